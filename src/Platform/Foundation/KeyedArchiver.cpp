@@ -1,5 +1,6 @@
 #include "Platform/Foundation/KeyedArchiver.h"
 
+#include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/KeyedArchiveFormat.h"
 
 #include <QCborArray>
@@ -41,6 +42,11 @@ QByteArray KeyedArchiver::archivedData(const QVariant &root)
 QByteArray KeyedArchiver::archivedData(const CodingPtr &root)
 {
     return archive(root ? QVariant::fromValue(root) : QVariant());
+}
+
+bool KeyedArchiver::writeArchive(const QByteArray &data, const QString &path)
+{
+    return !data.isEmpty() && AtomicFile::write(path, data);
 }
 
 QByteArray KeyedArchiver::archive(const QVariant &root)
