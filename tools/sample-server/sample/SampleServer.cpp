@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include <atomic>
@@ -114,6 +116,11 @@ bool SampleServer::Impl::loadData(QString *error)
 void SampleServer::Impl::listen()
 {
     http->set_tcp_nodelay(true); // a delayed-ACK stall would pass for latency
+    // The library's default adds SO_REUSEPORT, which would let a second server share a busy port.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http->set_payload_max_length(largestBody);
     http->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         RecordedRequest recorded = readHead(request);
