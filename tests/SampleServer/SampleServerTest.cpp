@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using sample::Fault;
 using namespace std::chrono_literals;
@@ -182,6 +184,26 @@ TEST_F(SampleServerTest, AReplacedReplyStoresNothing)
     const QJsonArray posts = client.get("/api/contrib/byme", {{"token", token}}).object().value("contribs").toArray();
     for (const QJsonValue &post : posts)
         EXPECT_NE(post.toObject().value("text").toString(), "不该留下");
+}
+
+TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)
+{
+    server.faults().inject("/api/version", Fault::delayed(400ms));
+    std::vector<std::thread> clients;
+    std::atomic<int> answered = 0;
+
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        clients.emplace_back([&] {
+            TestHttpClient own(server.port());
+            answered += own.get("/api/version").status == 200 ? 1 : 0;
+        });
+    }
+    for (std::thread &client : clients)
+        client.join();
+
+    EXPECT_EQ(answered, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1000ms) << "slow replies must not wait for each other";
 }
 
 TEST_F(SampleServerTest, StoppingCutsAPendingDelayShort)

@@ -2,6 +2,7 @@
 
 #include "sample/ConnectionDropper.h"
 #include "sample/FormCodec.h"
+#include "sample/LoopbackHttpServer.h"
 #include "sample/RequestRouter.h"
 #include "sample/ServerState.h"
 #include "sample/StopSignal.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto loopback = "127.0.0.1";
 constexpr size_t largestBody = 32 * 1024 * 1024;
+constexpr size_t workerCount = 32;
 
 bool addedByLibrary(const std::string &header)
 {
@@ -77,7 +79,18 @@ void readBody(const httplib::Request &request, const httplib::ContentReader &rea
 void write(const Reply &reply, httplib::Response &response)
 {
     response.status = reply.status;
-    response.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.toStdString());
+    const std::string contentType = reply.contentType.toStdString();
+    if (reply.body.isEmpty()) {
+        response.set_content(std::string(), contentType);
+        return;
+    }
+    // The library would gzip some text types and not others when asked; a body handed over by
+    // a provider goes out as it is, so every reply is uncompressed alike.
+    auto body = std::make_shared<QByteArray>(reply.body);
+    response.set_content_provider(size_t(body->size()), contentType,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->constData() + offset, length);
+                                  });
 }
 
 } // namespace
@@ -97,7 +110,7 @@ struct SampleServer::Impl {
     RequestLog log;
     FaultPlan faults;
     StopSignal stopSignal;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<LoopbackHttpServer> http;
     std::thread listener;
     std::atomic<quint16> port{0};
     std::atomic<bool> verbose{false};
@@ -122,6 +135,9 @@ void SampleServer::Impl::listen()
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     http->set_payload_max_length(largestBody);
+    // Each open keep-alive connection holds a worker; a Qt client keeps up to six per host, and
+    // delayed replies hold theirs too, so the library's eight would soon stall a test.
+    http->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     http->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         RecordedRequest recorded = readHead(request);
         recorded.body = QByteArray::fromStdString(request.body);
@@ -177,11 +193,11 @@ bool SampleServer::start(quint16 port, QString *error)
             *error = message;
         return false;
     }
-    d->http = std::make_unique<httplib::Server>();
+    d->http = std::make_unique<LoopbackHttpServer>();
     d->listen();
     const int bound = port == 0 ? d->http->bind_to_any_port(loopback)
                                 : (d->http->bind_to_port(loopback, port) ? int(port) : -1);
-    if (bound <= 0) {
+    if (bound <= 0 || !d->http->widenListenQueue()) {
         if (error)
             *error = QStringLiteral("cannot listen on %1:%2").arg(QLatin1String(loopback)).arg(port);
         d->http.reset();
