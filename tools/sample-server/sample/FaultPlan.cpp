@@ -5,7 +5,10 @@ namespace sample {
 void FaultPlan::inject(const QString &path, const Fault &fault)
 {
     QMutexLocker lock(&mutex_);
-    faults_.insert(normalized(path), fault);
+    if (fault.times == 0)
+        faults_.remove(normalized(path));
+    else
+        faults_.insert(normalized(path), fault);
 }
 
 void FaultPlan::clear(const QString &path)

@@ -41,6 +41,8 @@ QSize ImageService::sizeInId(const QString &id)
 Reply ImageService::serveUploaded(const ImageRequest &request, const QByteArray &data) const
 {
     const QImage stored = QImage::fromData(data);
+    if (stored.isNull())
+        return Reply::error(500, QStringLiteral("the stored picture cannot be read"));
     const QSize size = request.sizeFor(stored.size());
     if (size == stored.size())
         return encode(stored);

@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace sample {
 
 namespace {
@@ -60,7 +62,7 @@ QStringList RecordFilter::texts(const QJsonValue &value)
         return {value.toString()};
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        if (number == double(qint64(number)))
+        if (std::abs(number) < 1e15 && number == std::trunc(number))
             return {QString::number(qint64(number))};
         return {QString::number(number)};
     }

@@ -142,8 +142,10 @@ std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const 
 std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, const QJsonValue &value)
 {
     if (conversion == QLatin1String("int")) {
-        if (value.isDouble())
-            return QJsonValue(qint64(std::trunc(value.toDouble())));
+        if (value.isDouble()) {
+            const double number = std::trunc(value.toDouble());
+            return std::abs(number) < 1e15 ? std::optional<QJsonValue>(QJsonValue(qint64(number))) : std::nullopt;
+        }
         bool ok = false;
         const qint64 number = value.toString().trimmed().toLongLong(&ok);
         return ok ? std::optional<QJsonValue>(QJsonValue(number)) : std::nullopt;
