@@ -135,15 +135,15 @@ std::optional<Reply> RouteEngine::runRemove(const QJsonValue &step, TemplateRend
 {
     if (!step.isObject())
         return std::nullopt;
-    const QJsonObject spec = step.toObject();
-    const RecordFilter filter(spec.value("where").toObject(), renderer);
+    const QJsonObject options = step.toObject();
+    const RecordFilter filter(options.value("where").toObject(), renderer);
     // An incomplete filter would match too much; it removes nothing.
     const int removed = filter.isComplete()
-        ? state_.collections.removeIf(spec.value("from").toString(),
+        ? state_.collections.removeIf(options.value("from").toString(),
                                       [&](const QJsonObject &record) { return filter.matches(record); })
         : 0;
-    if (removed == 0 && spec.contains("missing"))
-        return Reply::json(renderer.render(spec.value("missing")).value_or(QJsonObject()));
+    if (removed == 0 && options.contains("missing"))
+        return Reply::json(renderer.render(options.value("missing")).value_or(QJsonObject()));
     return std::nullopt;
 }
 
@@ -151,10 +151,10 @@ void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) 
 {
     if (!step.isObject())
         return;
-    const QJsonObject spec = step.toObject();
-    const QString collection = spec.value("to").toString();
+    const QJsonObject options = step.toObject();
+    const QString collection = options.value("to").toString();
     renderer.bind(QStringLiteral("new"), QJsonObject{{"id", state_.collections.reserveId(collection)}});
-    const QJsonObject record = renderer.render(spec.value("item")).value_or(QJsonObject()).toObject();
+    const QJsonObject record = renderer.render(options.value("item")).value_or(QJsonObject()).toObject();
     state_.collections.prepend(collection, record);
     renderer.bind(QStringLiteral("appended"), record);
 }
@@ -163,17 +163,17 @@ void RouteEngine::runPage(const QJsonValue &step, TemplateRenderer &renderer) co
 {
     if (!step.isObject())
         return;
-    const QJsonObject spec = step.toObject();
-    const QJsonArray records = select(spec, renderer);
-    const qsizetype start = pageStart(spec, records, renderer);
-    const qsizetype end = qMin(records.size(), start + qMax(1, spec.value("size").toInt(10)));
+    const QJsonObject options = step.toObject();
+    const QJsonArray records = select(options, renderer);
+    const qsizetype start = pageStart(options, records, renderer);
+    const qsizetype end = qMin(records.size(), start + qMax(1, options.value("size").toInt(10)));
     const QJsonArray page = slice(records, start, end);
     QJsonValue next = -1;
     if (end < records.size()) {
-        const QString afterField = spec.value("after").toObject().value("field").toString();
+        const QString afterField = options.value("after").toObject().value("field").toString();
         next = afterField.isEmpty() ? QJsonValue(qint64(end)) : page.last().toObject().value(afterField);
     }
-    renderer.bind(QStringLiteral("page"), renderEach(page, spec.value("item"), renderer));
+    renderer.bind(QStringLiteral("page"), renderEach(page, options.value("item"), renderer));
     renderer.bind(QStringLiteral("next"), next);
 }
 
