@@ -1,6 +1,8 @@
 #include "Core/Model/RecordReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -68,13 +70,27 @@ qint64 RecordReader::integerValue(const QString &text)
 
 float RecordReader::floatValue(const QString &text)
 {
+    return JsonNumber::toFloat(doubleValue(text));
+}
+
+double RecordReader::doubleValue(const QString &text)
+{
     const QStringView number = leadingNumber(text, true);
-    return number.isEmpty() ? 0.0f : JsonNumber::toFloat(number.trimmed().toDouble());
+    if (number.isEmpty())
+        return 0.0;
+    const double value = number.trimmed().toDouble();
+    return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
 }
 
 QDateTime RecordReader::epoch()
 {
     return QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+}
+
+QDateTime RecordReader::secondsFromNow(qint64 seconds)
+{
+    constexpr qint64 limit = 9'000'000'000'000; // about 285,000 years
+    return QDateTime::currentDateTimeUtc().addSecs(std::clamp(seconds, -limit, limit));
 }
 
 QString RecordReader::string(const QString &key) const

@@ -27,7 +27,10 @@ public:
     static qint32 intValue(const QString &text);
     static qint64 integerValue(const QString &text);
     static float floatValue(const QString &text);
+    static double doubleValue(const QString &text);
     static QDateTime epoch();
+    // The current time plus a number of seconds (kept within the range of dates).
+    static QDateTime secondsFromNow(qint64 seconds);
 
     explicit RecordReader(const QJsonObject &dictionary) : m_dictionary(dictionary) {}
 
