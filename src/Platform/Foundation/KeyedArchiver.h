@@ -33,6 +33,14 @@ public:
         return archivedData(CodingPtr(root));
     }
 
+    // Archives the root and writes it atomically (AtomicFile); false when the root cannot be
+    // archived or the file cannot be written. Call from the thread that owns the root.
+    template <class Root>
+    static bool archiveRootObject(const Root &root, const QString &path)
+    {
+        return writeArchive(archivedData(root), path);
+    }
+
     KeyedArchiver(const KeyedArchiver &) = delete;
     KeyedArchiver &operator=(const KeyedArchiver &) = delete;
 
@@ -66,7 +74,7 @@ private:
     struct Session;
 
     explicit KeyedArchiver(Session &session);
-    static QByteArray archive(const QVariant &root);
+    static bool writeArchive(const QByteArray &data, const QString &path);
     QCborValue encoded(const QVariant &value);
     QCborValue encodedObject(const CodingPtr &object);
     QCborValue encodedList(const QVariantList &list);

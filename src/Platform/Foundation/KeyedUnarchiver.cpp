@@ -4,6 +4,7 @@
 #include "Platform/Foundation/KeyedArchiveFormat.h"
 
 #include <QCborArray>
+#include <QFile>
 
 #include <cmath>
 #include <limits>
@@ -51,6 +52,14 @@ QVariant KeyedUnarchiver::unarchivedValue(const QByteArray &data)
 {
     const QCborValue root = KeyedArchiveFormat::root(data);
     return root.isNull() ? QVariant() : decoded(root, 0);
+}
+
+QVariant KeyedUnarchiver::unarchiveObjectWithFile(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > KeyedArchiveFormat::MaximumArchiveSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    return unarchivedValue(file.readAll());
 }
 
 QVariant KeyedUnarchiver::decoded(const QCborValue &value, int depth)

@@ -23,6 +23,8 @@ public:
     // containers, or a plain value. Invalid QVariant for nil or unreadable data; a record of an
     // unregistered class reads as nil too.
     static QVariant unarchivedValue(const QByteArray &data);
+    // The root of the archive in the file; invalid for a missing, oversized or unreadable file.
+    static QVariant unarchiveObjectWithFile(const QString &path);
     template <class T>
     static std::shared_ptr<T> unarchivedObject(const QByteArray &data) // nullptr unless a T
     {

@@ -2,9 +2,12 @@
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
+#include "support/TempDataRoot.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
@@ -352,4 +355,20 @@ TEST(KeyedArchive, DeepNestingIsCutOffNotOverflowed)
         record = parent;
     }
     EXPECT_TRUE(pf::KeyedArchiver::archivedData(record).isEmpty());
+}
+
+TEST(KeyedArchive, FileRoundTripAndUnreadableFiles)
+{
+    const TempDataRoot root;
+    const QString path = QDir(root.path()).filePath("record");
+    ASSERT_TRUE(pf::KeyedArchiver::archiveRootObject(fullRecord(), path));
+    const auto back = std::dynamic_pointer_cast<SampleRecord>(
+        pf::KeyedUnarchiver::unarchiveObjectWithFile(path).value<pf::CodingPtr>());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, fullRecord()->title);
+
+    EXPECT_FALSE(pf::KeyedUnarchiver::unarchiveObjectWithFile(QDir(root.path()).filePath("missing")).isValid());
+    EXPECT_FALSE(pf::KeyedUnarchiver::unarchiveObjectWithFile(root.path()).isValid());
+    EXPECT_FALSE(pf::KeyedArchiver::archiveRootObject(QVariant(QPointF()), path));
+    EXPECT_TRUE(pf::KeyedUnarchiver::unarchiveObjectWithFile(path).isValid());
 }
