@@ -6,6 +6,10 @@
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/SimpleGroupProduct.h"
 
+#include "Platform/Foundation/Clock.h"
+
+#include <QTimeZone>
+
 #include "CoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +17,16 @@
 namespace {
 
 using coretest::json;
+
+// Fixes the application's clock for one test.
+class FixedClock
+{
+public:
+    explicit FixedClock(const QDateTime &now) { pf::Clock::setFixedTime(now); }
+    ~FixedClock() { pf::Clock::useSystemTime(); }
+};
+
+const QDateTime fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
 
 std::shared_ptr<JurvanUser> user(const QByteArray &dictionary)
 {
@@ -44,13 +58,12 @@ TEST(JurvanUser, ReadsIdsFlagsAndLevels)
 
 TEST(JurvanUser, ExpiryStatisticsAndGroupProducts)
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const FixedClock clock(fixedNow);
     const auto u = user(R"({"id": 1, "expire": 3600, "expireSeconds": 60, "vip": 1, "block": true,
         "stat": {"links": 4, "likes": 9},
         "product": [{"productId": 1, "type": 2}, {"productId": 2, "type": 1}, {"productId": 3, "type": "2"}, {}]})");
-    EXPECT_GE(u->userTokenExpire, before.addSecs(3600));
-    EXPECT_LE(u->userTokenExpire, QDateTime::currentDateTimeUtc().addSecs(3600));
-    EXPECT_TRUE(u->VIPExpire.isValid());
+    EXPECT_EQ(u->userTokenExpire, fixedNow.addSecs(3600));
+    EXPECT_EQ(u->VIPExpire, fixedNow.addSecs(60));
     EXPECT_EQ(u->isVip, 1.0);
     EXPECT_EQ(u->blockedByMe, 1.0);
     EXPECT_FALSE(u->blockedByOther);
@@ -86,6 +99,7 @@ TEST(JurvanUser, EqualityIntegrityAndVendors)
 
 TEST(JurvanVendor, SecretsExpiryAndEquality)
 {
+    const FixedClock clock(fixedNow);
     struct Case { QByteArray key; QString ssoKey; QString secret; };
     const Case cases[] = {
         {R"({"token": "a", "secret": "abcdef"})", "a", "defabc"},   // 97 % 5 + 1 = 3
@@ -103,7 +117,7 @@ TEST(JurvanVendor, SecretsExpiryAndEquality)
     }
 
     const auto year = JurvanVendor::fromDictionary(json(R"({"id": "11", "expiredInSeconds": -1})"));
-    EXPECT_GT(year->bindingExpiredDate, QDateTime::currentDateTimeUtc().addDays(364));
+    EXPECT_EQ(year->bindingExpiredDate, fixedNow.addDays(365));
     EXPECT_FALSE(year->expired());
     const auto expired = JurvanVendor::fromDictionary(json(R"({"id": "11"})"));
     EXPECT_TRUE(expired->expired());
