@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordDescription.h"
@@ -104,8 +105,7 @@ std::shared_ptr<JurvanCoupon> JurvanCoupon::fromDictionary(const QJsonValue &val
     coupon->user = JurvanUser::fromDictionary(reader.raw(userKey));
     coupon->lbs = reader.string(lbsKey) == QStringLiteral("1");
     coupon->url = reader.string(urlKey);
-    if (reader.number(startTimeKey).value_or(0.0) > 0.0)
-        coupon->startTime = reader.epochMilliseconds(startTimeKey);
+    coupon->startTime = EpochDate::fromPositiveMilliseconds(reader.number(startTimeKey));
     coupon->remainSeconds = reader.numberToInt(remainSecondsKey);
     const QString endSeconds = reader.string(QStringLiteral("endSeconds"));
     coupon->remainEndSeconds = endSeconds.isEmpty() ? -1 : RecordReader::intValue(endSeconds);

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanOrder.h"
 
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/EpochDate.h"
 #include "Core/Model/GroupInfo.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
@@ -20,10 +21,6 @@ const ThemedColor orange = ThemedColor::fixed(249, 135, 0);
 const ThemedColor red = ThemedColor::fixed(231, 76, 60);
 const ThemedColor green = ThemedColor::fixed(46, 204, 113);
 
-QDateTime positiveMilliseconds(const RecordReader &reader, const QString &key)
-{
-    return reader.number(key).value_or(0.0) > 0.0 ? reader.epochMilliseconds(key) : QDateTime();
-}
 
 struct StatusLook {
     QString text;
@@ -64,8 +61,8 @@ std::shared_ptr<JurvanOrder> JurvanOrder::fromDictionary(const QJsonValue &value
         order->item = JurvanShop::fromDictionary(*shop);
     order->title = reader.string(QStringLiteral("title"));
     order->status = reader.numberToInt(QStringLiteral("status"));
-    order->createTime = positiveMilliseconds(reader, QStringLiteral("createTime"));
-    order->confirmTime = positiveMilliseconds(reader, QStringLiteral("confirmTime"));
+    order->createTime = EpochDate::fromPositiveMilliseconds(reader.number(QStringLiteral("createTime")));
+    order->confirmTime = EpochDate::fromPositiveMilliseconds(reader.number(QStringLiteral("confirmTime")));
     if (const auto buyer = reader.dictionary(QStringLiteral("buyer")))
         order->buyer = JurvanUser::fromDictionary(*buyer);
     order->data = reader.dictionary(QStringLiteral("data"));

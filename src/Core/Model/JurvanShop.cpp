@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanFormField.h"
@@ -45,11 +46,6 @@ const QString couponDisabledKey = QStringLiteral("coupon_disabled");
 const QString memberIntroKey = QStringLiteral("memberIntro");
 const QString commentsKey = QStringLiteral("comments");
 
-// Epoch milliseconds, kept only when positive.
-QDateTime positiveMilliseconds(const RecordReader &reader, const QString &key)
-{
-    return reader.number(key).value_or(0.0) > 0.0 ? reader.epochMilliseconds(key) : QDateTime();
-}
 
 // JSON text holding the form's values; only a dictionary is kept.
 std::optional<QJsonObject> formValuesOf(const QString &text)
@@ -93,8 +89,8 @@ std::shared_ptr<JurvanShop> JurvanShop::fromDictionary(const QJsonValue &value)
     auto shop = std::make_shared<JurvanShop>();
     shop->formId = reader.string(QStringLiteral("itemId"));
     shop->title = reader.string(titleKey);
-    shop->createTime = positiveMilliseconds(reader, createTimeKey);
-    shop->updateTime = positiveMilliseconds(reader, updateTimeKey);
+    shop->createTime = EpochDate::fromPositiveMilliseconds(reader.number(createTimeKey));
+    shop->updateTime = EpochDate::fromPositiveMilliseconds(reader.number(updateTimeKey));
     if (const auto owner = reader.dictionary(ownerKey))
         shop->owner = JurvanFormContact::fromDictionary(*owner);
     shop->memo = reader.string(memoKey);
