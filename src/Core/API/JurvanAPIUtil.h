@@ -32,6 +32,9 @@ public:
     static bool isExecutionSucceedByCheckReturnCode(const QJsonValue &reply);
     static bool isExecutionSucceedByCheckReturnResult(const QJsonValue &reply);
 
+    // This device's identifier, the same across launches.
+    static QString defaultUniqueIdentifier();
+
     // "http://<host>/api" is a valid URL.
     static bool isValidHost(const QString &host);
 
