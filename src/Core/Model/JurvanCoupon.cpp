@@ -8,6 +8,7 @@
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -142,7 +143,7 @@ void JurvanCoupon::applyExpiry()
     if (status != 0 || !toDate.isValid())
         return;
     const QDateTime endOfLastDay = toDate.toTimeZone(QTimeZone("Asia/Shanghai")).addDays(1);
-    if (QDateTime::currentDateTimeUtc() >= endOfLastDay)
+    if (pf::Clock::now() >= endOfLastDay)
         status = expiredStatus;
 }
 

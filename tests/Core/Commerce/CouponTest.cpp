@@ -6,6 +6,7 @@
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/Clock.h"
 
 using coretest::json;
 using namespace commercetest;
@@ -17,10 +18,14 @@ std::shared_ptr<JurvanCoupon> coupon(const QByteArray &text)
     return JurvanCoupon::fromDictionary(json(text));
 }
 
-QByteArray day(int daysFromToday)
+// Fixes the time for the coupons built while it lives.
+class FixedClock
 {
-    return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate).toUtf8();
-}
+public:
+    explicit FixedClock(const QDateTime &now) { pf::Clock::setFixedTime(now); }
+    ~FixedClock() { pf::Clock::useSystemTime(); }
+};
+
 
 const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
 
@@ -106,19 +111,34 @@ TEST(JurvanCoupon, ValidityNeedsBothDays)
 
 TEST(JurvanCoupon, UnusedCopyExpiresAfterItsLastDay)
 {
+    // The last day starts at midnight in the device's time zone and lasts 24 hours of the
+    // platform region's calendar, which has no daylight saving.
+    const QByteArray lastDay = R"({"id": 1, "from": "2024-01-01", "to": "2024-03-10", "status": )";
+    const QDateTime startOfLastDay = QDateTime(QDate(2024, 3, 10), QTime(0, 0));
+    const qint64 day = 24 * 3600;
     const struct {
+        QDateTime now;
         int status;
-        int toDay;
         qint64 expected;
-    } cases[] = {{0, -1, JurvanCoupon::expiredStatus}, {0, 0, 0}, {0, 5, 0}, {1, -3, 1}, {2, -3, 2}};
+    } cases[] = {{startOfLastDay.addSecs(day - 1), 0, 0},
+                 {startOfLastDay.addSecs(day), 0, JurvanCoupon::expiredStatus},
+                 {startOfLastDay.addSecs(-1), 0, 0},
+                 {startOfLastDay.addSecs(30 * day), 0, JurvanCoupon::expiredStatus},
+                 {startOfLastDay.addSecs(30 * day), 1, 1},
+                 {startOfLastDay.addSecs(30 * day), 2, 2}};
     for (const auto &c : cases) {
-        const auto built = coupon(R"({"id": 1, "from": "2020-01-01", "to": ")" + day(c.toDay) + R"(", "status": )"
-                                  + QByteArray::number(c.status) + "}");
-        EXPECT_EQ(built->status, c.expected) << c.status << " " << c.toDay;
+        const FixedClock clock(c.now);
+        EXPECT_EQ(coupon(lastDay + QByteArray::number(c.status) + "}")->status, c.expected)
+            << c.now.toString(Qt::ISODate).toStdString() << " status " << c.status;
     }
     // The rule runs when the coupon is built, not when it is read back.
-    const auto expired = coupon(R"({"id": 1, "from": "2020-01-01", "to": ")" + day(-1) + R"(", "status": 0})");
-    EXPECT_EQ(roundTrip(expired)->status, JurvanCoupon::expiredStatus);
+    std::shared_ptr<JurvanCoupon> unused;
+    {
+        const FixedClock clock(startOfLastDay);
+        unused = coupon(lastDay + "0}");
+    }
+    const FixedClock later(startOfLastDay.addSecs(2 * day));
+    EXPECT_EQ(roundTrip(unused)->status, 0);
 }
 
 TEST(JurvanCoupon, StatusWords)
