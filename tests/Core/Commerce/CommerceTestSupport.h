@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QStringList>
 
 #include "Core/CoreTestSupport.h"

@@ -155,10 +155,12 @@ TEST(JurvanCoupon, StatusWords)
         const auto shop = JurvanCoupon::attributedStringOfShopStatus(c.status);
         EXPECT_EQ(user.has_value(), c.user != nullptr) << c.status;
         EXPECT_EQ(shop.has_value(), c.shop != nullptr) << c.status;
-        if (user)
+        if (user) {
             EXPECT_EQ(user->text, QString::fromUtf8(c.user));
-        if (shop)
+        }
+        if (shop) {
             EXPECT_EQ(shop->text, QString::fromUtf8(c.shop));
+        }
     }
     EXPECT_EQ(JurvanCoupon::attributedStringOfUserStatus(0)->color, skinF);
     EXPECT_EQ(JurvanCoupon::attributedStringOfShopStatus(JurvanCoupon::expiredStatus)->color, skinB);
@@ -193,10 +195,11 @@ TEST(JurvanCoupon, QrContentIsTheCouponScheme)
                  {R"("qr": [1])", nullptr}};
     for (const auto &c : cases) {
         const QString content = coupon(QByteArray(R"({"id": 1, )") + c.fields + "}")->qrContentOfCouponNumber();
-        if (c.content)
+        if (c.content) {
             EXPECT_EQ(content, QString::fromUtf8(c.content));
-        else
+        } else {
             EXPECT_TRUE(content.isNull()) << c.fields;
+        }
     }
 }
 

@@ -294,10 +294,11 @@ TEST(JurvanOrder, FormLabelsAndAccessories)
                  {"addr", "地址", 0},     {"memo", "买家留言", 0},  {"weixin", "微信", 0}, {"age", nullptr, 0}};
     for (const auto &c : cases) {
         const QString label = JurvanOrder::hintTextForKey(QString::fromUtf8(c.key));
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(label, QString::fromUtf8(c.label));
-        else
+        } else {
             EXPECT_TRUE(label.isNull()) << c.key;
+        }
         EXPECT_EQ(JurvanOrder::accessoryTypeForKey(QString::fromUtf8(c.key)), c.accessory) << c.key;
     }
     EXPECT_EQ(JurvanOrder::hintTextOfAddr(), QStringLiteral("地址"));
