@@ -12,7 +12,7 @@
 // URL helpers. Stateless: every operation may be called from any thread.
 //
 // nil is an explicit state: a null QString, an empty std::optional. A JSON number (booleans
-// included) is read as a double; numbers::text() writes it back the way the server's ids expect.
+// included) is read as a double; JsonNumber::text() writes it back as its decimal text.
 class JurvanAPIUtil
 {
 public:
