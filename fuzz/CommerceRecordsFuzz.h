@@ -106,6 +106,7 @@ inline void exerciseShop(const std::shared_ptr<JurvanShop> &shop)
     shop->addr();
     shop->memoOfData();
     shop->sharableImageIds();
+    shop->shareText(QStringLiteral("app"));
     roundTrip(shop->copy());
 }
 
@@ -119,6 +120,7 @@ inline void exerciseCoupon(const std::shared_ptr<JurvanCoupon> &coupon)
     JurvanCoupon::attributedStringOfShopStatus(coupon->status);
     coupon->qrContentOfCouponNumber();
     coupon->sharableImageIds();
+    coupon->shareText(QStringLiteral("app"));
     coupon->description();
     (void)(*coupon == *coupon->copy());
     roundTrip(coupon->copy());

@@ -204,6 +204,12 @@ std::optional<ColoredText> JurvanCoupon::attributedStringOfShopStatus(qint64 sta
     return attributedStringOfUserStatus(status);
 }
 
+QString JurvanCoupon::shareText(const QString &appSoftName) const
+{
+    return QStringLiteral("%1 %2 店铺:%3 %4 来自:%5")
+        .arg(QStringLiteral("这个优惠券不错哦！快来领吧！"), title, shopName, url, appSoftName);
+}
+
 QString JurvanCoupon::qrContentOfCouponNumber() const
 {
     const QString code = qr.isEmpty() ? num : qr;

@@ -80,6 +80,9 @@ public:
     // there is no QR text; nil when there is neither.
     QString qrContentOfCouponNumber() const;
 
+    // The text offered when the coupon is shared.
+    QString shareText(const QString &appSoftName) const;
+
     QString sharableEntityId() const { return couponId; }
     QString sharableItemId() const { return QString(); }
     // The pictures' ids in order, repeats kept; nil when there is no picture.

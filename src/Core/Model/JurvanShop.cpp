@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanShop.h"
 
 #include <QJsonDocument>
+#include <QTextBoundaryFinder>
 
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/Model/EpochDate.h"
@@ -70,6 +71,20 @@ QString revisionText(const QJsonValue &value)
     if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     return JurvanAPIUtil::stringOrNilOfData(value);
+}
+
+// The longest start of the text within the limit that ends between two characters.
+QString leftGraphemes(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    if (limit <= 0)
+        return QString();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(limit);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    return text.left(qMax<qsizetype>(graphemes.position(), 0));
 }
 
 template <class Record>
@@ -175,6 +190,20 @@ QString JurvanShop::shopHours() const
     if (openTime.isEmpty() || closeTime.isEmpty())
         return QString();
     return QStringLiteral("营业时间：%1-%2").arg(openTime, closeTime);
+}
+
+QString JurvanShop::shareText(const QString &appSoftName) const
+{
+    constexpr qsizetype limit = 140;
+    const QString ellipsis = QStringLiteral("...");
+    QString head = QStringLiteral("分享店铺:%1 %2 ").arg(title, memo);
+    const QString tail = QStringLiteral("%1 (分享自{%2})").arg(welmUrl, appSoftName);
+    if (head.size() + tail.size() > limit) {
+        head = leftGraphemes(head, limit - tail.size() - ellipsis.size());
+        if (!head.isEmpty())
+            head += ellipsis;
+    }
+    return head + tail;
 }
 
 QString JurvanShop::dataText(const QString &key) const

@@ -72,6 +72,9 @@ public:
 
     // "营业时间：open-close"; nil unless both times are set.
     QString shopHours() const;
+    // The text offered when the shop is shared, at most 140 UTF-16 units unless the link and the
+    // application's display name alone are longer: the shop's part is cut, never the link.
+    QString shareText(const QString &appSoftName) const;
     QString phone() const;
     QString addr() const;
     QString memoOfData() const;

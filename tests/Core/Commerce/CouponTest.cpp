@@ -203,6 +203,15 @@ TEST(JurvanCoupon, QrContentIsTheCouponScheme)
     }
 }
 
+TEST(JurvanCoupon, ShareText)
+{
+    const auto c = coupon(R"({"id": 1, "title": "满减", "shop": {"name": "店"}, "url": "http://c/1"})");
+    EXPECT_EQ(c->shareText(QStringLiteral("本地")),
+              QStringLiteral("这个优惠券不错哦！快来领吧！ 满减 店铺:店 http://c/1 来自:本地"));
+    EXPECT_EQ(coupon(R"({"id": 1, "title": "%2"})")->shareText(QStringLiteral("A")),
+              QStringLiteral("这个优惠券不错哦！快来领吧！ %2 店铺:  来自:A"));
+}
+
 TEST(JurvanCoupon, EqualByShopAndCouponIds)
 {
     EXPECT_EQ(*coupon(R"({"itemId": 1, "id": 2, "title": "a"})"), *coupon(R"({"itemId": "1", "id": "2", "title": "b"})"));

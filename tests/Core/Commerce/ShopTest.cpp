@@ -169,6 +169,37 @@ TEST(JurvanShop, SharesItsPicturesWithoutRepeats)
     EXPECT_EQ(s->shareType(), 2);
 }
 
+TEST(JurvanShop, ShareTextKeepsTheLinkWhole)
+{
+    const auto s = shop(R"({"itemId": 1, "title": "小店", "memo": "好吃", "welmURL": "http://s/1"})");
+    EXPECT_EQ(s->shareText(QStringLiteral("本地")), QStringLiteral("分享店铺:小店 好吃 http://s/1 (分享自{本地})"));
+    EXPECT_EQ(shop(R"({"itemId": 1, "title": "T"})")->shareText(QStringLiteral("A")),
+              QStringLiteral("分享店铺:T   (分享自{A})"));
+
+    // Emoji are two UTF-16 units each: a cut never splits one.
+    s->memo = QString(200, QLatin1Char('x'));
+    s->title = QString::fromUtf8("😀😀😀");
+    for (int pad = 0; pad < 4; ++pad) {
+        s->welmUrl = QStringLiteral("http://s/") + QString(pad, QLatin1Char('9'));
+        const QString text = s->shareText(QStringLiteral("本地"));
+        EXPECT_LE(text.size(), 140);
+        EXPECT_GE(text.size(), 139);
+        EXPECT_TRUE(text.endsWith(s->welmUrl + QStringLiteral(" (分享自{本地})")));
+        EXPECT_TRUE(text.contains(QStringLiteral("x...http://s/")));
+    }
+    s->memo.clear();
+    s->title = QString::fromUtf8("😀").repeated(70);
+    s->welmUrl = QStringLiteral("http://s/1");
+    const QString cut = s->shareText(QStringLiteral("本地"));
+    EXPECT_LE(cut.size(), 140);
+    const qsizetype ellipsis = cut.indexOf(QStringLiteral("..."));
+    ASSERT_GT(ellipsis, 0);
+    EXPECT_FALSE(cut.at(ellipsis - 1).isHighSurrogate());
+
+    s->welmUrl = QString(150, QLatin1Char('u'));
+    EXPECT_EQ(s->shareText(QStringLiteral("A")), s->welmUrl + QStringLiteral(" (分享自{A})"));
+}
+
 TEST(JurvanShop, OrderInformationLeavesNilOut)
 {
     const QVariantMap info = JurvanShop::orderInfoWithPhone(QString(), QStringLiteral("A"), QString());
