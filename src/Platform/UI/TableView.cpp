@@ -566,12 +566,13 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
         if (m_tableDelegate)
             m_tableDelegate->tableViewDidEndDisplayingCell(this, cell, path);
         QPointer<TableViewCell> guard(cell);
-        ViewAnimation::animate(kUpdateAnimationDuration, [cell] { cell->setAlpha(0); }, [this, guard](bool) {
-            if (!guard)
+        QPointer<TableView> self(this);
+        ViewAnimation::animate(kUpdateAnimationDuration, [cell] { cell->setAlpha(0); }, [self, guard](bool) {
+            if (!self || !guard)
                 return;
             guard->setAlpha(1);
-            if (!m_visibleCells.values().contains(guard))
-                m_cellPool.enqueue(guard->reuseIdentifier(), guard);
+            if (!self->m_visibleCells.values().contains(guard))
+                self->m_cellPool.enqueue(guard->reuseIdentifier(), guard);
         });
     }
     layoutTable();
