@@ -67,8 +67,10 @@ inline void show(pf::Window &window)
 // Runs queued calls (completions, deferred releases, layout) without waiting for timers.
 inline void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     pf::LayoutScheduler::flush();
 }
 
