@@ -125,7 +125,7 @@ void TableView::setTableHeaderView(View *view)
     if (view)
         addSubview(view);
     if (m_loaded) {
-        rebuildGeometry();
+        rebuildGeometry(false);
         layoutTable();
     }
 }
@@ -140,7 +140,7 @@ void TableView::setTableFooterView(View *view)
     if (view)
         addSubview(view);
     if (m_loaded) {
-        rebuildGeometry();
+        rebuildGeometry(false);
         layoutTable();
     }
     update();
@@ -205,7 +205,17 @@ qreal TableView::footerHeightFor(int section) const
     return height < 0 ? m_sectionFooterHeight : height;
 }
 
-void TableView::rebuildGeometry()
+void TableView::rebuildGeometry(bool askHeights)
+{
+    if (askHeights)
+        m_sectionHeights = askSectionHeights();
+    const qreal headerHeight = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
+    const qreal footerHeight = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
+    m_geometry.rebuild(bounds().width(), headerHeight, m_sectionHeights, footerHeight);
+    setContentSize(QSizeF(bounds().width(), m_geometry.contentHeight()));
+}
+
+std::vector<TableGeometry::SectionHeights> TableView::askSectionHeights()
 {
     std::vector<TableGeometry::SectionHeights> sections;
     const int count = m_dataSource ? qMax(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
@@ -224,10 +234,7 @@ void TableView::rebuildGeometry()
                 heights.rows[r] = height;
         }
     }
-    const qreal headerHeight = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
-    const qreal footerHeight = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
-    m_geometry.rebuild(bounds().width(), headerHeight, sections, footerHeight);
-    setContentSize(QSizeF(bounds().width(), m_geometry.contentHeight()));
+    return sections;
 }
 
 void TableView::askSectionViews(const QList<int> &sections)
