@@ -206,7 +206,7 @@ QList<GestureRecognizer *> GestureDispatcher::receivers() const
 void GestureDispatcher::requestState(GestureRecognizer *recognizer, State state)
 {
     const State current = recognizer->state();
-    if (isFinal(current) || state == current && state != State::Changed)
+    if (isFinal(current) || (state == current && state != State::Changed))
         return;
     if (current == State::Possible) {
         if (state == State::Began || state == State::Ended)

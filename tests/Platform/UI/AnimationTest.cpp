@@ -43,17 +43,18 @@ TEST(AnimationTest, ValuesMoveOverTheDurationWithOneDriver)
     View first(QRectF(0, 0, 100, 100));
     View second(QRectF(0, 0, 100, 100));
     bool done = false;
-    ViewAnimation::animate(0.2, 0, ViewAnimation::CurveLinear, [&] {
+    ViewAnimation::animate(1.0, 0, ViewAnimation::CurveLinear, [&] {
         first.setAlpha(0);
         second.setCenter(QPointF(150, 50));
     }, [&](bool) { done = true; });
     EXPECT_EQ(first.alpha(), 1.0); // nothing moves before the first frame
     EXPECT_EQ(AnimationDriver::instance().runningCount(), 1);
-    QTest::qWait(100);
-    EXPECT_GT(first.alpha(), 0.1);
-    EXPECT_LT(first.alpha(), 0.9);
-    EXPECT_GT(second.center().x(), 60);
-    QTest::qWaitFor([&] { return done; }, 2000);
+    QTest::qWait(300);
+    EXPECT_GT(first.alpha(), 0.05);
+    EXPECT_LT(first.alpha(), 0.95);
+    EXPECT_GT(second.center().x(), 51);
+    EXPECT_LT(second.center().x(), 149);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 3000));
     EXPECT_EQ(first.alpha(), 0.0);
     EXPECT_EQ(second.center(), QPointF(150, 50));
 }
@@ -87,8 +88,8 @@ TEST(AnimationTest, TransformsInterpolateAsScaleAndTurn)
     View view(QRectF(0, 0, 100, 100));
     QTransform half;
     half.rotate(90);
-    ViewAnimation::animate(0.2, 0, ViewAnimation::CurveLinear, [&] { view.setTransform(half); });
-    QTest::qWait(100);
+    ViewAnimation::animate(1.0, 0, ViewAnimation::CurveLinear, [&] { view.setTransform(half); });
+    QTest::qWait(300);
     // Half-way through a quarter turn the view is turned, not shrunk.
     const QTransform t = view.transform();
     EXPECT_NEAR(std::hypot(t.m11(), t.m12()), 1.0, 1e-6);

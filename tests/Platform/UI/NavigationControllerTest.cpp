@@ -102,8 +102,7 @@ TEST_F(NavigationControllerTest, AnimatedPushSlidesAndCallsCompletionAfterwards)
     EXPECT_TRUE(navigation->isTransitioning());
     EXPECT_GT(b->view()->frame().x(), 0);
     EXPECT_EQ(journal().last(), "B.willAppear");
-    QTest::qWaitFor([&] { return completed; }, 2000);
-    EXPECT_TRUE(completed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 2000));
     EXPECT_EQ(b->view()->frame(), navigation->view()->bounds());
     EXPECT_EQ(journal().last(), "B.didAppear");
 }
@@ -115,8 +114,7 @@ TEST_F(NavigationControllerTest, ChangesDuringATransitionWaitForIt)
     navigation->pushViewController(b, true);
     navigation->pushViewController(c, true);
     EXPECT_EQ(navigation->topViewController(), c); // the stack changes at once
-    QTest::qWaitFor([&] { return !navigation->isTransitioning() && c->isVisible(); }, 3000);
-    EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !navigation->isTransitioning() && c->isVisible(); }, 3000));
     EXPECT_FALSE(b->isVisible());
     EXPECT_EQ(navigation->view()->subviews(), QList<View *>{c->view()});
 }

@@ -60,7 +60,8 @@ private:
 inline void show(pf::Window &window)
 {
     window.makeKeyAndVisible();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("uitest: the window was not exposed");
     pf::LayoutScheduler::flush();
 }
 
