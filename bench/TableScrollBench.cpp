@@ -2,7 +2,7 @@
 // and compares the frame times with a QListView painting the same rows through a delegate.
 // Both draw text laid out once per row (QStaticText), so the difference is the view machinery.
 
-#include "Platform/UI/Screen.h"
+#include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -232,7 +232,11 @@ void BM_TableViewScroll(benchmark::State &state)
     table.setDataSource(&source);
     table.layoutIfNeeded();
     const qreal maxOffset = table.maximumContentOffset().y();
-    runFrames(state, &table, maxOffset, [&](qreal y) { table.setContentOffset(QPointF(0, y)); }, tableTimes);
+    // The layout pass that runs before a window repaints is part of the frame.
+    runFrames(state, &table, maxOffset, [&](qreal y) {
+        table.setContentOffset(QPointF(0, y));
+        pf::LayoutScheduler::flush();
+    }, tableTimes);
 }
 
 void BM_ListViewScroll(benchmark::State &state)
