@@ -7,7 +7,6 @@
 #include "Platform/UI/ViewAnimation.h"
 
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 
 namespace pf {
