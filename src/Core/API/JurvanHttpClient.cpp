@@ -4,7 +4,6 @@
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/API/WelmUserAgent.h"
-#include "Platform/Foundation/DeviceIdentifier.h"
 #include "Vendors/DeviceFingerprint/DeviceFingerprintStandIn.h"
 
 #include <QCoreApplication>
@@ -36,7 +35,7 @@ void JurvanHttpClient::setDefaultHeaders()
     setDefaultHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
     setDefaultHeader(QStringLiteral("UA"), defaultUserAgent());
     setDefaultHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, deflate"));
-    setDefaultHeader(QStringLiteral("device"), pf::DeviceIdentifier::value());
+    setDefaultHeader(QStringLiteral("device"), JurvanAPIUtil::defaultUniqueIdentifier());
     setDefaultHeader(QStringLiteral("app"), nullWhenEmpty(context->appId()));
     setDefaultHeader(QStringLiteral("portal"), nullWhenEmpty(context->portalId()));
     setDefaultHeader(QStringLiteral("bundleVersion"), QCoreApplication::applicationVersion());

@@ -5,7 +5,6 @@
 #include "Core/API/WelmClientContext.h"
 #include "Core/API/WelmUserAgent.h"
 #include "Core/Model/JurvanUser.h"
-#include "Platform/Foundation/DeviceIdentifier.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/UserDefaults.h"
 
@@ -72,7 +71,7 @@ std::optional<WelmURLRequest> JurvanLegacyRequestBuilder::getURLRequestWithURL(c
 
     const auto context = WelmClientContext::current();
     addHeader(request.request, "app", context->appId());
-    addHeader(request.request, "device", pf::DeviceIdentifier::value());
+    addHeader(request.request, "device", JurvanAPIUtil::defaultUniqueIdentifier());
     addHeader(request.request, "Accept-Encoding", QStringLiteral("gzip, deflate"));
     addHeader(request.request, "UA", defaultUserAgent());
     addHeader(request.request, "portal", context->portalId());
