@@ -47,8 +47,12 @@ QNImageUploadService::QNImageUploadService(const QUrl &uploadURL) : WelmHTTPRequ
 
 QNImageUploadService::~QNImageUploadService()
 {
+    // Uploads still waiting for a token end as cancelled rather than never.
+    m_alive.reset();
     if (m_tokenRequest)
         m_tokenRequest->cancel();
+    for (const TokenWaiter &waiter : std::exchange(m_tokenWaiters, {}))
+        waiter(false);
 }
 
 QNImageUploadService &QNImageUploadService::defaultService()
@@ -186,6 +190,13 @@ void QNImageUploadService::sendWhenEncoded(const OperationPtr &operation, const 
                                  else
                                      operation->failBeforeStart(WelmURLError::cancelled(operation->url()));
                              });
+}
+
+QNImageUploadService::OperationPtr QNImageUploadService::realUploadImage(const std::shared_ptr<JurvanDraftImage> &image,
+                                                                         SuccessBlock success, FailureBlock failure)
+{
+    const QImage picture = image ? pictureOfDraftImage(*image) : QImage();
+    return realUploadOriginImage(picture, imageIdForImage(picture), std::move(success), std::move(failure));
 }
 
 QNImageUploadService::OperationPtr QNImageUploadService::realUploadOriginImage(const QImage &image,

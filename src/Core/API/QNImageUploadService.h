@@ -53,7 +53,9 @@ public:
     // The same, handing over the stored image id (the reply's "key"; nil for a reply without one).
     OperationPtr uploadImage(const std::shared_ptr<JurvanDraftImage> &image, ImageIdBlock completion);
     OperationPtr uploadOriginImage(const QImage &image, ImageIdBlock completion);
-    // Sends the picture under the id with the current token.
+    // Send the picture under a new id, or the given one, with the current token.
+    OperationPtr realUploadImage(const std::shared_ptr<JurvanDraftImage> &image, SuccessBlock success,
+                                 FailureBlock failure);
     OperationPtr realUploadOriginImage(const QImage &image, const QString &imageId, SuccessBlock success,
                                        FailureBlock failure);
 

@@ -30,12 +30,6 @@ WelmRequestOperation::WelmRequestOperation(std::weak_ptr<WelmNetworkSession> ses
 {
 }
 
-WelmRequestOperation::~WelmRequestOperation()
-{
-    if (m_reply)
-        m_reply->deleteLater();
-}
-
 void WelmRequestOperation::setRequest(const WelmURLRequest &request)
 {
     QMutexLocker lock(&m_mutex);

@@ -33,7 +33,6 @@ public:
 
     WelmRequestOperation(std::weak_ptr<WelmNetworkSession> session,
                          std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer);
-    ~WelmRequestOperation();
 
     void setRequest(const WelmURLRequest &request);
     void setCompletionBlocks(SuccessBlock success, FailureBlock failure);

@@ -1,6 +1,7 @@
 #include "ApiTestSupport.h"
 #include "Core/API/JurvanHttpClient.h"
 #include "Core/API/QNImageUploadService.h"
+#include "Core/API/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/Clock.h"
@@ -211,6 +212,22 @@ TEST_F(QNImageUploadServiceTest, ADraftImageSendsItsPreparedPictureAndNoneFails)
     EXPECT_TRUE(sent.imageId.contains(QStringLiteral(".128.64.0.")));
     ASSERT_TRUE(empty.error);
     EXPECT_EQ(empty.error->code(), -1);
+}
+
+TEST_F(QNImageUploadServiceTest, AServiceThatGoesAwayEndsItsWaitingUploadsAsCancelled)
+{
+    server.faults().inject(QStringLiteral("/api/upload/qiniu"), Fault::delayed(std::chrono::milliseconds(300)));
+    Upload upload;
+    {
+        QNImageUploadService shortLived(QUrl(server.baseUrl() + QStringLiteral("/")));
+        shortLived.uploadOriginImage(picture(), upload.block());
+    }
+    ASSERT_TRUE(upload.waitForCall());
+    processEventsFor(400);
+
+    EXPECT_EQ(upload.calls, 1);
+    ASSERT_TRUE(upload.error);
+    EXPECT_TRUE(WelmURLError::isCancellation(*upload.error));
 }
 
 TEST(QNImageUploadServiceIdTest, IdsCarryThePixelSizeOnTheScreenAndARunningIndex)

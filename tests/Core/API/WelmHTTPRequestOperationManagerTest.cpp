@@ -84,6 +84,8 @@ struct TransportCase
     Fault::Kind fault;
     QString domain;
     int code;
+
+    friend void PrintTo(const TransportCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class TransportFailureTest : public WelmHTTPRequestOperationManagerTest,

@@ -81,6 +81,8 @@ struct FailureCase
     bool documentRead;
     bool mainVerified;
     bool backupVerified;
+
+    friend void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class WelmHostDiscoveryFailureTest : public WelmHostDiscoveryTest, public ::testing::WithParamInterface<FailureCase>
