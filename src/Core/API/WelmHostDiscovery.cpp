@@ -82,19 +82,19 @@ WelmHostDiscoveryResult WelmHostDiscovery::discover(const QString &hostsDocument
 void WelmHostDiscovery::storeInHostTable(WelmHostDiscoveryResult &result)
 {
     WelmAppHostInfo &table = WelmAppHostInfo::info();
-    bool changed = false;
-    const auto update = [&changed](const QString &verifiedHost, const QString &current, auto setter) {
-        if (verifiedHost.isEmpty() || verifiedHost == current)
-            return false;
-        setter(verifiedHost);
-        changed = true;
-        return true;
+    const auto differs = [](const QString &verified, const QString &current) {
+        return !verified.isEmpty() && verified != current;
     };
-    result.mainHostChanged = update(result.verifiedMainHost, table.mainHost(),
-                                    [&table](const QString &host) { table.setMainHost(host); });
-    update(result.verifiedBackupHost, table.backupHost(), [&table](const QString &host) { table.setBackupHost(host); });
-    update(result.verifiedImageHost, table.imageHost(), [&table](const QString &host) { table.setImageHost(host); });
-    if (changed)
+    result.mainHostChanged = differs(result.verifiedMainHost, table.mainHost());
+    const bool backupChanged = differs(result.verifiedBackupHost, table.backupHost());
+    const bool imageChanged = differs(result.verifiedImageHost, table.imageHost());
+    if (result.mainHostChanged)
+        table.setMainHost(result.verifiedMainHost);
+    if (backupChanged)
+        table.setBackupHost(result.verifiedBackupHost);
+    if (imageChanged)
+        table.setImageHost(result.verifiedImageHost);
+    if (result.mainHostChanged || backupChanged || imageChanged)
         table.synchronize();
 }
 

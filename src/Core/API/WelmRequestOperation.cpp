@@ -15,8 +15,8 @@ namespace {
 // (feed pages) on a worker.
 constexpr qsizetype inlineDecodeLimit = 64 * 1024;
 
-// Errors below 200 are the connection's or the proxy's: the reply has no usable HTTP answer
-// even if a status line arrived before the connection broke.
+// Errors below 200 are the connection's or the proxy's (a cancellation and the time-out among
+// them): the reply has no usable HTTP answer even if a status line arrived before it ended.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
@@ -123,7 +123,7 @@ void WelmRequestOperation::replyFinished()
     reply->deleteLater();
 
     const bool hasResponse = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!hasResponse || isTransportError(reply->error()) || reply->error() == QNetworkReply::OperationCanceledError) {
+    if (!hasResponse || isTransportError(reply->error())) {
         finish(QJsonValue(), WelmURLError::fromNetworkError(reply->error(), cancelled, reply->url()));
         return;
     }
