@@ -1,4 +1,5 @@
 #include "ApiTestSupport.h"
+#include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
@@ -51,6 +52,25 @@ TEST(JurvanArchiveFoldersTest, NamesEachKindsFolderFromAppParameterAndUser)
         else
             EXPECT_TRUE(name.isNull()) << c.kind << " " << c.parameter << " " << (c.userId ? c.userId : "-");
     }
+}
+
+TEST(JurvanArchiveFilesTest, ColumnFilesAndCursorKeysKeepTheirNamesAndStayInTheirFolder)
+{
+    EXPECT_EQ(JurvanArchiveFiles::clipHeadlines(QStringLiteral("101")), QStringLiteral("clip_101_headlines"));
+    EXPECT_EQ(JurvanArchiveFiles::clipArticles(QStringLiteral("101")), QStringLiteral("clip_101_articles"));
+    EXPECT_EQ(JurvanArchiveFiles::clipTagArticles(QStringLiteral("101"), QStringLiteral("12")),
+              QStringLiteral("clip_101_12_articles"));
+    EXPECT_EQ(JurvanArchiveFiles::pathIn(QStringLiteral("/c/yx_clips"), JurvanArchiveFiles::clipArticles(QStringLiteral("101"))),
+              QStringLiteral("/c/yx_clips/clip_101_articles"));
+    EXPECT_TRUE(JurvanArchiveFiles::pathIn(QStringLiteral("/c/yx_clips"),
+                                           JurvanArchiveFiles::clipArticles(QStringLiteral("1/../../x")))
+                    .isNull());
+    EXPECT_TRUE(JurvanArchiveFiles::pathIn(QStringLiteral(""), JurvanArchiveFiles::UserFeeds).isNull());
+
+    EXPECT_EQ(JurvanArchiveFiles::clipsNextsKey(QStringLiteral("yx")), QStringLiteral("yx_clipsNexts"));
+    EXPECT_EQ(JurvanArchiveFiles::clipTagNextsKey(QStringLiteral("yx"), QStringLiteral("101"), QStringLiteral("12")),
+              QStringLiteral("yx_101_12_clipTagNexts"));
+    EXPECT_EQ(JurvanArchiveFiles::feedsNextKey(QStringLiteral("yx")), QStringLiteral("yx_feedsnext"));
 }
 
 class JurvanSDLibraryArchivesTest : public ::testing::Test
