@@ -59,7 +59,7 @@ QByteArray KeyedArchiver::archive(const QVariant &root)
 
 QCborValue KeyedArchiver::encoded(const QVariant &value)
 {
-    if (m_session.depth >= KeyedArchiveFormat::MaximumDepth) {
+    if (m_session.depth > KeyedArchiveFormat::MaximumDepth) {
         m_session.fail("nested too deeply");
         return {};
     }
