@@ -73,4 +73,18 @@ std::optional<QJsonObject> decodeDictionary(const pf::KeyedUnarchiver &coder, co
     return QJsonObject::fromVariantMap(value.toMap());
 }
 
+void encodeArray(pf::KeyedArchiver &coder, const QString &key, const std::optional<QJsonArray> &value)
+{
+    if (value)
+        coder.encodeValue(key, QVariant(*value));
+}
+
+std::optional<QJsonArray> decodeArray(const pf::KeyedUnarchiver &coder, const QString &key)
+{
+    const QVariant value = coder.decodeValue(key);
+    if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    return QJsonArray::fromVariantList(value.toList());
+}
+
 } // namespace RecordCoding

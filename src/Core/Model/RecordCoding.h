@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,39 @@ std::optional<QStringList> decodeStrings(const pf::KeyedUnarchiver &coder, const
 
 void encodeDictionary(pf::KeyedArchiver &coder, const QString &key, const std::optional<QJsonObject> &value);
 std::optional<QJsonObject> decodeDictionary(const pf::KeyedUnarchiver &coder, const QString &key);
+
+void encodeArray(pf::KeyedArchiver &coder, const QString &key, const std::optional<QJsonArray> &value);
+std::optional<QJsonArray> decodeArray(const pf::KeyedUnarchiver &coder, const QString &key);
+
+template <class T>
+using RecordMap = QMap<QString, std::shared_ptr<T>>;
+
+// A dictionary from id to record; entries of other classes are dropped when read.
+template <class T>
+void encodeRecordMap(pf::KeyedArchiver &coder, const QString &key, const std::optional<RecordMap<T>> &map)
+{
+    if (!map)
+        return;
+    QVariantMap values;
+    for (auto it = map->cbegin(); it != map->cend(); ++it)
+        values.insert(it.key(), QVariant::fromValue(pf::CodingPtr(it.value())));
+    coder.encodeValue(key, values);
+}
+
+template <class T>
+std::optional<RecordMap<T>> decodeRecordMap(const pf::KeyedUnarchiver &coder, const QString &key)
+{
+    const QVariant stored = coder.decodeValue(key);
+    if (stored.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    RecordMap<T> map;
+    const QVariantMap values = stored.toMap();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (auto record = std::dynamic_pointer_cast<T>(it.value().value<pf::CodingPtr>()))
+            map.insert(it.key(), std::move(record));
+    }
+    return map;
+}
 
 template <class T>
 void encodeList(pf::KeyedArchiver &coder, const QString &key,

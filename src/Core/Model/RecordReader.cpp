@@ -24,15 +24,6 @@ QStringView leadingNumber(const QString &text, bool real)
     return match.hasMatch() ? match.capturedView(0) : QStringView();
 }
 
-QDateTime dateAfterEpoch(double seconds)
-{
-    // Beyond about 292 million years QDateTime cannot count; such a time is not a date.
-    constexpr double limit = 9.0e15;
-    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
-        return RecordReader::epoch();
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(seconds * 1000.0)), QTimeZone::utc());
-}
-
 } // namespace
 
 std::optional<QJsonObject> RecordReader::standardGuard(const QJsonValue &value)
@@ -85,6 +76,15 @@ double RecordReader::doubleValue(const QString &text)
 QDateTime RecordReader::epoch()
 {
     return QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+}
+
+QDateTime RecordReader::epochDate(double seconds)
+{
+    // Beyond about 285,000 years QDateTime cannot count; such a time is not a date.
+    constexpr double limit = 9.0e12;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > limit)
+        return epoch();
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::trunc(seconds * 1000.0)), QTimeZone::utc());
 }
 
 QDateTime RecordReader::secondsFromNow(qint64 seconds)
@@ -157,17 +157,17 @@ QString RecordReader::numberId(const QString &key) const
 
 QDateTime RecordReader::epochSeconds(const QString &key) const
 {
-    return dateAfterEpoch(number(key).value_or(0.0));
+    return epochDate(number(key).value_or(0.0));
 }
 
 QDateTime RecordReader::epochMilliseconds(const QString &key) const
 {
-    return dateAfterEpoch(number(key).value_or(0.0) / 1000.0);
+    return epochDate(number(key).value_or(0.0) / 1000.0);
 }
 
 QDateTime RecordReader::epochWholeSecondsFromMilliseconds(const QString &key) const
 {
-    return dateAfterEpoch(double(JsonNumber::toInt64(number(key).value_or(0.0)) / 1000));
+    return epochDate(double(JsonNumber::toInt64(number(key).value_or(0.0)) / 1000));
 }
 
 std::optional<QStringList> RecordReader::idList(const QString &key, QChar separator) const

@@ -29,6 +29,8 @@ public:
     static float floatValue(const QString &text);
     static double doubleValue(const QString &text);
     static QDateTime epoch();
+    // That many seconds after the epoch; the epoch for a time no date can hold.
+    static QDateTime epochDate(double seconds);
     // The current time plus a number of seconds (kept within the range of dates).
     static QDateTime secondsFromNow(qint64 seconds);
 
