@@ -36,25 +36,20 @@ KeyedArchiver::KeyedArchiver(Session &session) : m_session(session) {}
 
 QByteArray KeyedArchiver::archivedData(const QVariant &root)
 {
-    return archive(root);
+    Session session;
+    KeyedArchiver top(session);
+    const QCborValue value = top.encoded(root);
+    return session.failed ? QByteArray() : KeyedArchiveFormat::frame(value);
 }
 
 QByteArray KeyedArchiver::archivedData(const CodingPtr &root)
 {
-    return archive(root ? QVariant::fromValue(root) : QVariant());
+    return archivedData(root ? QVariant::fromValue(root) : QVariant());
 }
 
 bool KeyedArchiver::writeArchive(const QByteArray &data, const QString &path)
 {
     return !data.isEmpty() && AtomicFile::write(path, data);
-}
-
-QByteArray KeyedArchiver::archive(const QVariant &root)
-{
-    Session session;
-    KeyedArchiver top(session);
-    const QCborValue value = top.encoded(root);
-    return session.failed ? QByteArray() : KeyedArchiveFormat::frame(value);
 }
 
 QCborValue KeyedArchiver::encoded(const QVariant &value)
