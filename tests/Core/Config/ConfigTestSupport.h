@@ -2,6 +2,10 @@
 
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/MainBundle.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Foundation/PropertyList.h"
 #include "support/TempDataRoot.h"
 
@@ -47,4 +51,26 @@ protected:
 
 private:
     QString m_previousResources;
+};
+
+// The state of one application (id "12") in a temporary data root, with the clock restored and
+// queued writes finished before the root goes.
+class AppStateTest : public ConfigTest
+{
+protected:
+    static inline const QString AppId = QStringLiteral("12");
+
+    AppStateTest() { WelmAppInfoManager::defaultManager().setAppId(AppId); }
+    ~AppStateTest() override
+    {
+        settle();
+        pf::Clock::useSystemTime();
+    }
+
+    static void settle()
+    {
+        pf::ArchiveWriteQueue::waitForDone();
+        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
+    }
+    static pf::UserDefaults &defaults() { return pf::UserDefaults::standardUserDefaults(); }
 };
