@@ -1,0 +1,136 @@
+#include "Core/API/JurvanHttpClient.h"
+
+#include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/WelmAppHostInfo.h"
+#include "Core/API/WelmClientContext.h"
+#include "Core/API/WelmUserAgent.h"
+#include "Platform/Foundation/DeviceIdentifier.h"
+#include "Vendors/DeviceFingerprint/DeviceFingerprintStandIn.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+namespace {
+
+// A text header that is sent only when it has a value: absent, never empty.
+QString nullWhenEmpty(const QString &value)
+{
+    return value.isEmpty() ? QString() : value;
+}
+
+} // namespace
+
+JurvanHttpClient::JurvanHttpClient(const QUrl &baseURL)
+    : WelmHTTPRequestOperationManager(normalizedBaseURL(baseURL)),
+      m_fingerprint(std::make_shared<DeviceFingerprintStandIn>())
+{
+    auto serializer = WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
+    serializer->setChecksVipHeader(true);
+    setResponseSerializer(std::move(serializer));
+    setDefaultHeaders();
+}
+
+void JurvanHttpClient::setDefaultHeaders()
+{
+    const auto context = WelmClientContext::current();
+    setDefaultHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
+    setDefaultHeader(QStringLiteral("UA"), defaultUserAgent());
+    setDefaultHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, deflate"));
+    setDefaultHeader(QStringLiteral("device"), pf::DeviceIdentifier::value());
+    setDefaultHeader(QStringLiteral("app"), nullWhenEmpty(context->appId()));
+    setDefaultHeader(QStringLiteral("portal"), nullWhenEmpty(context->portalId()));
+    setDefaultHeader(QStringLiteral("bundleVersion"), QCoreApplication::applicationVersion());
+    setDefaultHeader(QStringLiteral("Ver"), nullWhenEmpty(context->buildDate()));
+}
+
+JurvanHttpClient &JurvanHttpClient::sharedClient()
+{
+    // Never destroyed: requests may still be ending while the process exits.
+    static JurvanHttpClient *const shared = new JurvanHttpClient(apiBaseURLForHost(WelmAppHostInfo::info().mainHost()));
+    shared->refreshStateHeaders();
+    return *shared;
+}
+
+void JurvanHttpClient::refreshStateHeaders()
+{
+    const auto context = WelmClientContext::current();
+    setDefaultHeader(QStringLiteral("app"), nullWhenEmpty(context->appId()));
+    setDefaultHeader(QStringLiteral("token"), nullWhenEmpty(context->userToken()));
+}
+
+QUrl JurvanHttpClient::apiBaseURLForHost(const QString &host)
+{
+    return normalizedBaseURL(QUrl(QStringLiteral("http://%1/api").arg(host)));
+}
+
+void JurvanHttpClient::setAPIHost(const QString &host)
+{
+    sharedClient().setAPIBaseURL(apiBaseURLForHost(host));
+}
+
+void JurvanHttpClient::setHostArray(const QStringList &hosts)
+{
+    sharedClient().setValidHosts(hosts);
+}
+
+QStringList JurvanHttpClient::hostArray() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_hostArray;
+}
+
+void JurvanHttpClient::setValidHosts(const QStringList &hosts)
+{
+    QStringList valid;
+    std::copy_if(hosts.cbegin(), hosts.cend(), std::back_inserter(valid), &JurvanAPIUtil::isValidHost);
+    QMutexLocker lock(&m_mutex);
+    m_hostArray = valid;
+}
+
+void JurvanHttpClient::exchangeHost()
+{
+    const QStringList hosts = hostArray();
+    if (hosts.size() < 2)
+        return;
+    const QUrl current = baseURL();
+    const auto matching = std::find_if(hosts.cbegin(), hosts.cend(),
+                                       [&](const QString &host) { return apiBaseURLForHost(host) == current; });
+    const qsizetype next = matching == hosts.cend() ? 0 : (matching - hosts.cbegin() + 1) % hosts.size();
+    setAPIBaseURL(apiBaseURLForHost(hosts.at(next)));
+}
+
+QString JurvanHttpClient::defaultUserAgent() const
+{
+    return WelmUserAgent::text();
+}
+
+void JurvanHttpClient::setFingerprintLibrary(std::shared_ptr<const DeviceFingerprintLibrary> library)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fingerprint = std::move(library);
+}
+
+QVariantMap JurvanHttpClient::secParamsWithDic(const QVariantMap &parameters) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto fingerprint = m_fingerprint;
+    lock.unlock();
+    QVariantMap withSec = parameters;
+    const QString sec = fingerprint ? fingerprint->deviceInformation() : QString();
+    if (!sec.isNull())
+        withSec.insert(QStringLiteral("sec"), sec);
+    return withSec;
+}
+
+JurvanHttpClient::OperationPtr JurvanHttpClient::SECPOSTOperationOfPath(const QString &path,
+                                                                        const QVariantMap &parameters,
+                                                                        CompletionBlock completion)
+{
+    return POSTOperationOfPath(path, secParamsWithDic(parameters), std::move(completion));
+}
+
+JurvanHttpClient::OperationPtr JurvanHttpClient::SECPOST(const QString &path, const QVariantMap &parameters,
+                                                         SuccessBlock success, FailureBlock failure)
+{
+    return POST(path, secParamsWithDic(parameters), std::move(success), std::move(failure));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The API facade: one class of class operations through which every screen reaches the
+// platform's server. Each area of operations is a class of its own deriving from
+// JurvanSDLibraryBase, in its own header and source; this class derives from all of them, so
+// that JurvanSDLibrary::operation(...) finds each. A new area adds its header here and one line
+// to the base list (docs/API_CLIENT.md).
+#include "Core/API/JurvanSDLibraryAppEvents.h"
+#include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryImageUpload.h"
+
+class JurvanSDLibrary
+    : public JurvanSDLibraryAppEvents
+    , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryImageUpload
+{
+public:
+    JurvanSDLibrary() = delete;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// What one host discovery found: whether the hosts document could be read, and the hosts that
+// answered their verify text in time (a null QString for one that did not).
+struct WelmHostDiscoveryResult
+{
+    bool documentRead = false;
+    QString verifiedMainHost;
+    QString verifiedBackupHost;
+    QString verifiedImageHost;
+    bool mainHostChanged = false;
+};
+
+// Host discovery, run at launch and on return to the foreground: fetches the hosts document at
+// the host table's dmURL, verifies the main, backup and image hosts it names (each must answer
+// the document's verify text at its verify path within the time-out), stores the verified
+// ones in the host table and archives it as "hostInfo". Then, on the main queue: moves the
+// shared API client when the main host changed, sets its failover list to the main and backup
+// hosts, and warms the upload token. The network work runs on a worker; nothing waits on the GUI
+// thread. A discovery asked for while one runs joins it.
+class WelmHostDiscovery
+{
+public:
+    using Completion = std::function<void(const WelmHostDiscoveryResult &result)>;
+
+    static constexpr std::chrono::milliseconds defaultTimeout{30000};
+
+    WelmHostDiscovery() = delete;
+
+    // Call on the main thread; the completion runs on it when everything is published.
+    static void prepareHttpClient(Completion completion = {}, std::chrono::milliseconds timeout = defaultTimeout);
+
+private:
+    static WelmHostDiscoveryResult discover(const QString &hostsDocumentURL, std::chrono::milliseconds timeout);
+    static void storeInHostTable(WelmHostDiscoveryResult &result);
+    static void publish(const WelmHostDiscoveryResult &result);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Foundation/Error.h"
+
+#include <QNetworkReply>
+#include <QUrl>
+
+// The transport's own errors: what went wrong between the client and the server before a reply
+// could be judged (no connection, time-out, cancellation), and what the response check refused
+// (status, content type, undecodable JSON). Every error carries the request URL under
+// URLKey; none carries request headers or parameters, so no secret reaches an error text.
+class WelmURLError
+{
+public:
+    static inline const QString Domain = QStringLiteral("WelmURLErrorDomain");
+    static inline const QString ResponseDomain = QStringLiteral("WelmURLResponseSerializationErrorDomain");
+    static inline const QString URLKey = QStringLiteral("NSErrorFailingURLKey");
+    static inline const QString StatusCodeKey = QStringLiteral("WelmHTTPStatusCode");
+
+    enum Code {
+        Unknown = -1,
+        Cancelled = -999,
+        BadURL = -1000,
+        TimedOut = -1001,
+        CannotFindHost = -1003,
+        CannotConnectToHost = -1004,
+        NetworkConnectionLost = -1005,
+        BadServerResponse = -1011,
+        CannotDecodeContentData = -1016,
+        CannotParseResponse = -1017,
+    };
+
+    WelmURLError() = delete;
+
+    static pf::Error cancelled(const QUrl &url);
+    static pf::Error timedOut(const QUrl &url);
+    // A reply that ended without an HTTP response; wasCancelled tells our own abort apart from
+    // the transfer time-out, which Qt reports alike.
+    static pf::Error fromNetworkError(QNetworkReply::NetworkError error, bool wasCancelled, const QUrl &url);
+    static pf::Error unacceptableStatus(int status, const QUrl &url);
+    static pf::Error unacceptableContentType(const QString &contentType, const QUrl &url);
+    static pf::Error undecodableJson(const QString &reason, const QUrl &url);
+
+    static bool isCancellation(const pf::Error &error);
+
+private:
+    static pf::Error make(const QString &domain, int code, const QString &description, const QUrl &url,
+                          QVariantMap extra = {});
+};
