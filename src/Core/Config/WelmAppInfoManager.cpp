@@ -101,6 +101,18 @@ WelmAppInfoManager::WelmAppInfoManager(const WelmPortalInfoManager *portal, QObj
 
 WelmAppInfoManager::~WelmAppInfoManager() = default;
 
+QString WelmAppInfoManager::appId() const
+{
+    QMutexLocker lock(&m_appIdMutex);
+    return m_appId;
+}
+
+void WelmAppInfoManager::setAppId(const QString &value)
+{
+    QMutexLocker lock(&m_appIdMutex);
+    m_appId = value;
+}
+
 void WelmAppInfoManager::reloadWelmAppInfo()
 {
     // A portal build makes no copy here and leaves the id to the region choice.
@@ -108,7 +120,7 @@ void WelmAppInfoManager::reloadWelmAppInfo()
     if (!BuildSettings::isPortalBuild()) {
         if (!QFileInfo::exists(source))
             source = copyResourceToCache();
-        m_appId = getAppId();
+        setAppId(getAppId());
     }
     if (const auto plist = ConfigDictionary::readFile(source))
         reloadWelmAppInfoFromDictionary(*plist);
@@ -125,8 +137,8 @@ QString WelmAppInfoManager::copyResourceToCache()
 void WelmAppInfoManager::reloadWelmAppInfoFromDictionary(const QVariantMap &plist)
 {
     const ConfigDictionary values(plist);
-    if (m_appId.isNull())
-        m_appId = values.text(appIdKey);
+    if (appId().isNull())
+        setAppId(values.text(appIdKey));
     m_appAbout = values.text(QStringLiteral("APPABOUT"));
     m_umengId = values.text(QStringLiteral("UMENGID"));
     m_showAd = values.isOn(QStringLiteral("SHOWAD"));
@@ -177,8 +189,9 @@ void WelmAppInfoManager::syncUpdateAppInfo(const QJsonValue &buildParameters)
     if (!buildParameters.isObject())
         return;
     QVariantMap plist;
-    if (!m_appId.isNull())
-        plist.insert(appIdKey, m_appId);
+    const QString currentAppId = appId();
+    if (!currentAppId.isNull())
+        plist.insert(appIdKey, currentAppId);
     updateAppInfoPlist(plist, buildParameters);
     // Queued behind any background merge, so that an older merge never overwrites this copy.
     m_copyWrites.async([plist] { writeAppInfoPlistToCache(plist); });

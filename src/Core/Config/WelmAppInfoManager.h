@@ -3,10 +3,12 @@
 #include "Core/Config/JurvanAppInfoManager.h"
 #include "Platform/Foundation/SerialQueue.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
 #include <QList>
+#include <QMutex>
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
@@ -77,9 +79,10 @@ public:
     bool showTasksListInPublic() const override { return m_showTasksListInPublic; }
     QString barURL() const override { return m_barURL; }
 
-    QString appId() const { return m_appId; }
+    // The id and the login type are also read by the request road, from any thread.
+    QString appId() const;
     QString splashAdSlotId() const { return m_splashAdSlotId; }
-    qint32 loginType() const { return m_loginType; }
+    qint32 loginType() const { return m_loginType.load(); }
     bool isMultiAppContainer() const { return m_isMultiAppContainer; }
     QString theme() const { return m_theme; }
     bool showFeedTitleImage() const { return m_showFeedTitleImage; }
@@ -102,7 +105,7 @@ public:
     bool supportWXPay() const { return m_supportWXPay; }
     QString alipayPubKey() const { return m_alipayPubKey; }
 
-    void setAppId(const QString &value) { m_appId = value; }
+    void setAppId(const QString &value);
     void setAppAbout(const QString &value) { m_appAbout = value; }
     void setUmengId(const QString &value) { m_umengId = value; }
     void setShowAd(bool value) { m_showAd = value; }
@@ -149,6 +152,7 @@ private:
     const WelmPortalInfoManager *m_portal;
     pf::SerialQueue m_copyWrites;
 
+    mutable QMutex m_appIdMutex;
     QString m_appId;
     QString m_appAbout;
     QString m_umengId;
@@ -156,7 +160,7 @@ private:
     QString m_adslotId;
     QString m_splashAdSlotId;
     qint32 m_naviStyle = 0;
-    qint32 m_loginType = 0;
+    std::atomic<qint32> m_loginType = 0;
     bool m_isMultiAppContainer = false;
     QString m_theme;
     bool m_showFeedTitleImage = false;
