@@ -56,7 +56,7 @@ Image Image::fromData(const QByteArray &data, qreal scale)
 QSizeF Image::size() const
 {
     if (isNull())
-        return {};
+        return QSizeF(0, 0);
     const QSizeF stored(m_bitmap.width() / m_scale, m_bitmap.height() / m_scale);
     return isSideways(m_orientation) ? stored.transposed() : stored;
 }
@@ -109,10 +109,14 @@ void Image::draw(QPainter &painter, const QRectF &target) const
         painter.drawImage(target, upright, QRectF(QPointF(0, 0), QSizeF(upright.size())));
         return;
     }
+    // Smoothing would sample across the seams between slices.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const NineSlice::Patch &patch : NineSlice::patches(pointSize, m_capInsets, target)) {
         const QRectF source(patch.source.topLeft() * m_scale, patch.source.size() * m_scale);
         painter.drawImage(patch.target, upright, source);
     }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 } // namespace pf

@@ -52,6 +52,12 @@ void ImageCatalog::setScreenScale(qreal scale)
     m_images.clear();
 }
 
+qreal ImageCatalog::screenScale() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_screenScale;
+}
+
 Image ImageCatalog::named(const QString &name)
 {
     {
@@ -101,11 +107,8 @@ QList<ImageCatalog::Candidate> ImageCatalog::candidatesFor(const QString &name) 
     if (explicitScale.hasMatch())
         return {{base + QLatin1Char('.') + suffix, explicitScale.captured(1).toDouble()}};
 
-    QMutexLocker lock(&m_mutex);
-    const qreal screenScale = m_screenScale;
-    lock.unlock();
     QList<Candidate> candidates;
-    if (screenScale >= 2.0)
+    if (screenScale() >= 2.0)
         candidates.append({base + QStringLiteral("@2x.") + suffix, 2.0});
     candidates.append({base + QLatin1Char('.') + suffix, 1.0});
     return candidates;

@@ -20,7 +20,10 @@ public:
 
     void setSearchFolders(const QStringList &folders);
     QStringList searchFolders() const;
+    // The main screen's scale: which files are preferred, and at which pixel density remote
+    // images are decoded.
     void setScreenScale(qreal scale);
+    qreal screenScale() const;
 
     // A null image when no folder holds the name or the name tries to leave the folders.
     Image named(const QString &name);
