@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/Foundation/MainQueue.h"
+
+
+#include <functional>
+
+namespace pf {
+
+// Work on the shared thread pool. Workers parse and decode; results go back to the main queue.
+class BackgroundQueue
+{
+public:
+    static void run(std::function<void()> task);
+
+    // Runs work on the pool, then completion(result) on the main queue, dropped when the
+    // context is gone by then.
+    template <class Work, class Completion>
+    static void run(Work work, ContextGuard context, Completion completion)
+    {
+        run([work = std::move(work), context = std::move(context), completion = std::move(completion)]() mutable {
+            auto result = work();
+            MainQueue::post(std::move(context), [completion = std::move(completion), result = std::move(result)] {
+                completion(result);
+            });
+        });
+    }
+};
+
+} // namespace pf

@@ -1,0 +1,28 @@
+#include "Platform/Foundation/SerialQueue.h"
+
+#include <QThreadPool>
+
+namespace pf {
+
+SerialQueue::SerialQueue() : m_pool(std::make_unique<QThreadPool>())
+{
+    // One thread and tasks of one priority: the pool runs them first in, first out.
+    m_pool->setMaxThreadCount(1);
+}
+
+SerialQueue::~SerialQueue()
+{
+    m_pool->waitForDone();
+}
+
+void SerialQueue::async(std::function<void()> task)
+{
+    m_pool->start(std::move(task));
+}
+
+bool SerialQueue::waitForDone(int milliseconds)
+{
+    return m_pool->waitForDone(milliseconds);
+}
+
+} // namespace pf
