@@ -1,9 +1,13 @@
 #include "Platform/UI/View.h"
 
+#include "Platform/UI/GestureDispatcher.h"
+#include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/ViewCompositor.h"
 
 #include <QPainter>
+#include <QTouchEvent>
 #include <QPainterPath>
 #include <QtMath>
 
@@ -80,6 +84,12 @@ QRectF View::frame() const
 
 void View::setFrame(const QRectF &frame)
 {
+    if (!ViewAnimation::intercept(this, ViewProperty::Frame, this->frame(), frame))
+        applyFrame(frame);
+}
+
+void View::applyFrame(const QRectF &frame)
+{
     const QSizeF oldSize = m_frame.size();
     const QPointF translation(m_transform.dx(), m_transform.dy());
     if (m_transform.type() <= QTransform::TxTranslate) {
@@ -100,6 +110,12 @@ void View::setFrame(const QRectF &frame)
 
 void View::setBounds(const QRectF &bounds)
 {
+    if (!ViewAnimation::intercept(this, ViewProperty::Bounds, this->bounds(), bounds))
+        applyBounds(bounds);
+}
+
+void View::applyBounds(const QRectF &bounds)
+{
     const QSizeF oldSize = m_frame.size();
     const bool originChanged = bounds.topLeft() != m_boundsOrigin;
     m_boundsOrigin = bounds.topLeft();
@@ -117,11 +133,24 @@ void View::setBounds(const QRectF &bounds)
 
 void View::setCenter(const QPointF &center)
 {
+    if (!ViewAnimation::intercept(this, ViewProperty::Center, this->center(), center))
+        applyCenter(center);
+}
+
+void View::applyCenter(const QPointF &center)
+{
     m_frame.moveCenter(center);
     applyGeometry();
 }
 
 void View::setTransform(const QTransform &transform)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::Transform, QVariant::fromValue(m_transform),
+                                  QVariant::fromValue(transform)))
+        applyTransform(transform);
+}
+
+void View::applyTransform(const QTransform &transform)
 {
     if (transform == m_transform)
         return;
@@ -132,6 +161,12 @@ void View::setTransform(const QTransform &transform)
 
 void View::setBackgroundColor(const QColor &color)
 {
+    if (!ViewAnimation::intercept(this, ViewProperty::BackgroundColor, m_backgroundColor, color))
+        applyBackgroundColor(color);
+}
+
+void View::applyBackgroundColor(const QColor &color)
+{
     if (color == m_backgroundColor)
         return;
     m_backgroundColor = color;
@@ -141,7 +176,13 @@ void View::setBackgroundColor(const QColor &color)
 void View::setAlpha(qreal alpha)
 {
     alpha = qBound<qreal>(0, alpha, 1);
-    if (qFuzzyCompare(alpha, m_alpha))
+    if (!ViewAnimation::intercept(this, ViewProperty::Alpha, m_alpha, alpha))
+        applyAlpha(alpha);
+}
+
+void View::applyAlpha(qreal alpha)
+{
+    if (alpha == m_alpha)
         return;
     m_alpha = alpha;
     updateCompositor();
@@ -153,6 +194,30 @@ void View::setHidden(bool hidden)
     m_hidden = hidden;
     if (parentWidget())
         QWidget::setVisible(!hidden);
+}
+
+void View::applyAnimatedValue(ViewProperty property, const QVariant &value)
+{
+    switch (property) {
+    case ViewProperty::Frame:
+        applyFrame(value.toRectF());
+        break;
+    case ViewProperty::Bounds:
+        applyBounds(value.toRectF());
+        break;
+    case ViewProperty::Center:
+        applyCenter(value.toPointF());
+        break;
+    case ViewProperty::Alpha:
+        applyAlpha(value.toDouble());
+        break;
+    case ViewProperty::Transform:
+        applyTransform(value.value<QTransform>());
+        break;
+    case ViewProperty::BackgroundColor:
+        applyBackgroundColor(value.value<QColor>());
+        break;
+    }
 }
 
 void View::setCornerRadius(qreal radius)
@@ -236,6 +301,69 @@ View *View::hitTest(const QPointF &point)
 bool View::pointInside(const QPointF &point) const
 {
     return bounds().contains(point);
+}
+
+void View::touchesCancelled()
+{
+    if (View *next = superview())
+        next->touchesCancelled();
+}
+
+void View::addGestureRecognizer(GestureRecognizer *recognizer)
+{
+    if (!recognizer || recognizer->m_view == this)
+        return;
+    if (recognizer->m_view)
+        recognizer->m_view->removeGestureRecognizer(recognizer);
+    GestureDispatcher::instance(); // starts watching the mouse
+    recognizer->setParent(this);
+    recognizer->m_view = this;
+    m_recognizers.append(recognizer);
+    if (recognizer->needsTouchEvents())
+        setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+void View::removeGestureRecognizer(GestureRecognizer *recognizer)
+{
+    if (!recognizer || !m_recognizers.removeAll(recognizer))
+        return;
+    recognizer->m_view = nullptr;
+    recognizer->setParent(nullptr);
+}
+
+QList<GestureRecognizer *> View::gestureRecognizers() const
+{
+    QList<GestureRecognizer *> list;
+    for (const QPointer<GestureRecognizer> &recognizer : m_recognizers) {
+        if (recognizer)
+            list.append(recognizer);
+    }
+    return list;
+}
+
+bool View::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)
+{
+    Q_UNUSED(recognizer);
+    return true;
+}
+
+bool View::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (testAttribute(Qt::WA_AcceptTouchEvents)) {
+            GestureDispatcher::instance().handleTouchEvent(this, static_cast<QTouchEvent *>(event));
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void View::setNeedsLayout()
@@ -377,14 +505,18 @@ QPointF View::pointFromSuperview(const QPointF &point) const
 
 QPointF View::pointToTopLevel(QPointF point) const
 {
-    const View *outermost = this;
-    for (const View *v = this; v; v = v->superview()) {
-        point = v->pointToSuperview(point);
-        outermost = v;
+    const View *view = this;
+    while (view->parentWidget()) {
+        point = view->pointToSuperview(point);
+        if (const View *superview = view->superview()) {
+            view = superview;
+            continue;
+        }
+        const QWidget *parent = view->parentWidget();
+        return parent->mapTo(parent->window(), point);
     }
-    if (const QWidget *parent = outermost->parentWidget())
-        point = parent->mapTo(parent->window(), point);
-    return point;
+    // The outermost view is the top-level widget: its pixels are the top-level coordinates.
+    return view->pointToWidget(point);
 }
 
 QPointF View::pointFromTopLevel(QPointF point) const
@@ -392,10 +524,14 @@ QPointF View::pointFromTopLevel(QPointF point) const
     QList<const View *> chain;
     for (const View *v = this; v; v = v->superview())
         chain.prepend(v);
-    if (const QWidget *parent = chain.first()->parentWidget())
-        point = parent->mapFrom(parent->window(), point);
-    for (const View *v : chain)
-        point = v->pointFromSuperview(point);
+    const View *outermost = chain.first();
+    if (const QWidget *parent = outermost->parentWidget()) {
+        point = outermost->pointFromSuperview(parent->mapFrom(parent->window(), point));
+    } else {
+        point = outermost->pointFromWidget(point);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        point = chain.at(i)->pointFromSuperview(point);
     return point;
 }
 

@@ -3,16 +3,21 @@
 #include <QColor>
 #include <QFlags>
 #include <QList>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
+#include <QVariant>
 #include <QWidget>
+
+#include "Platform/UI/ViewProperty.h"
 
 class QPainter;
 
 namespace pf {
 
+class GestureRecognizer;
 class ViewCompositor;
 
 // The base of every view. Geometry is in points (Qt logical pixels) and kept as QRectF so that
@@ -102,8 +107,18 @@ public:
     virtual View *hitTest(const QPointF &point);
     virtual bool pointInside(const QPointF &point) const;
     // The gesture system took over the touch that started on this view; controls drop their
-    // highlight and send no action.
-    virtual void touchesCancelled() {}
+    // highlight and send no action. The default passes it on to the superview, as the phone's
+    // responder chain does.
+    virtual void touchesCancelled();
+
+    // Recognisers belong to the view (Qt parent) until removed; after removal the caller owns
+    // them.
+    void addGestureRecognizer(GestureRecognizer *recognizer);
+    void removeGestureRecognizer(GestureRecognizer *recognizer);
+    QList<GestureRecognizer *> gestureRecognizers() const;
+    // Asked before any recogniser seeing this view's touches recognises: the recogniser's own
+    // view and the touched view may refuse.
+    virtual bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer);
 
     // Layout: layoutSubviews() runs after a size change or setNeedsLayout(), once per
     // event-loop turn, parents before children.
@@ -148,10 +163,20 @@ protected:
     virtual void boundsOriginDidChange() {}
 
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     friend class ViewCompositor;
-    void init(const QRectF &frame);
+    friend class ViewAnimation;
+    friend class RotationAnimation;
+    // Sets a property as an animation frame does: without being recorded or cancelling.
+    void applyAnimatedValue(ViewProperty property, const QVariant &value);
+    void applyFrame(const QRectF &frame);
+    void applyBounds(const QRectF &bounds);
+    void applyCenter(const QPointF &center);
+    void applyAlpha(qreal alpha);
+    void applyTransform(const QTransform &transform);
+    void applyBackgroundColor(const QColor &color);
     void applyGeometry();
     void repositionSubviews();
     void frameSizeDidChange(const QSizeF &oldSize);
@@ -185,6 +210,7 @@ private:
     bool m_userInteractionEnabled = true;
     bool m_needsLayout = false;
     ViewCompositor *m_compositor = nullptr;
+    QList<QPointer<GestureRecognizer>> m_recognizers;
 };
 
 } // namespace pf
