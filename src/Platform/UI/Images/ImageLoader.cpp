@@ -1,5 +1,7 @@
 #include "Platform/UI/Images/ImageLoader.h"
 
+#include "Platform/Foundation/AppFolders.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -9,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QThreadPool>
 
 namespace pf {
@@ -60,8 +61,7 @@ ImageLoader *ImageLoader::shared()
 {
     if (!sharedLoader) {
         Settings settings;
-        settings.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-            + QStringLiteral("/images");
+        settings.cacheFolder = AppFolders::cachesPath() + QStringLiteral("/ImageCache");
         sharedLoader = new ImageLoader(settings, QCoreApplication::instance());
     }
     return sharedLoader;

@@ -59,8 +59,8 @@ public:
     explicit ImageLoader(Settings settings, QObject *parent = nullptr);
     ~ImageLoader() override;
 
-    // The loader the application's views use; a default one caching under the system's cache
-    // location until the application installs its own.
+    // The loader the application's views use: one caching in "ImageCache" under the app's
+    // Caches folder, unless the application installs its own.
     static ImageLoader *shared();
     static void setShared(ImageLoader *loader);
 
