@@ -3,6 +3,7 @@
 #include "Platform/UI/View.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 namespace pf {
@@ -23,10 +24,23 @@ constexpr int kMaxPasses = 8;
 
 } // namespace
 
+LayoutScheduler::LayoutScheduler()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
 LayoutScheduler &LayoutScheduler::instance()
 {
-    static LayoutScheduler scheduler;
-    return scheduler;
+    static LayoutScheduler *scheduler = new LayoutScheduler;
+    return *scheduler;
+}
+
+bool LayoutScheduler::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest && !m_pending.isEmpty())
+        run();
+    return QObject::eventFilter(watched, event);
 }
 
 void LayoutScheduler::schedule(View *view)

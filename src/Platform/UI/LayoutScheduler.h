@@ -19,7 +19,12 @@ public:
     // Runs the pending layout passes now (screenshots and tests call it before looking).
     static void flush();
 
+protected:
+    // Pending layout runs before a window repaints, so nothing is drawn half laid out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    LayoutScheduler();
     static LayoutScheduler &instance();
     void post();
     void run();

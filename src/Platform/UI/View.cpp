@@ -660,6 +660,7 @@ void View::attach(View *view, int index)
         view->QWidget::setVisible(!view->m_hidden);
         setNeedsLayout();
         view->didMoveToSuperview();
+        didAddSubview(view);
     }
 }
 

@@ -159,6 +159,7 @@ protected:
     // Drawing above the background, in bounds coordinates.
     virtual void draw(QPainter &painter) { Q_UNUSED(painter); }
     virtual void didMoveToSuperview() {}
+    virtual void didAddSubview(View *subview) { Q_UNUSED(subview); }
     // The bounds origin moved (scrolling); the default moves the subviews.
     virtual void boundsOriginDidChange() {}
 
