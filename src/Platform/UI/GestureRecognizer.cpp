@@ -100,7 +100,22 @@ void GestureRecognizer::deliverMoved(const QList<Touch> &touches)
 
 void GestureRecognizer::deliverEnded(const QList<Touch> &touches)
 {
-    deliverMoved(touches);
+    // A finger that lifts somewhere else moved there first.
+    QList<Touch> moved;
+    for (const Touch &touch : touches) {
+        for (const Touch &known : std::as_const(m_touches)) {
+            if (known.id == touch.id && known.windowPosition != touch.windowPosition)
+                moved.append(touch);
+        }
+    }
+    if (!moved.isEmpty())
+        deliverMoved(moved);
+    for (const Touch &touch : touches) {
+        for (Touch &known : m_touches) {
+            if (known.id == touch.id)
+                known.timestamp = touch.timestamp;
+        }
+    }
     touchesEnded(touches);
     for (const Touch &touch : touches)
         m_touches.removeIf([&](const Touch &t) { return t.id == touch.id; });

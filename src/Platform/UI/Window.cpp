@@ -122,12 +122,13 @@ void Window::scrollToTop()
 
 void Window::layoutSubviews()
 {
-    bringSubviewToFront(m_statusBar);
+    if (m_statusBar)
+        bringSubviewToFront(m_statusBar);
 }
 
 void Window::didAddSubview(View *subview)
 {
-    if (subview != m_statusBar)
+    if (m_statusBar && subview != m_statusBar)
         bringSubviewToFront(m_statusBar);
 }
 

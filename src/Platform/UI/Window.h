@@ -41,7 +41,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    StatusBarView *m_statusBar;
+    StatusBarView *m_statusBar = nullptr;
     QPointer<ViewController> m_rootViewController;
 };
 
