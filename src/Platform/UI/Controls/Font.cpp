@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cmath>
 
@@ -9,7 +10,11 @@ namespace pf {
 
 QFont Font::system(qreal size)
 {
-    return withSize(QGuiApplication::font(), size);
+    // The families the window uses: Chinese texts and emoji need them.
+    static const QStringList families{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")};
+    QFont font = QGuiApplication::font();
+    font.setFamilies(families);
+    return withSize(font, size);
 }
 
 QFont Font::boldSystem(qreal size)

@@ -1,5 +1,7 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 
+#include "Platform/UI/Screen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +28,7 @@ ImageCatalog &ImageCatalog::shared()
     return catalog;
 }
 
-ImageCatalog::ImageCatalog()
+ImageCatalog::ImageCatalog() : m_screenScale(Screen::main().scale())
 {
     if (QCoreApplication::instance())
         m_folders = {QCoreApplication::applicationDirPath() + QStringLiteral("/resources")};

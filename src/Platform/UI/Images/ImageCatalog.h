@@ -20,8 +20,7 @@ public:
 
     void setSearchFolders(const QStringList &folders);
     QStringList searchFolders() const;
-    // The main screen's scale: which files are preferred, and at which pixel density remote
-    // images are decoded.
+    // Which files are preferred: the main screen's scale unless set.
     void setScreenScale(qreal scale);
     qreal screenScale() const;
 
@@ -40,7 +39,7 @@ private:
 
     mutable QMutex m_mutex;
     QStringList m_folders;
-    qreal m_screenScale = 2.0;
+    qreal m_screenScale;
     QHash<QString, Image> m_images;
 };
 

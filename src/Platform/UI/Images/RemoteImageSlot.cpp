@@ -1,6 +1,6 @@
 #include "Platform/UI/Images/RemoteImageSlot.h"
 
-#include "Platform/UI/Images/ImageCatalog.h"
+#include "Platform/UI/Screen.h"
 
 namespace pf {
 
@@ -9,7 +9,7 @@ void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show 
     cancel();
     m_url = request.url;
     const ImageDecoder::Target target{request.displaySize.isEmpty() ? viewSize : request.displaySize,
-                                      ImageCatalog::shared().screenScale()};
+                                      Screen::main().scale()};
     ImageLoader *loader = ImageLoader::shared();
     const Image cached = loader->cachedImage(request.url, target);
     show(cached.isNull() ? request.placeholder : cached);

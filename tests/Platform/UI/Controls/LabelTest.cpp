@@ -77,23 +77,24 @@ TEST(Label, TruncatesTheLastVisibleLine)
         const char *name;
         int lines;
         LineBreakMode mode;
-        qreal height;
+        qreal heightInLines;
         int expectedLines;
         bool startsWithEllipsis;
         bool endsWithEllipsis;
     };
     const QChar ellipsis(0x2026);
     const QList<Case> cases{
-        {"tail", 1, LineBreakMode::TruncateTail, 30, 1, false, true},
-        {"head", 1, LineBreakMode::TruncateHead, 30, 1, true, false},
-        {"middle", 1, LineBreakMode::TruncateMiddle, 30, 1, false, false},
-        {"several lines always cut at the end", 2, LineBreakMode::TruncateHead, 100, 2, false, true},
-        {"the height limits an unlimited label", 0, LineBreakMode::TruncateTail, 45, 2, false, true},
-        {"clip cuts without ellipsis", 2, LineBreakMode::Clip, 100, 2, false, false},
+        {"tail", 1, LineBreakMode::TruncateTail, 1.2, 1, false, true},
+        {"head", 1, LineBreakMode::TruncateHead, 1.2, 1, true, false},
+        {"middle", 1, LineBreakMode::TruncateMiddle, 1.2, 1, false, false},
+        {"several lines always cut at the end", 2, LineBreakMode::TruncateHead, 5, 2, false, true},
+        {"the height limits an unlimited label", 0, LineBreakMode::TruncateTail, 2.5, 2, false, true},
+        {"clip cuts without ellipsis", 2, LineBreakMode::Clip, 5, 2, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Label label(QRectF(0, 0, 100, c.height));
+        Label label;
+        label.setFrame(QRectF(0, 0, 100, c.heightInLines * pf::Font::lineHeight(label.font())));
         label.setNumberOfLines(c.lines);
         label.setLineBreakMode(c.mode);
         label.setText(kLong);
