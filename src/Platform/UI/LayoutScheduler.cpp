@@ -1,0 +1,89 @@
+#include "Platform/UI/LayoutScheduler.h"
+
+#include "Platform/UI/View.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+
+namespace pf {
+
+namespace {
+
+int depthOf(const View *view)
+{
+    int depth = 0;
+    for (const View *v = view->superview(); v; v = v->superview())
+        ++depth;
+    return depth;
+}
+
+// A layout pass may ask for more layout (a parent resizing its children); passes repeat until
+// quiet, bounded so that two views resizing each other cannot hang the event loop.
+constexpr int kMaxPasses = 8;
+
+} // namespace
+
+LayoutScheduler::LayoutScheduler()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+LayoutScheduler &LayoutScheduler::instance()
+{
+    static LayoutScheduler *scheduler = new LayoutScheduler;
+    return *scheduler;
+}
+
+bool LayoutScheduler::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest && !m_pending.isEmpty())
+        run();
+    return QObject::eventFilter(watched, event);
+}
+
+void LayoutScheduler::schedule(View *view)
+{
+    LayoutScheduler &self = instance();
+    self.m_pending.append(view);
+    self.post();
+}
+
+void LayoutScheduler::post()
+{
+    if (m_posted || !QCoreApplication::instance())
+        return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &LayoutScheduler::run, Qt::QueuedConnection);
+}
+
+void LayoutScheduler::flush()
+{
+    instance().run();
+}
+
+void LayoutScheduler::run()
+{
+    m_posted = false;
+    for (int pass = 0; pass < kMaxPasses && !m_pending.isEmpty(); ++pass) {
+        QList<QPointer<View>> pending;
+        pending.swap(m_pending);
+        QList<View *> views;
+        for (const QPointer<View> &view : pending) {
+            if (view && view->needsLayout())
+                views.append(view);
+        }
+        std::stable_sort(views.begin(), views.end(),
+                         [](View *a, View *b) { return depthOf(a) < depthOf(b); });
+        QList<QPointer<View>> guarded(views.begin(), views.end());
+        for (const QPointer<View> &view : guarded) {
+            if (view)
+                view->layoutIfNeeded();
+        }
+    }
+    if (!m_pending.isEmpty())
+        post();
+}
+
+} // namespace pf

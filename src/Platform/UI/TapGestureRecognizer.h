@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/UI/GestureRecognizer.h"
+
+#include <QTimer>
+
+namespace pf {
+
+// Recognises after the required number of taps; fails when a finger moves away or the next
+// tap is too late.
+class TapGestureRecognizer : public GestureRecognizer
+{
+    Q_OBJECT
+
+public:
+    explicit TapGestureRecognizer(QObject *parent = nullptr);
+
+    int numberOfTapsRequired() const { return m_tapsRequired; }
+    void setNumberOfTapsRequired(int taps) { m_tapsRequired = qMax(1, taps); }
+    int numberOfTouchesRequired() const { return m_touchesRequired; }
+    void setNumberOfTouchesRequired(int touches) { m_touchesRequired = qMax(1, touches); }
+
+    static constexpr qreal kAllowableMovement = 10;
+    static constexpr int kNextTapTimeoutMs = 350;
+
+protected:
+    void touchesBegan(const QList<Touch> &touches) override;
+    void touchesMoved(const QList<Touch> &touches) override;
+    void touchesEnded(const QList<Touch> &touches) override;
+    void reset() override;
+
+private:
+    int m_tapsRequired = 1;
+    int m_touchesRequired = 1;
+    int m_taps = 0;
+    int m_maxTouches = 0;
+    QPointF m_tapStart;
+    QPointF m_firstTapStart;
+    QTimer m_nextTapTimer;
+};
+
+} // namespace pf

@@ -1,0 +1,667 @@
+#include "Platform/UI/View.h"
+
+#include "Platform/UI/GestureDispatcher.h"
+#include "Platform/UI/GestureRecognizer.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/ViewAnimation.h"
+#include "Platform/UI/ViewCompositor.h"
+
+#include <QPainter>
+#include <QTouchEvent>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace pf {
+
+namespace {
+
+// Absorbs the rounding noise of sums like 10.1 + 0.2 so that whole-point frames stay whole.
+constexpr qreal kPixelEpsilon = 1e-6;
+
+QTransform linearPart(const QTransform &t)
+{
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+}
+
+// One axis of the phone's autoresizing rule: the change of the superview's size is shared
+// among the flexible parts (leading margin, size, trailing margin) in proportion to their sizes.
+void autoresizeAxis(qreal &origin, qreal &size, qreal oldSuper, qreal delta, bool flexLead,
+                    bool flexSize, bool flexTrail)
+{
+    const qreal trail = oldSuper - origin - size;
+    const qreal parts[3] = {origin, size, trail};
+    const bool flexible[3] = {flexLead, flexSize, flexTrail};
+    qreal total = 0;
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (flexible[i]) {
+            total += qMax<qreal>(parts[i], 0);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return;
+    auto share = [&](int i) {
+        if (!flexible[i])
+            return 0.0;
+        return total > 0 ? delta * qMax<qreal>(parts[i], 0) / total : delta / count;
+    };
+    origin += share(0);
+    size += share(1);
+}
+
+} // namespace
+
+View::View(QWidget *parent) : View(QRectF(), parent) {}
+
+View::View(const QRectF &frame, QWidget *parent) : QWidget(nullptr)
+{
+    m_frame = frame;
+    applyGeometry();
+    m_needsLayout = true;
+    LayoutScheduler::schedule(this);
+    if (auto *superview = qobject_cast<View *>(parent)) {
+        superview->addSubview(this);
+    } else if (parent) {
+        setParent(parent);
+        QWidget::setVisible(true);
+    }
+}
+
+View::~View() = default;
+
+QRectF View::frame() const
+{
+    if (m_transform.type() == QTransform::TxNone)
+        return m_frame;
+    const QPointF translation(m_transform.dx(), m_transform.dy());
+    if (m_transform.type() == QTransform::TxTranslate)
+        return m_frame.translated(translation);
+    const QSizeF size = m_frame.size();
+    const QRectF centred(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+    return linearPart(m_transform).mapRect(centred).translated(m_frame.center() + translation);
+}
+
+void View::setFrame(const QRectF &frame)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::Frame, this->frame(), frame))
+        applyFrame(frame);
+}
+
+void View::applyFrame(const QRectF &frame)
+{
+    const QSizeF oldSize = m_frame.size();
+    const QPointF translation(m_transform.dx(), m_transform.dy());
+    if (m_transform.type() <= QTransform::TxTranslate) {
+        m_frame = frame.translated(-translation);
+    } else {
+        bool invertible = false;
+        const QTransform inverse = linearPart(m_transform).inverted(&invertible);
+        const QRectF centred(-frame.width() / 2, -frame.height() / 2, frame.width(), frame.height());
+        const QSizeF size = invertible ? inverse.mapRect(centred).size() : oldSize;
+        const QPointF centre = frame.center() - translation;
+        m_frame = QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
+                         size.width(), size.height());
+    }
+    applyGeometry();
+    if (m_frame.size() != oldSize)
+        frameSizeDidChange(oldSize);
+}
+
+void View::setBounds(const QRectF &bounds)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::Bounds, this->bounds(), bounds))
+        applyBounds(bounds);
+}
+
+void View::applyBounds(const QRectF &bounds)
+{
+    const QSizeF oldSize = m_frame.size();
+    const bool originChanged = bounds.topLeft() != m_boundsOrigin;
+    m_boundsOrigin = bounds.topLeft();
+    if (bounds.size() != oldSize) {
+        const QPointF centre = m_frame.center();
+        m_frame = QRectF(centre.x() - bounds.width() / 2, centre.y() - bounds.height() / 2,
+                         bounds.width(), bounds.height());
+    }
+    applyGeometry();
+    if (originChanged)
+        boundsOriginDidChange();
+    if (m_frame.size() != oldSize)
+        frameSizeDidChange(oldSize);
+}
+
+void View::setCenter(const QPointF &center)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::Center, this->center(), center))
+        applyCenter(center);
+}
+
+void View::applyCenter(const QPointF &center)
+{
+    m_frame.moveCenter(center);
+    applyGeometry();
+}
+
+void View::setTransform(const QTransform &transform)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::Transform, QVariant::fromValue(m_transform),
+                                  QVariant::fromValue(transform)))
+        applyTransform(transform);
+}
+
+void View::applyTransform(const QTransform &transform)
+{
+    if (transform == m_transform)
+        return;
+    m_transform = transform;
+    applyGeometry();
+    updateCompositor();
+}
+
+void View::setBackgroundColor(const QColor &color)
+{
+    if (!ViewAnimation::intercept(this, ViewProperty::BackgroundColor, m_backgroundColor, color))
+        applyBackgroundColor(color);
+}
+
+void View::applyBackgroundColor(const QColor &color)
+{
+    if (color == m_backgroundColor)
+        return;
+    m_backgroundColor = color;
+    update();
+}
+
+void View::setAlpha(qreal alpha)
+{
+    alpha = qBound<qreal>(0, alpha, 1);
+    if (!ViewAnimation::intercept(this, ViewProperty::Alpha, m_alpha, alpha))
+        applyAlpha(alpha);
+}
+
+void View::applyAlpha(qreal alpha)
+{
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    updateCompositor();
+    updateMouseTransparency();
+}
+
+void View::setHidden(bool hidden)
+{
+    m_hidden = hidden;
+    if (parentWidget())
+        QWidget::setVisible(!hidden);
+}
+
+void View::applyAnimatedValue(ViewProperty property, const QVariant &value)
+{
+    switch (property) {
+    case ViewProperty::Frame:
+        applyFrame(value.toRectF());
+        break;
+    case ViewProperty::Bounds:
+        applyBounds(value.toRectF());
+        break;
+    case ViewProperty::Center:
+        applyCenter(value.toPointF());
+        break;
+    case ViewProperty::Alpha:
+        applyAlpha(value.toDouble());
+        break;
+    case ViewProperty::Transform:
+        applyTransform(value.value<QTransform>());
+        break;
+    case ViewProperty::BackgroundColor:
+        applyBackgroundColor(value.value<QColor>());
+        break;
+    }
+}
+
+void View::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = qMax<qreal>(0, radius);
+    updateCompositor();
+    update();
+}
+
+void View::setBorderWidth(qreal width)
+{
+    m_borderWidth = qMax<qreal>(0, width);
+    update();
+}
+
+void View::setBorderColor(const QColor &color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void View::setClipsToBounds(bool clips)
+{
+    m_clipsToBounds = clips;
+    updateCompositor();
+}
+
+void View::setShadowColor(const QColor &color)
+{
+    m_shadowColor = color;
+    updateCompositor();
+}
+
+void View::setShadowOpacity(qreal opacity)
+{
+    m_shadowOpacity = qBound<qreal>(0, opacity, 1);
+    updateCompositor();
+}
+
+void View::setShadowOffset(const QSizeF &offset)
+{
+    m_shadowOffset = offset;
+    updateCompositor();
+}
+
+void View::setShadowRadius(qreal radius)
+{
+    m_shadowRadius = qMax<qreal>(0, radius);
+    updateCompositor();
+}
+
+View *View::viewWithTag(int tag)
+{
+    if (m_tag == tag)
+        return this;
+    for (View *subview : subviews()) {
+        if (View *found = subview->viewWithTag(tag))
+            return found;
+    }
+    return nullptr;
+}
+
+void View::setUserInteractionEnabled(bool enabled)
+{
+    m_userInteractionEnabled = enabled;
+    updateMouseTransparency();
+}
+
+View *View::hitTest(const QPointF &point)
+{
+    if (m_hidden || !m_userInteractionEnabled || m_alpha < 0.01 || !pointInside(point))
+        return nullptr;
+    const QList<View *> views = subviews();
+    for (auto it = views.crbegin(); it != views.crend(); ++it) {
+        if (View *hit = (*it)->hitTest((*it)->pointFromSuperview(point)))
+            return hit;
+    }
+    return this;
+}
+
+bool View::pointInside(const QPointF &point) const
+{
+    return bounds().contains(point);
+}
+
+void View::touchesCancelled()
+{
+    if (View *next = superview())
+        next->touchesCancelled();
+}
+
+void View::addGestureRecognizer(GestureRecognizer *recognizer)
+{
+    if (!recognizer || recognizer->m_view == this)
+        return;
+    if (recognizer->m_view)
+        recognizer->m_view->removeGestureRecognizer(recognizer);
+    GestureDispatcher::instance(); // starts watching the mouse
+    recognizer->setParent(this);
+    recognizer->m_view = this;
+    m_recognizers.append(recognizer);
+    if (recognizer->needsTouchEvents())
+        setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+void View::removeGestureRecognizer(GestureRecognizer *recognizer)
+{
+    if (!recognizer || !m_recognizers.removeAll(recognizer))
+        return;
+    recognizer->m_view = nullptr;
+    recognizer->setParent(nullptr);
+}
+
+QList<GestureRecognizer *> View::gestureRecognizers() const
+{
+    QList<GestureRecognizer *> list;
+    for (const QPointer<GestureRecognizer> &recognizer : m_recognizers) {
+        if (recognizer)
+            list.append(recognizer);
+    }
+    return list;
+}
+
+bool View::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)
+{
+    Q_UNUSED(recognizer);
+    return true;
+}
+
+bool View::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (testAttribute(Qt::WA_AcceptTouchEvents)) {
+            GestureDispatcher::instance().handleTouchEvent(this, static_cast<QTouchEvent *>(event));
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void View::setNeedsLayout()
+{
+    if (m_needsLayout)
+        return;
+    m_needsLayout = true;
+    LayoutScheduler::schedule(this);
+}
+
+void View::layoutIfNeeded()
+{
+    if (m_needsLayout) {
+        m_needsLayout = false;
+        layoutSubviews();
+    }
+    for (View *subview : subviews())
+        subview->layoutIfNeeded();
+}
+
+QSizeF View::sizeThatFits(const QSizeF &size) const
+{
+    Q_UNUSED(size);
+    return m_frame.size();
+}
+
+void View::sizeToFit()
+{
+    setFrame(QRectF(frame().topLeft(), sizeThatFits(m_frame.size())));
+}
+
+void View::addSubview(View *view)
+{
+    attach(view, -1);
+}
+
+void View::insertSubview(View *view, int index)
+{
+    attach(view, index);
+}
+
+void View::insertSubviewBelow(View *view, View *sibling)
+{
+    const int index = sibling && sibling->superview() == this ? subviews().indexOf(sibling) : -1;
+    attach(view, index);
+}
+
+void View::insertSubviewAbove(View *view, View *sibling)
+{
+    if (!sibling || sibling->superview() != this) {
+        attach(view, -1);
+        return;
+    }
+    QList<View *> views = subviews();
+    views.removeOne(view);
+    attach(view, views.indexOf(sibling) + 1);
+}
+
+void View::bringSubviewToFront(View *view)
+{
+    if (view && view->superview() == this)
+        view->raise();
+}
+
+void View::sendSubviewToBack(View *view)
+{
+    if (view && view->superview() == this)
+        view->lower();
+}
+
+void View::removeFromSuperview()
+{
+    if (!parentWidget())
+        return;
+    View *old = superview();
+    setParent(nullptr);
+    if (old)
+        old->setNeedsLayout();
+    didMoveToSuperview();
+}
+
+QList<View *> View::subviews() const
+{
+    QList<View *> views;
+    for (QObject *child : children()) {
+        if (auto *view = qobject_cast<View *>(child))
+            views.append(view);
+    }
+    return views;
+}
+
+View *View::superview() const
+{
+    return qobject_cast<View *>(parentWidget());
+}
+
+bool View::isDescendantOf(const View *view) const
+{
+    for (const View *v = this; v; v = v->superview()) {
+        if (v == view)
+            return true;
+    }
+    return false;
+}
+
+QPointF View::convertPointTo(const QPointF &point, const View *view) const
+{
+    const QPointF inTop = pointToTopLevel(point);
+    return view ? view->pointFromTopLevel(inTop) : inTop;
+}
+
+QPointF View::convertPointFrom(const QPointF &point, const View *view) const
+{
+    return pointFromTopLevel(view ? view->pointToTopLevel(point) : point);
+}
+
+QRectF View::convertRectTo(const QRectF &rect, const View *view) const
+{
+    return QRectF(convertPointTo(rect.topLeft(), view), convertPointTo(rect.bottomRight(), view))
+        .normalized();
+}
+
+QRectF View::convertRectFrom(const QRectF &rect, const View *view) const
+{
+    return QRectF(convertPointFrom(rect.topLeft(), view),
+                  convertPointFrom(rect.bottomRight(), view))
+        .normalized();
+}
+
+QPointF View::pointToSuperview(const QPointF &point) const
+{
+    return m_frame.center() + m_transform.map(point - bounds().center());
+}
+
+QPointF View::pointFromSuperview(const QPointF &point) const
+{
+    return m_transform.inverted().map(point - m_frame.center()) + bounds().center();
+}
+
+QPointF View::pointToTopLevel(QPointF point) const
+{
+    const View *view = this;
+    while (view->parentWidget()) {
+        point = view->pointToSuperview(point);
+        if (const View *superview = view->superview()) {
+            view = superview;
+            continue;
+        }
+        const QWidget *parent = view->parentWidget();
+        return parent->mapTo(parent->window(), point);
+    }
+    // The outermost view is the top-level widget: its pixels are the top-level coordinates.
+    return view->pointToWidget(point);
+}
+
+QPointF View::pointFromTopLevel(QPointF point) const
+{
+    QList<const View *> chain;
+    for (const View *v = this; v; v = v->superview())
+        chain.prepend(v);
+    const View *outermost = chain.first();
+    if (const QWidget *parent = outermost->parentWidget()) {
+        point = outermost->pointFromSuperview(parent->mapFrom(parent->window(), point));
+    } else {
+        point = outermost->pointFromWidget(point);
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        point = chain.at(i)->pointFromSuperview(point);
+    return point;
+}
+
+void View::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.translate(-m_widgetOrigin);
+    const QRectF rect = bounds();
+    const bool rounded = m_cornerRadius > 0;
+    if (rounded || m_borderWidth > 0)
+        painter.setRenderHint(QPainter::Antialiasing);
+    if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0) {
+        if (rounded) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_backgroundColor);
+            painter.drawRoundedRect(rect, m_cornerRadius, m_cornerRadius);
+        } else {
+            painter.fillRect(rect, m_backgroundColor);
+        }
+    }
+    painter.save();
+    draw(painter);
+    painter.restore();
+    if (m_borderWidth > 0 && m_borderColor.alpha() > 0) {
+        const qreal inset = m_borderWidth / 2;
+        const qreal radius = qMax<qreal>(0, m_cornerRadius - inset);
+        painter.setPen(QPen(m_borderColor, m_borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+}
+
+void View::applyGeometry()
+{
+    const View *parent = superview();
+    QPointF topLeft = m_frame.topLeft() - (parent ? parent->m_widgetOrigin : QPointF());
+    if (m_transform.type() == QTransform::TxTranslate)
+        topLeft += QPointF(m_transform.dx(), m_transform.dy());
+    const QPoint pixel(qFloor(topLeft.x() + kPixelEpsilon), qFloor(topLeft.y() + kPixelEpsilon));
+    const QPointF fraction = topLeft - QPointF(pixel);
+    const QSize size(qMax(0, qCeil(fraction.x() + m_frame.width() - kPixelEpsilon)),
+                     qMax(0, qCeil(fraction.y() + m_frame.height() - kPixelEpsilon)));
+    const QPointF widgetOrigin = m_boundsOrigin - fraction;
+    const bool originMoved = widgetOrigin != m_widgetOrigin;
+    m_widgetOrigin = widgetOrigin;
+    setGeometry(QRect(pixel, size));
+    if (originMoved) {
+        repositionSubviews();
+        update();
+    }
+}
+
+void View::repositionSubviews()
+{
+    for (View *subview : subviews())
+        subview->applyGeometry();
+}
+
+void View::frameSizeDidChange(const QSizeF &oldSize)
+{
+    if (m_autoresizesSubviews)
+        autoresizeSubviews(oldSize);
+    if (m_compositor)
+        updateCompositor();
+    setNeedsLayout();
+}
+
+void View::autoresizeSubviews(const QSizeF &oldSize)
+{
+    const QSizeF newSize = m_frame.size();
+    for (View *subview : subviews()) {
+        const Autoresizing mask = subview->m_autoresizing;
+        if (mask == AutoresizingNone)
+            continue;
+        QRectF f = subview->m_frame;
+        qreal x = f.x(), y = f.y(), w = f.width(), h = f.height();
+        autoresizeAxis(x, w, oldSize.width(), newSize.width() - oldSize.width(),
+                       mask & FlexibleLeftMargin, mask & FlexibleWidth, mask & FlexibleRightMargin);
+        autoresizeAxis(y, h, oldSize.height(), newSize.height() - oldSize.height(),
+                       mask & FlexibleTopMargin, mask & FlexibleHeight, mask & FlexibleBottomMargin);
+        const QSizeF subviewOldSize = f.size();
+        subview->m_frame = QRectF(x, y, w, h);
+        subview->applyGeometry();
+        if (subview->m_frame.size() != subviewOldSize)
+            subview->frameSizeDidChange(subviewOldSize);
+    }
+}
+
+void View::updateCompositor()
+{
+    const bool needed = m_alpha < 1.0 || m_transform.type() > QTransform::TxTranslate
+        || (m_shadowOpacity > 0 && m_shadowColor.alpha() > 0)
+        || (m_clipsToBounds && m_cornerRadius > 0);
+    if (needed && !m_compositor) {
+        m_compositor = new ViewCompositor(this);
+        setGraphicsEffect(m_compositor);
+    } else if (needed) {
+        m_compositor->refresh();
+    } else if (m_compositor) {
+        m_compositor = nullptr;
+        setGraphicsEffect(nullptr);
+    }
+}
+
+void View::updateMouseTransparency()
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_userInteractionEnabled || m_alpha < 0.01);
+}
+
+void View::attach(View *view, int index)
+{
+    if (!view || view == this || isDescendantOf(view))
+        return;
+    const bool moved = view->parentWidget() != this;
+    if (moved)
+        view->setParent(this);
+    QList<View *> siblings = subviews();
+    siblings.removeOne(view);
+    if (index < 0 || index >= siblings.size())
+        view->raise();
+    else
+        view->stackUnder(siblings.at(index));
+    if (moved) {
+        view->applyGeometry();
+        view->QWidget::setVisible(!view->m_hidden);
+        setNeedsLayout();
+        view->didMoveToSuperview();
+        didAddSubview(view);
+    }
+}
+
+} // namespace pf

@@ -1,0 +1,135 @@
+#include "Platform/UI/ViewCompositor.h"
+
+#include "Platform/UI/View.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace pf {
+
+namespace {
+
+// One horizontal and one vertical box pass over the alpha channel; three rounds approximate
+// a Gaussian closely enough for a shadow.
+void boxBlurAlpha(QImage &image, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<int> line(std::max(w, h));
+    auto pass = [&](bool horizontal) {
+        const int length = horizontal ? w : h;
+        const int lines = horizontal ? h : w;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int i) -> QRgb & {
+                const int x = horizontal ? i : l;
+                const int y = horizontal ? l : i;
+                return reinterpret_cast<QRgb *>(image.scanLine(y))[x];
+            };
+            for (int i = 0; i < length; ++i)
+                line[i] = qAlpha(at(i));
+            int sum = 0;
+            const int window = 2 * radius + 1;
+            for (int i = -radius; i <= radius; ++i)
+                sum += (i >= 0 && i < length) ? line[i] : 0;
+            for (int i = 0; i < length; ++i) {
+                const QRgb colour = at(i);
+                const int alpha = sum / window;
+                at(i) = qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
+                const int out = i - radius;
+                const int in = i + radius + 1;
+                sum += (in < length ? line[in] : 0) - (out >= 0 ? line[out] : 0);
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        pass(true);
+        pass(false);
+    }
+}
+
+} // namespace
+
+ViewCompositor::ViewCompositor(View *view) : QGraphicsEffect(view), m_view(view) {}
+
+void ViewCompositor::refresh()
+{
+    updateBoundingRect();
+    update();
+}
+
+QTransform ViewCompositor::displayTransform() const
+{
+    const QTransform t = m_view->transform();
+    if (t.type() <= QTransform::TxTranslate)
+        return QTransform();
+    const QPointF centre = m_view->pointToWidget(m_view->bounds().center());
+    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * linear
+        * QTransform::fromTranslate(centre.x() + t.dx(), centre.y() + t.dy());
+}
+
+QRectF ViewCompositor::boundingRectFor(const QRectF &sourceRect) const
+{
+    QRectF rect = displayTransform().mapRect(sourceRect);
+    if (m_view->shadowOpacity() > 0) {
+        const qreal blur = m_view->shadowRadius() * 2;
+        const QSizeF offset = m_view->shadowOffset();
+        rect |= rect.translated(offset.width(), offset.height()).adjusted(-blur, -blur, blur, blur);
+    }
+    return rect;
+}
+
+QImage ViewCompositor::shadowImage(const QPixmap &source) const
+{
+    const qreal dpr = source.devicePixelRatio();
+    const int pad = qCeil(m_view->shadowRadius() * 2 * dpr);
+    QImage image(source.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.drawPixmap(pad, pad, source);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor colour = m_view->shadowColor();
+        colour.setAlphaF(1.0);
+        p.fillRect(image.rect(), colour);
+    }
+    boxBlurAlpha(image, qRound(m_view->shadowRadius() * dpr / 1.7));
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+void ViewCompositor::draw(QPainter *painter)
+{
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+    if (pixmap.isNull())
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setWorldTransform(displayTransform(), true);
+    const qreal alpha = m_view->alpha();
+    if (m_view->shadowOpacity() > 0) {
+        const QImage shadow = shadowImage(pixmap);
+        const qreal dpr = pixmap.devicePixelRatio();
+        const qreal pad = qCeil(m_view->shadowRadius() * 2 * dpr) / dpr;
+        const QSizeF shift = m_view->shadowOffset();
+        painter->setOpacity(alpha * m_view->shadowOpacity() * m_view->shadowColor().alphaF());
+        painter->drawImage(QPointF(offset) + QPointF(shift.width() - pad, shift.height() - pad),
+                           shadow);
+    }
+    if (m_view->clipsToBounds() && m_view->cornerRadius() > 0) {
+        QPainterPath path;
+        const QRectF rect(m_view->pointToWidget(m_view->bounds().topLeft()), m_view->bounds().size());
+        path.addRoundedRect(rect, m_view->cornerRadius(), m_view->cornerRadius());
+        painter->setClipPath(path, Qt::IntersectClip);
+    }
+    painter->setOpacity(alpha);
+    painter->drawPixmap(offset, pixmap);
+    painter->restore();
+}
+
+} // namespace pf

@@ -1,0 +1,40 @@
+#include "Platform/UI/ViewReusePool.h"
+
+#include "Platform/UI/View.h"
+
+namespace pf {
+
+void ViewReusePool::enqueue(const QString &identifier, View *view)
+{
+    if (!view)
+        return;
+    view->setHidden(true);
+    m_views[identifier].append(view);
+}
+
+View *ViewReusePool::dequeue(const QString &identifier)
+{
+    auto it = m_views.find(identifier);
+    if (it == m_views.end() || it->isEmpty())
+        return nullptr;
+    return it->takeLast();
+}
+
+void ViewReusePool::clear()
+{
+    for (QList<View *> &views : m_views) {
+        for (View *view : views)
+            view->deleteLater();
+    }
+    m_views.clear();
+}
+
+int ViewReusePool::size() const
+{
+    int count = 0;
+    for (const QList<View *> &views : m_views)
+        count += int(views.size());
+    return count;
+}
+
+} // namespace pf

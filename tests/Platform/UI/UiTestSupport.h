@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/Window.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace uitest {
+
+// A finger on a shown window, driven by synthetic mouse events through the platform path (hit
+// testing and mouse grab as for real input). Points are window pixels; every step advances the
+// event clock by the given milliseconds.
+class Finger
+{
+public:
+    explicit Finger(pf::Window &window) : m_window(window) {}
+
+    void down(QPointF at, int afterMs = 16)
+    {
+        pf::LayoutScheduler::flush();
+        m_at = at.toPoint();
+        QTest::mousePress(m_window.windowHandle(), Qt::LeftButton, {}, m_at, afterMs);
+    }
+    void moveTo(QPointF to, int afterMs = 16)
+    {
+        m_at = to.toPoint();
+        QTest::mouseMove(m_window.windowHandle(), m_at, afterMs);
+    }
+    // Moves in equal steps of the given duration each.
+    void dragBy(QPointF delta, int steps, int msPerStep = 16)
+    {
+        const QPointF start = m_at;
+        for (int i = 1; i <= steps; ++i)
+            moveTo(start + delta * qreal(i) / steps, msPerStep);
+    }
+    void up(int afterMs = 16) { QTest::mouseRelease(m_window.windowHandle(), Qt::LeftButton, {}, m_at, afterMs); }
+    void tap(QPointF at)
+    {
+        down(at);
+        up();
+    }
+
+private:
+    pf::Window &m_window;
+    QPoint m_at;
+};
+
+// Shows a window offscreen and waits until it is exposed.
+inline void show(pf::Window &window)
+{
+    window.makeKeyAndVisible();
+    QTest::qWaitForWindowExposed(&window);
+    pf::LayoutScheduler::flush();
+}
+
+// Runs queued calls (completions, deferred releases, layout) without waiting for timers.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    pf::LayoutScheduler::flush();
+}
+
+// Every animation ends as it starts while one of these lives.
+class ImmediateAnimations
+{
+public:
+    ImmediateAnimations() { pf::AnimationDriver::setCompletesImmediately(true); }
+    ~ImmediateAnimations() { pf::AnimationDriver::setCompletesImmediately(false); }
+};
+
+} // namespace uitest

@@ -1,0 +1,187 @@
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/View.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using pf::View;
+
+namespace {
+
+class CountingView : public View
+{
+public:
+    using View::View;
+    int layouts = 0;
+
+protected:
+    void layoutSubviews() override { ++layouts; }
+};
+
+} // namespace
+
+TEST(ViewTest, SubviewsArePlacedRelativeToTheBoundsOrigin)
+{
+    View root(QRectF(0, 0, 320, 568));
+    auto *child = new View(QRectF(10, 20, 100, 50), &root);
+    EXPECT_EQ(child->superview(), &root);
+    EXPECT_EQ(child->geometry(), QRect(10, 20, 100, 50));
+
+    root.setBounds(QRectF(0, 15, 320, 568));
+    EXPECT_EQ(child->frame(), QRectF(10, 20, 100, 50));
+    EXPECT_EQ(child->geometry(), QRect(10, 5, 100, 50));
+}
+
+TEST(ViewTest, HalfPointFramesKeepTheirFractionInsideTheWidget)
+{
+    View root(QRectF(0, 0, 320, 64));
+    auto *line = new View(QRectF(0, 63.5, 320, 0.5), &root);
+    EXPECT_EQ(line->geometry(), QRect(0, 63, 320, 1));
+    EXPECT_EQ(line->pointToWidget(QPointF(0, 0)), QPointF(0, 0.5));
+}
+
+TEST(ViewTest, AutoresizingSharesTheChangeAmongFlexibleParts)
+{
+    struct Case {
+        View::Autoresizing mask;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {View::AutoresizingNone, QRectF(10, 10, 100, 40)},
+        {View::FlexibleWidth, QRectF(10, 10, 200, 40)},
+        {View::FlexibleLeftMargin, QRectF(110, 10, 100, 40)},
+        {View::FlexibleWidth | View::FlexibleHeight, QRectF(10, 10, 200, 140)},
+        {View::FlexibleTopMargin | View::FlexibleBottomMargin, QRectF(10, 60, 100, 40)},
+        {View::FlexibleLeftMargin | View::FlexibleWidth, QRectF(10 + 100.0 * 10 / 110, 10, 100 + 100.0 * 100 / 110, 40)},
+    };
+    for (const Case &c : cases) {
+        View root(QRectF(0, 0, 120, 60));
+        auto *child = new View(QRectF(10, 10, 100, 40), &root);
+        child->setAutoresizingMask(c.mask);
+        root.setFrame(QRectF(0, 0, 220, 160));
+        EXPECT_NEAR(child->frame().x(), c.expected.x(), 1e-9);
+        EXPECT_NEAR(child->frame().y(), c.expected.y(), 1e-9);
+        EXPECT_NEAR(child->frame().width(), c.expected.width(), 1e-9);
+        EXPECT_NEAR(child->frame().height(), c.expected.height(), 1e-9);
+    }
+}
+
+TEST(ViewTest, LayoutRunsOncePerEventLoopTurn)
+{
+    CountingView view(QRectF(0, 0, 100, 100));
+    pf::LayoutScheduler::flush();
+    view.layouts = 0;
+    view.setFrame(QRectF(0, 0, 120, 100));
+    view.setNeedsLayout();
+    view.setFrame(QRectF(0, 0, 140, 100));
+    EXPECT_EQ(view.layouts, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.layouts, 1);
+    view.setFrame(QRectF(10, 0, 140, 100)); // a move is not a resize
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.layouts, 1);
+}
+
+TEST(ViewTest, HitTestSkipsHiddenTransparentAndNonInteractiveViews)
+{
+    View root(QRectF(0, 0, 200, 200));
+    auto *back = new View(QRectF(0, 0, 100, 100), &root);
+    auto *front = new View(QRectF(0, 0, 100, 100), &root);
+    EXPECT_EQ(root.hitTest(QPointF(50, 50)), front);
+    front->setHidden(true);
+    EXPECT_EQ(root.hitTest(QPointF(50, 50)), back);
+    front->setHidden(false);
+    front->setAlpha(0);
+    EXPECT_EQ(root.hitTest(QPointF(50, 50)), back);
+    front->setAlpha(1);
+    front->setUserInteractionEnabled(false);
+    EXPECT_EQ(root.hitTest(QPointF(50, 50)), back);
+    EXPECT_EQ(root.hitTest(QPointF(150, 150)), &root);
+    EXPECT_EQ(root.hitTest(QPointF(250, 50)), nullptr);
+}
+
+TEST(ViewTest, ViewWithTagFindsSelfThenDescendantsInOrder)
+{
+    View root;
+    auto *a = new View(&root);
+    auto *b = new View(a);
+    auto *c = new View(&root);
+    b->setTag(7);
+    c->setTag(7);
+    root.setTag(1);
+    EXPECT_EQ(root.viewWithTag(1), &root);
+    EXPECT_EQ(root.viewWithTag(7), b);
+    EXPECT_EQ(root.viewWithTag(9), nullptr);
+}
+
+TEST(ViewTest, ConvertsPointsThroughBoundsAndTransforms)
+{
+    View root(QRectF(0, 0, 320, 568));
+    auto *a = new View(QRectF(10, 10, 100, 100), &root);
+    auto *b = new View(QRectF(5, 5, 20, 20), a);
+    a->setBounds(QRectF(0, 30, 100, 100));
+    EXPECT_EQ(b->convertPointTo(QPointF(0, 0), &root), QPointF(15, -15));
+    EXPECT_EQ(root.convertPointTo(QPointF(15, -15), b), QPointF(0, 0));
+
+    a->setTransform(QTransform::fromScale(2, 2));
+    // scaled about a's centre (60, 60); b's origin is (5, 5) in a, 45 left of and 75 above the
+    // bounds centre (50, 80)
+    EXPECT_EQ(b->convertPointTo(QPointF(0, 0), &root), QPointF(60 - 90, 60 - 150));
+    EXPECT_EQ(a->frame(), QRectF(-40, -40, 200, 200));
+}
+
+TEST(ViewTest, TranslationMovesTheWidgetAndKeepsTheCentre)
+{
+    View root(QRectF(0, 0, 320, 568));
+    auto *icon = new View(QRectF(100, 30, 10, 5), &root);
+    icon->setTransform(QTransform::fromTranslate(0, 7));
+    EXPECT_EQ(icon->center(), QPointF(105, 32.5));
+    EXPECT_EQ(icon->frame(), QRectF(100, 37, 10, 5));
+    EXPECT_EQ(icon->geometry().topLeft(), QPoint(100, 37));
+    icon->setTransform(QTransform());
+    EXPECT_EQ(icon->geometry().topLeft(), QPoint(100, 30));
+}
+
+TEST(ViewTest, HierarchyEditsKeepOrder)
+{
+    View root;
+    auto *a = new View(&root);
+    auto *b = new View(&root);
+    auto *c = new View;
+    root.insertSubviewBelow(c, b);
+    EXPECT_EQ(root.subviews(), (QList<View *>{a, c, b}));
+    root.bringSubviewToFront(a);
+    EXPECT_EQ(root.subviews(), (QList<View *>{c, b, a}));
+    root.insertSubviewAbove(a, c);
+    EXPECT_EQ(root.subviews(), (QList<View *>{c, a, b}));
+    root.addSubview(&root); // a view cannot contain itself
+    a->addSubview(&root);   // nor its ancestor
+    EXPECT_EQ(root.superview(), nullptr);
+    b->removeFromSuperview();
+    EXPECT_EQ(root.subviews(), (QList<View *>{c, a}));
+    EXPECT_EQ(b->superview(), nullptr);
+    delete b;
+}
+
+TEST(ViewTest, AlphaAndRoundedClippingAreComposited)
+{
+    View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *card = new View(QRectF(0, 0, 40, 40), &root);
+    card->setCornerRadius(20);
+    card->setClipsToBounds(true);
+    auto *fill = new View(QRectF(0, 0, 40, 40), card);
+    fill->setBackgroundColor(Qt::black);
+    card->setAlpha(0.5);
+
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    root.render(&painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white)); // outside the rounded corner
+    const QColor middle = image.pixelColor(20, 20);
+    EXPECT_NEAR(middle.red(), 128, 2);
+}
