@@ -1,21 +1,28 @@
 #include "Core/Config/JurvanAppStatus.h"
 
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryPublics.h"
 #include "Core/Config/PerAppKey.h"
+#include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanBannerAdInfo.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanPublic.h"
+#include "Core/Model/JurvanPublicTask.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanUserContact.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,18 @@ const DraftListSlot draftListSlots[] = {
 };
 
 const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
+const QString weiboStatusChangedNotification = QStringLiteral("Notification_WeiboStatusChanged");
+
+QString summaryOf(const JurvanPublic &message)
+{
+    if (message.type == 2.0)
+        return QStringLiteral("[语音]");
+    if (message.type == 1.0)
+        return QStringLiteral("[图片]");
+    if (!message.stickerIcon.isNull() && !message.stickerId.isNull())
+        return QStringLiteral("[动画表情]");
+    return message.message;
+}
 
 pf::UserDefaults &defaults()
 {
@@ -49,7 +68,12 @@ JurvanAppStatus &JurvanAppStatus::sharedInstance()
     return status;
 }
 
-JurvanAppStatus::JurvanAppStatus(QObject *parent) : QObject(parent) {}
+JurvanAppStatus::JurvanAppStatus(QObject *parent) : QObject(parent)
+{
+    auto &center = pf::NotificationCenter::defaultCenter();
+    for (const QString &name : {weiboStatusChangedNotification, VIPStatus::ChangedNotification})
+        center.addObserver(this, name, [this](const pf::Notification &) { clearPublicTasks(); });
+}
 
 JurvanAppStatus::ClipList JurvanAppStatus::typeZeroColumns(const std::function<bool(const JurvanClip &)> &keep) const
 {
@@ -119,6 +143,55 @@ void JurvanAppStatus::saveAllDrafts()
         else
             JurvanSDLibraryDrafts::saveDrafts(*drafts, slot.name);
     }
+}
+
+const JurvanAppStatus::PublicTaskList &JurvanAppStatus::publicTaskList()
+{
+    if (!m_publicTaskList)
+        m_publicTaskList = JurvanSDLibraryPublics::publicTaskList();
+    return *m_publicTaskList;
+}
+
+void JurvanAppStatus::setPublicTaskList(const PublicTaskList &tasks)
+{
+    if (publicTaskList() == tasks)
+        return;
+    m_publicTaskList = tasks;
+    storePublicTaskList();
+}
+
+void JurvanAppStatus::updatePublicTask(const QString &taskId, const std::shared_ptr<JurvanPublic> &message)
+{
+    if (!message)
+        return;
+    publicTaskList();
+    PublicTaskList &tasks = *m_publicTaskList;
+    const auto task = std::find_if(tasks.begin(), tasks.end(),
+                                   [&taskId](const auto &candidate) { return candidate && candidate->taskId == taskId; });
+    if (task != tasks.end() && (*task)->updateTime.isValid() && message->postTime.isValid()
+        && (*task)->updateTime < message->postTime) {
+        (*task)->updateTime = message->postTime;
+        (*task)->message = summaryOf(*message);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const auto &a, const auto &b) {
+        if (!a || !b)
+            return a && !b;
+        return a->updateTime > b->updateTime;
+    });
+    storePublicTaskList();
+}
+
+void JurvanAppStatus::clearPublicTasks()
+{
+    m_publicTaskList.reset();
+}
+
+void JurvanAppStatus::storePublicTaskList()
+{
+    if (m_publicTaskList->isEmpty())
+        JurvanSDLibraryPublics::removePublicTaskList();
+    else
+        JurvanSDLibraryPublics::savePublicTaskList(*m_publicTaskList);
 }
 
 QString JurvanAppStatus::naviTitleImage()
@@ -209,6 +282,7 @@ void JurvanAppStatus::clearStatus()
     postDrafts.reset();
     zonePostDrafts.reset();
     confirmDrafts.reset();
+    m_publicTaskList.reset();
     m_naviTitleImage = QString();
     userTabColumns.clear();
     userTabMoreColumns.clear();

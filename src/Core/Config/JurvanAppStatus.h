@@ -124,6 +124,16 @@ public:
     // a list that was never loaded (or was cleared) leaves its file alone.
     void saveAllDrafts();
 
+    // The conversation list, loaded from the store on first read (and after it was forgotten).
+    const PublicTaskList &publicTaskList();
+    // Holds and stores a different list (an empty one removes the stored file).
+    void setPublicTaskList(const PublicTaskList &tasks);
+    // After the user sent a message: a newer message becomes its conversation's summary, then the
+    // list is sorted newest first and stored.
+    void updatePublicTask(const QString &taskId, const std::shared_ptr<JurvanPublic> &message);
+    // Forgets the list in memory (the stored one stays), on a change of user or VIP state.
+    void clearPublicTasks();
+
     // Read from the per-app user default on first use; the empty text when there is none.
     QString naviTitleImage();
     void setNaviTitleImage(const QString &image);
@@ -144,10 +154,12 @@ public:
 private:
     ClipList typeZeroColumns(const std::function<bool(const JurvanClip &)> &keep) const;
     void loadLocation();
+    void storePublicTaskList();
 
     std::atomic_bool m_isVipNow = false;
     QString m_buildDefaultTemplate;
     qint32 m_defaultLayoutType = 1;
+    std::optional<PublicTaskList> m_publicTaskList;
     QString m_naviTitleImage;
     QString m_locationStr;
     QDateTime m_locationTime;

@@ -2,6 +2,7 @@
 
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/MainBundle.h"
+#include "Core/Config/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/Clock.h"
@@ -53,18 +54,24 @@ private:
     QString m_previousResources;
 };
 
-// The state of one application (id "12") in a temporary data root, with the clock restored and
-// queued writes finished before the root goes.
+// The state of one application (id "12") in a temporary data root, read by the request road
+// through the application's client context; the clock is restored and queued writes finished
+// before the root goes.
 class AppStateTest : public ConfigTest
 {
 protected:
     static inline const QString AppId = QStringLiteral("12");
 
-    AppStateTest() { WelmAppInfoManager::defaultManager().setAppId(AppId); }
+    AppStateTest() : m_previousContext(WelmClientContext::current())
+    {
+        WelmAppInfoManager::defaultManager().setAppId(AppId);
+        WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+    }
     ~AppStateTest() override
     {
         settle();
         pf::Clock::useSystemTime();
+        WelmClientContext::install(m_previousContext);
     }
 
     static void settle()
@@ -73,4 +80,7 @@ protected:
         pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
     }
     static pf::UserDefaults &defaults() { return pf::UserDefaults::standardUserDefaults(); }
+
+private:
+    std::shared_ptr<WelmClientContext> m_previousContext;
 };

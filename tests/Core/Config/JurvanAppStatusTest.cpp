@@ -1,10 +1,15 @@
 #include "Core/Config/ConfigTestSupport.h"
 
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/Config/VIPStatus.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanDraft.h"
+#include "Core/Model/JurvanPublic.h"
+#include "Core/Model/JurvanPublicTask.h"
 #include "Core/Model/JurvanScoreRule.h"
+#include "Platform/Foundation/NotificationCenter.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -176,6 +181,87 @@ TEST_F(JurvanAppStatusTest, ADraftSavedJustBeforeALoadIsLoaded)
     status.loadAllDrafts(); // the queue may not have written yet
     ASSERT_EQ(status.allDrafts->size(), 1);
     EXPECT_EQ(status.allDrafts->first()->title, "second");
+}
+
+class JurvanAppStatusConversationsTest : public JurvanAppStatusTest
+{
+protected:
+    static std::shared_ptr<JurvanPublicTask> task(const char *id, qint64 updatedSeconds)
+    {
+        auto made = std::make_shared<JurvanPublicTask>();
+        made->taskId = id;
+        made->message = "old";
+        made->updateTime = QDateTime::fromSecsSinceEpoch(updatedSeconds);
+        return made;
+    }
+    static std::shared_ptr<JurvanPublic> sent(double type, qint64 postedSeconds, bool sticker = false)
+    {
+        auto message = std::make_shared<JurvanPublic>();
+        message->type = type;
+        message->message = "你好";
+        message->postTime = QDateTime::fromSecsSinceEpoch(postedSeconds);
+        if (sticker) {
+            message->stickerIcon = "icon";
+            message->stickerId = "s1";
+        }
+        return message;
+    }
+    static QStringList order(const JurvanAppStatus::PublicTaskList &tasks)
+    {
+        QStringList ids;
+        for (const auto &each : tasks)
+            ids.append(each->taskId + ":" + each->message);
+        return ids;
+    }
+};
+
+TEST_F(JurvanAppStatusConversationsTest, SentMessagesBecomeTheSummaryOfTheirConversation)
+{
+    struct Case
+    {
+        const char *name;
+        std::shared_ptr<JurvanPublic> message;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"voice newer than the task moves it to the top", sent(2, 500), {"b:[语音]", "a:old"}},
+        {"picture", sent(1, 500), {"b:[图片]", "a:old"}},
+        {"sticker", sent(0, 500, true), {"b:[动画表情]", "a:old"}},
+        {"text", sent(0, 500), {"b:你好", "a:old"}},
+        {"an older message changes nothing but the order", sent(2, 50), {"a:old", "b:old"}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        status.setPublicTaskList({task("b", 100), task("a", 200)});
+        status.updatePublicTask("b", testCase.message);
+        EXPECT_EQ(order(status.publicTaskList()), testCase.expected);
+        EXPECT_EQ(order(JurvanSDLibraryPublics::publicTaskList()), testCase.expected) << "stored";
+    }
+}
+
+TEST_F(JurvanAppStatusConversationsTest, ListIsLoadedOnFirstReadAndForgottenOnAUserOrVipChange)
+{
+    JurvanSDLibraryPublics::savePublicTaskList({task("a", 1)});
+    EXPECT_EQ(order(status.publicTaskList()), QStringList{"a:old"});
+    JurvanSDLibraryPublics::savePublicTaskList({task("b", 1)});
+    EXPECT_EQ(order(status.publicTaskList()), QStringList{"a:old"}) << "held in memory";
+    pf::NotificationCenter::defaultCenter().post(VIPStatus::ChangedNotification);
+    EXPECT_EQ(order(status.publicTaskList()), QStringList{"b:old"});
+
+    status.clearStatus();
+    JurvanSDLibraryPublics::savePublicTaskList({task("c", 1)});
+    EXPECT_EQ(order(status.publicTaskList()), QStringList{"c:old"});
+}
+
+TEST_F(JurvanAppStatusConversationsTest, AnEmptyListRemovesTheStoredOne)
+{
+    status.setPublicTaskList({task("a", 1)});
+    settle();
+    status.setPublicTaskList({});
+    settle();
+    EXPECT_TRUE(JurvanSDLibraryPublics::publicTaskList().isEmpty());
+    status.updatePublicTask("a", nullptr);
+    EXPECT_TRUE(status.publicTaskList().isEmpty());
 }
 
 } // namespace
