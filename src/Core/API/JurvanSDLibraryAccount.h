@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/API/JurvanSDLibraryBase.h"
+
 #include <memory>
 #include <optional>
 
@@ -19,7 +21,7 @@ class JurvanVendor;
 //
 // Secrets (the token and the user's own token) live in the secret store; the rest in the user
 // defaults.
-class JurvanSDLibraryAccount
+class JurvanSDLibraryAccount : public JurvanSDLibraryBase
 {
 public:
     using VendorList = QList<std::shared_ptr<JurvanVendor>>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/API/JurvanSDLibraryBase.h"
+
 #include <memory>
 
 #include <QImage>
@@ -13,7 +15,7 @@ class JurvanDraft;
 // draft images keep until they are uploaded, in the folder "Draft" of the Documents folder.
 // List operations run on the GUI thread; list writes land off it, in call order, and a read
 // right after a save sees the saved list. Picture operations may run on any thread.
-class JurvanSDLibraryDrafts
+class JurvanSDLibraryDrafts : public JurvanSDLibraryBase
 {
 public:
     using DraftList = QList<std::shared_ptr<JurvanDraft>>;
