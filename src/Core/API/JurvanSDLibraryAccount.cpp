@@ -41,8 +41,10 @@ AccountCache &cacheLocked()
 {
     static AccountCache cache;
     const QString root = pf::AppFolders::dataRoot();
-    if (cache.dataRoot != root)
-        cache = AccountCache{root};
+    if (cache.dataRoot != root) {
+        cache = AccountCache();
+        cache.dataRoot = root;
+    }
     return cache;
 }
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The size and the clearing of the folders below the Caches folder, for the settings screen and
-// the cache clearing. Does file work on the calling thread.
+// the cache clearing. Does file work on the calling thread, whichever it is.
 class CacheFolders
 {
 public:

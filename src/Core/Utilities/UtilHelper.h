@@ -55,6 +55,8 @@ public:
     static bool isNotNull(const QJsonValue &value) { return !isNull(value); }
     static bool isNotNull(const QString &text) { return !isNull(text); }
 
+    // The cache folder operations may run on any thread; a large cache is better measured off
+    // the GUI thread.
     static bool removeFolder(const QString &name);
     static void removeFolderContainsString(const QString &text);
     static QStringList excludableFolders();
