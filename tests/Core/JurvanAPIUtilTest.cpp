@@ -1,6 +1,7 @@
 #include "Core/API/JurvanAPIUtil.h"
 
 #include "CoreTestSupport.h"
+#include "support/TempDataRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,14 @@ TEST(JurvanAPIUtil, EncodeUrlEscapesQueryBreakingCharacters)
         const QString encoded = JurvanAPIUtil::encodeUrl(empty);
         EXPECT_TRUE(encoded.isEmpty() && !encoded.isNull());
     }
+}
+
+TEST(JurvanAPIUtil, DeviceIdentifierStaysTheSame)
+{
+    const TempDataRoot root;
+    const QString identifier = JurvanAPIUtil::defaultUniqueIdentifier();
+    EXPECT_FALSE(identifier.isEmpty());
+    EXPECT_EQ(JurvanAPIUtil::defaultUniqueIdentifier(), identifier);
 }
 
 TEST(JurvanAPIUtil, ValidHostFormsAnApiUrl)

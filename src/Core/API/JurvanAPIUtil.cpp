@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "Core/API/JsonNumber.h"
+#include "Platform/Foundation/DeviceIdentifier.h"
 
 QString JurvanAPIUtil::stringOrNilOfData(const QJsonValue &value)
 {
@@ -65,6 +66,11 @@ bool JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(const QJsonValue &reply)
 bool JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(const QJsonValue &reply)
 {
     return isEnvelopeEntryZero(reply, QStringLiteral("result"));
+}
+
+QString JurvanAPIUtil::defaultUniqueIdentifier()
+{
+    return pf::DeviceIdentifier::value();
 }
 
 bool JurvanAPIUtil::isValidHost(const QString &host)

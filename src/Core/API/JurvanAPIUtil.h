@@ -12,7 +12,7 @@
 // URL helpers. Stateless: every operation may be called from any thread.
 //
 // nil is an explicit state: a null QString, an empty std::optional. A JSON number (booleans
-// included) is read as a double; numbers::text() writes it back the way the server's ids expect.
+// included) is read as a double; JsonNumber::text() writes it back as its decimal text.
 class JurvanAPIUtil
 {
 public:
@@ -31,6 +31,9 @@ public:
     // The envelope's "code" (or "result") is a number equal to 0.
     static bool isExecutionSucceedByCheckReturnCode(const QJsonValue &reply);
     static bool isExecutionSucceedByCheckReturnResult(const QJsonValue &reply);
+
+    // This device's identifier, the same across launches.
+    static QString defaultUniqueIdentifier();
 
     // "http://<host>/api" is a valid URL.
     static bool isValidHost(const QString &host);

@@ -29,7 +29,7 @@ QSizeF sizeFromDimensions(const QString &dimensions)
 {
     const QStringList parts = dimensions.split(QLatin1Char('x'));
     if (dimensions.isNull() || parts.size() < 2)
-        return QSizeF();
+        return QSizeF(0, 0);
     return QSizeF(RecordReader::intValue(parts.at(0)), RecordReader::intValue(parts.at(1)));
 }
 
@@ -349,6 +349,8 @@ void JurvanArticle::initWithCoder(const pf::KeyedUnarchiver &coder)
     itemId = coder.decodeString(QStringLiteral("itemId"));
     imageRatio = coder.decodeFloat(QStringLiteral("imageRatio"));
     imageSize = coder.decodeSize(QStringLiteral("imageSize"));
+    if (!imageSize.isValid())
+        imageSize = QSizeF(0, 0);
     postImageIdsArray = RecordCoding::decodeArray(coder, QStringLiteral("postImageIdsArray"));
     articleTime = coder.decodeDate(QStringLiteral("articleTime"));
     updateTime = coder.decodeDate(QStringLiteral("updateTime"));

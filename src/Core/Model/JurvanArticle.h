@@ -43,7 +43,7 @@ public:
     bool showOrignalArticleButton = false;
     QString itemId;
     float imageRatio = 0.0f;
-    QSizeF imageSize;
+    QSizeF imageSize{0, 0};
     std::optional<QJsonArray> postImageIdsArray;
     QDateTime articleTime;
     QDateTime updateTime;

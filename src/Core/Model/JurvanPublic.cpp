@@ -64,10 +64,10 @@ QString JurvanPublic::stickerIconDesc() const
 QSizeF JurvanPublic::imageSize() const
 {
     if (!type || JsonNumber::toInt32(*type) != 1)
-        return QSizeF();
+        return QSizeF(0, 0);
     const QStringList parts = message.split(QLatin1Char('.'));
     if (parts.size() <= 2)
-        return QSizeF();
+        return QSizeF(0, 0);
     return QSizeF(RecordReader::intValue(parts.at(1)), RecordReader::intValue(parts.at(2)));
 }
 

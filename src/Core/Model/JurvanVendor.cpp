@@ -2,6 +2,7 @@
 
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -72,7 +73,7 @@ QString JurvanVendor::encryptSSOSecret(const QString &secret, const QString &tok
 
 bool JurvanVendor::expired() const
 {
-    return bindingExpiredDate.isValid() && bindingExpiredDate <= QDateTime::currentDateTimeUtc();
+    return bindingExpiredDate.isValid() && bindingExpiredDate <= pf::Clock::now();
 }
 
 bool JurvanVendor::operator==(const JurvanVendor &other) const

@@ -9,6 +9,7 @@
 
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
+#include "Platform/Foundation/Clock.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ QDateTime RecordReader::epochDate(double seconds)
 QDateTime RecordReader::secondsFromNow(qint64 seconds)
 {
     constexpr qint64 limit = 9'000'000'000'000; // about 285,000 years
-    return QDateTime::currentDateTimeUtc().addSecs(std::clamp(seconds, -limit, limit));
+    return pf::Clock::now().addSecs(std::clamp(seconds, -limit, limit));
 }
 
 QString RecordReader::string(const QString &key) const

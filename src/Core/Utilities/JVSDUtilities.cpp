@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include "Core/API/JurvanAPIUtil.h"
+#include "Platform/Foundation/DateFormatter.h"
 
 namespace {
 
@@ -133,14 +133,14 @@ QString JVSDUtilities::stringFromDate(const QDateTime &date, const QString &form
 {
     if (!date.isValid())
         return QString();
-    return QLocale::system().toString(date.toLocalTime(), effectiveFormat(format));
+    return pf::DateFormatter(effectiveFormat(format)).stringFromDate(date);
 }
 
 QDateTime JVSDUtilities::dateFromString(const QString &text, const QString &format)
 {
     if (text.isNull())
         return QDateTime();
-    return QDateTime::fromString(text, effectiveFormat(format));
+    return pf::DateFormatter(effectiveFormat(format)).dateFromString(text);
 }
 
 QString JVSDUtilities::currencyStringWithPrice(double price, unsigned digits,

@@ -39,7 +39,8 @@ public:
     static bool isClass(const std::optional<QList<std::shared_ptr<T>>> &a,
                         const std::optional<QList<std::shared_ptr<T>>> &b);
 
-    // Device locale and time zone; a null or empty format means "yyyy-MM-dd HH:mm:ss".
+    // Unicode date patterns in the device's locale and time zone; a null or empty format means
+    // "yyyy-MM-dd HH:mm:ss".
     static QString stringFromDate(const QDateTime &date, const QString &format);
     static QDateTime dateFromString(const QString &text, const QString &format);
 
