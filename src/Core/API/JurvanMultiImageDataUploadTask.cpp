@@ -29,7 +29,7 @@ void JurvanMultiImageDataUploadTask::postImages()
         const auto draftImage = imageWaitingForId(entry);
         if (!draftImage)
             continue;
-        addImageUploadOperation(QNImageUploadService::defaultService().uploadImage(
+        addImageUploadOperation(uploadService().uploadImage(
             draftImage, [self, draftImage](const OperationPtr &operation, const QString &imageId,
                                            const std::optional<pf::Error> &error) {
                 if (!error && !imageId.isEmpty())
@@ -39,6 +39,11 @@ void JurvanMultiImageDataUploadTask::postImages()
     }
     if (m_imageRequestNum < 1)
         allImagesUploaded();
+}
+
+QNImageUploadService &JurvanMultiImageDataUploadTask::uploadService()
+{
+    return QNImageUploadService::defaultService();
 }
 
 void JurvanMultiImageDataUploadTask::addImageUploadOperation(const OperationPtr &operation)

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+class QNImageUploadService;
+
 // The picture phase of every task that carries pictures: each draft image without an image id
 // is uploaded, all in parallel; when the last upload has come back the subclass either sends
 // its record (allImagesUploaded, every picture now named by its id) or reports a failed picture
@@ -31,6 +33,9 @@ public:
     const QList<OperationPtr> &imageUploadingOperations() const { return m_imageUploadingOperations; }
 
 protected:
+    // The shared upload service.
+    virtual QNImageUploadService &uploadService();
+
     virtual void allImagesUploaded() {}
     virtual void someImageUploadFailed() {}
     virtual void didUploadImageCount(qint64 uploadedCount, qint64 totalCount)

@@ -5,14 +5,6 @@
 
 namespace {
 
-// Qt sends this very value by itself and then inflates the body; setting the field by hand
-// would turn its inflating off.
-bool isLeftToQt(const QString &field, const QString &value)
-{
-    return field.compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) == 0
-        && value == QLatin1String("gzip, deflate");
-}
-
 bool isBodylessMethod(const QByteArray &method)
 {
     return method == "GET" || method == "HEAD" || method == "DELETE";
@@ -52,10 +44,8 @@ QNetworkRequest WelmAPIRequestSerializer::baseRequest(const QUrl &url) const
     request.setTransferTimeout(static_cast<int>(timeoutInterval.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QMutexLocker lock(&m_mutex);
-    for (const auto &[field, value] : m_headers) {
-        if (!isLeftToQt(field, value))
-            request.setRawHeader(field.toUtf8(), value.toUtf8());
-    }
+    for (const auto &[field, value] : m_headers)
+        request.setRawHeader(field.toUtf8(), value.toUtf8());
     return request;
 }
 

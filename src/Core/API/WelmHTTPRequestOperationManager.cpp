@@ -182,6 +182,11 @@ void WelmHTTPRequestOperationManager::setAPIBaseURL(const QUrl &url)
     m_baseURL = normalizedBaseURL(url);
 }
 
+void WelmHTTPRequestOperationManager::clearConnectionCache()
+{
+    m_session->clearConnectionCache();
+}
+
 pf::Error WelmHTTPRequestOperationManager::serviceError(const QJsonValue &responseObject)
 {
     return pf::Error::withDescription(ServiceErrorDomain, ServiceErrorCode, QStringLiteral("service response failed"),

@@ -78,6 +78,8 @@ public:
     // A base URL with a path gets a trailing "/", so that relative paths land below it.
     void setAPIBaseURL(const QUrl &url);
     static QUrl normalizedBaseURL(const QUrl &url);
+    // Closes this manager's idle kept-alive connections; main thread only.
+    void clearConnectionCache();
 
     // Reduces (reply, error) to (success flag, error); nil for a nil result block.
     static CompletionBlock dataBlockWithResultBlock(ResultBlock result);

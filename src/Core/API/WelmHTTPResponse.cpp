@@ -24,5 +24,6 @@ QByteArray WelmHTTPResponse::header(const QByteArray &name) const
 QString WelmHTTPResponse::mimeType() const
 {
     const QByteArray contentType = header("Content-Type");
-    return QString::fromLatin1(contentType.left(contentType.indexOf(';'))).trimmed().toLower();
+    const qsizetype parameters = contentType.indexOf(';');
+    return QString::fromLatin1(parameters < 0 ? contentType : contentType.first(parameters)).trimmed().toLower();
 }

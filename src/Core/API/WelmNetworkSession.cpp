@@ -30,6 +30,12 @@ QNetworkReply *WelmNetworkSession::send(const WelmURLRequest &request)
     return m_network->sendCustomRequest(request.request, request.method, request.body);
 }
 
+void WelmNetworkSession::clearConnectionCache()
+{
+    if (m_network)
+        m_network->clearConnectionCache();
+}
+
 void WelmNetworkSession::release(std::shared_ptr<WelmNetworkSession> session)
 {
     if (!session || pf::MainQueue::isMainThread())

@@ -20,6 +20,8 @@ public:
 
     // Main thread only.
     QNetworkReply *send(const WelmURLRequest &request);
+    // Closes the idle kept-alive connections (after a host change, or before a server stops).
+    void clearConnectionCache();
 
     // Destroys the session on the main thread, wherever the last owner lets go of it.
     static void release(std::shared_ptr<WelmNetworkSession> session);

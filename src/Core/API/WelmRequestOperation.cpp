@@ -1,5 +1,6 @@
 #include "Core/API/WelmRequestOperation.h"
 
+#include "Core/API/WelmContentDecoder.h"
 #include "Core/API/WelmNetworkSession.h"
 #include "Core/API/WelmURLError.h"
 #include "Platform/Foundation/BackgroundQueue.h"
@@ -147,8 +148,13 @@ void WelmRequestOperation::replyFinished()
 
 void WelmRequestOperation::decodeReply(const QByteArray &data, const WelmHTTPResponse &response)
 {
+    const std::optional<QByteArray> body = WelmContentDecoder::decoded(data, response.header("Content-Encoding"));
+    if (!body) {
+        finish(QJsonValue(), WelmURLError::undecodableContent(response.url));
+        return;
+    }
     std::optional<pf::Error> error;
-    const QJsonValue responseObject = m_responseSerializer->responseObjectForResponse(response, data, &error);
+    const QJsonValue responseObject = m_responseSerializer->responseObjectForResponse(response, *body, &error);
     finish(responseObject, std::move(error));
 }
 

@@ -59,6 +59,11 @@ pf::Error WelmURLError::undecodableJson(const QString &reason, const QUrl &url)
     return make(ResponseDomain, CannotParseResponse, QStringLiteral("The data couldn't be read: %1").arg(reason), url);
 }
 
+pf::Error WelmURLError::undecodableContent(const QUrl &url)
+{
+    return make(Domain, CannotDecodeContentData, QStringLiteral("cannot decode raw data"), url);
+}
+
 bool WelmURLError::isCancellation(const pf::Error &error)
 {
     return error.domain() == Domain && error.code() == Cancelled;

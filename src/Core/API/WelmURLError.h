@@ -40,6 +40,8 @@ public:
     static pf::Error unacceptableStatus(int status, const QUrl &url);
     static pf::Error unacceptableContentType(const QString &contentType, const QUrl &url);
     static pf::Error undecodableJson(const QString &reason, const QUrl &url);
+    // A compressed body that does not inflate.
+    static pf::Error undecodableContent(const QUrl &url);
 
     static bool isCancellation(const pf::Error &error);
 

@@ -1,0 +1,74 @@
+#include "ApiTestSupport.h"
+
+#include "Platform/Foundation/MainQueue.h"
+#include "support/WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+
+namespace apitest {
+
+ScopedClientContext::ScopedClientContext() : m_context(std::make_shared<TestClientContext>())
+{
+    WelmClientContext::install(m_context);
+}
+
+ScopedClientContext::~ScopedClientContext()
+{
+    WelmClientContext::install(nullptr);
+}
+
+WelmHTTPRequestOperationManager::CompletionBlock Completion::block()
+{
+    return [this](const QJsonValue &value, const std::optional<pf::Error> &receivedError) {
+        ++calls;
+        reply = value;
+        error = receivedError;
+        onMainThread = onMainThread && pf::MainQueue::isMainThread();
+    };
+}
+
+bool Completion::waitForCall(int timeoutMilliseconds) const
+{
+    return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
+}
+
+WelmHTTPRequestOperationManager::ResultBlock Result::block()
+{
+    return [this](bool flag, const std::optional<pf::Error> &receivedError) {
+        ++calls;
+        succeeded = flag;
+        error = receivedError;
+        onMainThread = onMainThread && pf::MainQueue::isMainThread();
+    };
+}
+
+bool Result::waitForCall(int timeoutMilliseconds) const
+{
+    return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
+}
+
+RouteFolder::RouteFolder(const QMap<QString, QByteArray> &routes)
+{
+    for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
+        const QString file = QDir(m_dir.path()).filePath(QStringLiteral("routes/%1.json").arg(it.key()));
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(it.value());
+    }
+    QDir().mkpath(QDir(m_dir.path()).filePath(QStringLiteral("collections")));
+}
+
+quint16 deadPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace apitest

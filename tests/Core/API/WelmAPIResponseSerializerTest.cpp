@@ -1,0 +1,93 @@
+#include "ApiTestSupport.h"
+#include "Core/API/WelmAPIResponseSerializer.h"
+#include "Core/API/WelmURLError.h"
+#include "Core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+WelmHTTPResponse response(int status, const QByteArray &contentType, QList<QNetworkReply::RawHeaderPair> extra = {})
+{
+    extra.append({"Content-Type", contentType});
+    return {QUrl(QStringLiteral("http://h/api/x")), status, extra};
+}
+
+struct DecodeCase
+{
+    const char *body;
+    const char *contentType;
+    int status;
+    std::optional<int> errorCode; // nullopt: decodes
+    const char *decoded;          // the expected value as JSON text
+};
+
+TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragments)
+{
+    const DecodeCase cases[] = {
+        {R"({"code":0})", "application/json; charset=utf-8", 200, std::nullopt, R"({"code":0})"},
+        {"[1,2]", "text/json", 201, std::nullopt, "[1,2]"},
+        {"7", "text/javascript", 200, std::nullopt, "7"},
+        {R"("seven")", "application/json", 200, std::nullopt, R"("seven")"},
+        {"", "text/html", 204, std::nullopt, "null"},
+        {" ", "application/json", 200, std::nullopt, "null"},
+        {"1,2", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"7]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"{", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {R"({"code":0})", "text/html", 200, WelmURLError::CannotDecodeContentData, "null"},
+        {R"({"code":0})", "application/json", 500, WelmURLError::BadServerResponse, "null"},
+        {R"({"code":0})", "application/json", 302, WelmURLError::BadServerResponse, "null"},
+    };
+    const auto serializer =
+        WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
+    for (const DecodeCase &c : cases) {
+        std::optional<pf::Error> error;
+        const QJsonValue value =
+            serializer->responseObjectForResponse(response(c.status, c.contentType), QByteArray(c.body), &error);
+        EXPECT_EQ(error ? std::optional<int>(error->code()) : std::nullopt, c.errorCode) << c.body << " " << c.contentType;
+        EXPECT_EQ(value, coretest::json(c.decoded)) << c.body;
+    }
+}
+
+TEST(WelmAPIResponseSerializerTest, WithoutTheFragmentOptionABareValueIsRefused)
+{
+    WelmAPIResponseSerializer serializer;
+    std::optional<pf::Error> error;
+    serializer.responseObjectForResponse(response(200, "application/json"), "7", &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), WelmURLError::CannotParseResponse);
+}
+
+struct VipCase
+{
+    const char *name;
+    bool checks;
+    int loginType;
+    std::optional<QByteArray> header;
+    bool vipAfter;
+};
+
+TEST(WelmAPIResponseSerializerTest, AReplyWithoutVipHeaderEndsVipOnlyWhereTheCheckApplies)
+{
+    const VipCase cases[] = {
+        {"member login, no header", true, 1, std::nullopt, false},
+        {"member login, header vip", true, 1, QByteArray("vip"), true},
+        {"member login, header Vip", true, 1, QByteArray("Vip"), true},
+        {"social binding, no header", true, 0, std::nullopt, true},
+        {"third party, no header", false, 1, std::nullopt, true},
+    };
+    for (const VipCase &c : cases) {
+        apitest::ScopedClientContext context;
+        context->loginTypeValue = c.loginType;
+        context->vip = true;
+        WelmAPIResponseSerializer serializer;
+        serializer.setChecksVipHeader(c.checks);
+        QList<QNetworkReply::RawHeaderPair> headers;
+        if (c.header)
+            headers.append({*c.header, "0"});
+        serializer.checkVipHeader(response(200, "application/json", headers));
+        EXPECT_EQ(context->vip, c.vipAfter) << c.name;
+    }
+}
+
+} // namespace

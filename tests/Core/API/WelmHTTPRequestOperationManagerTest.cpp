@@ -1,0 +1,253 @@
+#include "ApiTestSupport.h"
+#include "Core/API/WelmHTTPRequestOperationManager.h"
+#include "Core/API/WelmURLError.h"
+#include "Core/CoreTestSupport.h"
+#include "support/LocalServer.h"
+#include "support/WaitUntil.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using apitest::Completion;
+using apitest::Result;
+using sample::Fault;
+
+namespace {
+
+class WelmHTTPRequestOperationManagerTest : public ::testing::Test
+{
+protected:
+    WelmHTTPRequestOperationManagerTest() : manager(QUrl(server.apiBaseUrl()))
+    {
+        manager.setAPIBaseURL(QUrl(server.apiBaseUrl()));
+    }
+    ~WelmHTTPRequestOperationManagerTest() override { manager.clearConnectionCache(); }
+
+    LocalServer server;
+    WelmHTTPRequestOperationManager manager;
+};
+
+TEST_F(WelmHTTPRequestOperationManagerTest, GetHandsTheDecodedReplyOnceOnTheMainQueueAfterTheCall)
+{
+    Completion completion;
+    manager.GETOperationOfPath(QStringLiteral("version"), {{QStringLiteral("client"), QStringLiteral("iphone")}},
+                               completion.block());
+    EXPECT_EQ(completion.calls, 0) << "never inside the call";
+    ASSERT_TRUE(completion.waitForCall());
+    processEventsFor(50);
+
+    EXPECT_EQ(completion.calls, 1);
+    EXPECT_TRUE(completion.onMainThread);
+    EXPECT_FALSE(completion.error);
+    EXPECT_EQ(completion.reply[QStringLiteral("version")].toString(), QStringLiteral("1.0.0"));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/version"))->queryValue(QStringLiteral("client")),
+              QStringLiteral("iphone"));
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, PostSendsTheParametersAsAFormBody)
+{
+    Result result;
+    manager.POSTOperationOfPathWithResultBlock(
+        QStringLiteral("active"), {{QStringLiteral("source"), QStringLiteral("应用 宝&1")}, {QStringLiteral("verify"), 7}},
+        result.block());
+    ASSERT_TRUE(result.waitForCall());
+
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_FALSE(result.error);
+    const auto request = server.requests().lastTo(QStringLiteral("/api/active"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->method, QStringLiteral("POST"));
+    EXPECT_EQ(request->formValue(QStringLiteral("source")), QStringLiteral("应用 宝&1"));
+    EXPECT_EQ(request->formValue(QStringLiteral("verify")), QStringLiteral("7"));
+    EXPECT_TRUE(request->header("Content-Type").startsWith("application/x-www-form-urlencoded"));
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, ResultWrapperRefusesAReplyWithoutResultZero)
+{
+    Result result;
+    manager.POSTOperationOfPathWithResultBlock(QStringLiteral("token"), {{QStringLiteral("token"), QStringLiteral("d")}},
+                                               result.block());
+    ASSERT_TRUE(result.waitForCall());
+
+    EXPECT_FALSE(result.succeeded);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->domain(), QStringLiteral("com.welm.error.service"));
+    EXPECT_EQ(result.error->code(), -1011);
+    EXPECT_EQ(result.error->localizedDescription(), QStringLiteral("service response failed"));
+    EXPECT_EQ(result.error->localizedFailureReason(), QStringLiteral("response: {\"code\":0}"));
+}
+
+struct TransportCase
+{
+    const char *name;
+    Fault::Kind fault;
+    QString domain;
+    int code;
+};
+
+class TransportFailureTest : public WelmHTTPRequestOperationManagerTest,
+                             public ::testing::WithParamInterface<TransportCase>
+{
+};
+
+TEST_P(TransportFailureTest, CompletionAndResultGetTheTransportErrorUnchanged)
+{
+    server.faults().inject(QStringLiteral("/api/active"), Fault::of(GetParam().fault));
+    Completion completion;
+    Result result;
+    manager.POSTOperationOfPath(QStringLiteral("active"), {}, completion.block());
+    manager.POSTOperationOfPathWithResultBlock(QStringLiteral("active"), {}, result.block());
+    ASSERT_TRUE(completion.waitForCall());
+    ASSERT_TRUE(result.waitForCall());
+
+    EXPECT_TRUE(completion.reply.isNull());
+    ASSERT_TRUE(completion.error);
+    EXPECT_EQ(completion.error->domain(), GetParam().domain);
+    EXPECT_EQ(completion.error->code(), GetParam().code);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.error, completion.error) << "not the service error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TransportFailureTest,
+    ::testing::Values(
+        TransportCase{"ServerError", Fault::Kind::ServerError, WelmURLError::ResponseDomain, WelmURLError::BadServerResponse},
+        TransportCase{"WrongContentType", Fault::Kind::WrongContentType, WelmURLError::ResponseDomain,
+                      WelmURLError::CannotDecodeContentData},
+        TransportCase{"MalformedJson", Fault::Kind::MalformedJson, WelmURLError::ResponseDomain,
+                      WelmURLError::CannotParseResponse},
+        TransportCase{"DropConnection", Fault::Kind::DropConnection, WelmURLError::Domain,
+                      WelmURLError::NetworkConnectionLost}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WelmHTTPRequestOperationManagerTest, ADeadHostEndsInTheConnectionError)
+{
+    manager.setAPIBaseURL(QUrl(QStringLiteral("http://127.0.0.1:%1/api").arg(apitest::deadPort())));
+    Completion completion;
+    manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+    ASSERT_TRUE(completion.waitForCall());
+
+    ASSERT_TRUE(completion.error);
+    EXPECT_EQ(completion.error->domain(), WelmURLError::Domain);
+    EXPECT_EQ(completion.error->code(), WelmURLError::CannotConnectToHost);
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, CancellingReportsTheCancellationOnce)
+{
+    server.faults().inject(QStringLiteral("/api/version"), Fault::delayed(std::chrono::milliseconds(1500)));
+    Completion completion;
+    const auto operation = manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+    processEventsFor(100);
+    operation->cancel();
+    operation->cancel();
+    ASSERT_TRUE(completion.waitForCall());
+    processEventsFor(200);
+
+    EXPECT_EQ(completion.calls, 1);
+    ASSERT_TRUE(completion.error);
+    EXPECT_TRUE(WelmURLError::isCancellation(*completion.error));
+    EXPECT_TRUE(operation->isCancelled());
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, CancellingAFinishedOperationChangesNothing)
+{
+    Completion completion;
+    const auto operation = manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+    ASSERT_TRUE(completion.waitForCall());
+    operation->cancel();
+    processEventsFor(50);
+
+    EXPECT_EQ(completion.calls, 1);
+    EXPECT_FALSE(completion.error);
+    EXPECT_FALSE(operation->isCancelled());
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, ANilCompletionStillSendsTheRequest)
+{
+    const auto operation = manager.POSTOperationOfPath(QStringLiteral("token"), {{QStringLiteral("token"), QStringLiteral("x")}},
+                                                       WelmHTTPRequestOperationManager::CompletionBlock());
+    ASSERT_TRUE(waitUntil([&] { return operation->isFinished(); }));
+    EXPECT_TRUE(server.requests().lastTo(QStringLiteral("/api/token")));
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, ACallFromAnotherThreadIsAnsweredOnTheMainQueue)
+{
+    Completion completion;
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+    }));
+    caller->start();
+    caller->wait();
+    ASSERT_TRUE(completion.waitForCall());
+
+    EXPECT_TRUE(completion.onMainThread);
+    EXPECT_FALSE(completion.error);
+}
+
+TEST_F(WelmHTTPRequestOperationManagerTest, ALargeReplyIsDecodedAndDeliveredLikeASmallOne)
+{
+    const QByteArray filler(200 * 1024, 'x');
+    apitest::RouteFolder routes({{QStringLiteral("api/big"), R"({"method":"GET","reply":{"code":0,"text":")" + filler + "\"}}"}});
+    LocalServer bigServer(routes.path());
+    manager.setAPIBaseURL(QUrl(bigServer.apiBaseUrl()));
+    Completion completion;
+    manager.GETOperationOfPath(QStringLiteral("big"), {}, completion.block());
+    ASSERT_TRUE(completion.waitForCall());
+    manager.clearConnectionCache();
+
+    EXPECT_FALSE(completion.error);
+    EXPECT_TRUE(completion.onMainThread);
+    EXPECT_EQ(completion.reply[QStringLiteral("text")].toString().size(), filler.size());
+}
+
+TEST(WelmHTTPRequestOperationManagerRequestTest, RequestsCarryTheThirtySecondTimeOutAndResolveBelowTheBase)
+{
+    WelmHTTPRequestOperationManager manager(QUrl(QStringLiteral("http://example.test")));
+    manager.setAPIBaseURL(QUrl(QStringLiteral("http://example.test/api")));
+    const WelmURLRequest request = manager.requestWithMethod("GET", QStringLiteral("coupon/shop"),
+                                                             {{QStringLiteral("id"), 3}});
+
+    EXPECT_EQ(request.request.transferTimeout(), 30000);
+    EXPECT_EQ(request.url().toString(), QStringLiteral("http://example.test/api/coupon/shop?id=3"));
+}
+
+TEST(WelmHTTPRequestOperationManagerRequestTest, BaseURLsGetATrailingSlashOnlyWhenTheyHaveAPath)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"http://h/api", "http://h/api/"},
+        {"http://h/api/", "http://h/api/"},
+        {"http://h", "http://h"},
+    };
+    for (const auto &[given, stored] : cases) {
+        EXPECT_EQ(WelmHTTPRequestOperationManager::normalizedBaseURL(QUrl(QString::fromLatin1(given))).toString(),
+                  QString::fromLatin1(stored))
+            << given;
+    }
+}
+
+TEST(WelmHTTPRequestOperationManagerRequestTest, TheResultBlockReducesEveryReplyShape)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {R"({"result":0})", true},   {R"({"result":0.0})", true}, {R"({"result":false})", true},
+        {R"({"result":1})", false},  {R"({"result":"0"})", false}, {R"({"code":0})", false},
+        {R"([{"result":0}])", false}, {"null", false},
+    };
+    for (const auto &[reply, succeeds] : cases) {
+        std::optional<bool> succeeded;
+        std::optional<pf::Error> error;
+        WelmHTTPRequestOperationManager::dataBlockWithResultBlock(
+            [&](bool flag, const std::optional<pf::Error> &received) {
+                succeeded = flag;
+                error = received;
+            })(coretest::json(reply), std::nullopt);
+        ASSERT_TRUE(succeeded) << reply;
+        EXPECT_EQ(*succeeded, succeeds) << reply;
+        EXPECT_EQ(error.has_value(), !succeeds) << reply;
+        if (error)
+            EXPECT_TRUE(error->localizedFailureReason().startsWith(QStringLiteral("response: "))) << reply;
+    }
+    EXPECT_FALSE(WelmHTTPRequestOperationManager::dataBlockWithResultBlock({}));
+}
+
+} // namespace
