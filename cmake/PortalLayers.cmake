@@ -38,18 +38,40 @@ function(portal_test_suite dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
+# The layers a layer reaches through its link dependencies, at any depth.
+function(portal_layer_closure layer out)
+  set(reached)
+  set(pending ${layer})
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(deps ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(dep ${deps})
+      if(TARGET ${dep} AND NOT dep IN_LIST reached)
+        list(APPEND reached ${dep})
+        list(APPEND pending ${dep})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
 # Links an executable with layers. Static layers go in whole-archive, so that objects nothing
 # refers to by name (the PF_REGISTER_CODING registrars) are kept; the override makes every
-# occurrence of a layer, transitive ones included, use the same feature.
+# occurrence of a layer, transitive ones included, use that feature. A layer another listed
+# layer already brings is left out: CMake would list it twice, and whole-archive twice is a
+# duplicate definition of everything in it.
 function(portal_link_layers target)
-  get_property(static_layers GLOBAL PROPERTY PORTAL_STATIC_LAYERS)
+  set(reached)
   foreach(layer ${ARGN})
-    if(layer IN_LIST static_layers)
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
-    else()
+    portal_layer_closure(${layer} closure)
+    list(APPEND reached ${closure})
+  endforeach()
+  foreach(layer ${ARGN})
+    if(NOT layer IN_LIST reached)
       target_link_libraries(${target} PRIVATE ${layer})
     endif()
   endforeach()
+  get_property(static_layers GLOBAL PROPERTY PORTAL_STATIC_LAYERS)
   foreach(layer ${static_layers})
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
   endforeach()

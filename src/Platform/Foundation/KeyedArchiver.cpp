@@ -36,12 +36,15 @@ KeyedArchiver::KeyedArchiver(Session &session) : m_session(session) {}
 
 QByteArray KeyedArchiver::archivedData(const QVariant &root)
 {
-    return archive(root);
+    Session session;
+    KeyedArchiver top(session);
+    const QCborValue value = top.encoded(root);
+    return session.failed ? QByteArray() : KeyedArchiveFormat::frame(value);
 }
 
 QByteArray KeyedArchiver::archivedData(const CodingPtr &root)
 {
-    return archive(root ? QVariant::fromValue(root) : QVariant());
+    return archivedData(root ? QVariant::fromValue(root) : QVariant());
 }
 
 bool KeyedArchiver::writeArchive(const QByteArray &data, const QString &path)
@@ -49,17 +52,9 @@ bool KeyedArchiver::writeArchive(const QByteArray &data, const QString &path)
     return !data.isEmpty() && AtomicFile::write(path, data);
 }
 
-QByteArray KeyedArchiver::archive(const QVariant &root)
-{
-    Session session;
-    KeyedArchiver top(session);
-    const QCborValue value = top.encoded(root);
-    return session.failed ? QByteArray() : KeyedArchiveFormat::frame(value);
-}
-
 QCborValue KeyedArchiver::encoded(const QVariant &value)
 {
-    if (m_session.depth >= KeyedArchiveFormat::MaximumDepth) {
+    if (m_session.depth > KeyedArchiveFormat::MaximumDepth) {
         m_session.fail("nested too deeply");
         return {};
     }

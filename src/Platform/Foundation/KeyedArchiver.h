@@ -74,7 +74,6 @@ private:
     struct Session;
 
     explicit KeyedArchiver(Session &session);
-    static QByteArray archive(const QVariant &root);
     static bool writeArchive(const QByteArray &data, const QString &path);
     QCborValue encoded(const QVariant &value);
     QCborValue encodedObject(const CodingPtr &object);

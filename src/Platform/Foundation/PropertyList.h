@@ -9,6 +9,9 @@ namespace pf {
 // Property lists (XML or binary) as QVariant trees: dictionaries are QVariantMap, arrays
 // QVariantList, strings QString, integers qlonglong, reals double, booleans bool, dates
 // QDateTime (UTC), data QByteArray. Unreadable input reads as an invalid QVariant.
+// Binary input must come from the application's own files: libplist 2.2 aborts the process on
+// some malformed binary lists (an assertion on dictionary keys holding NUL). XML input of any
+// origin is safe (fuzzed).
 class PropertyList
 {
 public:

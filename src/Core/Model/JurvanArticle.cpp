@@ -1,0 +1,405 @@
+#include "Core/Model/JurvanArticle.h"
+
+#include <algorithm>
+
+#include "Core/API/JsonNumber.h"
+#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanHeadline.h"
+#include "Core/Model/JurvanImage.h"
+#include "Core/Model/JurvanQuote.h"
+#include "Core/Model/JurvanRelatedItemsGroup.h"
+#include "Core/Model/JurvanSource.h"
+#include "Core/Model/JurvanTopic.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/JurvanVideo.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanArticle)
+
+namespace {
+
+const QString webPrefix = QStringLiteral("http://");
+
+QSizeF sizeFromDimensions(const QString &dimensions)
+{
+    const QStringList parts = dimensions.split(QLatin1Char('x'));
+    if (dimensions.isNull() || parts.size() < 2)
+        return QSizeF(0, 0);
+    return QSizeF(RecordReader::intValue(parts.at(0)), RecordReader::intValue(parts.at(1)));
+}
+
+bool hasEntries(const std::optional<QJsonArray> &array)
+{
+    return array && !array->isEmpty();
+}
+
+} // namespace
+
+std::shared_ptr<JurvanArticle> JurvanArticle::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    auto article = std::make_shared<JurvanArticle>();
+    article->readFeedItem(*dictionary);
+    return article;
+}
+
+void JurvanArticle::readFeedItem(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    articleId = reader.string(QStringLiteral("id"));
+    welmUrl = reader.string(QStringLiteral("welmURL"));
+    title = reader.string(QStringLiteral("title"));
+    abstract = reader.string(QStringLiteral("content"));
+    imageId = reader.string(QStringLiteral("imageId"));
+    showOrignalArticleButton = reader.numberToBool(QStringLiteral("href"));
+    itemId = reader.numberText(QStringLiteral("itemId"));
+    imageRatio = reader.stringToFloat(QStringLiteral("imgRatio"));
+    imageSize = sizeFromDimensions(reader.string(QStringLiteral("imgDim")));
+    postImageIdsArray = reader.array(QStringLiteral("imageIds"));
+    articleTime = reader.epochSeconds(QStringLiteral("articleTime"));
+    updateTime = reader.epochSeconds(QStringLiteral("updateTime"));
+    userOpinion = reader.numberToInt(QStringLiteral("like"));
+    hasRead = reader.numberToBool(QStringLiteral("read"));
+    hasCommented = reader.numberToBool(QStringLiteral("commented"));
+    note = reader.string(QStringLiteral("note"));
+    noteUser = reader.record<JurvanUser>(QStringLiteral("noteUser"));
+    topic = reader.record<JurvanTopic>(QStringLiteral("topic"));
+    source = reader.record<JurvanSource>(QStringLiteral("source"));
+    pin = reader.numberToPositive(QStringLiteral("pin"));
+    closed = reader.numberToPositive(QStringLiteral("closed"));
+    readCounts(reader.raw(QStringLiteral("stat")));
+    readVideosAndCover(dictionary);
+    showType = JsonNumber::toInt32(double(reader.numberToInteger(QStringLiteral("showType"))));
+    if (const auto sellItem = reader.dictionary(QStringLiteral("sellItem"))) {
+        const RecordReader shop(*sellItem);
+        formId = shop.string(QStringLiteral("itemId"));
+        formType = shop.numberToInt(QStringLiteral("type"));
+    }
+    creator = reader.record<JurvanUser>(QStringLiteral("creator"));
+    direct = reader.string(QStringLiteral("direct")) == QStringLiteral("1");
+    orgURL = reader.string(QStringLiteral("orgUrl"));
+    cat = reader.stringToInt(QStringLiteral("cat"));
+    entityId = reader.string(QStringLiteral("entity"));
+    clipId = reader.string(QStringLiteral("clipId"));
+    if (const auto ad = RecordReader::standardGuard(reader.raw(QStringLiteral("ad"))))
+        adID = RecordReader(*ad).string(QStringLiteral("ios"));
+}
+
+void JurvanArticle::readCounts(const QJsonValue &stat)
+{
+    if (!stat.isObject())
+        return;
+    const RecordReader reader(stat.toObject());
+    commentsCount = reader.numberToInt(QStringLiteral("comments"));
+    likesCount = reader.numberToInt(QStringLiteral("likes"));
+    sharesCount = reader.numberToInt(QStringLiteral("shares"));
+    readsCount = reader.numberToInt(QStringLiteral("views"));
+}
+
+void JurvanArticle::readVideosAndCover(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    const auto videoList = reader.array(QStringLiteral("videos"));
+    if (hasEntries(videoList)) {
+        videos.emplace();
+        for (const QJsonValue &element : *videoList) {
+            auto video = JurvanVideo::fromDictionary(element);
+            if (!video)
+                continue;
+            if (video->imageId.startsWith(webPrefix) && !imageId.isEmpty())
+                video->imageId = imageId;
+            videos->append(std::move(video));
+        }
+    }
+    if ((imageRatio == -1.0f || imageSize.isNull()) && videos && !videos->isEmpty()) {
+        imageId = videos->first()->imageId;
+        imageSize = QSizeF(320, 240);
+        imageRatio = 1.333333f;
+    }
+    const auto images = reader.array(QStringLiteral("images"));
+    if (!imageId.isEmpty() || !hasEntries(images))
+        return;
+    const auto first = RecordReader::standardGuard(images->first());
+    if (!first)
+        return;
+    const RecordReader cover(*first);
+    imageId = cover.string(QStringLiteral("imageId"));
+    const double width = cover.number(QStringLiteral("width")).value_or(0.0);
+    const double height = cover.number(QStringLiteral("height")).value_or(0.0);
+    if (width > 0 && height > 0) {
+        imageSize = QSizeF(width, height);
+        imageRatio = JsonNumber::toFloat(width / height);
+    }
+}
+
+// The abstract and the quote pass of the detail reply belong to the content converters of the
+// API facade, which apply them after this reader.
+void JurvanArticle::loadDetailInfoWithDictionary(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    isShareable = reader.numberToBool(QStringLiteral("share"));
+    cmtAble = reader.numberToBool(QStringLiteral("cmtAble"));
+    likeAble = reader.numberToBool(QStringLiteral("likeAble"));
+    actionType = JsonNumber::toInt32(double(reader.numberToInteger(QStringLiteral("action"))));
+    readDetailImages(dictionary);
+    shareText = reader.string(QStringLiteral("shareText"));
+    orginalUrl = reader.string(QStringLiteral("url"));
+    if (reader.contains(QStringLiteral("topics")))
+        topics = RecordLists::listWithArray<JurvanTopic>(reader.raw(QStringLiteral("topics")))
+                     .value_or(QList<std::shared_ptr<JurvanTopic>>());
+    isHtmlContent = !reader.numberToBool(QStringLiteral("type"));
+    content = reader.string(QStringLiteral("content"));
+    if (content.isNull())
+        content = QStringLiteral("");
+    readCounts(reader.raw(QStringLiteral("stat")));
+    readDetailLists(dictionary);
+    hasDetailInfoLoaded = true;
+}
+
+void JurvanArticle::readDetailImages(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    const auto ids = reader.array(QStringLiteral("imageIds"));
+    if (!hasEntries(ids)) {
+        imageIds = ids ? std::optional<QStringList>(QStringList()) : std::nullopt;
+        return;
+    }
+    imageIds.emplace();
+    for (const QJsonValue &element : *ids) {
+        const QString id = JurvanAPIUtil::stringOrNilOfData(element);
+        if (!id.isEmpty() && !id.startsWith(webPrefix))
+            imageIds->append(id);
+    }
+    if (imageIds->isEmpty() && !imageId.isEmpty())
+        imageIds->append(imageId);
+    QMap<QString, std::shared_ptr<JurvanImage>> sizes;
+    const auto images = reader.array(QStringLiteral("images"));
+    if (hasEntries(images)) {
+        for (const QJsonValue &element : *images) {
+            auto image = element.isObject() ? JurvanImage::fromDictionary(element) : nullptr;
+            if (image && !image->imageId.isEmpty())
+                sizes.insert(image->imageId, image);
+        }
+    } else {
+        for (const QString &id : *imageIds) {
+            auto image = std::make_shared<JurvanImage>();
+            image->imageId = id;
+            image->width = 280;
+            image->height = 210;
+            sizes.insert(id, image);
+        }
+    }
+    imageSizes = sizes;
+}
+
+void JurvanArticle::readDetailLists(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    const auto related = reader.array(QStringLiteral("related"));
+    if (hasEntries(related)) {
+        relatedItemsArray.emplace();
+        for (const QJsonValue &element : *related) {
+            if (element.isObject())
+                relatedItemsArray->append(JurvanRelatedItemsGroup::fromDictionary(element));
+        }
+    }
+    const auto userList = reader.array(QStringLiteral("users"));
+    if (hasEntries(userList)) {
+        users.emplace();
+        for (const QJsonValue &element : *userList) {
+            if (auto user = JurvanUser::fromDictionary(element))
+                users->insert(user->userId, user);
+        }
+    }
+    const auto comments = reader.array(QStringLiteral("comments"));
+    if (hasEntries(comments)) {
+        for (const QJsonValue &element : *comments) {
+            if (auto comment = JurvanAudioComment::fromDictionary(element))
+                hotComments.append(std::move(comment));
+        }
+    }
+}
+
+std::optional<QStringList> JurvanArticle::appropriateImageIds() const
+{
+    if (imageIds && !imageIds->isEmpty())
+        return imageIds;
+    if (!imageId.isEmpty())
+        return QStringList{imageId};
+    return std::nullopt;
+}
+
+QString JurvanArticle::appropriateImageId() const
+{
+    if (!imageId.isEmpty())
+        return imageId;
+    if (imageIds && !imageIds->isEmpty())
+        return imageIds->first();
+    return QString();
+}
+
+bool JurvanArticle::isHeadlineArticle(const QList<std::shared_ptr<JurvanHeadline>> &headlines) const
+{
+    if (itemId.isNull())
+        return false;
+    return std::any_of(headlines.cbegin(), headlines.cend(), [this](const auto &headline) {
+        return headline && headline->itemId == itemId;
+    });
+}
+
+qint32 JurvanArticle::shareType() const
+{
+    if (actionType != 0)
+        return ShareArticle;
+    if (!formId.isNull())
+        return ShareShop;
+    if (cat == 2 || cat == 3)
+        return ShareCoupon;
+    return ShareArticle;
+}
+
+bool JurvanArticle::operator==(const JurvanArticle &other) const
+{
+    using U = JVSDUtilities;
+    return this == &other
+        || (U::isString(articleId, other.articleId) && imageRatio == other.imageRatio
+            && U::isString(imageId, other.imageId) && imageSize == other.imageSize
+            && U::isString(title, other.title) && U::isString(welmUrl, other.welmUrl)
+            && U::isString(itemId, other.itemId) && showType == other.showType
+            && userOpinion == other.userOpinion && likesCount == other.likesCount
+            && hasCommented == other.hasCommented && commentsCount == other.commentsCount);
+}
+
+void JurvanArticle::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(QStringLiteral("articleId"), articleId);
+    coder.encodeString(QStringLiteral("welmUrl"), welmUrl);
+    coder.encodeString(QStringLiteral("title"), title);
+    coder.encodeString(QStringLiteral("abstract"), abstract);
+    coder.encodeString(QStringLiteral("imageId"), imageId);
+    coder.encodeBool(QStringLiteral("showOrignalArticleButton"), showOrignalArticleButton);
+    coder.encodeString(QStringLiteral("itemId"), itemId);
+    coder.encodeFloat(QStringLiteral("imageRatio"), imageRatio);
+    coder.encodeSize(QStringLiteral("imageSize"), imageSize);
+    RecordCoding::encodeArray(coder, QStringLiteral("postImageIdsArray"), postImageIdsArray);
+    coder.encodeDate(QStringLiteral("articleTime"), articleTime);
+    coder.encodeDate(QStringLiteral("updateTime"), updateTime);
+    coder.encodeInt32(QStringLiteral("userOpinion"), userOpinion);
+    coder.encodeString(QStringLiteral("note"), note);
+    coder.encodeObject(QStringLiteral("noteUser"), noteUser);
+    coder.encodeObject(QStringLiteral("topic"), topic);
+    coder.encodeObject(QStringLiteral("source"), source);
+    coder.encodeBool(QStringLiteral("pin"), pin);
+    coder.encodeBool(QStringLiteral("closed"), closed);
+    coder.encodeInteger(QStringLiteral("commentsCount"), commentsCount);
+    coder.encodeInteger(QStringLiteral("likesCount"), likesCount);
+    coder.encodeInteger(QStringLiteral("sharesCount"), sharesCount);
+    coder.encodeInteger(QStringLiteral("readsCount"), readsCount);
+    RecordCoding::encodeList(coder, QStringLiteral("videos"), videos);
+    coder.encodeInteger(QStringLiteral("showType"), showType);
+    coder.encodeObjects(QStringLiteral("hotComments"), hotComments);
+    coder.encodeString(QStringLiteral("formId"), formId);
+    coder.encodeInt32(QStringLiteral("formType"), formType);
+    coder.encodeObject(QStringLiteral("creator"), creator);
+    coder.encodeBool(QStringLiteral("direct"), direct);
+    coder.encodeString(QStringLiteral("orgURL"), orgURL);
+    coder.encodeInt32(QStringLiteral("cat"), cat);
+    coder.encodeString(QStringLiteral("entity"), entityId);
+    coder.encodeString(QStringLiteral("clipId"), clipId);
+    encodeDetail(coder);
+    coder.encodeBool(QStringLiteral("isInClip"), isInClip);
+    coder.encodeObject(QStringLiteral("clip"), clip);
+    coder.encodeObject(QStringLiteral("audiocomment"), audiocomment);
+}
+
+void JurvanArticle::encodeDetail(pf::KeyedArchiver &coder) const
+{
+    coder.encodeBool(QStringLiteral("isShareable"), isShareable);
+    coder.encodeBool(QStringLiteral("cmtAble"), cmtAble);
+    coder.encodeBool(QStringLiteral("likeAble"), likeAble);
+    coder.encodeInt32(QStringLiteral("actionType"), actionType);
+    RecordCoding::encodeStrings(coder, QStringLiteral("imageIds"), imageIds);
+    RecordCoding::encodeRecordMap(coder, QStringLiteral("imageSizes"), imageSizes);
+    coder.encodeString(QStringLiteral("shareText"), shareText);
+    coder.encodeString(QStringLiteral("orginalUrl"), orginalUrl);
+    RecordCoding::encodeList(coder, QStringLiteral("topics"), topics);
+    coder.encodeBool(QStringLiteral("isHtmlContent"), isHtmlContent);
+    coder.encodeString(QStringLiteral("content"), content);
+    RecordCoding::encodeList(coder, QStringLiteral("quotes"), quotes);
+    RecordCoding::encodeList(coder, QStringLiteral("related"), relatedItemsArray);
+    RecordCoding::encodeRecordMap(coder, QStringLiteral("users"), users);
+    coder.encodeBool(QStringLiteral("hasDetailInfoLoaded"), hasDetailInfoLoaded);
+}
+
+void JurvanArticle::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    articleId = coder.decodeString(QStringLiteral("articleId"));
+    welmUrl = coder.decodeString(QStringLiteral("welmUrl"));
+    title = coder.decodeString(QStringLiteral("title"));
+    abstract = coder.decodeString(QStringLiteral("abstract"));
+    imageId = coder.decodeString(QStringLiteral("imageId"));
+    showOrignalArticleButton = coder.decodeBool(QStringLiteral("showOrignalArticleButton"));
+    itemId = coder.decodeString(QStringLiteral("itemId"));
+    imageRatio = coder.decodeFloat(QStringLiteral("imageRatio"));
+    imageSize = coder.decodeSize(QStringLiteral("imageSize"));
+    if (!imageSize.isValid())
+        imageSize = QSizeF(0, 0);
+    postImageIdsArray = RecordCoding::decodeArray(coder, QStringLiteral("postImageIdsArray"));
+    articleTime = coder.decodeDate(QStringLiteral("articleTime"));
+    updateTime = coder.decodeDate(QStringLiteral("updateTime"));
+    userOpinion = coder.decodeInt32(QStringLiteral("userOpinion"));
+    note = coder.decodeString(QStringLiteral("note"));
+    noteUser = coder.decodeObject<JurvanUser>(QStringLiteral("noteUser"));
+    topic = coder.decodeObject<JurvanTopic>(QStringLiteral("topic"));
+    source = coder.decodeObject<JurvanSource>(QStringLiteral("source"));
+    pin = coder.decodeBool(QStringLiteral("pin"));
+    closed = coder.decodeBool(QStringLiteral("closed"));
+    // Counts are written as pointer-width integers and read back as 32-bit ones.
+    commentsCount = coder.decodeInt32(QStringLiteral("commentsCount"));
+    likesCount = coder.decodeInt32(QStringLiteral("likesCount"));
+    sharesCount = coder.decodeInt32(QStringLiteral("sharesCount"));
+    readsCount = coder.decodeInt32(QStringLiteral("readsCount"));
+    videos = RecordCoding::decodeList<JurvanVideo>(coder, QStringLiteral("videos"));
+    showType = coder.decodeInt32(QStringLiteral("showType"));
+    hotComments = coder.decodeObjects<JurvanAudioComment>(QStringLiteral("hotComments"));
+    formId = coder.decodeString(QStringLiteral("formId"));
+    formType = coder.decodeInt32(QStringLiteral("formType"));
+    creator = coder.decodeObject<JurvanUser>(QStringLiteral("creator"));
+    direct = coder.decodeBool(QStringLiteral("direct"));
+    orgURL = coder.decodeString(QStringLiteral("orgURL"));
+    cat = coder.decodeInt32(QStringLiteral("cat"));
+    entityId = coder.decodeString(QStringLiteral("entity"));
+    clipId = coder.decodeString(QStringLiteral("clipId"));
+    decodeDetail(coder);
+    isInClip = coder.decodeBool(QStringLiteral("isInClip"));
+    clip = coder.decodeObject<JurvanClip>(QStringLiteral("clip"));
+    audiocomment = coder.decodeObject<JurvanAudioComment>(QStringLiteral("audiocomment"));
+}
+
+void JurvanArticle::decodeDetail(const pf::KeyedUnarchiver &coder)
+{
+    isShareable = coder.decodeBool(QStringLiteral("isShareable"));
+    cmtAble = coder.decodeBool(QStringLiteral("cmtAble"));
+    likeAble = coder.decodeBool(QStringLiteral("likeAble"));
+    actionType = coder.decodeInt32(QStringLiteral("actionType"));
+    imageIds = RecordCoding::decodeStrings(coder, QStringLiteral("imageIds"));
+    imageSizes = RecordCoding::decodeRecordMap<JurvanImage>(coder, QStringLiteral("imageSizes"));
+    shareText = coder.decodeString(QStringLiteral("shareText"));
+    orginalUrl = coder.decodeString(QStringLiteral("orginalUrl"));
+    topics = RecordCoding::decodeList<JurvanTopic>(coder, QStringLiteral("topics"));
+    isHtmlContent = coder.decodeBool(QStringLiteral("isHtmlContent"));
+    content = coder.decodeString(QStringLiteral("content"));
+    quotes = RecordCoding::decodeList<JurvanQuote>(coder, QStringLiteral("quotes"));
+    if (quotes) // a quote stored without its text is no quote
+        quotes->removeIf([](const auto &quote) { return quote->quoteString().isNull(); });
+    relatedItemsArray = RecordCoding::decodeList<JurvanRelatedItemsGroup>(coder, QStringLiteral("related"));
+    users = RecordCoding::decodeRecordMap<JurvanUser>(coder, QStringLiteral("users"));
+    hasDetailInfoLoaded = coder.decodeBool(QStringLiteral("hasDetailInfoLoaded"));
+}

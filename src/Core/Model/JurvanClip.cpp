@@ -1,0 +1,330 @@
+#include "Core/Model/JurvanClip.h"
+
+#include <array>
+
+#include "Core/API/JsonNumber.h"
+#include "Core/Model/JurvanClipTag.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanClip)
+PF_REGISTER_CODING(SteetColumn)
+
+namespace {
+
+struct Entry
+{
+    qint32 type;
+    const char *screen; // nullptr: by layout
+    const char *tabIcon;
+    const char *moreTabIcon;
+    const char *userHomeIcon;
+};
+
+constexpr std::array<qint32, 9> templateLayouts{1, 10, 18, 34, 4, 0, 64, 128, 256};
+constexpr std::array<qint32, 12> badgeTypes{2, 0, 2, 0, 1, 0, 1, 0, 0, 0, 0, 1};
+const QString conversationScreen = QStringLiteral("PublicViewController");
+const QString conversationListScreen = QStringLiteral("PublicTaskListViewController");
+
+QString imageName(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The column type table; a type missing here shows by layout and has no icons.
+const Entry columnTypes[] = {
+    {0, nullptr, "tab_article.png", "tab_more_article", nullptr},
+    {1, "JVSDExternalViewController", "tab_plugins", "tab_more_plugins", nullptr},
+    {2, nullptr, nullptr, nullptr, nullptr},
+    {3, nullptr, "tab_liked.png", "tab_more_like", nullptr},
+    {4, "ForumViewController", "tab_contribute.png", "tab_more_contribute", nullptr},
+    {5, "SearchArticlesViewController", "tab_search.png", "tab_more_search", "icon_userHome_search"},
+    {6, "PublicViewController", "tab_message.png", "tab_more_message", nullptr},
+    {10, "JurvanDeliverPostViewController", "tab_post.png", "tab_more_contribute", nullptr},
+    {11, "JVNavigationBarViewController", "tab_photo.png", "tab_more_photo", nullptr},
+    {12, "TabNaviFeedsViewController", "tab_article.png", "tab_more_article", nullptr},
+    {13, "SettingsViewController", "tab_setting.png", "tab_more_setting", "icon_userHome_setting"},
+    {14, "UserHomeViewController", "tab_me.png", "tab_more_me", nullptr},
+    {15, "JurvanDeliverPostViewController", "tab_post.png", "tab_more_post", nullptr},
+    {16, "CodeScannerViewController", "tab_scan.png", "tab_more_scan", "icon_userHome_scan"},
+    {17, "CreateFormViewController", "tab_postForm.png", "tab_more_postForm", nullptr},
+    {18, "SquareViewController", nullptr, nullptr, nullptr},
+    {19, "SPCategoryViewController", nullptr, nullptr, nullptr},
+    {20, nullptr, "tab_share", "tab_more_share", nullptr},
+    {21, "CommercialStreetColumnViewController", nullptr, nullptr, nullptr},
+};
+
+const Entry *columnType(const std::optional<double> &type)
+{
+    if (!type)
+        return nullptr;
+    const qint32 value = JsonNumber::toInt32(*type);
+    for (const Entry &entry : columnTypes) {
+        if (entry.type == value)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    auto clip = std::make_shared<JurvanClip>();
+    read(*clip, *dictionary);
+    return clip;
+}
+
+void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    clip.imageId = reader.string(QStringLiteral("image"));
+    clip.memo = reader.string(QStringLiteral("memo"));
+    clip.creator = reader.record<JurvanUser>(QStringLiteral("creator"));
+    clip.background = reader.string(QStringLiteral("bg"));
+    clip.desc = reader.string(QStringLiteral("desc"));
+    clip.editable = reader.numberToInt(QStringLiteral("editable")) != 0;
+    clip.icon = reader.string(QStringLiteral("icon"));
+    clip.clipId = reader.numberId(reader.contains(QStringLiteral("itemId")) ? QStringLiteral("itemId")
+                                                                           : QStringLiteral("clipId"));
+    clip.name = reader.string(QStringLiteral("name"));
+    clip.showOrder = reader.number(QStringLiteral("showOrder"));
+    clip.rectangleShowType = reader.number(QStringLiteral("showType"));
+    clip.type = reader.number(QStringLiteral("type"));
+    clip.layout = clip.derivedLayout(dictionary);
+    clip.vip = reader.number(QStringLiteral("vip"));
+    clip.role = reader.string(QStringLiteral("role"));
+    clip.badgeType = clip.badgeTypeForType();
+    clip.tags = JurvanClipTag::tagsWithArray(reader.raw(QStringLiteral("tags")));
+    clip.url = reader.string(QStringLiteral("url"));
+    clip.hpos = reader.number(QStringLiteral("hpos"));
+    clip.htext = reader.string(QStringLiteral("htext"));
+    clip.following = reader.numberToBool(QStringLiteral("following"));
+    clip.contrib = reader.numberToPositive(QStringLiteral("contrib"));
+    clip.sub = reader.numberToInt(QStringLiteral("sub"));
+    clip.params = reader.dictionary(QStringLiteral("params"));
+    if (clip.params)
+        clip.m_streetType = RecordReader(*clip.params).stringToInt(QStringLiteral("streetType"));
+}
+
+qint32 JurvanClip::layoutForTemplateIndex(qint64 index)
+{
+    if (index < 0 || index >= qint64(templateLayouts.size()))
+        return 0;
+    return templateLayouts[size_t(index)];
+}
+
+// Only article-like columns read their template. The application's default layout for a
+// template without one belongs to the app state.
+qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary) const
+{
+    const qint32 kind = typeValue();
+    if (kind != 0 && kind != 2 && kind != 3 && kind != 11)
+        return 0;
+    return layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+}
+
+bool JurvanClip::isSquareNaviStyle(qint32 naviStyle)
+{
+    return naviStyle == 4;
+}
+
+QString JurvanClip::imageForMoreTabOfLocation(bool squareNaviStyle)
+{
+    return squareNaviStyle ? QStringLiteral("tab_more_loc") : QStringLiteral("tab_more_loc_gray");
+}
+
+qint32 JurvanClip::typeValue() const
+{
+    return JsonNumber::toInt32(type.value_or(0.0));
+}
+
+bool JurvanClip::noneAll() const
+{
+    if (!params || params->isEmpty())
+        return false;
+    return RecordReader(*params).stringToInt(QStringLiteral("noneAll")) == 1;
+}
+
+JurvanClip::TagList JurvanClip::validTags() const
+{
+    if (noneAll())
+        return tags;
+    QList<std::shared_ptr<JurvanClipTag>> shown{JurvanClipTag::homeTag()};
+    if (tags)
+        shown += *tags;
+    return shown;
+}
+
+QString JurvanClip::viewControllerName(bool showTasksListInPublic) const
+{
+    if (!type)
+        return QString();
+    switch (sub) {
+    case 1:
+        return QStringLiteral("JurvanStoreListViewController");
+    case 2:
+        return QStringLiteral("JurvanServiceProviderListViewController");
+    case 3:
+        return QStringLiteral("CouponFeedListViewController");
+    case 4:
+    case 5:
+        return QStringLiteral("CommercialColumnViewController");
+    default:
+        break;
+    }
+    if (typeValue() == 6)
+        return showTasksListInPublic ? conversationListScreen : conversationScreen;
+    const Entry *entry = columnType(type);
+    return entry && entry->screen ? imageName(entry->screen) : screenByLayout();
+}
+
+QString JurvanClip::screenByLayout() const
+{
+    if (layout == 64)
+        return QStringLiteral("JurvanSecondhandViewController");
+    if (layout == 128 || layout == 256)
+        return QStringLiteral("JurvanFeedForumViewController");
+    return QStringLiteral("FeedsViewController");
+}
+
+qint32 JurvanClip::badgeTypeForType() const
+{
+    const qint32 kind = typeValue();
+    if (!type || kind < 0 || kind >= qint32(badgeTypes.size()))
+        return 0;
+    return badgeTypes[size_t(kind)];
+}
+
+QString JurvanClip::imageForTabNavi() const
+{
+    const Entry *entry = columnType(type);
+    return entry ? imageName(entry->tabIcon) : QString();
+}
+
+QString JurvanClip::imageForMoreTab() const
+{
+    const Entry *entry = columnType(type);
+    return entry ? imageName(entry->moreTabIcon) : QString();
+}
+
+QString JurvanClip::imageForMoreTabIfNeeded(bool squareNaviStyle) const
+{
+    return squareNaviStyle ? imageForMoreTab() : imageForTabNavi();
+}
+
+QString JurvanClip::imageForUserHome() const
+{
+    const Entry *entry = columnType(type);
+    return entry ? imageName(entry->userHomeIcon) : QString();
+}
+
+bool JurvanClip::operator==(const JurvanClip &other) const
+{
+    using U = JVSDUtilities;
+    return this == &other
+        || (U::isString(clipId, other.clipId) && U::isString(name, other.name)
+            && U::isString(imageId, other.imageId) && U::isString(memo, other.memo)
+            && U::isString(background, other.background) && U::isString(desc, other.desc)
+            && U::isNumber(type, other.type) && layout == other.layout && editable == other.editable
+            && U::isClass(creator, other.creator) && U::isString(badgeCount, other.badgeCount)
+            && badgeType == other.badgeType && U::isClass(tags, other.tags) && U::isNumber(hpos, other.hpos)
+            && U::isString(htext, other.htext) && sub == other.sub);
+}
+
+std::shared_ptr<JurvanClip> JurvanClip::copy() const
+{
+    auto clip = std::make_shared<JurvanClip>(static_cast<const JurvanClip &>(*this));
+    clip->m_streetType = 0;
+    return clip;
+}
+
+QString JurvanClip::description() const
+{
+    using RecordDescription::text;
+    return QStringLiteral("<%1: %2; clipId = %3; name: %4; imageId: %5; icon: %6; JVSDColumnTypes: %7>")
+        .arg(codingClassName(), RecordDescription::address(this), text(clipId), text(name), text(imageId),
+             text(icon), RecordDescription::number(type));
+}
+
+void JurvanClip::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(QStringLiteral("imageId"), imageId);
+    coder.encodeString(QStringLiteral("memo"), memo);
+    coder.encodeObject(QStringLiteral("creator"), creator);
+    coder.encodeString(QStringLiteral("background"), background);
+    coder.encodeString(QStringLiteral("description"), desc);
+    coder.encodeBool(QStringLiteral("editable"), editable);
+    coder.encodeString(QStringLiteral("icon"), icon);
+    coder.encodeString(QStringLiteral("clipId"), clipId);
+    coder.encodeString(QStringLiteral("name"), name);
+    RecordCoding::encodeNumber(coder, QStringLiteral("showOrder"), showOrder);
+    RecordCoding::encodeNumber(coder, QStringLiteral("rectangleShowType"), rectangleShowType);
+    RecordCoding::encodeNumber(coder, QStringLiteral("type"), type);
+    coder.encodeInteger(QStringLiteral("layout"), layout);
+    RecordCoding::encodeNumber(coder, QStringLiteral("vip"), vip);
+    coder.encodeString(QStringLiteral("role"), role);
+    RecordCoding::encodeList(coder, QStringLiteral("tags"), tags);
+    coder.encodeString(QStringLiteral("url"), url);
+    RecordCoding::encodeNumber(coder, QStringLiteral("hpos"), hpos);
+    coder.encodeString(QStringLiteral("htext"), htext);
+    coder.encodeBool(QStringLiteral("following"), following);
+    coder.encodeBool(QStringLiteral("contrib"), contrib);
+    coder.encodeInt32(QStringLiteral("sub"), sub);
+    RecordCoding::encodeDictionary(coder, QStringLiteral("params"), params);
+}
+
+void JurvanClip::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    imageId = coder.decodeString(QStringLiteral("imageId"));
+    memo = coder.decodeString(QStringLiteral("memo"));
+    creator = coder.decodeObject<JurvanUser>(QStringLiteral("creator"));
+    background = coder.decodeString(QStringLiteral("background"));
+    desc = coder.decodeString(QStringLiteral("description"));
+    editable = coder.decodeBool(QStringLiteral("editable"));
+    icon = coder.decodeString(QStringLiteral("icon"));
+    clipId = coder.decodeString(QStringLiteral("clipId"));
+    name = coder.decodeString(QStringLiteral("name"));
+    showOrder = RecordCoding::decodeNumber(coder, QStringLiteral("showOrder"));
+    rectangleShowType = RecordCoding::decodeNumber(coder, QStringLiteral("rectangleShowType"));
+    type = RecordCoding::decodeNumber(coder, QStringLiteral("type"));
+    layout = JsonNumber::toInt32(double(coder.decodeInteger(QStringLiteral("layout"))));
+    vip = RecordCoding::decodeNumber(coder, QStringLiteral("vip"));
+    role = coder.decodeString(QStringLiteral("role"));
+    tags = RecordCoding::decodeList<JurvanClipTag>(coder, QStringLiteral("tags"));
+    url = coder.decodeString(QStringLiteral("url"));
+    hpos = RecordCoding::decodeNumber(coder, QStringLiteral("hpos"));
+    htext = coder.decodeString(QStringLiteral("htext"));
+    following = coder.decodeBool(QStringLiteral("following"));
+    contrib = coder.decodeBool(QStringLiteral("contrib"));
+    sub = coder.decodeInt32(QStringLiteral("sub"));
+    params = RecordCoding::decodeDictionary(coder, QStringLiteral("params"));
+    badgeType = badgeTypeForType();
+    badgeCount = QStringLiteral("0");
+    m_streetType = 0;
+}
+
+std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    auto column = std::make_shared<SteetColumn>();
+    read(*column, *dictionary);
+    return column;
+}
+
+std::shared_ptr<SteetColumn> SteetColumn::placeholderColumn()
+{
+    auto column = std::make_shared<SteetColumn>();
+    column->streetColumnType = 1;
+    column->name = QStringLiteral("全部");
+    return column;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include "Platform/Foundation/Coding.h"
+
+// A server image with its size, kind, caption and link.
+class JurvanImage : public pf::Coding
+{
+public:
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 size = 0;
+    QString imageId;
+    QString type;
+    QString desc;
+    std::optional<QJsonObject> linkInfo;
+
+    // Accepts an empty dictionary.
+    static std::shared_ptr<JurvanImage> fromDictionary(const QJsonValue &value);
+
+    // linkInfo takes no part.
+    bool operator==(const JurvanImage &other) const;
+    std::shared_ptr<JurvanImage> copy() const;
+
+    QString codingClassName() const override { return QStringLiteral("JurvanImage"); }
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override;
+    void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+};

@@ -1,0 +1,55 @@
+#include "Core/Model/JurvanIssue.h"
+
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanIssueItem.h"
+#include "Core/Model/JurvanRelatedIssue.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanIssue)
+
+namespace {
+
+template <class T>
+std::optional<QList<std::shared_ptr<T>>> nonEmptyList(const RecordReader &reader, const QString &key)
+{
+    const auto array = reader.array(key);
+    if (!array || array->isEmpty())
+        return std::nullopt;
+    return RecordLists::listWithArray<T>(*array);
+}
+
+} // namespace
+
+std::shared_ptr<JurvanIssue> JurvanIssue::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto issue = std::make_shared<JurvanIssue>();
+    if (const auto head = reader.dictionary(QStringLiteral("issue"))) {
+        issue->issueInfo = JurvanArticle::fromDictionary(*head);
+        issue->abs = RecordReader(*head).string(QStringLiteral("abs"));
+    }
+    issue->issueItems = nonEmptyList<JurvanIssueItem>(reader, QStringLiteral("items"));
+    issue->relatedIssues = nonEmptyList<JurvanRelatedIssue>(reader, QStringLiteral("related"));
+    return issue;
+}
+
+void JurvanIssue::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeObject(QStringLiteral("issueInfo"), issueInfo);
+    coder.encodeString(QStringLiteral("abs"), abs);
+    RecordCoding::encodeList(coder, QStringLiteral("items"), issueItems);
+    RecordCoding::encodeList(coder, QStringLiteral("related"), relatedIssues);
+}
+
+void JurvanIssue::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    issueInfo = coder.decodeObject<JurvanArticle>(QStringLiteral("issueInfo"));
+    abs = coder.decodeString(QStringLiteral("abs"));
+    issueItems = RecordCoding::decodeList<JurvanIssueItem>(coder, QStringLiteral("items"));
+    relatedIssues = RecordCoding::decodeList<JurvanRelatedIssue>(coder, QStringLiteral("related"));
+}

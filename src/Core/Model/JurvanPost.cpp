@@ -1,0 +1,257 @@
+#include "Core/Model/JurvanPost.h"
+
+#include "Core/API/JsonNumber.h"
+#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanImage.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanPost)
+
+namespace {
+const QString imageMarker = QStringLiteral("##jurvanImageTag##");
+}
+
+std::shared_ptr<JurvanPost> JurvanPost::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto post = std::make_shared<JurvanPost>();
+    post->postId = reader.numberText(QStringLiteral("id"));
+    post->postUserId = reader.numberText(QStringLiteral("creator"));
+    post->postText = reader.string(QStringLiteral("text"));
+    post->postImageId = reader.string(QStringLiteral("imageId"));
+    if (reader.dictionary(QStringLiteral("image")))
+        post->postImage = JurvanImage::fromDictionary(reader.raw(QStringLiteral("image")));
+    post->postIsLiked = reader.number(QStringLiteral("like"));
+    post->postIsCommented = reader.number(QStringLiteral("commented"));
+    post->readCounts(reader.raw(QStringLiteral("stat")));
+    post->topComments = reader.list<JurvanAudioComment>(QStringLiteral("comments"));
+    post->correctCommentCount();
+    post->readArticle(*dictionary);
+    post->postCommunityWelmURL = reader.string(QStringLiteral("shareURL"));
+    post->isPinPostCommunity = reader.numberToBool(QStringLiteral("pin"));
+    post->postCommunityType = reader.numberToInt(QStringLiteral("type"));
+    if (post->postCommunityType == 1 || post->postCommunityType == 3)
+        post->postCommunityTitle = reader.string(QStringLiteral("title"));
+    post->postCommunityTypeTitleName = reader.string(QStringLiteral("typeName"));
+    post->postCommunityUpdateTime = reader.epochMilliseconds(QStringLiteral("updateTime"));
+    post->createTime = reader.epochMilliseconds(QStringLiteral("createTime"));
+    post->postTarget = reader.string(QStringLiteral("target"));
+    post->readLocation(reader.string(QStringLiteral("loc")));
+    return post;
+}
+
+void JurvanPost::readCounts(const QJsonValue &stat)
+{
+    if (!stat.isObject())
+        return;
+    const RecordReader reader(stat.toObject());
+    postLike = reader.number(QStringLiteral("likes"));
+    postComments = reader.number(QStringLiteral("comments"));
+    postShares = reader.number(QStringLiteral("shares"));
+}
+
+// The nested article (even an empty one) takes the place of the post's own image ids and text.
+void JurvanPost::readArticle(const QJsonObject &dictionary)
+{
+    const RecordReader reader(dictionary);
+    if (reader.dictionary(QStringLiteral("stat")))
+        postCommunityArticleId = reader.string(QStringLiteral("articleId"));
+    const auto nested = reader.dictionary(QStringLiteral("article"));
+    const RecordReader source(nested.value_or(dictionary));
+    postImageIdsArray = source.array(QStringLiteral("imageIds"));
+    postCommunityShareText = source.string(QStringLiteral("shareText"));
+    if (!nested)
+        return;
+    postCommunityArticle = JurvanArticle::fromDictionary(*nested);
+    if (postCommunityArticle)
+        postCommunityArticle->loadDetailInfoWithDictionary(*nested);
+}
+
+// The server's count can disagree with the comments it sends; a short list wins.
+void JurvanPost::correctCommentCount()
+{
+    const qint32 sent = qMax(JsonNumber::toInt32(postComments.value_or(0.0)), 0);
+    const qint32 listed = qint32(qMin<qsizetype>(topComments ? topComments->size() : 0, INT32_MAX));
+    if ((sent < 3 && listed != sent) || (sent >= 3 && listed <= 2))
+        postComments = listed;
+    if (postComments.value_or(0.0) == 0.0 && listed == 0)
+        postIsCommented = 0.0;
+}
+
+void JurvanPost::readLocation(const QString &loc)
+{
+    if (loc.isEmpty())
+        return;
+    const QStringList parts = loc.split(QLatin1Char(','));
+    if (parts.size() > 3)
+        locString = parts.at(3);
+    if (locString.isEmpty() && parts.size() >= 2)
+        location = GeoCoordinate{RecordReader::floatValue(parts.at(0)), RecordReader::floatValue(parts.at(1))};
+}
+
+void JurvanPost::loadUserInfomationWithArray(const QJsonValue &users)
+{
+    if (!users.isArray() || postUserId.isEmpty())
+        return;
+    for (const QJsonValue &entry : users.toArray()) {
+        const RecordReader reader(entry.toObject());
+        if (reader.string(QStringLiteral("userId")) != postUserId)
+            continue;
+        postUserImage = reader.string(QStringLiteral("avatar"));
+        postUserName = reader.string(QStringLiteral("name"));
+        postUser = JurvanUser::fromDictionary(entry);
+        return;
+    }
+}
+
+std::optional<QStringList> JurvanPost::imageIds() const
+{
+    if (postImageIdsArray && !postImageIdsArray->isEmpty()) {
+        QStringList ids;
+        for (const QJsonValue &id : *postImageIdsArray)
+            ids << JurvanAPIUtil::stringOrNilOfData(id);
+        return ids;
+    }
+    if (!postImageId.isEmpty())
+        return QStringList{postImageId};
+    return std::nullopt;
+}
+
+std::shared_ptr<JurvanImage> JurvanPost::jurvanImageForImageId(const QString &imageId,
+                                                                const CachedImageSize &cachedImageSize,
+                                                                qreal screenScale)
+{
+    auto image = std::make_shared<JurvanImage>();
+    image->imageId = imageId;
+    const QStringList parts = imageId.split(QLatin1Char('.'));
+    if (parts.size() >= 3) {
+        image->width = RecordReader::intValue(parts.at(1));
+        image->height = RecordReader::intValue(parts.at(2));
+    } else if (const auto cached = cachedImageSize ? cachedImageSize(imageId) : std::nullopt) {
+        image->width = JsonNumber::toInt32(cached->width());
+        image->height = JsonNumber::toInt32(cached->height());
+    } else {
+        image->width = image->height = JsonNumber::toInt32(300 * screenScale);
+    }
+    return image;
+}
+
+QMap<QString, std::shared_ptr<JurvanImage>> JurvanPost::imageSizesWithImageIds(
+    const QStringList &imageIds, const CachedImageSize &cachedImageSize, qreal screenScale)
+{
+    QMap<QString, std::shared_ptr<JurvanImage>> sizes;
+    for (const QString &id : imageIds)
+        sizes.insert(id, jurvanImageForImageId(id, cachedImageSize, screenScale));
+    return sizes;
+}
+
+QString JurvanPost::contentWithImageIds(const QStringList &imageIds) const
+{
+    QString content = postText.isEmpty() ? QString() : postText;
+    for (const QString &id : imageIds)
+        content += imageMarker + id + imageMarker;
+    return content.isEmpty() ? QString() : content;
+}
+
+std::shared_ptr<JurvanArticle> JurvanPost::article(const CachedImageSize &cachedImageSize, qreal screenScale) const
+{
+    auto article = std::make_shared<JurvanArticle>();
+    const QStringList ids = imageIds().value_or(QStringList());
+    article->articleId = postId;
+    article->title = QStringLiteral("%1的发帖").arg(postUserName.isNull() ? QStringLiteral("(null)") : postUserName);
+    article->isHtmlContent = false;
+    article->imageIds = imageIds();
+    article->imageSizes = imageSizesWithImageIds(ids, cachedImageSize, screenScale);
+    article->content = contentWithImageIds(ids);
+    article->isShareable = article->cmtAble = article->likeAble = true;
+    article->commentsCount = JsonNumber::toInt64(postComments.value_or(0.0));
+    article->shareText = postText;
+    article->welmUrl = postCommunityWelmURL;
+    return article;
+}
+
+bool JurvanPost::operator==(const JurvanPost &other) const
+{
+    using U = JVSDUtilities;
+    return this == &other
+        || (U::isString(postImageId, other.postImageId) && U::isString(postText, other.postText)
+            && U::isString(postId, other.postId) && U::isString(postUserName, other.postUserName)
+            && U::isString(postUserImage, other.postUserImage) && U::isString(postUserId, other.postUserId)
+            && U::isDate(createTime, other.createTime) && U::isNumber(postLike, other.postLike)
+            && U::isNumber(postComments, other.postComments) && U::isNumber(postIsLiked, other.postIsLiked)
+            && U::isNumber(postIsCommented, other.postIsCommented) && U::isNumber(postShares, other.postShares)
+            && U::isString(postTarget, other.postTarget) && U::isClass(postImage, other.postImage));
+}
+
+void JurvanPost::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(QStringLiteral("postId"), postId);
+    coder.encodeString(QStringLiteral("postUserId"), postUserId);
+    coder.encodeString(QStringLiteral("postText"), postText);
+    coder.encodeString(QStringLiteral("postImageId"), postImageId);
+    RecordCoding::encodeArray(coder, QStringLiteral("postImageIdsArray"), postImageIdsArray);
+    coder.encodeObject(QStringLiteral("postImage"), postImage);
+    RecordCoding::encodeNumber(coder, QStringLiteral("postIsLiked"), postIsLiked);
+    RecordCoding::encodeNumber(coder, QStringLiteral("postLike"), postLike);
+    RecordCoding::encodeNumber(coder, QStringLiteral("postComments"), postComments);
+    RecordCoding::encodeNumber(coder, QStringLiteral("postShares"), postShares);
+    RecordCoding::encodeNumber(coder, QStringLiteral("postIsCommented"), postIsCommented);
+    RecordCoding::encodeList(coder, QStringLiteral("topComments"), topComments);
+    coder.encodeString(QStringLiteral("postCommunityArticleId"), postCommunityArticleId);
+    coder.encodeObject(QStringLiteral("postCommunityArticle"), postCommunityArticle);
+    coder.encodeString(QStringLiteral("postCommunityShareText"), postCommunityShareText);
+    coder.encodeString(QStringLiteral("postCommunityWelmURL"), postCommunityWelmURL);
+    coder.encodeBool(QStringLiteral("isPinPostCommunity"), isPinPostCommunity);
+    coder.encodeInt32(QStringLiteral("postCommunityType"), postCommunityType);
+    coder.encodeString(QStringLiteral("postCommunityTitle"), postCommunityTitle);
+    coder.encodeString(QStringLiteral("postCommunityTypeTitleName"), postCommunityTypeTitleName);
+    coder.encodeDate(QStringLiteral("postCommunityUpdateTime"), postCommunityUpdateTime);
+    coder.encodeDate(QStringLiteral("createTime"), createTime);
+    coder.encodeString(QStringLiteral("postTarget"), postTarget);
+    GeoCoordinate::encode(coder, QStringLiteral("loc"), location);
+    coder.encodeString(QStringLiteral("locString"), locString);
+    coder.encodeString(QStringLiteral("postUserName"), postUserName);
+    coder.encodeString(QStringLiteral("postUserImage"), postUserImage);
+    coder.encodeObject(QStringLiteral("postUser"), postUser);
+}
+
+void JurvanPost::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    postId = coder.decodeString(QStringLiteral("postId"));
+    postUserId = coder.decodeString(QStringLiteral("postUserId"));
+    postText = coder.decodeString(QStringLiteral("postText"));
+    postImageId = coder.decodeString(QStringLiteral("postImageId"));
+    postImageIdsArray = RecordCoding::decodeArray(coder, QStringLiteral("postImageIdsArray"));
+    postImage = coder.decodeObject<JurvanImage>(QStringLiteral("postImage"));
+    postIsLiked = RecordCoding::decodeNumber(coder, QStringLiteral("postIsLiked"));
+    postLike = RecordCoding::decodeNumber(coder, QStringLiteral("postLike"));
+    postComments = RecordCoding::decodeNumber(coder, QStringLiteral("postComments"));
+    postShares = RecordCoding::decodeNumber(coder, QStringLiteral("postShares"));
+    postIsCommented = RecordCoding::decodeNumber(coder, QStringLiteral("postIsCommented"));
+    topComments = RecordCoding::decodeList<JurvanAudioComment>(coder, QStringLiteral("topComments"));
+    postCommunityArticleId = coder.decodeString(QStringLiteral("postCommunityArticleId"));
+    postCommunityArticle = coder.decodeObject<JurvanArticle>(QStringLiteral("postCommunityArticle"));
+    postCommunityShareText = coder.decodeString(QStringLiteral("postCommunityShareText"));
+    postCommunityWelmURL = coder.decodeString(QStringLiteral("postCommunityWelmURL"));
+    isPinPostCommunity = coder.decodeBool(QStringLiteral("isPinPostCommunity"));
+    postCommunityType = coder.decodeInt32(QStringLiteral("postCommunityType"));
+    postCommunityTitle = coder.decodeString(QStringLiteral("postCommunityTitle"));
+    postCommunityTypeTitleName = coder.decodeString(QStringLiteral("postCommunityTypeTitleName"));
+    postCommunityUpdateTime = coder.decodeDate(QStringLiteral("postCommunityUpdateTime"));
+    createTime = coder.decodeDate(QStringLiteral("createTime"));
+    postTarget = coder.decodeString(QStringLiteral("postTarget"));
+    location = GeoCoordinate::decode(coder, QStringLiteral("loc"));
+    locString = coder.decodeString(QStringLiteral("locString"));
+    postUserName = coder.decodeString(QStringLiteral("postUserName"));
+    postUserImage = coder.decodeString(QStringLiteral("postUserImage"));
+    postUser = coder.decodeObject<JurvanUser>(QStringLiteral("postUser"));
+}

@@ -1,0 +1,49 @@
+#include "Core/Model/JurvanPostRemind.h"
+
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanPostRemind)
+
+namespace {
+const QString likesKey = QStringLiteral("star");
+const QString commentsKey = QStringLiteral("comment");
+const QString repliesKey = QStringLiteral("reply");
+}
+
+std::shared_ptr<JurvanPostRemind> JurvanPostRemind::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto remind = std::make_shared<JurvanPostRemind>();
+    remind->remindLikes = reader.number(likesKey);
+    remind->remindComments = reader.number(commentsKey);
+    remind->remindReplies = reader.number(repliesKey);
+    return remind;
+}
+
+bool JurvanPostRemind::operator==(const JurvanPostRemind &other) const
+{
+    using U = JVSDUtilities;
+    return this == &other
+        || (U::isNumber(remindLikes, other.remindLikes) && U::isNumber(remindComments, other.remindComments)
+            && U::isNumber(remindReplies, other.remindReplies));
+}
+
+void JurvanPostRemind::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    RecordCoding::encodeNumber(coder, likesKey, remindLikes);
+    RecordCoding::encodeNumber(coder, commentsKey, remindComments);
+    RecordCoding::encodeNumber(coder, repliesKey, remindReplies);
+}
+
+void JurvanPostRemind::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    remindLikes = RecordCoding::decodeNumber(coder, likesKey);
+    remindComments = RecordCoding::decodeNumber(coder, commentsKey);
+    remindReplies = RecordCoding::decodeNumber(coder, repliesKey);
+}

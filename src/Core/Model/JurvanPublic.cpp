@@ -1,0 +1,110 @@
+#include "Core/Model/JurvanPublic.h"
+
+#include <QStringList>
+
+#include "Core/API/JsonNumber.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanPublic)
+
+namespace {
+const QString publicIdKey = QStringLiteral("CODINGKEY_PUBLICID");
+const QString taskIdKey = QStringLiteral("CODINGKEY_TASKID");
+const QString typeKey = QStringLiteral("CODINGKEY_TYPE");
+const QString dirKey = QStringLiteral("CODINGKEY_DIR");
+const QString messageKey = QStringLiteral("CODINGKEY_MESSAGE");
+const QString secondKey = QStringLiteral("CODINGKEY_SECOND");
+const QString postTimeKey = QStringLiteral("CODINGKEY_POSTTIME");
+const QString userIdKey = QStringLiteral("CODINGKEY_USERID");
+const QString avatarKey = QStringLiteral("CODINGKEY_AVATAR");
+const QString stickerIdKey = QStringLiteral("CODINGKEY_STICKERID");
+const QString stickerIconKey = QStringLiteral("CODINGKEY_STICKERICON");
+const QString articleKey = QStringLiteral("CODINGKEY_ARTICLE");
+}
+
+std::shared_ptr<JurvanPublic> JurvanPublic::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto message = std::make_shared<JurvanPublic>();
+    message->publicId = reader.numberText(QStringLiteral("id"));
+    message->m_taskId = reader.string(QStringLiteral("taskId"));
+    message->type = reader.number(QStringLiteral("type"));
+    message->dir = reader.number(QStringLiteral("dir"));
+    message->message = reader.string(QStringLiteral("message"));
+    message->second = reader.number(QStringLiteral("second"));
+    message->postTime = reader.epochWholeSecondsFromMilliseconds(QStringLiteral("postTime"));
+    message->publicUserId = reader.string(QStringLiteral("userId"));
+    message->avatar = reader.string(QStringLiteral("avatar"));
+    if (const auto sticker = reader.dictionary(QStringLiteral("sticker"))) {
+        const RecordReader stickerReader(*sticker);
+        message->stickerId = stickerReader.string(QStringLiteral("id"));
+        message->stickerIcon = stickerReader.string(QStringLiteral("icon"));
+    }
+    message->article = reader.raw(QStringLiteral("article"));
+    return message;
+}
+
+QString JurvanPublic::taskId() const
+{
+    return m_taskId.isNull() ? QStringLiteral("0") : m_taskId;
+}
+
+QString JurvanPublic::stickerIconDesc() const
+{
+    if (m_stickerIconDesc.isEmpty() && !stickerIcon.isEmpty())
+        return QStringLiteral("[%1]").arg(stickerIcon);
+    return m_stickerIconDesc;
+}
+
+QSizeF JurvanPublic::imageSize() const
+{
+    if (!type || JsonNumber::toInt32(*type) != 1)
+        return QSizeF(0, 0);
+    const QStringList parts = message.split(QLatin1Char('.'));
+    if (parts.size() <= 2)
+        return QSizeF(0, 0);
+    return QSizeF(RecordReader::intValue(parts.at(1)), RecordReader::intValue(parts.at(2)));
+}
+
+std::shared_ptr<JurvanPublic> JurvanPublic::copy() const
+{
+    return std::make_shared<JurvanPublic>(*this);
+}
+
+void JurvanPublic::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(publicIdKey, publicId);
+    coder.encodeString(taskIdKey, taskId());
+    RecordCoding::encodeNumber(coder, typeKey, type);
+    RecordCoding::encodeNumber(coder, dirKey, dir);
+    coder.encodeString(messageKey, message);
+    RecordCoding::encodeNumber(coder, secondKey, second);
+    coder.encodeDate(postTimeKey, postTime);
+    coder.encodeString(userIdKey, publicUserId);
+    coder.encodeString(avatarKey, avatar);
+    coder.encodeString(stickerIdKey, stickerId);
+    coder.encodeString(stickerIconKey, stickerIcon);
+    coder.encodeValue(articleKey, article.toVariant());
+}
+
+void JurvanPublic::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    publicId = coder.decodeString(publicIdKey);
+    m_taskId = coder.decodeString(taskIdKey);
+    type = RecordCoding::decodeNumber(coder, typeKey);
+    dir = RecordCoding::decodeNumber(coder, dirKey);
+    message = coder.decodeString(messageKey);
+    second = RecordCoding::decodeNumber(coder, secondKey);
+    postTime = coder.decodeDate(postTimeKey);
+    publicUserId = coder.decodeString(userIdKey);
+    avatar = coder.decodeString(avatarKey);
+    stickerId = coder.decodeString(stickerIdKey);
+    stickerIcon = coder.decodeString(stickerIconKey);
+    const QVariant stored = coder.decodeValue(articleKey);
+    article = stored.isValid() ? QJsonValue::fromVariant(stored) : QJsonValue(QJsonValue::Undefined);
+}

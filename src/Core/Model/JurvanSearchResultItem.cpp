@@ -1,0 +1,29 @@
+#include "Core/Model/JurvanSearchResultItem.h"
+
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordReader.h"
+
+std::shared_ptr<JurvanSearchResultItem> JurvanSearchResultItem::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto item = std::make_shared<JurvanSearchResultItem>();
+    if (const auto article = reader.dictionary(QStringLiteral("article"))) {
+        item->article = JurvanArticle::fromDictionary(*article);
+        if (item->article)
+            item->article->loadDetailInfoWithDictionary(*article);
+    }
+    item->comment = reader.record<JurvanAudioComment>(QStringLiteral("audioComment"));
+    item->clip = reader.record<JurvanClip>(QStringLiteral("clip"));
+    item->clipId = reader.string(QStringLiteral("clipId"));
+    item->feedId = reader.string(QStringLiteral("feedId"));
+    item->hot = reader.numberToBool(QStringLiteral("hot"));
+    item->type = reader.numberToInt(QStringLiteral("type"));
+    item->user = reader.record<JurvanUser>(QStringLiteral("user"));
+    return item;
+}

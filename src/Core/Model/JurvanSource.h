@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include <QJsonValue>
+#include <QString>
+
+#include "Platform/Foundation/Coding.h"
+
+// Where an article comes from. No equality of its own: sources compare by identity.
+class JurvanSource : public pf::Coding
+{
+public:
+    QString sourceId;
+    QString name;
+    QString imageId;
+    QString sourceUrl;
+
+    // Accepts an empty dictionary.
+    static std::shared_ptr<JurvanSource> fromDictionary(const QJsonValue &value);
+
+    QString codingClassName() const override { return QStringLiteral("JurvanSource"); }
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override;
+    void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+};

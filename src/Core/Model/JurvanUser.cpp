@@ -1,0 +1,166 @@
+#include "Core/Model/JurvanUser.h"
+
+#include "Core/Model/JurvanRegion.h"
+#include "Core/Model/JurvanUserScore.h"
+#include "Core/Model/JurvanVendor.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Model/SimpleGroupProduct.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+
+PF_REGISTER_CODING(JurvanUser)
+
+std::shared_ptr<JurvanUser> JurvanUser::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = reader.numberId(reader.contains(QStringLiteral("id")) ? QStringLiteral("id")
+                                                                        : QStringLiteral("userId"));
+    user->userName = reader.string(QStringLiteral("name"));
+    user->userAvatar = reader.string(QStringLiteral("avatar"));
+    if (user->userAvatar == QStringLiteral("default"))
+        user->userAvatar = QString();
+    user->userToken = reader.string(QStringLiteral("token"));
+    if (reader.number(QStringLiteral("expire")))
+        user->userTokenExpire = RecordReader::secondsFromNow(reader.numberToInt(QStringLiteral("expire")));
+    user->isAnoymous = reader.numberToBool(QStringLiteral("anonymous"));
+    user->role = reader.numberToInt(QStringLiteral("role"));
+    user->blockedByMe = reader.number(QStringLiteral("block"));
+    user->blockedByOther = reader.number(QStringLiteral("blocked"));
+    if (reader.number(QStringLiteral("expireSeconds")))
+        user->VIPExpire = RecordReader::secondsFromNow(reader.numberToInteger(QStringLiteral("expireSeconds")));
+    user->isVip = reader.number(QStringLiteral("vip"));
+    user->desc = reader.string(QStringLiteral("desc"));
+    user->showLike = reader.numberToBool(QStringLiteral("showLike"));
+    user->phoneNumber = reader.string(QStringLiteral("phone"));
+    user->following = reader.numberToBool(QStringLiteral("following"));
+    user->region = reader.record<JurvanRegion>(QStringLiteral("region"));
+    user->addr = reader.string(QStringLiteral("addr"));
+    user->provider = reader.string(QStringLiteral("provider"));
+    user->weiboId = reader.string(QStringLiteral("weiboId"));
+    user->shop = reader.numberToPositive(QStringLiteral("shop"));
+    user->coupon = reader.numberToPositive(QStringLiteral("coupon"));
+    if (reader.contains(QStringLiteral("score")))
+        user->score = reader.record<JurvanUserScore>(QStringLiteral("score"));
+    user->level = reader.stringToInt(QStringLiteral("level"));
+    user->readStatistics(reader.raw(QStringLiteral("stat")));
+    user->readGroups(reader.raw(QStringLiteral("product")));
+    user->groupNext = reader.string(QStringLiteral("nextProduct"));
+    return user;
+}
+
+void JurvanUser::readStatistics(const QJsonValue &stat)
+{
+    if (!stat.isObject())
+        return;
+    const RecordReader reader(stat.toObject());
+    userClipsCount = reader.numberToInt(QStringLiteral("clips"));
+    userLinksCount = reader.numberToInt(QStringLiteral("links"));
+    userViewsCount = reader.numberToInt(QStringLiteral("views"));
+    userTopicsCount = reader.numberToInt(QStringLiteral("topics"));
+    userFavoriteClipsCount = reader.numberToInt(QStringLiteral("favClips"));
+    userBlocksCount = reader.numberToInt(QStringLiteral("blocks"));
+    userLikesCount = reader.numberToInt(QStringLiteral("likes"));
+    userCommentsCount = reader.numberToInt(QStringLiteral("comments"));
+    userFollowingsCount = reader.numberToInt(QStringLiteral("follows"));
+    userFollowersCount = reader.numberToInt(QStringLiteral("followers"));
+}
+
+void JurvanUser::readGroups(const QJsonValue &products)
+{
+    const auto all = RecordLists::listWithArray<SimpleGroupProduct>(products);
+    if (!all || products.toArray().isEmpty())
+        return;
+    groups.emplace();
+    for (const auto &product : *all) {
+        if (product->type == 2)
+            groups->append(product);
+    }
+}
+
+bool JurvanUser::operator==(const JurvanUser &other) const
+{
+    return this == &other
+        || (JVSDUtilities::isString(userId, other.userId) && JVSDUtilities::isString(userName, other.userName)
+            && JVSDUtilities::isString(userAvatar, other.userAvatar)
+            && JVSDUtilities::isString(userToken, other.userToken) && JVSDUtilities::isString(desc, other.desc)
+            && isAnoymous == other.isAnoymous && showLike == other.showLike);
+}
+
+bool JurvanUser::isVendorUser(const JurvanVendor &vendor) const
+{
+    return !provider.isNull() && provider == vendor.vendorId;
+}
+
+bool JurvanUser::isIntegrated() const
+{
+    if (userAvatar == QStringLiteral("defaultAvatar"))
+        return false;
+    return !userName.isEmpty() && !desc.isEmpty() && !addr.isEmpty() && !phoneNumber.isEmpty();
+}
+
+QString JurvanUser::description() const
+{
+    return QStringLiteral("<%1: %2; name: %3; avatar: %4; anonymous: %5; region: %6>")
+        .arg(codingClassName(), RecordDescription::address(this), RecordDescription::text(userName),
+             RecordDescription::text(userAvatar), QString::number(isAnoymous ? 1 : 0),
+             region ? region->description() : RecordDescription::text(QString()));
+}
+
+// The token is left out of the archive: the current-user store keeps it in the secret store.
+// An archive written with a token (older builds) still reads it back.
+void JurvanUser::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(QStringLiteral("userId"), userId);
+    coder.encodeString(QStringLiteral("userName"), userName);
+    coder.encodeString(QStringLiteral("userAvatar"), userAvatar);
+    coder.encodeDate(QStringLiteral("userTokenExpire"), userTokenExpire);
+    coder.encodeBool(QStringLiteral("isAnoymous"), isAnoymous);
+    coder.encodeInt32(QStringLiteral("role"), role);
+    coder.encodeDate(QStringLiteral("VIPExpire"), VIPExpire);
+    RecordCoding::encodeNumber(coder, QStringLiteral("blockedByMe"), blockedByMe);
+    RecordCoding::encodeNumber(coder, QStringLiteral("blockedByOther"), blockedByOther);
+    coder.encodeString(QStringLiteral("desc"), desc);
+    coder.encodeBool(QStringLiteral("showLike"), showLike);
+    coder.encodeString(QStringLiteral("phone"), phoneNumber);
+    coder.encodeBool(QStringLiteral("following"), following);
+    coder.encodeObject(QStringLiteral("region"), region);
+    coder.encodeString(QStringLiteral("addr"), addr);
+    coder.encodeString(QStringLiteral("provider"), provider);
+    coder.encodeString(QStringLiteral("weiboId"), weiboId);
+    coder.encodeBool(QStringLiteral("shop"), shop);
+    coder.encodeBool(QStringLiteral("coupon"), coupon);
+    coder.encodeObject(QStringLiteral("score"), score);
+    coder.encodeInt32(QStringLiteral("level"), level);
+}
+
+void JurvanUser::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    userId = coder.decodeString(QStringLiteral("userId"));
+    userName = coder.decodeString(QStringLiteral("userName"));
+    userAvatar = coder.decodeString(QStringLiteral("userAvatar"));
+    userToken = coder.decodeString(QStringLiteral("userToken"));
+    userTokenExpire = coder.decodeDate(QStringLiteral("userTokenExpire"));
+    isAnoymous = coder.decodeBool(QStringLiteral("isAnoymous"));
+    role = coder.decodeInt32(QStringLiteral("role"));
+    VIPExpire = coder.decodeDate(QStringLiteral("VIPExpire"));
+    blockedByMe = RecordCoding::decodeNumber(coder, QStringLiteral("blockedByMe"));
+    blockedByOther = RecordCoding::decodeNumber(coder, QStringLiteral("blockedByOther"));
+    desc = coder.decodeString(QStringLiteral("desc"));
+    showLike = coder.decodeBool(QStringLiteral("showLike"));
+    phoneNumber = coder.decodeString(QStringLiteral("phone"));
+    following = coder.decodeBool(QStringLiteral("following"));
+    region = coder.decodeObject<JurvanRegion>(QStringLiteral("region"));
+    addr = coder.decodeString(QStringLiteral("addr"));
+    provider = coder.decodeString(QStringLiteral("provider"));
+    weiboId = coder.decodeString(QStringLiteral("weiboId"));
+    shop = coder.decodeBool(QStringLiteral("shop"));
+    coupon = coder.decodeBool(QStringLiteral("coupon"));
+    score = coder.decodeObject<JurvanUserScore>(QStringLiteral("score"));
+    level = coder.decodeInt32(QStringLiteral("level"));
+}

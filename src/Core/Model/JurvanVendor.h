@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QString>
+
+#include "Platform/Foundation/Coding.h"
+
+// A social platform for sign-in and sharing, with the current user's binding to it.
+class JurvanVendor : public pf::Coding
+{
+public:
+    QString vendorId;
+    QString vendorName;
+    QString vendorIcon;
+    QString vendorAuthUrl;
+    QString bindName;
+    bool binded = false;
+    QString userId;
+    QString userName;
+    QString userUrl;
+    QDateTime bindingExpiredDate;
+    QString ssoKey;
+    QString ssoSecret;   // ready for use; never described, never archived in the clear
+    QString ssoCallback;
+
+    // Accepts an empty dictionary.
+    static std::shared_ptr<JurvanVendor> fromDictionary(const QJsonValue &value);
+    // The usable secret: the server's secret rotated left by 1 to 5 characters, chosen by the
+    // token's first character. Nil when the secret is too short to rotate.
+    static QString decryptSSOSecret(const QString &secret, const QString &token);
+
+    // The binding has run out (an expiry equal to now counts); NO without an expiry date.
+    bool expired() const;
+    // Expiry is one compared field; the same object is always equal to itself.
+    bool operator==(const JurvanVendor &other) const;
+    QString description() const { return vendorId; }
+
+    QString codingClassName() const override { return QStringLiteral("JurvanVendor"); }
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override;
+    void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static QString encryptSSOSecret(const QString &secret, const QString &token);
+    static qsizetype rotationCount(const QString &token);
+    void readSingleSignOn(const QJsonValue &key);
+};

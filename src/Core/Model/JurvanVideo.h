@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include <QJsonValue>
+#include <QString>
+
+#include "Platform/Foundation/Coding.h"
+
+// A video attached to an article.
+class JurvanVideo : public pf::Coding
+{
+public:
+    QString desc;
+    QString imageId; // "image" on the wire and in the archive
+    QString mp4;
+    QString title;
+    QString url;
+
+    static std::shared_ptr<JurvanVideo> fromDictionary(const QJsonValue &value);
+
+    bool operator==(const JurvanVideo &other) const;
+
+    QString codingClassName() const override { return QStringLiteral("JurvanVideo"); }
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override;
+    void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+};

@@ -1,0 +1,8 @@
+#include "Core/Utilities/NSDictionaryExtensions.h"
+
+#include "Core/API/JurvanAPIUtil.h"
+
+QString NSDictionaryExtensions::stringObjForKey(const QJsonObject &dictionary, const QString &key)
+{
+    return JurvanAPIUtil::stringOrNilOfData(dictionary.value(key));
+}

@@ -1,0 +1,119 @@
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Routing/JurvanArticleUIViewController.h"
+#include "Core/Routing/ViewControllerRegistry.h"
+
+#include "CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using coretest::json;
+using Routing = JurvanArticleUIViewController;
+using Init = ScreenRequest::Initializer;
+
+std::shared_ptr<JurvanClip> columnWithLayout(const QString &clipId, qint32 layout)
+{
+    auto clip = std::make_shared<JurvanClip>();
+    clip->clipId = clipId;
+    clip->layout = layout;
+    return clip;
+}
+
+const QList<Routing::ColumnList> columnLists = {
+    {columnWithLayout("1", 1), columnWithLayout("2", 128)},
+    {columnWithLayout("3", 256)},
+    {columnWithLayout("4", 1), columnWithLayout("4", 256)},
+};
+
+TEST(ArticleRouting, ScreensInOrderOfTheRules)
+{
+    struct Case { QByteArray dictionary; qint32 action; QStringList screens; Init first; QString argument; };
+    const Case cases[] = {
+        {R"({"direct": 1, "orgUrl": "http://x"})", 0, {"WebViewController"}, Init::Plain, "http://x"},
+        {R"({"direct": 1, "cat": "1", "entity": "p"})", 0,
+         {"BuyerProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
+        {R"({"sellItem": {"itemId": "f"}})", 2, {"ArticleImagesFlowViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
+        {R"({"sellItem": {"itemId": "f"}})", 1, {"ImageArticleDetailViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
+        {R"({"sellItem": {"itemId": "f"}, "cat": 1, "clipId": "2"})", 5, {"ForumArticleDetailViewController"}, Init::WithArticle, ""},
+        {R"({"sellItem": {"itemId": ""}, "cat": 1})", 0, {"ShopDetailViewController", "ArticleDetailViewController"}, Init::WithFormId, ""},
+        {R"({"cat": "2", "entity": "c"})", 0, {"CouponFeedDetailViewController", "ArticleDetailViewController"}, Init::WithCouponId, "c"},
+        {R"({"cat": "3"})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"}, Init::WithCoupon, ""},
+        {R"({"cat": "4"})", 0, {"AtlasArticleViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
+        {R"({"cat": "5", "entity": "p"})", 0, {"BuyerFlashSaleProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
+        {R"({"cat": "6", "entity": "p"})", 0, {"BuyerGroupProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
+        {R"({"cat": "7", "clipId": "1"})", 0, {"ArticleDetailViewController"}, Init::WithArticle, ""},
+        {R"({"clipId": "9"})", 0, {"ArticleDetailViewController"}, Init::WithArticle, ""},
+    };
+    for (const Case &c : cases) {
+        auto article = JurvanArticle::fromDictionary(json(c.dictionary));
+        article->actionType = c.action;
+        const QList<ScreenRequest> requests = Routing::screenRequests(article, columnLists);
+        QStringList screens;
+        for (const ScreenRequest &request : requests) {
+            screens << request.className;
+            EXPECT_TRUE(request.hidesBottomBarWhenPushed);
+        }
+        EXPECT_EQ(screens, c.screens) << c.dictionary.constData();
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.first().initializer, c.first) << c.dictionary.constData();
+        EXPECT_EQ(requests.first().argument, c.argument) << c.dictionary.constData();
+        if (c.first == Init::WithArticle)
+            EXPECT_EQ(requests.first().record, article);
+    }
+}
+
+TEST(ArticleRouting, ForumColumnsAndTradePosts)
+{
+    struct Case { QString clipId; QString screen; bool trade; };
+    const Case cases[] = {
+        {"2", "ForumArticleDetailViewController", false},
+        {"3", "ForumArticleDetailViewController", true},
+        {"4", "ForumArticleDetailViewController", true}, // the later of two columns "4" wins
+        {"1", "ArticleDetailViewController", false},
+    };
+    for (const Case &c : cases) {
+        auto article = JurvanArticle::fromDictionary(json(QStringLiteral(R"({"clipId": "%1"})").arg(c.clipId).toUtf8()));
+        const ScreenRequest request = Routing::screenRequests(article, columnLists).last();
+        EXPECT_EQ(request.className, c.screen) << c.clipId.toStdString();
+        EXPECT_EQ(request.transactionArticle, c.trade) << c.clipId.toStdString();
+    }
+}
+
+TEST(ArticleRouting, ColumnIdsAreComparedAsText)
+{
+    for (const char *pattern : {".*", "1|2", "[0-9]", "(", "", "01"})
+        EXPECT_FALSE(Routing::clipWithClipId(pattern, columnLists)) << pattern;
+    EXPECT_EQ(Routing::clipWithClipId("3", columnLists)->layout, 256);
+    EXPECT_FALSE(Routing::clipWithClipId("3", {}));
+}
+
+TEST(ArticleRouting, RegistryFallsBackWhenAScreenRefuses)
+{
+    QStringList built;
+    const auto factory = [&built](bool refuses) {
+        return [&built, refuses](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+            if (refuses)
+                return nullptr;
+            built << request.className;
+            auto screen = std::make_unique<QObject>();
+            screen->setObjectName(request.className);
+            return screen;
+        };
+    };
+    ViewControllerRegistry::registerClass("BuyerProductDetailViewController", factory(true));
+    ViewControllerRegistry::registerClass("ArticleDetailViewController", factory(false));
+    auto article = JurvanArticle::fromDictionary(json(R"({"cat": "1", "entity": "p"})"));
+    const auto screen = Routing::controller(article, columnLists);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->objectName(), "ArticleDetailViewController");
+    EXPECT_TRUE(ViewControllerRegistry::containsClass("ArticleDetailViewController"));
+    EXPECT_FALSE(ViewControllerRegistry::containsClass("JurvanStoreListViewController"));
+    ViewControllerRegistry::unregisterClass("BuyerProductDetailViewController");
+    ViewControllerRegistry::unregisterClass("ArticleDetailViewController");
+    EXPECT_FALSE(Routing::controller(article, columnLists));
+    EXPECT_FALSE(Routing::controller(nullptr, columnLists));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "TestHttpClient.h"
+#include "support/LocalServer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonArray collection(const QString &name)
+{
+    QFile file(LocalServer::bundledData() + QStringLiteral("/collections/%1.json").arg(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
+{
+    QSet<QString> values;
+    for (const QJsonValue &record : records)
+        values.insert(record.toObject().value(field).toVariant().toString());
+    return values;
+}
+
+TEST(SamplePortalData, HoldsThePortalTheClientExpects)
+{
+    EXPECT_EQ(collection("columns").size(), 8);
+    EXPECT_EQ(collection("articles").size(), 60);
+    EXPECT_EQ(collection("users").size(), 10);
+    EXPECT_GE(collection("comments").size(), 40);
+    EXPECT_GE(collection("posts").size(), 15);
+}
+
+TEST(SamplePortalData, RefersOnlyToRecordsThatExist)
+{
+    const QSet<QString> columns = valuesOf(collection("columns"), "clipId");
+    const QSet<QString> articles = valuesOf(collection("articles"), "id");
+    const QSet<QString> users = valuesOf(collection("users"), "userId");
+    const QSet<QString> pictures = valuesOf(collection("pictures"), "id");
+
+    for (const QJsonValue &article : collection("articles")) {
+        EXPECT_TRUE(columns.contains(article["clipId"].toVariant().toString()));
+        for (const QJsonValue &image : article["imageIds"].toArray())
+            EXPECT_TRUE(pictures.contains(image.toString())) << image.toString().toStdString();
+    }
+    for (const QJsonValue &comment : collection("comments")) {
+        EXPECT_TRUE(articles.contains(comment["articleId"].toVariant().toString()));
+        EXPECT_TRUE(users.contains(comment["userId"].toVariant().toString()));
+    }
+    for (const QJsonValue &post : collection("posts"))
+        EXPECT_TRUE(users.contains(post["creator"].toVariant().toString()));
+    for (const QJsonValue &account : collection("accounts"))
+        EXPECT_TRUE(users.contains(account["userId"].toVariant().toString()));
+}
+
+TEST(SamplePortalData, CountsTheCommentsEachArticleHas)
+{
+    QHash<QString, int> listed;
+    for (const QJsonValue &comment : collection("comments"))
+        ++listed[comment["articleId"].toVariant().toString()];
+
+    for (const QJsonValue &article : collection("articles"))
+        EXPECT_EQ(article["stat"]["comments"].toInt(), listed.value(article["id"].toVariant().toString()));
+}
+
+TEST(SamplePortalData, AnswersEveryArticleBody)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    for (const QString &id : valuesOf(collection("articles"), "id")) {
+        const QJsonObject body = client.get("/api/article/body?type=textwithimage&articleId=" + id.toStdString()).object();
+        EXPECT_EQ(body.value("code").toInt(-1), 0) << id.toStdString();
+        EXPECT_FALSE(body.value("content").toString().isEmpty());
+    }
+}
+
+TEST(SamplePortalData, StartUpCarriesEveryPartOfTheApp)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const QJsonObject startup = client.get("/api/app/startup?p=build;version;user;feed;navi;css;score").object();
+
+    for (const char *part : {"buildParam", "version", "user", "columns", "feed", "css", "scoreRules", "setting"})
+        EXPECT_TRUE(startup.contains(part)) << part;
+    const QJsonObject feed = startup.value("feed").toObject();
+    EXPECT_EQ(feed.value("items").toArray().size(), 10);
+    EXPECT_EQ(feed.value("next").toInt(), 10);
+    EXPECT_EQ(feed.value("headlines").toArray().size(), 3);
+    EXPECT_EQ(feed.value("items").toArray().at(0).toObject().value("article").toObject().value("id").toInt(), 3001);
+}
+
+TEST(SamplePortalData, EveryRouteFileAnswers)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+    QDirIterator routes(LocalServer::bundledData() + "/routes", QDir::Files, QDirIterator::Subdirectories);
+
+    while (routes.hasNext()) {
+        QString path = QDir(LocalServer::bundledData() + "/routes").relativeFilePath(routes.next());
+        path = "/" + path.chopped(5);
+        const HttpResult get = client.get(path.toStdString());
+        const HttpResult post = client.postForm(path.toStdString(), {});
+        EXPECT_TRUE(get.status == 200 || post.status == 200) << path.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+#include "TestHttpClient.h"
+#include "support/LocalServer.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using sample::Fault;
+using namespace std::chrono_literals;
+
+namespace {
+
+class SampleServerTest : public ::testing::Test {
+protected:
+    LocalServer server;
+    TestHttpClient client{server.port()};
+};
+
+TEST_F(SampleServerTest, RecordsQueryAndHeadersOfAGet)
+{
+    client.get("/api/clip/items?clipId=101&offset=&title=%E4%BA%91%E6%BA%AA+news",
+               {{"token", "abc"}, {"app", "1001"}});
+
+    const auto recorded = server.requests().lastTo("/api/clip/items");
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->method, "GET");
+    EXPECT_EQ(recorded->rawQuery, "clipId=101&offset=&title=%E4%BA%91%E6%BA%AA+news");
+    const sample::RecordedRequest::Pairs expected{{"clipId", "101"}, {"offset", ""}, {"title", "云溪 news"}};
+    EXPECT_EQ(recorded->query, expected);
+    EXPECT_EQ(recorded->header("TOKEN"), "abc");
+    EXPECT_EQ(recorded->header("app"), "1001");
+    EXPECT_TRUE(recorded->header("REMOTE_ADDR").isNull()) << "the library's own entries are not client headers";
+}
+
+TEST_F(SampleServerTest, RecordsTheBodyAndFieldsOfAFormPost)
+{
+    client.postBody("/api/article/like", "articleId=3001&share=0&note=a%26b", "application/x-www-form-urlencoded");
+
+    const auto recorded = server.requests().lastTo("/api/article/like");
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->method, "POST");
+    EXPECT_EQ(recorded->body, "articleId=3001&share=0&note=a%26b");
+    EXPECT_EQ(recorded->formValue("note"), "a&b");
+    EXPECT_EQ(recorded->param("share"), "0");
+}
+
+TEST_F(SampleServerTest, RecordsMultipartPartsInTheOrderSent)
+{
+    client.postMultipart("/", {{"key", "k.1.1.0.0", "", ""},
+                               {"token", "t", "", ""},
+                               {"file", "JPEGDATA", "fileName", "img/jpg"}});
+
+    const auto recorded = server.requests().lastTo("/");
+    ASSERT_TRUE(recorded);
+    ASSERT_EQ(recorded->parts.size(), 3);
+    EXPECT_EQ(recorded->parts[0].name, "key");
+    EXPECT_EQ(recorded->parts[0].data, "k.1.1.0.0");
+    EXPECT_EQ(recorded->parts[1].name, "token");
+    EXPECT_EQ(recorded->parts[2].fileName, "fileName");
+    EXPECT_EQ(recorded->parts[2].contentType, "img/jpg");
+    EXPECT_EQ(recorded->parts[2].data, "JPEGDATA");
+    EXPECT_EQ(recorded->param("key"), "k.1.1.0.0");
+}
+
+TEST_F(SampleServerTest, RecordsRequestsThatNoRouteAnswers)
+{
+    const HttpResult reply = client.get("/api/no/such/path");
+
+    EXPECT_EQ(reply.status, 404);
+    ASSERT_EQ(server.requests().all().size(), 1);
+    server.requests().clear();
+    EXPECT_TRUE(server.requests().all().isEmpty());
+}
+
+TEST_F(SampleServerTest, ServesTheHostsDocumentAndTheVerifyText)
+{
+    server.setHosts({QString(), QStringLiteral("127.0.0.1:1"), QString()});
+
+    const QJsonObject hosts = client.get("/hosts").object();
+    EXPECT_EQ(hosts.value("main").toString(), server.host());
+    EXPECT_EQ(hosts.value("backup").toString(), "127.0.0.1:1");
+    EXPECT_EQ(hosts.value("image").toString(), server.host());
+    const HttpResult verify = client.get(hosts.value("verifyPath").toString().toStdString());
+    EXPECT_EQ(verify.body, hosts.value("verifyText").toString().toUtf8());
+    EXPECT_EQ(verify.contentType, "text/plain; charset=utf-8");
+}
+
+struct FaultCase {
+    const char *name;
+    Fault::Kind kind;
+    const char *path;
+};
+
+void PrintTo(const FaultCase &fault, std::ostream *out)
+{
+    *out << fault.name << " on " << fault.path;
+}
+
+class SampleServerFaultTest : public SampleServerTest, public ::testing::WithParamInterface<FaultCase> {
+};
+
+TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
+{
+    const FaultCase &fault = GetParam();
+    server.faults().inject(fault.path, Fault::of(fault.kind));
+
+    const HttpResult reply = client.get(fault.path);
+
+    switch (fault.kind) {
+    case Fault::Kind::ServerError:
+        EXPECT_EQ(reply.status, 500);
+        EXPECT_EQ(reply.object().value("code").toInt(), 500);
+        break;
+    case Fault::Kind::WrongContentType:
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.contentType, "text/html; charset=utf-8");
+        EXPECT_EQ(reply.object().value("code").toInt(-1), 0) << "the body itself stays the normal reply";
+        break;
+    case Fault::Kind::MalformedJson: {
+        EXPECT_EQ(reply.contentType, "application/json; charset=utf-8");
+        QJsonParseError error;
+        QJsonDocument::fromJson(reply.body, &error);
+        EXPECT_NE(error.error, QJsonParseError::NoError);
+        break;
+    }
+    case Fault::Kind::DropConnection:
+        EXPECT_FALSE(reply.answered);
+        break;
+    case Fault::Kind::WrongVerifyText:
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_NE(reply.body, "portal-host-ok");
+        break;
+    case Fault::Kind::None:
+        break;
+    }
+    server.faults().clear(fault.path);
+    EXPECT_EQ(client.get(fault.path).status, 200) << "a cleared fault no longer applies";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, SampleServerFaultTest,
+    ::testing::Values(FaultCase{"ServerError", Fault::Kind::ServerError, "/api/version"},
+                      FaultCase{"WrongContentType", Fault::Kind::WrongContentType, "/api/version"},
+                      FaultCase{"MalformedJson", Fault::Kind::MalformedJson, "/api/version"},
+                      FaultCase{"DropConnection", Fault::Kind::DropConnection, "/api/version"},
+                      FaultCase{"WrongVerifyText", Fault::Kind::WrongVerifyText, "/verify"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SampleServerTest, DelaysTheNormalReply)
+{
+    server.faults().inject("/api/version", Fault::delayed(300ms));
+
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResult reply = client.get("/api/version");
+
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
+    EXPECT_EQ(reply.object().value("code").toInt(-1), 0);
+}
+
+TEST_F(SampleServerTest, AppliesALimitedFaultOnlySoOften)
+{
+    server.faults().inject("api/version", Fault::of(Fault::Kind::ServerError).limitedTo(2));
+
+    EXPECT_EQ(client.get("/api/version").status, 500);
+    EXPECT_EQ(client.get("/api/version").status, 500);
+    EXPECT_EQ(client.get("/api/version").status, 200);
+}
+
+TEST_F(SampleServerTest, AReplacedReplyStoresNothing)
+{
+    const std::string token = client.signIn("aming");
+    server.faults().inject("/api/contrib/post", Fault::of(Fault::Kind::ServerError));
+
+    client.postForm("/api/contrib/post", {{"text", "不该留下"}}, {{"token", token}});
+
+    const QJsonArray posts = client.get("/api/contrib/byme", {{"token", token}}).object().value("contribs").toArray();
+    for (const QJsonValue &post : posts)
+        EXPECT_NE(post.toObject().value("text").toString(), "不该留下");
+}
+
+TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)
+{
+    server.faults().inject("/api/version", Fault::delayed(400ms));
+    std::vector<std::thread> clients;
+    std::atomic<int> answered = 0;
+
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        clients.emplace_back([&] {
+            TestHttpClient own(server.port());
+            answered += own.get("/api/version").status == 200 ? 1 : 0;
+        });
+    }
+    for (std::thread &client : clients)
+        client.join();
+
+    EXPECT_EQ(answered, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1000ms) << "slow replies must not wait for each other";
+}
+
+TEST_F(SampleServerTest, StoppingCutsAPendingDelayShort)
+{
+    server.faults().inject("/api/version", Fault::delayed(60s));
+    HttpResult reply;
+    std::thread waiting([&] {
+        TestHttpClient patient(server.port());
+        reply = patient.get("/api/version");
+    });
+    while (server.requests().to("/api/version").isEmpty())
+        std::this_thread::sleep_for(5ms);
+
+    const auto started = std::chrono::steady_clock::now();
+    server.stop();
+    waiting.join();
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    EXPECT_FALSE(reply.answered);
+    EXPECT_FALSE(server.isRunning());
+}
+
+TEST(SampleServerInstances, RunSideBySideWithoutSharingState)
+{
+    LocalServer main;
+    LocalServer backup;
+    ASSERT_NE(main.port(), backup.port());
+    TestHttpClient toMain(main.port());
+    TestHttpClient toBackup(backup.port());
+    main.faults().inject("/verify", Fault::of(Fault::Kind::DropConnection));
+
+    const std::string token = toMain.signIn("aming");
+
+    EXPECT_FALSE(toMain.get("/verify").answered);
+    EXPECT_EQ(toBackup.get("/verify").body, "portal-host-ok");
+    EXPECT_EQ(toBackup.get("/api/contrib/byme", {{"token", token}}).object().value("code").toInt(), 1)
+        << "a token of one server means nothing to another";
+    EXPECT_EQ(backup.requests().to("/login/check").size(), 0);
+}
+
+TEST(SampleServerStart, ReportsAMissingDataFolder)
+{
+    sample::SampleServer server(QStringLiteral("/nonexistent/sample-data"));
+    QString error;
+
+    EXPECT_FALSE(server.start(0, &error));
+    EXPECT_TRUE(error.contains("/nonexistent/sample-data"));
+    EXPECT_FALSE(server.isRunning());
+}
+
+TEST(SampleServerStart, ReportsAPortInUse)
+{
+    LocalServer first;
+    sample::SampleServer second(LocalServer::bundledData());
+    QString error;
+
+    EXPECT_FALSE(second.start(first.port(), &error));
+    EXPECT_TRUE(error.contains(QString::number(first.port())));
+}
+
+TEST(SampleServerWithQt, AnswersAQtNetworkClient)
+{
+    LocalServer server;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(server.apiBaseUrl() + QStringLiteral("/clip/items?clipId=102&offset=")));
+    request.setRawHeader("app", "1001");
+
+    QNetworkReply *reply = manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError);
+    const QJsonObject page = QJsonDocument::fromJson(reply->readAll()).object();
+    EXPECT_EQ(page.value("clip").toObject().value("name").toString(), "便民服务");
+    EXPECT_EQ(server.requests().lastTo("/api/clip/items")->header("app"), "1001");
+    reply->deleteLater();
+    manager.clearConnectionCache();
+}
+
+} // namespace

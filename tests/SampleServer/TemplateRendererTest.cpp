@@ -1,0 +1,75 @@
+#include "sample/Collections.h"
+#include "sample/RecordedRequest.h"
+#include "sample/TemplateRenderer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonValue parsed(const char *json)
+{
+    return QJsonDocument::fromJson(json).object().value("t");
+}
+
+class TemplateRendererTest : public ::testing::Test {
+protected:
+    TemplateRendererTest()
+    {
+        request.query = {{"articleId", "3001"}, {"images", "a;b;;c"}, {"empty", ""}};
+        request.form = {{"text", "你好"}};
+        renderer.bind("user", QJsonObject{{"userId", 2001}, {"name", "阿明"}});
+    }
+
+    std::optional<QJsonValue> render(const char *json) const { return renderer.render(parsed(json)); }
+
+    sample::RecordedRequest request;
+    sample::Collections collections;
+    sample::TemplateRenderer renderer{request, collections};
+};
+
+TEST_F(TemplateRendererTest, LeavesOutWhatHasNoValue)
+{
+    const auto rendered = render(R"({"t": {"a": "$param.articleId", "b": "$param.missing", "c": "$nobody.name",
+                                           "d": ["$param.text", "$param.missing"], "e": "$param.empty"}})");
+
+    const QJsonObject expected{{"a", "3001"}, {"d", QJsonArray{"你好"}}, {"e", ""}};
+    EXPECT_EQ(rendered, QJsonValue(expected));
+}
+
+TEST_F(TemplateRendererTest, ConvertsNumbersAndLists)
+{
+    EXPECT_EQ(render(R"({"t": "$int:param.articleId"})"), QJsonValue(3001));
+    EXPECT_EQ(render(R"({"t": "$int:param.text"})"), std::nullopt);
+    EXPECT_EQ(render(R"({"t": "$split:param.images"})"), QJsonValue(QJsonArray{"a", "b", "c"}));
+    EXPECT_EQ(render(R"({"t": "$split:param.empty"})"), std::nullopt);
+}
+
+TEST_F(TemplateRendererTest, BuildsOnABaseAndPicksTheFirstPresent)
+{
+    const auto merged = render(R"({"t": {"$base": "$user", "name": "改名", "token": "x"}})");
+    const auto fallback = render(R"({"t": {"$first": ["$nobody", "$user.name", "游客"]}})");
+    const auto noBase = render(R"({"t": {"$base": "$nobody", "name": "x"}})");
+
+    const QJsonObject expected{{"userId", 2001}, {"name", "改名"}, {"token", "x"}};
+    EXPECT_EQ(merged, QJsonValue(expected));
+    EXPECT_EQ(fallback, QJsonValue("阿明"));
+    EXPECT_EQ(noBase, std::nullopt);
+}
+
+TEST_F(TemplateRendererTest, ReadsAFieldOfEveryListElement)
+{
+    renderer.bind("page", QJsonArray{QJsonObject{{"creator", 1}}, QJsonObject{}, QJsonObject{{"creator", 3}}});
+
+    EXPECT_EQ(render(R"({"t": "$page.creator"})"), QJsonValue(QJsonArray{1, 3}));
+}
+
+TEST_F(TemplateRendererTest, WritesADoubledDollarAsText)
+{
+    EXPECT_EQ(render(R"({"t": "$$param.text"})"), QJsonValue("$param.text"));
+}
+
+} // namespace

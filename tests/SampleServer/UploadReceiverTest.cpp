@@ -1,0 +1,130 @@
+#include "TestHttpClient.h"
+#include "support/LocalServer.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray jpegOf(const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 85);
+    return data;
+}
+
+bool near(const QColor &left, const QColor &right)
+{
+    return qAbs(left.red() - right.red()) < 12 && qAbs(left.green() - right.green()) < 12
+        && qAbs(left.blue() - right.blue()) < 12;
+}
+
+class UploadReceiverTest : public ::testing::Test {
+protected:
+    struct Grant {
+        std::string token;
+        std::string targetName;
+    };
+
+    Grant grant(int lifetime = 3600)
+    {
+        const QJsonObject reply = client.get("/api/upload/qiniu").object();
+        EXPECT_EQ(reply.value("expireSeconds").toInt(), lifetime);
+        return {reply.value("token").toString().toStdString(), reply.value("targetName").toString().toStdString()};
+    }
+
+    HttpResult upload(const std::string &key, const std::string &token, const QByteArray &file)
+    {
+        return client.postMultipart("/", {{"key", key, "", ""},
+                                          {"token", token, "", ""},
+                                          {"file", file.toStdString(), "fileName", "img/jpg"}});
+    }
+
+    LocalServer server;
+    TestHttpClient client{server.port()};
+    const QByteArray picture = jpegOf({200, 100}, QColor(200, 40, 40));
+};
+
+TEST_F(UploadReceiverTest, StoresThePictureUnderItsKeyForTheImageHost)
+{
+    const Grant granted = grant();
+    const std::string key = granted.targetName + ".200.100.0.0";
+
+    const HttpResult reply = upload(key, granted.token, picture);
+
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.object().value("key").toString().toStdString(), key);
+    const QImage served = QImage::fromData(client.get("/" + key + "?imageView2/2/w/50").body);
+    EXPECT_EQ(served.size(), QSize(50, 25));
+    EXPECT_TRUE(near(served.pixelColor(25, 12), QColor(200, 40, 40)));
+}
+
+TEST_F(UploadReceiverTest, GrantsADifferentScopeEachTime)
+{
+    const Grant first = grant();
+    const Grant second = grant();
+
+    EXPECT_NE(first.token, second.token);
+    EXPECT_NE(first.targetName, second.targetName);
+}
+
+struct Refusal {
+    const char *name;
+    int status;
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *out)
+{
+    *out << refusal.name;
+}
+
+class UploadReceiverRefusalTest : public UploadReceiverTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    HttpResult attempt(const std::string &name)
+    {
+        const Grant granted = grant();
+        const std::string key = granted.targetName + ".200.100.0.0";
+        if (name == "UnknownToken")
+            return upload(key, "0123456789abcdef0123456789abcdef", picture);
+        if (name == "KeyOutsideScope")
+            return upload("someone.200.100.0.0", granted.token, picture);
+        if (name == "KeyWithAPath")
+            return upload(granted.targetName + "/../x", granted.token, picture);
+        if (name == "NotAPicture")
+            return upload(key, granted.token, "plain text");
+        return client.postMultipart("/", {{"key", key, "", ""}, {"token", granted.token, "", ""}});
+    }
+};
+
+TEST_P(UploadReceiverRefusalTest, RefusesAndStoresNothing)
+{
+    const HttpResult reply = attempt(GetParam().name);
+
+    EXPECT_EQ(reply.status, GetParam().status);
+    EXPECT_TRUE(reply.object().contains("error"));
+    EXPECT_FALSE(reply.object().contains("key"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, UploadReceiverRefusalTest,
+    ::testing::Values(Refusal{"UnknownToken", 401}, Refusal{"KeyOutsideScope", 403}, Refusal{"KeyWithAPath", 400},
+                      Refusal{"NotAPicture", 400}, Refusal{"MissingFile", 400}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(UploadReceiverTest, RefusesAnExpiredToken)
+{
+    server.setUploadTokenLifetime(std::chrono::seconds(0));
+    const Grant granted = grant(0);
+
+    const HttpResult reply = upload(granted.targetName + ".200.100.0.0", granted.token, picture);
+
+    EXPECT_EQ(reply.status, 401);
+    EXPECT_EQ(reply.object().value("error").toString(), "expired token");
+}
+
+} // namespace

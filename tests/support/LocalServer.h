@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sample/SampleServer.h"
+
+// The sample server for one test: started in-process on a free loopback port with the bundled
+// sample portal (or another data folder), stopped when the test ends. Everything of
+// sample::SampleServer is at hand: requests() for what clients sent, faults() to inject
+// misbehaviour per path, setHosts() for the hosts document.
+//
+// Clients must close their connections before the server stops (destroy the
+// QNetworkAccessManager or call its clearConnectionCache()), or stopping waits for their
+// keep-alive time-out.
+class LocalServer : public sample::SampleServer {
+public:
+    explicit LocalServer(const QString &dataFolder = bundledData());
+
+    static QString bundledData();
+    QString apiBaseUrl() const; // "http://127.0.0.1:<port>/api", the form of the API base URL
+};

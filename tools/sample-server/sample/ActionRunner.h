@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace sample {
+
+struct RecordedRequest;
+struct ServerState;
+
+// What a route's action did: an outcome the route's variants choose by, values for "$action.…"
+// and, after a sign-in, the user the rest of the reply is about.
+struct ActionResult {
+    QString outcome;
+    QJsonObject values;
+    std::optional<qint64> userId;
+};
+
+// The few steps a route file cannot express: signing in and out, binding a social account and
+// granting an upload token.
+class ActionRunner {
+public:
+    explicit ActionRunner(ServerState &state);
+
+    // Nothing for an action name this server does not know.
+    std::optional<ActionResult> run(const QString &action, const RecordedRequest &request) const;
+
+private:
+    ActionResult signIn(const RecordedRequest &request) const;
+    ActionResult signOut(const RecordedRequest &request) const;
+    ActionResult bindSocial(const RecordedRequest &request) const;
+    ActionResult grantUpload() const;
+    std::optional<QJsonObject> account(const QString &field, const QString &value) const;
+    ActionResult openSession(qint64 userId) const;
+
+    ServerState &state_;
+};
+
+} // namespace sample

@@ -1,0 +1,90 @@
+#include "sample/Collections.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace sample {
+
+namespace {
+
+qint64 highestId(const QJsonArray &records)
+{
+    qint64 highest = 0;
+    for (const QJsonValue &record : records)
+        highest = qMax(highest, qint64(record.toObject().value("id").toDouble()));
+    return highest;
+}
+
+bool readArray(const QString &path, QJsonArray *records, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isArray()) {
+        *error = QStringLiteral("%1 is not a JSON array (%2)").arg(path, parseError.errorString());
+        return false;
+    }
+    *records = document.array();
+    return true;
+}
+
+} // namespace
+
+bool Collections::load(const QString &folder, QString *error)
+{
+    QHash<QString, QJsonArray> loaded;
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
+    for (const QFileInfo &file : files) {
+        QJsonArray records;
+        if (!readArray(file.filePath(), &records, error))
+            return false;
+        loaded.insert(file.completeBaseName(), records);
+    }
+    QWriteLocker lock(&lock_);
+    records_ = loaded;
+    lastIds_.clear();
+    for (auto it = records_.cbegin(); it != records_.cend(); ++it)
+        lastIds_.insert(it.key(), highestId(it.value()));
+    return true;
+}
+
+QJsonArray Collections::all(const QString &name) const
+{
+    QReadLocker lock(&lock_);
+    return records_.value(name);
+}
+
+qint64 Collections::reserveId(const QString &name)
+{
+    QWriteLocker lock(&lock_);
+    return ++lastIds_[name];
+}
+
+void Collections::prepend(const QString &name, const QJsonObject &record)
+{
+    QWriteLocker lock(&lock_);
+    records_[name].prepend(record);
+}
+
+int Collections::removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed)
+{
+    QWriteLocker lock(&lock_);
+    QJsonArray &records = records_[name];
+    int removed = 0;
+    for (qsizetype i = records.size() - 1; i >= 0; --i) {
+        if (doomed(records.at(i).toObject())) {
+            records.removeAt(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+} // namespace sample

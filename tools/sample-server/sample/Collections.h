@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QReadWriteLock>
+#include <QString>
+
+#include <functional>
+
+namespace sample {
+
+// The sample records by kind ("articles", "users", "posts" …), one JSON array file each,
+// loaded at start and changed only by appends and removals of the stateful routes.
+class Collections {
+public:
+    // Loads every "<name>.json" of the folder; false with a message naming the bad file.
+    bool load(const QString &folder, QString *error);
+
+    QJsonArray all(const QString &name) const;
+    // A fresh numeric id for a new record: one above every "id" the collection ever held.
+    qint64 reserveId(const QString &name);
+    // New records go first: lists show the newest at the top.
+    void prepend(const QString &name, const QJsonObject &record);
+    int removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed);
+
+private:
+    mutable QReadWriteLock lock_;
+    QHash<QString, QJsonArray> records_;
+    QHash<QString, qint64> lastIds_;
+};
+
+} // namespace sample

@@ -1,0 +1,82 @@
+#include "sample/RecordFilter.h"
+
+#include "sample/TemplateRenderer.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace sample {
+
+namespace {
+
+QJsonValue fieldOf(const QJsonObject &record, const QStringList &path)
+{
+    QJsonValue value = record;
+    for (const QString &field : path)
+        value = value.toObject().value(field);
+    return value;
+}
+
+bool intersects(const QStringList &left, const QStringList &right)
+{
+    for (const QString &text : left) {
+        if (right.contains(text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RecordFilter::RecordFilter(const QJsonObject &where, const TemplateRenderer &renderer)
+{
+    for (auto it = where.begin(); it != where.end(); ++it) {
+        const auto wanted = renderer.render(it.value());
+        if (!wanted) {
+            complete_ = false;
+            continue;
+        }
+        conditions_.append({it.key().split('.'), texts(*wanted)});
+    }
+}
+
+bool RecordFilter::isComplete() const
+{
+    return complete_;
+}
+
+bool RecordFilter::matches(const QJsonObject &record) const
+{
+    for (const auto &[path, wanted] : conditions_) {
+        if (!intersects(texts(fieldOf(record, path)), wanted))
+            return false;
+    }
+    return true;
+}
+
+QStringList RecordFilter::texts(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return {value.toString()};
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (std::abs(number) < 1e15 && number == std::trunc(number))
+            return {QString::number(qint64(number))};
+        return {QString::number(number)};
+    }
+    case QJsonValue::Bool:
+        return {value.toBool() ? QStringLiteral("1") : QStringLiteral("0")};
+    case QJsonValue::Array: {
+        QStringList all;
+        for (const QJsonValue &element : value.toArray())
+            all += texts(element);
+        return all;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace sample

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sample/ImageService.h"
+#include "sample/Reply.h"
+#include "sample/RouteEngine.h"
+#include "sample/UploadReceiver.h"
+
+namespace sample {
+
+struct RecordedRequest;
+struct ServerState;
+
+// Sends each request to what answers it: host discovery, the cloud upload endpoint, a route
+// file, or the image host.
+class RequestRouter {
+public:
+    explicit RequestRouter(ServerState &state);
+
+    Reply route(const RecordedRequest &request, const QString &ownHost) const;
+
+private:
+    ServerState &state_;
+    RouteEngine engine_;
+    UploadReceiver uploads_;
+    ImageService images_;
+};
+
+} // namespace sample

@@ -1,0 +1,248 @@
+#include "sample/RouteEngine.h"
+
+#include "sample/RecordFilter.h"
+#include "sample/RecordedRequest.h"
+#include "sample/ServerState.h"
+#include "sample/TemplateRenderer.h"
+
+namespace sample {
+
+namespace {
+
+QJsonArray asList(const QJsonValue &value)
+{
+    if (value.isArray())
+        return value.toArray();
+    if (value.isObject())
+        return QJsonArray{value};
+    return {};
+}
+
+QJsonArray slice(const QJsonArray &records, qsizetype start, qsizetype end)
+{
+    QJsonArray part;
+    for (qsizetype i = start; i < end; ++i)
+        part.append(records.at(i));
+    return part;
+}
+
+const QJsonObject &notSignedInReply()
+{
+    static const QJsonObject reply{{"code", 1}, {"result", 1}, {"message", "未登录进行操作"}};
+    return reply;
+}
+
+} // namespace
+
+RouteEngine::RouteEngine(ServerState &state) : state_(state), actions_(state)
+{
+}
+
+Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request) const
+{
+    const QString method = route.value("method").toString();
+    if (!method.isEmpty() && method.compare(request.method, Qt::CaseInsensitive) != 0)
+        return Reply::error(405, QStringLiteral("method not allowed"));
+    std::optional<qint64> userId = state_.sessions.userOf(QString::fromLatin1(request.header("token")));
+    if (route.value("auth").toBool() && !userId)
+        return Reply::json(notSignedInReply());
+
+    TemplateRenderer renderer(request, state_.collections);
+    QString outcome;
+    if (route.contains("action")) {
+        const auto result = actions_.run(route.value("action").toString(), request);
+        if (!result)
+            return Reply::error(500, QStringLiteral("unknown action in the route file"));
+        outcome = result->outcome;
+        renderer.bind(QStringLiteral("action"), result->values);
+        userId = result->userId ? result->userId : userId;
+    }
+    bindUser(renderer, userId);
+    const auto variant = chooseVariant(route, request, outcome);
+    if (!variant)
+        return Reply::error(400, QStringLiteral("no sample reply for these parameters"));
+    return runVariant(*variant, renderer);
+}
+
+std::optional<QJsonObject> RouteEngine::chooseVariant(const QJsonObject &route, const RecordedRequest &request,
+                                                      const QString &outcome)
+{
+    const QJsonArray variants = route.contains("variants") ? route.value("variants").toArray() : QJsonArray{route};
+    for (const QJsonValue &value : variants) {
+        const QJsonObject variant = value.toObject();
+        const bool outcomeFits = !variant.contains("outcome") || variant.value("outcome").toString() == outcome;
+        if (outcomeFits && conditionsHold(variant.value("when").toObject(), request))
+            return variant;
+    }
+    return std::nullopt;
+}
+
+bool RouteEngine::conditionsHold(const QJsonObject &when, const RecordedRequest &request)
+{
+    for (auto it = when.begin(); it != when.end(); ++it) {
+        const QString actual = request.param(it.key());
+        const QJsonValue expected = it.value();
+        if (expected.isNull()) {
+            if (!actual.isEmpty())
+                return false;
+        } else if (expected.toString() == QLatin1String("*")) {
+            if (actual.isEmpty())
+                return false;
+        } else if (!request.hasParam(it.key()) || !RecordFilter::texts(expected).contains(actual)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Reply RouteEngine::runVariant(const QJsonObject &variant, TemplateRenderer &renderer) const
+{
+    if (auto missing = runFinds(variant.value("find"), renderer))
+        return *missing;
+    if (auto missing = runRemove(variant.value("remove"), renderer))
+        return *missing;
+    runAppend(variant.value("append"), renderer);
+    runPage(variant.value("page"), renderer);
+    runTakes(variant.value("take"), renderer);
+    return Reply::json(renderer.render(variant.value("reply")).value_or(QJsonObject()));
+}
+
+std::optional<Reply> RouteEngine::runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const
+{
+    for (const QJsonValue &value : asList(steps)) {
+        const QJsonObject step = value.toObject();
+        const QString name = step.value("as").toString();
+        const RecordFilter filter(step.value("where").toObject(), renderer);
+        std::optional<QJsonObject> found;
+        for (const QJsonValue &record : state_.collections.all(step.value("from").toString())) {
+            if (filter.isComplete() && filter.matches(record.toObject())) {
+                found = record.toObject();
+                break;
+            }
+        }
+        if (found) {
+            renderer.bind(name, *found);
+            continue;
+        }
+        if (step.contains("missing"))
+            return Reply::json(renderer.render(step.value("missing")).value_or(QJsonObject()));
+        renderer.unbind(name);
+    }
+    return std::nullopt;
+}
+
+std::optional<Reply> RouteEngine::runRemove(const QJsonValue &step, TemplateRenderer &renderer) const
+{
+    if (!step.isObject())
+        return std::nullopt;
+    const QJsonObject options = step.toObject();
+    const RecordFilter filter(options.value("where").toObject(), renderer);
+    // An incomplete filter would match too much; it removes nothing.
+    const int removed = filter.isComplete()
+        ? state_.collections.removeIf(options.value("from").toString(),
+                                      [&](const QJsonObject &record) { return filter.matches(record); })
+        : 0;
+    if (removed == 0 && options.contains("missing"))
+        return Reply::json(renderer.render(options.value("missing")).value_or(QJsonObject()));
+    return std::nullopt;
+}
+
+void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) const
+{
+    if (!step.isObject())
+        return;
+    const QJsonObject options = step.toObject();
+    const QString collection = options.value("to").toString();
+    renderer.bind(QStringLiteral("new"), QJsonObject{{"id", state_.collections.reserveId(collection)}});
+    const QJsonObject record = renderer.render(options.value("item")).value_or(QJsonObject()).toObject();
+    state_.collections.prepend(collection, record);
+    renderer.bind(QStringLiteral("appended"), record);
+}
+
+void RouteEngine::runPage(const QJsonValue &step, TemplateRenderer &renderer) const
+{
+    if (!step.isObject())
+        return;
+    const QJsonObject options = step.toObject();
+    const QJsonArray records = select(options, renderer);
+    const qsizetype start = pageStart(options, records, renderer);
+    const qsizetype end = qMin(records.size(), start + qMax(1, options.value("size").toInt(10)));
+    const QJsonArray page = slice(records, start, end);
+    QJsonValue next = -1;
+    if (end < records.size()) {
+        const QString afterField = options.value("after").toObject().value("field").toString();
+        next = afterField.isEmpty() ? QJsonValue(qint64(end)) : page.last().toObject().value(afterField);
+    }
+    renderer.bind(QStringLiteral("page"), renderEach(page, options.value("item"), renderer));
+    renderer.bind(QStringLiteral("next"), next);
+}
+
+void RouteEngine::runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const
+{
+    for (const QJsonValue &value : asList(steps)) {
+        const QJsonObject step = value.toObject();
+        const QJsonArray records = select(step, renderer);
+        const int limit = step.value("limit").toInt(-1);
+        const qsizetype end = limit < 0 ? records.size() : qMin(records.size(), qsizetype(limit));
+        renderer.bind(step.value("as").toString(), renderEach(slice(records, 0, end), step.value("item"), renderer));
+    }
+}
+
+QJsonArray RouteEngine::select(const QJsonObject &step, const TemplateRenderer &renderer) const
+{
+    const RecordFilter filter(step.value("where").toObject(), renderer);
+    QJsonArray selected;
+    for (const QJsonValue &record : state_.collections.all(step.value("from").toString())) {
+        if (filter.matches(record.toObject()))
+            selected.append(record);
+    }
+    return selected;
+}
+
+qsizetype RouteEngine::pageStart(const QJsonObject &step, const QJsonArray &records, const TemplateRenderer &renderer)
+{
+    const QJsonObject after = step.value("after").toObject();
+    if (after.isEmpty()) {
+        bool ok = false;
+        const qsizetype offset = renderer.resolve(QStringLiteral("$param.offset")).value_or(QJsonValue()).toString().toLongLong(&ok);
+        return ok && offset >= 0 ? qMin(offset, records.size()) : 0;
+    }
+    const QString cursor = renderer.resolve(QStringLiteral("$param.") + after.value("param").toString())
+                               .value_or(QJsonValue()).toString();
+    if (cursor.isEmpty())
+        return 0;
+    const QString field = after.value("field").toString();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (RecordFilter::texts(records.at(i).toObject().value(field)).contains(cursor))
+            return i + 1;
+    }
+    return records.size();
+}
+
+QJsonArray RouteEngine::renderEach(const QJsonArray &records, const QJsonValue &itemTemplate, TemplateRenderer &renderer)
+{
+    if (itemTemplate.isUndefined())
+        return records;
+    QJsonArray rendered;
+    for (const QJsonValue &record : records) {
+        renderer.bind(QStringLiteral("self"), record);
+        if (auto item = renderer.render(itemTemplate))
+            rendered.append(*item);
+    }
+    renderer.unbind(QStringLiteral("self"));
+    return rendered;
+}
+
+void RouteEngine::bindUser(TemplateRenderer &renderer, std::optional<qint64> userId) const
+{
+    if (!userId)
+        return;
+    for (const QJsonValue &record : state_.collections.all(QStringLiteral("users"))) {
+        if (qint64(record.toObject().value("userId").toDouble()) == *userId) {
+            renderer.bind(QStringLiteral("user"), record);
+            return;
+        }
+    }
+}
+
+} // namespace sample

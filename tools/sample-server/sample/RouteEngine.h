@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sample/ActionRunner.h"
+#include "sample/Reply.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace sample {
+
+struct RecordedRequest;
+struct ServerState;
+class TemplateRenderer;
+
+// Answers a request from its route file: checks method and sign-in, runs the route's action,
+// picks the first variant whose conditions hold, then runs its steps (find, remove, append,
+// page, take) and renders its reply template. The format is described in docs/SAMPLE_SERVER.md.
+class RouteEngine {
+public:
+    explicit RouteEngine(ServerState &state);
+
+    Reply run(const QJsonObject &route, const RecordedRequest &request) const;
+
+private:
+    static std::optional<QJsonObject> chooseVariant(const QJsonObject &route, const RecordedRequest &request,
+                                                    const QString &outcome);
+    static bool conditionsHold(const QJsonObject &when, const RecordedRequest &request);
+    Reply runVariant(const QJsonObject &variant, TemplateRenderer &renderer) const;
+    std::optional<Reply> runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const;
+    std::optional<Reply> runRemove(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runAppend(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runPage(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const;
+    QJsonArray select(const QJsonObject &step, const TemplateRenderer &renderer) const;
+    static qsizetype pageStart(const QJsonObject &step, const QJsonArray &records, const TemplateRenderer &renderer);
+    static QJsonArray renderEach(const QJsonArray &records, const QJsonValue &itemTemplate, TemplateRenderer &renderer);
+    void bindUser(TemplateRenderer &renderer, std::optional<qint64> userId) const;
+
+    ServerState &state_;
+    ActionRunner actions_;
+};
+
+} // namespace sample

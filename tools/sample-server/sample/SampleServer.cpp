@@ -1,0 +1,273 @@
+#include "sample/SampleServer.h"
+
+#include "sample/ConnectionDropper.h"
+#include "sample/FormCodec.h"
+#include "sample/LoopbackHttpServer.h"
+#include "sample/RequestRouter.h"
+#include "sample/ServerState.h"
+#include "sample/StopSignal.h"
+
+#include <QDir>
+
+#include <sys/socket.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace sample {
+
+namespace {
+
+constexpr auto loopback = "127.0.0.1";
+constexpr size_t largestBody = 32 * 1024 * 1024;
+constexpr size_t workerCount = 32;
+
+bool addedByLibrary(const std::string &header)
+{
+    // The HTTP library files the connection's addresses among the request headers.
+    for (const char *name : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) {
+        if (header == name)
+            return true;
+    }
+    return false;
+}
+
+RecordedRequest readHead(const httplib::Request &request)
+{
+    RecordedRequest recorded;
+    recorded.method = QString::fromStdString(request.method);
+    recorded.path = QString::fromStdString(request.path);
+    const size_t question = request.target.find('?');
+    if (question != std::string::npos) {
+        const QByteArray query = QByteArray::fromStdString(request.target.substr(question + 1));
+        recorded.rawQuery = QString::fromUtf8(query);
+        recorded.query = FormCodec::decode(query);
+    }
+    for (const auto &[name, value] : request.headers) {
+        if (!addedByLibrary(name))
+            recorded.headers.append({QByteArray::fromStdString(name), QByteArray::fromStdString(value)});
+    }
+    return recorded;
+}
+
+void readBody(const httplib::Request &request, const httplib::ContentReader &reader, RecordedRequest &recorded)
+{
+    if (request.is_multipart_form_data()) {
+        reader(
+            [&](const httplib::MultipartFormData &part) {
+                recorded.parts.append({QString::fromStdString(part.name), QString::fromStdString(part.filename),
+                                       QString::fromStdString(part.content_type), {}});
+                return true;
+            },
+            [&](const char *data, size_t length) {
+                recorded.parts.last().data.append(data, qsizetype(length));
+                return true;
+            });
+        return;
+    }
+    reader([&](const char *data, size_t length) {
+        recorded.body.append(data, qsizetype(length));
+        return true;
+    });
+    if (recorded.header("Content-Type").startsWith("application/x-www-form-urlencoded"))
+        recorded.form = FormCodec::decode(recorded.body);
+}
+
+void write(const Reply &reply, httplib::Response &response)
+{
+    response.status = reply.status;
+    const std::string contentType = reply.contentType.toStdString();
+    if (reply.body.isEmpty()) {
+        response.set_content(std::string(), contentType);
+        return;
+    }
+    // The library would gzip some text types and not others when asked; a body handed over by
+    // a provider goes out as it is, so every reply is uncompressed alike.
+    auto body = std::make_shared<QByteArray>(reply.body);
+    response.set_content_provider(size_t(body->size()), contentType,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->constData() + offset, length);
+                                  });
+}
+
+} // namespace
+
+struct SampleServer::Impl {
+    explicit Impl(const QString &folder) : dataFolder(folder), router(state) {}
+
+    bool loadData(QString *error);
+    void listen();
+    void handle(const httplib::Request &request, httplib::Response &response, const RecordedRequest &recorded);
+    void dropConnection(const httplib::Request &request, httplib::Response &response);
+    QString host() const { return QStringLiteral("%1:%2").arg(QLatin1String(loopback)).arg(port.load()); }
+
+    QString dataFolder;
+    ServerState state;
+    RequestRouter router;
+    RequestLog log;
+    FaultPlan faults;
+    StopSignal stopSignal;
+    std::unique_ptr<LoopbackHttpServer> http;
+    std::thread listener;
+    std::atomic<quint16> port{0};
+    std::atomic<bool> verbose{false};
+};
+
+bool SampleServer::Impl::loadData(QString *error)
+{
+    if (!QDir(dataFolder).exists()) {
+        *error = QStringLiteral("no data folder at %1").arg(dataFolder);
+        return false;
+    }
+    return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
+        && state.collections.load(dataFolder + QStringLiteral("/collections"), error);
+}
+
+void SampleServer::Impl::listen()
+{
+    http->set_tcp_nodelay(true); // a delayed-ACK stall would pass for latency
+    // The library's default adds SO_REUSEPORT, which would let a second server share a busy port.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    http->set_payload_max_length(largestBody);
+    // Each open keep-alive connection holds a worker; a Qt client keeps up to six per host, and
+    // delayed replies hold theirs too, so the library's eight would soon stall a test.
+    http->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    http->Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
+        RecordedRequest recorded = readHead(request);
+        recorded.body = QByteArray::fromStdString(request.body);
+        handle(request, response, recorded);
+    });
+    http->Post(".*", [this](const httplib::Request &request, httplib::Response &response,
+                            const httplib::ContentReader &reader) {
+        RecordedRequest recorded = readHead(request);
+        readBody(request, reader, recorded);
+        handle(request, response, recorded);
+    });
+    http->set_logger([this](const httplib::Request &request, const httplib::Response &response) {
+        if (verbose)
+            std::fprintf(stderr, "%s %s -> %d\n", request.method.c_str(), request.path.c_str(), response.status);
+    });
+}
+
+void SampleServer::Impl::handle(const httplib::Request &request, httplib::Response &response,
+                                const RecordedRequest &recorded)
+{
+    log.append(recorded);
+    const std::optional<Fault> fault = faults.take(recorded.path);
+    const bool interrupted = fault && fault->delay.count() > 0 && !stopSignal.sleepFor(fault->delay);
+    if (interrupted || (fault && fault->kind == Fault::Kind::DropConnection)) {
+        dropConnection(request, response);
+        return;
+    }
+    Reply reply = fault && fault->replacesReply() ? fault->replacement() : router.route(recorded, host());
+    write(fault ? fault->distort(reply) : reply, response);
+}
+
+void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib::Response &response)
+{
+    if (!ConnectionDropper::drop(request.local_port, request.remote_port))
+        write(Reply::error(500, QStringLiteral("the connection could not be dropped")), response);
+}
+
+SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(dataFolder))
+{
+}
+
+SampleServer::~SampleServer()
+{
+    stop();
+}
+
+bool SampleServer::start(quint16 port, QString *error)
+{
+    stop();
+    QString message;
+    if (!d->loadData(&message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    d->http = std::make_unique<LoopbackHttpServer>();
+    d->listen();
+    const int bound = port == 0 ? d->http->bind_to_any_port(loopback)
+                                : (d->http->bind_to_port(loopback, port) ? int(port) : -1);
+    if (bound <= 0 || !d->http->widenListenQueue()) {
+        if (error)
+            *error = QStringLiteral("cannot listen on %1:%2").arg(QLatin1String(loopback)).arg(port);
+        d->http.reset();
+        return false;
+    }
+    d->port = quint16(bound);
+    d->stopSignal.reset();
+    d->listener = std::thread([server = d->http.get()] { server->listen_after_bind(); });
+    // stop() must not come before the listener runs, or the library would miss it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!d->http->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void SampleServer::stop()
+{
+    if (!d->http)
+        return;
+    d->stopSignal.trigger();
+    d->http->stop();
+    if (d->listener.joinable())
+        d->listener.join();
+    d->http.reset();
+    d->port = 0;
+}
+
+bool SampleServer::isRunning() const
+{
+    return d->http && d->http->is_running();
+}
+
+quint16 SampleServer::port() const
+{
+    return d->port;
+}
+
+QString SampleServer::host() const
+{
+    return d->host();
+}
+
+QString SampleServer::baseUrl() const
+{
+    return QStringLiteral("http://") + host();
+}
+
+RequestLog &SampleServer::requests()
+{
+    return d->log;
+}
+
+FaultPlan &SampleServer::faults()
+{
+    return d->faults;
+}
+
+void SampleServer::setHosts(const HostRoles &roles)
+{
+    d->state.hosts.setRoles(roles);
+}
+
+void SampleServer::setUploadTokenLifetime(std::chrono::seconds lifetime)
+{
+    d->state.uploads.setLifetime(lifetime);
+}
+
+void SampleServer::setVerbose(bool verbose)
+{
+    d->verbose = verbose;
+}
+
+} // namespace sample

@@ -1,0 +1,162 @@
+#include "sample/TemplateRenderer.h"
+
+#include "sample/Collections.h"
+#include "sample/RecordedRequest.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace sample {
+
+TemplateRenderer::TemplateRenderer(const RecordedRequest &request, const Collections &collections)
+    : request_(request), collections_(collections)
+{
+}
+
+void TemplateRenderer::bind(const QString &name, const QJsonValue &value)
+{
+    bindings_.insert(name, value);
+}
+
+void TemplateRenderer::unbind(const QString &name)
+{
+    bindings_.remove(name);
+}
+
+std::optional<QJsonValue> TemplateRenderer::resolve(const QString &expression) const
+{
+    QString body = expression.startsWith('$') ? expression.mid(1) : expression;
+    QString conversion;
+    const qsizetype colon = body.indexOf(':');
+    if (colon > 0 && !body.left(colon).contains('.')) {
+        conversion = body.left(colon);
+        body = body.mid(colon + 1);
+    }
+    QStringList fields = body.split('.');
+    std::optional<QJsonValue> value = source(fields.takeFirst(), fields);
+    for (const QString &field : fields) {
+        if (!value)
+            return std::nullopt;
+        value = walk(*value, field);
+    }
+    if (!value || conversion.isEmpty())
+        return value;
+    return convert(conversion, *value);
+}
+
+std::optional<QJsonValue> TemplateRenderer::render(const QJsonValue &templateValue) const
+{
+    if (templateValue.isString()) {
+        const QString text = templateValue.toString();
+        if (text.startsWith(QLatin1String("$$")))
+            return QJsonValue(text.mid(1));
+        return text.startsWith('$') ? resolve(text) : templateValue;
+    }
+    if (templateValue.isObject())
+        return renderObject(templateValue.toObject());
+    if (templateValue.isArray()) {
+        QJsonArray rendered;
+        for (const QJsonValue &element : templateValue.toArray()) {
+            if (auto value = render(element))
+                rendered.append(*value);
+        }
+        return rendered;
+    }
+    return templateValue;
+}
+
+std::optional<QJsonValue> TemplateRenderer::source(const QString &name, QStringList &fields) const
+{
+    if (name == QLatin1String("param")) {
+        if (fields.isEmpty() || !request_.hasParam(fields.first()))
+            return std::nullopt;
+        return QJsonValue(request_.param(fields.takeFirst()));
+    }
+    if (name == QLatin1String("collection")) {
+        if (fields.isEmpty())
+            return std::nullopt;
+        return collections_.all(fields.takeFirst());
+    }
+    if (name == QLatin1String("now"))
+        return QJsonValue(QDateTime::currentSecsSinceEpoch());
+    if (name == QLatin1String("nowMs"))
+        return QJsonValue(QDateTime::currentMSecsSinceEpoch());
+    const auto it = bindings_.constFind(name);
+    if (it == bindings_.cend())
+        return std::nullopt;
+    return it.value();
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &templateObject) const
+{
+    if (templateObject.contains(QLatin1String("$first")))
+        return renderFirst(templateObject.value(QLatin1String("$first")));
+    QJsonObject rendered;
+    if (templateObject.contains(QLatin1String("$base"))) {
+        const auto base = render(templateObject.value(QLatin1String("$base")));
+        if (!base || !base->isObject())
+            return std::nullopt;
+        rendered = base->toObject();
+    }
+    for (auto it = templateObject.begin(); it != templateObject.end(); ++it) {
+        if (it.key() == QLatin1String("$base"))
+            continue;
+        if (auto value = render(it.value()))
+            rendered.insert(it.key(), *value);
+    }
+    return rendered;
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderFirst(const QJsonValue &candidates) const
+{
+    for (const QJsonValue &candidate : candidates.toArray()) {
+        if (auto value = render(candidate))
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const QString &field)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (!object.contains(field))
+            return std::nullopt;
+        return object.value(field);
+    }
+    if (value.isArray()) {
+        // A field of a list is the list of that field of each element: "$page.creator".
+        QJsonArray fieldValues;
+        for (const QJsonValue &element : value.toArray()) {
+            if (auto fieldValue = walk(element, field))
+                fieldValues.append(*fieldValue);
+        }
+        return fieldValues;
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, const QJsonValue &value)
+{
+    if (conversion == QLatin1String("int")) {
+        if (value.isDouble()) {
+            const double number = std::trunc(value.toDouble());
+            return std::abs(number) < 1e15 ? std::optional<QJsonValue>(QJsonValue(qint64(number))) : std::nullopt;
+        }
+        bool ok = false;
+        const qint64 number = value.toString().trimmed().toLongLong(&ok);
+        return ok ? std::optional<QJsonValue>(QJsonValue(number)) : std::nullopt;
+    }
+    if (conversion == QLatin1String("split")) {
+        const QStringList parts = value.toString().split(';', Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            return std::nullopt;
+        return QJsonArray::fromStringList(parts);
+    }
+    return std::nullopt;
+}
+
+} // namespace sample

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace sample {
+
+class Collections;
+struct RecordedRequest;
+
+// Fills a route's JSON templates for one request. A string "$[conversion:]source.field…" is an
+// expression (see docs/SAMPLE_SERVER.md); an expression with no value drops its key or array
+// element, so absent request parameters simply leave fields out. "$$" writes a literal "$".
+class TemplateRenderer {
+public:
+    TemplateRenderer(const RecordedRequest &request, const Collections &collections);
+
+    void bind(const QString &name, const QJsonValue &value);
+    void unbind(const QString &name);
+
+    std::optional<QJsonValue> resolve(const QString &expression) const;
+    std::optional<QJsonValue> render(const QJsonValue &templateValue) const;
+
+private:
+    std::optional<QJsonValue> source(const QString &name, QStringList &fields) const;
+    std::optional<QJsonValue> renderObject(const QJsonObject &templateObject) const;
+    std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
+    static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
+    static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
+
+    const RecordedRequest &request_;
+    const Collections &collections_;
+    QHash<QString, QJsonValue> bindings_;
+};
+
+} // namespace sample
