@@ -36,9 +36,11 @@ public:
         size = coder.decodeSize("z");
         date = coder.decodeDate("d");
         data = coder.decodeData("b");
-        integer = coder.decodeInteger("i") + coder.decodeInt32("i") + qint64(coder.decodeDouble("i"))
-            + qint64(coder.decodeFloat("i")) + coder.decodeBool("i");
-        coder.containsValueForKey("s");
+        integer = coder.decodeInteger("i");
+        // The other scalar readers of the same key, kept from being optimised away.
+        volatile double sink = coder.decodeInt32("i") + coder.decodeDouble("i") + coder.decodeFloat("i")
+            + coder.decodeBool("i") + coder.containsValueForKey("s");
+        (void)sink;
     }
 
     QString text;

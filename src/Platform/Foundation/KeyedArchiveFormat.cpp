@@ -52,7 +52,8 @@ QCborValue KeyedArchiveFormat::root(const QByteArray &data)
     if (!header.isMap())
         return {};
     const QCborMap map = header.toMap();
-    if (map.value(FormatKey).toString() != FormatName || map.value(VersionKey).toInteger(-1) != FormatVersion)
+    if (map.value(FormatKey).toString() != FormatName || !map.value(VersionKey).isInteger()
+        || map.value(VersionKey).toInteger() != FormatVersion)
         return {};
     return map.value(RootKey);
 }

@@ -85,7 +85,8 @@ QVariant KeyedUnarchiver::decoded(const QCborValue &value, int depth)
         return QVariant(bytes.isNull() ? QByteArray("", 0) : bytes);
     }
     case QCborValue::DateTime: {
-        const QDateTime date = value.toDateTime();
+        // An archive holds the instant; it comes back in the device's zone, as it was made.
+        const QDateTime date = value.toDateTime().toLocalTime();
         return date.isValid() ? QVariant(date) : QVariant();
     }
     case QCborValue::Array:
@@ -191,7 +192,7 @@ QSizeF KeyedUnarchiver::decodeSize(const QString &key) const
 
 QDateTime KeyedUnarchiver::decodeDate(const QString &key) const
 {
-    return m_fields.value(key).toDateTime();
+    return m_fields.value(key).toDateTime().toLocalTime();
 }
 
 QByteArray KeyedUnarchiver::decodeData(const QString &key) const

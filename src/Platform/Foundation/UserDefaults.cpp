@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace pf {
@@ -19,6 +20,13 @@ namespace pf {
 namespace {
 
 Q_LOGGING_CATEGORY(lcDefaults, "pf.defaults")
+
+// A stored text or real number outside the 64-bit range (or NaN) reads as 0, not as undefined.
+qint64 truncatedInteger(double number)
+{
+    const double whole = std::trunc(number);
+    return std::isfinite(whole) && whole >= -9.2e18 && whole <= 9.2e18 ? qint64(whole) : 0;
+}
 
 bool isNumber(const QVariant &value)
 {
@@ -130,7 +138,9 @@ qint64 UserDefaults::integerForKey(const QString &key) const
 {
     const QVariant value = objectForKey(key);
     if (value.typeId() == QMetaType::QString)
-        return qint64(value.toString().trimmed().toDouble());
+        return truncatedInteger(value.toString().trimmed().toDouble());
+    if (value.typeId() == QMetaType::Double)
+        return truncatedInteger(value.toDouble());
     return isNumberOrBool(value) ? value.toLongLong() : 0;
 }
 

@@ -82,7 +82,11 @@ TEST_F(UserDefaultsTest, TypedReadersConvertLikeThePlatform)
     defaults.setObject(QString("no"), "no");
     defaults.setInteger(7, "seven");
     defaults.setObject(QVariantList{1}, "list");
+    defaults.setObject(QString("1e30"), "hugeText");
+    defaults.setDouble(-1e300, "hugeNumber");
     EXPECT_EQ(defaults.integerForKey("text42"), 42);
+    EXPECT_EQ(defaults.integerForKey("hugeText"), 0);
+    EXPECT_EQ(defaults.integerForKey("hugeNumber"), 0);
     EXPECT_TRUE(defaults.boolForKey("text42"));
     EXPECT_TRUE(defaults.boolForKey("yes"));
     EXPECT_FALSE(defaults.boolForKey("no"));

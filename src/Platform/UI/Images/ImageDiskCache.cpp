@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace pf {
 
@@ -43,13 +44,23 @@ QByteArray ImageDiskCache::data(const QString &key) const
 
 bool ImageDiskCache::store(const QString &key, const QByteArray &data) const
 {
+    // Written aside and renamed into place, so that a reader never sees half a file; not synced
+    // to the disk, which a cache can do without and which would cost more than the download.
     if (!QDir().mkpath(m_folder))
         return false;
-    QSaveFile file(pathForKey(key));
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile part(m_folder + QStringLiteral("/.part-XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open() || part.write(data) != data.size()) {
+        part.remove();
         return false;
-    file.write(data);
-    return file.commit();
+    }
+    part.close();
+    const QString path = pathForKey(key);
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        part.remove();
+        return false;
+    }
+    return true;
 }
 
 void ImageDiskCache::remove(const QString &key) const

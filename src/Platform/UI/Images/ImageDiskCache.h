@@ -26,7 +26,7 @@ public:
     bool contains(const QString &key) const;
     // Empty when the key has no file.
     QByteArray data(const QString &key) const;
-    // Written atomically: readers see the old file or the whole new one.
+    // Readers see the old file or the whole new one.
     bool store(const QString &key, const QByteArray &data) const;
     void remove(const QString &key) const;
     void removeAll() const;

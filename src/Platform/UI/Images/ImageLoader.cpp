@@ -121,6 +121,12 @@ Image ImageLoader::cachedImage(const QUrl &url, const ImageDecoder::Target &targ
     return m_memory.image(memoryKey(cacheKey(url), target));
 }
 
+Image ImageLoader::diskImage(const QString &key) const
+{
+    const QByteArray data = m_disk->data(key);
+    return data.isEmpty() ? Image() : ImageDecoder::decode(data, {});
+}
+
 void ImageLoader::storeImage(const Image &image, const QString &key, bool toDisk)
 {
     if (image.isNull() || key.isEmpty())

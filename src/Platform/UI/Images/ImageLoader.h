@@ -71,6 +71,9 @@ public:
                             Completion completion);
     // What a load would find in memory right now; a null image otherwise.
     Image cachedImage(const QUrl &url, const ImageDecoder::Target &target) const;
+    // The image the disk cache holds under a key, decoded at full size on the calling thread (a
+    // worker's job for anything but small images); null when there is none.
+    Image diskImage(const QString &key) const;
     // Keeps an image under a key of the caller's, in memory and (encoded as PNG, off the GUI
     // thread) on disk when asked.
     void storeImage(const Image &image, const QString &key, bool toDisk);

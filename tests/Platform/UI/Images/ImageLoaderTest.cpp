@@ -99,6 +99,7 @@ TEST_F(ImageLoaderTest, RestartedLoaderFindsTheImageOnDisk)
     ASSERT_TRUE(load("/photo.jpg").succeeded());
     EXPECT_TRUE(loader->diskCache().contains(ImageLoader::cacheKey(server.url("/photo.jpg"))));
     loader = makeLoader();
+    EXPECT_EQ(loader->diskImage(ImageLoader::cacheKey(server.url("/photo.jpg"))).size(), QSizeF(1600, 1200));
     const ImageLoadResult again = load("/photo.jpg");
     EXPECT_EQ(again.source, ImageLoadResult::Source::Disk);
     EXPECT_EQ(server.hits("/photo.jpg"), 1);

@@ -1,0 +1,308 @@
+#include "Core/Model/JurvanCoupon.h"
+
+#include <QTimeZone>
+
+#include "Core/Model/EpochDate.h"
+#include "Core/Model/JurvanImage.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(JurvanCoupon)
+
+namespace {
+const QString itemIdKey = QStringLiteral("itemId");
+const QString idKey = QStringLiteral("id");
+const QString clipIdKey = QStringLiteral("clipId");
+const QString clipItemIdKey = QStringLiteral("clipItemId");
+const QString titleKey = QStringLiteral("title");
+const QString descKey = QStringLiteral("desc");
+const QString createTimeKey = QStringLiteral("createTime");
+const QString fromKey = QStringLiteral("from");
+const QString toKey = QStringLiteral("to");
+const QString leftKey = QStringLiteral("left");
+const QString pickedKey = QStringLiteral("picked");
+const QString totalKey = QStringLiteral("total");
+const QString usedKey = QStringLiteral("used");
+const QString imagesKey = QStringLiteral("images");
+const QString shopNameKey = QStringLiteral("shopName");
+const QString shopTelKey = QStringLiteral("shopTel");
+const QString numKey = QStringLiteral("num");
+const QString pickTimeKey = QStringLiteral("pickTime");
+const QString statusKey = QStringLiteral("status");
+const QString useTimeKey = QStringLiteral("useTime");
+const QString userKey = QStringLiteral("user");
+const QString lbsKey = QStringLiteral("lbs");
+const QString urlKey = QStringLiteral("url");
+const QString startTimeKey = QStringLiteral("startTime");
+const QString remainSecondsKey = QStringLiteral("remainSeconds");
+const QString notifyKey = QStringLiteral("notify");
+const QString qrKey = QStringLiteral("qr");
+const QString shopOwnerNameKey = QStringLiteral("shopOwnerName");
+const QString shopOwnerIdKey = QStringLiteral("shopOwnerId");
+const QString showShopMsgButtonKey = QStringLiteral("showShopMsgButton");
+const QString paramsKey = QStringLiteral("params");
+
+const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
+const ThemedColor skinD = ThemedColor::skin(QStringLiteral("d"));
+const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
+const ThemedColor skinF = ThemedColor::skin(QStringLiteral("f"));
+const ThemedColor dateRed = ThemedColor::fixed(255, 58, 47);
+const ThemedColor countBlue = ThemedColor::fixed(0, 121, 255);
+
+QDateTime wholeSecondsIfNumber(const RecordReader &reader, const QString &key)
+{
+    return reader.number(key) ? reader.epochWholeSecondsFromMilliseconds(key) : QDateTime();
+}
+
+QString dayText(const QDateTime &date)
+{
+    return date.isValid() ? JVSDUtilities::stringFromDate(date, JurvanCoupon::dateFormat()) : QString();
+}
+
+QString dateDescription(const QDateTime &date)
+{
+    return date.isValid() ? date.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000")) : QStringLiteral("(null)");
+}
+
+} // namespace
+
+std::shared_ptr<JurvanCoupon> JurvanCoupon::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto coupon = std::make_shared<JurvanCoupon>();
+    coupon->shopId = reader.string(itemIdKey);
+    coupon->couponId = reader.string(idKey);
+    coupon->clipId = reader.string(clipIdKey);
+    coupon->clipItemId = reader.string(clipItemIdKey);
+    coupon->title = reader.string(titleKey);
+    coupon->m_desc = reader.string(descKey);
+    coupon->createTime = wholeSecondsIfNumber(reader, createTimeKey);
+    const QString from = reader.string(fromKey);
+    const QString to = reader.string(toKey);
+    if (!from.isEmpty() && !to.isEmpty()) {
+        coupon->fromDate = JVSDUtilities::dateFromString(from, dateFormat());
+        coupon->toDate = JVSDUtilities::dateFromString(to, dateFormat());
+    }
+    coupon->left = reader.numberToInt(leftKey);
+    coupon->picked = reader.numberToInt(pickedKey);
+    coupon->totalCount = reader.numberToInt(totalKey);
+    coupon->used = reader.numberToInt(usedKey);
+    coupon->images = *RecordLists::listWithArray<JurvanImage>(reader.array(imagesKey).value_or(QJsonArray()));
+    coupon->readShop(reader);
+    coupon->num = reader.string(numKey);
+    coupon->pickTime = wholeSecondsIfNumber(reader, pickTimeKey);
+    coupon->status = reader.numberToInteger(statusKey);
+    coupon->applyExpiry();
+    coupon->useTime = wholeSecondsIfNumber(reader, useTimeKey);
+    coupon->user = JurvanUser::fromDictionary(reader.raw(userKey));
+    coupon->lbs = reader.string(lbsKey) == QStringLiteral("1");
+    coupon->url = reader.string(urlKey);
+    coupon->startTime = EpochDate::fromPositiveMilliseconds(reader.number(startTimeKey));
+    coupon->remainSeconds = reader.numberToInt(remainSecondsKey);
+    const QString endSeconds = reader.string(QStringLiteral("endSeconds"));
+    coupon->remainEndSeconds = endSeconds.isEmpty() ? -1 : RecordReader::intValue(endSeconds);
+    if (const auto params = reader.dictionary(paramsKey))
+        coupon->notify = RecordReader(*params).string(notifyKey) == QStringLiteral("1");
+    coupon->qr = reader.string(qrKey);
+    return coupon;
+}
+
+void JurvanCoupon::readShop(const RecordReader &reader)
+{
+    const auto shop = reader.dictionary(QStringLiteral("shop"));
+    if (!shop)
+        return;
+    const RecordReader shopReader(*shop);
+    shopName = shopReader.string(QStringLiteral("name"));
+    shopTel = shopReader.string(QStringLiteral("tel"));
+    if (const auto owner = shopReader.dictionary(QStringLiteral("owner"))) {
+        const RecordReader ownerReader(*owner);
+        shopOwnerName = ownerReader.string(QStringLiteral("name"));
+        shopOwnerId = ownerReader.string(QStringLiteral("userId"));
+    }
+    const auto params = shopReader.dictionary(paramsKey);
+    if (params && !params->isEmpty()) {
+        const RecordReader paramsReader(*params);
+        if (!paramsReader.string(QStringLiteral("msg")).isNull())
+            showShopMsgButton = paramsReader.stringToInt(QStringLiteral("msg")) > 0;
+    }
+}
+
+void JurvanCoupon::applyExpiry()
+{
+    // Still unused through the whole of its last day, by the calendar of the platform's region.
+    if (status != 0 || !toDate.isValid())
+        return;
+    const QDateTime endOfLastDay = toDate.toTimeZone(QTimeZone("Asia/Shanghai")).addDays(1);
+    if (pf::Clock::now() >= endOfLastDay)
+        status = expiredStatus;
+}
+
+std::shared_ptr<JurvanCoupon> JurvanCoupon::copy() const
+{
+    auto coupon = std::make_shared<JurvanCoupon>(*this);
+    coupon->m_desc = desc();
+    return coupon;
+}
+
+QString JurvanCoupon::desc() const
+{
+    return m_desc.isEmpty() ? QStringLiteral("无") : m_desc;
+}
+
+ColoredLine JurvanCoupon::dateAttributedString() const
+{
+    const ColoredText label{QStringLiteral("有效期: "), skinB};
+    if (isForever())
+        return {label, {QStringLiteral("永远"), dateRed}};
+    return {label, {dayText(fromDate), dateRed}, {QStringLiteral(" 至 "), skinB}, {dayText(toDate), dateRed}};
+}
+
+ColoredLine JurvanCoupon::countAttributedStringWithPrefix(bool withPrefix) const
+{
+    ColoredLine line;
+    if (withPrefix)
+        line.append({QStringLiteral("剩余数量: "), skinB});
+    if (remainEndSeconds == 0) {
+        line.append({QStringLiteral("无"), skinB});
+    } else if (totalCount == -1) {
+        line.append({QStringLiteral("无限"), skinD});
+    } else {
+        line.append({QString::number(left), left != 0 ? countBlue : skinE});
+        line.append({QStringLiteral("/%1").arg(totalCount), skinB});
+    }
+    return line;
+}
+
+std::optional<ColoredText> JurvanCoupon::attributedStringOfUserStatus(qint64 status)
+{
+    switch (status) {
+    case 0:
+        return ColoredText{QStringLiteral("未使用"), skinF};
+    case 1:
+        return ColoredText{QStringLiteral("已使用"), skinB};
+    case 2:
+        return ColoredText{QStringLiteral("已过期"), skinB};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<ColoredText> JurvanCoupon::attributedStringOfShopStatus(qint64 status)
+{
+    if (status == 2 || status == expiredStatus)
+        return ColoredText{QStringLiteral("已过期"), skinB};
+    return attributedStringOfUserStatus(status);
+}
+
+QString JurvanCoupon::shareText(const QString &appSoftName) const
+{
+    return QStringLiteral("%1 %2 店铺:%3 %4 来自:%5")
+        .arg(QStringLiteral("这个优惠券不错哦！快来领吧！"), title, shopName, url, appSoftName);
+}
+
+QString JurvanCoupon::qrContentOfCouponNumber() const
+{
+    const QString code = qr.isEmpty() ? num : qr;
+    return code.isEmpty() ? QString() : QStringLiteral("coupon://") + code;
+}
+
+std::optional<QStringList> JurvanCoupon::sharableImageIds() const
+{
+    QStringList ids;
+    for (const auto &image : images) {
+        if (image && !image->imageId.isNull())
+            ids.append(image->imageId);
+    }
+    return ids.isEmpty() ? std::nullopt : std::optional<QStringList>(ids);
+}
+
+bool JurvanCoupon::operator==(const JurvanCoupon &other) const
+{
+    return JVSDUtilities::isString(shopId, other.shopId) && JVSDUtilities::isString(couponId, other.couponId);
+}
+
+QString JurvanCoupon::description() const
+{
+    return QStringLiteral("<%1: %2; title: %3; desc: %4; from: %5; to: %6; images: %7; total: %8>")
+        .arg(codingClassName(), RecordDescription::address(this), RecordDescription::text(title), desc(),
+             dateDescription(fromDate), dateDescription(toDate), QString::number(images.size()),
+             QString::number(totalCount));
+}
+
+void JurvanCoupon::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(itemIdKey, shopId);
+    coder.encodeString(idKey, couponId);
+    coder.encodeString(clipIdKey, clipId);
+    coder.encodeString(clipItemIdKey, clipItemId);
+    coder.encodeString(titleKey, title);
+    coder.encodeString(descKey, desc());
+    coder.encodeDate(createTimeKey, createTime);
+    coder.encodeDate(fromKey, fromDate);
+    coder.encodeDate(toKey, toDate);
+    coder.encodeInt32(leftKey, left);
+    coder.encodeInt32(pickedKey, picked);
+    coder.encodeInt32(totalKey, totalCount);
+    coder.encodeInt32(usedKey, used);
+    coder.encodeObjects(imagesKey, images);
+    coder.encodeString(shopNameKey, shopName);
+    coder.encodeString(shopTelKey, shopTel);
+    coder.encodeString(numKey, num);
+    coder.encodeDate(pickTimeKey, pickTime);
+    coder.encodeInteger(statusKey, status);
+    coder.encodeDate(useTimeKey, useTime);
+    coder.encodeObject(userKey, user);
+    coder.encodeBool(lbsKey, lbs);
+    coder.encodeString(urlKey, url);
+    coder.encodeDate(startTimeKey, startTime);
+    coder.encodeInt32(remainSecondsKey, remainSeconds);
+    coder.encodeBool(notifyKey, notify);
+    coder.encodeString(qrKey, qr);
+    coder.encodeString(shopOwnerNameKey, shopOwnerName);
+    coder.encodeString(shopOwnerIdKey, shopOwnerId);
+    coder.encodeBool(showShopMsgButtonKey, showShopMsgButton);
+}
+
+void JurvanCoupon::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    shopId = coder.decodeString(itemIdKey);
+    couponId = coder.decodeString(idKey);
+    clipId = coder.decodeString(clipIdKey);
+    clipItemId = coder.decodeString(clipItemIdKey);
+    title = coder.decodeString(titleKey);
+    m_desc = coder.decodeString(descKey);
+    createTime = coder.decodeDate(createTimeKey);
+    fromDate = coder.decodeDate(fromKey);
+    toDate = coder.decodeDate(toKey);
+    left = coder.decodeInt32(leftKey);
+    picked = coder.decodeInt32(pickedKey);
+    totalCount = coder.decodeInt32(totalKey);
+    used = coder.decodeInt32(usedKey);
+    images = coder.decodeObjects<JurvanImage>(imagesKey);
+    shopName = coder.decodeString(shopNameKey);
+    shopTel = coder.decodeString(shopTelKey);
+    num = coder.decodeString(numKey);
+    pickTime = coder.decodeDate(pickTimeKey);
+    status = coder.decodeInteger(statusKey);
+    useTime = coder.decodeDate(useTimeKey);
+    user = coder.decodeObject<JurvanUser>(userKey);
+    lbs = coder.decodeBool(lbsKey);
+    url = coder.decodeString(urlKey);
+    startTime = coder.decodeDate(startTimeKey);
+    remainSeconds = coder.decodeInt32(remainSecondsKey);
+    notify = coder.decodeBool(notifyKey);
+    qr = coder.decodeString(qrKey);
+    shopOwnerName = coder.decodeString(shopOwnerNameKey);
+    shopOwnerId = coder.decodeString(shopOwnerIdKey);
+    showShopMsgButton = coder.decodeBool(showShopMsgButtonKey);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Core/Model/ColoredText.h"
+#include "Platform/Foundation/Coding.h"
+
+class JurvanImage;
+class JurvanUser;
+class RecordReader;
+
+// A coupon a shop issues, and also one claimed copy of it with its number and state, with the
+// texts every coupon screen shows the same way.
+class JurvanCoupon : public pf::Coding
+{
+public:
+    // The state of a claimed copy whose last day is over while the server still says unused.
+    static constexpr qint64 expiredStatus = std::numeric_limits<qint64>::max();
+
+    QString shopId;
+    QString couponId;
+    QString clipId;
+    QString clipItemId;
+    QString title;
+    QDateTime createTime;
+    QDateTime fromDate; // first day of validity
+    QDateTime toDate;   // last day of validity, at its start
+    qint32 left = 0;
+    qint32 picked = 0;
+    qint32 totalCount = 0; // -1: unlimited
+    qint32 used = 0;
+    QList<std::shared_ptr<JurvanImage>> images;
+    QString shopName;
+    QString shopTel;
+    QString num; // the code the holder shows the merchant
+    QDateTime pickTime;
+    qint64 status = 0; // 0 not used, 1 used, 2 expired, or expiredStatus
+    QDateTime useTime;
+    std::shared_ptr<JurvanUser> user;
+    bool lbs = false;
+    QString url;
+    QDateTime startTime;
+    qint32 remainSeconds = 0;     // until a flash-sale coupon opens; 0 or less: open
+    qint32 remainEndSeconds = 0;  // until claiming ends; 0 ended; -1 no end sent
+    bool notify = false;
+    QString qr;
+    QString shopOwnerName;
+    QString shopOwnerId;
+    bool showShopMsgButton = false;
+
+    static std::shared_ptr<JurvanCoupon> fromDictionary(const QJsonValue &value);
+    // Every field, the description as its getter answers it; nested records shared.
+    std::shared_ptr<JurvanCoupon> copy() const;
+
+    // "无" when no description was given.
+    QString desc() const;
+    void setDesc(const QString &desc) { m_desc = desc; }
+
+    static QString dateFormat() { return QStringLiteral("yyyy-MM-dd"); }
+    bool isForever() const { return !fromDate.isValid() && !toDate.isValid(); }
+    bool hasImages() const { return !images.isEmpty(); }
+
+    ColoredLine dateAttributedString() const;
+    ColoredLine countAttributedString() const { return countAttributedStringWithPrefix(true); }
+    ColoredLine simpleCountAttributedString() const { return countAttributedStringWithPrefix(false); }
+    ColoredLine countAttributedStringWithPrefix(bool withPrefix) const;
+    // The state words of a claimed copy, for its holder and for the merchant; nil for a state
+    // without words. Shown in the system font at 17 points.
+    static std::optional<ColoredText> attributedStringOfUserStatus(qint64 status);
+    static std::optional<ColoredText> attributedStringOfShopStatus(qint64 status);
+    // What the coupon-number QR code holds: "coupon://" and the QR text, or the number when
+    // there is no QR text; nil when there is neither.
+    QString qrContentOfCouponNumber() const;
+
+    // The text offered when the coupon is shared.
+    QString shareText(const QString &appSoftName) const;
+
+    QString sharableEntityId() const { return couponId; }
+    QString sharableItemId() const { return QString(); }
+    // The pictures' ids in order, repeats kept; nil when there is no picture.
+    std::optional<QStringList> sharableImageIds() const;
+    qint32 shareType() const { return 3; }
+
+    // Same shop id and coupon id.
+    bool operator==(const JurvanCoupon &other) const;
+    QString description() const;
+
+    QString codingClassName() const override { return QStringLiteral("JurvanCoupon"); }
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override;
+    void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    void readShop(const RecordReader &reader);
+    void applyExpiry();
+
+    QString m_desc;
+};

@@ -1,0 +1,87 @@
+#include "Core/Model/JurvanFormField.h"
+
+#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(JurvanFormField)
+
+namespace {
+const QString nameKey = QStringLiteral("name");
+const QString titleKey = QStringLiteral("title");
+const QString memoKey = QStringLiteral("memo");
+const QString optionalKey = QStringLiteral("optional");
+const QString sizeKey = QStringLiteral("size");
+const QString typeKey = QStringLiteral("type");
+const QString optionsKey = QStringLiteral("options");
+const QString fixWireKey = QStringLiteral("fix");
+const QString fixedArchiveKey = QStringLiteral("fixed");
+
+QStringList textsOf(const std::optional<QJsonArray> &array)
+{
+    QStringList texts;
+    for (const QJsonValue &element : array.value_or(QJsonArray())) {
+        const QString text = JurvanAPIUtil::stringOrNilOfData(element);
+        if (!text.isNull())
+            texts.append(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+std::shared_ptr<JurvanFormField> JurvanFormField::fromDictionary(const QJsonValue &value)
+{
+    const RecordReader reader(RecordReader::unchecked(value));
+    auto field = std::make_shared<JurvanFormField>();
+    field->name = reader.string(nameKey);
+    field->title = reader.string(titleKey);
+    field->memo = reader.string(memoKey);
+    field->optional = reader.numberToPositive(optionalKey);
+    field->size = reader.numberToInt(sizeKey);
+    field->fieldType = reader.numberToInt(typeKey);
+    field->options = textsOf(reader.array(optionsKey));
+    field->fixed = reader.numberToPositive(fixWireKey);
+    return field;
+}
+
+QVariantMap JurvanFormField::dictionaryDesc() const
+{
+    QVariantMap wire;
+    NSMutableDictionaryUtility::safeSetObject(wire, name, nameKey);
+    NSMutableDictionaryUtility::safeSetObject(wire, title, titleKey);
+    NSMutableDictionaryUtility::safeSetObject(wire, memo, memoKey);
+    wire.insert(optionalKey, optional);
+    wire.insert(sizeKey, size);
+    wire.insert(typeKey, fieldType);
+    wire.insert(optionsKey, options);
+    wire.insert(fixWireKey, fixed);
+    return wire;
+}
+
+void JurvanFormField::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(nameKey, name);
+    coder.encodeString(titleKey, title);
+    coder.encodeString(memoKey, memo);
+    coder.encodeBool(optionalKey, optional);
+    coder.encodeInt32(sizeKey, size);
+    coder.encodeInt32(typeKey, fieldType);
+    coder.encodeValue(optionsKey, options);
+    coder.encodeBool(fixedArchiveKey, fixed);
+}
+
+void JurvanFormField::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    name = coder.decodeString(nameKey);
+    title = coder.decodeString(titleKey);
+    memo = coder.decodeString(memoKey);
+    optional = coder.decodeBool(optionalKey);
+    size = coder.decodeInt32(sizeKey);
+    fieldType = coder.decodeInt32(typeKey);
+    options = coder.decodeValue(optionsKey).toStringList();
+    fixed = coder.decodeBool(fixedArchiveKey);
+}

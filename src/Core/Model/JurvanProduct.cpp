@@ -1,0 +1,272 @@
+#include "Core/Model/JurvanProduct.h"
+
+#include "Core/Model/FlashSaleProduct.h"
+#include "Core/Model/GroupProduct.h"
+#include "Core/Model/JurvanShop.h"
+#include "Core/Model/ProductComment.h"
+#include "Core/Model/ProductRecommendInfo.h"
+#include "Core/Model/ProductReview.h"
+#include "Core/Model/SimpleShop.h"
+#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(JurvanProduct)
+
+namespace {
+const QString productIdKey = QStringLiteral("productId");
+const QString nameKey = QStringLiteral("name");
+const QString descKey = QStringLiteral("desc");
+const QString imageIdKey = QStringLiteral("imageId");
+const QString priceKey = QStringLiteral("price");
+const QString regularPriceKey = QStringLiteral("regularPrice");
+const QString itemIdKey = QStringLiteral("itemId");
+const QString rateKey = QStringLiteral("rate");
+const QString stockKey = QStringLiteral("stock");
+const QString reviewCountKey = QStringLiteral("reviewCount");
+const QString commentCountKey = QStringLiteral("commentCount");
+const QString typeKey = QStringLiteral("type");
+const QString pinKey = QStringLiteral("pin");
+const QString statusKey = QStringLiteral("status");
+const QString reviewsKey = QStringLiteral("reviews");
+const QString distanceKey = QStringLiteral("distance");
+const QString commentsKey = QStringLiteral("comments");
+const QString recommendKey = QStringLiteral("recommend");
+const QString simpleShopKey = QStringLiteral("simpleShop");
+
+QStringList imageIdsOf(const std::optional<QJsonArray> &images)
+{
+    QStringList ids;
+    for (const QJsonValue &image : images.value_or(QJsonArray())) {
+        if (!image.isObject())
+            continue;
+        const QString id = RecordReader(image.toObject()).string(imageIdKey);
+        if (!id.isNull())
+            ids.append(id);
+    }
+    return ids;
+}
+
+// Lists that the server sends only when it has something: nil (empty) otherwise.
+template <class Record>
+QList<std::shared_ptr<Record>> nonEmptyList(const RecordReader &reader, const QString &key)
+{
+    const auto array = reader.array(key);
+    if (!array || array->isEmpty())
+        return {};
+    return *RecordLists::listWithArray<Record>(*array);
+}
+
+QList<std::shared_ptr<JurvanProduct>> productsOf(const std::optional<QJsonArray> &array)
+{
+    QList<std::shared_ptr<JurvanProduct>> products;
+    for (const QJsonValue &element : array.value_or(QJsonArray())) {
+        if (auto product = JurvanProduct::productWithDictionary(element))
+            products.append(std::move(product));
+    }
+    return products;
+}
+
+// The page class of each product type, by index.
+const QStringList pageClassNames = {
+    QStringLiteral("BuyerProductDetailViewController"),
+    QStringLiteral("BuyerFlashSaleProductDetailViewController"),
+    QStringLiteral("BuyerGroupProductDetailViewController"),
+};
+
+} // namespace
+
+std::shared_ptr<JurvanProduct> JurvanProduct::productWithDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    switch (RecordReader(*dictionary).stringToInt(typeKey)) {
+    case 0:
+        return fromDictionary(value);
+    case 1:
+        return FlashSaleProduct::fromDictionary(value);
+    case 2:
+        return GroupProduct::fromDictionary(value);
+    default:
+        return nullptr;
+    }
+}
+
+std::shared_ptr<JurvanProduct> JurvanProduct::fromDictionary(const QJsonValue &value)
+{
+    return build<JurvanProduct>(value);
+}
+
+QString JurvanProduct::productControllerClassOfType(qint32 type)
+{
+    return (type >= 0 && type < pageClassNames.size()) ? pageClassNames.at(type) : QString();
+}
+
+std::unique_ptr<QObject> JurvanProduct::controllerWithProductId(const QString &productId, qint32 type,
+                                                               const std::shared_ptr<JurvanShop> &shop)
+{
+    const QString className = productControllerClassOfType(type);
+    if (className.isNull())
+        return nullptr;
+    ScreenRequest request;
+    request.className = className;
+    request.initializer = ScreenRequest::Initializer::WithProductId;
+    request.argument = productId;
+    request.record = shop; // handed to the page's setShop
+    return ViewControllerRegistry::make({request});
+}
+
+void JurvanProduct::readFields(const RecordReader &reader)
+{
+    productId = reader.string(QStringLiteral("id"));
+    name = reader.string(nameKey);
+    desc = reader.string(descKey);
+    imageIds = imageIdsOf(reader.array(QStringLiteral("images")));
+    price = Money::fromText(reader.string(priceKey));
+    regularPrice = Money::fromText(reader.string(regularPriceKey));
+    stock = reader.stringToInt(stockKey);
+    pin = reader.stringToInt(pinKey);
+    type = reader.stringToInt(typeKey);
+    distance = reader.numberToInt(distanceKey);
+    shopId = reader.string(itemIdKey);
+    readStat(reader);
+    status = reader.stringToInt(statusKey);
+    online = (status & 1) == 0;
+    auditing = (status & 2) != 0;
+    deliveryArea = reader.string(QStringLiteral("deliveryArea"));
+    deliveryTime = reader.stringToInt(QStringLiteral("deliveryTime"));
+    reviews = nonEmptyList<ProductReview>(reader, reviewsKey);
+    comments = nonEmptyList<ProductComment>(reader, commentsKey);
+    recommendInfo = ProductRecommendInfo::fromDictionary(reader.raw(recommendKey));
+    relatedProducts = productsOf(reader.array(QStringLiteral("relatedProducts")));
+    simpleShop = SimpleShop::fromDictionary(reader.raw(simpleShopKey));
+    readAdmin(reader);
+    readData(reader);
+}
+
+void JurvanProduct::readStat(const RecordReader &reader)
+{
+    const auto stat = reader.dictionary(QStringLiteral("stat"));
+    if (!stat)
+        return;
+    const RecordReader statReader(*stat);
+    reviewCount = statReader.stringToInt(reviewsKey);
+    commentCount = statReader.stringToInt(commentsKey);
+    rate = statReader.stringToFloat(rateKey);
+    total = statReader.stringToInt(QStringLiteral("total"));
+    finishTotal = statReader.stringToInt(QStringLiteral("finishTotal"));
+}
+
+void JurvanProduct::readAdmin(const RecordReader &reader)
+{
+    const auto admin = reader.dictionary(QStringLiteral("admin"));
+    if (!admin || admin->isEmpty())
+        return;
+    const RecordReader adminReader(*admin);
+    editable = adminReader.stringToInt(QStringLiteral("editable")) > 0;
+    cliped = adminReader.stringToInt(QStringLiteral("cliped")) > 0;
+}
+
+void JurvanProduct::readData(const RecordReader &reader)
+{
+    const auto data = reader.dictionary(QStringLiteral("data"));
+    if (!data || data->isEmpty())
+        return;
+    const RecordReader dataReader(*data);
+    shareDiscount = dataReader.stringToInt(QStringLiteral("shareDiscount")) > 0;
+    const QString commitment = dataReader.string(QStringLiteral("commitment"));
+    if (!commitment.isEmpty())
+        commitments = commitment.split(QLatin1Char(';'));
+    // An image id, a width and a height joined by ";".
+    const QString shareFlowImage = dataReader.string(QStringLiteral("shareFlowImage"));
+    const QStringList parts = shareFlowImage.isEmpty() ? QStringList() : shareFlowImage.split(QLatin1Char(';'));
+    if (parts.size() >= 3) {
+        shareFlowImageId = parts.at(0);
+        shareFlowImageSize = QSizeF(RecordReader::integerValue(parts.at(1)), RecordReader::integerValue(parts.at(2)));
+    }
+    shareFlowURL = dataReader.string(QStringLiteral("shareFlowUrl"));
+}
+
+std::shared_ptr<JurvanProduct> JurvanProduct::copy() const
+{
+    return finishCopy(std::make_shared<JurvanProduct>(*this));
+}
+
+std::shared_ptr<JurvanProduct> JurvanProduct::plainCopy() const
+{
+    return JurvanProduct::copy();
+}
+
+std::shared_ptr<JurvanProduct> JurvanProduct::finishCopy(std::shared_ptr<JurvanProduct> copy) const
+{
+    copy->total = 0;
+    copy->auditing = false;
+    copy->deliveryTime = 0;
+    copy->deliveryArea = QString();
+    copy->recommendInfo = recommendInfo ? recommendInfo->copy() : nullptr;
+    copy->simpleShop = simpleShop ? simpleShop->copy() : nullptr;
+    return copy;
+}
+
+bool JurvanProduct::operator==(const JurvanProduct &other) const
+{
+    return this == &other
+        || (JVSDUtilities::isString(productId, other.productId) && JVSDUtilities::isString(name, other.name)
+            && JVSDUtilities::isString(desc, other.desc) && imageIds == other.imageIds && price == other.price);
+}
+
+QString JurvanProduct::renderJoinedCommitments() const
+{
+    return commitments.isEmpty() ? QString() : commitments.join(QLatin1Char(';'));
+}
+
+void JurvanProduct::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(productIdKey, productId);
+    coder.encodeString(nameKey, name);
+    coder.encodeString(descKey, desc);
+    coder.encodeValue(imageIdKey, imageIds);
+    coder.encodeFloat(priceKey, price.toFloat());
+    coder.encodeFloat(regularPriceKey, regularPrice.toFloat());
+    coder.encodeString(itemIdKey, shopId);
+    coder.encodeFloat(rateKey, rate);
+    coder.encodeInt32(stockKey, stock);
+    coder.encodeInt32(reviewCountKey, reviewCount);
+    coder.encodeInt32(commentCountKey, commentCount);
+    coder.encodeInt32(typeKey, type);
+    coder.encodeInt32(pinKey, pin);
+    coder.encodeInt32(statusKey, status);
+    if (!reviews.isEmpty())
+        coder.encodeObjects(reviewsKey, reviews);
+    coder.encodeInt32(distanceKey, distance);
+    if (!comments.isEmpty())
+        coder.encodeObjects(commentsKey, comments);
+    coder.encodeObject(recommendKey, recommendInfo);
+    coder.encodeObject(simpleShopKey, simpleShop);
+}
+
+void JurvanProduct::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    productId = coder.decodeString(productIdKey);
+    name = coder.decodeString(nameKey);
+    desc = coder.decodeString(descKey);
+    imageIds = coder.decodeValue(imageIdKey).toStringList();
+    price = Money::fromFloat(coder.decodeFloat(priceKey));
+    regularPrice = Money::fromFloat(coder.decodeFloat(regularPriceKey));
+    shopId = coder.decodeString(itemIdKey);
+    rate = coder.decodeFloat(rateKey);
+    stock = coder.decodeInt32(stockKey);
+    reviewCount = coder.decodeInt32(reviewCountKey);
+    commentCount = coder.decodeInt32(commentCountKey);
+    type = coder.decodeInt32(typeKey);
+    pin = coder.decodeInt32(pinKey);
+    status = coder.decodeInt32(statusKey);
+    reviews = coder.decodeObjects<ProductReview>(reviewsKey);
+    distance = coder.decodeInt32(distanceKey);
+    comments = coder.decodeObjects<ProductComment>(commentsKey);
+    recommendInfo = coder.decodeObject<ProductRecommendInfo>(recommendKey);
+    simpleShop = coder.decodeObject<SimpleShop>(simpleShopKey);
+}

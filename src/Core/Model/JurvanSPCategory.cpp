@@ -1,0 +1,82 @@
+#include "Core/Model/JurvanSPCategory.h"
+
+#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(JurvanSPCategory)
+
+namespace {
+const QString idKey = QStringLiteral("id");
+const QString parentKey = QStringLiteral("parent");
+const QString nameKey = QStringLiteral("name");
+const QString lbsKey = QStringLiteral("lbs");
+const QString subCatsKey = QStringLiteral("subCats");
+} // namespace
+
+std::shared_ptr<JurvanSPCategory> JurvanSPCategory::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::dictionaryGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto category = std::make_shared<JurvanSPCategory>();
+    category->catId = reader.string(idKey);
+    category->parentId = reader.string(parentKey);
+    category->catName = reader.string(nameKey);
+    category->lbs = reader.numberToBool(lbsKey);
+    return category;
+}
+
+std::shared_ptr<JurvanSPCategory> JurvanSPCategory::fromClip(const JurvanClip &clip)
+{
+    constexpr qint32 serviceProviderColumn = 2;
+    if (clip.sub != serviceProviderColumn)
+        return nullptr;
+    auto category = std::make_shared<JurvanSPCategory>();
+    category->catId = clip.clipId;
+    category->catName = clip.name;
+    const QJsonValue lbs = clip.params ? clip.params->value(lbsKey) : QJsonValue();
+    category->lbs = RecordReader::intValue(JurvanAPIUtil::stringOrNilOfData(lbs)) > 0;
+    return category;
+}
+
+bool JurvanSPCategory::operator==(const JurvanSPCategory &other) const
+{
+    return this == &other
+        || (JVSDUtilities::isString(catId, other.catId) && JVSDUtilities::isString(parentId, other.parentId)
+            && JVSDUtilities::isString(catName, other.catName) && lbs == other.lbs
+            && JVSDUtilities::isClass(subCats, other.subCats));
+}
+
+QString JurvanSPCategory::description() const
+{
+    return QStringLiteral("<%1: %2; id = %3; parentId = %4; name = %5; lbs = %6; subs = %7>")
+        .arg(codingClassName(), RecordDescription::address(this), RecordDescription::text(catId),
+             RecordDescription::text(parentId), RecordDescription::text(catName),
+             lbs ? QStringLiteral("YES") : QStringLiteral("NO"), QString::number(subCats ? subCats->size() : 0));
+}
+
+void JurvanSPCategory::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(idKey, catId);
+    coder.encodeString(parentKey, parentId);
+    coder.encodeString(nameKey, catName);
+    coder.encodeBool(lbsKey, lbs);
+    RecordCoding::encodeList(coder, subCatsKey, subCats);
+}
+
+void JurvanSPCategory::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    catId = coder.decodeString(idKey);
+    parentId = coder.decodeString(parentKey);
+    catName = coder.decodeString(nameKey);
+    lbs = coder.decodeBool(lbsKey);
+    subCats = RecordCoding::decodeList<JurvanSPCategory>(coder, subCatsKey);
+}

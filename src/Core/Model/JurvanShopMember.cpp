@@ -1,0 +1,47 @@
+#include "Core/Model/JurvanShopMember.h"
+
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(JurvanShopMember)
+
+namespace {
+const QString avatarKey = QStringLiteral("avatar");
+const QString nameKey = QStringLiteral("name");
+const QString phoneKey = QStringLiteral("phone");
+const QString timeKey = QStringLiteral("time");
+const QString userIdKey = QStringLiteral("userId");
+} // namespace
+
+std::shared_ptr<JurvanShopMember> JurvanShopMember::fromDictionary(const QJsonValue &value)
+{
+    const RecordReader reader(RecordReader::unchecked(value));
+    auto member = std::make_shared<JurvanShopMember>();
+    member->avatar = reader.string(avatarKey);
+    member->name = reader.string(nameKey);
+    member->phoneNumber = reader.string(phoneKey);
+    if (reader.number(timeKey))
+        member->joinDate = reader.epochWholeSecondsFromMilliseconds(timeKey);
+    member->userId = reader.string(userIdKey);
+    return member;
+}
+
+void JurvanShopMember::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(avatarKey, avatar);
+    coder.encodeString(nameKey, name);
+    coder.encodeString(userIdKey, userId);
+    coder.encodeString(phoneKey, phoneNumber);
+    coder.encodeDate(timeKey, joinDate);
+}
+
+void JurvanShopMember::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    avatar = coder.decodeString(avatarKey);
+    name = coder.decodeString(nameKey);
+    userId = coder.decodeString(userIdKey);
+    phoneNumber = coder.decodeString(phoneKey);
+    joinDate = coder.decodeDate(timeKey);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// An amount of money in whole cents, so that prices, totals and discounts stay exact with two
+// decimals where a float would drift. The server sends amounts as decimal text or numbers; the
+// device archives keep them as floats, which convert back to the nearest cent.
+class Money
+{
+public:
+    constexpr Money() = default;
+
+    static constexpr Money fromCents(qint64 cents) { return Money(cents); }
+    // The leading decimal number of the text (blanks, sign, digits, fraction, exponent), rounded
+    // half away from zero to the cent; 0 when there is none or it cannot be held.
+    static Money fromText(const QString &text);
+    static Money fromDouble(double amount);
+    static Money fromFloat(float amount) { return fromDouble(double(amount)); }
+
+    constexpr qint64 cents() const { return m_cents; }
+    double toDouble() const { return double(m_cents) / 100.0; }
+    float toFloat() const { return float(toDouble()); }
+    // "12.50": always two decimals, no sign for zero.
+    QString toText() const;
+
+    constexpr bool isZero() const { return m_cents == 0; }
+    friend constexpr bool operator==(Money a, Money b) = default;
+    friend constexpr auto operator<=>(Money a, Money b) = default;
+    // Saturates instead of overflowing.
+    friend Money operator-(Money a, Money b);
+
+private:
+    constexpr explicit Money(qint64 cents) : m_cents(cents) {}
+    static Money fromRoundedCents(double cents);
+
+    qint64 m_cents = 0;
+};

@@ -1,0 +1,69 @@
+#include "Core/Model/ProductComment.h"
+
+#include "Core/Model/EpochDate.h"
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+
+PF_REGISTER_CODING(ProductComment)
+
+namespace {
+const QString idKey = QStringLiteral("id");
+const QString hotKey = QStringLiteral("hot");
+const QString textKey = QStringLiteral("text");
+const QString nameKey = QStringLiteral("name");
+const QString imageKey = QStringLiteral("image");
+const QString userIdKey = QStringLiteral("userId");
+const QString createTimeKey = QStringLiteral("createTime");
+const QString likesKey = QStringLiteral("likes");
+const QString likedKey = QStringLiteral("liked");
+const QString userNameArchiveKey = QStringLiteral("userName");
+const QString userAvatarArchiveKey = QStringLiteral("userAvatar");
+} // namespace
+
+std::shared_ptr<ProductComment> ProductComment::fromDictionary(const QJsonValue &value)
+{
+    const auto dictionary = RecordReader::standardGuard(value);
+    if (!dictionary)
+        return nullptr;
+    const RecordReader reader(*dictionary);
+    auto comment = std::make_shared<ProductComment>();
+    comment->commentId = reader.string(idKey);
+    comment->hot = reader.stringToInt(hotKey) > 0;
+    comment->content = reader.string(textKey);
+    comment->userName = reader.string(nameKey);
+    comment->userAvatar = reader.string(imageKey);
+    comment->userId = reader.string(userIdKey);
+    // Seconds, not milliseconds, sent as a number or as text; missing gives the epoch itself.
+    comment->createTime = EpochDate::fromSeconds(RecordReader::integerValue(reader.string(createTimeKey)));
+    comment->likedCount = reader.stringToInt(likesKey);
+    comment->liked = reader.stringToInt(likedKey) > 0;
+    return comment;
+}
+
+void ProductComment::encodeWithCoder(pf::KeyedArchiver &coder) const
+{
+    coder.encodeString(idKey, commentId);
+    coder.encodeString(textKey, content);
+    coder.encodeBool(hotKey, hot);
+    coder.encodeString(userNameArchiveKey, userName);
+    coder.encodeString(userIdKey, userId);
+    coder.encodeString(userAvatarArchiveKey, userAvatar);
+    coder.encodeDate(createTimeKey, createTime);
+    coder.encodeBool(likedKey, liked);
+    coder.encodeInt32(likesKey, likedCount);
+}
+
+void ProductComment::initWithCoder(const pf::KeyedUnarchiver &coder)
+{
+    commentId = coder.decodeString(idKey);
+    content = coder.decodeString(textKey);
+    hot = coder.decodeBool(hotKey);
+    userName = coder.decodeString(userNameArchiveKey);
+    userId = coder.decodeString(userIdKey);
+    userAvatar = coder.decodeString(userAvatarArchiveKey);
+    createTime = coder.decodeDate(createTimeKey);
+    liked = coder.decodeBool(likedKey);
+    likedCount = coder.decodeInt32(likesKey);
+}
