@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+// Archive files written and removed off the GUI thread (through the archive write queue, in
+// call order), remembered until the queue has done them, so that a read right after a save sees
+// what was saved. GUI thread only.
+class PendingArchiveWrites
+{
+public:
+    PendingArchiveWrites() = delete;
+
+    // Empty data (a root that could not be archived) writes nothing.
+    static void write(const QString &path, const QByteArray &data);
+    static void remove(const QString &path);
+    // The archive's root as it will be once the queue is done; invalid when there is none.
+    static QVariant unarchive(const QString &path);
+
+private:
+    static void remember(const QString &path, const QByteArray &data);
+};

@@ -1,0 +1,293 @@
+#include "Core/Config/JurvanAppStatus.h"
+
+#include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/Config/PerAppKey.h"
+#include "Core/Config/VIPStatus.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanBannerAdInfo.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanDraft.h"
+#include "Core/Model/JurvanHeadline.h"
+#include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanPublic.h"
+#include "Core/Model/JurvanPublicTask.h"
+#include "Core/Model/JurvanScoreRule.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/JurvanUserContact.h"
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+struct DraftListSlot
+{
+    JurvanAppStatus::DraftList JurvanAppStatus::*list;
+    QString name;
+};
+
+// In the order of saving: all, article, post, zone post, confirm.
+const DraftListSlot draftListSlots[] = {
+    {&JurvanAppStatus::allDrafts, JurvanSDLibraryDrafts::AllDraftsName},
+    {&JurvanAppStatus::articleDrafts, JurvanSDLibraryDrafts::ArticleDraftsName},
+    {&JurvanAppStatus::postDrafts, JurvanSDLibraryDrafts::PostDraftsName},
+    {&JurvanAppStatus::zonePostDrafts, JurvanSDLibraryDrafts::ZonePostDraftsName},
+    {&JurvanAppStatus::confirmDrafts, JurvanSDLibraryDrafts::ConfirmDraftsName},
+};
+
+const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
+const QString weiboStatusChangedNotification = QStringLiteral("Notification_WeiboStatusChanged");
+
+QString summaryOf(const JurvanPublic &message)
+{
+    if (message.type == 2.0)
+        return QStringLiteral("[语音]");
+    if (message.type == 1.0)
+        return QStringLiteral("[图片]");
+    if (!message.stickerIcon.isNull() && !message.stickerId.isNull())
+        return QStringLiteral("[动画表情]");
+    return message.message;
+}
+
+pf::UserDefaults &defaults()
+{
+    return pf::UserDefaults::standardUserDefaults();
+}
+
+} // namespace
+
+JurvanAppStatus &JurvanAppStatus::sharedInstance()
+{
+    static JurvanAppStatus status;
+    return status;
+}
+
+JurvanAppStatus::JurvanAppStatus(QObject *parent) : QObject(parent)
+{
+    auto &center = pf::NotificationCenter::defaultCenter();
+    for (const QString &name : {weiboStatusChangedNotification, VIPStatus::ChangedNotification})
+        center.addObserver(this, name, [this](const pf::Notification &) { clearPublicTasks(); });
+}
+
+JurvanAppStatus::ClipList JurvanAppStatus::typeZeroColumns(const std::function<bool(const JurvanClip &)> &keep) const
+{
+    ClipList columns;
+    for (const auto &column : userColumns) {
+        if (column && column->type.value_or(0) == 0 && keep(*column))
+            columns.append(column);
+    }
+    return columns;
+}
+
+JurvanAppStatus::ClipList JurvanAppStatus::normalColumns() const
+{
+    return typeZeroColumns([](const JurvanClip &) { return true; });
+}
+
+JurvanAppStatus::ClipList JurvanAppStatus::editableColumns() const
+{
+    return typeZeroColumns([](const JurvanClip &column) { return column.editable; });
+}
+
+JurvanAppStatus::ClipList JurvanAppStatus::contribArticleColumns() const
+{
+    return typeZeroColumns([](const JurvanClip &column) { return column.contrib && column.sub == 0; });
+}
+
+JurvanAppStatus::ClipList JurvanAppStatus::contribFormColumns() const
+{
+    return typeZeroColumns([](const JurvanClip &column) { return column.contrib && column.sub == 1; });
+}
+
+QString JurvanAppStatus::getDialogColumnName() const
+{
+    for (const auto &column : userColumns) {
+        if (column && column->type == 6.0)
+            return column->name;
+    }
+    return {};
+}
+
+void JurvanAppStatus::setBuildDefaultTemplate(const QString &templateIndex)
+{
+    m_buildDefaultTemplate = templateIndex;
+    const qint64 index = RecordReader::integerValue(templateIndex);
+    m_defaultLayoutType = index >= 0 && index <= 8 ? JurvanClip::layoutForTemplateIndex(index) : 10;
+}
+
+void JurvanAppStatus::setOtherUserLikedArticlesNext(const QString &next, const QString &user)
+{
+    otherUserLikedArticlesNext.insert(user, next);
+}
+
+void JurvanAppStatus::loadAllDrafts()
+{
+    for (const DraftListSlot &slot : draftListSlots)
+        this->*slot.list = JurvanSDLibraryDrafts::localDraftsWithName(slot.name);
+}
+
+void JurvanAppStatus::saveAllDrafts()
+{
+    for (const DraftListSlot &slot : draftListSlots) {
+        const DraftList &drafts = this->*slot.list;
+        if (!drafts)
+            continue;
+        if (drafts->isEmpty())
+            JurvanSDLibraryDrafts::removeDrafts(slot.name);
+        else
+            JurvanSDLibraryDrafts::saveDrafts(*drafts, slot.name);
+    }
+}
+
+const JurvanAppStatus::PublicTaskList &JurvanAppStatus::publicTaskList()
+{
+    if (!m_publicTaskList)
+        m_publicTaskList = JurvanSDLibraryPublics::publicTaskList();
+    return *m_publicTaskList;
+}
+
+void JurvanAppStatus::setPublicTaskList(const PublicTaskList &tasks)
+{
+    if (publicTaskList() == tasks)
+        return;
+    m_publicTaskList = tasks;
+    storePublicTaskList();
+}
+
+void JurvanAppStatus::updatePublicTask(const QString &taskId, const std::shared_ptr<JurvanPublic> &message)
+{
+    if (!message)
+        return;
+    publicTaskList();
+    PublicTaskList &tasks = *m_publicTaskList;
+    const auto task = std::find_if(tasks.begin(), tasks.end(),
+                                   [&taskId](const auto &candidate) { return candidate && candidate->taskId == taskId; });
+    if (task != tasks.end() && (*task)->updateTime.isValid() && message->postTime.isValid()
+        && (*task)->updateTime < message->postTime) {
+        (*task)->updateTime = message->postTime;
+        (*task)->message = summaryOf(*message);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const auto &a, const auto &b) {
+        if (!a || !b)
+            return a && !b;
+        return a->updateTime > b->updateTime;
+    });
+    storePublicTaskList();
+}
+
+void JurvanAppStatus::clearPublicTasks()
+{
+    m_publicTaskList.reset();
+}
+
+void JurvanAppStatus::storePublicTaskList()
+{
+    if (m_publicTaskList->isEmpty())
+        JurvanSDLibraryPublics::removePublicTaskList();
+    else
+        JurvanSDLibraryPublics::savePublicTaskList(*m_publicTaskList);
+}
+
+QString JurvanAppStatus::naviTitleImage()
+{
+    if (m_naviTitleImage.isNull()) {
+        const QString stored = defaults().stringForKey(PerAppKey::forName(naviTitleImageName));
+        m_naviTitleImage = stored.isNull() ? QStringLiteral("") : stored;
+    }
+    return m_naviTitleImage;
+}
+
+void JurvanAppStatus::setNaviTitleImage(const QString &image)
+{
+    defaults().setObject(image, PerAppKey::forName(naviTitleImageName));
+    defaults().synchronize();
+    m_naviTitleImage = image;
+}
+
+void JurvanAppStatus::saveLocation(const QString &location)
+{
+    m_locationStr = location;
+    m_locationTime = pf::Clock::now();
+    defaults().setObject(m_locationStr, LocationKey);
+    defaults().setObject(m_locationTime, LocationTimeKey);
+    defaults().synchronize();
+}
+
+QString JurvanAppStatus::locationStr()
+{
+    if (m_locationStr.isNull())
+        loadLocation();
+    const bool expired = !m_locationTime.isValid()
+        || m_locationTime.secsTo(pf::Clock::now()) >= LocationLifetimeSeconds;
+    if (!m_locationStr.isEmpty() && expired)
+        clearLocation();
+    return m_locationStr;
+}
+
+QDateTime JurvanAppStatus::locationTime()
+{
+    if (!m_locationTime.isValid())
+        loadLocation();
+    return m_locationTime;
+}
+
+void JurvanAppStatus::loadLocation()
+{
+    m_locationStr = defaults().stringForKey(LocationKey);
+    m_locationTime = defaults().objectForKey(LocationTimeKey).toDateTime();
+}
+
+void JurvanAppStatus::clearLocation()
+{
+    m_locationStr = QString();
+    m_locationTime = QDateTime();
+    defaults().removeObjectForKey(LocationKey);
+    defaults().removeObjectForKey(LocationTimeKey);
+    defaults().synchronize();
+}
+
+void JurvanAppStatus::setScoreRulesData(const QJsonValue &rules)
+{
+    QList<std::shared_ptr<JurvanScoreRule>> list;
+    QHash<QString, std::shared_ptr<JurvanScoreRule>> byType;
+    for (const QJsonValue &element : rules.toArray()) {
+        auto rule = JurvanScoreRule::fromDictionary(element);
+        if (!rule)
+            continue;
+        if (!rule->type().isEmpty())
+            byType.insert(rule->type(), rule);
+        list.append(std::move(rule));
+    }
+    m_scoreRules = list;
+    m_scoreRuleForType = byType;
+}
+
+void JurvanAppStatus::clearStatus()
+{
+    userArticles.clear();
+    headlines.reset();
+    userColumns.clear();
+    posts.clear();
+    clipItemsNext.clear();
+    lastMPId = QString();
+    feedsNext = QString();
+    articleDrafts.reset();
+    allDrafts.reset();
+    postDrafts.reset();
+    zonePostDrafts.reset();
+    confirmDrafts.reset();
+    m_publicTaskList.reset();
+    m_naviTitleImage = QString();
+    userTabColumns.clear();
+    userTabMoreColumns.clear();
+    adHeadlineArticles.clear();
+    adHeadlines.clear();
+    contribUserContact.reset();
+    userInfos.clear();
+}

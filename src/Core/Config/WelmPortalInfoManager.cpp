@@ -1,0 +1,166 @@
+#include "Core/Config/WelmPortalInfoManager.h"
+
+#include "Core/Config/BuildParameterMerge.h"
+#include "Core/Config/BuildParameters.h"
+#include "Core/Config/BuildSettings.h"
+#include "Core/Config/ConfigDictionary.h"
+#include "Core/Config/MainBundle.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/PropertyList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+WelmPortalInfoManager *WelmPortalInfoManager::defaultManager()
+{
+    static const std::unique_ptr<WelmPortalInfoManager> manager(
+        BuildSettings::isPortalBuild() ? new WelmPortalInfoManager : nullptr);
+    return manager.get();
+}
+
+QString WelmPortalInfoManager::portalPlistPathFromCache()
+{
+    return QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("portal.plist"));
+}
+
+WelmPortalInfoManager::WelmPortalInfoManager()
+{
+    reloadInfo();
+}
+
+WelmPortalInfoManager::~WelmPortalInfoManager() = default;
+
+void WelmPortalInfoManager::reloadInfo()
+{
+    QString source = portalPlistPathFromCache();
+    if (!QFileInfo::exists(source)) {
+        source = MainBundle::pathForResource(QStringLiteral("portal"), QStringLiteral("plist"));
+        if (!source.isNull())
+            QFile::copy(source, portalPlistPathFromCache());
+    }
+    if (const auto plist = ConfigDictionary::readFile(source))
+        loadFromDictionary(*plist);
+}
+
+void WelmPortalInfoManager::loadFromDictionary(const QVariantMap &plist)
+{
+    const ConfigDictionary values(plist);
+    m_appAbout = values.text(QStringLiteral("APPABOUT"));
+    m_umengId = values.text(QStringLiteral("UMENGID"));
+    m_showAd = values.isOn(QStringLiteral("SHOWAD"));
+    m_adslotId = values.text(QStringLiteral("ADSLOTID"));
+    m_splashAdSlotId = values.text(QStringLiteral("SplashAdSlotId"));
+    m_loginType = values.loginType(QStringLiteral("LOGINREQUIRED"));
+    m_theme = values.text(QStringLiteral("THEME"));
+    m_push = values.isOn(QStringLiteral("PUSH"));
+    m_wxKey = values.text(QStringLiteral("WXAPPID"));
+    m_qqAppId = values.text(QStringLiteral("QQAppId"));
+    m_globalShareType = values.text(QStringLiteral("GLOBALSHARE"));
+    m_globalClipLayout = values.text(QStringLiteral("GLOBALCLIPLAYOUT"));
+    m_naviBigImage = values.text(QStringLiteral("NAVIBIGIMG"));
+    m_noteStyle = values.text(QStringLiteral("ARTICLENOTESTYLE"));
+    m_qrImage = values.text(QStringLiteral("QRIMAGE"));
+    m_barURL = values.text(QStringLiteral("BARURL"));
+    m_showTasksListInPublic = true;
+    m_supportOrderFunction = values.isOn(QStringLiteral("SUPPORTORDER"));
+    m_showFeedTitleImage = m_theme == WelmAppInfoManager::FeedTitleImageTheme;
+    m_hasUsedApp = values.boolValue(QStringLiteral("HASUSEDAPP"));
+    const QString amapKey = values.text(QStringLiteral("AMAPKEY"));
+    if (!amapKey.isEmpty())
+        m_amapKey = amapKey;
+}
+
+void WelmPortalInfoManager::updateInfo(const QJsonValue &buildParameters)
+{
+    const auto parameters = BuildParameters::from(buildParameters);
+    if (!parameters)
+        return;
+    const QString path = portalPlistPathFromCache();
+    // A copy that does not parse is replaced by the merge rather than by an empty list.
+    QVariantMap plist = ConfigDictionary::readFile(path).value_or(QVariantMap());
+    plist.insert(QStringLiteral("APPID"), BuildSettings::portalId());
+    BuildParameterMerge::mergeTopLevel(plist, *parameters);
+    if (const auto runtime = parameters->runtime())
+        mergeRuntime(plist, *runtime);
+    pf::PropertyList::writeXmlFile(plist, path);
+}
+
+void WelmPortalInfoManager::mergeRuntime(QVariantMap &plist, const BuildParameters &runtime)
+{
+    const auto copy = [&](const char *runtimeKey, const char *plistKey) {
+        return BuildParameterMerge::copyRuntimeText(plist, runtime, QLatin1String(runtimeKey),
+                                                    QLatin1String(plistKey));
+    };
+    const auto setIfWritten = [](QString &property, const QString &text) {
+        if (!text.isNull())
+            property = text;
+    };
+    copy("share", "GLOBALSHARE");
+    setIfWritten(m_qqAppId, copy("qqKey", "QQAppId"));
+    setIfWritten(m_wxKey, copy("wxKey", "WXAPPID"));
+    setIfWritten(m_barURL, copy("barURL", "BARURL"));
+    setIfWritten(m_splashAdSlotId, copy("splashAdSlot", "SplashAdSlotId"));
+    copy("order", "SUPPORTORDER");
+}
+
+void WelmPortalInfoManager::synchronize()
+{
+    // The values are taken here, on the owner's thread; only the copy crosses to the writer.
+    m_writes.async([values = snapshot(), path = portalPlistPathFromCache()] {
+        if (!QFileInfo::exists(path))
+            pf::PropertyList::writeXmlFile(QVariantMap(), path);
+        auto plist = ConfigDictionary::readFile(path);
+        if (!plist)
+            return;
+        plist->insert(values);
+        pf::PropertyList::writeXmlFile(*plist, path);
+    });
+}
+
+QVariantMap WelmPortalInfoManager::snapshot() const
+{
+    QVariantMap values;
+    const auto set = [&values](const char *key, const QString &value) {
+        NSMutableDictionaryUtility::safeSetObject(values, value, QLatin1String(key));
+    };
+    set("SHOWAD", flag(m_showAd));
+    set("ADSLOTID", m_adslotId);
+    set("DOMAINHOST", m_domainHost);
+    set("UMENGID", m_umengId);
+    set("APPABOUT", m_appAbout);
+    set("LOGINREQUIRED", flag(m_loginType != 0));
+    set("THEME", m_theme);
+    set("PUSH", flag(m_push));
+    set("GLOBALCLIPLAYOUT", m_globalClipLayout);
+    set("NAVIBIGIMG", m_naviBigImage);
+    set("ARTICLENOTESTYLE", m_noteStyle);
+    set("GLOBALSHARE", m_globalShareType);
+    set("QQAppId", m_qqAppId);
+    set("WXAPPID", m_wxKey);
+    set("BARURL", m_barURL);
+    set("SplashAdSlotId", m_splashAdSlotId);
+    set("SUPPORTORDER", flag(m_supportOrderFunction));
+    set("QRIMAGE", m_qrImage);
+    set("HASUSEDAPP", flag(m_hasUsedApp));
+    set("AMAPKEY", m_amapKey);
+    return values;
+}
+
+bool WelmPortalInfoManager::waitForPendingWrites(int milliseconds)
+{
+    return m_writes.waitForDone(milliseconds);
+}

@@ -1,0 +1,38 @@
+#include "Core/Utilities/RelativeTimeText.h"
+
+#include "Core/API/JsonNumber.h"
+#include "Platform/Foundation/TimeZones.h"
+
+#include <cmath>
+
+namespace {
+
+QString calendarText(const QDate &date, const QDate &today)
+{
+    if (date.year() != today.year())
+        return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+    if (date.dayOfYear() + 1 == today.dayOfYear())
+        return QStringLiteral("昨天");
+    if (date.dayOfYear() + 2 == today.dayOfYear())
+        return QStringLiteral("前天");
+    return QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
+}
+
+} // namespace
+
+QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
+{
+    // Whole seconds of now in 64 bits: a 32-bit "now" would turn negative in 2038.
+    const double elapsed = double(now.toSecsSinceEpoch()) - seconds;
+    const double hours = std::trunc(elapsed / 3600.0);
+    if (hours > 23) {
+        const QTimeZone zone = pf::TimeZones::device();
+        const QDateTime then = QDateTime::fromMSecsSinceEpoch(JsonNumber::toInt64(seconds * 1000.0), zone);
+        return calendarText(then.date(), now.toTimeZone(zone).date());
+    }
+    if (hours >= 1)
+        return QStringLiteral("%1小时前").arg(JsonNumber::toInt64(hours));
+    if (elapsed < 60)
+        return QStringLiteral("刚刚");
+    return QStringLiteral("%1分钟前").arg(JsonNumber::toInt64(elapsed / 60.0));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+
+namespace pf {
+
+class TextInputResponder;
+class View;
+
+// Which text input is being edited: at most one in the process, as on the phone. Inputs report
+// here when they begin and end editing; the simulated keyboard follows.
+class FirstResponder
+{
+public:
+    static TextInputResponder *current();
+    // The input that begins editing; the one before must have resigned.
+    static void began(TextInputResponder *input);
+    static void ended(TextInputResponder *input);
+    // Ends editing of the input being edited when it lies within the view (any view when null);
+    // answers whether nothing within it is being edited afterwards.
+    static bool endEditing(View *within, bool force);
+};
+
+} // namespace pf

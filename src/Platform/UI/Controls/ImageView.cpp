@@ -1,0 +1,182 @@
+#include "Platform/UI/Controls/ImageView.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace pf {
+
+ImageView::ImageView(QWidget *parent) : View(parent)
+{
+    init();
+}
+
+ImageView::ImageView(const QRectF &frame, QWidget *parent) : View(frame, parent)
+{
+    init();
+}
+
+ImageView::ImageView(const Image &image, QWidget *parent) : View(QRectF(QPointF(0, 0), image.size()), parent)
+{
+    init();
+    m_image = image;
+}
+
+ImageView::~ImageView() = default;
+
+void ImageView::init()
+{
+    setUserInteractionEnabled(false);
+}
+
+void ImageView::setImage(const Image &image)
+{
+    m_remote.cancel();
+    showImage(image);
+}
+
+void ImageView::showImage(const Image &image)
+{
+    m_image = image;
+    update();
+}
+
+void ImageView::setHighlightedImage(const Image &image)
+{
+    m_highlightedImage = image;
+    update();
+}
+
+void ImageView::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    update();
+}
+
+void ImageView::setContentMode(ContentMode mode)
+{
+    m_contentMode = mode;
+    update();
+}
+
+QRectF ImageView::imageRect(ContentMode mode, const QSizeF &imageSize, const QRectF &bounds)
+{
+    if (imageSize.isEmpty())
+        return {};
+    QSizeF size = imageSize;
+    switch (mode) {
+    case ContentMode::ScaleToFill:
+    case ContentMode::Redraw:
+        return bounds;
+    case ContentMode::ScaleAspectFit:
+        size.scale(bounds.size(), Qt::KeepAspectRatio);
+        break;
+    case ContentMode::ScaleAspectFill:
+        size.scale(bounds.size(), Qt::KeepAspectRatioByExpanding);
+        break;
+    default:
+        break;
+    }
+    const qreal left = bounds.left();
+    const qreal right = bounds.right() - size.width();
+    const qreal centreX = bounds.center().x() - size.width() / 2;
+    const qreal top = bounds.top();
+    const qreal bottom = bounds.bottom() - size.height();
+    const qreal centreY = bounds.center().y() - size.height() / 2;
+    QPointF origin(centreX, centreY);
+    switch (mode) {
+    case ContentMode::Top: origin = {centreX, top}; break;
+    case ContentMode::Bottom: origin = {centreX, bottom}; break;
+    case ContentMode::Left: origin = {left, centreY}; break;
+    case ContentMode::Right: origin = {right, centreY}; break;
+    case ContentMode::TopLeft: origin = {left, top}; break;
+    case ContentMode::TopRight: origin = {right, top}; break;
+    case ContentMode::BottomLeft: origin = {left, bottom}; break;
+    case ContentMode::BottomRight: origin = {right, bottom}; break;
+    default: break;
+    }
+    return QRectF(origin, size);
+}
+
+void ImageView::setAnimationImages(const QList<Image> &images)
+{
+    stopAnimating();
+    m_animationImages = images;
+}
+
+void ImageView::setAnimationDuration(qreal seconds)
+{
+    m_animationDuration = std::max<qreal>(0, seconds);
+}
+
+void ImageView::setAnimationRepeatCount(int count)
+{
+    m_repeatCount = std::max(0, count);
+}
+
+void ImageView::startAnimating()
+{
+    if (m_animationImages.isEmpty() || isAnimating())
+        return;
+    if (!m_animationTimer) {
+        m_animationTimer = new QTimer(this);
+        connect(m_animationTimer, &QTimer::timeout, this, &ImageView::advanceFrame);
+    }
+    const qreal duration = m_animationDuration > 0 ? m_animationDuration : m_animationImages.size() / 30.0;
+    m_frame = 0;
+    m_passes = 0;
+    m_animationTimer->start(std::max(1, int(duration * 1000 / m_animationImages.size())));
+    update();
+}
+
+void ImageView::stopAnimating()
+{
+    if (m_animationTimer)
+        m_animationTimer->stop();
+    update();
+}
+
+bool ImageView::isAnimating() const
+{
+    return m_animationTimer && m_animationTimer->isActive();
+}
+
+void ImageView::advanceFrame()
+{
+    if (++m_frame >= m_animationImages.size()) {
+        m_frame = 0;
+        if (m_repeatCount > 0 && ++m_passes >= m_repeatCount) {
+            stopAnimating();
+            return;
+        }
+    }
+    update();
+}
+
+void ImageView::loadImage(const RemoteImageSlot::Request &request)
+{
+    m_remote.load(request, bounds().size(), [this](const Image &image) { showImage(image); });
+}
+
+void ImageView::cancelImageLoad()
+{
+    m_remote.cancel();
+}
+
+QSizeF ImageView::sizeThatFits(const QSizeF &size) const
+{
+    Q_UNUSED(size);
+    return m_image.size();
+}
+
+void ImageView::draw(QPainter &painter)
+{
+    Image shown = m_highlighted && !m_highlightedImage.isNull() ? m_highlightedImage : m_image;
+    if (isAnimating())
+        shown = m_animationImages.value(m_frame);
+    if (shown.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    shown.draw(painter, imageRect(m_contentMode, shown.size(), bounds()));
+}
+
+} // namespace pf

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace pf {
+
+class View;
+
+// What the first-responder bookkeeping needs of a text input (text fields and text views).
+class TextInputResponder
+{
+public:
+    virtual ~TextInputResponder() = default;
+
+    // A forced resign ends editing even when the input's delegate would keep it.
+    virtual bool resignFirstResponder(bool force) = 0;
+    virtual View *responderView() = 0;
+};
+
+} // namespace pf

@@ -1,0 +1,122 @@
+#include "Platform/UI/Images/Image.h"
+
+#include "Platform/UI/Images/NineSlice.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QTransform>
+
+namespace pf {
+
+namespace {
+
+bool isSideways(Image::Orientation orientation)
+{
+    using O = Image::Orientation;
+    return orientation == O::Left || orientation == O::Right || orientation == O::LeftMirrored
+        || orientation == O::RightMirrored;
+}
+
+// The turn that brings a stored bitmap upright; mirrored forms flip first.
+QTransform uprightTransform(Image::Orientation orientation)
+{
+    using O = Image::Orientation;
+    QTransform transform;
+    switch (orientation) {
+    case O::Up: break;
+    case O::Down: transform.rotate(180); break;
+    case O::Left: transform.rotate(-90); break;
+    case O::Right: transform.rotate(90); break;
+    case O::UpMirrored: transform.scale(-1, 1); break;
+    case O::DownMirrored: transform.scale(1, -1); break;
+    case O::LeftMirrored: transform.scale(-1, 1).rotate(-90); break;
+    case O::RightMirrored: transform.scale(-1, 1).rotate(90); break;
+    }
+    return transform;
+}
+
+} // namespace
+
+Image::Image(const QImage &bitmap, qreal scale, Orientation orientation)
+    : m_bitmap(bitmap), m_scale(scale > 0 ? scale : 1.0), m_orientation(orientation)
+{
+    m_bitmap.setDevicePixelRatio(m_scale);
+}
+
+Image Image::fromFile(const QString &path, qreal scale)
+{
+    return Image(QImage(path), scale);
+}
+
+Image Image::fromData(const QByteArray &data, qreal scale)
+{
+    return Image(QImage::fromData(data), scale);
+}
+
+QSizeF Image::size() const
+{
+    if (isNull())
+        return QSizeF(0, 0);
+    const QSizeF stored(m_bitmap.width() / m_scale, m_bitmap.height() / m_scale);
+    return isSideways(m_orientation) ? stored.transposed() : stored;
+}
+
+QImage Image::uprightBitmap() const
+{
+    if (m_orientation == Orientation::Up || isNull())
+        return m_bitmap;
+    QImage upright = m_bitmap.transformed(uprightTransform(m_orientation));
+    upright.setDevicePixelRatio(m_scale);
+    return upright;
+}
+
+Image Image::withOrientation(Orientation orientation) const
+{
+    Image copy = *this;
+    copy.m_orientation = orientation;
+    return copy;
+}
+
+Image Image::resizableWithCapInsets(const QMarginsF &capInsets) const
+{
+    Image copy = *this;
+    copy.m_capInsets = capInsets;
+    copy.m_resizable = true;
+    return copy;
+}
+
+Image Image::tinted(const QColor &color) const
+{
+    if (isNull())
+        return *this;
+    QImage tinted = m_bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), tinted.deviceIndependentSize()), color);
+    painter.end();
+    Image copy = *this;
+    copy.m_bitmap = tinted;
+    return copy;
+}
+
+void Image::draw(QPainter &painter, const QRectF &target) const
+{
+    if (isNull() || target.isEmpty())
+        return;
+    const QImage upright = uprightBitmap();
+    const QSizeF pointSize = size();
+    if (!m_resizable) {
+        painter.drawImage(target, upright, QRectF(QPointF(0, 0), QSizeF(upright.size())));
+        return;
+    }
+    // Smoothing would sample across the seams between slices.
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const NineSlice::Patch &patch : NineSlice::patches(pointSize, m_capInsets, target)) {
+        const QRectF source(patch.source.topLeft() * m_scale, patch.source.size() * m_scale);
+        painter.drawImage(patch.target, upright, source);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+} // namespace pf

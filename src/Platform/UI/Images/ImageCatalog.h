@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/UI/Images/Image.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+
+namespace pf {
+
+// Images of the application's resources by name. A name without a suffix means ".png"; on a
+// screen of scale 2 the "@2x" file is preferred over the plain one. Folders are searched in order
+// (a skin's folder goes before the resources), and every found image is kept for reuse.
+class ImageCatalog
+{
+public:
+    static ImageCatalog &shared();
+
+    ImageCatalog();
+
+    void setSearchFolders(const QStringList &folders);
+    QStringList searchFolders() const;
+    // Which files are preferred: the main screen's scale unless set.
+    void setScreenScale(qreal scale);
+    qreal screenScale() const;
+
+    // A null image when no folder holds the name or the name tries to leave the folders.
+    Image named(const QString &name);
+    // The file that `named` would read, and its scale; an empty path when there is none.
+    QString pathForName(const QString &name, qreal *scale = nullptr) const;
+
+private:
+    struct Candidate
+    {
+        QString fileName;
+        qreal scale;
+    };
+    QList<Candidate> candidatesFor(const QString &name) const;
+
+    mutable QMutex m_mutex;
+    QStringList m_folders;
+    qreal m_screenScale;
+    QHash<QString, Image> m_images;
+};
+
+} // namespace pf

@@ -1,0 +1,87 @@
+#include "Platform/UI/Images/ImageDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cmath>
+
+namespace pf {
+
+namespace {
+
+QMutex observerMutex;
+ImageDecoder::Observer observer;
+
+// Covering size in points of a source whose pixels count as points, and the ratio used.
+QSizeF coveringPoints(const QSizeF &source, const QSizeF &display)
+{
+    const bool hasWidth = display.width() > 0;
+    const bool hasHeight = display.height() > 0;
+    qreal ratio = 0;
+    if (hasWidth && hasHeight)
+        ratio = std::min(source.width() / display.width(), source.height() / display.height());
+    else if (hasWidth)
+        ratio = source.width() / display.width();
+    else if (hasHeight)
+        ratio = source.height() / display.height();
+    if (ratio <= 0)
+        return source;
+    return source / ratio;
+}
+
+void notifyObserver(const QSize &source, const QSize &decoded)
+{
+    QMutexLocker lock(&observerMutex);
+    if (observer)
+        observer(source, decoded);
+}
+
+} // namespace
+
+void ImageDecoder::setObserver(Observer newObserver)
+{
+    QMutexLocker lock(&observerMutex);
+    observer = std::move(newObserver);
+}
+
+Image ImageDecoder::decode(const QByteArray &data, const Target &target)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    QSize stored = reader.size();
+    if (!stored.isValid())
+        return {};
+    // The reader scales before it turns the image upright, so sizes are worked out upright
+    // and the scaled size is given as stored.
+    const bool sideways = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSizeF upright = sideways ? QSizeF(stored.transposed()) : QSizeF(stored);
+
+    const bool fullSize = target.displaySize.width() <= 0 && target.displaySize.height() <= 0;
+    const QSizeF cover = fullSize ? upright : coveringPoints(upright, target.displaySize);
+    const QSizeF wantedPixels = fullSize ? upright : cover * target.screenScale;
+    if (wantedPixels.width() < upright.width() && wantedPixels.height() < upright.height()) {
+        const QSize scaled(std::max(1, int(std::ceil(wantedPixels.width()))), std::max(1, int(std::ceil(wantedPixels.height()))));
+        reader.setScaledSize(sideways ? scaled.transposed() : scaled);
+    }
+    const QImage bitmap = reader.read();
+    if (bitmap.isNull())
+        return {};
+    notifyObserver(stored, bitmap.size());
+    return Image(bitmap, bitmap.width() / cover.width());
+}
+
+bool ImageDecoder::canDecode(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+} // namespace pf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/UI/Images/Image.h"
+
+#include <QByteArray>
+#include <QSizeF>
+
+#include <functional>
+
+namespace pf {
+
+// Decodes encoded image data at the size it will be shown, so that a thumbnail never costs a
+// full-size bitmap. The result covers the display size with the source's aspect ratio (the
+// smallest such size, never larger than the source); its scale makes its point size that
+// covering size. An empty display size decodes at full size, one point per pixel.
+class ImageDecoder
+{
+public:
+    struct Target
+    {
+        QSizeF displaySize; // points; a zero side leaves that side free
+        qreal screenScale = 2.0;
+    };
+
+    // Called on the decoding thread after every decode with the source's and the result's
+    // pixel sizes; lets tests and benchmarks see where and how large decoding happens.
+    using Observer = std::function<void(const QSize &sourcePixels, const QSize &decodedPixels)>;
+    static void setObserver(Observer observer);
+
+    // A null image when the data is not a readable image.
+    static Image decode(const QByteArray &data, const Target &target);
+    // Whether the data starts like an image of a known format with a valid size; reads only the
+    // header.
+    static bool canDecode(const QByteArray &data);
+};
+
+} // namespace pf

@@ -1,0 +1,312 @@
+#include "Platform/UI/Images/ImageLoader.h"
+
+#include "Platform/Foundation/AppFolders.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace pf {
+
+// Workers hand results back through this: once the loader is gone, nothing is posted to it.
+struct ImageLoader::Mailbox
+{
+    QMutex mutex;
+    ImageLoader *loader = nullptr;
+
+    void post(std::function<void()> task)
+    {
+        QMutexLocker lock(&mutex);
+        if (loader)
+            QMetaObject::invokeMethod(loader, std::move(task), Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+QPointer<ImageLoader> sharedLoader;
+
+Error loaderError(int code, const QString &description)
+{
+    return Error::withDescription(ImageLoader::ErrorDomain, code, description);
+}
+
+} // namespace
+
+ImageLoader::ImageLoader(Settings settings, QObject *parent)
+    : QObject(parent),
+      m_settings(std::move(settings)),
+      m_memory(m_settings.memoryCostBytes),
+      m_disk(std::make_shared<ImageDiskCache>(m_settings.cacheFolder, m_settings.diskLimits)),
+      m_network(new QNetworkAccessManager(this)),
+      m_mailbox(std::make_shared<Mailbox>())
+{
+    m_mailbox->loader = this;
+}
+
+ImageLoader::~ImageLoader()
+{
+    QMutexLocker lock(&m_mailbox->mutex);
+    m_mailbox->loader = nullptr;
+}
+
+ImageLoader *ImageLoader::shared()
+{
+    if (!sharedLoader) {
+        Settings settings;
+        settings.cacheFolder = AppFolders::cachesPath() + QStringLiteral("/ImageCache");
+        sharedLoader = new ImageLoader(settings, QCoreApplication::instance());
+    }
+    return sharedLoader;
+}
+
+void ImageLoader::setShared(ImageLoader *loader)
+{
+    sharedLoader = loader;
+}
+
+QString ImageLoader::cacheKey(const QUrl &url)
+{
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &target)
+{
+    const QSizeF size = target.displaySize;
+    if (size.width() <= 0 && size.height() <= 0)
+        return key;
+    return QStringLiteral("%1|%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(target.screenScale);
+}
+
+ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target &target, Options options,
+                                     Completion completion)
+{
+    auto state = std::make_shared<ImageLoadOperation::State>();
+    Waiter waiter{target, std::move(completion), state};
+    const QString key = cacheKey(url);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        deliverLater(std::move(waiter), {{}, loaderError(InvalidUrl, QStringLiteral("invalid image URL")), {}});
+        return ImageLoadOperation(state);
+    }
+    const Image cached = m_memory.image(memoryKey(key, target));
+    if (!cached.isNull()) {
+        deliverLater(std::move(waiter), {cached, {}, ImageLoadResult::Source::Memory});
+        return ImageLoadOperation(state);
+    }
+    if (m_failedKeys.contains(key) && !options.testFlag(Option::RetryFailed)) {
+        deliverLater(std::move(waiter), {{}, loaderError(PreviouslyFailed, QStringLiteral("image failed before")), {}});
+        return ImageLoadOperation(state);
+    }
+    state->onCancel = [self = QPointer<ImageLoader>(this), key, raw = state.get()] {
+        if (self)
+            self->removeWaiter(key, raw);
+    };
+    const bool started = m_fetches.contains(key);
+    m_fetches[key].waiters.append(std::move(waiter));
+    if (!started)
+        startFetch(key, url);
+    return ImageLoadOperation(state);
+}
+
+Image ImageLoader::cachedImage(const QUrl &url, const ImageDecoder::Target &target) const
+{
+    return m_memory.image(memoryKey(cacheKey(url), target));
+}
+
+Image ImageLoader::diskImage(const QString &key) const
+{
+    const QByteArray data = m_disk->data(key);
+    return data.isEmpty() ? Image() : ImageDecoder::decode(data, {});
+}
+
+void ImageLoader::storeImage(const Image &image, const QString &key, bool toDisk)
+{
+    if (image.isNull() || key.isEmpty())
+        return;
+    m_memory.insert(key, image);
+    if (!toDisk)
+        return;
+    runInBackground(
+        [disk = m_disk, key, bitmap = image.uprightBitmap()] {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (bitmap.save(&buffer, "PNG"))
+                disk->store(key, png);
+        },
+        {});
+}
+
+void ImageLoader::clearDisk(std::function<void()> done)
+{
+    runInBackground([disk = m_disk] { disk->removeAll(); }, std::move(done));
+}
+
+void ImageLoader::removeExpiredFromDisk(std::function<void()> done)
+{
+    runInBackground([disk = m_disk] { disk->removeExpired(); }, std::move(done));
+}
+
+void ImageLoader::startFetch(const QString &key, const QUrl &url)
+{
+    m_fetches[key].url = url;
+    auto data = std::make_shared<QByteArray>();
+    runInBackground(
+        [disk = m_disk, key, data] {
+            *data = disk->data(key);
+            // A damaged file is dropped so that the image is fetched afresh.
+            if (!data->isEmpty() && !ImageDecoder::canDecode(*data)) {
+                disk->remove(key);
+                data->clear();
+            }
+        },
+        [this, key, data] { onDiskRead(key, *data); });
+}
+
+void ImageLoader::onDiskRead(const QString &key, const QByteArray &data)
+{
+    const auto fetch = m_fetches.find(key);
+    if (fetch == m_fetches.end())
+        return;
+    if (fetch->waiters.isEmpty()) {
+        m_fetches.erase(fetch);
+        return;
+    }
+    if (!data.isEmpty())
+        decodeForWaiters(key, data, ImageLoadResult::Source::Disk);
+    else
+        startDownload(key, *fetch);
+}
+
+void ImageLoader::startDownload(const QString &key, Fetch &fetch)
+{
+    QNetworkRequest request(fetch.url);
+    request.setTransferTimeout(m_settings.timeoutMs);
+    request.setRawHeader("Accept", "image/*");
+    fetch.reply = m_network->get(request);
+    QNetworkReply *reply = fetch.reply;
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { onDownloadFinished(key, reply); });
+}
+
+void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const auto fetch = m_fetches.find(key);
+    if (fetch == m_fetches.end() || fetch->reply != reply)
+        return;
+    fetch->reply = nullptr;
+    if (reply->error() != QNetworkReply::NoError) {
+        m_failedKeys.insert(key);
+        failFetch(key, loaderError(DownloadFailed, reply->errorString()));
+        return;
+    }
+    auto data = std::make_shared<QByteArray>(reply->readAll());
+    auto decodable = std::make_shared<bool>(false);
+    runInBackground(
+        [disk = m_disk, key, data, decodable] {
+            *decodable = ImageDecoder::canDecode(*data);
+            if (*decodable)
+                disk->store(key, *data);
+        },
+        [this, key, data, decodable] { onDownloadChecked(key, *data, *decodable); });
+}
+
+void ImageLoader::onDownloadChecked(const QString &key, const QByteArray &data, bool decodable)
+{
+    if (!decodable) {
+        m_failedKeys.insert(key);
+        failFetch(key, loaderError(UndecodableData, QStringLiteral("downloaded data is not an image")));
+        return;
+    }
+    m_failedKeys.remove(key);
+    if (m_fetches.contains(key))
+        decodeForWaiters(key, data, ImageLoadResult::Source::Network);
+}
+
+void ImageLoader::decodeForWaiters(const QString &key, const QByteArray &data, ImageLoadResult::Source source)
+{
+    // The fetch ends here: later loads of the key start afresh and find the disk copy.
+    const QList<Waiter> waiters = m_fetches.take(key).waiters;
+    QHash<QString, QList<Waiter>> bySize;
+    for (const Waiter &waiter : waiters)
+        bySize[memoryKey(key, waiter.target)].append(waiter);
+    for (auto group = bySize.cbegin(); group != bySize.cend(); ++group) {
+        auto image = std::make_shared<Image>();
+        const ImageDecoder::Target target = group->first().target;
+        runInBackground([data, target, image] { *image = ImageDecoder::decode(data, target); },
+                        [this, key, memoryKey = group.key(), sameSize = group.value(), image, source] {
+                            onDecoded(key, memoryKey, sameSize, *image, source);
+                        });
+    }
+}
+
+void ImageLoader::onDecoded(const QString &key, const QString &memoryKey, const QList<Waiter> &waiters,
+                            const Image &image, ImageLoadResult::Source source)
+{
+    ImageLoadResult result;
+    if (image.isNull()) {
+        m_failedKeys.insert(key);
+        result.error = loaderError(UndecodableData, QStringLiteral("image data could not be decoded"));
+    } else {
+        m_memory.insert(memoryKey, image);
+        result = {image, {}, source};
+    }
+    for (const Waiter &waiter : waiters)
+        deliver(waiter, result);
+}
+
+void ImageLoader::failFetch(const QString &key, const Error &error)
+{
+    for (const Waiter &waiter : m_fetches.take(key).waiters)
+        deliver(waiter, {{}, error, {}});
+}
+
+void ImageLoader::removeWaiter(const QString &key, const ImageLoadOperation::State *state)
+{
+    const auto fetch = m_fetches.find(key);
+    if (fetch == m_fetches.end())
+        return;
+    fetch->waiters.removeIf([state](const Waiter &waiter) { return waiter.state.get() == state; });
+    if (!fetch->waiters.isEmpty() || !fetch->reply)
+        return;
+    // Nobody waits any more: stop the download. A disk read still running ends on its own.
+    QNetworkReply *reply = fetch->reply;
+    m_fetches.erase(fetch);
+    reply->abort();
+}
+
+void ImageLoader::deliverLater(Waiter waiter, ImageLoadResult result)
+{
+    QMetaObject::invokeMethod(
+        this, [waiter = std::move(waiter), result = std::move(result)] { deliver(waiter, result); },
+        Qt::QueuedConnection);
+}
+
+void ImageLoader::deliver(const Waiter &waiter, const ImageLoadResult &result)
+{
+    if (waiter.state->cancelled)
+        return;
+    waiter.state->finished = true;
+    waiter.state->onCancel = nullptr;
+    if (waiter.completion)
+        waiter.completion(result);
+}
+
+void ImageLoader::runInBackground(std::function<void()> work, std::function<void()> done)
+{
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done), mailbox = m_mailbox] {
+        work();
+        if (done)
+            mailbox->post(done);
+    });
+}
+
+} // namespace pf

@@ -1,0 +1,31 @@
+#include "Platform/UI/Images/RemoteImageSlot.h"
+
+#include "Platform/UI/Screen.h"
+
+namespace pf {
+
+void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show show)
+{
+    cancel();
+    m_url = request.url;
+    const ImageDecoder::Target target{request.displaySize.isEmpty() ? viewSize : request.displaySize,
+                                      Screen::main().scale()};
+    ImageLoader *loader = ImageLoader::shared();
+    const Image cached = loader->cachedImage(request.url, target);
+    show(cached.isNull() ? request.placeholder : cached);
+    m_operation = loader->load(request.url, target, request.options,
+                               [show = std::move(show), completion = request.completion](const ImageLoadResult &result) {
+                                   if (result.succeeded())
+                                       show(result.image);
+                                   if (completion)
+                                       completion(result);
+                               });
+}
+
+void RemoteImageSlot::cancel()
+{
+    m_operation.cancel();
+    m_operation = {};
+}
+
+} // namespace pf

@@ -1,0 +1,106 @@
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageLoader.h"
+
+#include "Platform/UI/Images/LoopbackImageServer.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using pf::ImageView;
+using Mode = pf::ImageView::ContentMode;
+
+TEST(ImageView, ContentModesPlaceTheImage)
+{
+    const QRectF bounds(0, 0, 100, 50);
+    const QSizeF image(20, 10);
+    const QList<std::pair<Mode, QRectF>> cases{
+        {Mode::ScaleToFill, {0, 0, 100, 50}},   {Mode::ScaleAspectFit, {0, 0, 100, 50}},
+        {Mode::Center, {40, 20, 20, 10}},       {Mode::Top, {40, 0, 20, 10}},
+        {Mode::Bottom, {40, 40, 20, 10}},       {Mode::Left, {0, 20, 20, 10}},
+        {Mode::Right, {80, 20, 20, 10}},        {Mode::TopLeft, {0, 0, 20, 10}},
+        {Mode::BottomRight, {80, 40, 20, 10}},
+    };
+    for (const auto &[mode, expected] : cases)
+        EXPECT_EQ(ImageView::imageRect(mode, image, bounds), expected) << int(mode);
+    EXPECT_EQ(ImageView::imageRect(Mode::ScaleAspectFit, {10, 10}, bounds), QRectF(25, 0, 50, 50));
+    EXPECT_EQ(ImageView::imageRect(Mode::ScaleAspectFill, {10, 10}, bounds), QRectF(0, -25, 100, 100));
+}
+
+TEST(ImageView, AnimationStopsAfterItsRepeats)
+{
+    ImageView view(QRectF(0, 0, 10, 10));
+    view.setAnimationImages({QImage(2, 2, QImage::Format_RGB32), QImage(2, 2, QImage::Format_RGB32)});
+    view.setAnimationDuration(0.04);
+    view.setAnimationRepeatCount(2);
+    view.startAnimating();
+    EXPECT_TRUE(view.isAnimating());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.isAnimating(); }, 2000));
+}
+
+namespace {
+
+class RemoteImageViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.setResponse("/red.jpg", {LoopbackImageServer::jpeg({400, 400}, Qt::red), 200, "image/jpeg", 300});
+        server.setResponse("/blue.jpg", {LoopbackImageServer::jpeg({400, 400}, Qt::blue)});
+        pf::ImageLoader::Settings settings;
+        settings.cacheFolder = dir.path();
+        loader = std::make_unique<pf::ImageLoader>(settings);
+        pf::ImageLoader::setShared(loader.get());
+    }
+    void TearDown() override { pf::ImageLoader::setShared(nullptr); }
+
+    QTemporaryDir dir;
+    LoopbackImageServer server;
+    std::unique_ptr<pf::ImageLoader> loader;
+};
+
+bool isMostlyBlue(const pf::Image &image)
+{
+    const QColor centre = image.bitmap().pixelColor(image.bitmap().width() / 2, image.bitmap().height() / 2);
+    return !image.isNull() && centre.blue() > 100 && centre.red() < 100;
+}
+
+} // namespace
+
+TEST_F(RemoteImageViewTest, ReusedViewShowsOnlyItsLatestImage)
+{
+    ImageView view(QRectF(0, 0, 50, 50));
+    QImage placeholderBitmap(4, 4, QImage::Format_RGB32);
+    placeholderBitmap.fill(Qt::gray);
+    int redCompletions = 0;
+    view.loadImage({server.url("/red.jpg"), placeholderBitmap, {}, {}, [&](auto &) { ++redCompletions; }});
+    EXPECT_EQ(view.image().size(), QSizeF(4, 4)) << "the placeholder shows meanwhile";
+    view.loadImage({server.url("/blue.jpg")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isMostlyBlue(view.image()); }, 5000));
+    QTest::qWait(500); // past the red image's delay
+    EXPECT_TRUE(isMostlyBlue(view.image()));
+    EXPECT_EQ(redCompletions, 0);
+    EXPECT_EQ(view.image().bitmap().size(), QSize(100, 100)) << "decoded at the view's size";
+}
+
+TEST_F(RemoteImageViewTest, ViewGoneBeforeTheImageArrives)
+{
+    int completions = 0;
+    {
+        ImageView view(QRectF(0, 0, 50, 50));
+        view.loadImage({server.url("/red.jpg"), {}, {}, {}, [&](auto &) { ++completions; }});
+    }
+    QTest::qWait(500);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
+{
+    ImageView first(QRectF(0, 0, 50, 50));
+    bool done = false;
+    first.loadImage({server.url("/blue.jpg"), {}, {}, {}, [&](auto &) { done = true; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    ImageView second(QRectF(0, 0, 50, 50));
+    second.loadImage({server.url("/blue.jpg")});
+    EXPECT_TRUE(isMostlyBlue(second.image()));
+}
