@@ -5,14 +5,20 @@
 // JurvanSDLibraryBase, in its own header and source; this class derives from all of them, so
 // that JurvanSDLibrary::operation(...) finds each. A new area adds its header here and one line
 // to the base list (docs/API_CLIENT.md).
+#include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryPublics.h"
 
 class JurvanSDLibrary
-    : public JurvanSDLibraryAppEvents
+    : public JurvanSDLibraryAccount
+    , public JurvanSDLibraryAppEvents
     , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryDrafts
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryPublics
 {
 public:
     JurvanSDLibrary() = delete;
