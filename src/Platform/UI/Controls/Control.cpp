@@ -56,12 +56,12 @@ bool Control::hasActionsForControlEvents(Events events) const
     });
 }
 
-void Control::setEnabled(bool enabled)
+void Control::changeEvent(QEvent *event)
 {
-    if (enabled == isEnabled())
+    View::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
         return;
-    QWidget::setEnabled(enabled);
-    if (!enabled) {
+    if (!isEnabled()) {
         m_tracking = false;
         m_highlighted = false;
     }

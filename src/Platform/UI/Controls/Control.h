@@ -56,8 +56,8 @@ public:
     void sendActionsForControlEvents(Events events);
     bool hasActionsForControlEvents(Events events) const;
 
-    // Shadows QWidget's: a disabled control ignores touches and looks disabled.
-    void setEnabled(bool enabled);
+    // Enabling is QWidget's: a disabled control (or one inside a disabled view) ignores touches
+    // and shows its disabled look.
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     bool isHighlighted() const { return m_highlighted; }
@@ -81,6 +81,7 @@ protected:
     virtual void continueTracking(const QPointF &point);
     virtual void endTracking(const QPointF &point, bool inside);
 
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
