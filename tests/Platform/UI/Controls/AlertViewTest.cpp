@@ -10,6 +10,8 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
+#include "Platform/UI/Controls/EditingTestSupport.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,8 +48,7 @@ protected:
     void TearDown() override
     {
         pf::OverlayDialog::dismissAllAsCancelled();
-        pf::FirstResponder::endEditing(nullptr, true);
-        QTest::qWait(20);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 

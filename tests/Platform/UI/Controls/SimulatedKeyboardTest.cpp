@@ -8,6 +8,8 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
+#include "Platform/UI/Controls/EditingTestSupport.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,8 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        pf::FirstResponder::endEditing(nullptr, true);
-        QTest::qWait(20);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 
