@@ -24,10 +24,9 @@ public:
 
     qint64 now() const { return m_clock.elapsed(); }
     int runningCount() const { return int(m_animations.size()); }
-    // Ends every running animation at once (also what switching on the immediate mode does).
-    void completeAll();
-
 private:
+    // Ends every running animation at once, as switching on the immediate mode does.
+    void completeAll();
     friend class Animation;
     AnimationDriver();
     void add(Animation *animation);

@@ -70,16 +70,26 @@ bool GestureDispatcher::handleMouseEvent(QWidget *widget, QEvent *event)
     m_lastMouse = signature;
 
     const Touch touch = touchAt(widget, kMouseTouchId, mouse->globalPosition(), mouse->timestamp());
-    const bool down = m_touches.contains(kMouseTouchId);
+    bool down = m_touches.contains(kMouseTouchId);
+    const bool leftHeld = mouse->buttons() & Qt::LeftButton;
+    // A release that never arrived (a popup took it) must not leave the mouse stuck down.
+    const bool stale = down
+        && ((event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            || (event->type() == QEvent::MouseMove && !leftHeld));
+    if (stale) {
+        touchesCancelled();
+        down = false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // The second click of a double click arrives as a press and then a double click.
         if (mouse->button() != Qt::LeftButton || down)
             return m_lastMouseResult = false;
         touchesBegan(widget, {touch});
         break;
     case QEvent::MouseMove:
-        if (!down || !(mouse->buttons() & Qt::LeftButton))
+        if (!down)
             return m_lastMouseResult = false;
         touchesMoved({touch});
         break;
@@ -196,7 +206,7 @@ QList<GestureRecognizer *> GestureDispatcher::receivers() const
 void GestureDispatcher::requestState(GestureRecognizer *recognizer, State state)
 {
     const State current = recognizer->state();
-    if (isFinal(current) || state == current && state != State::Changed)
+    if (isFinal(current) || (state == current && state != State::Changed))
         return;
     if (current == State::Possible) {
         if (state == State::Began || state == State::Ended)

@@ -163,14 +163,16 @@ void NavigationController::transition(ViewController *from, ViewController *to,
     const QRectF fromEnd = bounds.translated(backward ? width : -width * kUnderlapFraction, 0);
     toView->setFrame(toStart);
     QPointer<ViewController> guardFrom(from), guardTo(to);
+    QPointer<NavigationController> self(this);
     ViewAnimation::animate(
         kTransitionDuration, 0, ViewAnimation::CurveEaseOut,
         [fromView, toView, bounds, fromEnd] {
             toView->setFrame(bounds);
             fromView->setFrame(fromEnd);
         },
-        [this, guardFrom, guardTo, animated, completion](bool) {
-            finishTransition(guardFrom, guardTo, animated, completion);
+        [self, guardFrom, guardTo, animated, completion](bool) {
+            if (self)
+                self->finishTransition(guardFrom, guardTo, animated, completion);
         });
 }
 

@@ -1,6 +1,5 @@
 #include "Platform/UI/Screen.h"
 
-#include <QtMath>
 
 namespace pf {
 

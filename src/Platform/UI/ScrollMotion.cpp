@@ -1,6 +1,5 @@
 #include "Platform/UI/ScrollMotion.h"
 
-#include <QtMath>
 
 namespace pf {
 

@@ -1,5 +1,6 @@
 #include "Platform/UI/ScrollView.h"
 
+#include "Platform/UI/ScrollIndicators.h"
 #include "Platform/UI/ScrollMotion.h"
 #include "Platform/UI/ScrollPanGestureRecognizer.h"
 #include "Platform/UI/ScrollViewDelegate.h"
@@ -41,6 +42,7 @@ ScrollView::ScrollView(const QRectF &frame, QWidget *parent) : View(frame, paren
     m_pan = new ScrollPanGestureRecognizer([this] { touchDown(); }, [this] { touchUp(); });
     m_pan->addAction([this](GestureRecognizer *) { handlePan(); });
     addGestureRecognizer(m_pan);
+    m_indicators = new ScrollIndicators(this);
 }
 
 ScrollView::~ScrollView()
@@ -49,6 +51,31 @@ ScrollView::~ScrollView()
         disconnect(m_motion, nullptr, this, nullptr);
         delete m_motion.data();
     }
+}
+
+bool ScrollView::showsVerticalScrollIndicator() const
+{
+    return m_indicators->showsVertical();
+}
+
+void ScrollView::setShowsVerticalScrollIndicator(bool shows)
+{
+    m_indicators->setShowsVertical(shows);
+}
+
+bool ScrollView::showsHorizontalScrollIndicator() const
+{
+    return m_indicators->showsHorizontal();
+}
+
+void ScrollView::setShowsHorizontalScrollIndicator(bool shows)
+{
+    m_indicators->setShowsHorizontal(shows);
+}
+
+void ScrollView::flashScrollIndicators()
+{
+    m_indicators->flash();
 }
 
 PanGestureRecognizer *ScrollView::panGestureRecognizer() const
@@ -355,6 +382,8 @@ void ScrollView::scrollToTop()
 void ScrollView::boundsOriginDidChange()
 {
     contentOffsetDidChange();
+    m_indicators->contentDidMove();
+    setNeedsLayout();
     if (m_delegate)
         m_delegate->scrollViewDidScroll(this);
 }

@@ -8,6 +8,7 @@
 namespace pf {
 
 class PanGestureRecognizer;
+class ScrollIndicators;
 class ScrollMotion;
 class ScrollPanGestureRecognizer;
 class ScrollViewDelegate;
@@ -59,6 +60,12 @@ public:
     qreal decelerationRate() const { return m_decelerationRate; }
     void setDecelerationRate(qreal rate) { m_decelerationRate = qBound<qreal>(0.5, rate, 0.9999); }
 
+    bool showsVerticalScrollIndicator() const;
+    void setShowsVerticalScrollIndicator(bool shows);
+    bool showsHorizontalScrollIndicator() const;
+    void setShowsHorizontalScrollIndicator(bool shows);
+    void flashScrollIndicators();
+
     bool isTracking() const { return m_tracking; }
     bool isDragging() const { return m_dragging; }
     bool isDecelerating() const { return m_decelerating; }
@@ -72,7 +79,8 @@ public:
     bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer) override;
 
 protected:
-    // The offset changed (before the delegate hears of it); subclasses place content here.
+    // The offset changed (before the delegate hears of it); subclasses place content here. A
+    // layout pass (layoutSubviews) follows as well, once per event-loop turn, as on the phone.
     virtual void contentOffsetDidChange() {}
     void boundsOriginDidChange() override;
     void wheelEvent(QWheelEvent *event) override;
@@ -113,6 +121,7 @@ private:
     QPointF m_dragStartRaw; // the offset the drag started from, with the rubber band undone
     QPointF m_translationAtBegin;
     ScrollPanGestureRecognizer *m_pan = nullptr;
+    ScrollIndicators *m_indicators = nullptr;
     QPointer<ScrollMotion> m_motion;
     bool m_applyingMotion = false;
 };

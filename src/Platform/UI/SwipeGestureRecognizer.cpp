@@ -1,6 +1,5 @@
 #include "Platform/UI/SwipeGestureRecognizer.h"
 
-#include <QtMath>
 
 namespace pf {
 

@@ -7,7 +7,6 @@
 #include "Platform/UI/ViewAnimation.h"
 
 #include <QPainter>
-#include <QSet>
 #include <algorithm>
 
 namespace pf {
@@ -125,7 +124,7 @@ void TableView::setTableHeaderView(View *view)
     if (view)
         addSubview(view);
     if (m_loaded) {
-        rebuildGeometry();
+        rebuildGeometry(false);
         layoutTable();
     }
 }
@@ -140,7 +139,7 @@ void TableView::setTableFooterView(View *view)
     if (view)
         addSubview(view);
     if (m_loaded) {
-        rebuildGeometry();
+        rebuildGeometry(false);
         layoutTable();
     }
     update();
@@ -205,7 +204,17 @@ qreal TableView::footerHeightFor(int section) const
     return height < 0 ? m_sectionFooterHeight : height;
 }
 
-void TableView::rebuildGeometry()
+void TableView::rebuildGeometry(bool askHeights)
+{
+    if (askHeights)
+        m_sectionHeights = askSectionHeights();
+    const qreal headerHeight = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
+    const qreal footerHeight = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
+    m_geometry.rebuild(bounds().width(), headerHeight, m_sectionHeights, footerHeight);
+    setContentSize(QSizeF(bounds().width(), m_geometry.contentHeight()));
+}
+
+std::vector<TableGeometry::SectionHeights> TableView::askSectionHeights()
 {
     std::vector<TableGeometry::SectionHeights> sections;
     const int count = m_dataSource ? qMax(0, m_dataSource->numberOfSectionsInTableView(this)) : 0;
@@ -224,10 +233,7 @@ void TableView::rebuildGeometry()
                 heights.rows[r] = height;
         }
     }
-    const qreal headerHeight = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
-    const qreal footerHeight = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
-    m_geometry.rebuild(bounds().width(), headerHeight, sections, footerHeight);
-    setContentSize(QSizeF(bounds().width(), m_geometry.contentHeight()));
+    return sections;
 }
 
 void TableView::askSectionViews(const QList<int> &sections)
@@ -566,12 +572,13 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
         if (m_tableDelegate)
             m_tableDelegate->tableViewDidEndDisplayingCell(this, cell, path);
         QPointer<TableViewCell> guard(cell);
-        ViewAnimation::animate(kUpdateAnimationDuration, [cell] { cell->setAlpha(0); }, [this, guard](bool) {
-            if (!guard)
+        QPointer<TableView> self(this);
+        ViewAnimation::animate(kUpdateAnimationDuration, [cell] { cell->setAlpha(0); }, [self, guard](bool) {
+            if (!self || !guard)
                 return;
             guard->setAlpha(1);
-            if (!m_visibleCells.values().contains(guard))
-                m_cellPool.enqueue(guard->reuseIdentifier(), guard);
+            if (!self->m_visibleCells.values().contains(guard))
+                self->m_cellPool.enqueue(guard->reuseIdentifier(), guard);
         });
     }
     layoutTable();

@@ -124,7 +124,10 @@ private:
 
     void cellWasTapped(TableViewCell *cell);
     void ensureLoaded();
-    void rebuildGeometry();
+    // Asks the delegate for every height, or reuses the last answers (table header or footer
+    // changed).
+    void rebuildGeometry(bool askHeights = true);
+    std::vector<TableGeometry::SectionHeights> askSectionHeights();
     void askSectionViews(const QList<int> &sections);
     static void discardSectionView(View *view);
     void layoutTable();
@@ -156,6 +159,7 @@ private:
 
     bool m_loaded = false;
     TableGeometry m_geometry;
+    std::vector<TableGeometry::SectionHeights> m_sectionHeights;
     QHash<IndexPath, TableViewCell *> m_visibleCells;
     ViewReusePool m_cellPool;
     QHash<int, QPointer<View>> m_headerViews;

@@ -3,7 +3,6 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,8 +15,7 @@ const QColor kCheckmarkColor(0x00, 0x7A, 0xFF);
 } // namespace
 
 TableViewCell::TableViewCell(const QString &reuseIdentifier, QWidget *parent)
-    : View(QRectF(0, 0, Screen::main().size().width(), 44), parent),
-      m_reuseIdentifier(reuseIdentifier), m_contentView(new View(bounds(), this))
+    : ReusableCell(reuseIdentifier, QRectF(0, 0, Screen::main().size().width(), 44), parent)
 {
     setBackgroundColor(Qt::white);
 }
@@ -41,29 +39,14 @@ void TableViewCell::setSelectedBackgroundView(View *view)
     delete m_selectedBackgroundView.data();
     m_selectedBackgroundView = view;
     if (view) {
-        insertSubviewBelow(view, m_contentView);
+        insertSubviewBelow(view, contentView());
         view->setHidden(!showsHighlight());
         setNeedsLayout();
     }
 }
 
-void TableViewCell::setSelected(bool selected, bool animated)
+void TableViewCell::selectionStateDidChange()
 {
-    Q_UNUSED(animated);
-    if (m_selected == selected)
-        return;
-    m_selected = selected;
-    if (m_selectedBackgroundView)
-        m_selectedBackgroundView->setHidden(!showsHighlight());
-    update();
-}
-
-void TableViewCell::setHighlighted(bool highlighted, bool animated)
-{
-    Q_UNUSED(animated);
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
     if (m_selectedBackgroundView)
         m_selectedBackgroundView->setHidden(!showsHighlight());
     update();
@@ -77,7 +60,7 @@ void TableViewCell::setSelectionStyle(SelectionStyle style)
 
 bool TableViewCell::showsHighlight() const
 {
-    return m_selectionStyle != SelectionStyle::None && (m_selected || m_highlighted);
+    return m_selectionStyle != SelectionStyle::None && (isSelected() || isHighlighted());
 }
 
 void TableViewCell::setAccessoryType(AccessoryType type)
@@ -131,7 +114,7 @@ void TableViewCell::layoutSubviews()
         accessoryWidth = kAccessoryWidth;
     }
     const qreal contentHeight = rect.height() - (m_separator.bottom ? hairline : 0);
-    m_contentView->setFrame(QRectF(rect.left(), rect.top(), rect.width() - accessoryWidth, contentHeight));
+    contentView()->setFrame(QRectF(rect.left(), rect.top(), rect.width() - accessoryWidth, contentHeight));
     if (m_backgroundView)
         m_backgroundView->setFrame(rect);
     if (m_selectedBackgroundView)
@@ -177,41 +160,20 @@ void TableViewCell::drawAccessory(QPainter &painter, const QRectF &area) const
     painter.restore();
 }
 
-// Touches that no subview took select the row when they lift inside it.
-void TableViewCell::mousePressEvent(QMouseEvent *event)
+TableView *TableViewCell::table() const
 {
-    auto *table = qobject_cast<TableView *>(superview());
-    if (event->button() != Qt::LeftButton || !table || !table->allowsSelection()) {
-        event->ignore();
-        return;
-    }
-    m_pressed = true;
-    setHighlighted(true);
-    event->accept();
+    return qobject_cast<TableView *>(superview());
 }
 
-void TableViewCell::mouseMoveEvent(QMouseEvent *event)
+bool TableViewCell::canBeTapped() const
 {
-    if (m_pressed)
-        setHighlighted(rect().contains(event->position().toPoint()));
+    return table() && table()->allowsSelection();
 }
 
-void TableViewCell::mouseReleaseEvent(QMouseEvent *event)
+void TableViewCell::wasTapped()
 {
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    const bool inside = rect().contains(event->position().toPoint());
-    setHighlighted(false);
-    auto *table = qobject_cast<TableView *>(superview());
-    if (inside && table)
-        table->cellWasTapped(this);
-}
-
-void TableViewCell::touchesCancelled()
-{
-    m_pressed = false;
-    setHighlighted(false);
+    if (TableView *owner = table())
+        owner->cellWasTapped(this);
 }
 
 } // namespace pf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/View.h"
+#include "Platform/UI/ReusableCell.h"
 
 #include <QMarginsF>
 #include <QPointer>
@@ -10,10 +10,9 @@ namespace pf {
 
 class TableView;
 
-// A row of a table: a content view for the row's own subviews, a background, the selection
-// highlight, an accessory at the right and the separator line at the bottom. Cells are reused:
-// prepareForReuse() is called before a pooled cell is handed out again.
-class TableViewCell : public View
+// A row of a table: over the content view a background, the selection highlight, an accessory
+// at the right and the separator line at the bottom.
+class TableViewCell : public ReusableCell
 {
     Q_OBJECT
 
@@ -23,19 +22,12 @@ public:
 
     explicit TableViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    View *contentView() const { return m_contentView; }
-
     View *backgroundView() const { return m_backgroundView; }
     void setBackgroundView(View *view);
     // Shown instead of the default highlight while selected or highlighted.
     View *selectedBackgroundView() const { return m_selectedBackgroundView; }
     void setSelectedBackgroundView(View *view);
 
-    bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected, bool animated = false);
-    bool isHighlighted() const { return m_highlighted; }
-    virtual void setHighlighted(bool highlighted, bool animated = false);
     SelectionStyle selectionStyle() const { return m_selectionStyle; }
     void setSelectionStyle(SelectionStyle style);
 
@@ -49,18 +41,14 @@ public:
     QMarginsF separatorInset() const { return m_separatorInset; }
     void setSeparatorInset(const QMarginsF &inset);
 
-    virtual void prepareForReuse() {}
-
-    void touchesCancelled() override;
-
     static constexpr qreal kAccessoryWidth = 33;
 
 protected:
     void layoutSubviews() override;
     void draw(QPainter &painter) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool canBeTapped() const override;
+    void wasTapped() override;
+    void selectionStateDidChange() override;
 
 private:
     friend class TableView;
@@ -74,14 +62,11 @@ private:
     bool showsHighlight() const;
     void drawAccessory(QPainter &painter, const QRectF &area) const;
 
-    QString m_reuseIdentifier;
-    View *m_contentView;
+    TableView *table() const;
+
     QPointer<View> m_backgroundView;
     QPointer<View> m_selectedBackgroundView;
     QPointer<View> m_accessoryView;
-    bool m_selected = false;
-    bool m_highlighted = false;
-    bool m_pressed = false;
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     AccessoryType m_accessoryType = AccessoryType::None;
     QMarginsF m_separatorInset {15, 0, 0, 0};

@@ -8,7 +8,6 @@
 
 #include <QPainter>
 #include <QTouchEvent>
-#include <QPainterPath>
 #include <QtMath>
 
 namespace pf {

@@ -20,21 +20,4 @@ View *ViewReusePool::dequeue(const QString &identifier)
     return it->takeLast();
 }
 
-void ViewReusePool::clear()
-{
-    for (QList<View *> &views : m_views) {
-        for (View *view : views)
-            view->deleteLater();
-    }
-    m_views.clear();
-}
-
-int ViewReusePool::size() const
-{
-    int count = 0;
-    for (const QList<View *> &views : m_views)
-        count += int(views.size());
-    return count;
-}
-
 } // namespace pf

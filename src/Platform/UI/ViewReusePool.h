@@ -15,9 +15,6 @@ public:
     void enqueue(const QString &identifier, View *view);
     // A pooled view of that identifier (still hidden), or nullptr.
     View *dequeue(const QString &identifier);
-    // Deletes every pooled view.
-    void clear();
-    int size() const;
 
 private:
     QHash<QString, QList<View *>> m_views;

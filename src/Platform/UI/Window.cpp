@@ -51,6 +51,11 @@ Window::~Window()
         currentKeyWindow() = nullptr;
 }
 
+ViewController *Window::rootViewController() const
+{
+    return m_rootViewController;
+}
+
 void Window::setRootViewController(ViewController *controller)
 {
     if (controller == m_rootViewController)

@@ -20,7 +20,7 @@ public:
     explicit Window(QWidget *parent = nullptr);
     ~Window() override;
 
-    ViewController *rootViewController() const { return m_rootViewController; }
+    ViewController *rootViewController() const;
     // The window owns the root controller; a replaced one is released.
     void setRootViewController(ViewController *controller);
 

@@ -1,3 +1,4 @@
+#include "Platform/UI/ScrollIndicators.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ViewController.h"
@@ -208,4 +209,41 @@ TEST_F(ScrollViewTest, StatusBarTapScrollsToTopUnlessTheDelegateRefuses)
     uitest::settle();
     EXPECT_EQ(scrollView->contentOffset(), QPointF(0, 0));
     EXPECT_EQ(delegate.calls.last(), "didScrollToTop");
+}
+
+TEST_F(ScrollViewTest, IndicatorShowsWhileDraggingWhereTheViewIs)
+{
+    auto shownBars = [this] {
+        QList<View *> bars;
+        for (View *subview : scrollView->subviews()) {
+            if (!subview->isHidden() && subview->frame().width() == ScrollIndicators::kThickness)
+                bars << subview;
+        }
+        return bars;
+    };
+    scrollView->setContentOffset(QPointF(0, 700));
+    EXPECT_TRUE(shownBars().isEmpty()); // a jump by code shows nothing
+    uitest::Finger finger(window);
+    finger.down(QPointF(160, 400));
+    finger.dragBy(QPointF(0, -100), 5);
+    const QList<View *> bars = shownBars();
+    ASSERT_EQ(bars.size(), 1);
+    const qreal track = 548 - 2 * ScrollIndicators::kMargin;
+    EXPECT_NEAR(bars.first()->frame().height(), track * 548 / 2000, 0.01);
+    EXPECT_NEAR(bars.first()->frame().top() - scrollView->contentOffset().y() - ScrollIndicators::kMargin,
+                (track - track * 548 / 2000) * scrollView->contentOffset().y() / (2000 - 548), 0.01);
+    finger.moveTo(QPointF(160, 300), 300);
+    {
+        uitest::ImmediateAnimations immediate;
+        finger.up();
+        QTest::qWait(ScrollIndicators::kLingerMs + 100);
+        uitest::settle();
+    }
+    EXPECT_TRUE(shownBars().isEmpty());
+
+    scrollView->setShowsVerticalScrollIndicator(false);
+    finger.down(QPointF(160, 400));
+    finger.dragBy(QPointF(0, -100), 5);
+    EXPECT_TRUE(shownBars().isEmpty());
+    finger.up();
 }

@@ -60,15 +60,18 @@ private:
 inline void show(pf::Window &window)
 {
     window.makeKeyAndVisible();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("uitest: the window was not exposed");
     pf::LayoutScheduler::flush();
 }
 
 // Runs queued calls (completions, deferred releases, layout) without waiting for timers.
 inline void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     pf::LayoutScheduler::flush();
 }
 

@@ -185,3 +185,21 @@ TEST(ViewTest, AlphaAndRoundedClippingAreComposited)
     const QColor middle = image.pixelColor(20, 20);
     EXPECT_NEAR(middle.red(), 128, 2);
 }
+
+TEST(ViewTest, ShadowFallsOutsideTheViewByItsOffset)
+{
+    View root(QRectF(0, 0, 60, 60));
+    root.setBackgroundColor(Qt::white);
+    auto *card = new View(QRectF(10, 10, 30, 30), &root);
+    card->setBackgroundColor(Qt::white);
+    card->setShadowOpacity(1);
+    card->setShadowOffset(QSizeF(0, 8));
+    card->setShadowRadius(1);
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    root.render(&painter);
+    painter.end();
+    EXPECT_LT(image.pixelColor(25, 44).lightness(), 128); // under the card: shadow
+    EXPECT_EQ(image.pixelColor(25, 5), QColor(Qt::white)); // above it: none
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::white)); // the card itself
+}

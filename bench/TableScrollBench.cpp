@@ -1,0 +1,286 @@
+// Scrolls a 1,000-row table of three-label cells by one screen per frame, offscreen at scale 2,
+// and compares the frame times with a QListView painting the same rows through a delegate.
+// Both draw text laid out once per row (QStaticText), so the difference is the view machinery.
+
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewDataSource.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QImage>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr qreal kRowHeight = 68;
+constexpr qreal kScale = 2;
+const QSize kViewport(320, 548);
+
+// The three texts of a row, laid out once.
+struct RowTexts {
+    QStaticText title, detail, time;
+};
+
+struct Fonts {
+    QFont title, small;
+    Fonts()
+    {
+        title.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+        title.setPixelSize(16);
+        small = title;
+        small.setPixelSize(12);
+    }
+};
+
+const Fonts &fonts()
+{
+    static const Fonts f;
+    return f;
+}
+
+const std::vector<RowTexts> &rows()
+{
+    static const std::vector<RowTexts> texts = [] {
+        std::vector<RowTexts> list(kRows);
+        QTransform scale = QTransform::fromScale(kScale, kScale);
+        for (int i = 0; i < kRows; ++i) {
+            list[i].title = QStaticText(QStringLiteral("第%1条 小区停车位调整通知").arg(i + 1));
+            list[i].detail = QStaticText(QStringLiteral("物业服务中心 · 评论 %1").arg(i * 7 % 97));
+            list[i].time = QStaticText(QStringLiteral("%1分钟前").arg(i % 60 + 1));
+            list[i].title.prepare(scale, fonts().title);
+            list[i].detail.prepare(scale, fonts().small);
+            list[i].time.prepare(scale, fonts().small);
+        }
+        return list;
+    }();
+    return texts;
+}
+
+void paintRow(QPainter &painter, const QRectF &rect, const RowTexts &texts)
+{
+    painter.setFont(fonts().title);
+    painter.setPen(QColor(0x22, 0x22, 0x22));
+    painter.drawStaticText(rect.topLeft() + QPointF(15, 12), texts.title);
+    painter.setFont(fonts().small);
+    painter.setPen(QColor(0x8E, 0x8E, 0x93));
+    painter.drawStaticText(rect.topLeft() + QPointF(15, 40), texts.detail);
+    painter.drawStaticText(rect.topLeft() + QPointF(rect.width() - 75, 40), texts.time);
+}
+
+// One label of the cell: a text drawn where the cell puts it.
+class TextView : public pf::View
+{
+public:
+    TextView(const QRectF &frame, const QFont &font, QColor colour, pf::View *parent)
+        : pf::View(frame, parent), m_font(font), m_colour(colour)
+    {
+    }
+    void setText(const QStaticText *text)
+    {
+        m_text = text;
+        update();
+    }
+
+protected:
+    void draw(QPainter &painter) override
+    {
+        if (!m_text)
+            return;
+        painter.setFont(m_font);
+        painter.setPen(m_colour);
+        painter.drawStaticText(QPointF(0, 0), *m_text);
+    }
+
+private:
+    QFont m_font;
+    QColor m_colour;
+    const QStaticText *m_text = nullptr;
+};
+
+class ThreeLabelCell : public pf::TableViewCell
+{
+public:
+    ThreeLabelCell() : pf::TableViewCell(QStringLiteral("row"))
+    {
+        m_title = new TextView(QRectF(15, 12, 250, 24), fonts().title, QColor(0x22, 0x22, 0x22), contentView());
+        m_detail = new TextView(QRectF(15, 40, 180, 18), fonts().small, QColor(0x8E, 0x8E, 0x93), contentView());
+        m_time = new TextView(QRectF(245, 40, 70, 18), fonts().small, QColor(0x8E, 0x8E, 0x93), contentView());
+    }
+    void show(const RowTexts &texts)
+    {
+        m_title->setText(&texts.title);
+        m_detail->setText(&texts.detail);
+        m_time->setText(&texts.time);
+    }
+
+private:
+    TextView *m_title, *m_detail, *m_time;
+};
+
+class Rows : public pf::TableViewDataSource
+{
+public:
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return kRows; }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &path) override
+    {
+        auto *cell = static_cast<ThreeLabelCell *>(table->dequeueReusableCell(QStringLiteral("row")));
+        if (!cell)
+            cell = new ThreeLabelCell;
+        cell->show(rows()[size_t(path.row())]);
+        return cell;
+    }
+};
+
+class ListModel : public QAbstractListModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kRows; }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+};
+
+class ListDelegate : public QStyledItemDelegate
+{
+public:
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->fillRect(option.rect, Qt::white);
+        paintRow(*painter, option.rect, rows()[size_t(index.row())]);
+        painter->fillRect(QRectF(15, option.rect.bottom() + 0.5, option.rect.width() - 15, 0.5), QColor(0xC8, 0xC7, 0xCC));
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(kViewport.width(), int(kRowHeight));
+    }
+};
+
+struct FrameTimes {
+    std::vector<double> ms;
+    double percentile(double p) const
+    {
+        if (ms.empty())
+            return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t index = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
+        return sorted[index];
+    }
+    double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+FrameTimes tableTimes;
+FrameTimes listTimes;
+
+QImage makeFrameImage()
+{
+    QImage image(kViewport * kScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kScale);
+    return image;
+}
+
+// One frame: move by a screen, then draw everything that shows.
+template<typename Scroll>
+void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
+{
+    QImage image = makeFrameImage();
+    // Glyphs are rasterised the first time they are drawn; that belongs to neither view.
+    for (qreal warm = 0; warm <= maxOffset; warm += kViewport.height()) {
+        scroll(warm);
+        QPainter painter(&image);
+        widget->render(&painter);
+    }
+    qreal offset = 0;
+    times.ms.clear();
+    for (auto _ : state) {
+        offset += kViewport.height();
+        if (offset > maxOffset)
+            offset = 0;
+        QElapsedTimer timer;
+        timer.start();
+        scroll(offset);
+        QPainter painter(&image);
+        widget->render(&painter);
+        painter.end();
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        times.ms.push_back(elapsed);
+    }
+    if (qEnvironmentVariableIsSet("TABLE_SCROLL_BENCH_FRAME"))
+        image.save(QString::fromLocal8Bit(qgetenv("TABLE_SCROLL_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
+    state.counters["median_ms"] = times.percentile(0.5);
+    state.counters["p99_ms"] = times.percentile(0.99);
+    state.counters["worst_ms"] = times.worst();
+}
+
+void BM_TableViewScroll(benchmark::State &state)
+{
+    Rows source;
+    pf::TableView table(QRectF(0, 0, kViewport.width(), kViewport.height()));
+    table.setRowHeight(kRowHeight);
+    table.setDataSource(&source);
+    table.layoutIfNeeded();
+    const qreal maxOffset = table.maximumContentOffset().y();
+    // The layout pass that runs before a window repaints is part of the frame.
+    runFrames(state, &table, maxOffset, [&](qreal y) {
+        table.setContentOffset(QPointF(0, y));
+        pf::LayoutScheduler::flush();
+    }, tableTimes);
+}
+
+void BM_ListViewScroll(benchmark::State &state)
+{
+    ListModel model;
+    ListDelegate delegate;
+    QListView list;
+    list.setFixedSize(kViewport);
+    list.setFrameShape(QFrame::NoFrame);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setUniformItemSizes(true);
+    list.setModel(&model);
+    list.setItemDelegate(&delegate);
+    list.ensurePolished();
+    list.doItemsLayout();
+    const qreal maxOffset = list.verticalScrollBar()->maximum();
+    runFrames(state, &list, maxOffset, [&](qreal y) { list.verticalScrollBar()->setValue(int(y)); }, listTimes);
+}
+
+BENCHMARK(BM_TableViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rows();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!tableTimes.ms.empty() && !listTimes.ms.empty()) {
+        const double ratio = tableTimes.percentile(0.5) / listTimes.percentile(0.5);
+        std::printf("\nframe time (ms)      median    p99   worst\n");
+        std::printf("pf::TableView       %7.3f %6.3f %7.3f\n", tableTimes.percentile(0.5),
+                    tableTimes.percentile(0.99), tableTimes.worst());
+        std::printf("QListView           %7.3f %6.3f %7.3f\n", listTimes.percentile(0.5),
+                    listTimes.percentile(0.99), listTimes.worst());
+        std::printf("median ratio %.2f (target <= 1.5); frames over 8.3 ms: table %d, list %d\n", ratio,
+                    int(std::count_if(tableTimes.ms.begin(), tableTimes.ms.end(), [](double t) { return t > 8.3; })),
+                    int(std::count_if(listTimes.ms.begin(), listTimes.ms.end(), [](double t) { return t > 8.3; })));
+    }
+    return 0;
+}
