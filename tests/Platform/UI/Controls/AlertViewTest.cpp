@@ -7,7 +7,6 @@
 #include "Platform/UI/Controls/FirstResponder.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
 #include "Platform/UI/Controls/EditingTestSupport.h"

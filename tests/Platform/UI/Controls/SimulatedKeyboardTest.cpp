@@ -5,7 +5,6 @@
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextView.h"
-#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
 #include "Platform/UI/Controls/EditingTestSupport.h"
