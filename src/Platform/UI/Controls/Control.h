@@ -72,6 +72,9 @@ public:
     void setContentVerticalAlignment(VerticalAlignment alignment);
 
     void touchesCancelled() override;
+    // A one-finger single tap of an enclosing view does not take a touch from a control, so a
+    // button in a tappable cell still gets its own taps.
+    bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer) override;
 
 protected:
     // Called after any state change; the default repaints.
