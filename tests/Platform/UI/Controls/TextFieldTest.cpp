@@ -77,6 +77,7 @@ protected:
 
 TEST_F(TextFieldTest, DelegateSeesEachEditAndCanRefuseIt)
 {
+    EXPECT_TRUE(field->editor()->isVisible()) << "made under a shown view";
     ASSERT_TRUE(field->becomeFirstResponder());
     type("a");
     type("1");

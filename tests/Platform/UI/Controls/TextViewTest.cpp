@@ -69,6 +69,7 @@ protected:
 
 TEST_F(TextViewTest, ReturnIsAChangeTheDelegateCanRefuse)
 {
+    EXPECT_TRUE(view->editor()->isVisible()) << "made under a shown view";
     type("ab");
     QTest::keyClick(view->editor(), Qt::Key_Return);
     EXPECT_EQ(view->text(), "ab");
