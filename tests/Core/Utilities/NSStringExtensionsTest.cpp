@@ -72,6 +72,8 @@ TEST(NSStringExtensions, PriceComponentsSplitAtTheFirstDigitAndAfterThePoint)
     EXPECT_EQ(NSStringExtensions::componentsForPrice(1234), QStringList({yuan, "1234.", "00"}));
     EXPECT_EQ(NSStringExtensions::componentsForPrice(-3), QStringList({"-" + yuan, "3.", "00"}));
     EXPECT_EQ(NSStringExtensions::stringWithPrice(12.5), "12.50");
+    EXPECT_EQ(NSStringExtensions::stringWithPrice(0.125), "0.12");
+    EXPECT_EQ(NSStringExtensions::stringWithPrice(-0.5), "-0.50");
 }
 
 TEST(NSStringExtensions, RemainingTimeInWholeDaysThenTheRest)
