@@ -16,8 +16,8 @@ public:
 
     UIImageQRCodeGenerator() = delete;
 
-    // The UTF-8 bytes of the text; the empty text gives the code of an empty message. A size
-    // with a side of 0 gives the code at one point per module.
+    // The UTF-8 bytes of the text; the empty text gives the code of an empty message, a text
+    // too long for any code a null image. A size with a side of 0 gives one point per module.
     static pf::Image qrImageWithString(const QString &text, const QSizeF &destSize);
     static pf::Image qrImageWithString(const QString &text, int dimension);
     // The code of the destination size with the logo (when there is one) in its centre.

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <ostream>
+
 namespace {
 
 // Every QR code ZBar finds in the image, shown on a white surround as screens show it. Raw
@@ -54,6 +56,11 @@ struct RoundTrip
     const char *name;
     QString text;
 };
+
+void PrintTo(const RoundTrip &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class UIImageQRCodeGeneratorRoundTripTest : public ::testing::TestWithParam<RoundTrip>
 {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(NSStringTrim, CollapsesRunsAndDropsEdges)
@@ -33,6 +35,11 @@ struct MaskCase
     qint64 back;
     QString expected;
 };
+
+void PrintTo(const MaskCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NSStringExtensionsMaskTest : public ::testing::TestWithParam<MaskCase>
 {

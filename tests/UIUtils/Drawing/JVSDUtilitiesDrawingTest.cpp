@@ -2,6 +2,8 @@
 
 #include "../UIUtilsTestSupport.h"
 
+#include <ostream>
+
 namespace {
 
 using uiutilstest::colorAt;
@@ -75,6 +77,11 @@ struct FilledCase
     QColor top;
     QColor bottom;
 };
+
+void PrintTo(const FilledCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JVSDUtilitiesDrawingFilledTest : public ::testing::TestWithParam<FilledCase>
 {

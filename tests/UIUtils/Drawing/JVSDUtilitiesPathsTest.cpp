@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QRectF box(0, 0, 100, 50);
@@ -15,6 +17,11 @@ struct StyleCase
     bool topRounded;
     bool bottomRounded;
 };
+
+void PrintTo(const StyleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JVSDUtilitiesPathsStyleTest : public ::testing::TestWithParam<StyleCase>
 {

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <ostream>
+
 namespace {
 
 using uiutilstest::colorAt;
@@ -82,6 +84,11 @@ struct ExifCase
     O orientation;
 };
 
+void PrintTo(const ExifCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class JVSDUtilitiesImageTransformsExifTest : public ::testing::TestWithParam<ExifCase>
 {
 };
@@ -126,6 +133,11 @@ struct SizeCase
     O orientation;
     QSize upright;
 };
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JVSDUtilitiesImageTransformsSizeTest : public ::testing::TestWithParam<SizeCase>
 {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include <ostream>
+
 namespace {
 
 struct PlacemarkCase
@@ -17,6 +19,11 @@ struct PlacemarkCase
     Placemark placemark;
     QString expected;
 };
+
+void PrintTo(const PlacemarkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JVSDUtilitiesLocationPlacemarkTest : public ::testing::TestWithParam<PlacemarkCase>
 {
