@@ -44,9 +44,11 @@ pf::Image JVSDImageCache::imageForKey(const QString &key)
         if (found != m_cache.cend())
             return *found;
     }
-    const pf::Image stored = ImageCacheAccess::imageForKey(full);
-    if (stored.isNull())
+    // The file keeps pixels only; drawn images are at the screen's scale, whose height is in the key.
+    const pf::Image file = ImageCacheAccess::imageForKey(full);
+    if (file.isNull())
         return {};
+    const pf::Image stored(file.bitmap(), pf::Screen::main().scale());
     QMutexLocker lock(&m_mutex);
     m_cache.insert(full, stored);
     return stored;

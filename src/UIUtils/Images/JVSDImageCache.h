@@ -25,7 +25,8 @@ public:
 
     // Ignored for a null image or an empty key. The file is written in the background.
     void setImage(const pf::Image &image, const QString &key);
-    // From memory, else from the file (then kept in memory); null when neither has it.
+    // From memory, else from the file (then kept in memory) at the screen's scale; null when
+    // neither has it.
     pf::Image imageForKey(const QString &key);
     void receivedMemoryWarning();
 

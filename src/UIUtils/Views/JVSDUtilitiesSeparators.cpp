@@ -25,7 +25,7 @@ pf::View *twoToneSeparator(const QRectF &frame, const QColor &halfColor, const Q
 
 pf::ImageView *JVSDUtilitiesSeparators::builtGraySeparatorWithFrame(const QRectF &frame)
 {
-    auto *separator = new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(QLatin1String(GraySeparatorImageName)));
+    auto *separator = new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(GraySeparatorImageName));
     separator->setFrame(frame);
     return separator;
 }
@@ -47,7 +47,7 @@ void JVSDUtilitiesSeparators::setTableViewFinishLoadDataSeparatorColor(pf::Table
     if (!tableView)
         return;
     // The table takes a plain colour: the separator picture is one grey all over.
-    const QImage pattern = UIImageThemes::imageWithCurrentThemeNamed(QLatin1String(GraySeparatorImageName)).bitmap();
+    const QImage pattern = UIImageThemes::imageWithCurrentThemeNamed(GraySeparatorImageName).bitmap();
     if (pattern.isNull())
         return;
     const QColor color = pattern.pixelColor(0, 0);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 
 namespace pf {
 class ImageView;
@@ -14,7 +15,7 @@ class View;
 class JVSDUtilitiesSeparators
 {
 public:
-    static inline const char *GraySeparatorImageName = "background_cell_gray_separator.png";
+    static inline const QString GraySeparatorImageName = QStringLiteral("background_cell_gray_separator.png");
 
     JVSDUtilitiesSeparators() = delete;
 

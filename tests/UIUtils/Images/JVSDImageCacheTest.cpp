@@ -46,6 +46,7 @@ TEST_F(JVSDImageCacheTest, FirstImageStaysAndComesBackFromDiskAfterAMemoryWarnin
     const pf::Image fromDisk = m_cache.imageForKey("mask8");
     ASSERT_FALSE(fromDisk.isNull());
     EXPECT_EQ(fromDisk.bitmap().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(fromDisk.size(), QSizeF(2, 2));
 
     // Now kept in memory again: a later image under the key is still ignored.
     m_cache.setImage(filled(Qt::green), "mask8");
