@@ -301,7 +301,8 @@ TEST_F(JurvanNotificationCenterTest, EachUserHasItsOwnCounts)
     pf::NotificationCenter::defaultCenter().post(VIPStatus::ChangedNotification);
 
     EXPECT_TRUE(store.baseCountsInfo().isEmpty());
-    EXPECT_EQ(posted, (QStringList{ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification}));
+    ASSERT_GE(posted.size(), 2) << "the shared store, once made, announces its own change too";
+    EXPECT_EQ(posted.first(2), (QStringList{ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification}));
     store.disposeCountsInfo(counts("2", 2, 2));
     settle();
     EXPECT_TRUE(defaults().objectForKey("USER_COUNTS_INFO_BASE_KEY2001_12").isValid());

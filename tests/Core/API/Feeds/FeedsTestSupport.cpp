@@ -42,6 +42,16 @@ sample::RecordedRequest FeedsApiTest::lastTo(const QString &path)
     return request.value_or(sample::RecordedRequest());
 }
 
+LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
+{
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+    m_routeServer.reset();
+    m_routeFolder = std::make_unique<apitest::RouteFolder>(routes);
+    m_routeServer = std::make_unique<LocalServer>(m_routeFolder->path());
+    JurvanHttpClient::setAPIHost(m_routeServer->host());
+    return *m_routeServer;
+}
+
 void FeedsApiTest::signIn(const QString &username)
 {
     httplib::Client http("127.0.0.1", server.port());

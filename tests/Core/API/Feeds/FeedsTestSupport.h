@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Core/API/ApiTestSupport.h"
 #include "Core/API/JurvanSDLibraryBase.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/CoreTestSupport.h"
 #include "support/LocalServer.h"
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,16 @@ protected:
     ~FeedsApiTest() override;
 
     sample::RecordedRequest lastTo(const QString &path);
+    // From now on the client talks to a server that serves only these routes ("api/x" -> file).
+    LocalServer &serveRoutes(const QMap<QString, QByteArray> &routes);
     // Signs the sample account in and makes its token the one every request carries.
     void signIn(const QString &username);
 
     LocalServer server;
+
+private:
+    std::unique_ptr<apitest::RouteFolder> m_routeFolder;
+    std::unique_ptr<LocalServer> m_routeServer;
 };
 
 // What a result-dictionary completion received, and how.
