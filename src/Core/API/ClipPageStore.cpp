@@ -103,9 +103,7 @@ QString ClipPageStore::cachedListPath(const ClipPageRequest &request)
 
 void ClipPageStore::keepArticles(const ClipPageRequest &request, const ClipPageReply &page, QVariantMap &result)
 {
-    const bool marksNewest = request.kind != Kind::ImageColumn && request.isFirstPage();
-    // An article without an item id leaves the column's mark where it was.
-    if (marksNewest && !page.newestItemId.isUndefined() && !page.newestItemId.isNull())
+    if (request.kind != Kind::ImageColumn && request.isFirstPage())
         JurvanNotificationCenter::defaultCenter().setClipToLastItemId(request.clipId, page.newestItemId);
     for (const auto &article : *page.articles)
         FeedArchive::writeArticle(article, article->articleId);

@@ -81,6 +81,42 @@ Slot slotOf(qint32 style, const JurvanClip &clip)
     }
 }
 
+struct PlacedColumns
+{
+    JurvanAppStatus::ClipList main;
+    JurvanAppStatus::ClipList tabs;
+    JurvanAppStatus::ClipList more;
+    std::shared_ptr<JurvanClip> forum; // the last forum column, placed or not
+};
+
+PlacedColumns placeColumns(const QJsonArray &columnsData, qint32 style)
+{
+    PlacedColumns placed;
+    if (!knownStyle(style))
+        return placed;
+    for (const QJsonValue &element : columnsData) {
+        auto clip = JurvanClip::fromDictionary(element);
+        if (!clip)
+            continue;
+        switch (slotOf(style, *clip)) {
+        case Slot::Main:
+            placed.main.append(clip);
+            break;
+        case Slot::Tab:
+            placed.tabs.append(clip);
+            break;
+        case Slot::More:
+            placed.more.append(clip);
+            break;
+        case Slot::None:
+            break;
+        }
+        if (typeOf(*clip) == forumType)
+            placed.forum = clip;
+    }
+    return placed;
+}
+
 JurvanAppStatus::ClipList sortedByPosition(JurvanAppStatus::ClipList clips)
 {
     std::stable_sort(clips.begin(), clips.end(), [](const auto &a, const auto &b) { return hposOf(*a) < hposOf(*b); });
@@ -99,34 +135,18 @@ std::optional<JurvanSDLibraryColumns::ClipList> JurvanSDLibraryColumns::clipsWit
 {
     if (!columnsData.isArray() || columnsData.toArray().isEmpty())
         return std::nullopt;
-    auto &status = JurvanAppStatus::sharedInstance();
-    ClipList main, tabs, more;
-    status.hasForum = false;
-    status.forumClip.reset();
     const qint32 style = WelmAppInfoManager::defaultManager().naviStyle();
-    for (const QJsonValue &element : columnsData.toArray()) {
-        auto clip = knownStyle(style) ? JurvanClip::fromDictionary(element) : nullptr;
-        if (!clip)
-            continue;
-        const Slot slot = slotOf(style, *clip);
-        if (slot == Slot::Main)
-            main.append(clip);
-        else if (slot == Slot::Tab)
-            tabs.append(clip);
-        else if (slot == Slot::More)
-            more.append(clip);
-        if (typeOf(*clip) == forumType) {
-            status.hasForum = true;
-            status.forumClip = clip;
-        }
-    }
+    const PlacedColumns placed = placeColumns(columnsData.toArray(), style);
+    auto &status = JurvanAppStatus::sharedInstance();
+    status.hasForum = placed.forum != nullptr;
+    status.forumClip = placed.forum;
     status.userColumns.clear();
-    status.userColumns.append(main);
+    status.userColumns.append(placed.main);
     auto &center = pf::NotificationCenter::defaultCenter();
     center.post(ClipCountsDidChangeNotification);
-    status.userTabColumns = sortedByPosition(tabs);
-    status.userTabMoreColumns = sortedByPosition(more);
-    storePersonalColumns(more);
+    status.userTabColumns = sortedByPosition(placed.tabs);
+    status.userTabMoreColumns = sortedByPosition(placed.more);
+    storePersonalColumns(placed.more);
     const bool square = style == squareStyle;
     center.post(TabMoreClipsDidChangeNotification,
                 CodingList::toVariantList(square ? status.personalMoreColumns : status.userTabMoreColumns));
@@ -134,7 +154,7 @@ std::optional<JurvanSDLibraryColumns::ClipList> JurvanSDLibraryColumns::clipsWit
         center.post(UserHomeClipsDidChangeNotification);
     if (archiveData)
         archiveColumnsData(columnsData);
-    return main;
+    return placed.main;
 }
 
 // The scanner, search and settings columns of the More tab move to the user's personal row.

@@ -17,16 +17,17 @@ QRegularExpression markupPattern(const QString &pattern)
                                            | QRegularExpression::DotMatchesEverythingOption);
 }
 
+// Feed pages are read on workers; each thread keeps its own compiled patterns.
 const QRegularExpression &legacyImagePattern()
 {
-    static const QRegularExpression pattern = markupPattern(
+    thread_local const QRegularExpression pattern = markupPattern(
         QStringLiteral("<img src=\"http://%1/img/(\\d+)/1\">").arg(QRegularExpression::escape(ImageURLs::LegacyImageHost)));
     return pattern;
 }
 
 const QRegularExpression &quoteBlockPattern()
 {
-    static const QRegularExpression pattern =
+    thread_local const QRegularExpression pattern =
         markupPattern(QStringLiteral("##jurvanQuoteTag##\\nid=(.*?)\\n.*?##jurvanQuoteTag##"));
     return pattern;
 }

@@ -257,9 +257,10 @@ void JurvanNotificationCenter::setClipToLatest(const QString &clipId)
     postTotalIfNothingNew();
 }
 
+// A page without an item id or update time changes nothing: there is nothing to mark.
 void JurvanNotificationCenter::setClipToLastItemId(const QString &clipId, const QJsonValue &itemId)
 {
-    if (!part(m_latest, lastKey).contains(clipId))
+    if (itemId.isNull() || itemId.isUndefined() || !part(m_latest, lastKey).contains(clipId))
         return;
     setEntry(m_base, lastKey, clipId, itemId);
     saveBase();
@@ -267,10 +268,9 @@ void JurvanNotificationCenter::setClipToLastItemId(const QString &clipId, const 
 
 void JurvanNotificationCenter::setClipToUpdateTime(const QString &clipId, const QString &updateTime)
 {
-    if (!part(m_latest, timeKey).contains(clipId))
+    if (updateTime.isNull() || !part(m_latest, timeKey).contains(clipId))
         return;
-    if (!updateTime.isNull())
-        setEntry(m_base, timeKey, clipId, updateTime);
+    setEntry(m_base, timeKey, clipId, updateTime);
     saveBase();
     pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
     postTotalIfNothingNew();

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 JurvanUpdateManager &JurvanUpdateManager::sharedManager()

@@ -17,6 +17,13 @@ class JurvanUpdateManager : public QObject
 {
     Q_OBJECT
 public:
+    // The tasks the application shell registers: the build parameters with addUpdateTask, the
+    // new-content counts with runAndAddUpdateTask.
+    static inline const QString UpdateAppInfoTaskName = QStringLiteral("update app info");
+    static constexpr double UpdateAppInfoInterval = 3600;
+    static inline const QString LatestCountsTaskName = QStringLiteral("get latest counts info");
+    static constexpr double LatestCountsInterval = 30;
+
     static JurvanUpdateManager &sharedManager();
 
     explicit JurvanUpdateManager(QObject *parent = nullptr);

@@ -14,10 +14,11 @@ constexpr double shortInterval = 0.04;
 class JurvanUpdateManagerTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<JurvanUpdateTask> task(const char *name, int &runs)
+    static std::shared_ptr<JurvanUpdateTask> task(const QString &name, int &runs)
     {
-        return std::make_shared<JurvanUpdateTask>(QString::fromLatin1(name), shortInterval, [&runs] { ++runs; });
+        return std::make_shared<JurvanUpdateTask>(name, shortInterval, [&runs] { ++runs; });
     }
+    static inline const QString counts = JurvanUpdateManager::LatestCountsTaskName;
 
     JurvanUpdateManager manager;
 };
@@ -25,7 +26,7 @@ protected:
 TEST_F(JurvanUpdateManagerTest, ATaskRepeatsFromOneIntervalOn)
 {
     int runs = 0;
-    manager.addUpdateTask(task("update app info", runs));
+    manager.addUpdateTask(task(JurvanUpdateManager::UpdateAppInfoTaskName, runs));
     EXPECT_EQ(runs, 0);
     ASSERT_TRUE(waitUntil([&] { return runs >= 3; }, 2000));
 }
@@ -34,10 +35,10 @@ TEST_F(JurvanUpdateManagerTest, ARunAndAddTaskRunsAtOnceAndOnlyTheFirstOfItsName
 {
     int runs = 0;
     int secondRuns = 0;
-    manager.runAndAddUpdateTask(task("get latest counts info", runs));
+    manager.runAndAddUpdateTask(task(counts, runs));
     EXPECT_EQ(runs, 1) << "fired at once";
-    manager.runAndAddUpdateTask(task("get latest counts info", secondRuns));
-    manager.addUpdateTask(task("get latest counts info", secondRuns));
+    manager.runAndAddUpdateTask(task(counts, secondRuns));
+    manager.addUpdateTask(task(counts, secondRuns));
     EXPECT_EQ(runs, 1) << "the name is taken: neither scheduled nor fired";
 
     ASSERT_TRUE(waitUntil([&] { return runs >= 3; }, 2000));
@@ -47,12 +48,12 @@ TEST_F(JurvanUpdateManagerTest, ARunAndAddTaskRunsAtOnceAndOnlyTheFirstOfItsName
 TEST_F(JurvanUpdateManagerTest, RemovedTasksStopAndTheirNamesMayComeBack)
 {
     int runs = 0;
-    manager.runAndAddUpdateTask(task("get latest counts info", runs));
+    manager.runAndAddUpdateTask(task(counts, runs));
     manager.removeAllTasks();
     processEventsFor(150);
     EXPECT_EQ(runs, 1);
 
-    manager.runAndAddUpdateTask(task("get latest counts info", runs));
+    manager.runAndAddUpdateTask(task(counts, runs));
     EXPECT_EQ(runs, 2) << "back from the background, the counts are fetched at once";
     ASSERT_TRUE(waitUntil([&] { return runs >= 3; }, 2000));
 }
