@@ -2,19 +2,15 @@
 
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
-#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
-#include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -80,43 +76,6 @@ QString descriptionOf(const QJsonValue &value)
                                              : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
 }
 
-// The user defaults keep no null: such entries are left out of the stored copy.
-QVariant storableValue(const QJsonValue &value);
-
-QVariantMap storableMap(const QJsonObject &object)
-{
-    QVariantMap map;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QVariant value = storableValue(it.value());
-        if (value.isValid())
-            map.insert(it.key(), value);
-    }
-    return map;
-}
-
-QVariant storableValue(const QJsonValue &value)
-{
-    if (value.isObject())
-        return storableMap(value.toObject());
-    if (value.isArray()) {
-        QVariantList list;
-        for (const QJsonValue &element : value.toArray()) {
-            const QVariant stored = storableValue(element);
-            if (stored.isValid())
-                list.append(stored);
-        }
-        return list;
-    }
-    if (value.isNull() || value.isUndefined())
-        return QVariant();
-    return value.toVariant();
-}
-
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
-}
-
 } // namespace
 
 JurvanNotificationCenter &JurvanNotificationCenter::defaultCenter()
@@ -156,11 +115,11 @@ qint64 JurvanNotificationCenter::newTasksCountInCountsInfo(const QJsonObject &co
 void JurvanNotificationCenter::disposeCountsInfo(const QJsonObject &reply)
 {
     if (m_base.isEmpty()) {
-        store(reply, BaseKeyPrefix);
+        CountsInfoStore::write(reply, CountsInfoStore::BaseKeyPrefix);
         m_base = nestedMutableDictionary(reply);
         return;
     }
-    store(reply, LatestKeyPrefix);
+    CountsInfoStore::write(reply, CountsInfoStore::LatestKeyPrefix);
     m_latest = nestedMutableDictionary(reply);
     if (m_latest == m_base)
         return;
@@ -343,8 +302,8 @@ void JurvanNotificationCenter::postTotalIfNothingNew()
 
 void JurvanNotificationCenter::loadBothSides()
 {
-    m_base = storedSide(BaseKeyPrefix);
-    m_latest = storedSide(LatestKeyPrefix);
+    m_base = nestedMutableDictionary(CountsInfoStore::read(CountsInfoStore::BaseKeyPrefix));
+    m_latest = nestedMutableDictionary(CountsInfoStore::read(CountsInfoStore::LatestKeyPrefix));
 }
 
 void JurvanNotificationCenter::userDidChange()
@@ -357,30 +316,10 @@ void JurvanNotificationCenter::userDidChange()
 
 void JurvanNotificationCenter::saveBase()
 {
-    store(m_base, BaseKeyPrefix);
+    CountsInfoStore::write(m_base, CountsInfoStore::BaseKeyPrefix);
 }
 
 void JurvanNotificationCenter::saveLatest()
 {
-    store(m_latest, LatestKeyPrefix);
-}
-
-// "<prefix><user id>_<app id>"; "(null)" stands for no user or no app id.
-QString JurvanNotificationCenter::storageKey(const QString &prefix)
-{
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
-    const QString userId = user && !user->userId.isNull() ? user->userId : QStringLiteral("(null)");
-    const QString appId = WelmAppInfoManager::defaultManager().appId();
-    return prefix + userId + QLatin1Char('_') + (appId.isNull() ? QStringLiteral("(null)") : appId);
-}
-
-QJsonObject JurvanNotificationCenter::storedSide(const QString &prefix)
-{
-    return nestedMutableDictionary(QJsonObject::fromVariantMap(defaults().dictionaryForKey(storageKey(prefix))));
-}
-
-void JurvanNotificationCenter::store(const QJsonObject &side, const QString &prefix)
-{
-    defaults().setObject(storableMap(side), storageKey(prefix));
-    defaults().synchronize();
+    CountsInfoStore::write(m_latest, CountsInfoStore::LatestKeyPrefix);
 }

@@ -22,8 +22,6 @@ class JurvanNotificationCenter : public QObject
 public:
     static inline const QString ContribNoticesClipId = QStringLiteral("1003");
     static inline const QString TaskMessagesClipId = QStringLiteral("1005");
-    static inline const QString BaseKeyPrefix = QStringLiteral("USER_COUNTS_INFO_BASE_KEY");
-    static inline const QString LatestKeyPrefix = QStringLiteral("USER_COUNTS_INFO_LATEST_KEY");
 
     static JurvanNotificationCenter &defaultCenter();
 
@@ -73,9 +71,6 @@ private:
     void saveBase();
     void saveLatest();
     void postTotalIfNothingNew();
-    static QString storageKey(const QString &prefix);
-    static QJsonObject storedSide(const QString &prefix);
-    static void store(const QJsonObject &side, const QString &prefix);
 
     QJsonObject m_base;
     QJsonObject m_latest;
