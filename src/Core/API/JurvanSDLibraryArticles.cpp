@@ -130,15 +130,15 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::executeArticleCom
         });
 }
 
+// A call that failed on its way (time-out, cancellation) keeps its own error; only a reply the
+// server sent can be its refusal.
 QVariantMap JurvanSDLibraryArticles::commentResult(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     QVariantMap result;
-    if (!JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply)) {
-        result.insert(ErrorKey, QVariant::fromValue(refusalError(reply)));
+    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply)) {
+        result.insert(ErrorKey, QVariant::fromValue(error.value_or(refusalError(reply))));
         return result;
     }
-    if (error)
-        result.insert(ErrorKey, QVariant::fromValue(*error));
     const QJsonObject comment = reply.toObject().value(QStringLiteral("comment")).toObject();
     if (comment.isEmpty())
         return result;

@@ -38,7 +38,7 @@ public:
 
     static OperationPtr getCommentsWithArticleId(const QString &articleId, int type, CompletionBlock completion);
     // "data": the posted comment (absent when the server sends none); "error": the call's error,
-    // or for a refusal the 10002 error with the server's message under "error". The parameters
+    // or for the server's refusal the 10002 error with its message under "error". The parameters
     // stop at the first nil of article id, text, answered comment id.
     static OperationPtr executeArticleComment(const QString &articleId, const QString &text,
                                               const QString &replyCommentId, LegacyCompletion completion);

@@ -1,7 +1,9 @@
 #include "FeedsTestSupport.h"
 
 #include "Core/API/FeedArchive.h"
+#include "Core/API/JurvanHttpClient.h"
 #include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/WelmURLError.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -230,6 +232,12 @@ TEST_F(JurvanSDLibraryArticlesTest, ACommentAnswersThePostedCommentOrTheRefusal)
     EXPECT_EQ(errorCode(refused.result), 10002);
     EXPECT_EQ(errorDomain(refused.result), QStringLiteral("JurvanUnsucceedErrorDomain"));
     EXPECT_EQ(refused.result.value("error").value<pf::Error>().userInfo().value("error"), QVariant("评论过于频繁"));
+
+    JurvanHttpClient::setAPIHost(QStringLiteral("127.0.0.1:%1").arg(apitest::deadPort()));
+    Answer unreached;
+    Library::executeArticleComment("3001", "好", QString(), unreached.block());
+    ASSERT_TRUE(unreached.waitForOne());
+    EXPECT_EQ(errorDomain(unreached.result), WelmURLError::Domain) << "the transport's own error";
 }
 
 TEST_F(JurvanSDLibraryArticlesTest, LikesReportTheirResult)
