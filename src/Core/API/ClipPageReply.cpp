@@ -42,8 +42,7 @@ ClipPageReply::ArticleList articlesOf(const QJsonArray &elements, const std::sha
 
 bool isUsableArray(const QJsonValue &value, ClipPageReply::Strictness strictness)
 {
-    return value.isArray()
-        && (strictness == ClipPageReply::Strictness::ArraysMayBeEmpty || !value.toArray().isEmpty());
+    return value.isArray() && (strictness == ClipPageReply::Strictness::ArraysMayBeEmpty || !value.toArray().isEmpty());
 }
 
 } // namespace

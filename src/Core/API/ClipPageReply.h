@@ -23,12 +23,12 @@ struct ClipPageReply
     // non-empty arrays.
     enum class Strictness { ArraysMayBeEmpty, ArraysMustHaveEntries };
 
-    QString updateTime;                   // the column's "updateTime" as text
-    std::shared_ptr<JurvanClip> clip;     // every article of the page belongs to it
-    std::optional<ArticleList> articles;  // nil when the reply brings no article list
-    QJsonValue newestItemId;              // "itemId" of the first unpinned article (else the first)
+    QString updateTime; // the column's "updateTime" as text
+    std::shared_ptr<JurvanClip> clip; // every article of the page belongs to it
+    std::optional<ArticleList> articles; // nil when the reply brings no article list
+    QJsonValue newestItemId; // "itemId" of the first unpinned article (else the first)
     std::optional<HeadlineList> headlines; // those with a picture; nil when there is no list
-    std::optional<double> next;           // only a numeric cursor counts
+    std::optional<double> next; // only a numeric cursor counts
 
     static ClipPageReply read(const QJsonValue &reply, Strictness strictness);
     // The carousel entries of a feed page that have a picture.

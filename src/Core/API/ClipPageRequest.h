@@ -9,9 +9,9 @@
 struct ClipPageRequest
 {
     enum class Kind {
-        ByClipId,    // "clip/items"
-        Images,      // "clip/items" with images, read on a worker
-        Tag,         // "clip/items" of one tag, kept apart from the column's list
+        ByClipId, // "clip/items"
+        Images, // "clip/items" with images, read on a worker
+        Tag, // "clip/items" of one tag, kept apart from the column's list
         ImageColumn, // "clip/images", read on a worker
     };
 

@@ -111,7 +111,8 @@ void ClipPageStore::keepArticles(const ClipPageRequest &request, const ClipPageR
     keepCursor(request, page);
 
     const QString path = cachedListPath(request);
-    auto cached = CodingList::fromVariant<JurvanArticle>(FeedArchive::read(path)).value_or(ClipPageReply::ArticleList());
+    auto cached
+        = CodingList::fromVariant<JurvanArticle>(FeedArchive::read(path)).value_or(ClipPageReply::ArticleList());
     if (request.isFirstPage())
         cached.clear();
     cached.append(*page.articles);
@@ -148,7 +149,8 @@ void ClipPageStore::answerWithoutArticles(const ClipPageRequest &request, QVaria
         if (cached && !cached->isEmpty())
             result.insert(Base::DataKey, CodingList::toVariantList(*cached));
         else if (!result.contains(Base::ErrorKey))
-            result.insert(Base::ErrorKey, errorValue(Base::unsucceedError(QStringLiteral("Get clip articles with tagId error!"))));
+            result.insert(Base::ErrorKey,
+                          errorValue(Base::unsucceedError(QStringLiteral("Get clip articles with tagId error!"))));
         return;
     }
     if (!request.isFirstPage()) {
@@ -167,7 +169,7 @@ void ClipPageStore::keepHeadlines(const ClipPageRequest &request, const ClipPage
     if (!page.headlines->isEmpty())
         headlines = *page.headlines;
     if (request.kind == Kind::ByClipId || request.kind == Kind::Images)
-        FeedArchive::write(FeedArchive::path(JurvanArchiveFolders::Clips,
-                                             JurvanArchiveFiles::clipHeadlines(idText(request.clipId))),
-                           headlines ? QVariant(CodingList::toVariantList(*headlines)) : QVariant());
+        FeedArchive::write(
+            FeedArchive::path(JurvanArchiveFolders::Clips, JurvanArchiveFiles::clipHeadlines(idText(request.clipId))),
+            headlines ? QVariant(CodingList::toVariantList(*headlines)) : QVariant());
 }

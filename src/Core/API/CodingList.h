@@ -13,8 +13,7 @@
 // them: a QVariantList of pf::CodingPtr.
 namespace CodingList {
 
-template <class T>
-QVariantList toVariantList(const QList<std::shared_ptr<T>> &records)
+template <class T> QVariantList toVariantList(const QList<std::shared_ptr<T>> &records)
 {
     QVariantList list;
     list.reserve(records.size());
@@ -24,8 +23,7 @@ QVariantList toVariantList(const QList<std::shared_ptr<T>> &records)
 }
 
 // Nil unless the value is a list; elements of another class are left out.
-template <class T>
-std::optional<QList<std::shared_ptr<T>>> fromVariant(const QVariant &value)
+template <class T> std::optional<QList<std::shared_ptr<T>>> fromVariant(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QVariantList)
         return std::nullopt;

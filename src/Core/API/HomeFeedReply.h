@@ -18,9 +18,9 @@ struct HomeFeedReply
     using ArticleList = QList<std::shared_ptr<JurvanArticle>>;
     using HeadlineList = QList<std::shared_ptr<JurvanHeadline>>;
 
-    std::optional<ArticleList> articles;    // nil when the reply brings no item list
-    std::optional<HeadlineList> headlines;  // those with a picture; nil when there is no list
-    std::optional<double> next;             // only a numeric cursor counts
+    std::optional<ArticleList> articles; // nil when the reply brings no item list
+    std::optional<HeadlineList> headlines; // those with a picture; nil when there is no list
+    std::optional<double> next; // only a numeric cursor counts
 
     static HomeFeedReply read(const QJsonValue &reply);
 };

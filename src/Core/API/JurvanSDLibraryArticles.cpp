@@ -37,7 +37,7 @@ std::shared_ptr<JurvanArticle> JurvanSDLibraryArticles::cachedArticleForId(const
 }
 
 JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getArticleWithArticleId(const QString &articleId,
-                                                                                      ArticleBlock block)
+                                                                                       ArticleBlock block)
 {
     if (auto cached = cachedArticleForId(articleId); cached && cached->hasDetailInfoLoaded) {
         pf::MainQueue::post([cached, block = std::move(block)] {
@@ -46,10 +46,11 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getArticleWithArt
         });
         return nullptr;
     }
-    return getNoCachingArticleBodyOfId(articleId, [articleId, block = std::move(block)](
-                                                      const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        keepFetchedArticle(articleId, reply, error, block);
-    });
+    return getNoCachingArticleBodyOfId(
+        articleId,
+        [articleId, block = std::move(block)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            keepFetchedArticle(articleId, reply, error, block);
+        });
 }
 
 void JurvanSDLibraryArticles::keepFetchedArticle(const QString &articleId, const QJsonValue &reply,
@@ -59,7 +60,7 @@ void JurvanSDLibraryArticles::keepFetchedArticle(const QString &articleId, const
     std::optional<pf::Error> failure = error;
     if (!error) {
         article = JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? JurvanArticle::fromDictionary(reply)
-                                                                             : nullptr;
+                                                                            : nullptr;
         if (article && !article->articleId.isEmpty()) {
             JurvanSDLibraryContentMarkup::loadArticleDetailInfo(*article, reply.toObject());
             FeedArchive::writeArticle(article, articleId);
@@ -74,37 +75,37 @@ void JurvanSDLibraryArticles::keepFetchedArticle(const QString &articleId, const
     });
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-    const QString &articleId, CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(const QString &articleId,
+                                                                                           CompletionBlock completion)
 {
     return client().GETOperationOfPath(
         QStringLiteral("article/body"),
-        FacadeParameters::withoutNil({{QStringLiteral("type"), QStringLiteral("textwithimage")}, {articleIdKey, articleId}}),
+        FacadeParameters::withoutNil(
+            {{QStringLiteral("type"), QStringLiteral("textwithimage")}, {articleIdKey, articleId}}),
         std::move(completion));
 }
 
 JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::likeArticle(const QString &articleId,
-                                                                          const QString &itemId, ResultBlock result)
+                                                                           const QString &itemId, ResultBlock result)
 {
     const bool autoShare = pf::UserDefaults::standardUserDefaults().boolForKey(PerAppKey::forName(AutoShareKeyName));
     return client().POSTOperationOfPathWithResultBlock(
         QStringLiteral("article/like"),
         FacadeParameters::withoutNil({{articleIdKey, articleId},
-                    {QStringLiteral("share"), autoShare ? QStringLiteral("1") : QStringLiteral("0")},
-                    {itemIdKey, itemId}}),
+                                      {QStringLiteral("share"), autoShare ? QStringLiteral("1") : QStringLiteral("0")},
+                                      {itemIdKey, itemId}}),
         std::move(result));
 }
 
 JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::resetArticle(const QString &articleId,
-                                                                           ResultBlock result)
+                                                                            ResultBlock result)
 {
-    return client().POSTOperationOfPathWithResultBlock(QStringLiteral("article/reset"),
-                                                       FacadeParameters::withoutNil({{articleIdKey, articleId}}), std::move(result));
+    return client().POSTOperationOfPathWithResultBlock(
+        QStringLiteral("article/reset"), FacadeParameters::withoutNil({{articleIdKey, articleId}}), std::move(result));
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getCommentsWithArticleId(const QString &articleId,
-                                                                                       int type,
-                                                                                       CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr
+JurvanSDLibraryArticles::getCommentsWithArticleId(const QString &articleId, int type, CompletionBlock completion)
 {
     return client().GETOperationOfPath(
         QStringLiteral("article/comments"),
@@ -113,9 +114,9 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getCommentsWithAr
 }
 
 JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::executeArticleComment(const QString &articleId,
-                                                                                    const QString &text,
-                                                                                    const QString &replyCommentId,
-                                                                                    LegacyCompletion completion)
+                                                                                     const QString &text,
+                                                                                     const QString &replyCommentId,
+                                                                                     LegacyCompletion completion)
 {
     return client().POSTOperationOfPath(
         QStringLiteral("article/comment"),
@@ -147,41 +148,42 @@ QVariantMap JurvanSDLibraryArticles::commentResult(const QJsonValue &reply, cons
     return result;
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareArticle(
-    const QString &articleId, const QString &itemId, const QString &targets, const QString &text,
-    const QString &imageId, int articleType, CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareArticle(const QString &articleId,
+                                                                            const QString &itemId,
+                                                                            const QString &targets, const QString &text,
+                                                                            const QString &imageId, int articleType,
+                                                                            CompletionBlock completion)
 {
-    return client().POSTOperationOfPath(QStringLiteral("share/article"),
-                                        FacadeParameters::withoutNil({{articleIdKey, articleId},
-                                                    {QStringLiteral("target"), targets},
-                                                    {textKey, text},
-                                                    {QStringLiteral("imageId"), imageId},
-                                                    {QStringLiteral("comment"), QStringLiteral("1")},
-                                                    {itemIdKey, itemId},
-                                                    {QStringLiteral("type"), QString::number(articleType)}}),
-                                        std::move(completion));
+    return client().POSTOperationOfPath(
+        QStringLiteral("share/article"),
+        FacadeParameters::withoutNil({{articleIdKey, articleId},
+                                      {QStringLiteral("target"), targets},
+                                      {textKey, text},
+                                      {QStringLiteral("imageId"), imageId},
+                                      {QStringLiteral("comment"), QStringLiteral("1")},
+                                      {itemIdKey, itemId},
+                                      {QStringLiteral("type"), QString::number(articleType)}}),
+        std::move(completion));
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareArticle(
-    const QString &articleId, const QString &itemId, const QString &targets, const QString &text,
-    const QString &imageId, CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr
+JurvanSDLibraryArticles::shareArticle(const QString &articleId, const QString &itemId, const QString &targets,
+                                      const QString &text, const QString &imageId, CompletionBlock completion)
 {
     return shareArticle(articleId, itemId, targets, text, imageId, ArticleShareType, std::move(completion));
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareShop(const QString &shopId,
-                                                                        const QString &targets, const QString &text,
-                                                                        const QString &imageId,
-                                                                        CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareShop(const QString &shopId, const QString &targets,
+                                                                         const QString &text, const QString &imageId,
+                                                                         CompletionBlock completion)
 {
     return shareArticle(shopId, shopId, targets, text, imageId, ShopShareType, std::move(completion));
 }
 
-JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareAppWithText(const QString &text,
-                                                                               const QString &targets,
-                                                                               CompletionBlock completion)
+JurvanSDLibraryArticles::OperationPtr
+JurvanSDLibraryArticles::shareAppWithText(const QString &text, const QString &targets, CompletionBlock completion)
 {
-    return client().POSTOperationOfPath(QStringLiteral("share/app"),
-                                        FacadeParameters::withoutNil({{QStringLiteral("targets"), targets}, {textKey, text}}),
-                                        std::move(completion));
+    return client().POSTOperationOfPath(
+        QStringLiteral("share/app"),
+        FacadeParameters::withoutNil({{QStringLiteral("targets"), targets}, {textKey, text}}), std::move(completion));
 }

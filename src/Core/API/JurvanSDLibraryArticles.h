@@ -16,8 +16,8 @@ class JurvanArticle;
 class JurvanSDLibraryArticles : public JurvanSDLibraryBase
 {
 public:
-    using ArticleBlock = std::function<void(const std::shared_ptr<JurvanArticle> &article,
-                                            const std::optional<pf::Error> &error)>;
+    using ArticleBlock
+        = std::function<void(const std::shared_ptr<JurvanArticle> &article, const std::optional<pf::Error> &error)>;
 
     // The per-app switch of the sharing settings: a like is also shared when it is on.
     static inline const QString AutoShareKeyName = QStringLiteral("UserDefaultsKey_autoShare");

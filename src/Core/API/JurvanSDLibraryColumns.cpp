@@ -130,8 +130,8 @@ void removeEqualColumns(JurvanAppStatus::ClipList &clips, const JurvanClip &colu
 
 } // namespace
 
-std::optional<JurvanSDLibraryColumns::ClipList> JurvanSDLibraryColumns::clipsWithColumnsData(
-    const QJsonValue &columnsData, bool archiveData)
+std::optional<JurvanSDLibraryColumns::ClipList>
+JurvanSDLibraryColumns::clipsWithColumnsData(const QJsonValue &columnsData, bool archiveData)
 {
     if (!columnsData.isArray() || columnsData.toArray().isEmpty())
         return std::nullopt;
@@ -188,11 +188,12 @@ void JurvanSDLibraryColumns::archiveColumnsData(const QJsonValue &columnsData)
     const QString path = JurvanArchiveFiles::pathIn(
         JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::AppItems), ColumnArchiveName);
     if (!path.isNull())
-        PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(columnsData.toArray().toVariantList())));
+        PendingArchiveWrites::write(path,
+                                    pf::KeyedArchiver::archivedData(QVariant(columnsData.toArray().toVariantList())));
 }
 
-std::optional<JurvanSDLibraryColumns::ClipList> JurvanSDLibraryColumns::tabBarNaviClipsWithColumnsData(
-    const QJsonValue &columnsData)
+std::optional<JurvanSDLibraryColumns::ClipList>
+JurvanSDLibraryColumns::tabBarNaviClipsWithColumnsData(const QJsonValue &columnsData)
 {
     if (!columnsData.isArray())
         return std::nullopt;

@@ -6,30 +6,34 @@
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/ImageURLs.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
-// Over the whole text, ignoring case, with "." matching line ends too.
-QRegularExpression markupPattern(const QString &pattern)
+// Over the whole text, ignoring case, with "." matching line ends too. Feed pages are read on
+// workers, so each thread keeps its own compiled patterns.
+const QRegularExpression &markupPattern(const QString &pattern)
 {
-    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
-                                           | QRegularExpression::DotMatchesEverythingOption);
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.find(pattern);
+    if (found == compiled.end())
+        found = compiled.insert(pattern,
+                                QRegularExpression(pattern,
+                                                   QRegularExpression::CaseInsensitiveOption
+                                                       | QRegularExpression::DotMatchesEverythingOption));
+    return found.value();
 }
 
-// Feed pages are read on workers; each thread keeps its own compiled patterns.
 const QRegularExpression &legacyImagePattern()
 {
-    thread_local const QRegularExpression pattern = markupPattern(
-        QStringLiteral("<img src=\"http://%1/img/(\\d+)/1\">").arg(QRegularExpression::escape(ImageURLs::LegacyImageHost)));
-    return pattern;
+    return markupPattern(QStringLiteral("<img src=\"http://%1/img/(\\d+)/1\">")
+                             .arg(QRegularExpression::escape(ImageURLs::LegacyImageHost)));
 }
 
 const QRegularExpression &quoteBlockPattern()
 {
-    thread_local const QRegularExpression pattern =
-        markupPattern(QStringLiteral("##jurvanQuoteTag##\\nid=(.*?)\\n.*?##jurvanQuoteTag##"));
-    return pattern;
+    return markupPattern(QStringLiteral("##jurvanQuoteTag##\\nid=(.*?)\\n.*?##jurvanQuoteTag##"));
 }
 
 QString removingMatches(QString text, const QString &pattern)
@@ -70,8 +74,8 @@ QString JurvanSDLibraryContentMarkup::formatArticleAbstractForCoreText(const QSt
     return HtmlEntityDecoder::unescape(text);
 }
 
-std::shared_ptr<JurvanArticle> JurvanSDLibraryContentMarkup::formatArticleQuote(
-    const std::shared_ptr<JurvanArticle> &article)
+std::shared_ptr<JurvanArticle>
+JurvanSDLibraryContentMarkup::formatArticleQuote(const std::shared_ptr<JurvanArticle> &article)
 {
     return article && extractQuotes(*article) ? article : nullptr;
 }

@@ -34,9 +34,8 @@ void answer(const JurvanSDLibraryBase::LegacyCompletion &completion, const QVari
 
 } // namespace
 
-JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset,
-                                                                           const QString &tagId,
-                                                                           LegacyCompletion completion)
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset, const QString &tagId,
+                                                                            LegacyCompletion completion)
 {
     QVariantMap parameters = FacadeParameters::untilFirstNil({{offsetKey, offset}, {fullKey, one}});
     NSMutableDictionaryUtility::safeSetObject(parameters, tagId, tagIdKey);
@@ -51,15 +50,15 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(cons
 }
 
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset,
-                                                                           LegacyCompletion completion)
+                                                                            LegacyCompletion completion)
 {
     return getUserFeedsOffset(offset, QString(), std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClipId(const QString &clipId,
-                                                                                  const QString &offset,
-                                                                                  const QString &image,
-                                                                                  LegacyCompletion completion)
+                                                                                   const QString &offset,
+                                                                                   const QString &image,
+                                                                                   LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::untilFirstNil(
         {{fullKey, one}, {imageKey, image}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
@@ -67,17 +66,16 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip
                            std::move(completion));
 }
 
-JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip(const QString &clipId,
-                                                                                const QString &offset,
-                                                                                LegacyCompletion completion)
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipArticlesWithClip(const QString &clipId, const QString &offset, LegacyCompletion completion)
 {
     return getClipArticlesWithClipId(clipId, offset, QStringLiteral(""), std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip(const QString &clipId,
-                                                                                const QString &offset,
-                                                                                const QString &images,
-                                                                                LegacyCompletion completion)
+                                                                                 const QString &offset,
+                                                                                 const QString &images,
+                                                                                 LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::untilFirstNil(
         {{fullKey, one}, {imageKey, images}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
@@ -85,11 +83,9 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip
                            std::move(completion));
 }
 
-JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithTagId(const QString &tagId,
-                                                                                 const QString &clipId,
-                                                                                 const QString &offset,
-                                                                                 const QVariant &userInfo,
-                                                                                 LegacyCompletion completion)
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipArticlesWithTagId(const QString &tagId, const QString &clipId, const QString &offset,
+                                               const QVariant &userInfo, LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::withoutNil(
         {{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}, {tagIdKey, tagId}});
@@ -97,32 +93,31 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithTagI
                            std::move(completion));
 }
 
-JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipImagesWithClip(const QString &clipId,
-                                                                              const QString &offset,
-                                                                              LegacyCompletion completion)
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipImagesWithClip(const QString &clipId, const QString &offset, LegacyCompletion completion)
 {
-    const QVariantMap parameters =
-        FacadeParameters::untilFirstNil({{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
+    const QVariantMap parameters
+        = FacadeParameters::untilFirstNil({{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
     return requestClipPage(QStringLiteral("clip/images"), parameters, {Kind::ImageColumn, clipId, {}, offset, {}},
                            std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::requestClipPage(const QString &path,
-                                                                        const QVariantMap &parameters,
-                                                                        ClipPageRequest request,
-                                                                        LegacyCompletion completion)
+                                                                         const QVariantMap &parameters,
+                                                                         ClipPageRequest request,
+                                                                         LegacyCompletion completion)
 {
-    return client().GETOperationOfPath(path, parameters, [request, completion = std::move(completion)](
-                                                             const QJsonValue &reply,
-                                                             const std::optional<pf::Error> &error) {
-        const auto strictness = strictnessOf(request.kind);
-        if (!request.isReadOnWorker()) {
-            answer(completion, ClipPageStore::keep(request, reply, error, ClipPageReply::read(reply, strictness)));
-            return;
-        }
-        pf::BackgroundQueue::run([reply, strictness] { return ClipPageReply::read(reply, strictness); }, {},
-                                 [request, reply, error, completion](const ClipPageReply &page) {
-                                     answer(completion, ClipPageStore::keep(request, reply, error, page));
-                                 });
-    });
+    return client().GETOperationOfPath(
+        path, parameters,
+        [request, completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            const auto strictness = strictnessOf(request.kind);
+            if (!request.isReadOnWorker()) {
+                answer(completion, ClipPageStore::keep(request, reply, error, ClipPageReply::read(reply, strictness)));
+                return;
+            }
+            pf::BackgroundQueue::run([reply, strictness] { return ClipPageReply::read(reply, strictness); }, {},
+                                     [request, reply, error, completion](const ClipPageReply &page) {
+                                         answer(completion, ClipPageStore::keep(request, reply, error, page));
+                                     });
+        });
 }

@@ -56,11 +56,9 @@ void fillPosterByNumericId(JurvanPost &post, const QJsonArray &users)
 
 } // namespace
 
-JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribListWithOffset(const QString &offset,
-                                                                                 const QString &type,
-                                                                                 const QString &sort,
-                                                                                 const QString &filter,
-                                                                                 LegacyCompletion completion)
+JurvanSDLibraryPosts::OperationPtr
+JurvanSDLibraryPosts::getContribListWithOffset(const QString &offset, const QString &type, const QString &sort,
+                                               const QString &filter, LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::withoutNil({{offsetKey, nonEmpty(offset)},
                                                                  {QStringLiteral("type"), nonEmpty(type)},
@@ -83,9 +81,8 @@ JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribListWithOffse
 
 QVariantMap JurvanSDLibraryPosts::forumPage(const QJsonObject &reply, const QString &offset)
 {
-    const PostList page = postsOf(reply, [](JurvanPost &post, const QJsonArray &users) {
-        post.loadUserInfomationWithArray(users);
-    });
+    const PostList page
+        = postsOf(reply, [](JurvanPost &post, const QJsonArray &users) { post.loadUserInfomationWithArray(users); });
     auto &posts = JurvanAppStatus::sharedInstance().posts;
     if (!offset.isNull() && offset.isEmpty() && !page.isEmpty()) {
         posts.clear();
@@ -98,17 +95,15 @@ QVariantMap JurvanSDLibraryPosts::forumPage(const QJsonObject &reply, const QStr
     return result;
 }
 
-JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribByMeWithOffset(const QString &offset,
-                                                                                 const QVariant &,
-                                                                                 LegacyCompletion completion)
+JurvanSDLibraryPosts::OperationPtr
+JurvanSDLibraryPosts::getContribByMeWithOffset(const QString &offset, const QVariant &, LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/byme"), FacadeParameters::withoutNil({{offsetKey, offset}}),
-                     userPostsPage, std::move(completion));
+    return legacyGET(QStringLiteral("contrib/byme"), FacadeParameters::withoutNil({{offsetKey, offset}}), userPostsPage,
+                     std::move(completion));
 }
 
-JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribByUser(const QString &userId,
-                                                                         const QString &offset, const QVariant &,
-                                                                         LegacyCompletion completion)
+JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribByUser(const QString &userId, const QString &offset,
+                                                                          const QVariant &, LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("contrib/byUser"),
                      FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {offsetKey, offset}}),

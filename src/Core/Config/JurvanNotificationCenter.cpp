@@ -87,7 +87,8 @@ JurvanNotificationCenter &JurvanNotificationCenter::defaultCenter()
 JurvanNotificationCenter::JurvanNotificationCenter(QObject *parent) : QObject(parent)
 {
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, PortalAppDidChangeAppIDNotification, [this](const pf::Notification &) { loadBothSides(); });
+    center.addObserver(this, PortalAppDidChangeAppIDNotification,
+                       [this](const pf::Notification &) { loadBothSides(); });
     for (const QString &name : {VIPStatus::ChangedNotification, weiboStatusChangedNotification})
         center.addObserver(this, name, [this](const pf::Notification &) { userDidChange(); });
     loadBothSides();
@@ -192,7 +193,8 @@ qint64 JurvanNotificationCenter::badgeNumberOfClip(const QString &clipId) const
         return newTasksCountInCountsInfo(m_latest);
     const QJsonObject contrib = part(m_latest, contribKey);
     if (clipId == ContribNoticesClipId)
-        return wholeNumberOf(contrib.value(QStringLiteral("comment"))) + wholeNumberOf(contrib.value(QStringLiteral("star")))
+        return wholeNumberOf(contrib.value(QStringLiteral("comment")))
+            + wholeNumberOf(contrib.value(QStringLiteral("star")))
             + wholeNumberOf(contrib.value(QStringLiteral("reply")));
     return wholeNumberOf(part(m_latest, countKey).value(clipId)) - wholeNumberOf(part(m_base, countKey).value(clipId));
 }

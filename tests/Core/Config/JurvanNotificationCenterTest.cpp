@@ -37,8 +37,8 @@ protected:
     JurvanNotificationCenterTest()
     {
         auto &center = pf::NotificationCenter::defaultCenter();
-        for (const QString &name : {ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification,
-                                    UserLevelDidChangeNotification}) {
+        for (const QString &name :
+             {ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification, UserLevelDidChangeNotification}) {
             center.addObserver(&observer, name, [this, name](const pf::Notification &notification) {
                 posted.append(name);
                 if (name == UserLevelDidChangeNotification)
@@ -118,17 +118,19 @@ void PrintTo(const LevelCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class CountsLevelTest : public JurvanNotificationCenterTest, public ::testing::WithParamInterface<LevelCase>
+class CountsLevelTest
+    : public JurvanNotificationCenterTest
+    , public ::testing::WithParamInterface<LevelCase>
 {
 };
 
 TEST_P(CountsLevelTest, ARisingLevelMovesTheSeenLevel)
 {
     JurvanNotificationCenter store;
-    store.disposeCountsInfo(withPart(counts("1", 1, 1), "user", QStringLiteral(R"({"level": "%1", "levelGap": 5})")
-                                                                    .arg(GetParam().seen).toUtf8()));
-    store.disposeCountsInfo(withPart(counts("1", 1, 1), "user", QStringLiteral(R"({"level": "%1", "levelGap": 9})")
-                                                                    .arg(GetParam().now).toUtf8()));
+    store.disposeCountsInfo(withPart(
+        counts("1", 1, 1), "user", QStringLiteral(R"({"level": "%1", "levelGap": 5})").arg(GetParam().seen).toUtf8()));
+    store.disposeCountsInfo(withPart(counts("1", 1, 1), "user",
+                                     QStringLiteral(R"({"level": "%1", "levelGap": 9})").arg(GetParam().now).toUtf8()));
 
     const QJsonObject seenUser = store.baseCountsInfo().value("user").toObject();
     EXPECT_EQ(seenUser.value("level").toString(), QLatin1String(GetParam().now));
@@ -160,7 +162,9 @@ void PrintTo(const NewContentCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class NewContentTest : public JurvanNotificationCenterTest, public ::testing::WithParamInterface<NewContentCase>
+class NewContentTest
+    : public JurvanNotificationCenterTest
+    , public ::testing::WithParamInterface<NewContentCase>
 {
 };
 
@@ -180,10 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         NewContentCase{"NeitherSideKnowsTheColumn", counts("1", 1, 1), counts("2", 2, 1), "103", false},
         NewContentCase{"ColumnUnseenButNowListed", counts("1", 1, 1),
                        withPart(counts("1", 1, 1), "last", R"({"101": 1, "103": 5})"), "103", true},
-        NewContentCase{"TasksWithoutLastEntry", counts("1", 1, 1),
-                       withPart(counts("1", 1, 1), "tasks", R"({"5": 2})"), "1005", false},
-        NewContentCase{"TasksWithLastEntryOnBothSides",
-                       withPart(counts("1", 1, 1), "last", R"({"1005": 1})"),
+        NewContentCase{"TasksWithoutLastEntry", counts("1", 1, 1), withPart(counts("1", 1, 1), "tasks", R"({"5": 2})"),
+                       "1005", false},
+        NewContentCase{"TasksWithLastEntryOnBothSides", withPart(counts("1", 1, 1), "last", R"({"1005": 1})"),
                        withPart(withPart(counts("1", 1, 1), "last", R"({"1005": 1})"), "tasks", R"({"5": "2"})"),
                        "1005", true},
         NewContentCase{"ContribNoticesWithLastEntry", withPart(counts("1", 1, 1), "last", R"({"1003": 1})"),
@@ -232,8 +235,9 @@ TEST_F(JurvanNotificationCenterTest, MarkingAColumnSeenTakesItsNewestItem)
 TEST_F(JurvanNotificationCenterTest, MarkingPseudoColumnsSeenClearsTheirNotices)
 {
     const QJsonObject seen = withPart(counts("1", 1, 1), "last", R"({"1005": 1})");
-    const auto store = storeWith(seen, withPart(withPart(counts("1", 1, 1), "last", R"({"1005": 2, "1003": 1})"),
-                                                "contrib", R"({"comment": 2})"));
+    const auto store = storeWith(
+        seen,
+        withPart(withPart(counts("1", 1, 1), "last", R"({"1005": 2, "1003": 1})"), "contrib", R"({"comment": 2})"));
     store->setClipToLatest("1003");
     EXPECT_TRUE(store->latestCountsInfo().value("contrib").toObject().isEmpty());
 
@@ -260,7 +264,8 @@ TEST_F(JurvanNotificationCenterTest, NothingIsNewInTheAppBeforeTheColumnListsExi
 TEST_F(JurvanNotificationCenterTest, ZeroingAUserCountAnnouncesIt)
 {
     setColumns({"101"});
-    const auto store = storeWith(counts("1", 1, 1), withPart(counts("1", 1, 1), "user", R"({"orders": 3, "shops": 1})"));
+    const auto store
+        = storeWith(counts("1", 1, 1), withPart(counts("1", 1, 1), "user", R"({"orders": 3, "shops": 1})"));
     EXPECT_EQ(store->badgeOfCurrentUserOrders(), QStringLiteral("3"));
 
     store->setUserOrdersToZero();
@@ -268,8 +273,9 @@ TEST_F(JurvanNotificationCenterTest, ZeroingAUserCountAnnouncesIt)
     EXPECT_EQ(posted, QStringList{ClipCountsDidChangeNotification}) << "the shops are still new";
 
     store->setUserShopsToZero();
-    EXPECT_EQ(posted, (QStringList{ClipCountsDidChangeNotification, ClipCountsDidChangeNotification,
-                                   TotalCountsOfAppDidChangeNotification}));
+    EXPECT_EQ(posted,
+              (QStringList{ClipCountsDidChangeNotification, ClipCountsDidChangeNotification,
+                           TotalCountsOfAppDidChangeNotification}));
     EXPECT_TRUE(store->badgeOfCurrentUserShops() == QStringLiteral("0"));
 }
 

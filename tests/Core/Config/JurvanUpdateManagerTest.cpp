@@ -63,8 +63,8 @@ TEST(JurvanVersionInfoTest, FieldsAreTheReplyTexts)
     EXPECT_EQ(JurvanVersionInfo::fromDictionary(coretest::json("[1]")), nullptr);
     EXPECT_EQ(JurvanVersionInfo::fromDictionary(QJsonValue()), nullptr);
 
-    const auto info = JurvanVersionInfo::fromDictionary(
-        coretest::json(R"({"version": 3, "changes": "修复若干问题", "url": "http://yunxi.example/app", "minVer": null})"));
+    const auto info = JurvanVersionInfo::fromDictionary(coretest::json(
+        R"({"version": 3, "changes": "修复若干问题", "url": "http://yunxi.example/app", "minVer": null})"));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->versionNum, QStringLiteral("3"));
     EXPECT_EQ(info->versionChanges, QStringLiteral("修复若干问题"));

@@ -55,8 +55,8 @@ LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
 void FeedsApiTest::signIn(const QString &username)
 {
     httplib::Client http("127.0.0.1", server.port());
-    const auto response = http.Post("/login/check", httplib::Params{{"username", username.toStdString()},
-                                                                     {"password", "yunxi123"}});
+    const auto response
+        = http.Post("/login/check", httplib::Params{{"username", username.toStdString()}, {"password", "yunxi123"}});
     ASSERT_TRUE(response);
     const QString token = coretest::json(QByteArray::fromStdString(response->body))[QStringLiteral("token")].toString();
     ASSERT_FALSE(token.isEmpty());
@@ -96,7 +96,8 @@ QList<QPair<QString, QString>> pairs(std::initializer_list<QPair<QString, QStrin
 QStringList articleIds(const QVariant &list)
 {
     QStringList ids;
-    for (const auto &article : CodingList::fromVariant<JurvanArticle>(list).value_or(QList<std::shared_ptr<JurvanArticle>>()))
+    for (const auto &article :
+         CodingList::fromVariant<JurvanArticle>(list).value_or(QList<std::shared_ptr<JurvanArticle>>()))
         ids.append(article->articleId);
     return ids;
 }

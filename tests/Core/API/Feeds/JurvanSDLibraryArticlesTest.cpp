@@ -73,7 +73,9 @@ void PrintTo(const RequestCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class ArticleRequestTest : public JurvanSDLibraryArticlesTest, public ::testing::WithParamInterface<RequestCase>
+class ArticleRequestTest
+    : public JurvanSDLibraryArticlesTest
+    , public ::testing::WithParamInterface<RequestCase>
 {
 };
 
@@ -99,21 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "/api/article/like", pairs({{"articleId", "3001"}, {"itemId", "13001"}, {"share", "0"}})},
         RequestCase{"LikeWithAutoShare",
                     [](Completion &, Result &r) {
-                        pf::UserDefaults::standardUserDefaults().setBool(true, PerAppKey::forName("UserDefaultsKey_autoShare"));
+                        pf::UserDefaults::standardUserDefaults().setBool(
+                            true, PerAppKey::forName("UserDefaultsKey_autoShare"));
                         Library::likeArticle("3001", QString(), r.block());
                     },
                     "POST", "/api/article/like", pairs({{"articleId", "3001"}, {"share", "1"}})},
         RequestCase{"Reset", [](Completion &, Result &r) { Library::resetArticle("3001", r.block()); }, "POST",
                     "/api/article/reset", pairs({{"articleId", "3001"}})},
-        RequestCase{"Comments", [](Completion &c, Result &) { Library::getCommentsWithArticleId("3001", 0, c.block()); },
-                    "GET", "/api/article/comments", pairs({{"articleId", "3001"}, {"type", "0"}})},
-        RequestCase{"Reply",
-                    [](Completion &c, Result &) {
-                        Library::executeArticleComment("3001", "同意", "7003",
-                                                       [&c](const QVariantMap &) { ++c.calls; });
-                    },
-                    "POST", "/api/article/comment",
-                    pairs({{"articleId", "3001"}, {"commentId", "7003"}, {"text", "同意"}})},
+        RequestCase{"Comments",
+                    [](Completion &c, Result &) { Library::getCommentsWithArticleId("3001", 0, c.block()); }, "GET",
+                    "/api/article/comments", pairs({{"articleId", "3001"}, {"type", "0"}})},
+        RequestCase{
+            "Reply",
+            [](Completion &c, Result &) {
+                Library::executeArticleComment("3001", "同意", "7003", [&c](const QVariantMap &) { ++c.calls; });
+            },
+            "POST", "/api/article/comment", pairs({{"articleId", "3001"}, {"commentId", "7003"}, {"text", "同意"}})},
         RequestCase{"CommentWithoutTextStopsThere",
                     [](Completion &c, Result &) {
                         Library::executeArticleComment("3001", QString(), "7003",
@@ -125,19 +128,30 @@ INSTANTIATE_TEST_SUITE_P(
                         Library::executeArticleComment(QString(), "好", QString(),
                                                        [&c](const QVariantMap &) { ++c.calls; });
                     },
-                    "POST", "/api/article/comment", {}},
+                    "POST",
+                    "/api/article/comment",
+                    {}},
         RequestCase{"ShareArticle",
                     [](Completion &c, Result &) {
                         Library::shareArticle("3001", "13001", "11;16", "转发", QString(), c.block());
                     },
                     "POST", "/api/share/article",
-                    pairs({{"articleId", "3001"}, {"comment", "1"}, {"itemId", "13001"}, {"target", "11;16"},
-                           {"text", "转发"}, {"type", "1"}})},
+                    pairs({{"articleId", "3001"},
+                           {"comment", "1"},
+                           {"itemId", "13001"},
+                           {"target", "11;16"},
+                           {"text", "转发"},
+                           {"type", "1"}})},
         RequestCase{"ShareShop",
                     [](Completion &c, Result &) { Library::shareShop("15", "16", "好店", "shop.1.1.0.1", c.block()); },
                     "POST", "/api/share/article",
-                    pairs({{"articleId", "15"}, {"comment", "1"}, {"imageId", "shop.1.1.0.1"}, {"itemId", "15"},
-                           {"target", "16"}, {"text", "好店"}, {"type", "2"}})},
+                    pairs({{"articleId", "15"},
+                           {"comment", "1"},
+                           {"imageId", "shop.1.1.0.1"},
+                           {"itemId", "15"},
+                           {"target", "16"},
+                           {"text", "好店"},
+                           {"type", "2"}})},
         RequestCase{"ShareApp", [](Completion &c, Result &) { Library::shareAppWithText("来看看", "11", c.block()); },
                     "POST", "/api/share/app", pairs({{"targets", "11"}, {"text", "来看看"}})}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -218,7 +232,8 @@ TEST_F(JurvanSDLibraryArticlesTest, ACommentAnswersThePostedCommentOrTheRefusal)
     Library::executeArticleComment("3001", "说得好", QString(), posted.block());
     ASSERT_TRUE(posted.waitForOne());
     EXPECT_FALSE(posted.result.contains("error"));
-    const auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(posted.result.value("data").value<pf::CodingPtr>());
+    const auto comment
+        = std::dynamic_pointer_cast<JurvanAudioComment>(posted.result.value("data").value<pf::CodingPtr>());
     ASSERT_TRUE(comment);
     EXPECT_EQ(comment->commentText, QStringLiteral("说得好"));
 

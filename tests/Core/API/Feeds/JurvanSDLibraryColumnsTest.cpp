@@ -18,7 +18,10 @@ using ClipList = JurvanAppStatus::ClipList;
 
 QJsonObject column(int id, int type, int hpos, const QString &name = QString())
 {
-    return {{"clipId", id}, {"type", type}, {"hpos", hpos}, {"name", name.isNull() ? QStringLiteral("栏目%1").arg(id) : name}};
+    return {{"clipId", id},
+            {"type", type},
+            {"hpos", hpos},
+            {"name", name.isNull() ? QStringLiteral("栏目%1").arg(id) : name}};
 }
 
 QStringList ids(const ClipList &clips)
@@ -41,12 +44,12 @@ protected:
     JurvanSDLibraryColumnsTest()
     {
         auto &state = JurvanAppStatus::sharedInstance();
-        for (auto *list : {&state.userColumns, &state.userTabColumns, &state.userTabMoreColumns,
-                           &state.personalColumns, &state.personalMoreColumns})
+        for (auto *list : {&state.userColumns, &state.userTabColumns, &state.userTabMoreColumns, &state.personalColumns,
+                           &state.personalMoreColumns})
             list->clear();
         auto &center = pf::NotificationCenter::defaultCenter();
-        for (const QString &name : {ClipCountsDidChangeNotification, TabMoreClipsDidChangeNotification,
-                                    UserHomeClipsDidChangeNotification}) {
+        for (const QString &name :
+             {ClipCountsDidChangeNotification, TabMoreClipsDidChangeNotification, UserHomeClipsDidChangeNotification}) {
             center.addObserver(&observer, name, [this, name](const pf::Notification &notification) {
                 posted.append(name);
                 if (name == TabMoreClipsDidChangeNotification)
@@ -75,7 +78,7 @@ TEST_F(JurvanSDLibraryColumnsTest, TabBarStylePlacesColumnsByTheirPosition)
 {
     useStyle(3);
     status().userTabColumns = {JurvanClip::fromDictionary(column(99, 0, 1))};
-    const QJsonArray data{column(1, 0, 2), column(2, 0, 0), column(3, 0, 1), column(4, 0, 12), column(5, 0, -1),
+    const QJsonArray data{column(1, 0, 2),  column(2, 0, 0),  column(3, 0, 1), column(4, 0, 12), column(5, 0, -1),
                           column(6, 20, 3), column(7, 20, 0), column(8, 7, 5), column(9, 22, 0), column(10, 0, 1)};
 
     const auto main = Columns::clipsWithColumnsData(data);
@@ -103,26 +106,26 @@ void PrintTo(const StyleCase &c, std::ostream *os)
     *os << "style " << c.style;
 }
 
-class ColumnStyleTest : public JurvanSDLibraryColumnsTest, public ::testing::WithParamInterface<StyleCase>
+class ColumnStyleTest
+    : public JurvanSDLibraryColumnsTest
+    , public ::testing::WithParamInterface<StyleCase>
 {
 };
 
 TEST_P(ColumnStyleTest, EachStyleHasItsOwnMainList)
 {
     useStyle(GetParam().style);
-    const QJsonArray data{column(1, 0, 0), column(2, 5, 0), column(3, 7, 0), column(4, 20, 0), column(5, 13, 4),
-                          column(6, 30, 0)};
+    const QJsonArray data{column(1, 0, 0),  column(2, 5, 0),  column(3, 7, 0),
+                          column(4, 20, 0), column(5, 13, 4), column(6, 30, 0)};
     EXPECT_EQ(ids(Columns::clipsWithColumnsData(data)), GetParam().main);
     EXPECT_EQ(ids(Columns::tabBarNaviClipsWithColumnsData(data)), GetParam().squareTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ColumnStyleTest,
-                         ::testing::Values(StyleCase{0, {"1", "2", "3", "5"}, {}},
-                                           StyleCase{1, {"1", "5"}, {}},
+                         ::testing::Values(StyleCase{0, {"1", "2", "3", "5"}, {}}, StyleCase{1, {"1", "5"}, {}},
                                            StyleCase{2, {"1", "5"}, {}},
                                            StyleCase{3, {"1", "2", "3"}, {"1", "2", "3", "4"}},
-                                           StyleCase{4, {"1", "2"}, {"1", "2", "4"}},
-                                           StyleCase{5, {}, {}}),
+                                           StyleCase{4, {"1", "2"}, {"1", "2", "4"}}, StyleCase{5, {}, {}}),
                          [](const auto &info) { return "Style" + std::to_string(info.param.style); });
 
 TEST_F(JurvanSDLibraryColumnsTest, TheLastForumColumnIsTheForumWhereverItIsPlaced)
@@ -148,8 +151,9 @@ TEST_F(JurvanSDLibraryColumnsTest, TheSquareStyleMovesScannerSearchAndSettingsTo
 
     EXPECT_EQ(ids(status().personalColumns), (QStringList{"2", "4", "5"})) << "the later settings column, once";
     EXPECT_EQ(ids(status().personalMoreColumns), (QStringList{"3", "1"}));
-    EXPECT_EQ(posted, (QStringList{ClipCountsDidChangeNotification, TabMoreClipsDidChangeNotification,
-                                   UserHomeClipsDidChangeNotification}));
+    EXPECT_EQ(posted,
+              (QStringList{ClipCountsDidChangeNotification, TabMoreClipsDidChangeNotification,
+                           UserHomeClipsDidChangeNotification}));
     EXPECT_EQ(ids(CodingList::fromVariant<JurvanClip>(tabMoreObject)), (QStringList{"3", "1"}));
 
     QJsonObject sameSettings = column(1, 13, 20, "设置");

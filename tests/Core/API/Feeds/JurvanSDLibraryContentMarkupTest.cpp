@@ -39,23 +39,23 @@ TEST_P(HtmlAbstractTest, HtmlPagesBecomeMarkedPlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, HtmlAbstractTest,
-    ::testing::Values(
-        AbstractCase{"PlainTextIsNoPage", QStringLiteral("<b>粗体</b>正文"), QStringLiteral("")},
-        AbstractCase{"NilIsNoPage", QString(), QStringLiteral("")},
-        AbstractCase{"ParagraphsBecomeLines", page(QStringLiteral("<p>a</p><p>b</p>")), QStringLiteral("a\nb\n")},
-        AbstractCase{"LegacyPicturesBecomeMarkers",
-                     page(QStringLiteral("<p>x</p><img src=\"http://PIC.welm.net/img/123/1\">")),
-                     QStringLiteral("x\n##jurvanImageTag##123##jurvanImageTag##")},
-        AbstractCase{"OtherPicturesGo", page(QStringLiteral("<img src=\"http://example.org/a.jpg\">y")),
-                     QStringLiteral("y")},
-        AbstractCase{"ScriptsGoWithTheirCode", page(QStringLiteral("<script>var a = 1;</script>z")),
-                     QStringLiteral("z")},
-        AbstractCase{"EntitiesAreUnescaped",
-                     page(QStringLiteral("A &amp; B &lt;3&gt; &#x4E91;&#28330; &copy; &bogus; &#xD800;")),
-                     QStringLiteral("A & B <3> 云溪 © &bogus; &#xD800;")},
-        AbstractCase{"EverythingUpToTheLastContentDivisionGoes",
-                     QStringLiteral("<html><div class='content'>old<div class='content'>new</html>"),
-                     QStringLiteral("new")}),
+    ::testing::Values(AbstractCase{"PlainTextIsNoPage", QStringLiteral("<b>粗体</b>正文"), QStringLiteral("")},
+                      AbstractCase{"NilIsNoPage", QString(), QStringLiteral("")},
+                      AbstractCase{"ParagraphsBecomeLines", page(QStringLiteral("<p>a</p><p>b</p>")),
+                                   QStringLiteral("a\nb\n")},
+                      AbstractCase{"LegacyPicturesBecomeMarkers",
+                                   page(QStringLiteral("<p>x</p><img src=\"http://PIC.welm.net/img/123/1\">")),
+                                   QStringLiteral("x\n##jurvanImageTag##123##jurvanImageTag##")},
+                      AbstractCase{"OtherPicturesGo", page(QStringLiteral("<img src=\"http://example.org/a.jpg\">y")),
+                                   QStringLiteral("y")},
+                      AbstractCase{"ScriptsGoWithTheirCode", page(QStringLiteral("<script>var a = 1;</script>z")),
+                                   QStringLiteral("z")},
+                      AbstractCase{"EntitiesAreUnescaped",
+                                   page(QStringLiteral("A &amp; B &lt;3&gt; &#x4E91;&#28330; &copy; &bogus; &#xD800;")),
+                                   QStringLiteral("A & B <3> 云溪 © &bogus; &#xD800;")},
+                      AbstractCase{"EverythingUpToTheLastContentDivisionGoes",
+                                   QStringLiteral("<html><div class='content'>old<div class='content'>new</html>"),
+                                   QStringLiteral("new")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 std::shared_ptr<JurvanArticle> articleWithContent(const QString &content)
@@ -68,8 +68,8 @@ std::shared_ptr<JurvanArticle> articleWithContent(const QString &content)
 TEST(JurvanSDLibraryContentMarkupTest, QuotesMoveIntoQuoteRecordsInTextOrder)
 {
     const QString tag = Markup::QuoteTag;
-    auto article = articleWithContent(QStringLiteral("前%1\nid=42\ntext=hello\n%1中%1\nid=7\nweiboName=溪畔\ntext=再见\n%1后")
-                                          .arg(tag));
+    auto article = articleWithContent(
+        QStringLiteral("前%1\nid=42\ntext=hello\n%1中%1\nid=7\nweiboName=溪畔\ntext=再见\n%1后").arg(tag));
 
     ASSERT_EQ(Markup::formatArticleQuote(article), article);
 
@@ -114,9 +114,9 @@ TEST(JurvanSDLibraryContentMarkupTest, ALoadedDetailHasItsAbstractAndItsQuotes)
 
     JurvanArticle marked;
     marked.abstract = QStringLiteral("摘要");
-    Markup::loadArticleDetailInfo(marked, QJsonObject{{"type", 1},
-                                                      {"content", QStringLiteral("正文%1\nid=9\ntext=引\n%1")
-                                                                      .arg(Markup::QuoteTag)}});
+    Markup::loadArticleDetailInfo(
+        marked,
+        QJsonObject{{"type", 1}, {"content", QStringLiteral("正文%1\nid=9\ntext=引\n%1").arg(Markup::QuoteTag)}});
     EXPECT_EQ(marked.abstract, QStringLiteral("")) << "only an HTML page gives a summary";
     EXPECT_EQ(marked.content, "正文" + Markup::QuoteTag + "9" + Markup::QuoteTag);
     ASSERT_TRUE(marked.quotes);

@@ -32,8 +32,8 @@ QStringList range(int first, int step, int count)
 }
 
 // Column 102 of the sample portal: 14 articles, 3011 pinned.
-const QStringList column102 = {"3003", "3007", "3011", "3015", "3019", "3023", "3027",
-                               "3031", "3035", "3039", "3043", "3047", "3051", "3054"};
+const QStringList column102
+    = {"3003", "3007", "3011", "3015", "3019", "3023", "3027", "3031", "3035", "3039", "3043", "3047", "3051", "3054"};
 
 class JurvanSDLibraryFeedsTest : public FeedsApiTest
 {
@@ -82,7 +82,9 @@ void PrintTo(const RequestCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class FeedRequestTest : public JurvanSDLibraryFeedsTest, public ::testing::WithParamInterface<RequestCase>
+class FeedRequestTest
+    : public JurvanSDLibraryFeedsTest
+    , public ::testing::WithParamInterface<RequestCase>
 {
 };
 
@@ -99,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RequestCase{"HomeFeedWithTag", [](auto done) { Library::getUserFeedsOffset("", "11", done); },
                     "/api/user/feeds", pairs({{"full", "1"}, {"offset", ""}, {"tagId", "11"}})},
-        RequestCase{"HomeFeedWithoutOffset", [](auto done) { Library::getUserFeedsOffset(QString(), done); },
-                    "/api/user/feeds", {}},
+        RequestCase{"HomeFeedWithoutOffset",
+                    [](auto done) { Library::getUserFeedsOffset(QString(), done); },
+                    "/api/user/feeds",
+                    {}},
         RequestCase{"ColumnFirstPage", [](auto done) { Library::getClipArticlesWithClip("101", "", done); },
                     "/api/clip/items",
                     pairs({{"clipId", "101"}, {"full", "1"}, {"image", ""}, {"note", "1"}, {"offset", ""}})},
@@ -179,7 +183,8 @@ TEST_F(JurvanSDLibraryFeedsTest, AFirstPageMarksItsNewestUnpinnedItem)
     serveRoutes({{"api/clip/items", markedColumns}});
     seedCounts({"1", "2", "3", "4"});
     const QString staleFile = FeedArchive::path(JurvanArchiveFolders::Clips, "clip_3_articles");
-    FeedArchive::write(staleFile, CodingList::toVariantList(QList{JurvanArticle::fromDictionary(QJsonObject{{"id", 9}})}));
+    FeedArchive::write(staleFile,
+                       CodingList::toVariantList(QList{JurvanArticle::fromDictionary(QJsonObject{{"id", 9}})}));
 
     for (const char *clipId : {"1", "2", "3", "4"})
         fetch([clipId](auto done) { Library::getClipArticlesWithClip(clipId, "", done); });
@@ -288,7 +293,9 @@ TEST_F(JurvanSDLibraryFeedsTest, TheHomeFeedKeepsItsArticlesCursorAndHeadlines)
     EXPECT_EQ(defaults().stringForKey("12_feedsnext"), QStringLiteral("20"));
     EXPECT_EQ(articleIds(FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, "user_feeds"))).size(), 20);
     EXPECT_EQ(CodingList::fromVariant<JurvanHeadline>(
-                  FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, "headlines")))->size(), 3);
+                  FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, "headlines")))
+                  ->size(),
+              3);
 }
 
 const QByteArray feedItems = R"({"method": "GET", "reply": {"code": 0,

@@ -31,7 +31,10 @@ protected:
         EXPECT_TRUE(answer.onMainThread);
         return answer.result;
     }
-    static QStringList keptPosts() { return postIds(CodingList::toVariantList(JurvanAppStatus::sharedInstance().posts)); }
+    static QStringList keptPosts()
+    {
+        return postIds(CodingList::toVariantList(JurvanAppStatus::sharedInstance().posts));
+    }
     static QStringList firstPageFile()
     {
         return postIds(FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, "all_posts")));
@@ -56,7 +59,8 @@ TEST_F(JurvanSDLibraryPostsTest, TheForumListSendsOnlyWhatIsGiven)
 
 TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
 {
-    const auto first = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto first
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
     EXPECT_EQ(postIds(first.value("data")), forumPosts.mid(0, 10));
     EXPECT_EQ(first.value("next"), QVariant("10"));
     const auto remind = std::dynamic_pointer_cast<JurvanPostRemind>(first.value("remind").value<pf::CodingPtr>());
@@ -65,7 +69,8 @@ TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
     EXPECT_EQ(post(first, 0)->postUserName, QStringLiteral("云溪小编")) << "from the reply's users";
     ASSERT_TRUE(post(first, 0)->postUser);
 
-    const auto second = fetch([](auto done) { Library::getContribListWithOffset("10", QString(), QString(), QString(), done); });
+    const auto second
+        = fetch([](auto done) { Library::getContribListWithOffset("10", QString(), QString(), QString(), done); });
     EXPECT_EQ(second.value("next"), QVariant("-1"));
     EXPECT_EQ(keptPosts(), forumPosts);
     EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10)) << "only a first page is kept on the device";
@@ -95,8 +100,10 @@ const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
 
 TEST_F(JurvanSDLibraryPostsTest, OnlyTheForumListMatchesPostersNamedByText)
 {
-    serveRoutes({{"api/contrib/list", textUserIds}, {"api/contrib/byUser", textUserIds}, {"api/contrib/byme", textUserIds}});
-    const auto forum = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    serveRoutes(
+        {{"api/contrib/list", textUserIds}, {"api/contrib/byUser", textUserIds}, {"api/contrib/byme", textUserIds}});
+    const auto forum
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
     const auto other = fetch([](auto done) { Library::getContribByUser("7", "", {}, done); });
 
     EXPECT_EQ(post(forum, 0)->postUserName, QStringLiteral("七号"));
@@ -116,12 +123,14 @@ TEST_F(JurvanSDLibraryPostsTest, EmptyOrUnusablePagesKeepWhatTheForumHas)
     JurvanAppStatus::sharedInstance().posts = {JurvanPost::fromDictionary(QJsonObject{{"id", 9}, {"text", "旧"}})};
     serveRoutes({{"api/contrib/list", emptyPages}, {"api/contrib/byUser", emptyPages}});
 
-    const auto empty = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto empty
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
     EXPECT_EQ(empty.value("data").toList().size(), 0);
     EXPECT_EQ(keptPosts(), QStringList{"9"});
     EXPECT_TRUE(firstPageFile().isEmpty());
 
-    const auto unusable = fetch([](auto done) { Library::getContribListWithOffset("5", QString(), QString(), QString(), done); });
+    const auto unusable
+        = fetch([](auto done) { Library::getContribListWithOffset("5", QString(), QString(), QString(), done); });
     EXPECT_TRUE(unusable.isEmpty());
     const auto otherUnusable = fetch([](auto done) { Library::getContribByUser("7", "5", {}, done); });
     EXPECT_EQ(otherUnusable.keys(), QStringList{"data"});
@@ -132,7 +141,8 @@ TEST_F(JurvanSDLibraryPostsTest, FailedCallsAnswerOnlyTheError)
 {
     server.faults().inject("/api/contrib/list", sample::Fault::of(sample::Fault::Kind::ServerError));
     server.faults().inject("/api/contrib/byUser", sample::Fault::of(sample::Fault::Kind::DropConnection));
-    const auto forum = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto forum
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
     const auto other = fetch([](auto done) { Library::getContribByUser("2003", "", {}, done); });
     EXPECT_EQ(forum.keys(), QStringList{"error"});
     EXPECT_EQ(other.keys(), QStringList{"error"});
