@@ -8,17 +8,39 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryAudio.h"
+#include "Core/API/JurvanSDLibraryContent.h"
+#include "Core/API/JurvanSDLibraryConversationSends.h"
+#include "Core/API/JurvanSDLibraryDiscover.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryMapLocation.h"
+#include "Core/API/JurvanSDLibraryProfile.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/JurvanSDLibraryRegions.h"
+#include "Core/API/JurvanSDLibrarySettings.h"
+#include "Core/API/JurvanSDLibraryTracing.h"
+#include "Core/API/JurvanSDLibraryUserCentre.h"
+#include "Core/API/JurvanSDLibraryUserPoints.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
     , public JurvanSDLibraryAppEvents
     , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryAudio
+    , public JurvanSDLibraryContent
+    , public JurvanSDLibraryConversationSends
+    , public JurvanSDLibraryDiscover
     , public JurvanSDLibraryDrafts
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryMapLocation
+    , public JurvanSDLibraryProfile
     , public JurvanSDLibraryPublics
+    , public JurvanSDLibraryRegions
+    , public JurvanSDLibrarySettings
+    , public JurvanSDLibraryTracing
+    , public JurvanSDLibraryUserCentre
+    , public JurvanSDLibraryUserPoints
 {
 public:
     JurvanSDLibrary() = delete;
