@@ -44,6 +44,17 @@ void convertNameChange(const QJsonValue &reply, QVariantMap &result)
     result.insert(Self::DataKey, message.isNull() ? QStringLiteral("修改成功") : message);
 }
 
+// A dictionary that carries a "result" or "code" other than 0 is the server's refusal, not a record.
+bool isRefusal(const QJsonValue &reply)
+{
+    for (const QString &key : {QStringLiteral("result"), QStringLiteral("code")}) {
+        const QJsonValue entry = reply[key];
+        if (!entry.isUndefined() && JurvanAPIUtil::numberOrNilOfData(entry) != 0)
+            return true;
+    }
+    return false;
+}
+
 // Success means "result" 0; nothing else is reported.
 Self::LegacyConverter resultOnly(const QString &failure, const QVariant &userInfo = {})
 {
@@ -153,7 +164,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
     return legacyGET(
         QStringLiteral("user/info"), JurvanParameters::given({{QStringLiteral("userId"), userId}}),
         [userInfo](const QJsonValue &reply, QVariantMap &result) {
-            if (auto user = JurvanUser::fromDictionary(reply))
+            if (auto user = isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
             else
                 result.insert(ErrorKey, errorValue(QStringLiteral("Get user info error!")));

@@ -39,7 +39,8 @@ public:
     // Error "Upload user avatar error!" (without description when the reply is empty).
     static OperationPtr executeUploadUserAvatarImage(const QImage &image, const QVariant &userInfo,
                                                      LegacyCompletion completion);
-    // "data" is the JurvanUser of the whole reply; echoes userInfo; error "Get user info error!".
+    // "data" is the JurvanUser of the whole reply; a refusal ("result" or "code" not 0) and a reply
+    // that makes no user give "Get user info error!". Echoes userInfo unless the request failed.
     static OperationPtr getUserInfoWithUserId(const QString &userId, const QVariant &userInfo,
                                               LegacyCompletion completion);
     // "data" is an ActivityList with each post's users filled in; error "Get contrib activity error!".
