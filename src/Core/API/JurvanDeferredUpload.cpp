@@ -14,29 +14,28 @@ JurvanDeferredUpload::OperationPtr JurvanDeferredUpload::start(const QString &pa
 {
     JurvanHttpClient &client = JurvanHttpClient::sharedClient();
     const WelmURLRequest placeholder = client.requestWithMethod("POST", path, {});
-    const OperationPtr operation =
-        client.HTTPRequestOperationWithRequest(placeholder, std::move(success), std::move(failure));
-    pf::BackgroundQueue::run(std::move(makePart), pf::ContextGuard(),
-                             [operation, parameters, partError, url = placeholder.url()](
-                                 const std::optional<FilePart> &part) {
-                                 if (!part) {
-                                     operation->failBeforeStart(partError);
-                                     return;
-                                 }
-                                 // Taken again so that "app" and "token" are those of the moment of sending.
-                                 JurvanHttpClient &sender = JurvanHttpClient::sharedClient();
-                                 operation->startWithRequest(sender.requestSerializer().multipartFormRequest(
-                                     url, parameters, [&part](WelmMultipartFormData &formData) {
-                                         formData.appendPartWithFileData(part->data, part->name, part->fileName,
-                                                                         part->mimeType);
-                                     }));
-                             });
+    const OperationPtr operation
+        = client.HTTPRequestOperationWithRequest(placeholder, std::move(success), std::move(failure));
+    pf::BackgroundQueue::run(
+        std::move(makePart), pf::ContextGuard(),
+        [operation, parameters, partError, url = placeholder.url()](const std::optional<FilePart> &part) {
+            if (!part) {
+                operation->failBeforeStart(partError);
+                return;
+            }
+            // Taken again so that "app" and "token" are those of the moment of sending.
+            JurvanHttpClient &sender = JurvanHttpClient::sharedClient();
+            operation->startWithRequest(sender.requestSerializer().multipartFormRequest(
+                url, parameters, [&part](WelmMultipartFormData &formData) {
+                    formData.appendPartWithFileData(part->data, part->name, part->fileName, part->mimeType);
+                }));
+        });
     return operation;
 }
 
-JurvanDeferredUpload::OperationPtr JurvanDeferredUpload::start(const QString &path, const QVariantMap &parameters,
-                                                               PartMaker makePart, const pf::Error &partError,
-                                                               WelmHTTPRequestOperationManager::CompletionBlock completion)
+JurvanDeferredUpload::OperationPtr
+JurvanDeferredUpload::start(const QString &path, const QVariantMap &parameters, PartMaker makePart,
+                            const pf::Error &partError, WelmHTTPRequestOperationManager::CompletionBlock completion)
 {
     auto shared = std::make_shared<WelmHTTPRequestOperationManager::CompletionBlock>(std::move(completion));
     return start(

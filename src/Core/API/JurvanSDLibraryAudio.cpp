@@ -20,8 +20,9 @@ QString Self::audioFilePath(const QString &clipId)
 {
     if (clipId.isEmpty())
         return QString();
-    return JurvanArchiveFiles::pathIn(JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::AudioComments),
-                                      clipId + AudioFileExtension);
+    return JurvanArchiveFiles::pathIn(
+        JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::AudioComments),
+        clipId + AudioFileExtension);
 }
 
 QUrl Self::audioFileURLForID(const QString &clipId)
@@ -48,7 +49,8 @@ Self::DownloadPtr Self::getAudioWithId(const QString &clipId, WelmFileDownloadOp
         return nullptr;
     }
     const WelmURLRequest request = client().requestWithMethod(
-        "GET", QStringLiteral("audio"), {{QStringLiteral("audioId"), clipId}, {QStringLiteral("type"), QStringLiteral("mp3")}});
+        "GET", QStringLiteral("audio"),
+        {{QStringLiteral("audioId"), clipId}, {QStringLiteral("type"), QStringLiteral("mp3")}});
     return WelmFileDownloadOperation::start(request, path, std::move(completion));
 }
 
@@ -87,14 +89,13 @@ void Self::deliverUploadReply(const QJsonValue &reply, const AudioCommentComplet
 }
 
 Self::OperationPtr Self::uploadCommentOfType(const QString &type, const QUrl &fileURL, const QString &audioName,
-                                             const QString &duration, const QString &targetId,
-                                             const QString &commentId, AudioCommentCompletion completion)
+                                             const QString &duration, const QString &targetId, const QString &commentId,
+                                             AudioCommentCompletion completion)
 {
     if (targetId.isNull() || duration.isNull()) {
         if (completion)
-            pf::MainQueue::post([completion = std::move(completion)] {
-                completion(nullptr, QString(), missingArgumentError());
-            });
+            pf::MainQueue::post(
+                [completion = std::move(completion)] { completion(nullptr, QString(), missingArgumentError()); });
         return nullptr;
     }
     const QVariantMap parameters{

@@ -55,7 +55,7 @@ public:
 private:
     static QString audioFilePath(const QString &clipId);
     static OperationPtr uploadCommentOfType(const QString &type, const QUrl &fileURL, const QString &audioName,
-                                            const QString &duration, const QString &targetId,
-                                            const QString &commentId, AudioCommentCompletion completion);
+                                            const QString &duration, const QString &targetId, const QString &commentId,
+                                            AudioCommentCompletion completion);
     static void deliverUploadReply(const QJsonValue &reply, const AudioCommentCompletion &completion);
 };

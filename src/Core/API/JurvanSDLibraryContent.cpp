@@ -6,16 +6,16 @@ using Self = JurvanSDLibraryContent;
 
 Self::OperationPtr Self::getStartupWithAppendingParameters(const QString &parts, CompletionBlock completion)
 {
-    return client().GETOperationOfPath(QStringLiteral("app/startup"), JurvanParameters::given({{QStringLiteral("p"), parts}}),
-                                       std::move(completion));
+    return client().GETOperationOfPath(QStringLiteral("app/startup"),
+                                       JurvanParameters::given({{QStringLiteral("p"), parts}}), std::move(completion));
 }
 
 Self::OperationPtr Self::getLatestAppCountsWithCompletionBlock(CompletionBlock completion)
 {
-    return client().GETOperationOfPath(QStringLiteral("app/counts"),
-                                       {{QStringLiteral("user"), QStringLiteral("1")},
-                                        {QStringLiteral("contrib"), QStringLiteral("1")}},
-                                       std::move(completion));
+    return client().GETOperationOfPath(
+        QStringLiteral("app/counts"),
+        {{QStringLiteral("user"), QStringLiteral("1")}, {QStringLiteral("contrib"), QStringLiteral("1")}},
+        std::move(completion));
 }
 
 Self::OperationPtr Self::getBannerAdWithCompletionBlock(CompletionBlock completion)
@@ -26,8 +26,8 @@ Self::OperationPtr Self::getBannerAdWithCompletionBlock(CompletionBlock completi
 Self::OperationPtr Self::squareClickAdArticleId(const QString &articleId, const QString &imageId,
                                                 CompletionBlock completion)
 {
-    QVariantMap parameters =
-        JurvanParameters::given({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
     parameters.insert(QStringLiteral("type"), QStringLiteral("ad"));
     return client().GETOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }

@@ -64,7 +64,8 @@ Self::OperationPtr Self::getDiscoverGroupsWithType(const QString &type, const QS
 {
     if (type.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}});
     NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("discover/groups"), parameters, std::move(completion));
 }
@@ -137,7 +138,8 @@ Self::OperationPtr Self::setGroup(const QString &taskId, bool pushable, ResultBl
         return refuseMissingArgument(std::move(result));
     return client().GETOperationOfPathWithResultBlock(
         QStringLiteral("mp/setPush"),
-        {{QStringLiteral("taskId"), taskId}, {QStringLiteral("on"), pushable ? QStringLiteral("1") : QStringLiteral("0")}},
+        {{QStringLiteral("taskId"), taskId},
+         {QStringLiteral("on"), pushable ? QStringLiteral("1") : QStringLiteral("0")}},
         std::move(result));
 }
 

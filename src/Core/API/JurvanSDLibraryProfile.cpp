@@ -4,6 +4,7 @@
 #include "Core/API/JurvanDeferredUpload.h"
 #include "Core/API/JurvanPagingCursor.h"
 #include "Core/API/JurvanParameters.h"
+#include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Model/JurvanActivity.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
@@ -42,17 +43,6 @@ void convertNameChange(const QJsonValue &reply, QVariantMap &result)
     }
     const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
     result.insert(Self::DataKey, message.isNull() ? QStringLiteral("修改成功") : message);
-}
-
-// A dictionary that carries a "result" or "code" other than 0 is the server's refusal, not a record.
-bool isRefusal(const QJsonValue &reply)
-{
-    for (const QString &key : {QStringLiteral("result"), QStringLiteral("code")}) {
-        const QJsonValue entry = reply[key];
-        if (!entry.isUndefined() && JurvanAPIUtil::numberOrNilOfData(entry) != 0)
-            return true;
-    }
-    return false;
 }
 
 // Success means "result" 0; nothing else is reported.
@@ -164,7 +154,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
     return legacyGET(
         QStringLiteral("user/info"), JurvanParameters::given({{QStringLiteral("userId"), userId}}),
         [userInfo](const QJsonValue &reply, QVariantMap &result) {
-            if (auto user = isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
+            if (auto user = JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
             else
                 result.insert(ErrorKey, errorValue(QStringLiteral("Get user info error!")));
@@ -213,7 +203,8 @@ Self::OperationPtr Self::getContribBlockListWithOffset(const QString &offset, co
 Self::OperationPtr Self::getFollowingOfUser(const QString &userId, CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/follows"),
-                                       JurvanParameters::given({{QStringLiteral("userId"), userId}}), std::move(completion));
+                                       JurvanParameters::given({{QStringLiteral("userId"), userId}}),
+                                       std::move(completion));
 }
 
 Self::OperationPtr Self::changeFollow(const QString &path, const QString &type, const QString &targetId,

@@ -13,7 +13,8 @@ Self::OperationPtr Self::getRegionsWithCompletionBlock(CompletionBlock completio
 Self::OperationPtr Self::getRegionsWithLBS(const QString &lbs, const QString &offset, qint32 size,
                                            CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
     NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("portal/regions"), parameters, std::move(completion));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanParameters.h"
+#include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
@@ -20,11 +21,10 @@ QString cssTextOf(const QJsonValue &dictionary)
     return JurvanAPIUtil::stringOrNilOfData(dictionary[QStringLiteral("article")]);
 }
 
-// A dictionary whose "code" says the server refused; a reply without "code" is not refused.
+// Only a dictionary that the server did not refuse carries the style sheet or the settings.
 bool isRefused(const QJsonValue &reply)
 {
-    return !reply.isObject()
-        || (reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply));
+    return !reply.isObject() || JurvanServiceRefusal::isRefusal(reply);
 }
 
 } // namespace
@@ -48,13 +48,12 @@ void Self::saveCss(const QJsonValue &css)
 
 void Self::downloadCSS()
 {
-    legacyGET(
-        QStringLiteral("css"), {{QStringLiteral("appId"), WelmAppInfoManager::defaultManager().appId()}},
-        [](const QJsonValue &reply, QVariantMap &) {
-            if (!isRefused(reply))
-                writeCssText(cssTextOf(reply));
-        },
-        {});
+    legacyGET(QStringLiteral("css"), {{QStringLiteral("appId"), WelmAppInfoManager::defaultManager().appId()}},
+              [](const QJsonValue &reply, QVariantMap &) {
+                  if (!isRefused(reply))
+                      writeCssText(cssTextOf(reply));
+              },
+              {});
 }
 
 void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion completion)
@@ -65,7 +64,8 @@ void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion comple
             if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
                 JurvanAppStatus::sharedInstance().userSettings = settings;
             else
-                result.insert(ErrorKey, QVariant::fromValue(unsucceedError(QStringLiteral("Save user settings error!"))));
+                result.insert(ErrorKey,
+                              QVariant::fromValue(unsucceedError(QStringLiteral("Save user settings error!"))));
         },
         std::move(completion));
 }
@@ -77,7 +77,8 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
         [](const QJsonValue &reply, QVariantMap &result) {
             result.insert(DataKey, QVariant(reply));
             if (isRefused(reply))
-                result.insert(ErrorKey, QVariant::fromValue(unsucceedError(QStringLiteral("Get user settings error!"))));
+                result.insert(ErrorKey,
+                              QVariant::fromValue(unsucceedError(QStringLiteral("Get user settings error!"))));
             else
                 JurvanAppStatus::sharedInstance().userSettings = reply.toObject();
         },

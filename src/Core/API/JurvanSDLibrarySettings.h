@@ -24,15 +24,15 @@ public:
     // or missing text leaves the file as it is. The file is replaced whole, off the GUI thread, in
     // call order with the other style-sheet writes.
     static void saveCss(const QJsonValue &css);
-    // Fetches the style sheet and writes it as saveCss does; a refused reply ("code" other than
-    // 0) or one without a text leaves the file alone. Nobody is called back.
+    // Fetches the style sheet and writes it as saveCss does; a refused reply ("result" or "code"
+    // other than 0) or one without a text leaves the file alone. Nobody is called back.
     static void downloadCSS();
 
     // Success ("code" 0) makes the sent dictionary the held settings and answers an empty
     // dictionary; otherwise "error" is "Save user settings error!" and the settings stay.
     static void saveUserSettings(const QJsonObject &settings, LegacyCompletion completion);
-    // "data" is the reply; only a dictionary that is not refused becomes the held settings,
-    // otherwise "error" is "Get user settings error!".
+    // "data" is the reply; only a dictionary that is not refused ("result" or "code" other than
+    // 0) becomes the held settings, otherwise "error" is "Get user settings error!".
     static void getUserSettingsWithCompletionBlock(LegacyCompletion completion);
 
     // "type" and "num" when given, then every entry of params (which win over them).

@@ -33,8 +33,7 @@ JurvanAppStatus &appStatus()
 }
 
 // The end of a list: nothing is sent, and the block learns it on a later turn.
-template <class List>
-Self::OperationPtr answerEndOfList(Self::LegacyCompletion completion)
+template <class List> Self::OperationPtr answerEndOfList(Self::LegacyCompletion completion)
 {
     if (completion)
         pf::MainQueue::post([completion = std::move(completion)] {
@@ -79,7 +78,8 @@ void convertMessages(const QJsonValue &reply, QVariantMap &result)
 {
     const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[itemsKey]);
     if (!messages) {
-        result.insert(Self::ErrorKey, QVariant::fromValue(Self::unsucceedError(QStringLiteral("Get my messages error!"))));
+        result.insert(Self::ErrorKey,
+                      QVariant::fromValue(Self::unsucceedError(QStringLiteral("Get my messages error!"))));
         return;
     }
     result.insert(Self::DataKey, QVariant::fromValue(*messages));
@@ -139,7 +139,8 @@ Self::OperationPtr Self::getMoreMyCommentsToMeWithUserInfo(const QVariant &userI
 Self::OperationPtr Self::getMyLikedArticlesWithOffset(const QString &offset, const QString &tagId,
                                                       const QVariant &userInfo, LegacyCompletion completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
     parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
     return legacyGET(
         QStringLiteral("my/liked"), parameters,
@@ -188,7 +189,8 @@ Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &user
 Self::OperationPtr Self::getOtherUserLikedArticlesWithUserID(const QString &userId, const QString &offset,
                                                              const QVariant &, LegacyCompletion completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
     parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
     return legacyGET(
         QStringLiteral("user/likes"), parameters,
@@ -238,8 +240,8 @@ Self::OperationPtr Self::getMoreMyMessagesWithUserInfo(const QVariant &userInfo,
 
 Self::ArticleList Self::likedArticlesFromReply(const QJsonObject &reply, bool keepOnDevice)
 {
-    const QString articlesFolder =
-        keepOnDevice ? JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Articles) : QString();
+    const QString articlesFolder
+        = keepOnDevice ? JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Articles) : QString();
     ArticleList articles;
     for (const QJsonValue &element : reply.value(QStringLiteral("articles")).toArray()) {
         auto article = JurvanArticle::fromDictionary(element);

@@ -7,15 +7,16 @@ using Self = JurvanSDLibraryUserPoints;
 
 Self::OperationPtr Self::setUserAddr(const QString &addr, CompletionBlock completion)
 {
-    return client().POSTOperationOfPath(QStringLiteral("user/setAddr"), JurvanParameters::given({{QStringLiteral("addr"), addr}}),
+    return client().POSTOperationOfPath(QStringLiteral("user/setAddr"),
+                                        JurvanParameters::given({{QStringLiteral("addr"), addr}}),
                                         std::move(completion));
 }
 
 Self::OperationPtr Self::getPostsWithUserId(const QString &userId, const QString &offset, qint32 size,
                                             CompletionBlock completion)
 {
-    QVariantMap parameters =
-        JurvanParameters::given({{QStringLiteral("userId"), userId}, {QStringLiteral("offset"), offset}});
+    QVariantMap parameters
+        = JurvanParameters::given({{QStringLiteral("userId"), userId}, {QStringLiteral("offset"), offset}});
     if (size > 0)
         NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("user/posts"), parameters, std::move(completion));
@@ -43,7 +44,8 @@ Self::OperationPtr Self::getMemberInfoWithCompletionBlock(CompletionBlock comple
 
 Self::OperationPtr Self::checkMemberWithCode(const QString &code, CompletionBlock completion)
 {
-    return client().POSTOperationOfPath(QStringLiteral("member/check"), JurvanParameters::given({{QStringLiteral("code"), code}}),
+    return client().POSTOperationOfPath(QStringLiteral("member/check"),
+                                        JurvanParameters::given({{QStringLiteral("code"), code}}),
                                         std::move(completion));
 }
 

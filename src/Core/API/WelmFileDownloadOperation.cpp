@@ -42,8 +42,7 @@ WelmURLRequest withIdentityEncoding(WelmURLRequest request)
 WelmFileDownloadOperation::WelmFileDownloadOperation(const WelmURLRequest &request, const QString &destinationPath,
                                                      Completion completion)
     : m_request(withIdentityEncoding(request)), m_destinationPath(destinationPath), m_completion(std::move(completion))
-{
-}
+{ }
 
 WelmFileDownloadOperation::~WelmFileDownloadOperation() = default;
 
@@ -171,8 +170,7 @@ std::optional<pf::Error> WelmFileDownloadOperation::moveIntoPlace()
         return fileError(CannotWriteToFile, m_file->errorString());
     m_file->close();
     // QFile::rename refuses to replace an existing file; rename(2) replaces it atomically.
-    if (std::rename(QFile::encodeName(m_file->fileName()).constData(),
-                    QFile::encodeName(m_destinationPath).constData())
+    if (std::rename(QFile::encodeName(m_file->fileName()).constData(), QFile::encodeName(m_destinationPath).constData())
         != 0)
         return fileError(CannotWriteToFile, QString::fromLocal8Bit(std::strerror(errno)));
     m_file->setAutoRemove(false);

@@ -31,8 +31,7 @@ QString textOf(const QJsonValue &value)
 
 MapWebServiceCoordinateConverter::MapWebServiceCoordinateConverter(const QUrl &service, const QString &key)
     : m_service(service), m_key(key)
-{
-}
+{ }
 
 QUrl MapWebServiceCoordinateConverter::requestURL(const MapPoint &gps) const
 {

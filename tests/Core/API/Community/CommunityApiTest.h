@@ -27,11 +27,7 @@ struct Legacy
     JurvanSDLibraryBase::LegacyCompletion block();
     bool waitForCall(int timeoutMilliseconds = 5000) const;
     std::optional<pf::Error> error() const;
-    template <class T>
-    T data() const
-    {
-        return result.value(JurvanSDLibraryBase::DataKey).value<T>();
-    }
+    template <class T> T data() const { return result.value(JurvanSDLibraryBase::DataKey).value<T>(); }
 };
 
 // One call and the request it must send: method, path and every parameter (query for GET, form

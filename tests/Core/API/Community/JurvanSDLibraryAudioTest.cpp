@@ -208,22 +208,24 @@ TEST_F(JurvanSDLibraryAudioTest, VoiceCommentsTravelAsFormFieldsAndOneIlbcPart)
     signIn(QStringLiteral("aming"));
     const QUrl file = QUrl::fromLocalFile(recording);
     const QString post = QStringLiteral("POST");
-    const auto upload = [](int &n) {
-        return [&n](const auto &, const QString &, const auto &) { ++n; };
-    };
+    const auto upload = [](int &n) { return [&n](const auto &, const QString &, const auto &) { ++n; }; };
     expectRequests({
         {"article comment, no comment replied to",
          [&](int &n) {
              Library::uploadAudioCommentURL(file, QStringLiteral("v-1.caf"), QStringLiteral("52"),
                                             QStringLiteral("3001"), QString(), upload(n));
          },
-         post, "/api/audio/upload", {{"articleId", "3001"}, {"commentId", "0"}, {"len", "52"}, {"type", "1"}}},
+         post,
+         "/api/audio/upload",
+         {{"articleId", "3001"}, {"commentId", "0"}, {"len", "52"}, {"type", "1"}}},
         {"shop comment answering a comment",
          [&](int &n) {
              Library::uploadShopAudioCommentURL(file, QStringLiteral("v-2.caf"), QStringLiteral("31"),
                                                 QStringLiteral("61"), QStringLiteral("7003"), upload(n));
          },
-         post, "/api/audio/upload", {{"articleId", "61"}, {"commentId", "7003"}, {"len", "31"}, {"type", "2"}}},
+         post,
+         "/api/audio/upload",
+         {{"articleId", "61"}, {"commentId", "7003"}, {"len", "31"}, {"type", "2"}}},
     });
     const auto request = lastTo(QStringLiteral("/api/audio/upload"));
     const auto part = request.part(QStringLiteral("data"));

@@ -39,32 +39,56 @@ TEST_F(JurvanSDLibrarySettingsTest, RecordAndMessageCallsSendTheirPathsAndParame
     const QString get = QStringLiteral("GET");
     const QString post = QStringLiteral("POST");
     expectRequests({
-        {"click", [&](int &n) { Library::userClickWithType(QStringLiteral("sp"), QStringLiteral("0591-1234"), {}, counting(n)); },
-         post, "/api/user/click", {{"num", "0591-1234"}, {"type", "sp"}}},
+        {"click",
+         [&](int &n) {
+             Library::userClickWithType(QStringLiteral("sp"), QStringLiteral("0591-1234"), {}, counting(n));
+         },
+         post,
+         "/api/user/click",
+         {{"num", "0591-1234"}, {"type", "sp"}}},
         {"click whose params name the type",
          [&](int &n) {
-             Library::userClickWithType(QStringLiteral("tel"), QStringLiteral("110"), {{QStringLiteral("type"), QStringLiteral("sp")}},
-                                        counting(n));
+             Library::userClickWithType(QStringLiteral("tel"), QStringLiteral("110"),
+                                        {{QStringLiteral("type"), QStringLiteral("sp")}}, counting(n));
          },
-         post, "/api/user/click", {{"num", "110"}, {"type", "sp"}}},
+         post,
+         "/api/user/click",
+         {{"num", "110"}, {"type", "sp"}}},
         {"settings save",
-         [&](int &n) {
-             Library::saveUserSettings(object(R"({"push": "1", "discoverable": 0})"), countingLegacy(n));
-         },
-         post, "/api/user/saveSetting", {{"discoverable", "0"}, {"push", "1"}}},
-        {"settings", [&](int &n) { Library::getUserSettingsWithCompletionBlock(countingLegacy(n)); }, get,
-         "/api/user/setting", {}},
-        {"remove a comment", [&](int &n) { Library::removeCommentWithId(QStringLiteral("7001"), counting(n)); }, get,
-         "/api/user/removeComment", {{"commentId", "7001"}}},
-        {"remove a post", [&](int &n) { Library::removeArticleWithId(QStringLiteral("5013"), counting(n)); }, get,
-         "/api/user/removeItem", {{"itemId", "5013"}}},
+         [&](int &n) { Library::saveUserSettings(object(R"({"push": "1", "discoverable": 0})"), countingLegacy(n)); },
+         post,
+         "/api/user/saveSetting",
+         {{"discoverable", "0"}, {"push", "1"}}},
+        {"settings",
+         [&](int &n) { Library::getUserSettingsWithCompletionBlock(countingLegacy(n)); },
+         get,
+         "/api/user/setting",
+         {}},
+        {"remove a comment",
+         [&](int &n) { Library::removeCommentWithId(QStringLiteral("7001"), counting(n)); },
+         get,
+         "/api/user/removeComment",
+         {{"commentId", "7001"}}},
+        {"remove a post",
+         [&](int &n) { Library::removeArticleWithId(QStringLiteral("5013"), counting(n)); },
+         get,
+         "/api/user/removeItem",
+         {{"itemId", "5013"}}},
         {"messages by texts",
          [&](int &n) { Library::getMessagesWithType(JurvanSDLibraryMessagesTypeAll, QStringLiteral(""), counting(n)); },
-         get, "/api/user/messages", {{"offset", ""}, {"type", "-1"}}},
-        {"messages, offset 0 and size 20", [&](int &n) { Library::getMessagesWithType(3, 0, 20, counting(n)); }, get,
-         "/api/user/messages", {{"size", "20"}, {"type", "3"}}},
-        {"messages, offset 10 and size 0", [&](int &n) { Library::getMessagesWithType(-1, 10, 0, counting(n)); }, get,
-         "/api/user/messages", {{"offset", "10"}, {"type", "-1"}}},
+         get,
+         "/api/user/messages",
+         {{"offset", ""}, {"type", "-1"}}},
+        {"messages, offset 0 and size 20",
+         [&](int &n) { Library::getMessagesWithType(3, 0, 20, counting(n)); },
+         get,
+         "/api/user/messages",
+         {{"size", "20"}, {"type", "3"}}},
+        {"messages, offset 10 and size 0",
+         [&](int &n) { Library::getMessagesWithType(-1, 10, 0, counting(n)); },
+         get,
+         "/api/user/messages",
+         {{"offset", "10"}, {"type", "-1"}}},
     });
 }
 
@@ -108,9 +132,8 @@ TEST_F(JurvanSDLibrarySettingsTest, TheStyleSheetIsReplacedOnlyByANonEmptyText)
     EXPECT_EQ(cssFile(), QByteArray("body{color:#333}"));
 
     Library::downloadCSS();
-    ASSERT_TRUE(waitUntil([&] {
-        return Library::ioQueue().waitForDone(100) && cssFile().startsWith("body{font-size:17px");
-    }));
+    ASSERT_TRUE(
+        waitUntil([&] { return Library::ioQueue().waitForDone(100) && cssFile().startsWith("body{font-size:17px"); }));
     const auto request = lastTo(QStringLiteral("/api/css"));
     EXPECT_TRUE(request.hasParam(QStringLiteral("appId")));
 }

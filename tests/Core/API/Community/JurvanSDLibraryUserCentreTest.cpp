@@ -34,53 +34,92 @@ TEST_F(JurvanSDLibraryUserCentreTest, ListCallsSendTheirPathsAndParameters)
     const QString none; // a nil argument
     const QVariant info;
     expectRequests({
-        {"my comments", [&](int &n) { Library::getMyCommentedWithPage(QStringLiteral("2"), info, countingLegacy(n)); },
-         get, "/api/user/comments", {{"page", "2"}}},
-        {"my comments, no page", [&](int &n) { Library::getMyCommentedWithPage(none, info, countingLegacy(n)); },
-         get, "/api/user/comments", {}},
+        {"my comments",
+         [&](int &n) { Library::getMyCommentedWithPage(QStringLiteral("2"), info, countingLegacy(n)); },
+         get,
+         "/api/user/comments",
+         {{"page", "2"}}},
+        {"my comments, no page",
+         [&](int &n) { Library::getMyCommentedWithPage(none, info, countingLegacy(n)); },
+         get,
+         "/api/user/comments",
+         {}},
         {"another user's comments",
-         [&](int &n) { Library::getOtherUserCommentedWithUserId(QStringLiteral("2003"), none, info, countingLegacy(n)); },
-         get, "/api/user/comments", {{"userId", "2003"}}},
-        {"counts", [&](int &n) { Library::getMyMessageCountsWithUserInfo(info, countingLegacy(n)); }, get,
-         "/api/user/counts", {}},
-        {"comments to me", [&](int &n) { Library::getMyCommentsToMeWithUserInfo(info, countingLegacy(n)); }, get,
-         "/api/user/commentsToMe", {{"offset", ""}}},
-        {"more comments to me", [&](int &n) {
+         [&](int &n) {
+             Library::getOtherUserCommentedWithUserId(QStringLiteral("2003"), none, info, countingLegacy(n));
+         },
+         get,
+         "/api/user/comments",
+         {{"userId", "2003"}}},
+        {"counts",
+         [&](int &n) { Library::getMyMessageCountsWithUserInfo(info, countingLegacy(n)); },
+         get,
+         "/api/user/counts",
+         {}},
+        {"comments to me",
+         [&](int &n) { Library::getMyCommentsToMeWithUserInfo(info, countingLegacy(n)); },
+         get,
+         "/api/user/commentsToMe",
+         {{"offset", ""}}},
+        {"more comments to me",
+         [&](int &n) {
              status.commentsToMeNext = QStringLiteral("10");
              Library::getMoreMyCommentsToMeWithUserInfo(info, countingLegacy(n));
          },
-         get, "/api/user/commentsToMe", {{"offset", "10"}}},
-        {"my liked articles", [&](int &n) { Library::getMyLikedArticlesWithUserInfo(info, countingLegacy(n)); }, get,
-         "/api/my/liked", {{"full", "1"}, {"offset", ""}}},
+         get,
+         "/api/user/commentsToMe",
+         {{"offset", "10"}}},
+        {"my liked articles",
+         [&](int &n) { Library::getMyLikedArticlesWithUserInfo(info, countingLegacy(n)); },
+         get,
+         "/api/my/liked",
+         {{"full", "1"}, {"offset", ""}}},
         {"my liked articles of a tag",
-         [&](int &n) { Library::getMyLikedArticlesWithUserInfo(info, QStringLiteral("11"), countingLegacy(n)); }, get,
-         "/api/my/liked", {{"full", "1"}, {"offset", ""}, {"tagId", "11"}}},
+         [&](int &n) { Library::getMyLikedArticlesWithUserInfo(info, QStringLiteral("11"), countingLegacy(n)); },
+         get,
+         "/api/my/liked",
+         {{"full", "1"}, {"offset", ""}, {"tagId", "11"}}},
         {"more liked articles of a tag",
          [&](int &n) {
              status.myLikedArticlesNext = QStringLiteral("10");
              Library::getMoreMyLikedArticlesWithUserInfo(info, QStringLiteral("11"), countingLegacy(n));
          },
-         get, "/api/my/liked", {{"full", "1"}, {"offset", "10"}, {"tagId", "11"}}},
+         get,
+         "/api/my/liked",
+         {{"full", "1"}, {"offset", "10"}, {"tagId", "11"}}},
         {"another user's liked articles",
          [&](int &n) {
              Library::getOtherUserLikedArticlesWithUserIDUserInfo(QStringLiteral("2002"), info, countingLegacy(n));
          },
-         get, "/api/user/likes", {{"full", "1"}, {"offset", ""}, {"userId", "2002"}}},
+         get,
+         "/api/user/likes",
+         {{"full", "1"}, {"offset", ""}, {"userId", "2002"}}},
         {"more of another user's liked articles",
          [&](int &n) {
              status.setOtherUserLikedArticlesNext(QStringLiteral("1"), QStringLiteral("2003"));
              Library::getMoreOtherUserLikedArticlesWithUserId(QStringLiteral("2003"), info, countingLegacy(n));
          },
-         get, "/api/user/likes", {{"full", "1"}, {"offset", "1"}, {"userId", "2003"}}},
-        {"my messages", [&](int &n) { Library::getMyMessagesWithUserInfo(info, countingLegacy(n)); }, get,
-         "/api/user/messagesToMe", {{"offset", ""}}},
-        {"my messages, nil offset", [&](int &n) { Library::getMyMessagesWithOffset(none, info, countingLegacy(n)); },
-         get, "/api/user/messagesToMe", {}},
-        {"more messages", [&](int &n) {
+         get,
+         "/api/user/likes",
+         {{"full", "1"}, {"offset", "1"}, {"userId", "2003"}}},
+        {"my messages",
+         [&](int &n) { Library::getMyMessagesWithUserInfo(info, countingLegacy(n)); },
+         get,
+         "/api/user/messagesToMe",
+         {{"offset", ""}}},
+        {"my messages, nil offset",
+         [&](int &n) { Library::getMyMessagesWithOffset(none, info, countingLegacy(n)); },
+         get,
+         "/api/user/messagesToMe",
+         {}},
+        {"more messages",
+         [&](int &n) {
              status.myMessagesNext = QStringLiteral("10");
              Library::getMoreMyMessagesWithUserInfo(info, countingLegacy(n));
-         }, get,
-         "/api/user/messagesToMe", {{"offset", "10"}}},
+         },
+         get,
+         "/api/user/messagesToMe",
+         {{"offset", "10"}}},
     });
 }
 
