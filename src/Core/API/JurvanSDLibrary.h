@@ -8,16 +8,26 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryArticles.h"
+#include "Core/API/JurvanSDLibraryColumns.h"
+#include "Core/API/JurvanSDLibraryContentMarkup.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryFeeds.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryPosts.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
     , public JurvanSDLibraryAppEvents
     , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryArticles
+    , public JurvanSDLibraryColumns
+    , public JurvanSDLibraryContentMarkup
     , public JurvanSDLibraryDrafts
+    , public JurvanSDLibraryFeeds
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryPosts
     , public JurvanSDLibraryPublics
 {
 public:
