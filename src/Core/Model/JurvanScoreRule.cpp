@@ -14,6 +14,16 @@
 
 PF_REGISTER_CODING(JurvanScoreRule)
 
+namespace {
+
+// A missing part reads "(null)", as the platform's string formatting writes nil.
+QString orNullText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("(null)") : text;
+}
+
+} // namespace
+
 std::shared_ptr<JurvanScoreRule> JurvanScoreRule::fromDictionary(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -38,16 +48,6 @@ void JurvanScoreRule::setType(const QString &type)
 {
     m_type = type.isEmpty() ? QStringLiteral("Unknow") : type;
 }
-
-namespace {
-
-// A missing part reads "(null)", as the platform's string formatting writes nil.
-QString orNullText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("(null)") : text;
-}
-
-} // namespace
 
 QString JurvanScoreRule::typeKey() const
 {
