@@ -8,17 +8,29 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryCoupons.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryEntityComments.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryOrders.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/JurvanSDLibrarySeller.h"
+#include "Core/API/JurvanSDLibraryShopMembers.h"
+#include "Core/API/JurvanSDLibraryShops.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
     , public JurvanSDLibraryAppEvents
     , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryCoupons
     , public JurvanSDLibraryDrafts
+    , public JurvanSDLibraryEntityComments
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryOrders
     , public JurvanSDLibraryPublics
+    , public JurvanSDLibrarySeller
+    , public JurvanSDLibraryShopMembers
+    , public JurvanSDLibraryShops
 {
 public:
     JurvanSDLibrary() = delete;

@@ -1,0 +1,21 @@
+#include "Core/API/JurvanSDLibraryCommerceBase.h"
+
+JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::getWithRequired(const QString &path,
+                                                                                       const QString &key,
+                                                                                       const QString &value,
+                                                                                       CompletionBlock completion)
+{
+    if (value.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(path, {{key, value}}, std::move(completion));
+}
+
+JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::secPostWithRequired(const QString &path,
+                                                                                           const QString &key,
+                                                                                           const QString &value,
+                                                                                           CompletionBlock completion)
+{
+    if (value.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().SECPOSTOperationOfPath(path, {{key, value}}, std::move(completion));
+}

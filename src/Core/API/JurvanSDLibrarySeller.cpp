@@ -1,0 +1,128 @@
+#include "Core/API/JurvanSDLibrarySeller.h"
+
+#include "Core/API/CommerceParameters.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+
+namespace {
+
+const QString itemIdKey = QStringLiteral("itemId");
+const QString enableKey = QStringLiteral("enable");
+
+void set(QVariantMap &parameters, const QString &value, const QString &key)
+{
+    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
+}
+
+} // namespace
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getSellerInfoWithShopId(const QString &shopId,
+                                                                                   CompletionBlock completion)
+{
+    return getWithRequired(QStringLiteral("account/info"), itemIdKey, shopId, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getVerifyCodeWithCompletionBlock(CompletionBlock completion)
+{
+    return client().GETOperationOfPath(QStringLiteral("account/sms"), {}, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSellerAccount(const QString &account,
+                                                                            const QString &name,
+                                                                            const QString &bankName,
+                                                                            const QString &branchName,
+                                                                            const QString &verifyCode,
+                                                                            const QString &shopId,
+                                                                            CompletionBlock completion)
+{
+    QVariantMap parameters;
+    set(parameters, shopId, itemIdKey);
+    set(parameters, account, QStringLiteral("account"));
+    set(parameters, name, QStringLiteral("name"));
+    set(parameters, bankName, QStringLiteral("bankName"));
+    set(parameters, branchName, QStringLiteral("branchName"));
+    set(parameters, verifyCode, QStringLiteral("code"));
+    return client().POSTOperationOfPath(QStringLiteral("account/set"), parameters, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawBanksWithCompletionBlock(
+    CompletionBlock completion)
+{
+    return client().GETOperationOfPath(QStringLiteral("withdraw/banks"), {}, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::applyWithdrawWithShopId(const QString &shopId,
+                                                                                   Money amount,
+                                                                                   const QString &password,
+                                                                                   CompletionBlock completion)
+{
+    QVariantMap parameters{{QStringLiteral("amount"), amount.toText()}};
+    set(parameters, shopId, itemIdKey);
+    set(parameters, password, QStringLiteral("password"));
+    return client().POSTOperationOfPath(QStringLiteral("withdraw/apply"), parameters, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawListWithShopId(const QString &shopId,
+                                                                                     const QString &status,
+                                                                                     const QString &offset,
+                                                                                     qint32 size,
+                                                                                     CompletionBlock completion)
+{
+    QVariantMap parameters;
+    CommerceParameters::setPage(parameters, offset, size);
+    set(parameters, shopId, itemIdKey);
+    set(parameters, status, QStringLiteral("status"));
+    return client().GETOperationOfPath(QStringLiteral("withdraw/list"), parameters, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSwitchOfShop(const QString &path, const QString &shopId,
+                                                                           bool enabled, CompletionBlock completion)
+{
+    if (shopId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    QVariantMap parameters{{itemIdKey, shopId}};
+    CommerceParameters::setSwitch(parameters, enabled, enableKey);
+    return client().GETOperationOfPath(path, parameters, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::enableOnlinePayWithShop(const QString &shopId,
+                                                                                   CompletionBlock completion)
+{
+    return setSwitchOfShop(QStringLiteral("order/setOnlinePay"), shopId, true, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::disableOnlinePayWithShop(const QString &shopId,
+                                                                                    CompletionBlock completion)
+{
+    return setSwitchOfShop(QStringLiteral("order/setOnlinePay"), shopId, false, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShop(const QString &shopId, bool cashpayEnabled,
+                                                                   CompletionBlock completion)
+{
+    return setSwitchOfShop(QStringLiteral("order/setCashPay"), shopId, cashpayEnabled, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getShopDelivery(const QString &shopId,
+                                                                           CompletionBlock completion)
+{
+    return getWithRequired(QStringLiteral("order/getDelivery"), itemIdKey, shopId, std::move(completion));
+}
+
+JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const QString &shopId, bool selfEnabled,
+                                                                           const QString &address,
+                                                                           bool toHomeEnabled,
+                                                                           const std::optional<Money> &minAmount,
+                                                                           const QString &toHomeArea,
+                                                                           CompletionBlock completion)
+{
+    if (shopId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    QVariantMap parameters{{itemIdKey, shopId}};
+    set(parameters, address, QStringLiteral("address"));
+    CommerceParameters::setSwitch(parameters, selfEnabled, QStringLiteral("self"));
+    CommerceParameters::setSwitch(parameters, toHomeEnabled, QStringLiteral("toHome"));
+    if (minAmount)
+        parameters.insert(QStringLiteral("minAmount"), minAmount->toText());
+    set(parameters, toHomeArea, QStringLiteral("area"));
+    return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
+}
