@@ -1,6 +1,5 @@
 #include "Core/API/JurvanSDLibraryCoupons.h"
 
-#include "Core/API/CommerceParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 namespace {
@@ -8,11 +7,6 @@ namespace {
 const QString couponIdKey = QStringLiteral("couponId");
 const QString statusKey = QStringLiteral("status");
 const QString numKey = QStringLiteral("num");
-
-void set(QVariantMap &parameters, const QString &value, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
-}
 
 } // namespace
 
@@ -26,12 +20,12 @@ void JurvanSDLibraryCoupons::setCouponContent(QVariantMap &parameters, const QSt
                                               const QString &desc, const QString &fromDate, const QString &toDate,
                                               const QString &startTime, qint32 totalCount)
 {
-    set(parameters, title, QStringLiteral("title"));
-    set(parameters, imageStr, QStringLiteral("images"));
-    set(parameters, desc, QStringLiteral("desc"));
-    set(parameters, fromDate, QStringLiteral("from"));
-    set(parameters, toDate, QStringLiteral("to"));
-    set(parameters, startTime, QStringLiteral("startTime"));
+    setText(parameters, title, QStringLiteral("title"));
+    setText(parameters, imageStr, QStringLiteral("images"));
+    setText(parameters, desc, QStringLiteral("desc"));
+    setText(parameters, fromDate, QStringLiteral("from"));
+    setText(parameters, toDate, QStringLiteral("to"));
+    setText(parameters, startTime, QStringLiteral("startTime"));
     NSMutableDictionaryUtility::setIntStr(parameters, totalCount < 0 ? -1 : totalCount, QStringLiteral("total"));
 }
 
@@ -81,9 +75,9 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::updateCouponWithCou
                                                                                       CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, couponId, couponIdKey);
-    set(parameters, paramName, QStringLiteral("name"));
-    CommerceParameters::setSwitch(parameters, paramValue, QStringLiteral("val"));
+    setText(parameters, couponId, couponIdKey);
+    setText(parameters, paramName, QStringLiteral("name"));
+    setSwitch(parameters, paramValue, QStringLiteral("val"));
     return client().GETOperationOfPath(QStringLiteral("coupon/updateParam"), parameters, std::move(completion));
 }
 
@@ -98,8 +92,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponListWithSh
                                                                                      CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, shopId, QStringLiteral("itemId"));
-    set(parameters, status, statusKey);
+    setText(parameters, shopId, QStringLiteral("itemId"));
+    setText(parameters, status, statusKey);
     return client().GETOperationOfPath(QStringLiteral("coupon/shop"), parameters, std::move(completion));
 }
 
@@ -145,8 +139,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponUsersWithC
                                                                                         CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, couponId, couponIdKey);
-    CommerceParameters::setPage(parameters, offset, size);
+    setText(parameters, couponId, couponIdKey);
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/users"), parameters, std::move(completion));
 }
 
@@ -173,7 +167,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getMyCouponNumbers(
                                                                                 CompletionBlock completion)
 {
     QVariantMap parameters{{statusKey, status}};
-    set(parameters, offset, CommerceParameters::OffsetKey);
+    setText(parameters, offset, OffsetKey);
     return client().GETOperationOfPath(QStringLiteral("coupon/my"), parameters, std::move(completion));
 }
 
@@ -202,9 +196,9 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getClipCouponsWithC
                                                                                       CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, clipId, QStringLiteral("clipId"));
-    set(parameters, tagId, QStringLiteral("tagId"));
-    CommerceParameters::setPage(parameters, offset, size);
+    setText(parameters, clipId, QStringLiteral("clipId"));
+    setText(parameters, tagId, QStringLiteral("tagId"));
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/clip"), parameters, std::move(completion));
 }
 
@@ -215,10 +209,10 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::shareCoupon(const Q
                                                                          CompletionBlock completion)
 {
     QVariantMap parameters{{QStringLiteral("type"), QStringLiteral("3")}};
-    set(parameters, couponId, couponIdKey);
-    set(parameters, itemId, QStringLiteral("itemId"));
-    set(parameters, shareTargets, QStringLiteral("target"));
-    set(parameters, text, QStringLiteral("text"));
-    set(parameters, imageId, QStringLiteral("imageId"));
+    setText(parameters, couponId, couponIdKey);
+    setText(parameters, itemId, QStringLiteral("itemId"));
+    setText(parameters, shareTargets, QStringLiteral("target"));
+    setText(parameters, text, QStringLiteral("text"));
+    setText(parameters, imageId, QStringLiteral("imageId"));
     return client().POSTOperationOfPath(QStringLiteral("share/article"), parameters, std::move(completion));
 }

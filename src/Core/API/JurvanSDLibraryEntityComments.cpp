@@ -1,9 +1,7 @@
 #include "Core/API/JurvanSDLibraryEntityComments.h"
 
-#include "Core/API/CommerceParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/Model/JurvanAudioComment.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 #include <QJsonObject>
 
@@ -20,11 +18,6 @@ const QString productType = QStringLiteral("3");
 // The report of an article, beside those of a post ("1") and of a comment ("2").
 const QString articleReportType = QStringLiteral("3");
 
-void set(QVariantMap &parameters, const QString &value, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
-}
-
 } // namespace
 
 JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::getComments(
@@ -32,11 +25,11 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::getCo
     const QString &sort, const QVariantMap &extra, CompletionBlock completion)
 {
     QVariantMap parameters = extra;
-    set(parameters, articleId, articleIdKey);
-    set(parameters, maxId, QStringLiteral("maxId"));
+    setText(parameters, articleId, articleIdKey);
+    setText(parameters, maxId, QStringLiteral("maxId"));
     parameters.insert(typeKey, type.isNull() ? QStringLiteral("0") : type);
-    set(parameters, author, QStringLiteral("author"));
-    set(parameters, sort, QStringLiteral("sort"));
+    setText(parameters, author, QStringLiteral("author"));
+    setText(parameters, sort, QStringLiteral("sort"));
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
 
@@ -101,11 +94,11 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
     const QString &imageStr, CommentResultBlock completion)
 {
     QVariantMap parameters{{typeKey, entityType}};
-    set(parameters, entityId, articleIdKey);
-    set(parameters, commentId, commentIdKey);
-    set(parameters, text, QStringLiteral("text"));
-    CommerceParameters::setSwitch(parameters, share, QStringLiteral("share"));
-    set(parameters, imageStr, QStringLiteral("images"));
+    setText(parameters, entityId, articleIdKey);
+    setText(parameters, commentId, commentIdKey);
+    setText(parameters, text, QStringLiteral("text"));
+    setSwitch(parameters, share, QStringLiteral("share"));
+    setText(parameters, imageStr, QStringLiteral("images"));
     return commentArticleWithParameters(parameters, std::move(completion));
 }
 
@@ -129,9 +122,9 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
                                                                                           CompletionBlock completion)
 {
     QVariantMap parameters{{typeKey, productType}};
-    set(parameters, productId, articleIdKey);
-    set(parameters, text, QStringLiteral("text"));
-    set(parameters, commentId, commentIdKey);
+    setText(parameters, productId, articleIdKey);
+    setText(parameters, text, QStringLiteral("text"));
+    setText(parameters, commentId, commentIdKey);
     return client().POSTOperationOfPath(commentPath, parameters, std::move(completion));
 }
 

@@ -1,6 +1,5 @@
 #include "Core/API/JurvanSDLibraryOrders.h"
 
-#include "Core/API/CommerceParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
@@ -20,11 +19,6 @@ const QString idSeparator = QStringLiteral(";");
 const QString typeSeparator = QStringLiteral(",");
 const QString retailType = QStringLiteral("0");
 
-void set(QVariantMap &parameters, const QString &value, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
-}
-
 QString orNil(const QString &text)
 {
     return text.isNull() ? QStringLiteral("(null)") : text;
@@ -41,13 +35,13 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::placeOrderWithFormId(
     QVariantMap parameters{{QStringLiteral("itemId"), formId}};
     parameters.insert(QStringLiteral("data"), QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*orderInfo))
                                                                     .toJson(QJsonDocument::Compact)));
-    set(parameters, formRev, QStringLiteral("rev"));
+    setText(parameters, formRev, QStringLiteral("rev"));
     if (payOnline)
         parameters.insert(QStringLiteral("pay"), QStringLiteral("1"));
-    set(parameters, pids, QStringLiteral("pids"));
-    set(parameters, amounts, QStringLiteral("amounts"));
-    set(parameters, types, QStringLiteral("types"));
-    set(parameters, codes, QStringLiteral("codes"));
+    setText(parameters, pids, QStringLiteral("pids"));
+    setText(parameters, amounts, QStringLiteral("amounts"));
+    setText(parameters, types, QStringLiteral("types"));
+    setText(parameters, codes, QStringLiteral("codes"));
     return client().SECPOSTOperationOfPath(QStringLiteral("order/place"), parameters, std::move(completion));
 }
 
@@ -114,8 +108,8 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getOrders(const QStri
                                                                      CompletionBlock completion)
 {
     QVariantMap parameters{{QStringLiteral("type"), type}};
-    set(parameters, status, QStringLiteral("status"));
-    CommerceParameters::setPage(parameters, offset, size);
+    setText(parameters, status, QStringLiteral("status"));
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/orders"), parameters, std::move(completion));
 }
 
@@ -140,9 +134,9 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getGroupOrders(const 
                                                                           CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, orderId, orderIdKey);
+    setText(parameters, orderId, orderIdKey);
     NSMutableDictionaryUtility::setIntStr(parameters, status, QStringLiteral("status"));
-    CommerceParameters::setPage(parameters, offset, size);
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/groupOrders"), parameters, std::move(completion));
 }
 
@@ -151,9 +145,9 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::cancelOrder(const QSt
                                                                        CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, orderId, orderIdKey);
-    set(parameters, reason, QStringLiteral("reason"));
-    set(parameters, remark, QStringLiteral("remark"));
+    setText(parameters, orderId, orderIdKey);
+    setText(parameters, reason, QStringLiteral("reason"));
+    setText(parameters, remark, QStringLiteral("remark"));
     return client().POSTOperationOfPath(QStringLiteral("order/cancel"), parameters, std::move(completion));
 }
 
@@ -186,8 +180,8 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::complainRefundWithOrd
                                                                                    CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, orderId, orderIdKey);
-    set(parameters, reason, QStringLiteral("reason"));
+    setText(parameters, orderId, orderIdKey);
+    setText(parameters, reason, QStringLiteral("reason"));
     return client().GETOperationOfPath(QStringLiteral("refund/complain"), parameters, std::move(completion));
 }
 

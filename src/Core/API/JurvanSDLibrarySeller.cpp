@@ -1,17 +1,10 @@
 #include "Core/API/JurvanSDLibrarySeller.h"
 
-#include "Core/API/CommerceParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 namespace {
 
 const QString itemIdKey = QStringLiteral("itemId");
 const QString enableKey = QStringLiteral("enable");
-
-void set(QVariantMap &parameters, const QString &value, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
-}
 
 } // namespace
 
@@ -35,12 +28,12 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSellerAccount(cons
                                                                             CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, shopId, itemIdKey);
-    set(parameters, account, QStringLiteral("account"));
-    set(parameters, name, QStringLiteral("name"));
-    set(parameters, bankName, QStringLiteral("bankName"));
-    set(parameters, branchName, QStringLiteral("branchName"));
-    set(parameters, verifyCode, QStringLiteral("code"));
+    setText(parameters, shopId, itemIdKey);
+    setText(parameters, account, QStringLiteral("account"));
+    setText(parameters, name, QStringLiteral("name"));
+    setText(parameters, bankName, QStringLiteral("bankName"));
+    setText(parameters, branchName, QStringLiteral("branchName"));
+    setText(parameters, verifyCode, QStringLiteral("code"));
     return client().POSTOperationOfPath(QStringLiteral("account/set"), parameters, std::move(completion));
 }
 
@@ -56,8 +49,8 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::applyWithdrawWithShop
                                                                                    CompletionBlock completion)
 {
     QVariantMap parameters{{QStringLiteral("amount"), amount.toText()}};
-    set(parameters, shopId, itemIdKey);
-    set(parameters, password, QStringLiteral("password"));
+    setText(parameters, shopId, itemIdKey);
+    setText(parameters, password, QStringLiteral("password"));
     return client().POSTOperationOfPath(QStringLiteral("withdraw/apply"), parameters, std::move(completion));
 }
 
@@ -68,9 +61,9 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawListWithSh
                                                                                      CompletionBlock completion)
 {
     QVariantMap parameters;
-    CommerceParameters::setPage(parameters, offset, size);
-    set(parameters, shopId, itemIdKey);
-    set(parameters, status, QStringLiteral("status"));
+    setPage(parameters, offset, size);
+    setText(parameters, shopId, itemIdKey);
+    setText(parameters, status, QStringLiteral("status"));
     return client().GETOperationOfPath(QStringLiteral("withdraw/list"), parameters, std::move(completion));
 }
 
@@ -80,7 +73,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSwitchOfShop(const
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    CommerceParameters::setSwitch(parameters, enabled, enableKey);
+    setSwitch(parameters, enabled, enableKey);
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
 
@@ -118,11 +111,11 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    set(parameters, address, QStringLiteral("address"));
-    CommerceParameters::setSwitch(parameters, selfEnabled, QStringLiteral("self"));
-    CommerceParameters::setSwitch(parameters, toHomeEnabled, QStringLiteral("toHome"));
+    setText(parameters, address, QStringLiteral("address"));
+    setSwitch(parameters, selfEnabled, QStringLiteral("self"));
+    setSwitch(parameters, toHomeEnabled, QStringLiteral("toHome"));
     if (minAmount)
         parameters.insert(QStringLiteral("minAmount"), minAmount->toText());
-    set(parameters, toHomeArea, QStringLiteral("area"));
+    setText(parameters, toHomeArea, QStringLiteral("area"));
     return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
 }

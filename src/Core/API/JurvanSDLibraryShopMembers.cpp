@@ -1,7 +1,5 @@
 #include "Core/API/JurvanSDLibraryShopMembers.h"
 
-#include "Core/API/CommerceParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 namespace {
 
@@ -43,7 +41,7 @@ JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMemberLi
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    NSMutableDictionaryUtility::safeSetObject(parameters, offset, CommerceParameters::OffsetKey);
+    setText(parameters, offset, OffsetKey);
     return client().GETOperationOfPath(QStringLiteral("order/members"), parameters, std::move(completion));
 }
 

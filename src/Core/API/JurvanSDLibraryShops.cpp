@@ -1,8 +1,6 @@
 #include "Core/API/JurvanSDLibraryShops.h"
 
-#include "Core/API/CommerceParameters.h"
 #include "Core/Model/JurvanFormContact.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 namespace {
@@ -12,11 +10,6 @@ const QString listSeparator = QStringLiteral(";");
 // Every shop made or changed on the device is of this kind, whatever its editor says.
 const QString shopTypeText = QStringLiteral("2");
 
-void set(QVariantMap &parameters, const QString &value, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, value, key);
-}
-
 } // namespace
 
 QVariantMap JurvanSDLibraryShops::formParameters(const ContactPtr &contactInfo, const QString &imageId,
@@ -24,13 +17,13 @@ QVariantMap JurvanSDLibraryShops::formParameters(const ContactPtr &contactInfo, 
                                                  const QString &closeTime, bool acceptMsg)
 {
     QVariantMap parameters = contactInfo ? contactInfo->dictionaryDesc() : QVariantMap();
-    set(parameters, title, QStringLiteral("title"));
-    set(parameters, desc, QStringLiteral("desc"));
-    set(parameters, imageId, QStringLiteral("imageId"));
+    setText(parameters, title, QStringLiteral("title"));
+    setText(parameters, desc, QStringLiteral("desc"));
+    setText(parameters, imageId, QStringLiteral("imageId"));
     parameters.insert(QStringLiteral("type"), shopTypeText);
-    set(parameters, openTime, QStringLiteral("openTime"));
-    set(parameters, closeTime, QStringLiteral("closeTime"));
-    CommerceParameters::setSwitch(parameters, acceptMsg, QStringLiteral("msg"));
+    setText(parameters, openTime, QStringLiteral("openTime"));
+    setText(parameters, closeTime, QStringLiteral("closeTime"));
+    setSwitch(parameters, acceptMsg, QStringLiteral("msg"));
     return parameters;
 }
 
@@ -38,9 +31,9 @@ void JurvanSDLibraryShops::addListsAndAdditionals(QVariantMap &parameters, const
                                                   const QStringList &productIds, const QStringList &pics,
                                                   const QVariantMap &additionals)
 {
-    CommerceParameters::setJoined(parameters, fieldNames, listSeparator, QStringLiteral("fieldNames"));
-    CommerceParameters::setJoined(parameters, pics, listSeparator, QStringLiteral("pics"));
-    CommerceParameters::setJoined(parameters, productIds, listSeparator, QStringLiteral("products"));
+    setJoined(parameters, fieldNames, listSeparator, QStringLiteral("fieldNames"));
+    setJoined(parameters, pics, listSeparator, QStringLiteral("pics"));
+    setJoined(parameters, productIds, listSeparator, QStringLiteral("products"));
     parameters.insert(additionals);
 }
 
@@ -51,8 +44,8 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::simpleCreateFormOfType(
     const QVariantMap &additionals, CompletionBlock completion)
 {
     QVariantMap parameters = formParameters(contactInfo, imageId, title, desc, openTime, closeTime, acceptMsg);
-    set(parameters, clipId, QStringLiteral("clipId"));
-    set(parameters, tagId, QStringLiteral("tagId"));
+    setText(parameters, clipId, QStringLiteral("clipId"));
+    setText(parameters, tagId, QStringLiteral("tagId"));
     addListsAndAdditionals(parameters, fieldNames, productIds, pics, additionals);
     return client().POSTOperationOfPath(QStringLiteral("order/simple"), parameters, std::move(completion));
 }
@@ -112,7 +105,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeShop(const QStrin
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    CommerceParameters::setSwitch(parameters, withdraw, QStringLiteral("withdraw"));
+    setSwitch(parameters, withdraw, QStringLiteral("withdraw"));
     return client().GETOperationOfPath(QStringLiteral("order/removeItem"), parameters, std::move(completion));
 }
 
@@ -134,9 +127,9 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithClipId(c
                                                                                CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, clipId, QStringLiteral("clipId"));
-    set(parameters, tagId, QStringLiteral("tagId"));
-    CommerceParameters::setPage(parameters, offset, size);
+    setText(parameters, clipId, QStringLiteral("clipId"));
+    setText(parameters, tagId, QStringLiteral("tagId"));
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/shops"), parameters, std::move(completion));
 }
 
@@ -145,8 +138,8 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithUserId(c
                                                                                CompletionBlock completion)
 {
     QVariantMap parameters;
-    set(parameters, userId, QStringLiteral("userId"));
-    CommerceParameters::setPage(parameters, offset, size);
+    setText(parameters, userId, QStringLiteral("userId"));
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/items"), parameters, std::move(completion));
 }
 
@@ -161,7 +154,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getLikedShopsWithOffset
                                                                                  CompletionBlock completion)
 {
     QVariantMap parameters;
-    CommerceParameters::setPage(parameters, offset, size);
+    setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/liked"), parameters, std::move(completion));
 }
 
@@ -195,7 +188,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::recordFormPhoneCalledWi
     if (formId.isNull())
         return nullptr;
     QVariantMap parameters{{QStringLiteral("type"), QStringLiteral("sp")}};
-    set(parameters, phone, QStringLiteral("num"));
+    setText(parameters, phone, QStringLiteral("num"));
     parameters.insert(QStringLiteral("articleId"), formId);
     return client().POSTOperationOfPath(
         QStringLiteral("user/click"), parameters, [formId](const QJsonValue &, const std::optional<pf::Error> &error) {
