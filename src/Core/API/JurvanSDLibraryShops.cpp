@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryShops.h"
 
+#include "Core/API/JurvanSDLibrary.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
@@ -187,11 +188,9 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::recordFormPhoneCalledWi
 {
     if (formId.isNull())
         return nullptr;
-    QVariantMap parameters{{QStringLiteral("type"), QStringLiteral("sp")}};
-    setText(parameters, phone, QStringLiteral("num"));
-    parameters.insert(QStringLiteral("articleId"), formId);
-    return client().POSTOperationOfPath(
-        QStringLiteral("user/click"), parameters, [formId](const QJsonValue &, const std::optional<pf::Error> &error) {
+    return JurvanSDLibrary::userClickWithType(
+        QStringLiteral("sp"), phone, {{QStringLiteral("articleId"), formId}},
+        [formId](const QJsonValue &, const std::optional<pf::Error> &error) {
             if (!error)
                 pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification, formId);
         });
