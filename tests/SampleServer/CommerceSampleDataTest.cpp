@@ -82,8 +82,9 @@ TEST_F(CommerceSampleData, ShopCountsAndFavouritesAgreeWithTheirRecords)
     QHash<QString, int> shopComments;
     for (const QJsonValue &comment : records("shop-comments")) {
         const QString id = text(comment["articleId"]);
-        EXPECT_TRUE(comment["entityType"].toInt() == 2 ? shops.contains(id) : products.contains(id)) << id.toStdString();
-        if (comment["entityType"].toInt() == 2)
+        const bool onAShop = comment["entityType"].toInt() == 2;
+        EXPECT_TRUE(onAShop ? shops.contains(id) : products.contains(id)) << id.toStdString();
+        if (onAShop)
             ++shopComments[id];
     }
     for (const QJsonObject &shop : shops)

@@ -22,14 +22,9 @@ JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::secPostWi
     return client().SECPOSTOperationOfPath(path, {{key, value}}, std::move(completion));
 }
 
-void JurvanSDLibraryCommerceBase::setText(QVariantMap &parameters, const QString &text, const QString &key)
-{
-    NSMutableDictionaryUtility::safeSetObject(parameters, text, key);
-}
-
 void JurvanSDLibraryCommerceBase::setPage(QVariantMap &parameters, const QString &offset, qint32 size)
 {
-    setText(parameters, offset, OffsetKey);
+    NSMutableDictionaryUtility::safeSetObject(parameters, offset, OffsetKey);
     if (size > 0)
         NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
 }

@@ -7,8 +7,8 @@
 #include <QVariantMap>
 
 // The frame of the commerce areas: most of their calls carry one required id, and they share
-// the forms of their values (texts left out when nil, page sizes only when positive, switches
-// as "1"/"0", lists joined into one text only when they hold something).
+// the forms of their values (page sizes only when positive, switches as "1"/"0", lists joined
+// into one text only when they hold something).
 class JurvanSDLibraryCommerceBase : public JurvanSDLibraryBase
 {
 public:
@@ -24,7 +24,6 @@ protected:
     static OperationPtr secPostWithRequired(const QString &path, const QString &key, const QString &value,
                                             CompletionBlock completion);
 
-    static void setText(QVariantMap &parameters, const QString &text, const QString &key);
     // "offset" when given, then "size" as decimal text when above 0.
     static void setPage(QVariantMap &parameters, const QString &offset, qint32 size);
     static void setSwitch(QVariantMap &parameters, bool on, const QString &key);

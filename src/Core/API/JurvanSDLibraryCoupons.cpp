@@ -1,6 +1,6 @@
 #include "Core/API/JurvanSDLibraryCoupons.h"
 
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/API/FacadeParameters.h"
 
 namespace {
 
@@ -20,13 +20,14 @@ void JurvanSDLibraryCoupons::setCouponContent(QVariantMap &parameters, const QSt
                                               const QString &desc, const QString &fromDate, const QString &toDate,
                                               const QString &startTime, qint32 totalCount)
 {
-    setText(parameters, title, QStringLiteral("title"));
-    setText(parameters, imageStr, QStringLiteral("images"));
-    setText(parameters, desc, QStringLiteral("desc"));
-    setText(parameters, fromDate, QStringLiteral("from"));
-    setText(parameters, toDate, QStringLiteral("to"));
-    setText(parameters, startTime, QStringLiteral("startTime"));
-    NSMutableDictionaryUtility::setIntStr(parameters, totalCount < 0 ? -1 : totalCount, QStringLiteral("total"));
+    parameters.insert(FacadeParameters::withoutNil({{QStringLiteral("title"), title},
+                                                    {QStringLiteral("images"), imageStr},
+                                                    {QStringLiteral("desc"), desc},
+                                                    {QStringLiteral("from"), fromDate},
+                                                    {QStringLiteral("to"), toDate},
+                                                    {QStringLiteral("startTime"), startTime}}));
+    // Any negative count means an unlimited issue.
+    parameters.insert(QStringLiteral("total"), QString::number(totalCount < 0 ? -1 : totalCount));
 }
 
 JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::createCouponWithShopId(
@@ -74,9 +75,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::updateCouponWithCou
                                                                                       bool paramValue,
                                                                                       CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, couponId, couponIdKey);
-    setText(parameters, paramName, QStringLiteral("name"));
+    QVariantMap parameters =
+        FacadeParameters::withoutNil({{couponIdKey, couponId}, {QStringLiteral("name"), paramName}});
     setSwitch(parameters, paramValue, QStringLiteral("val"));
     return client().GETOperationOfPath(QStringLiteral("coupon/updateParam"), parameters, std::move(completion));
 }
@@ -91,9 +91,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponListWithSh
                                                                                      const QString &status,
                                                                                      CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, shopId, QStringLiteral("itemId"));
-    setText(parameters, status, statusKey);
+    const QVariantMap parameters =
+        FacadeParameters::withoutNil({{QStringLiteral("itemId"), shopId}, {statusKey, status}});
     return client().GETOperationOfPath(QStringLiteral("coupon/shop"), parameters, std::move(completion));
 }
 
@@ -138,8 +137,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponUsersWithC
                                                                                         qint32 size,
                                                                                         CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, couponId, couponIdKey);
+    QVariantMap parameters = FacadeParameters::withoutNil({{couponIdKey, couponId}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/users"), parameters, std::move(completion));
 }
@@ -166,8 +164,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getMyCouponNumbers(
                                                                                 const QString &offset,
                                                                                 CompletionBlock completion)
 {
-    QVariantMap parameters{{statusKey, status}};
-    setText(parameters, offset, OffsetKey);
+    const QVariantMap parameters = FacadeParameters::withoutNil({{statusKey, status}, {OffsetKey, offset}});
     return client().GETOperationOfPath(QStringLiteral("coupon/my"), parameters, std::move(completion));
 }
 
@@ -195,9 +192,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getClipCouponsWithC
                                                                                       qint32 size,
                                                                                       CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, clipId, QStringLiteral("clipId"));
-    setText(parameters, tagId, QStringLiteral("tagId"));
+    QVariantMap parameters =
+        FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId}, {QStringLiteral("tagId"), tagId}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/clip"), parameters, std::move(completion));
 }
@@ -208,11 +204,11 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::shareCoupon(const Q
                                                                          const QString &text, const QString &imageId,
                                                                          CompletionBlock completion)
 {
-    QVariantMap parameters{{QStringLiteral("type"), QStringLiteral("3")}};
-    setText(parameters, couponId, couponIdKey);
-    setText(parameters, itemId, QStringLiteral("itemId"));
-    setText(parameters, shareTargets, QStringLiteral("target"));
-    setText(parameters, text, QStringLiteral("text"));
-    setText(parameters, imageId, QStringLiteral("imageId"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{couponIdKey, couponId},
+                                                                 {QStringLiteral("itemId"), itemId},
+                                                                 {QStringLiteral("target"), shareTargets},
+                                                                 {QStringLiteral("text"), text},
+                                                                 {QStringLiteral("imageId"), imageId},
+                                                                 {QStringLiteral("type"), QStringLiteral("3")}});
     return client().POSTOperationOfPath(QStringLiteral("share/article"), parameters, std::move(completion));
 }

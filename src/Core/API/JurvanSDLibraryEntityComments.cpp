@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryEntityComments.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/Model/JurvanAudioComment.h"
 
@@ -24,12 +25,12 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::getCo
     const QString &path, const QString &articleId, const QString &maxId, const QString &type, const QString &author,
     const QString &sort, const QVariantMap &extra, CompletionBlock completion)
 {
-    QVariantMap parameters = extra;
-    setText(parameters, articleId, articleIdKey);
-    setText(parameters, maxId, QStringLiteral("maxId"));
-    parameters.insert(typeKey, type.isNull() ? QStringLiteral("0") : type);
-    setText(parameters, author, QStringLiteral("author"));
-    setText(parameters, sort, QStringLiteral("sort"));
+    QVariantMap parameters = FacadeParameters::withoutNil({{articleIdKey, articleId},
+                                                           {QStringLiteral("maxId"), maxId},
+                                                           {typeKey, type.isNull() ? QStringLiteral("0") : type},
+                                                           {QStringLiteral("author"), author},
+                                                           {QStringLiteral("sort"), sort}});
+    parameters.insert(extra);
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
 
@@ -93,12 +94,12 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
     const QString &entityType, const QString &entityId, const QString &commentId, const QString &text, bool share,
     const QString &imageStr, CommentResultBlock completion)
 {
-    QVariantMap parameters{{typeKey, entityType}};
-    setText(parameters, entityId, articleIdKey);
-    setText(parameters, commentId, commentIdKey);
-    setText(parameters, text, QStringLiteral("text"));
+    QVariantMap parameters = FacadeParameters::withoutNil({{articleIdKey, entityId},
+                                                           {commentIdKey, commentId},
+                                                           {QStringLiteral("text"), text},
+                                                           {QStringLiteral("images"), imageStr},
+                                                           {typeKey, entityType}});
     setSwitch(parameters, share, QStringLiteral("share"));
-    setText(parameters, imageStr, QStringLiteral("images"));
     return commentArticleWithParameters(parameters, std::move(completion));
 }
 
@@ -121,11 +122,12 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
                                                                                           const QString &commentId,
                                                                                           CompletionBlock completion)
 {
-    QVariantMap parameters{{typeKey, productType}};
-    setText(parameters, productId, articleIdKey);
-    setText(parameters, text, QStringLiteral("text"));
-    setText(parameters, commentId, commentIdKey);
-    return client().POSTOperationOfPath(commentPath, parameters, std::move(completion));
+    return client().POSTOperationOfPath(commentPath,
+                                        FacadeParameters::withoutNil({{articleIdKey, productId},
+                                                                      {QStringLiteral("text"), text},
+                                                                      {commentIdKey, commentId},
+                                                                      {typeKey, productType}}),
+                                        std::move(completion));
 }
 
 JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::likeCommentWithAction(
@@ -155,8 +157,8 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::infor
                                                                                            CompletionBlock completion)
 {
     const auto orEmpty = [](const QString &id) { return id.isNull() ? QStringLiteral("") : id; };
-    return client().GETOperationOfPath(
-        QStringLiteral("user/inform"),
-        {{typeKey, articleReportType}, {QStringLiteral("id"), orEmpty(articleId)}, {QStringLiteral("itemId"), orEmpty(itemId)}},
-        std::move(completion));
+    const QVariantMap parameters{{typeKey, articleReportType},
+                                 {QStringLiteral("id"), orEmpty(articleId)},
+                                 {QStringLiteral("itemId"), orEmpty(itemId)}};
+    return client().GETOperationOfPath(QStringLiteral("user/inform"), parameters, std::move(completion));
 }

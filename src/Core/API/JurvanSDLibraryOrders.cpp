@@ -1,10 +1,10 @@
 #include "Core/API/JurvanSDLibraryOrders.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Utilities/NSDictionaryExtensions.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -32,16 +32,18 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::placeOrderWithFormId(
 {
     if (formId.isNull() || !orderInfo)
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters{{QStringLiteral("itemId"), formId}};
-    parameters.insert(QStringLiteral("data"), QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(*orderInfo))
-                                                                    .toJson(QJsonDocument::Compact)));
-    setText(parameters, formRev, QStringLiteral("rev"));
-    if (payOnline)
-        parameters.insert(QStringLiteral("pay"), QStringLiteral("1"));
-    setText(parameters, pids, QStringLiteral("pids"));
-    setText(parameters, amounts, QStringLiteral("amounts"));
-    setText(parameters, types, QStringLiteral("types"));
-    setText(parameters, codes, QStringLiteral("codes"));
+    const QString data = QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(*orderInfo)).toJson(QJsonDocument::Compact));
+    // Cash on delivery sends no "pay" at all.
+    const QString pay = payOnline ? QStringLiteral("1") : QString();
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("itemId"), formId},
+                                                                 {QStringLiteral("data"), data},
+                                                                 {QStringLiteral("rev"), formRev},
+                                                                 {QStringLiteral("pay"), pay},
+                                                                 {QStringLiteral("pids"), pids},
+                                                                 {QStringLiteral("amounts"), amounts},
+                                                                 {QStringLiteral("types"), types},
+                                                                 {QStringLiteral("codes"), codes}});
     return client().SECPOSTOperationOfPath(QStringLiteral("order/place"), parameters, std::move(completion));
 }
 
@@ -107,8 +109,8 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getOrders(const QStri
                                                                      const QString &offset, qint32 size,
                                                                      CompletionBlock completion)
 {
-    QVariantMap parameters{{QStringLiteral("type"), type}};
-    setText(parameters, status, QStringLiteral("status"));
+    QVariantMap parameters =
+        FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("status"), status}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/orders"), parameters, std::move(completion));
 }
@@ -133,9 +135,8 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getGroupOrders(const 
                                                                           const QString &offset, qint32 size,
                                                                           CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, orderId, orderIdKey);
-    NSMutableDictionaryUtility::setIntStr(parameters, status, QStringLiteral("status"));
+    QVariantMap parameters = FacadeParameters::withoutNil(
+        {{orderIdKey, orderId}, {QStringLiteral("status"), QString::number(status)}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/groupOrders"), parameters, std::move(completion));
 }
@@ -144,11 +145,11 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::cancelOrder(const QSt
                                                                        const QString &remark,
                                                                        CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, orderId, orderIdKey);
-    setText(parameters, reason, QStringLiteral("reason"));
-    setText(parameters, remark, QStringLiteral("remark"));
-    return client().POSTOperationOfPath(QStringLiteral("order/cancel"), parameters, std::move(completion));
+    return client().POSTOperationOfPath(QStringLiteral("order/cancel"),
+                                        FacadeParameters::withoutNil({{orderIdKey, orderId},
+                                                                      {QStringLiteral("reason"), reason},
+                                                                      {QStringLiteral("remark"), remark}}),
+                                        std::move(completion));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getReasonOfClosingOrder(const QString &orderId,
@@ -179,9 +180,8 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::complainRefundWithOrd
                                                                                    const QString &reason,
                                                                                    CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, orderId, orderIdKey);
-    setText(parameters, reason, QStringLiteral("reason"));
+    const QVariantMap parameters =
+        FacadeParameters::withoutNil({{orderIdKey, orderId}, {QStringLiteral("reason"), reason}});
     return client().GETOperationOfPath(QStringLiteral("refund/complain"), parameters, std::move(completion));
 }
 

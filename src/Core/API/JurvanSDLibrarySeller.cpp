@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibrarySeller.h"
 
+#include "Core/API/FacadeParameters.h"
 
 namespace {
 
@@ -27,13 +28,12 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSellerAccount(cons
                                                                             const QString &shopId,
                                                                             CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, shopId, itemIdKey);
-    setText(parameters, account, QStringLiteral("account"));
-    setText(parameters, name, QStringLiteral("name"));
-    setText(parameters, bankName, QStringLiteral("bankName"));
-    setText(parameters, branchName, QStringLiteral("branchName"));
-    setText(parameters, verifyCode, QStringLiteral("code"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{itemIdKey, shopId},
+                                                                 {QStringLiteral("account"), account},
+                                                                 {QStringLiteral("name"), name},
+                                                                 {QStringLiteral("bankName"), bankName},
+                                                                 {QStringLiteral("branchName"), branchName},
+                                                                 {QStringLiteral("code"), verifyCode}});
     return client().POSTOperationOfPath(QStringLiteral("account/set"), parameters, std::move(completion));
 }
 
@@ -48,9 +48,8 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::applyWithdrawWithShop
                                                                                    const QString &password,
                                                                                    CompletionBlock completion)
 {
-    QVariantMap parameters{{QStringLiteral("amount"), amount.toText()}};
-    setText(parameters, shopId, itemIdKey);
-    setText(parameters, password, QStringLiteral("password"));
+    const QVariantMap parameters = FacadeParameters::withoutNil(
+        {{itemIdKey, shopId}, {QStringLiteral("amount"), amount.toText()}, {QStringLiteral("password"), password}});
     return client().POSTOperationOfPath(QStringLiteral("withdraw/apply"), parameters, std::move(completion));
 }
 
@@ -60,10 +59,8 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawListWithSh
                                                                                      qint32 size,
                                                                                      CompletionBlock completion)
 {
-    QVariantMap parameters;
+    QVariantMap parameters = FacadeParameters::withoutNil({{itemIdKey, shopId}, {QStringLiteral("status"), status}});
     setPage(parameters, offset, size);
-    setText(parameters, shopId, itemIdKey);
-    setText(parameters, status, QStringLiteral("status"));
     return client().GETOperationOfPath(QStringLiteral("withdraw/list"), parameters, std::move(completion));
 }
 
@@ -110,12 +107,12 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const
 {
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters{{itemIdKey, shopId}};
-    setText(parameters, address, QStringLiteral("address"));
+    QVariantMap parameters = FacadeParameters::withoutNil(
+        {{itemIdKey, shopId},
+         {QStringLiteral("address"), address},
+         {QStringLiteral("minAmount"), minAmount ? minAmount->toText() : QString()},
+         {QStringLiteral("area"), toHomeArea}});
     setSwitch(parameters, selfEnabled, QStringLiteral("self"));
     setSwitch(parameters, toHomeEnabled, QStringLiteral("toHome"));
-    if (minAmount)
-        parameters.insert(QStringLiteral("minAmount"), minAmount->toText());
-    setText(parameters, toHomeArea, QStringLiteral("area"));
     return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
 }

@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryShopMembers.h"
 
+#include "Core/API/FacadeParameters.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMemberLi
 {
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters{{itemIdKey, shopId}};
-    setText(parameters, offset, OffsetKey);
-    return client().GETOperationOfPath(QStringLiteral("order/members"), parameters, std::move(completion));
+    return client().GETOperationOfPath(QStringLiteral("order/members"),
+                                       FacadeParameters::withoutNil({{itemIdKey, shopId}, {OffsetKey, offset}}),
+                                       std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMyMembersWithCompletionBlock(

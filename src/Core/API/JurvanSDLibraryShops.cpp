@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryShops.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -18,12 +19,12 @@ QVariantMap JurvanSDLibraryShops::formParameters(const ContactPtr &contactInfo, 
                                                  const QString &closeTime, bool acceptMsg)
 {
     QVariantMap parameters = contactInfo ? contactInfo->dictionaryDesc() : QVariantMap();
-    setText(parameters, title, QStringLiteral("title"));
-    setText(parameters, desc, QStringLiteral("desc"));
-    setText(parameters, imageId, QStringLiteral("imageId"));
-    parameters.insert(QStringLiteral("type"), shopTypeText);
-    setText(parameters, openTime, QStringLiteral("openTime"));
-    setText(parameters, closeTime, QStringLiteral("closeTime"));
+    parameters.insert(FacadeParameters::withoutNil({{QStringLiteral("title"), title},
+                                                    {QStringLiteral("desc"), desc},
+                                                    {QStringLiteral("imageId"), imageId},
+                                                    {QStringLiteral("type"), shopTypeText},
+                                                    {QStringLiteral("openTime"), openTime},
+                                                    {QStringLiteral("closeTime"), closeTime}}));
     setSwitch(parameters, acceptMsg, QStringLiteral("msg"));
     return parameters;
 }
@@ -45,8 +46,8 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::simpleCreateFormOfType(
     const QVariantMap &additionals, CompletionBlock completion)
 {
     QVariantMap parameters = formParameters(contactInfo, imageId, title, desc, openTime, closeTime, acceptMsg);
-    setText(parameters, clipId, QStringLiteral("clipId"));
-    setText(parameters, tagId, QStringLiteral("tagId"));
+    parameters.insert(
+        FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId}, {QStringLiteral("tagId"), tagId}}));
     addListsAndAdditionals(parameters, fieldNames, productIds, pics, additionals);
     return client().POSTOperationOfPath(QStringLiteral("order/simple"), parameters, std::move(completion));
 }
@@ -127,9 +128,8 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithClipId(c
                                                                                const QString &offset, qint32 size,
                                                                                CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, clipId, QStringLiteral("clipId"));
-    setText(parameters, tagId, QStringLiteral("tagId"));
+    QVariantMap parameters =
+        FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId}, {QStringLiteral("tagId"), tagId}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/shops"), parameters, std::move(completion));
 }
@@ -138,8 +138,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithUserId(c
                                                                                const QString &offset, qint32 size,
                                                                                CompletionBlock completion)
 {
-    QVariantMap parameters;
-    setText(parameters, userId, QStringLiteral("userId"));
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}});
     setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/items"), parameters, std::move(completion));
 }

@@ -50,9 +50,9 @@ void CommerceApiTest::signIn(const QString &username)
 {
     WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
     apitest::Completion signedIn;
-    login.POSTOperationOfPath(QStringLiteral("login/check"),
-                              {{QStringLiteral("username"), username}, {QStringLiteral("password"), QStringLiteral("yunxi123")}},
-                              signedIn.block());
+    const QVariantMap account{{QStringLiteral("username"), username},
+                              {QStringLiteral("password"), QStringLiteral("yunxi123")}};
+    login.POSTOperationOfPath(QStringLiteral("login/check"), account, signedIn.block());
     ASSERT_TRUE(signedIn.waitForCall());
     login.clearConnectionCache();
     const QJsonObject reply = signedIn.reply.toObject();
