@@ -147,9 +147,10 @@ TEST_F(ShopPhoneCallTest, ARecordedCallIsAnnouncedWithTheShopId)
 TEST_F(ShopPhoneCallTest, AFailedRecordAnnouncesNothing)
 {
     server.faults().inject(QStringLiteral("/api/user/click"), sample::Fault::of(sample::Fault::Kind::ServerError));
-    ASSERT_TRUE(JurvanSDLibrary::recordFormPhoneCalledWithFormId(QStringLiteral("6003"), QStringLiteral("139")));
-    ASSERT_TRUE(waitUntil([&] { return server.requests().lastTo(QStringLiteral("/api/user/click")).has_value(); }));
-    processEventsFor(200);
+    const auto record = JurvanSDLibrary::recordFormPhoneCalledWithFormId(QStringLiteral("6003"), QStringLiteral("139"));
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(waitUntil([&] { return record->isFinished(); }));
+    processEventsFor(50);
 
     EXPECT_TRUE(announced.isEmpty());
     EXPECT_EQ(JurvanSDLibrary::recordFormPhoneCalledWithFormId(QString(), QStringLiteral("139")), nullptr);
