@@ -10,7 +10,12 @@
 #include "Core/API/JurvanSDLibraryArchives.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryLocalFeeds.h"
+#include "Core/API/JurvanSDLibraryProductEditing.h"
+#include "Core/API/JurvanSDLibraryProductLists.h"
+#include "Core/API/JurvanSDLibraryProducts.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/JurvanSDLibraryServiceProviders.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
@@ -18,7 +23,12 @@ class JurvanSDLibrary
     , public JurvanSDLibraryArchives
     , public JurvanSDLibraryDrafts
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryLocalFeeds
+    , public JurvanSDLibraryProductEditing
+    , public JurvanSDLibraryProductLists
+    , public JurvanSDLibraryProducts
     , public JurvanSDLibraryPublics
+    , public JurvanSDLibraryServiceProviders
 {
 public:
     JurvanSDLibrary() = delete;
