@@ -8,6 +8,7 @@
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -266,6 +267,7 @@ protected:
 
     static QString cachePath(const QString &relative) { return QDir(pf::AppFolders::cachesPath()).filePath(relative); }
 
+    TempDataRoot root;
     apitest::ScopedClientContext context;
 };
 
