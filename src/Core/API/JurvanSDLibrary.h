@@ -8,27 +8,59 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryArticles.h"
+#include "Core/API/JurvanSDLibraryAudio.h"
+#include "Core/API/JurvanSDLibraryColumns.h"
+#include "Core/API/JurvanSDLibraryContent.h"
+#include "Core/API/JurvanSDLibraryContentMarkup.h"
+#include "Core/API/JurvanSDLibraryConversationSends.h"
+#include "Core/API/JurvanSDLibraryDiscover.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryFeeds.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
-#include "Core/API/JurvanSDLibraryLocalFeeds.h"
+#include "Core/API/JurvanSDLibraryLegacyFeeds.h"
+#include "Core/API/JurvanSDLibraryMapLocation.h"
+#include "Core/API/JurvanSDLibraryPosts.h"
 #include "Core/API/JurvanSDLibraryProductEditing.h"
 #include "Core/API/JurvanSDLibraryProductLists.h"
 #include "Core/API/JurvanSDLibraryProducts.h"
+#include "Core/API/JurvanSDLibraryProfile.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/JurvanSDLibraryRegions.h"
 #include "Core/API/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/JurvanSDLibrarySettings.h"
+#include "Core/API/JurvanSDLibraryTracing.h"
+#include "Core/API/JurvanSDLibraryUserCentre.h"
+#include "Core/API/JurvanSDLibraryUserPoints.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
     , public JurvanSDLibraryAppEvents
     , public JurvanSDLibraryArchives
+    , public JurvanSDLibraryArticles
+    , public JurvanSDLibraryAudio
+    , public JurvanSDLibraryColumns
+    , public JurvanSDLibraryContent
+    , public JurvanSDLibraryContentMarkup
+    , public JurvanSDLibraryConversationSends
+    , public JurvanSDLibraryDiscover
     , public JurvanSDLibraryDrafts
+    , public JurvanSDLibraryFeeds
     , public JurvanSDLibraryImageUpload
-    , public JurvanSDLibraryLocalFeeds
+    , public JurvanSDLibraryLegacyFeeds
+    , public JurvanSDLibraryMapLocation
+    , public JurvanSDLibraryPosts
     , public JurvanSDLibraryProductEditing
     , public JurvanSDLibraryProductLists
     , public JurvanSDLibraryProducts
+    , public JurvanSDLibraryProfile
     , public JurvanSDLibraryPublics
+    , public JurvanSDLibraryRegions
     , public JurvanSDLibraryServiceProviders
+    , public JurvanSDLibrarySettings
+    , public JurvanSDLibraryTracing
+    , public JurvanSDLibraryUserCentre
+    , public JurvanSDLibraryUserPoints
 {
 public:
     JurvanSDLibrary() = delete;

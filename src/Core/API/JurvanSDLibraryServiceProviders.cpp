@@ -1,33 +1,21 @@
 #include "Core/API/JurvanSDLibraryServiceProviders.h"
 
-#include "Core/API/ArchivedRecordList.h"
+#include "Core/API/CodingList.h"
+#include "Core/API/FeedArchive.h"
 #include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
 #include "Core/API/JurvanRequestParameters.h"
+#include "Core/API/JurvanSDLibrary.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
-#include "Core/API/PendingArchiveWrites.h"
 #include "Core/API/SPCategoryTree.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanServiceProvider.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
-#include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 namespace {
 
 const QString categoriesFile = QStringLiteral("serviceProviderCategories");
 const QString providersFile = QStringLiteral("serviceProviders");
-
-void writeArchive(const QString &path, const QVariant &root)
-{
-    if (!path.isNull())
-        PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(root));
-}
-
-QVariant readArchive(const QString &path)
-{
-    return path.isNull() ? QVariant() : PendingArchiveWrites::unarchive(path);
-}
 
 } // namespace
 
@@ -52,14 +40,12 @@ JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::r
 {
     if (spId.isNull())
         return nullptr;
-    QVariantMap parameters{{QStringLiteral("type"), QStringLiteral("sp")}, {QStringLiteral("articleId"), spId}};
-    NSMutableDictionaryUtility::safeSetObject(parameters, phoneNumber, QStringLiteral("num"));
-    return client().POSTOperationOfPath(QStringLiteral("user/click"), parameters,
-                                        [spId](const QJsonValue &, const std::optional<pf::Error> &error) {
-                                            if (!error)
-                                                pf::NotificationCenter::defaultCenter().post(
-                                                    JurvanServiceProviderPhoneDidCallNotification, spId);
-                                        });
+    return JurvanSDLibrary::userClickWithType(QStringLiteral("sp"), phoneNumber, {{QStringLiteral("articleId"), spId}},
+                                              [spId](const QJsonValue &, const std::optional<pf::Error> &error) {
+                                                  if (!error)
+                                                      pf::NotificationCenter::defaultCenter().post(
+                                                          JurvanServiceProviderPhoneDidCallNotification, spId);
+                                              });
 }
 
 JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::getServicePhoneCalledTimes(
@@ -123,22 +109,22 @@ QString JurvanSDLibraryServiceProviders::providersArchivePath(const QString &cat
 
 std::optional<JurvanSDLibraryServiceProviders::CategoryList> JurvanSDLibraryServiceProviders::SPCategoriesFromCache()
 {
-    return ArchivedRecordList::records<JurvanSPCategory>(readArchive(categoriesArchivePath()));
+    return CodingList::fromVariant<JurvanSPCategory>(FeedArchive::read(categoriesArchivePath()));
 }
 
 void JurvanSDLibraryServiceProviders::setSPCategoryToCache(const CategoryList &categories)
 {
-    writeArchive(categoriesArchivePath(), ArchivedRecordList::root(categories));
+    FeedArchive::write(categoriesArchivePath(), CodingList::toVariantList(categories));
 }
 
 std::optional<JurvanSDLibraryServiceProviders::ProviderList>
 JurvanSDLibraryServiceProviders::serviceProvidersFromCacheOfCategoryId(const QString &categoryId)
 {
-    return ArchivedRecordList::records<JurvanServiceProvider>(readArchive(providersArchivePath(categoryId)));
+    return CodingList::fromVariant<JurvanServiceProvider>(FeedArchive::read(providersArchivePath(categoryId)));
 }
 
 void JurvanSDLibraryServiceProviders::setServiceProvidersToCache(const ProviderList &providers,
                                                                  const QString &categoryId)
 {
-    writeArchive(providersArchivePath(categoryId), ArchivedRecordList::root(providers));
+    FeedArchive::write(providersArchivePath(categoryId), CodingList::toVariantList(providers));
 }

@@ -147,11 +147,11 @@ const RequestCase portalRequests[] = {
      },
      "GET", "/api/portal/regions", "lbs=119.659000,27.838000&offset=30&size=30"},
     {"search",
-     [](auto block) { return JurvanMultiRegionLibrary::searchRegionsWithKeyword(QStringLiteral("南山"), QString(), QStringLiteral(""), 30, block); },
-     "GET", "/api/portal/search", "keyword=南山&offset=&size=30"},
+     [](auto block) { return JurvanMultiRegionLibrary::searchRegionsWithKeyword(QStringLiteral("南山乡"), QString(), QStringLiteral(""), 30, block); },
+     "GET", "/api/portal/search", "keyword=南山乡&offset=&size=30"},
     {"chooseRegion",
-     [](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(QStringLiteral("303"), block); }, "POST",
-     "/api/portal/setRegion", "region=303"},
+     [](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(QStringLiteral("r703"), block); }, "POST",
+     "/api/portal/setRegion", "region=r703"},
     {"chooseRegionByNumber", [](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(303, block); },
      "POST", "/api/portal/setRegion", "region="},
     {"startUp", [](auto block) { return JurvanMultiRegionLibrary::getPortalStartUpInfoWithCompletionBlock(block); },
@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(Table, PortalRequestTest, ::testing::ValuesIn(portalReq
 TEST_F(PortalAndMultiAppClientsTest, ChosenRegionComesBackAsTheRegion)
 {
     apitest::Completion chosen;
-    send([](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(QStringLiteral("303"), block); }, chosen);
-    const auto region = JurvanRegion::fromDictionary(chosen.reply);
+    send([](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(QStringLiteral("r703"), block); }, chosen);
+    const auto region = JurvanRegion::fromDictionary(chosen.reply[QStringLiteral("region")]);
     ASSERT_TRUE(region);
-    EXPECT_EQ(region->appId, QStringLiteral("nanshan"));
+    EXPECT_EQ(region->appId, QStringLiteral("yunxi-nanshan"));
 
     apitest::Completion page;
     send([](auto block) { return JurvanMultiRegionLibrary::getRegionsWithLBS(QString(), QString(), 30, block); }, page);
-    EXPECT_EQ(page.reply[QStringLiteral("items")].toArray().size(), 5);
+    EXPECT_EQ(page.reply[QStringLiteral("items")].toArray().size(), 8);
     EXPECT_EQ(page.reply[QStringLiteral("next")].toInt(), -1);
 }
 
