@@ -1,4 +1,5 @@
 #include "Core/API/ApiTestSupport.h"
+#include "Core/API/Catalog/CatalogTestSupport.h"
 #include "Core/API/CodingList.h"
 #include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
@@ -8,8 +9,10 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 
@@ -163,6 +166,158 @@ TEST_F(JurvanSDLibraryLegacyFeedsTest, AllPostsAndAllColumnsAreWhatWasArchived)
 
     EXPECT_EQ(CodingList::fromVariant<JurvanArticle>(Library::getLocalAllPosts())->size(), 1);
     EXPECT_EQ(CodingList::fromVariant<JurvanArticle>(Library::getLocalAllClips())->size(), 2);
+}
+
+// The target/action calls, against the local server.
+
+class LegacyFeedCallsTest : public catalogtest::CatalogApiTest
+{
+protected:
+    LegacyFeedCallsTest() { clearCursors(); }
+    ~LegacyFeedCallsTest() override { clearCursors(); }
+
+    static void clearCursors()
+    {
+        JurvanAppStatus::sharedInstance().clipItemsNext.clear();
+        JurvanAppStatus::sharedInstance().feedsNext.clear();
+    }
+
+    JurvanSDLibrary::Action action()
+    {
+        return [this](const QVariantMap &result) {
+            results.append(result);
+            onMainThread = onMainThread && pf::MainQueue::isMainThread();
+        };
+    }
+
+    // Waits for the action and for anything that would come after it.
+    void waitForAction()
+    {
+        ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
+        processEventsFor(50);
+        EXPECT_EQ(results.size(), 1);
+        EXPECT_TRUE(onMainThread);
+    }
+
+    QObject target;
+    QList<QVariantMap> results;
+    bool onMainThread = true;
+};
+
+using NextPageCall = JurvanSDLibrary::OperationPtr (*)(const QString &, QObject *, JurvanSDLibrary::Action,
+                                                      const QVariant &);
+
+struct NextPageCase
+{
+    const char *name;
+    NextPageCall call;
+    const char *path;
+    const char *image; // the "image" parameter the feed call adds, nullptr for none
+};
+
+const NextPageCase nextPageCases[] = {
+    {"articles", &JurvanSDLibrary::getMoreClipArticleswithClip, "/api/clip/items", ""},
+    {"imageArticles", &JurvanSDLibrary::getMoreClipImageArticleswithClip, "/api/clip/items", "1"},
+    {"images", &JurvanSDLibrary::getMoreClipImagesWithClip, "/api/clip/images", nullptr},
+};
+
+TEST_F(LegacyFeedCallsTest, FirstPageGoesToTheTargetWithItsUserInfo)
+{
+    pf::UserDefaults::standardUserDefaults().setObject(QVariantMap{{QStringLiteral("103"), QStringLiteral("20")}},
+                                                       QStringLiteral("yunxi_clipsNexts"));
+    ASSERT_NE(JurvanSDLibrary::getClipArticleswithClip(QStringLiteral("101"), &target, action(), QStringLiteral("page-1")),
+              nullptr);
+    waitForAction();
+
+    const auto request = server.requests().lastTo(QStringLiteral("/api/clip/items"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->queryValue(QStringLiteral("clipId")), QStringLiteral("101"));
+    EXPECT_TRUE(request->hasParam(QStringLiteral("offset")));
+    EXPECT_TRUE(request->queryValue(QStringLiteral("offset")).isEmpty());
+    EXPECT_EQ(results.at(0).value(QStringLiteral("userInfo")), QStringLiteral("page-1"));
+    EXPECT_FALSE(results.at(0).value(QStringLiteral("data")).toList().isEmpty());
+    EXPECT_EQ(JurvanAppStatus::sharedInstance().clipItemsNext.value(QStringLiteral("103")), QStringLiteral("20"))
+        << "the stored cursors were loaded first";
+}
+
+TEST_F(LegacyFeedCallsTest, FirstPagesOfTheImageKindsAskWithTheirOwnParameters)
+{
+    JurvanSDLibrary::getClipImageArticleswithClip(QStringLiteral("103"), &target, action(), QVariant());
+    waitForAction();
+    results.clear();
+    JurvanSDLibrary::getClipImagesWithClipTarget(QStringLiteral("103"), &target, action(), QVariant());
+    waitForAction();
+
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/clip/items"))->queryValue(QStringLiteral("image")), QStringLiteral("1"));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/clip/images"))->queryValue(QStringLiteral("clipId")), QStringLiteral("103"));
+    EXPECT_FALSE(results.at(0).contains(QStringLiteral("userInfo"))) << "no user information given";
+}
+
+TEST_F(LegacyFeedCallsTest, NextPagesAskFromTheHeldCursorOrFromTheStart)
+{
+    for (const auto &row : nextPageCases) {
+        SCOPED_TRACE(row.name);
+        for (const char *held : {"10", static_cast<const char *>(nullptr)}) {
+            clearCursors();
+            if (held)
+                JurvanAppStatus::sharedInstance().clipItemsNext.insert(QStringLiteral("103"), QString::fromLatin1(held));
+            server.requests().clear();
+            results.clear();
+            ASSERT_NE(row.call(QStringLiteral("103"), &target, action(), QStringLiteral("more")), nullptr);
+            waitForAction();
+
+            const auto request = server.requests().lastTo(QString::fromLatin1(row.path));
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->queryValue(QStringLiteral("offset")), QString::fromLatin1(held ? held : ""));
+            if (row.image)
+                EXPECT_EQ(request->queryValue(QStringLiteral("image")), QString::fromLatin1(row.image));
+            EXPECT_EQ(results.at(0).value(QStringLiteral("userInfo")), QStringLiteral("more"));
+        }
+    }
+}
+
+TEST_F(LegacyFeedCallsTest, AfterTheLastPageNothingIsAskedAndTheTargetGetsAnEmptyPage)
+{
+    for (const auto &row : nextPageCases) {
+        SCOPED_TRACE(row.name);
+        JurvanAppStatus::sharedInstance().clipItemsNext.insert(QStringLiteral("101"), QStringLiteral("-1"));
+        results.clear();
+        EXPECT_EQ(row.call(QStringLiteral("101"), &target, action(), QStringLiteral("more")), nullptr);
+        EXPECT_TRUE(results.isEmpty()) << "never inside the call";
+        waitForAction();
+        EXPECT_EQ(results.at(0), (QVariantMap{{QStringLiteral("data"), QVariantList()}}));
+    }
+    JurvanAppStatus::sharedInstance().feedsNext = QStringLiteral("-1");
+    results.clear();
+    EXPECT_EQ(JurvanSDLibrary::getMoreUserArticleswithTarget(&target, action()), nullptr);
+    waitForAction();
+    EXPECT_EQ(results.at(0), (QVariantMap{{QStringLiteral("data"), QVariantList()}}));
+    EXPECT_TRUE(server.requests().all().isEmpty());
+}
+
+TEST_F(LegacyFeedCallsTest, HomeFeedNextPageGoesFromItsCursorWithoutUserInfo)
+{
+    JurvanAppStatus::sharedInstance().feedsNext = QStringLiteral("10");
+    ASSERT_NE(JurvanSDLibrary::getMoreUserArticleswithTarget(&target, action()), nullptr);
+    waitForAction();
+
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/user/feeds"))->queryValue(QStringLiteral("offset")),
+              QStringLiteral("10"));
+    EXPECT_FALSE(results.at(0).contains(QStringLiteral("userInfo")));
+    EXPECT_TRUE(results.at(0).contains(QStringLiteral("data")));
+}
+
+TEST_F(LegacyFeedCallsTest, AGoneTargetGetsNothing)
+{
+    auto gone = std::make_unique<QObject>();
+    JurvanSDLibrary::getClipArticleswithClip(QStringLiteral("101"), gone.get(), action(), QVariant());
+    JurvanAppStatus::sharedInstance().clipItemsNext.insert(QStringLiteral("102"), QStringLiteral("-1"));
+    JurvanSDLibrary::getMoreClipArticleswithClip(QStringLiteral("102"), gone.get(), action(), QVariant());
+    gone.reset();
+    ASSERT_TRUE(waitUntil([&] { return !server.requests().all().isEmpty(); }));
+    processEventsFor(200);
+
+    EXPECT_TRUE(results.isEmpty());
 }
 
 } // namespace
