@@ -9,7 +9,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanHeadline.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 namespace {
@@ -41,10 +40,9 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::nextPage(co
                                                                               LegacyTarget target)
 {
     if (cursor == lastPageCursor) {
-        pf::MainQueue::post([target] {
-            if (target.target && target.action)
-                target.action({{DataKey, QVariantList()}});
-        });
+        // The end of the list is answered without the caller's user information.
+        target.userInfo = QVariant();
+        completionForTarget(std::move(target))({{DataKey, QVariantList()}});
         return nullptr;
     }
     return call(cursor, completionForTarget(std::move(target)));
