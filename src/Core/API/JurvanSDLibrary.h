@@ -14,12 +14,15 @@
 #include "Core/API/JurvanSDLibraryContent.h"
 #include "Core/API/JurvanSDLibraryContentMarkup.h"
 #include "Core/API/JurvanSDLibraryConversationSends.h"
+#include "Core/API/JurvanSDLibraryCoupons.h"
 #include "Core/API/JurvanSDLibraryDiscover.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/JurvanSDLibraryEntityComments.h"
 #include "Core/API/JurvanSDLibraryFeeds.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
 #include "Core/API/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/API/JurvanSDLibraryMapLocation.h"
+#include "Core/API/JurvanSDLibraryOrders.h"
 #include "Core/API/JurvanSDLibraryPosts.h"
 #include "Core/API/JurvanSDLibraryProductEditing.h"
 #include "Core/API/JurvanSDLibraryProductLists.h"
@@ -27,8 +30,11 @@
 #include "Core/API/JurvanSDLibraryProfile.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
 #include "Core/API/JurvanSDLibraryRegions.h"
+#include "Core/API/JurvanSDLibrarySeller.h"
 #include "Core/API/JurvanSDLibraryServiceProviders.h"
 #include "Core/API/JurvanSDLibrarySettings.h"
+#include "Core/API/JurvanSDLibraryShopMembers.h"
+#include "Core/API/JurvanSDLibraryShops.h"
 #include "Core/API/JurvanSDLibraryTracing.h"
 #include "Core/API/JurvanSDLibraryUserCentre.h"
 #include "Core/API/JurvanSDLibraryUserPoints.h"
@@ -43,12 +49,15 @@ class JurvanSDLibrary
     , public JurvanSDLibraryContent
     , public JurvanSDLibraryContentMarkup
     , public JurvanSDLibraryConversationSends
+    , public JurvanSDLibraryCoupons
     , public JurvanSDLibraryDiscover
     , public JurvanSDLibraryDrafts
+    , public JurvanSDLibraryEntityComments
     , public JurvanSDLibraryFeeds
     , public JurvanSDLibraryImageUpload
     , public JurvanSDLibraryLegacyFeeds
     , public JurvanSDLibraryMapLocation
+    , public JurvanSDLibraryOrders
     , public JurvanSDLibraryPosts
     , public JurvanSDLibraryProductEditing
     , public JurvanSDLibraryProductLists
@@ -56,8 +65,11 @@ class JurvanSDLibrary
     , public JurvanSDLibraryProfile
     , public JurvanSDLibraryPublics
     , public JurvanSDLibraryRegions
+    , public JurvanSDLibrarySeller
     , public JurvanSDLibraryServiceProviders
     , public JurvanSDLibrarySettings
+    , public JurvanSDLibraryShopMembers
+    , public JurvanSDLibraryShops
     , public JurvanSDLibraryTracing
     , public JurvanSDLibraryUserCentre
     , public JurvanSDLibraryUserPoints

@@ -101,6 +101,17 @@ TEST_F(JurvanSDLibraryProductsTest, EachProductPageBecomesTheRecordOfItsType)
     EXPECT_EQ(wrongType[QStringLiteral("code")].toInt(), 2) << "a product is asked for with its own type";
 }
 
+TEST_F(JurvanSDLibraryProductsTest, WithTheShopAskedForThePageCarriesIt)
+{
+    const QJsonValue withShop =
+        reply([](auto block) { return Library::getFlashSaleProductInfoWithId(QStringLiteral("8004"), true, block); });
+    const QJsonValue withoutShop =
+        reply([](auto block) { return Library::getFlashSaleProductInfoWithId(QStringLiteral("8004"), false, block); });
+
+    EXPECT_EQ(withShop[QStringLiteral("shop")][QStringLiteral("title")].toString(), QStringLiteral("桂花巷手工面馆"));
+    EXPECT_TRUE(withoutShop[QStringLiteral("shop")].isUndefined());
+}
+
 TEST_F(JurvanSDLibraryProductsTest, ReviewsAndShareRepliesBecomeRecords)
 {
     const QJsonArray reviews =
