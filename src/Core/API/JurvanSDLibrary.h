@@ -20,13 +20,18 @@
 #include "Core/API/JurvanSDLibraryEntityComments.h"
 #include "Core/API/JurvanSDLibraryFeeds.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/API/JurvanSDLibraryMapLocation.h"
 #include "Core/API/JurvanSDLibraryOrders.h"
 #include "Core/API/JurvanSDLibraryPosts.h"
+#include "Core/API/JurvanSDLibraryProductEditing.h"
+#include "Core/API/JurvanSDLibraryProductLists.h"
+#include "Core/API/JurvanSDLibraryProducts.h"
 #include "Core/API/JurvanSDLibraryProfile.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
 #include "Core/API/JurvanSDLibraryRegions.h"
 #include "Core/API/JurvanSDLibrarySeller.h"
+#include "Core/API/JurvanSDLibraryServiceProviders.h"
 #include "Core/API/JurvanSDLibrarySettings.h"
 #include "Core/API/JurvanSDLibraryShopMembers.h"
 #include "Core/API/JurvanSDLibraryShops.h"
@@ -50,13 +55,18 @@ class JurvanSDLibrary
     , public JurvanSDLibraryEntityComments
     , public JurvanSDLibraryFeeds
     , public JurvanSDLibraryImageUpload
+    , public JurvanSDLibraryLegacyFeeds
     , public JurvanSDLibraryMapLocation
     , public JurvanSDLibraryOrders
     , public JurvanSDLibraryPosts
+    , public JurvanSDLibraryProductEditing
+    , public JurvanSDLibraryProductLists
+    , public JurvanSDLibraryProducts
     , public JurvanSDLibraryProfile
     , public JurvanSDLibraryPublics
     , public JurvanSDLibraryRegions
     , public JurvanSDLibrarySeller
+    , public JurvanSDLibraryServiceProviders
     , public JurvanSDLibrarySettings
     , public JurvanSDLibraryShopMembers
     , public JurvanSDLibraryShops
