@@ -38,7 +38,7 @@ protected:
 
     const QHash<QString, QJsonObject> users = byKey(records("users"), QStringLiteral("userId"));
     const QHash<QString, QJsonObject> shops = byKey(records("shops"), QStringLiteral("itemId"));
-    const QHash<QString, QJsonObject> products = byKey(records("order-products"), QStringLiteral("id"));
+    const QHash<QString, QJsonObject> products = byKey(records("products"), QStringLiteral("id"));
     const QHash<QString, QJsonObject> coupons = byKey(records("coupons"), QStringLiteral("id"));
 };
 
