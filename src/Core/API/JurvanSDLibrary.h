@@ -8,9 +8,14 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
+#include "Core/API/JurvanSDLibraryCommentUploads.h"
 #include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/API/JurvanSDLibraryImageUpload.h"
+#include "Core/API/JurvanSDLibraryMembers.h"
 #include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/JurvanSDLibrarySession.h"
+#include "Core/API/JurvanSDLibrarySocialBinding.h"
+#include "Core/API/JurvanSDLibraryUserServices.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
@@ -19,6 +24,11 @@ class JurvanSDLibrary
     , public JurvanSDLibraryDrafts
     , public JurvanSDLibraryImageUpload
     , public JurvanSDLibraryPublics
+    , public JurvanSDLibraryCommentUploads
+    , public JurvanSDLibraryMembers
+    , public JurvanSDLibrarySession
+    , public JurvanSDLibrarySocialBinding
+    , public JurvanSDLibraryUserServices
 {
 public:
     JurvanSDLibrary() = delete;
