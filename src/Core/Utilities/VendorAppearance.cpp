@@ -47,7 +47,7 @@ pf::Image named(const char *name)
 
 QString VendorAppearance::stringFromVendorId(const QJsonValue &vendorId)
 {
-    return vendorId.isString() ? stringFromVendorId(vendorId.toString()) : QString();
+    return vendorId.isString() ? stringFromVendorId(vendorId.toString()) : QStringLiteral("");
 }
 
 QString VendorAppearance::stringFromVendorId(const QString &vendorId)
