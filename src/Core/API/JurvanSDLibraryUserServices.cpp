@@ -73,7 +73,7 @@ JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::getAppIte
     return client().GETOperationOfPath(QStringLiteral("app/navi"), {}, std::move(completion));
 }
 
-JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::searchArticlesWithKeyword(
+JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::searchArticlesWithKeywordFull(
     const QString &keyword, const QString &size, const QString &offset, const QString &full, CompletionBlock completion)
 {
     QVariantMap parameters;

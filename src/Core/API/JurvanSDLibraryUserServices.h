@@ -19,8 +19,9 @@ public:
     // Nil content is sent as the empty text.
     static OperationPtr feedbackWithContent(const QString &content, ResultBlock result);
     static OperationPtr getAppItemsWithCompletionBlock(CompletionBlock completion);
-    static OperationPtr searchArticlesWithKeyword(const QString &keyword, const QString &size, const QString &offset,
-                                                  const QString &full, CompletionBlock completion);
+    static OperationPtr searchArticlesWithKeywordFull(const QString &keyword, const QString &size,
+                                                      const QString &offset, const QString &full,
+                                                      CompletionBlock completion);
 
 private:
     static bool storeRefreshedUser(const QJsonValue &reply);

@@ -44,9 +44,9 @@ TEST_F(JurvanSDLibraryUserServicesTest, SmallCallsSendTheirPathsAndParameters)
         {[](auto &, auto &r) { JurvanSDLibrary::feedbackWithContent(QString(), r.block()); }, "POST", "/api/feedback",
          {{"content", ""}}},
         {[](auto &c, auto &) { JurvanSDLibrary::getAppItemsWithCompletionBlock(c.block()); }, "GET", "/api/app/navi", {}},
-        {[](auto &c, auto &) { JurvanSDLibrary::searchArticlesWithKeyword("大桥", "20", "0", "1", c.block()); }, "GET",
+        {[](auto &c, auto &) { JurvanSDLibrary::searchArticlesWithKeywordFull("大桥", "20", "0", "1", c.block()); }, "GET",
          "/api/search/article", {{"keyword", "大桥"}, {"size", "20"}, {"offset", "0"}, {"full", "1"}}},
-        {[](auto &c, auto &) { JurvanSDLibrary::searchArticlesWithKeyword("大桥", "20", QString(), "1", c.block()); },
+        {[](auto &c, auto &) { JurvanSDLibrary::searchArticlesWithKeywordFull("大桥", "20", QString(), "1", c.block()); },
          "GET", "/api/search/article", {{"keyword", "大桥"}, {"size", "20"}, {"full", "1"}}},
     };
     for (const Case &call : cases) {
