@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls/Control.h"
 
+#include "Platform/UI/TapGestureRecognizer.h"
+
 #include <QMouseEvent>
 
 namespace pf {
@@ -56,12 +58,12 @@ bool Control::hasActionsForControlEvents(Events events) const
     });
 }
 
-void Control::setEnabled(bool enabled)
+void Control::changeEvent(QEvent *event)
 {
-    if (enabled == isEnabled())
+    View::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
         return;
-    QWidget::setEnabled(enabled);
-    if (!enabled) {
+    if (!isEnabled()) {
         m_tracking = false;
         m_highlighted = false;
     }
@@ -115,6 +117,14 @@ void Control::touchesCancelled()
     m_tracking = false;
     setHighlighted(false);
     sendActionsForControlEvents(TouchCancel);
+}
+
+bool Control::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)
+{
+    const auto *tap = qobject_cast<TapGestureRecognizer *>(recognizer);
+    if (tap && tap->view() != this && tap->numberOfTapsRequired() == 1 && tap->numberOfTouchesRequired() == 1)
+        return false;
+    return View::gestureRecognizerShouldBegin(recognizer);
 }
 
 void Control::stateDidChange()

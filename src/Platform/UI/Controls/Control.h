@@ -56,8 +56,8 @@ public:
     void sendActionsForControlEvents(Events events);
     bool hasActionsForControlEvents(Events events) const;
 
-    // Shadows QWidget's: a disabled control ignores touches and looks disabled.
-    void setEnabled(bool enabled);
+    // Enabling is QWidget's: a disabled control (or one inside a disabled view) ignores touches
+    // and shows its disabled look.
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     bool isHighlighted() const { return m_highlighted; }
@@ -72,6 +72,9 @@ public:
     void setContentVerticalAlignment(VerticalAlignment alignment);
 
     void touchesCancelled() override;
+    // A one-finger single tap of an enclosing view does not take a touch from a control, so a
+    // button in a tappable cell still gets its own taps.
+    bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer) override;
 
 protected:
     // Called after any state change; the default repaints.
@@ -81,6 +84,7 @@ protected:
     virtual void continueTracking(const QPointF &point);
     virtual void endTracking(const QPointF &point, bool inside);
 
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

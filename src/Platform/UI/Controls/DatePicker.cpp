@@ -164,6 +164,12 @@ QString DatePicker::titleForRow(PickerView *picker, int row, int component)
     return {};
 }
 
+qreal DatePicker::widthForComponent(PickerView *picker, int component)
+{
+    // The day with its weekday needs about half the width; the other wheels share the rest.
+    return wheels().value(component) == Wheel::DayOfRange ? picker->bounds().width() * 0.45 : 0;
+}
+
 int DatePicker::rowFor(Wheel wheel, const QDateTime &date) const
 {
     switch (wheel) {

@@ -60,6 +60,7 @@ private:
     int numberOfComponents(PickerView *picker) override;
     int numberOfRowsInComponent(PickerView *picker, int component) override;
     QString titleForRow(PickerView *picker, int row, int component) override;
+    qreal widthForComponent(PickerView *picker, int component) override;
     void didSelectRow(PickerView *picker, int row, int component) override;
 
     Mode m_mode = Mode::DateAndTime;

@@ -1,7 +1,6 @@
 #include "Platform/UI/Controls/OverlayDialog.h"
 
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/ViewController.h" // Window.h needs it complete
 #include "Platform/UI/Window.h"
 
 #include <QPointer>

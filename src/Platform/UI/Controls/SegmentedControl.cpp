@@ -228,9 +228,13 @@ void SegmentedControl::draw(QPainter &painter)
         const Segment &segment = m_segments.at(i);
         const QRectF rect = segmentRect(i);
         const bool selected = i == m_selected || (m_momentary && i == m_pressed);
-        QColor fill = selected ? m_tintColor : (i == m_pressed ? QColor(m_tintColor.red(), m_tintColor.green(), m_tintColor.blue(), 40) : QColor());
-        if (fill.isValid())
-            painter.fillRect(rect, fill);
+        if (selected) {
+            painter.fillRect(rect, m_tintColor);
+        } else if (i == m_pressed) {
+            QColor pressed = m_tintColor;
+            pressed.setAlpha(40);
+            painter.fillRect(rect, pressed);
+        }
         painter.setOpacity(segment.enabled && isEnabled() ? 1.0 : 0.4);
         if (!segment.image.isNull()) {
             const QSizeF size = segment.image.size();

@@ -31,7 +31,7 @@ public:
     void setImage(const Image &image, int index);
     bool isEnabledForSegment(int index) const;
     void setEnabled(bool enabled, int index);
-    using Control::setEnabled;
+    using QWidget::setEnabled;
     // 0: the segment shares the free width with the other automatic ones.
     void setWidth(qreal width, int index);
     qreal widthForSegment(int index) const;

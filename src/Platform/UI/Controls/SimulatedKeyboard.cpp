@@ -6,7 +6,6 @@
 #include "Platform/UI/Controls/KeyboardView.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "Platform/UI/ViewController.h" // Window.h needs it complete
 #include "Platform/UI/Window.h"
 
 namespace pf {

@@ -80,6 +80,7 @@ void TextField::init()
     m_editor->setFocusPolicy(Qt::NoFocus);
     m_editor->setContextMenuPolicy(Qt::NoContextMenu);
     m_editor->installEventFilter(this);
+    m_editor->show(); // a child made under a shown view is not shown by itself
     m_filter.setAsk([this](const TextChange &change) {
         TextFieldDelegate *delegate = m_delegate.get();
         return !delegate || delegate->textFieldShouldChangeCharacters(this, change);

@@ -70,6 +70,7 @@ void TextView::init()
     m_editor = new TextViewEditor(this);
     m_editor->installEventFilter(this);
     m_editor->viewport()->installEventFilter(this);
+    m_editor->show(); // a child made under a shown view is not shown by itself
     m_editor->setFilter([this](const TextChange &change) {
         if (!m_filter.allows(m_editor->toPlainText(), change))
             return false;

@@ -65,7 +65,8 @@ Image ImageDecoder::decode(const QByteArray &data, const Target &target)
     const QSizeF cover = fullSize ? upright : coveringPoints(upright, target.displaySize);
     const QSizeF wantedPixels = fullSize ? upright : cover * target.screenScale;
     if (wantedPixels.width() < upright.width() && wantedPixels.height() < upright.height()) {
-        const QSize scaled(std::max(1, int(std::ceil(wantedPixels.width()))), std::max(1, int(std::ceil(wantedPixels.height()))));
+        const QSize scaled(std::max(1, int(std::ceil(wantedPixels.width()))),
+                           std::max(1, int(std::ceil(wantedPixels.height()))));
         reader.setScaledSize(sideways ? scaled.transposed() : scaled);
     }
     const QImage bitmap = reader.read();

@@ -32,6 +32,7 @@ struct ImageLoader::Mailbox
 namespace {
 
 QPointer<ImageLoader> sharedLoader;
+constexpr const char *kTooLargeProperty = "pfImageTooLarge";
 
 Error loaderError(int code, const QString &description)
 {
@@ -194,6 +195,13 @@ void ImageLoader::startDownload(const QString &key, Fetch &fetch)
     fetch.reply = m_network->get(request);
     QNetworkReply *reply = fetch.reply;
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { onDownloadFinished(key, reply); });
+    const qint64 limit = m_settings.maxDownloadBytes;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received) {
+        if (received > limit) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
 }
 
 void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
@@ -203,9 +211,12 @@ void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
     if (fetch == m_fetches.end() || fetch->reply != reply)
         return;
     fetch->reply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
+    const bool tooLarge =
+        reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > m_settings.maxDownloadBytes;
+    if (reply->error() != QNetworkReply::NoError || tooLarge) {
         m_failedKeys.insert(key);
-        failFetch(key, loaderError(DownloadFailed, reply->errorString()));
+        const QString reason = tooLarge ? QStringLiteral("image data too large") : reply->errorString();
+        failFetch(key, loaderError(DownloadFailed, reason));
         return;
     }
     auto data = std::make_shared<QByteArray>(reply->readAll());

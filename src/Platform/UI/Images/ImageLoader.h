@@ -51,6 +51,8 @@ public:
         qint64 memoryCostBytes = 64LL * 1024 * 1024;
         ImageDiskCache::Limits diskLimits;
         int timeoutMs = 15000;
+        // A reply growing past this is dropped: no image is worth more memory than this.
+        qint64 maxDownloadBytes = 32LL * 1024 * 1024;
     };
 
     static inline const QString ErrorDomain = QStringLiteral("pf.ImageLoader");

@@ -21,12 +21,6 @@ void ImageMemoryCache::insert(const QString &key, const Image &image)
     m_cache.insert(key, new Image(image), qsizetype(std::max<qint64>(1, image.byteCost())));
 }
 
-void ImageMemoryCache::remove(const QString &key)
-{
-    QMutexLocker lock(&m_mutex);
-    m_cache.remove(key);
-}
-
 void ImageMemoryCache::clear()
 {
     QMutexLocker lock(&m_mutex);

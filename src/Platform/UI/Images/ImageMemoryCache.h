@@ -17,7 +17,6 @@ public:
 
     Image image(const QString &key) const;
     void insert(const QString &key, const Image &image);
-    void remove(const QString &key);
     void clear();
 
     qint64 totalCost() const;

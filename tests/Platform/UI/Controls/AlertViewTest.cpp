@@ -7,8 +7,9 @@
 #include "Platform/UI/Controls/FirstResponder.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+
+#include "Platform/UI/Controls/EditingTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,8 +47,7 @@ protected:
     void TearDown() override
     {
         pf::OverlayDialog::dismissAllAsCancelled();
-        pf::FirstResponder::endEditing(nullptr, true);
-        QTest::qWait(20);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 

@@ -2,6 +2,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 
+#include "Platform/UI/TapGestureRecognizer.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -162,4 +164,17 @@ TEST_F(ButtonTest, SizeThatFitsWrapsImageTitleAndContentInsets)
     button->setTitle("分享");
     const QSizeF title = button->titleLabel()->sizeThatFits({});
     EXPECT_EQ(button->sizeThatFits({}), QSizeF(30 + title.width(), 8 + std::max<qreal>(20, title.height())));
+}
+
+TEST_F(ButtonTest, EnclosingSingleTapLeavesTheButtonItsTap)
+{
+    int rootTaps = 0;
+    auto *tap = new pf::TapGestureRecognizer;
+    tap->addAction([&](pf::GestureRecognizer *) { ++rootTaps; });
+    root.addGestureRecognizer(tap);
+    QTest::mouseClick(button, Qt::LeftButton, {}, widgetPoint({40, 20}));
+    EXPECT_EQ(upInside, 1);
+    EXPECT_EQ(rootTaps, 0);
+    QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(rootTaps, 1);
 }

@@ -5,8 +5,9 @@
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextView.h"
-#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
+
+#include "Platform/UI/Controls/EditingTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -37,8 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        pf::FirstResponder::endEditing(nullptr, true);
-        QTest::qWait(20);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 

@@ -4,6 +4,8 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 
+#include "Platform/UI/Controls/EditingTestSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -51,7 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        pf::FirstResponder::endEditing(nullptr, true);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 
@@ -75,6 +77,7 @@ protected:
 
 TEST_F(TextFieldTest, DelegateSeesEachEditAndCanRefuseIt)
 {
+    EXPECT_TRUE(field->editor()->isVisible()) << "made under a shown view";
     ASSERT_TRUE(field->becomeFirstResponder());
     type("a");
     type("1");

@@ -4,6 +4,8 @@
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 
+#include "Platform/UI/Controls/EditingTestSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -48,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        pf::FirstResponder::endEditing(nullptr, true);
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
     }
 
@@ -67,6 +69,7 @@ protected:
 
 TEST_F(TextViewTest, ReturnIsAChangeTheDelegateCanRefuse)
 {
+    EXPECT_TRUE(view->editor()->isVisible()) << "made under a shown view";
     type("ab");
     QTest::keyClick(view->editor(), Qt::Key_Return);
     EXPECT_EQ(view->text(), "ab");

@@ -172,6 +172,17 @@ TEST_F(ImageLoaderTest, DataThatIsNoImageFailsAndIsNotKept)
     EXPECT_FALSE(loader->diskCache().contains(ImageLoader::cacheKey(server.url("/page.jpg"))));
 }
 
+TEST_F(ImageLoaderTest, OversizedReplyIsDropped)
+{
+    ImageLoader::Settings settings;
+    settings.cacheFolder = dir.path() + QStringLiteral("/small");
+    settings.maxDownloadBytes = 1000;
+    loader = std::make_unique<ImageLoader>(settings);
+    const ImageLoadResult result = load("/photo.jpg");
+    EXPECT_EQ(result.error.code(), ImageLoader::DownloadFailed);
+    EXPECT_EQ(result.error.localizedDescription(), "image data too large");
+}
+
 TEST_F(ImageLoaderTest, DamagedDiskFileIsFetchedAgain)
 {
     const QString key = ImageLoader::cacheKey(server.url("/photo.jpg"));

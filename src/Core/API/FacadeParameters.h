@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <initializer_list>
+#include <utility>
+
+// Parameter dictionaries written as lists of wire key and value.
+class FacadeParameters
+{
+public:
+    using Entries = std::initializer_list<std::pair<QString, QString>>;
+
+    FacadeParameters() = delete;
+
+    // Every entry whose value is not nil.
+    static QVariantMap withoutNil(Entries entries);
+    // The entries up to the first nil value, as the older calls list theirs: a nil value also
+    // leaves out every entry after it.
+    static QVariantMap untilFirstNil(Entries entries);
+};

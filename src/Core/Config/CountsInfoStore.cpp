@@ -1,0 +1,73 @@
+#include "Core/Config/CountsInfoStore.h"
+
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/UserDefaults.h"
+
+#include <QJsonArray>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace {
+
+QVariant storableValue(const QJsonValue &value);
+
+QVariantMap storableMap(const QJsonObject &object)
+{
+    QVariantMap map;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QVariant value = storableValue(it.value());
+        if (value.isValid())
+            map.insert(it.key(), value);
+    }
+    return map;
+}
+
+QVariant storableValue(const QJsonValue &value)
+{
+    if (value.isObject())
+        return storableMap(value.toObject());
+    if (value.isArray()) {
+        QVariantList list;
+        for (const QJsonValue &element : value.toArray()) {
+            const QVariant stored = storableValue(element);
+            if (stored.isValid())
+                list.append(stored);
+        }
+        return list;
+    }
+    if (value.isNull() || value.isUndefined())
+        return QVariant();
+    return value.toVariant();
+}
+
+QString orNilText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("(null)") : text;
+}
+
+pf::UserDefaults &defaults()
+{
+    return pf::UserDefaults::standardUserDefaults();
+}
+
+} // namespace
+
+QJsonObject CountsInfoStore::read(const QString &prefix)
+{
+    return QJsonObject::fromVariantMap(defaults().dictionaryForKey(key(prefix)));
+}
+
+void CountsInfoStore::write(const QJsonObject &counts, const QString &prefix)
+{
+    defaults().setObject(storableMap(counts), key(prefix));
+    defaults().synchronize();
+}
+
+QString CountsInfoStore::key(const QString &prefix)
+{
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    return prefix + orNilText(user ? user->userId : QString()) + QLatin1Char('_')
+        + orNilText(WelmAppInfoManager::defaultManager().appId());
+}

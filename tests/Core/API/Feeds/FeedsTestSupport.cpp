@@ -1,0 +1,123 @@
+#include "FeedsTestSupport.h"
+
+#include "Core/API/CodingList.h"
+#include "Core/API/JurvanHttpClient.h"
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanPost.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "support/WaitUntil.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace feedstest {
+
+FeedsApiTest::FeedsApiTest(const QString &dataFolder) : server(dataFolder)
+{
+    JurvanHttpClient::setAPIHost(server.host());
+    auto &status = JurvanAppStatus::sharedInstance();
+    status.userArticles.clear();
+    status.posts.clear();
+    status.headlines.reset();
+    status.clipItemsNext.clear();
+    status.feedsNext = QString();
+    // The new-content store reads this data root's (empty) counts again.
+    pf::NotificationCenter::defaultCenter().post(PortalAppDidChangeAppIDNotification);
+}
+
+FeedsApiTest::~FeedsApiTest()
+{
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+}
+
+sample::RecordedRequest FeedsApiTest::lastTo(const QString &path)
+{
+    const auto request = server.requests().lastTo(path);
+    EXPECT_TRUE(request) << path.toStdString();
+    return request.value_or(sample::RecordedRequest());
+}
+
+LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
+{
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+    m_routeServer.reset();
+    m_routeFolder = std::make_unique<apitest::RouteFolder>(routes);
+    m_routeServer = std::make_unique<LocalServer>(m_routeFolder->path());
+    JurvanHttpClient::setAPIHost(m_routeServer->host());
+    return *m_routeServer;
+}
+
+void FeedsApiTest::signIn(const QString &username)
+{
+    httplib::Client http("127.0.0.1", server.port());
+    const auto response
+        = http.Post("/login/check", httplib::Params{{"username", username.toStdString()}, {"password", "yunxi123"}});
+    ASSERT_TRUE(response);
+    const QString token = coretest::json(QByteArray::fromStdString(response->body))[QStringLiteral("token")].toString();
+    ASSERT_FALSE(token.isEmpty());
+    JurvanSDLibraryAccount::setToken(token);
+}
+
+JurvanSDLibraryBase::LegacyCompletion Answer::block()
+{
+    return [this](const QVariantMap &received) {
+        ++calls;
+        result = received;
+        onMainThread = onMainThread && pf::MainQueue::isMainThread();
+    };
+}
+
+bool Answer::waitForOne()
+{
+    const bool called = waitUntil([this] { return calls > 0; });
+    processEventsFor(30);
+    return called && calls == 1;
+}
+
+QList<QPair<QString, QString>> sentParameters(const sample::RecordedRequest &request)
+{
+    auto sent = request.query + request.form;
+    std::sort(sent.begin(), sent.end());
+    return sent;
+}
+
+QList<QPair<QString, QString>> pairs(std::initializer_list<QPair<QString, QString>> entries)
+{
+    QList<QPair<QString, QString>> sorted(entries);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QStringList articleIds(const QVariant &list)
+{
+    QStringList ids;
+    for (const auto &article :
+         CodingList::fromVariant<JurvanArticle>(list).value_or(QList<std::shared_ptr<JurvanArticle>>()))
+        ids.append(article->articleId);
+    return ids;
+}
+
+QStringList postIds(const QVariant &list)
+{
+    QStringList ids;
+    for (const auto &post : CodingList::fromVariant<JurvanPost>(list).value_or(QList<std::shared_ptr<JurvanPost>>()))
+        ids.append(post->postId);
+    return ids;
+}
+
+QString errorDomain(const QVariantMap &result)
+{
+    return result.value(JurvanSDLibraryBase::ErrorKey).value<pf::Error>().domain();
+}
+
+int errorCode(const QVariantMap &result)
+{
+    return result.value(JurvanSDLibraryBase::ErrorKey).value<pf::Error>().code();
+}
+
+} // namespace feedstest

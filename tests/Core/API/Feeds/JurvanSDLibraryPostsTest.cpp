@@ -1,0 +1,151 @@
+#include "FeedsTestSupport.h"
+
+#include "Core/API/CodingList.h"
+#include "Core/API/FeedArchive.h"
+#include "Core/API/JurvanArchiveFolders.h"
+#include "Core/API/JurvanSDLibrary.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanPostRemind.h"
+
+#include <functional>
+
+namespace {
+
+using namespace feedstest;
+using Library = JurvanSDLibrary;
+using Call = std::function<void(JurvanSDLibraryBase::LegacyCompletion)>;
+
+// The 16 posts of the sample forum, the pinned notice first.
+const QStringList forumPosts = {"5009", "5001", "5002", "5003", "5004", "5005", "5006", "5007",
+                                "5008", "5010", "5011", "5012", "5013", "5014", "5015", "5016"};
+
+class JurvanSDLibraryPostsTest : public FeedsApiTest
+{
+protected:
+    QVariantMap fetch(const Call &call)
+    {
+        Answer answer;
+        call(answer.block());
+        EXPECT_TRUE(answer.waitForOne());
+        EXPECT_TRUE(answer.onMainThread);
+        return answer.result;
+    }
+    static QStringList keptPosts()
+    {
+        return postIds(CodingList::toVariantList(JurvanAppStatus::sharedInstance().posts));
+    }
+    static QStringList firstPageFile()
+    {
+        return postIds(FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, "all_posts")));
+    }
+    static std::shared_ptr<JurvanPost> post(const QVariantMap &result, int index)
+    {
+        return CodingList::fromVariant<JurvanPost>(result.value("data")).value().at(index);
+    }
+};
+
+TEST_F(JurvanSDLibraryPostsTest, TheForumListSendsOnlyWhatIsGiven)
+{
+    fetch([](auto done) { Library::getContribListWithOffset("", "2", "", "1", done); });
+    EXPECT_EQ(sentParameters(lastTo("/api/contrib/list")), pairs({{"filter", "1"}, {"type", "2"}}));
+
+    signIn("aming");
+    fetch([](auto done) { Library::getContribByMeWithOffset("", {}, done); });
+    EXPECT_EQ(sentParameters(lastTo("/api/contrib/byme")), pairs({{"offset", ""}}));
+    fetch([](auto done) { Library::getContribByUser("2003", QString(), {}, done); });
+    EXPECT_EQ(sentParameters(lastTo("/api/contrib/byUser")), pairs({{"userId", "2003"}}));
+}
+
+TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
+{
+    const auto first
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    EXPECT_EQ(postIds(first.value("data")), forumPosts.mid(0, 10));
+    EXPECT_EQ(first.value("next"), QVariant("10"));
+    const auto remind = std::dynamic_pointer_cast<JurvanPostRemind>(first.value("remind").value<pf::CodingPtr>());
+    ASSERT_TRUE(remind);
+    EXPECT_EQ(remind->remindLikes, 2.0);
+    EXPECT_EQ(post(first, 0)->postUserName, QStringLiteral("云溪小编")) << "from the reply's users";
+    ASSERT_TRUE(post(first, 0)->postUser);
+
+    const auto second
+        = fetch([](auto done) { Library::getContribListWithOffset("10", QString(), QString(), QString(), done); });
+    EXPECT_EQ(second.value("next"), QVariant("-1"));
+    EXPECT_EQ(keptPosts(), forumPosts);
+    EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10)) << "only a first page is kept on the device";
+
+    fetch([](auto done) { Library::getContribListWithOffset(QString(), QString(), QString(), QString(), done); });
+    EXPECT_EQ(keptPosts().size(), 26) << "a nil offset is no first page";
+}
+
+TEST_F(JurvanSDLibraryPostsTest, TheSignedInUsersPostsLeaveTheForumsListAlone)
+{
+    fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    signIn("aming");
+
+    const auto own = fetch([](auto done) { Library::getContribByMeWithOffset("", {}, done); });
+
+    EXPECT_EQ(postIds(own.value("data")), (QStringList{"5004", "5013"}));
+    EXPECT_EQ(post(own, 0)->postUserName, QStringLiteral("溪畔阿明"));
+    EXPECT_FALSE(post(own, 0)->postUser) << "the own list sets name and avatar only";
+    EXPECT_EQ(keptPosts(), forumPosts.mid(0, 10));
+    settle();
+    EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10));
+}
+
+const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
+  "contribs": [{"id": 1, "creator": 7, "text": "帖子"}],
+  "users": [{"userId": "7", "name": "七号", "avatar": "portal.200.200.0.207"}], "next": 40}})";
+
+TEST_F(JurvanSDLibraryPostsTest, OnlyTheForumListMatchesPostersNamedByText)
+{
+    serveRoutes(
+        {{"api/contrib/list", textUserIds}, {"api/contrib/byUser", textUserIds}, {"api/contrib/byme", textUserIds}});
+    const auto forum
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto other = fetch([](auto done) { Library::getContribByUser("7", "", {}, done); });
+
+    EXPECT_EQ(post(forum, 0)->postUserName, QStringLiteral("七号"));
+    EXPECT_TRUE(post(other, 0)->postUserName.isNull());
+    EXPECT_EQ(forum.value("next"), QVariant("40"));
+    EXPECT_FALSE(forum.contains("remind")) << "no counts, no reminder";
+    EXPECT_EQ(keptPosts(), QStringList{"1"});
+}
+
+const QByteArray emptyPages = R"({"method": "GET", "variants": [
+  {"when": {"offset": null}, "reply": {"code": 0, "contribs": []}},
+  {"reply": [1]}
+]})";
+
+TEST_F(JurvanSDLibraryPostsTest, EmptyOrUnusablePagesKeepWhatTheForumHas)
+{
+    JurvanAppStatus::sharedInstance().posts = {JurvanPost::fromDictionary(QJsonObject{{"id", 9}, {"text", "旧"}})};
+    serveRoutes({{"api/contrib/list", emptyPages}, {"api/contrib/byUser", emptyPages}});
+
+    const auto empty
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    EXPECT_EQ(empty.value("data").toList().size(), 0);
+    EXPECT_EQ(keptPosts(), QStringList{"9"});
+    EXPECT_TRUE(firstPageFile().isEmpty());
+
+    const auto unusable
+        = fetch([](auto done) { Library::getContribListWithOffset("5", QString(), QString(), QString(), done); });
+    EXPECT_TRUE(unusable.isEmpty());
+    const auto otherUnusable = fetch([](auto done) { Library::getContribByUser("7", "5", {}, done); });
+    EXPECT_EQ(otherUnusable.keys(), QStringList{"data"});
+    EXPECT_TRUE(otherUnusable.value("data").toList().isEmpty());
+}
+
+TEST_F(JurvanSDLibraryPostsTest, FailedCallsAnswerOnlyTheError)
+{
+    server.faults().inject("/api/contrib/list", sample::Fault::of(sample::Fault::Kind::ServerError));
+    server.faults().inject("/api/contrib/byUser", sample::Fault::of(sample::Fault::Kind::DropConnection));
+    const auto forum
+        = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto other = fetch([](auto done) { Library::getContribByUser("2003", "", {}, done); });
+    EXPECT_EQ(forum.keys(), QStringList{"error"});
+    EXPECT_EQ(other.keys(), QStringList{"error"});
+}
+
+} // namespace
