@@ -2,7 +2,9 @@
 
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
-#include "Core/API/MemberFeedStore.h"
+#include "Core/API/JurvanSDLibraryColumns.h"
+#include "Core/API/HomeFeedReply.h"
+#include "Core/API/HomeFeedStore.h"
 #include "Core/API/MemberReplyCode.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
@@ -106,7 +108,10 @@ void JurvanSDLibraryMembers::memberCreated(const QJsonValue &reply, QVariantMap 
                 SocialVendors::didGetVendorsData(userData[vendorsKey]);
             storeAccount(user, token);
         }
-        MemberFeedStore::storeFeed(reply[QStringLiteral("feed")]);
+        // A new member's first home-feed page, kept as the home feed keeps its own.
+        const QJsonValue feed = reply[QStringLiteral("feed")];
+        if (feed.isObject())
+            HomeFeedStore::keep(QStringLiteral(""), std::nullopt, HomeFeedReply::read(feed));
     }
     pf::NotificationCenter::defaultCenter().post(VIPStatus::ChangedNotification);
 }
@@ -193,7 +198,7 @@ void JurvanSDLibraryMembers::socialAccountBound(const QJsonValue &reply, QVarian
     result.insert(BoundUserKey, QVariant::fromValue(pf::CodingPtr(user)));
     const QJsonValue vendors = userData[vendorsKey].isArray() ? userData[vendorsKey] : reply[vendorsKey];
     SocialVendors::didGetVendorsData(vendors);
-    WeiboStatusNotice::post({});
+    WeiboStatusNotice::post(JurvanSDLibraryColumns::clipsWithColumnsData(reply[QStringLiteral("columns")]));
 }
 
 JurvanSDLibraryMembers::OperationPtr JurvanSDLibraryMembers::executeBindingWithPhoneNumber(

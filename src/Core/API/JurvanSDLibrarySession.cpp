@@ -2,6 +2,7 @@
 
 #include "Core/API/FailureBlockAdapter.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/JurvanSDLibraryColumns.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/Config/VIPStatus.h"
@@ -45,6 +46,7 @@ bool JurvanSDLibrarySession::storeSignedOutUser(const QJsonValue &reply)
 {
     if (!reply.isObject())
         return false;
+    JurvanSDLibraryColumns::clipsWithColumnsData(reply[QStringLiteral("columns")]);
     const QJsonValue userData = reply[QStringLiteral("user")];
     std::shared_ptr<JurvanUser> user;
     if (userData.isObject() && !userData.toObject().isEmpty()) {

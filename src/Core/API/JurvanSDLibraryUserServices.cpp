@@ -30,7 +30,7 @@ bool JurvanSDLibraryUserServices::storeRefreshedUser(const QJsonValue &reply)
         return false;
     JurvanSDLibrary::setUser(user);
     SocialVendors::didGetVendorsData(reply[QStringLiteral("vendors")]);
-    WeiboStatusNotice::post({});
+    WeiboStatusNotice::post(JurvanSDLibrary::clipsWithColumnsData(reply[QStringLiteral("navi")]));
     return true;
 }
 

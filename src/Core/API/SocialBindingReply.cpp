@@ -3,6 +3,7 @@
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryBase.h"
+#include "Core/API/JurvanSDLibraryColumns.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVendor.h"
@@ -70,7 +71,7 @@ void SocialBindingReply::storeSignedInUser(const QString &token)
     JurvanSDLibraryAccount::setUser(user);
     m_result.insert(MeKey, QVariant::fromValue(pf::CodingPtr(user)));
     storeVendors(me);
-    WeiboStatusNotice::post({});
+    WeiboStatusNotice::post(JurvanSDLibraryColumns::clipsWithColumnsData(me.value(QStringLiteral("navi"))));
 }
 
 void SocialBindingReply::storeVendors(const QJsonObject &me)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class JurvanClip;
 
 // "Notification_WeiboStatusChanged": who the user is, or which social accounts are bound, has
 // changed. Root screens, the app state and the badge counter observe it. GUI thread.
@@ -13,8 +18,8 @@ public:
 
     WeiboStatusNotice() = delete;
 
-    // The object is {"data": data}; data holds the rebuilt column list under "clips", or
-    // nothing when the reply brought no columns.
-    static void post(const QVariantMap &data);
+    // The object is {"data": {"clips": the column list rebuilt from the reply}}, or {"data": {}}
+    // when the reply brought no columns.
+    static void post(const std::optional<QList<std::shared_ptr<JurvanClip>>> &clips);
     static void postWithoutObject();
 };

@@ -75,6 +75,12 @@ protected:
     LocalServer server;
 };
 
+// The column list a "Notification_WeiboStatusChanged" object carries under "data"."clips".
+inline QVariantList announcedClips(const QVariant &object)
+{
+    return object.toMap().value(QStringLiteral("data")).toMap().value(WeiboStatusNotice::ClipsKey).toList();
+}
+
 // The one result dictionary of a legacy call, and how it came.
 struct LegacyResult
 {

@@ -228,7 +228,8 @@ TEST_F(JurvanSDLibraryMembersTest, SocialAccountBindsItsPhoneAndSignsIn)
     EXPECT_EQ(bound->userId, QStringLiteral("2006"));
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->phoneNumber, newPhone) << "stored without a prefix";
     EXPECT_NE(JurvanSDLibrary::userToken(), socialToken);
-    EXPECT_EQ(posted.names.size(), 1);
+    ASSERT_EQ(posted.names.size(), 1);
+    EXPECT_FALSE(announcedClips(posted.objects.first()).isEmpty()) << "the reply's columns";
 }
 
 TEST_F(JurvanSDLibraryMembersTest, PlainBindingStoresThePhoneWithTheCountryPrefix)

@@ -69,6 +69,7 @@ TEST_F(JurvanSDLibrarySessionTest, SignOutLeavesAnAnonymousUserWithoutTokenAndEn
     EXPECT_FALSE(VIPStatus::isVIPUser()) << "the stored flag too, so a restart is not VIP";
     EXPECT_EQ(posted.names, (QStringList{WeiboStatusNotice::Name, VIPStatus::ChangedNotification}));
     EXPECT_FALSE(posted.objects.first().isValid());
+    EXPECT_FALSE(JurvanAppStatus::sharedInstance().userColumns.isEmpty()) << "the reply's columns";
 }
 
 TEST_F(JurvanSDLibrarySessionTest, AFailedSignOutKeepsTheUserButStillEndsVip)

@@ -1,5 +1,6 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVendor.h"
 
@@ -106,7 +107,8 @@ TEST_F(JurvanSDLibrarySocialBindingTest, ABindingSignsTheSocialUserInAndAnnounce
     ASSERT_EQ(vendors.size(), 1);
     EXPECT_EQ(std::dynamic_pointer_cast<JurvanVendor>(vendors.first().value<pf::CodingPtr>())->vendorId, QStringLiteral("16"));
     EXPECT_EQ(posted.names, (QStringList{JurvanSDLibrary::NewUserDidStoreNotification, WeiboStatusNotice::Name}));
-    EXPECT_EQ(posted.objects.last(), (QVariantMap{{QStringLiteral("data"), QVariantMap()}}));
+    EXPECT_FALSE(announcedClips(posted.objects.last()).isEmpty()) << "the columns of \"me\".\"navi\"";
+    EXPECT_EQ(announcedClips(posted.objects.last()).size(), JurvanAppStatus::sharedInstance().userColumns.size());
 
     apitest::Result refresh;
     JurvanSDLibrary::getUserMeWithCompletionBlock(refresh.block());

@@ -1,6 +1,7 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
 #include "Core/API/JurvanArchiveFolders.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Utilities/SocialVendors.h"
@@ -75,7 +76,8 @@ TEST_F(JurvanSDLibraryUserServicesTest, TheRefreshStoresTheUserAndVendorsAndAnno
     EXPECT_EQ(JurvanSDLibrary::getVendors().value_or(JurvanSDLibraryAccount::VendorList()).size(), 2)
         << "QQ is left out without a QQ application id";
     EXPECT_EQ(posted.names, (QStringList{SocialVendors::ReloadVendorsCallbackNotification, WeiboStatusNotice::Name}));
-    EXPECT_EQ(posted.objects.last(), (QVariantMap{{QStringLiteral("data"), QVariantMap()}}));
+    EXPECT_FALSE(announcedClips(posted.objects.last()).isEmpty()) << "the columns of \"navi\"";
+    EXPECT_EQ(announcedClips(posted.objects.last()).size(), JurvanAppStatus::sharedInstance().userColumns.size());
 }
 
 TEST_F(JurvanSDLibraryUserServicesTest, ARefusedRefreshChangesNothing)
