@@ -1,28 +1,17 @@
 #include "Core/API/JurvanSDLibraryCommentUploads.h"
 
 #include "Core/API/FailureBlockAdapter.h"
-#include "Platform/Foundation/BackgroundQueue.h"
+#include "Core/API/JurvanDeferredUpload.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-#include <optional>
-
 namespace {
 
-QString localPathOf(const QVariant &fileUrl)
+QUrl fileURLOf(const QVariant &fileUrl)
 {
     const QUrl url = fileUrl.typeId() == QMetaType::QUrl ? fileUrl.toUrl() : QUrl(fileUrl.toString());
-    return url.isLocalFile() ? url.toLocalFile() : fileUrl.toString();
-}
-
-std::optional<QByteArray> readFile(const QString &path)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return url.isLocalFile() ? url : QUrl::fromLocalFile(fileUrl.toString());
 }
 
 } // namespace
@@ -33,36 +22,18 @@ void JurvanSDLibraryCommentUploads::uploadAudioComment(const QVariantMap &audio,
 {
     const QVariant length = audio.value(QStringLiteral("len"));
     const QVariant articleId = audio.value(QStringLiteral("articleId"));
-    const QString path = localPathOf(audio.value(QStringLiteral("fileUrl")));
-    if (!length.isValid() || !articleId.isValid() || path.isEmpty()) {
+    const QVariant fileUrl = audio.value(QStringLiteral("fileUrl"));
+    if (!length.isValid() || !articleId.isValid() || fileUrl.toString().isEmpty()) {
         refuseMissingArgument(FailureBlockAdapter::completionBlock(std::move(failure)));
         return;
     }
+    const QUrl fileURL = fileURLOf(fileUrl);
     const QVariantMap parameters{{QStringLiteral("len"), length},
                                  {QStringLiteral("articleId"), articleId},
                                  {QStringLiteral("type"), QStringLiteral("1")}};
-    pf::BackgroundQueue::run([path] { return readFile(path); }, {},
-                             [path, parameters, success, failure](const std::optional<QByteArray> &data) {
-                                 postRecording(path, data, parameters, success, failure);
-                             });
-}
-
-void JurvanSDLibraryCommentUploads::postRecording(const QString &path, const std::optional<QByteArray> &data,
-                                                  const QVariantMap &parameters,
-                                                  WelmRequestOperation::SuccessBlock success,
-                                                  WelmRequestOperation::FailureBlock failure)
-{
-    // A request without its recording would post an empty comment.
-    if (!data) {
-        if (failure)
-            failure(nullptr, unsucceedError(QStringLiteral("Read audio file error!")));
-        return;
-    }
-    const QString fileName = QFileInfo(path).fileName();
-    client().POST(
-        QStringLiteral("audio/upload"), parameters, {},
-        [data = *data, fileName](WelmMultipartFormData &formData) {
-            formData.appendPartWithFileData(data, QStringLiteral("data"), fileName, AudioMimeType);
-        },
-        std::move(success), std::move(failure));
+    JurvanDeferredUpload::start(
+        QStringLiteral("audio/upload"), parameters,
+        JurvanDeferredUpload::fileAt(fileURL, QStringLiteral("data"), QFileInfo(fileURL.toLocalFile()).fileName(),
+                                     AudioMimeType),
+        unsucceedError(QStringLiteral("Read audio file error!")), std::move(success), std::move(failure));
 }

@@ -2,10 +2,7 @@
 
 #include "Core/API/JurvanSDLibraryBase.h"
 
-#include <QByteArray>
 #include <QVariantMap>
-
-#include <optional>
 
 // The older voice-comment upload ("audio/upload"), which sends the recording as a multipart file.
 class JurvanSDLibraryCommentUploads : public JurvanSDLibraryBase
@@ -15,12 +12,7 @@ public:
 
     // From the dictionary: "len" (the length), "articleId" and "fileUrl" (a local file URL or
     // path), all required. The file is read off the GUI thread; a missing value or an unreadable
-    // file sends nothing and calls the failure block once, without an operation.
+    // file sends nothing and calls the failure block once.
     static void uploadAudioComment(const QVariantMap &audio, WelmRequestOperation::SuccessBlock success,
                                    WelmRequestOperation::FailureBlock failure);
-
-private:
-    static void postRecording(const QString &path, const std::optional<QByteArray> &data,
-                              const QVariantMap &parameters, WelmRequestOperation::SuccessBlock success,
-                              WelmRequestOperation::FailureBlock failure);
 };

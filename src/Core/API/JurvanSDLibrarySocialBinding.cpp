@@ -58,8 +58,8 @@ JurvanSDLibrarySocialBinding::OperationPtr JurvanSDLibrarySocialBinding::ssoBind
 
 JurvanSDLibrarySocialBinding::OperationPtr JurvanSDLibrarySocialBinding::refuseBinding(BindingBlock completion)
 {
-    return refuseMissingArgument(
-        CompletionBlock([completion = std::move(completion)](const QJsonValue &, const std::optional<pf::Error> &error) {
+    return refuseMissingArgument(CompletionBlock(
+        [completion = std::move(completion)](const QJsonValue &, const std::optional<pf::Error> &error) {
             if (completion)
                 completion({}, error);
         }));
