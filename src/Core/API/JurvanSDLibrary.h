@@ -11,6 +11,7 @@
 #include "Core/API/JurvanSDLibraryArticles.h"
 #include "Core/API/JurvanSDLibraryAudio.h"
 #include "Core/API/JurvanSDLibraryColumns.h"
+#include "Core/API/JurvanSDLibraryCommentUploads.h"
 #include "Core/API/JurvanSDLibraryContent.h"
 #include "Core/API/JurvanSDLibraryContentMarkup.h"
 #include "Core/API/JurvanSDLibraryConversationSends.h"
@@ -22,6 +23,7 @@
 #include "Core/API/JurvanSDLibraryImageUpload.h"
 #include "Core/API/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/API/JurvanSDLibraryMapLocation.h"
+#include "Core/API/JurvanSDLibraryMembers.h"
 #include "Core/API/JurvanSDLibraryOrders.h"
 #include "Core/API/JurvanSDLibraryPosts.h"
 #include "Core/API/JurvanSDLibraryProductEditing.h"
@@ -32,12 +34,15 @@
 #include "Core/API/JurvanSDLibraryRegions.h"
 #include "Core/API/JurvanSDLibrarySeller.h"
 #include "Core/API/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/JurvanSDLibrarySession.h"
 #include "Core/API/JurvanSDLibrarySettings.h"
 #include "Core/API/JurvanSDLibraryShopMembers.h"
 #include "Core/API/JurvanSDLibraryShops.h"
+#include "Core/API/JurvanSDLibrarySocialBinding.h"
 #include "Core/API/JurvanSDLibraryTracing.h"
 #include "Core/API/JurvanSDLibraryUserCentre.h"
 #include "Core/API/JurvanSDLibraryUserPoints.h"
+#include "Core/API/JurvanSDLibraryUserServices.h"
 
 class JurvanSDLibrary
     : public JurvanSDLibraryAccount
@@ -46,6 +51,7 @@ class JurvanSDLibrary
     , public JurvanSDLibraryArticles
     , public JurvanSDLibraryAudio
     , public JurvanSDLibraryColumns
+    , public JurvanSDLibraryCommentUploads
     , public JurvanSDLibraryContent
     , public JurvanSDLibraryContentMarkup
     , public JurvanSDLibraryConversationSends
@@ -57,6 +63,7 @@ class JurvanSDLibrary
     , public JurvanSDLibraryImageUpload
     , public JurvanSDLibraryLegacyFeeds
     , public JurvanSDLibraryMapLocation
+    , public JurvanSDLibraryMembers
     , public JurvanSDLibraryOrders
     , public JurvanSDLibraryPosts
     , public JurvanSDLibraryProductEditing
@@ -67,12 +74,15 @@ class JurvanSDLibrary
     , public JurvanSDLibraryRegions
     , public JurvanSDLibrarySeller
     , public JurvanSDLibraryServiceProviders
+    , public JurvanSDLibrarySession
     , public JurvanSDLibrarySettings
     , public JurvanSDLibraryShopMembers
     , public JurvanSDLibraryShops
+    , public JurvanSDLibrarySocialBinding
     , public JurvanSDLibraryTracing
     , public JurvanSDLibraryUserCentre
     , public JurvanSDLibraryUserPoints
+    , public JurvanSDLibraryUserServices
 {
 public:
     JurvanSDLibrary() = delete;
