@@ -1,48 +1,15 @@
 #include "UICategories/UIImageQRCodeGenerator.h"
 
+#include "UICategories/QRDecoding.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <zbar.h>
-
-#include <memory>
-
 #include <ostream>
 
 namespace {
-
-// Every QR code ZBar finds in the image, shown on a white surround as screens show it. Raw
-// bytes read as UTF-8: without the binary switch ZBar guesses an encoding and garbles Chinese.
-QStringList decoded(const pf::Image &image)
-{
-    const QImage bitmap = image.uprightBitmap().convertToFormat(QImage::Format_Grayscale8);
-    QImage framed(bitmap.width() + 40, bitmap.height() + 40, QImage::Format_Grayscale8);
-    framed.fill(Qt::white);
-    QPainter(&framed).drawImage(20, 20, bitmap);
-
-    std::unique_ptr<zbar::zbar_image_scanner_t, decltype(&zbar::zbar_image_scanner_destroy)> scanner(
-        zbar::zbar_image_scanner_create(), zbar::zbar_image_scanner_destroy);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_BINARY, 1);
-    std::unique_ptr<zbar::zbar_image_t, decltype(&zbar::zbar_image_destroy)> zimage(zbar::zbar_image_create(),
-                                                                                   zbar::zbar_image_destroy);
-    QByteArray pixels;
-    for (int y = 0; y < framed.height(); ++y)
-        pixels.append(reinterpret_cast<const char *>(framed.constScanLine(y)), framed.width());
-    zbar::zbar_image_set_format(zimage.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar::zbar_image_set_size(zimage.get(), unsigned(framed.width()), unsigned(framed.height()));
-    zbar::zbar_image_set_data(zimage.get(), pixels.constData(), size_t(pixels.size()), nullptr);
-    zbar::zbar_scan_image(scanner.get(), zimage.get());
-
-    QStringList texts;
-    for (const zbar::zbar_symbol_t *symbol = zbar::zbar_image_first_symbol(zimage.get()); symbol;
-         symbol = zbar::zbar_symbol_next(symbol))
-        texts << QString::fromUtf8(zbar::zbar_symbol_get_data(symbol), int(zbar::zbar_symbol_get_data_length(symbol)));
-    return texts;
-}
 
 pf::Image filled(const QColor &color, const QSize &size)
 {
@@ -70,7 +37,7 @@ TEST_P(UIImageQRCodeGeneratorRoundTripTest, DecodesBackToTheText)
 {
     const pf::Image image = UIImageQRCodeGenerator::qrImageWithString(GetParam().text, 240);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(decoded(image), QStringList({GetParam().text}));
+    EXPECT_EQ(qrtest::decoded(image), QStringList({GetParam().text}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,10 +85,10 @@ TEST(UIImageQRCodeGenerator, CentredLogoStillDecodes)
     const QImage bitmap = image.bitmap();
     EXPECT_EQ(bitmap.pixelColor(bitmap.width() / 2, bitmap.height() / 2), QColor(Qt::red));
     EXPECT_NE(bitmap.pixelColor(2 * 216 / 2 - 2 * 26, 2 * 216 / 2), QColor(Qt::red));
-    EXPECT_EQ(decoded(image), QStringList({"201405230001234567"}));
+    EXPECT_EQ(qrtest::decoded(image), QStringList({"201405230001234567"}));
 
     const pf::Image plain = UIImageQRCodeGenerator::qrImageWithString("x", QSizeF(216, 216), pf::Image(), QSizeF(50, 50));
-    EXPECT_EQ(decoded(plain), QStringList({"x"}));
+    EXPECT_EQ(qrtest::decoded(plain), QStringList({"x"}));
 }
 
 TEST(UIImageQRCodeGenerator, LogoLargerThanTheCodeCoversIt)

@@ -4,6 +4,7 @@
 
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/JurvanShareArticleUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"
@@ -411,4 +412,9 @@ void JurvanArticle::decodeDetail(const pf::KeyedUnarchiver &coder)
     relatedItemsArray = RecordCoding::decodeList<JurvanRelatedItemsGroup>(coder, QStringLiteral("related"));
     users = RecordCoding::decodeRecordMap<JurvanUser>(coder, QStringLiteral("users"));
     hasDetailInfoLoaded = coder.decodeBool(QStringLiteral("hasDetailInfoLoaded"));
+}
+
+std::shared_ptr<JurvanShareUploadTask> JurvanArticle::shareUploadTask() const
+{
+    return presetShareUploadTask<JurvanShareArticleUploadTask>();
 }

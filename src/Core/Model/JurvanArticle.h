@@ -114,6 +114,7 @@ public:
     QString sharableText() const override { return shareText; }
     std::optional<QStringList> sharableImageIds() const override { return appropriateImageIds(); }
     qint32 shareType() const override;
+    std::shared_ptr<JurvanShareUploadTask> shareUploadTask() const override;
 
     QString codingClassName() const override { return QStringLiteral("JurvanArticle"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;

@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include "Core/API/JurvanShareCouponUploadTask.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
@@ -311,4 +312,9 @@ void JurvanCoupon::initWithCoder(const pf::KeyedUnarchiver &coder)
     shopOwnerName = coder.decodeString(shopOwnerNameKey);
     shopOwnerId = coder.decodeString(shopOwnerIdKey);
     showShopMsgButton = coder.decodeBool(showShopMsgButtonKey);
+}
+
+std::shared_ptr<JurvanShareUploadTask> JurvanCoupon::shareUploadTask() const
+{
+    return presetShareUploadTask<JurvanShareCouponUploadTask>();
 }

@@ -91,6 +91,7 @@ public:
     // The pictures' ids in order, repeats kept; nil when there is no picture.
     std::optional<QStringList> sharableImageIds() const override;
     qint32 shareType() const override { return ShareCoupon; }
+    std::shared_ptr<JurvanShareUploadTask> shareUploadTask() const override;
 
     // Same shop id and coupon id.
     bool operator==(const JurvanCoupon &other) const;

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanPublicTask.h"
 
+#include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -48,4 +49,14 @@ void JurvanPublicTask::initWithCoder(const pf::KeyedUnarchiver &coder)
     // Conversations stored before groups existed were all with one user.
     type = coder.containsValueForKey(QStringLiteral("type")) ? coder.decodeInt32(QStringLiteral("type")) : 1;
     push = coder.decodeBool(QStringLiteral("push"));
+}
+
+bool JurvanPublicTask::isNew(const JurvanNotificationCenter &counts) const
+{
+    return counts.hasNewMessageOfTask(taskId);
+}
+
+bool JurvanPublicTask::isNew() const
+{
+    return isNew(JurvanNotificationCenter::defaultCenter());
 }

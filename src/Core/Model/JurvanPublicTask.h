@@ -8,6 +8,8 @@
 
 #include "Platform/Foundation/Coding.h"
 
+class JurvanNotificationCenter;
+
 // One row of the conversation list.
 class JurvanPublicTask : public pf::Coding
 {
@@ -20,6 +22,11 @@ public:
     QDateTime updateTime;
     qint32 type = 0; // 2 a chat group, 1 a conversation with one user
     bool push = false;
+
+    // The conversation has unread messages, as the new-content counts say now (never stored).
+    bool isNew(const JurvanNotificationCenter &counts) const;
+    // Asks the default counts. GUI thread.
+    bool isNew() const;
 
     // Accepts an empty dictionary.
     static std::shared_ptr<JurvanPublicTask> fromDictionary(const QJsonValue &value);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
 #include <QStringList>
+
+class JurvanShareUploadTask;
 
 // What the share screens read from any sharable record.
 class JurvanSharableEntity
@@ -19,4 +22,18 @@ public:
     virtual QString sharableText() const = 0;
     virtual std::optional<QStringList> sharableImageIds() const = 0;
     virtual qint32 shareType() const = 0;
+    // A new task preset with this record's ids; the compose screen adds the targets, the words
+    // and the picture and starts it.
+    virtual std::shared_ptr<JurvanShareUploadTask> shareUploadTask() const = 0;
+
+protected:
+    // For shareUploadTask: a new task of the record's kind with the record's ids.
+    template <class Task>
+    std::shared_ptr<JurvanShareUploadTask> presetShareUploadTask() const
+    {
+        auto task = std::make_shared<Task>();
+        task->entityId = sharableEntityId();
+        task->itemId = sharableItemId();
+        return task;
+    }
 };

@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/JurvanShareFormUploadTask.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
@@ -315,4 +316,9 @@ void JurvanShop::initWithCoder(const pf::KeyedUnarchiver &coder)
     couponFunctionOpened = coder.decodeBool(couponDisabledKey);
     memberIntro = coder.decodeString(memberIntroKey);
     comments = coder.decodeInt32(commentsKey);
+}
+
+std::shared_ptr<JurvanShareUploadTask> JurvanShop::shareUploadTask() const
+{
+    return presetShareUploadTask<JurvanShareFormUploadTask>();
 }

@@ -89,6 +89,7 @@ public:
     // The main picture, then the gallery, without repeats; nil when there is no picture.
     std::optional<QStringList> sharableImageIds() const override;
     qint32 shareType() const override { return ShareShop; }
+    std::shared_ptr<JurvanShareUploadTask> shareUploadTask() const override;
 
     QString codingClassName() const override { return QStringLiteral("JurvanShop"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;

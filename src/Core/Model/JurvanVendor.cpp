@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Utilities/JVSDUtilitiesVendorIcons.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -86,6 +87,11 @@ QString JurvanVendor::statusString() const
         return QStringLiteral("重新绑定");
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     return user && user->isVendorUser(*this) ? QStringLiteral("") : QStringLiteral("已绑定");
+}
+
+pf::Image JurvanVendor::statusImage() const
+{
+    return JVSDUtilitiesVendorIcons::iconForVendor(*this, binded);
 }
 
 std::shared_ptr<JurvanVendor> JurvanVendor::vendorOfVendorId(qint32 vendorNumber)

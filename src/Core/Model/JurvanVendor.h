@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "Platform/Foundation/Coding.h"
+#include "Platform/UI/Images/Image.h"
 
 // A social platform for sign-in and sharing, with the current user's binding to it.
 class JurvanVendor : public pf::Coding
@@ -40,6 +41,9 @@ public:
     // The binding's words on the account screen: "点击绑定", "已绑定", "重新绑定", or nothing
     // for the vendor the current user signed in through. GUI thread.
     QString statusString() const;
+    // The platform's share icon, in colour while bound and grey otherwise; null for a platform
+    // without one. GUI thread.
+    pf::Image statusImage() const;
     // Expiry is one compared field; the same object is always equal to itself.
     bool operator==(const JurvanVendor &other) const;
     QString description() const { return vendorId; }

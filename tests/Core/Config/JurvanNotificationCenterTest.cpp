@@ -6,6 +6,7 @@
 #include "Core/Config/VIPStatus.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanPublicTask.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
@@ -213,6 +214,22 @@ TEST_F(JurvanNotificationCenterTest, BadgesCountWhatIsNewAndTasksSumTheirTexts)
     store->setTaskMessageHasRead("5");
     EXPECT_FALSE(store->hasNewMessageOfTask("5"));
     EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(JurvanNotificationCenterTest, AConversationRowIsNewWhileItsTaskHasUnreadMessages)
+{
+    const auto store = storeWith(counts("1", 1, 1), withPart(counts("1", 1, 1), "tasks", R"({"5": 2, "6": "0"})"));
+    const auto row = [](const char *taskId) {
+        return JurvanPublicTask::fromDictionary(QJsonObject{{"taskId", QLatin1String(taskId)}});
+    };
+
+    EXPECT_TRUE(row("5")->isNew(*store));
+    EXPECT_FALSE(row("6")->isNew(*store));
+    EXPECT_FALSE(row("7")->isNew(*store));
+    EXPECT_FALSE(JurvanPublicTask::fromDictionary(QJsonObject{})->isNew(*store)) << "no task id";
+
+    store->setTaskMessageHasRead("5");
+    EXPECT_FALSE(row("5")->isNew(*store)) << "asked anew, never kept";
 }
 
 TEST_F(JurvanNotificationCenterTest, MarkingAColumnSeenTakesItsNewestItem)

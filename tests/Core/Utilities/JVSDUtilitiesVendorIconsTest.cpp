@@ -1,0 +1,78 @@
+#include "Core/Utilities/JVSDUtilitiesVendorIcons.h"
+
+#include "Core/Model/JurvanVendor.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct IconCase
+{
+    const char *name;
+    const char *vendorId;
+    bool selected;
+    const char *file; // nullptr: no icon
+};
+
+void PrintTo(const IconCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The shipped resources as the application's images.
+class JVSDUtilitiesVendorIconsTest : public ::testing::TestWithParam<IconCase>
+{
+protected:
+    JVSDUtilitiesVendorIconsTest() : m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    {
+        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+    }
+    ~JVSDUtilitiesVendorIconsTest() override { pf::ImageCatalog::shared().setSearchFolders(m_previousFolders); }
+
+private:
+    QStringList m_previousFolders;
+};
+
+TEST_P(JVSDUtilitiesVendorIconsTest, StatusImageIsThePlatformsIconInItsBindingForm)
+{
+    const auto vendor = JurvanVendor::fromDictionary(
+        QJsonObject{{"id", QString::fromLatin1(GetParam().vendorId)}, {"binded", GetParam().selected ? 1 : 0}});
+    ASSERT_TRUE(vendor);
+
+    const pf::Image icon = vendor->statusImage();
+
+    if (!GetParam().file) {
+        EXPECT_TRUE(icon.isNull());
+        return;
+    }
+    const QString path = QDir(QStringLiteral(PORTAL_RESOURCES_DIR)).filePath(QString::fromLatin1(GetParam().file));
+    ASSERT_FALSE(icon.isNull()) << path.toStdString();
+    EXPECT_EQ(icon.scale(), 2.0);
+    EXPECT_EQ(icon.bitmap(), pf::Image::fromFile(path, 2.0).bitmap());
+    EXPECT_EQ(JVSDUtilitiesVendorIcons::iconForVendor(*vendor, GetParam().selected).bitmap(), icon.bitmap());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vendors, JVSDUtilitiesVendorIconsTest,
+    ::testing::Values(IconCase{"SinaBound", "11", true, "icon_shareweibo_sina@2x.png"},
+                      IconCase{"SinaUnbound", "11", false, "icon_shareweibo_unsina@2x.png"},
+                      IconCase{"TencentBound", "12", true, "icon_shareweibo_tencent@2x.png"},
+                      IconCase{"TencentUnbound", "12", false, "icon_shareweibo_untencent@2x.png"},
+                      IconCase{"RenrenBound", "14", true, "icon_shareweibo_RenRen@2x.png"},
+                      IconCase{"RenrenUnbound", "14", false, "icon_shareweibo_unRenRen@2x.png"},
+                      IconCase{"QQBound", "15", true, "icon_shareweibo_QQ@2x.png"},
+                      IconCase{"QQUnbound", "15", false, "icon_shareweibo_unQQ@2x.png"},
+                      IconCase{"LeadingNumberOfTheId", "11x", true, "icon_shareweibo_sina@2x.png"},
+                      IconCase{"DoubanHasNone", "13", true, nullptr}, IconCase{"WeChatHasNone", "16", true, nullptr},
+                      IconCase{"NoId", "", true, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
