@@ -4,7 +4,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/JVSDUtilitiesVendorIcons.h"
+#include "Core/Utilities/VendorAppearance.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -91,7 +91,7 @@ QString JurvanVendor::statusString() const
 
 pf::Image JurvanVendor::statusImage() const
 {
-    return JVSDUtilitiesVendorIcons::iconForVendor(*this, binded);
+    return VendorAppearance::iconForVendorType(RecordReader::intValue(vendorId), binded);
 }
 
 std::shared_ptr<JurvanVendor> JurvanVendor::vendorOfVendorId(qint32 vendorNumber)

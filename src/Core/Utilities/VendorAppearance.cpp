@@ -1,6 +1,7 @@
 #include "Core/Utilities/VendorAppearance.h"
 
 #include "Core/Model/JurvanVendor.h"
+#include "Core/Model/RecordReader.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 
 #include <array>
@@ -74,7 +75,8 @@ pf::Image VendorAppearance::iconForVendorType(qint64 vendorType)
 
 pf::Image VendorAppearance::iconForVendor(const std::shared_ptr<JurvanVendor> &vendor, bool selected)
 {
-    return vendor ? iconForVendorType(vendor->vendorId.toLongLong(), selected) : pf::Image();
+    // The id's leading number, as the vendor record reads numbers from text.
+    return vendor ? iconForVendorType(RecordReader::intValue(vendor->vendorId), selected) : pf::Image();
 }
 
 pf::Image VendorAppearance::iconForVendor(const std::shared_ptr<JurvanVendor> &vendor)

@@ -1,4 +1,4 @@
-#include "Core/Utilities/JVSDUtilitiesVendorIcons.h"
+#include "Core/Utilities/VendorAppearance.h"
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -27,21 +27,21 @@ void PrintTo(const IconCase &c, std::ostream *os)
 }
 
 // The shipped resources as the application's images.
-class JVSDUtilitiesVendorIconsTest : public ::testing::TestWithParam<IconCase>
+class VendorStatusImageTest : public ::testing::TestWithParam<IconCase>
 {
 protected:
-    JVSDUtilitiesVendorIconsTest() : m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    VendorStatusImageTest() : m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
         pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
-    ~JVSDUtilitiesVendorIconsTest() override { pf::ImageCatalog::shared().setSearchFolders(m_previousFolders); }
+    ~VendorStatusImageTest() override { pf::ImageCatalog::shared().setSearchFolders(m_previousFolders); }
 
 private:
     QStringList m_previousFolders;
 };
 
-TEST_P(JVSDUtilitiesVendorIconsTest, StatusImageIsThePlatformsIconInItsBindingForm)
+TEST_P(VendorStatusImageTest, StatusImageIsThePlatformsIconInItsBindingForm)
 {
     const auto vendor = JurvanVendor::fromDictionary(
         QJsonObject{{"id", QString::fromLatin1(GetParam().vendorId)}, {"binded", GetParam().selected ? 1 : 0}});
@@ -57,11 +57,11 @@ TEST_P(JVSDUtilitiesVendorIconsTest, StatusImageIsThePlatformsIconInItsBindingFo
     ASSERT_FALSE(icon.isNull()) << path.toStdString();
     EXPECT_EQ(icon.scale(), 2.0);
     EXPECT_EQ(icon.bitmap(), pf::Image::fromFile(path, 2.0).bitmap());
-    EXPECT_EQ(JVSDUtilitiesVendorIcons::iconForVendor(*vendor, GetParam().selected).bitmap(), icon.bitmap());
+    EXPECT_EQ(VendorAppearance::iconForVendor(vendor, GetParam().selected).bitmap(), icon.bitmap());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Vendors, JVSDUtilitiesVendorIconsTest,
+    Vendors, VendorStatusImageTest,
     ::testing::Values(IconCase{"SinaBound", "11", true, "icon_shareweibo_sina@2x.png"},
                       IconCase{"SinaUnbound", "11", false, "icon_shareweibo_unsina@2x.png"},
                       IconCase{"TencentBound", "12", true, "icon_shareweibo_tencent@2x.png"},
