@@ -4,6 +4,7 @@
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
+#include "Platform/Foundation/NumericVariant.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,26 +29,6 @@ qint64 truncatedInteger(double number)
     return std::isfinite(whole) && whole >= -9.2e18 && whole <= 9.2e18 ? qint64(whole) : 0;
 }
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isNumberOrBool(const QVariant &value)
-{
-    return isNumber(value) || value.typeId() == QMetaType::Bool;
-}
-
 bool isNil(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -66,7 +47,7 @@ bool isNil(const QVariant &value)
 
 bool isStorable(const QVariant &value)
 {
-    if (isNumberOrBool(value))
+    if (NumericVariant::isNumberOrBool(value))
         return true;
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -129,7 +110,7 @@ QVariant UserDefaults::objectForKey(const QString &key) const
 QString UserDefaults::stringForKey(const QString &key) const
 {
     const QVariant value = objectForKey(key);
-    if (value.typeId() == QMetaType::QString || isNumber(value))
+    if (value.typeId() == QMetaType::QString || NumericVariant::isNumber(value))
         return value.toString();
     return {};
 }
@@ -141,7 +122,7 @@ qint64 UserDefaults::integerForKey(const QString &key) const
         return truncatedInteger(value.toString().trimmed().toDouble());
     if (value.typeId() == QMetaType::Double)
         return truncatedInteger(value.toDouble());
-    return isNumberOrBool(value) ? value.toLongLong() : 0;
+    return NumericVariant::isNumberOrBool(value) ? value.toLongLong() : 0;
 }
 
 bool UserDefaults::boolForKey(const QString &key) const
@@ -153,7 +134,7 @@ bool UserDefaults::boolForKey(const QString &key) const
         return text.startsWith(QLatin1Char('Y'), Qt::CaseInsensitive)
             || text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || text.toDouble() != 0.0;
     }
-    return isNumberOrBool(value) && value.toDouble() != 0.0;
+    return NumericVariant::isNumberOrBool(value) && value.toDouble() != 0.0;
 }
 
 double UserDefaults::doubleForKey(const QString &key) const
@@ -161,7 +142,7 @@ double UserDefaults::doubleForKey(const QString &key) const
     const QVariant value = objectForKey(key);
     if (value.typeId() == QMetaType::QString)
         return value.toString().trimmed().toDouble();
-    return isNumberOrBool(value) ? value.toDouble() : 0.0;
+    return NumericVariant::isNumberOrBool(value) ? value.toDouble() : 0.0;
 }
 
 QByteArray UserDefaults::dataForKey(const QString &key) const

@@ -5,8 +5,6 @@
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "Platform/UI/CollectionViewLayout.h"
 
-#include <algorithm>
-
 namespace pf {
 
 CollectionView::CollectionView(const QRectF &frame, std::unique_ptr<CollectionViewLayout> layout,
@@ -83,10 +81,7 @@ void CollectionView::prepareLayout()
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    auto *cell = static_cast<CollectionViewCell *>(m_cellPool.dequeue(identifier));
-    if (cell)
-        cell->prepareForReuse();
-    return cell;
+    return m_cellPool.dequeueCell<CollectionViewCell>(identifier);
 }
 
 void CollectionView::layoutSubviews()
@@ -107,24 +102,10 @@ void CollectionView::layoutCells()
 {
     if (!m_layout)
         return;
-    const QList<IndexPath> needed = m_layout->indexPathsInRect(bounds());
-    QList<IndexPath> gone;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        if (!needed.contains(it.key()))
-            gone.append(it.key());
-    }
-    for (const IndexPath &path : gone)
-        recycleCell(m_visibleCells.take(path), path);
-    for (const IndexPath &path : needed) {
-        CollectionViewCell *cell = m_visibleCells.value(path);
-        if (!cell) {
-            obtainCell(path);
-            continue;
-        }
-        const QRectF frame = m_layout->frameForItem(path);
-        if (cell->frame() != frame)
-            cell->setFrame(frame);
-    }
+    m_visibleCells.showOnly(
+        m_layout->indexPathsInRect(bounds()), [this](const IndexPath &path) { return m_layout->frameForItem(path); },
+        [this](const IndexPath &path) { obtainCell(path); },
+        [this](CollectionViewCell *cell, const IndexPath &path) { recycleCell(cell, path); });
 }
 
 void CollectionView::obtainCell(const IndexPath &path)
@@ -168,11 +149,7 @@ IndexPath CollectionView::indexPathForItemAtPoint(const QPointF &point) const
 
 IndexPath CollectionView::indexPathForCell(const CollectionViewCell *cell) const
 {
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        if (it.value() == cell)
-            return it.key();
-    }
-    return {};
+    return m_visibleCells.indexPathOf(cell);
 }
 
 CollectionViewCell *CollectionView::cellForItemAtIndexPath(const IndexPath &indexPath) const
@@ -182,17 +159,12 @@ CollectionViewCell *CollectionView::cellForItemAtIndexPath(const IndexPath &inde
 
 QList<IndexPath> CollectionView::indexPathsForVisibleItems() const
 {
-    QList<IndexPath> paths = m_visibleCells.keys();
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return m_visibleCells.sortedIndexPaths();
 }
 
 QList<CollectionViewCell *> CollectionView::visibleCells() const
 {
-    QList<CollectionViewCell *> cells;
-    for (const IndexPath &path : indexPathsForVisibleItems())
-        cells.append(m_visibleCells.value(path));
-    return cells;
+    return m_visibleCells.inIndexOrder();
 }
 
 void CollectionView::selectItemAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position)

@@ -3,8 +3,8 @@
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ViewReusePool.h"
+#include "Platform/UI/VisibleCells.h"
 
-#include <QHash>
 #include <QList>
 #include <memory>
 
@@ -80,7 +80,7 @@ private:
     bool m_loaded = false;
     QSizeF m_preparedSize;
     QList<int> m_itemCounts;
-    QHash<IndexPath, CollectionViewCell *> m_visibleCells;
+    VisibleCells<CollectionViewCell> m_visibleCells;
     ViewReusePool m_cellPool;
     QList<IndexPath> m_selected;
 };

@@ -65,7 +65,7 @@ QPointF GestureRecognizer::vectorInView(const QPointF &vector, const View *view)
 void GestureRecognizer::touchesCancelled(const QList<Touch> &touches)
 {
     Q_UNUSED(touches);
-    if (m_state == State::Began || m_state == State::Changed)
+    if (isUnderWay())
         setState(State::Cancelled);
     else
         setState(State::Failed);

@@ -61,6 +61,8 @@ protected:
 
     // A request: the dispatcher may hold a recognition back or turn it into a failure.
     void setState(State state);
+    // A continuous gesture that has begun and not yet ended.
+    bool isUnderWay() const { return m_state == State::Began || m_state == State::Changed; }
     const QList<Touch> &touches() const { return m_touches; }
     QPointF centroid() const;
     // A vector in top-level pixels expressed in a view's coordinates (its transforms undone).

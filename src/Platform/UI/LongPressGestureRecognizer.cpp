@@ -13,7 +13,7 @@ LongPressGestureRecognizer::LongPressGestureRecognizer(QObject *parent) : Gestur
 void LongPressGestureRecognizer::touchesBegan(const QList<Touch> &touches)
 {
     Q_UNUSED(touches);
-    if (isPressing())
+    if (isUnderWay())
         return;
     if (numberOfTouches() > m_touchesRequired) {
         m_timer.stop();
@@ -28,7 +28,7 @@ void LongPressGestureRecognizer::touchesBegan(const QList<Touch> &touches)
 void LongPressGestureRecognizer::touchesMoved(const QList<Touch> &touches)
 {
     Q_UNUSED(touches);
-    if (isPressing()) {
+    if (isUnderWay()) {
         setState(State::Changed);
     } else if (QLineF(centroid(), m_start).length() > m_allowableMovement) {
         m_timer.stop();
@@ -40,7 +40,7 @@ void LongPressGestureRecognizer::touchesEnded(const QList<Touch> &touches)
 {
     Q_UNUSED(touches);
     m_timer.stop();
-    setState(isPressing() ? State::Ended : State::Failed);
+    setState(isUnderWay() ? State::Ended : State::Failed);
 }
 
 void LongPressGestureRecognizer::reset()

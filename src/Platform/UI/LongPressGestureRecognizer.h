@@ -29,8 +29,6 @@ protected:
     void reset() override;
 
 private:
-    bool isPressing() const { return state() == State::Began || state() == State::Changed; }
-
     double m_minimumPressDuration = 0.5;
     qreal m_allowableMovement = 10;
     int m_touchesRequired = 1;

@@ -44,7 +44,7 @@ void PanGestureRecognizer::touchesBegan(const QList<Touch> &touches)
     m_lastCentroid = now;
     m_lastTouchCount = numberOfTouches();
     addSample(touches.first().timestamp);
-    if (numberOfTouches() > m_maximumTouches && !isPanning())
+    if (numberOfTouches() > m_maximumTouches && !isUnderWay())
         setState(State::Failed);
 }
 
@@ -57,7 +57,7 @@ void PanGestureRecognizer::touchesMoved(const QList<Touch> &touches)
     }
     m_lastCentroid = centroid();
     addSample(touches.first().timestamp);
-    if (isPanning()) {
+    if (isUnderWay()) {
         setState(State::Changed);
         return;
     }
@@ -77,7 +77,7 @@ void PanGestureRecognizer::touchesEnded(const QList<Touch> &touches)
         m_lastTouchCount = remaining;
         return;
     }
-    setState(isPanning() ? State::Ended : State::Failed);
+    setState(isUnderWay() ? State::Ended : State::Failed);
 }
 
 void PanGestureRecognizer::reset()

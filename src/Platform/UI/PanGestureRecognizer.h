@@ -39,7 +39,6 @@ private:
     };
     void addSample(qint64 time);
     QPointF velocity() const; // top-level pixels per second
-    bool isPanning() const { return state() == State::Began || state() == State::Changed; }
 
     int m_minimumTouches = 1;
     int m_maximumTouches = 1 << 20;

@@ -24,7 +24,7 @@ qreal PinchGestureRecognizer::spread() const
 
 void PinchGestureRecognizer::touchesBegan(const QList<Touch> &touches)
 {
-    if (numberOfTouches() > 2 && !isPinching()) {
+    if (numberOfTouches() > 2 && !isUnderWay()) {
         setState(State::Failed);
         return;
     }
@@ -41,7 +41,7 @@ void PinchGestureRecognizer::touchesMoved(const QList<Touch> &touches)
         return;
     const qreal current = spread();
     const qint64 time = touches.first().timestamp;
-    if (!isPinching()) {
+    if (!isUnderWay()) {
         if (qAbs(current - m_initialSpread) <= kHysteresis)
             return;
         m_initialSpread = current;
@@ -63,7 +63,7 @@ void PinchGestureRecognizer::touchesEnded(const QList<Touch> &touches)
     Q_UNUSED(touches);
     if (numberOfTouches() - touches.size() >= 2)
         return;
-    setState(isPinching() ? State::Ended : State::Failed);
+    setState(isUnderWay() ? State::Ended : State::Failed);
 }
 
 void PinchGestureRecognizer::reset()

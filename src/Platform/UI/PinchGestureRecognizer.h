@@ -29,7 +29,6 @@ protected:
 
 private:
     qreal spread() const;
-    bool isPinching() const { return state() == State::Began || state() == State::Changed; }
 
     qreal m_initialSpread = 0;
     qreal m_scale = 1;

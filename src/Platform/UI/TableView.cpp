@@ -271,10 +271,7 @@ void TableView::discardSectionView(View *view)
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    auto *cell = static_cast<TableViewCell *>(m_cellPool.dequeue(identifier));
-    if (cell)
-        cell->prepareForReuse();
-    return cell;
+    return m_cellPool.dequeueCell<TableViewCell>(identifier);
 }
 
 // Layout -----------------------------------------------------------------------------------------
@@ -317,24 +314,10 @@ void TableView::layoutTableHeaderAndFooter()
 
 void TableView::layoutCells()
 {
-    const QList<IndexPath> needed = m_geometry.indexPathsInRect(bounds());
-    QList<IndexPath> gone;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        if (!needed.contains(it.key()))
-            gone.append(it.key());
-    }
-    for (const IndexPath &path : gone)
-        recycleCell(m_visibleCells.take(path), path);
-    for (const IndexPath &path : needed) {
-        TableViewCell *cell = m_visibleCells.value(path);
-        if (!cell) {
-            obtainCell(path);
-            continue;
-        }
-        const QRectF rect = m_geometry.rectForRow(path);
-        if (cell->frame() != rect)
-            cell->setFrame(rect);
-    }
+    m_visibleCells.showOnly(
+        m_geometry.indexPathsInRect(bounds()), [this](const IndexPath &path) { return m_geometry.rectForRow(path); },
+        [this](const IndexPath &path) { obtainCell(path); },
+        [this](TableViewCell *cell, const IndexPath &path) { recycleCell(cell, path); });
 }
 
 TableViewCell *TableView::obtainCell(const IndexPath &path)
@@ -512,7 +495,7 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
     mapping.sort();
 
     // Cells, selection and section views follow their rows to the new numbering.
-    QHash<IndexPath, TableViewCell *> remapped;
+    VisibleCells<TableViewCell> remapped;
     QHash<TableViewCell *, QRectF> oldFrames;
     QList<QPair<TableViewCell *, IndexPath>> leaving;
     for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
@@ -643,11 +626,7 @@ IndexPath TableView::indexPathForRowAtPoint(const QPointF &point) const
 
 IndexPath TableView::indexPathForCell(const TableViewCell *cell) const
 {
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
-        if (it.value() == cell)
-            return it.key();
-    }
-    return {};
+    return m_visibleCells.indexPathOf(cell);
 }
 
 QList<IndexPath> TableView::indexPathsForRowsInRect(const QRectF &rect) const
@@ -662,17 +641,12 @@ TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath) cons
 
 QList<IndexPath> TableView::indexPathsForVisibleRows() const
 {
-    QList<IndexPath> paths = m_visibleCells.keys();
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return m_visibleCells.sortedIndexPaths();
 }
 
 QList<TableViewCell *> TableView::visibleCells() const
 {
-    QList<TableViewCell *> cells;
-    for (const IndexPath &path : indexPathsForVisibleRows())
-        cells.append(m_visibleCells.value(path));
-    return cells;
+    return m_visibleCells.inIndexOrder();
 }
 
 View *TableView::headerViewForSection(int section) const

@@ -4,6 +4,7 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableGeometry.h"
 #include "Platform/UI/ViewReusePool.h"
+#include "Platform/UI/VisibleCells.h"
 
 #include <QColor>
 #include <QHash>
@@ -160,7 +161,7 @@ private:
     bool m_loaded = false;
     TableGeometry m_geometry;
     std::vector<TableGeometry::SectionHeights> m_sectionHeights;
-    QHash<IndexPath, TableViewCell *> m_visibleCells;
+    VisibleCells<TableViewCell> m_visibleCells;
     ViewReusePool m_cellPool;
     QHash<int, QPointer<View>> m_headerViews;
     QHash<int, QPointer<View>> m_footerViews;

@@ -16,6 +16,16 @@ public:
     // A pooled view of that identifier (still hidden), or nullptr.
     View *dequeue(const QString &identifier);
 
+    // A pooled cell of that identifier, readied for its next use, or nullptr.
+    template <typename Cell>
+    Cell *dequeueCell(const QString &identifier)
+    {
+        auto *cell = static_cast<Cell *>(dequeue(identifier));
+        if (cell)
+            cell->prepareForReuse();
+        return cell;
+    }
+
 private:
     QHash<QString, QList<View *>> m_views;
 };

@@ -4,7 +4,6 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/ViewAnimation.h"
 
 namespace pf {
 
@@ -14,15 +13,7 @@ constexpr qreal kMargin = 8;
 constexpr qreal kButtonHeight = 44;
 constexpr qreal kTitlePadding = 14;
 constexpr double kSlideSeconds = 0.3;
-const QColor kButtonColor(0, 122, 255);
 const QColor kDestructiveColor(255, 59, 48);
-
-Image solidImage(const QColor &color)
-{
-    QImage bitmap(1, 1, QImage::Format_ARGB32);
-    bitmap.fill(color);
-    return Image(bitmap);
-}
 
 View *roundedGroup(View *parent)
 {
@@ -85,12 +76,9 @@ void ActionSheet::showInView(View *view)
 Button *ActionSheet::makeButton(int index)
 {
     const bool cancel = index == cancelButtonIndex();
-    auto *button = new Button(cancel ? roundedGroup(m_panel) : m_group);
-    button->setTitle(buttonTitle(index));
-    button->setTitleColor(index == m_destructiveIndex ? kDestructiveColor : kButtonColor);
-    button->setBackgroundImage(solidImage(QColor(235, 235, 235)), Control::Highlighted);
-    button->titleLabel()->setFont(cancel ? Font::boldSystem(20) : Font::system(20));
-    return button;
+    return newButton(cancel ? roundedGroup(m_panel) : m_group, index,
+                     index == m_destructiveIndex ? kDestructiveColor : kButtonColor,
+                     cancel ? Font::boldSystem(20) : Font::system(20));
 }
 
 void ActionSheet::layoutSubviews()
@@ -156,34 +144,15 @@ void ActionSheet::didDismiss(int index)
         delegate->didDismissWithButtonIndex(this, index);
 }
 
-void ActionSheet::animateIn(const std::function<void()> &done)
+void ActionSheet::setShownLook(bool shown)
 {
-    ViewAnimation::performWithoutAnimation([this] {
-        m_panel->setFrame(panelFrame(false));
-        setAlpha(0);
-    });
-    ViewAnimation::animate(
-        kSlideSeconds,
-        [this] {
-            m_panel->setFrame(panelFrame(true));
-            setAlpha(1);
-        },
-        [done](bool) { done(); });
+    m_panel->setFrame(panelFrame(shown));
+    setAlpha(shown ? 1 : 0);
 }
 
-void ActionSheet::animateOut(bool animated, const std::function<void()> &done)
+double ActionSheet::transitionSeconds() const
 {
-    if (!animated) {
-        done();
-        return;
-    }
-    ViewAnimation::animate(
-        kSlideSeconds,
-        [this] {
-            m_panel->setFrame(panelFrame(false));
-            setAlpha(0);
-        },
-        [done](bool) { done(); });
+    return kSlideSeconds;
 }
 
 } // namespace pf

@@ -8,7 +8,6 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/ViewAnimation.h"
 
 namespace pf {
 
@@ -21,14 +20,6 @@ constexpr qreal kFieldHeight = 25;
 constexpr qreal kFieldGap = 4;
 constexpr double kFadeSeconds = 0.2;
 const QColor kSeparatorColor(219, 219, 223);
-const QColor kButtonColor(0, 122, 255);
-
-Image solidImage(const QColor &color)
-{
-    QImage bitmap(1, 1, QImage::Format_ARGB32);
-    bitmap.fill(color);
-    return Image(bitmap);
-}
 
 } // namespace
 
@@ -132,12 +123,8 @@ void AlertView::show()
 
 Button *AlertView::makeButton(int index)
 {
-    auto *button = new Button(m_panel);
-    button->setTitle(buttonTitle(index));
-    button->setTitleColor(kButtonColor);
-    button->setBackgroundImage(solidImage(QColor(235, 235, 235)), Control::Highlighted);
-    button->titleLabel()->setFont(index == cancelButtonIndex() ? Font::boldSystem(17) : Font::system(17));
-    return button;
+    return newButton(m_panel, index, kButtonColor,
+                     index == cancelButtonIndex() ? Font::boldSystem(17) : Font::system(17));
 }
 
 qreal AlertView::layOutContent(qreal width)
@@ -242,19 +229,14 @@ void AlertView::didDismiss(int index)
         delegate->didDismissWithButtonIndex(this, index);
 }
 
-void AlertView::animateIn(const std::function<void()> &done)
+void AlertView::setShownLook(bool shown)
 {
-    ViewAnimation::performWithoutAnimation([this] { setAlpha(0); });
-    ViewAnimation::animate(kFadeSeconds, [this] { setAlpha(1); }, [done](bool) { done(); });
+    setAlpha(shown ? 1 : 0);
 }
 
-void AlertView::animateOut(bool animated, const std::function<void()> &done)
+double AlertView::transitionSeconds() const
 {
-    if (!animated) {
-        done();
-        return;
-    }
-    ViewAnimation::animate(kFadeSeconds, [this] { setAlpha(0); }, [done](bool) { done(); });
+    return kFadeSeconds;
 }
 
 } // namespace pf

@@ -49,8 +49,8 @@ protected:
     void didClickButton(int index) override;
     void willDismiss(int index) override;
     void didDismiss(int index) override;
-    void animateIn(const std::function<void()> &done) override;
-    void animateOut(bool animated, const std::function<void()> &done) override;
+    void setShownLook(bool shown) override;
+    double transitionSeconds() const override;
     void layoutSubviews() override;
 
 private:

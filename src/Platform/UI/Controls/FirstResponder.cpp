@@ -4,6 +4,8 @@
 #include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/View.h"
 
+#include <QFocusEvent>
+
 namespace pf {
 
 namespace {
@@ -42,6 +44,20 @@ void FirstResponder::ended(TextInputResponder *input)
         return;
     state() = {};
     SimulatedKeyboard::shared().inputDidEnd();
+}
+
+bool FirstResponder::makeWayFor(TextInputResponder *input)
+{
+    TextInputResponder *editing = current();
+    return !editing || editing == input || editing->resignFirstResponder(false);
+}
+
+bool FirstResponder::focusLossEndsEditing(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 bool FirstResponder::endEditing(View *within, bool force)

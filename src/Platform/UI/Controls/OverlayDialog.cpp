@@ -1,6 +1,8 @@
 #include "Platform/UI/Controls/OverlayDialog.h"
 
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/Window.h"
 
 #include <QPointer>
@@ -43,6 +45,18 @@ Button *OverlayDialog::button(int index) const
     return m_buttons.value(index);
 }
 
+Button *OverlayDialog::newButton(View *parent, int index, const QColor &titleColor, const QFont &font) const
+{
+    QImage pressed(1, 1, QImage::Format_ARGB32);
+    pressed.fill(QColor(235, 235, 235));
+    auto *button = new Button(parent);
+    button->setTitle(buttonTitle(index));
+    button->setTitleColor(titleColor);
+    button->setBackgroundImage(Image(pressed), Control::Highlighted);
+    button->titleLabel()->setFont(font);
+    return button;
+}
+
 void OverlayDialog::present()
 {
     if (m_presented)
@@ -65,6 +79,21 @@ void OverlayDialog::present()
         if (self && self->m_presented)
             self->didPresent();
     });
+}
+
+void OverlayDialog::animateIn(const std::function<void()> &done)
+{
+    ViewAnimation::performWithoutAnimation([this] { setShownLook(false); });
+    ViewAnimation::animate(transitionSeconds(), [this] { setShownLook(true); }, [done](bool) { done(); });
+}
+
+void OverlayDialog::animateOut(bool animated, const std::function<void()> &done)
+{
+    if (!animated) {
+        done();
+        return;
+    }
+    ViewAnimation::animate(transitionSeconds(), [this] { setShownLook(false); }, [done](bool) { done(); });
 }
 
 void OverlayDialog::buttonTapped(int index)

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/View.h"
 
+#include <QColor>
+#include <QFont>
 #include <QStringList>
 
 #include <functional>
@@ -43,6 +45,8 @@ public:
     static int presentedCount();
 
 protected:
+    static inline const QColor kButtonColor{0, 122, 255};
+
     OverlayDialog();
 
     // Adds the dialog over the key window (an unparented dialog stays logically shown).
@@ -50,17 +54,22 @@ protected:
     // The panel's buttons, made once when shown; subclasses place them.
     const QList<Button *> &buttons() const { return m_buttons; }
     virtual Button *makeButton(int index) = 0;
+    // A button with the index's title and the dialogs' pressed look.
+    Button *newButton(View *parent, int index, const QColor &titleColor, const QFont &font) const;
 
     virtual void willPresent() {}
     virtual void didPresent() {}
     virtual void didClickButton(int index) { Q_UNUSED(index); }
     virtual void willDismiss(int index) { Q_UNUSED(index); }
     virtual void didDismiss(int index) { Q_UNUSED(index); }
-    // Plays the entry or exit of the panel; done runs once it is over.
-    virtual void animateIn(const std::function<void()> &done) = 0;
-    virtual void animateOut(bool animated, const std::function<void()> &done) = 0;
+    // The look of the dialog fully shown or fully gone; entry and exit animate between the two
+    // over transitionSeconds().
+    virtual void setShownLook(bool shown) = 0;
+    virtual double transitionSeconds() const = 0;
 
 private:
+    void animateIn(const std::function<void()> &done);
+    void animateOut(bool animated, const std::function<void()> &done);
     void buttonTapped(int index);
     void finishDismissal(int index);
 

@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/TextChangeValidator.h"
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -183,8 +183,7 @@ bool TextField::becomeFirstResponder()
         return false;
     if (TextFieldDelegate *delegate = m_delegate.get(); delegate && !delegate->textFieldShouldBeginEditing(this))
         return false;
-    TextInputResponder *current = FirstResponder::current();
-    if (current && current != this && !current->resignFirstResponder(false))
+    if (!FirstResponder::makeWayFor(this))
         return false;
     m_editing = true;
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -240,13 +239,8 @@ bool TextField::eventFilter(QObject *watched, QEvent *event)
         return Control::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress && !m_editing)
         return !becomeFirstResponder();
-    if (event->type() == QEvent::FocusOut && m_editing) {
-        // Focus taken by something other than our own inputs ends editing; a window that only
-        // loses activation keeps it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            resignFirstResponder(true);
-    }
+    if (m_editing && FirstResponder::focusLossEndsEditing(event))
+        resignFirstResponder(true);
     return false;
 }
 

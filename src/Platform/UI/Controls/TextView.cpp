@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -236,8 +236,7 @@ bool TextView::becomeFirstResponder()
         return false;
     if (TextViewDelegate *delegate = m_delegate.get(); delegate && !delegate->textViewShouldBeginEditing(this))
         return false;
-    TextInputResponder *current = FirstResponder::current();
-    if (current && current != this && !current->resignFirstResponder(false))
+    if (!FirstResponder::makeWayFor(this))
         return false;
     m_editing = true;
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -281,11 +280,8 @@ bool TextView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor->viewport() && event->type() == QEvent::MouseButtonPress && !m_editing)
         return !becomeFirstResponder() && m_editable;
-    if (watched == m_editor && event->type() == QEvent::FocusOut && m_editing) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            resignFirstResponder(true);
-    }
+    if (watched == m_editor && m_editing && FirstResponder::focusLossEndsEditing(event))
+        resignFirstResponder(true);
     return View::eventFilter(watched, event);
 }
 
