@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/UI/Images/Image.h"
+
+#include <QString>
+
+// How the application looks up its named images: a theme can replace any picture by holding a
+// double-resolution PNG of the same name in its bundle; every other name comes from the
+// application's own images (pf::ImageCatalog). Screens take named images only through here.
+// GUI thread.
+class UIImageThemes
+{
+public:
+    UIImageThemes() = delete;
+
+    // "x" and "x.png" both look for "x@2x.png" in the theme; the theme's file is read afresh on
+    // every call, at scale 2.
+    static pf::Image imageWithCurrentThemeNamed(const QString &name);
+};
