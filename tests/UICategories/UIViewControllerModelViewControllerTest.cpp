@@ -4,6 +4,7 @@
 #include "UICategories/ModalSnapshotView.h"
 #include "UICategories/ModalTilt.h"
 #include "UICategories/UIViewControllerModelViewController.h"
+#include "support/WaitUntil.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -93,6 +94,29 @@ TEST_F(PresentationTest, PopFrontHidesTheScreenAtOnceThenDismissesItAndTakesTheP
     EXPECT_EQ(a->presentedViewController(), nullptr);
     EXPECT_TRUE(snapshotsIn(&window).isEmpty());
     EXPECT_FALSE(a->view()->isHidden());
+}
+
+TEST(PresentationTimingTest, TransitionsPlayOverTheirGroupTimeBeforeTheScreenGoes)
+{
+    pf::Window window;
+    auto *a = new pf::ViewController;
+    window.setRootViewController(a);
+    uitest::show(window);
+    auto *b = new pf::ViewController;
+    Presentation::presentModalViewControllerWithPushbackAnimation(a, b);
+    ModalSnapshotView *picture = snapshotsIn(&window).value(0);
+    ASSERT_NE(picture, nullptr);
+    processEventsFor(150);
+    EXPECT_GT(picture->tilt().angle, 0) << "tilting back on the way";
+    EXPECT_GT(b->view()->frame().y(), 0) << "still sliding up";
+    ASSERT_TRUE(waitUntil([&] { return picture->tilt() == ModalTilt::back(); }, 2000));
+
+    Presentation::dismissViewControllerWithPopfrontAnimation(b);
+    processEventsFor(300);
+    EXPECT_EQ(a->presentedViewController(), b) << "dismissed only when the transition has played";
+    ASSERT_TRUE(waitUntil([&] { return !a->presentedViewController(); }, 2000));
+    uitest::settle();
+    EXPECT_TRUE(snapshotsIn(&window).isEmpty());
 }
 
 TEST_F(PresentationTest, PopFrontOfAScreenPresentedOtherwiseDoesNothing)

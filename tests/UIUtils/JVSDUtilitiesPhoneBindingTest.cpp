@@ -1,8 +1,10 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/SecretStore.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Routing/ViewControllerRegistry.h"
 #include "DialogTestSupport.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "support/TempDataRoot.h"
@@ -40,6 +42,9 @@ protected:
         pf::OverlayDialog::dismissAllAsCancelled();
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         uitest::settle();
+        // Nothing is written into the temporary folder after it has gone.
+        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
+        SecretStore::shared().waitForPendingSaves();
     }
 
     QStringList stackNames() const

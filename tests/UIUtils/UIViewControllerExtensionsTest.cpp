@@ -1,8 +1,10 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/SecretStore.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "DialogTestSupport.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "support/TempDataRoot.h"
@@ -45,6 +47,9 @@ protected:
         JurvanAppStatus::sharedInstance().setIsVipNow(false);
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         uitest::settle();
+        // Nothing is written into the temporary folder after it has gone.
+        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
+        SecretStore::shared().waitForPendingSaves();
     }
 
     TempDataRoot dataRoot;
