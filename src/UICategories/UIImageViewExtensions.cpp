@@ -41,7 +41,7 @@ void UIImageViewExtensions::setImage(pf::ImageView *imageView, const pf::CodingP
     }
     imageView->setImage(placeholder);
     if (const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(record))
-        UIImageViewJurvanDraftImage::setImageWithDraftImage(imageView, draftImage);
+        UIImageViewJurvanDraftImage::setImageWithDraftImage(*imageView, draftImage, placeholder);
 }
 
 void UIImageViewExtensions::setImage(pf::ImageView *imageView, const pf::Image &image, qreal width, qreal height)

@@ -4,19 +4,20 @@
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ImageView.h"
 
-void UIImageViewJurvanDraftImage::setImageWithDraftImage(pf::ImageView *imageView,
-                                                         const std::shared_ptr<JurvanDraftImage> &draftImage)
+void UIImageViewJurvanDraftImage::setImageWithDraftImage(pf::ImageView &view,
+                                                         const std::shared_ptr<JurvanDraftImage> &draftImage,
+                                                         const pf::Image &placeholder)
 {
-    if (!imageView || !draftImage)
+    if (!draftImage)
         return;
-    const QImage local = draftImage->showImage();
-    if (!local.isNull() || draftImage->imageId.isEmpty()) {
-        imageView->setImage(local);
+    const QImage onDevice = draftImage->showImage();
+    if (!onDevice.isNull() || draftImage->imageId.isEmpty()) {
+        view.setImage(onDevice);
         return;
     }
     pf::RemoteImageSlot::Request request;
-    request.url = ImageURLs::imageURLWithImageId(draftImage->imageId, qint32(imageView->bounds().width()), 0);
-    request.placeholder = imageView->image();
+    request.url = ImageURLs::imageURLWithImageId(draftImage->imageId, qint32(view.bounds().width()), 0);
+    request.placeholder = placeholder;
     request.options = pf::ImageLoader::Option::RetryFailed;
-    imageView->loadImage(request);
+    view.loadImage(request);
 }

@@ -147,7 +147,7 @@ TEST(ArchiveRoundTrip, DraftKeepsItsIdImagesAndFloatProgress)
     draft->locationgString = "1.0,2.0,0.0,addr";
     auto image = std::make_shared<JurvanDraftImage>();
     image->imageId = "img";
-    image->assetURL = QUrl("assets-library://asset/asset.JPG?id=1");
+    image->setAssetURL(QUrl("assets-library://asset/asset.JPG?id=1"));
     ASSERT_TRUE(image->setLocalImagePath("0123456789abcdef0123456789abcdef"));
     draft->images = QList<std::shared_ptr<JurvanDraftImage>>{image};
     const auto back = roundTrip(draft);

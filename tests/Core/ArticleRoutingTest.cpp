@@ -1,5 +1,7 @@
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Routing/ViewControllerRegistry.h"
 
@@ -40,6 +42,8 @@ TEST(ArticleRouting, ScreensInOrderOfTheRules)
         {R"({"sellItem": {"itemId": ""}, "cat": 1})", 0, {"ShopDetailViewController", "ArticleDetailViewController"}, Init::WithFormId, ""},
         {R"({"cat": "2", "entity": "c"})", 0, {"CouponFeedDetailViewController", "ArticleDetailViewController"}, Init::WithCouponId, "c"},
         {R"({"cat": "3"})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"}, Init::WithCoupon, ""},
+        {R"({"cat": "3", "coupon": {"id": "c"}})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"},
+         Init::WithCoupon, ""},
         {R"({"cat": "4"})", 0, {"AtlasArticleViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
         {R"({"cat": "5", "entity": "p"})", 0, {"BuyerFlashSaleProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
         {R"({"cat": "6", "entity": "p"})", 0, {"BuyerGroupProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
@@ -61,6 +65,8 @@ TEST(ArticleRouting, ScreensInOrderOfTheRules)
         EXPECT_EQ(requests.first().argument, c.argument) << c.dictionary.constData();
         if (c.first == Init::WithArticle)
             EXPECT_EQ(requests.first().record, article);
+        if (c.first == Init::WithCoupon)
+            EXPECT_EQ(requests.first().record, article->coupon) << "the item's coupon, or none";
     }
 }
 
@@ -87,6 +93,29 @@ TEST(ArticleRouting, ColumnIdsAreComparedAsText)
         EXPECT_FALSE(Routing::clipWithClipId(pattern, columnLists)) << pattern;
     EXPECT_EQ(Routing::clipWithClipId("3", columnLists)->layout, 256);
     EXPECT_FALSE(Routing::clipWithClipId("3", {}));
+}
+
+TEST(ArticleRouting, WithoutListsTheAppStateColumnsAreSearched)
+{
+    auto &status = JurvanAppStatus::sharedInstance();
+    const auto saved = Routing::appColumnLists();
+    status.userColumns = columnLists.at(0);
+    status.userTabColumns = columnLists.at(1);
+    status.userTabMoreColumns = columnLists.at(2);
+
+    EXPECT_EQ(Routing::clipWithClipId("3"), columnLists.at(1).first());
+    EXPECT_EQ(Routing::clipWithClipId("4"), columnLists.at(2).last());
+    auto article = JurvanArticle::fromDictionary(json(R"({"clipId": "3"})"));
+    EXPECT_TRUE(Routing::screenRequests(article).last().transactionArticle);
+    status.userColumns.clear();
+    status.userTabColumns.clear();
+    status.userTabMoreColumns.clear();
+    EXPECT_FALSE(Routing::clipWithClipId("3")) << "a column the user removed from every list";
+    EXPECT_EQ(Routing::screenRequests(article).last().className, "ArticleDetailViewController");
+
+    status.userColumns = saved.at(0);
+    status.userTabColumns = saved.at(1);
+    status.userTabMoreColumns = saved.at(2);
 }
 
 TEST(ArticleRouting, RegistryFallsBackWhenAScreenRefuses)

@@ -157,8 +157,8 @@ TEST(Drafts, DraftImagesKeepOnlyTheirOwnFileNames)
     JurvanDraftImage first;
     JurvanDraftImage second;
     EXPECT_TRUE(first == second);
-    first.assetURL = QUrl("assets-library://asset/a.JPG?id=1");
-    second.assetURL = QUrl("assets-library://asset/a.JPG?id=2");
+    first.setAssetURL(QUrl("assets-library://asset/a.JPG?id=1"));
+    second.setAssetURL(QUrl("assets-library://asset/a.JPG?id=2"));
     EXPECT_TRUE(first == second);
     second.imageId = "x";
     EXPECT_FALSE(first == second);

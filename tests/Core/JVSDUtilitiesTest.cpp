@@ -1,3 +1,6 @@
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanFormField.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Utilities/JVSDUtilities.h"
 
 #include <QJsonObject>
@@ -33,6 +36,52 @@ TEST(JVSDUtilities, Patterns)
         EXPECT_EQ(JVSDUtilities::isValidPhoneNumber(c.text), c.phone) << c.text.left(40).toStdString();
         EXPECT_EQ(JVSDUtilities::isNumericString(c.text), c.numeric) << c.text.left(40).toStdString();
     }
+}
+
+TEST(JVSDUtilities, FormInputByField)
+{
+    struct Case { bool optional; qint32 size; qint32 type; QString input; bool valid; QString error; };
+    const Case cases[] = {
+        {true, 0, 1, "", true, QString()},
+        {false, 0, 0, "", false, "请输入有效电话"},
+        {false, 0, 0, QString(), false, "请输入有效电话"},
+        {false, 3, 0, "abcd", false, "输入电话过长"},
+        {false, 3, 0, "abc", true, QString()},
+        {true, 3, 1, "1234", false, "输入电话过长"},
+        {false, 0, 1, "12a", false, "请输入有效电话"},
+        {false, 0, 2, "a@b.cn", true, QString()},
+        {false, 0, 2, "a@b", false, "请输入有效电话"},
+        {false, 0, 7, " ", true, QString()},
+        {false, 2, 0, "😀", true, QString()},
+        {false, 1, 0, "😀", false, "输入电话过长"},
+    };
+    for (const Case &c : cases) {
+        JurvanFormField field;
+        field.title = QStringLiteral("电话");
+        field.optional = c.optional;
+        field.size = c.size;
+        field.fieldType = c.type;
+        QString error;
+        EXPECT_EQ(JVSDUtilities::isValidInput(c.input, field, &error), c.valid) << c.input.toStdString();
+        EXPECT_EQ(error, c.error) << c.input.toStdString();
+        EXPECT_EQ(JVSDUtilities::isValidInput(c.input, field, nullptr), c.valid);
+    }
+}
+
+TEST(JVSDUtilities, AnonymousUser)
+{
+    const auto previous = JurvanSDLibraryAccount::getCurrentUser();
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    EXPECT_TRUE(JVSDUtilities::isAnonymouseUser()) << "nobody";
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("7");
+    user->isAnoymous = true;
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    EXPECT_TRUE(JVSDUtilities::isAnonymouseUser());
+    user->isAnoymous = false;
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    EXPECT_FALSE(JVSDUtilities::isAnonymouseUser());
+    JurvanSDLibraryAccount::setCurrentUser(previous, false);
 }
 
 TEST(JVSDUtilities, EmptyAndSpokenTexts)

@@ -1,5 +1,7 @@
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanRelatedItem.h"
@@ -7,6 +9,8 @@
 #include "Core/Model/JurvanTopic.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVideo.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
 
 #include <QTimeZone>
 
@@ -146,6 +150,35 @@ TEST(JurvanArticle, ImagesShareTypeAndHeadlines)
     EXPECT_TRUE(article(R"({"itemId": 44})")->isHeadlineArticle({headline}));
     EXPECT_FALSE(article(R"({"itemId": 45})")->isHeadlineArticle({headline}));
     EXPECT_FALSE(article(R"({"id": 1})")->isHeadlineArticle({JurvanHeadline::fromDictionary(json(R"({"title": "t"})"))}));
+
+    auto &status = JurvanAppStatus::sharedInstance();
+    const auto previous = status.headlines;
+    status.headlines.reset();
+    EXPECT_FALSE(article(R"({"itemId": 44})")->isHeadlineArticle()) << "no headlines known yet";
+    status.headlines = JurvanAppStatus::HeadlineList{headline};
+    EXPECT_TRUE(article(R"({"itemId": 44})")->isHeadlineArticle());
+    EXPECT_FALSE(article(R"({"itemId": 45})")->isHeadlineArticle());
+    status.headlines = previous;
+}
+
+TEST(JurvanArticle, CouponOfACouponNumberItemIsReadButNotArchived)
+{
+    struct Case { QByteArray dictionary; QString couponId; };
+    const Case cases[] = {
+        {R"({"cat": "3", "coupon": {"id": "c7", "title": "t"}})", "c7"},
+        {R"({"cat": "3", "coupon": {}})", QString()},
+        {R"({"cat": "3", "coupon": "c7"})", QString()},
+        {R"({"cat": "3"})", QString()},
+    };
+    for (const Case &c : cases) {
+        const auto item = article(c.dictionary);
+        EXPECT_EQ(item->coupon ? item->coupon->couponId : QString(), c.couponId) << c.dictionary.constData();
+    }
+    const auto item = article(cases[0].dictionary);
+    const auto restored = pf::KeyedUnarchiver::unarchivedObject<JurvanArticle>(pf::KeyedArchiver::archivedData(item));
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(restored->coupon);
+    EXPECT_EQ(restored->cat, 3);
 }
 
 TEST(JurvanArticle, EqualityIgnoresWhatIsNotCompared)

@@ -1,3 +1,5 @@
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 
@@ -26,8 +28,8 @@ TEST(JurvanClip, ScreenLayoutAndBadgeByTypeSubAndTemplate)
         {R"({"type": 2, "template": 7})", false, "JurvanFeedForumViewController", 128, 2},
         {R"({"type": 3, "template": 8})", false, "JurvanFeedForumViewController", 256, 0},
         {R"({"type": 11, "template": 1})", false, "JVNavigationBarViewController", 10, 1},
-        {R"({"type": 0, "template": 5})", false, "FeedsViewController", 0, 2},
-        {R"({"type": 0, "template": 9})", false, "FeedsViewController", 0, 2},
+        {R"({"type": 0, "template": 5})", false, "FeedsViewController", 1, 2},
+        {R"({"type": 0, "template": 9})", false, "FeedsViewController", 1, 2},
         {R"({"type": 0, "template": "6"})", false, "FeedsViewController", 1, 2},
         {R"({"type": 5, "template": 7})", false, "SearchArticlesViewController", 0, 0},
         {R"({"type": 4})", false, "ForumViewController", 0, 1},
@@ -52,6 +54,53 @@ TEST(JurvanClip, ScreenLayoutAndBadgeByTypeSubAndTemplate)
         EXPECT_EQ(clip->layout, c.layout) << c.dictionary.constData();
         EXPECT_EQ(clip->badgeType, c.badge) << c.dictionary.constData();
     }
+}
+
+TEST(JurvanClip, ATemplateWithoutLayoutTakesTheApplicationDefault)
+{
+    struct Case { QString defaultTemplate; QByteArray dictionary; qint32 layout; };
+    const Case cases[] = {
+        {"6", R"({"type": 0, "template": 5})", 64},
+        {"6", R"({"type": 2, "template": 12})", 64},
+        {"6", R"({"type": 3, "template": 1})", 10},
+        {"12", R"({"type": 11, "template": -1})", 10},
+        {"5", R"({"type": 0, "template": 5})", 0},
+        {"6", R"({"type": 5, "template": 5})", 0},
+        {"", R"({"type": 0, "template": 5})", 1},
+    };
+    auto &status = JurvanAppStatus::sharedInstance();
+    const QString previous = status.buildDefaultTemplate();
+    for (const Case &c : cases) {
+        status.setBuildDefaultTemplate(c.defaultTemplate);
+        EXPECT_EQ(column(c.dictionary)->layout, c.layout) << c.dictionary.constData() << " " << c.defaultTemplate.toStdString();
+        EXPECT_EQ(SteetColumn::fromDictionary(json(c.dictionary))->layout, c.layout);
+    }
+    status.setBuildDefaultTemplate(previous);
+    EXPECT_EQ(JurvanClip::fromDictionary(json(R"({"template": 9})"), 34)->layout, 34);
+}
+
+TEST(JurvanClip, RoutingWithoutArgumentsReadsTheConfiguration)
+{
+    auto &manager = WelmAppInfoManager::defaultManager();
+    const qint32 naviStyle = manager.naviStyle();
+    const bool taskList = manager.showTasksListInPublic();
+    const auto conversation = column(R"({"type": 6})");
+
+    manager.setNaviStyle(4);
+    manager.setShowTasksListInPublic(true);
+    EXPECT_TRUE(JurvanClip::isSquareNaviStyle());
+    EXPECT_EQ(JurvanClip::imageForMoreTabOfLocation(), "tab_more_loc");
+    EXPECT_EQ(conversation->imageForMoreTabIfNeeded(), "tab_more_message");
+    EXPECT_EQ(conversation->viewControllerName(), "PublicTaskListViewController");
+    manager.setNaviStyle(1);
+    manager.setShowTasksListInPublic(false);
+    EXPECT_FALSE(JurvanClip::isSquareNaviStyle());
+    EXPECT_EQ(JurvanClip::imageForMoreTabOfLocation(), "tab_more_loc_gray");
+    EXPECT_EQ(conversation->imageForMoreTabIfNeeded(), "tab_message.png");
+    EXPECT_EQ(conversation->viewControllerName(), "PublicViewController");
+
+    manager.setNaviStyle(naviStyle);
+    manager.setShowTasksListInPublic(taskList);
 }
 
 TEST(JurvanClip, IconsByType)

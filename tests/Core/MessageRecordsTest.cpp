@@ -1,8 +1,10 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Core/Model/JurvanMessage.h"
 #include "Core/Model/JurvanNewMessage.h"
+#include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Model/JurvanPublicTask.h"
@@ -56,6 +58,29 @@ TEST(JurvanNewMessage, TimesImagesAndThePost)
     const auto bare = item(R"({"images": ""})");
     EXPECT_FALSE(bare->time);
     EXPECT_FALSE(bare->imageIds);
+}
+
+TEST(JurvanNewMessage, TheOrderAndCouponItIsAbout)
+{
+    struct Case { QByteArray dictionary; bool hasOrder; QString orderId; QString title; qint32 status; QString couponId; };
+    const Case cases[] = {
+        {R"({"type": 4, "order": {"id": 88, "name": "n", "status": 10, "price": 5}})", true, "88", "n", 10, QString()},
+        {R"({"type": 4, "order": {"id": "o", "status": "10"}})", true, "o", QString(), 0, QString()},
+        {R"({"type": 4, "order": {}})", false, QString(), QString(), 0, QString()},
+        {R"({"type": 5, "order": [1]})", false, QString(), QString(), 0, QString()},
+        {R"({"coupon": {"id": "c", "title": "t"}})", false, QString(), QString(), 0, "c"},
+        {R"({"coupon": {}})", false, QString(), QString(), 0, QString()},
+    };
+    for (const Case &c : cases) {
+        const auto message = item(c.dictionary);
+        ASSERT_EQ(bool(message->order), c.hasOrder) << c.dictionary.constData();
+        if (c.hasOrder) {
+            EXPECT_EQ(message->order->orderId, c.orderId) << c.dictionary.constData();
+            EXPECT_EQ(message->order->title, c.title) << c.dictionary.constData();
+            EXPECT_EQ(message->order->status, c.status) << c.dictionary.constData();
+        }
+        EXPECT_EQ(message->coupon ? message->coupon->couponId : QString(), c.couponId) << c.dictionary.constData();
+    }
 }
 
 TEST(JurvanMessage, ArticleLinkIsTakenOut)

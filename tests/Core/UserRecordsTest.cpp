@@ -1,3 +1,7 @@
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/BuildSettings.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanUser.h"
@@ -7,6 +11,7 @@
 #include "Core/Model/SimpleGroupProduct.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Digest.h"
 
 #include <QTimeZone>
 
@@ -127,6 +132,78 @@ TEST(JurvanVendor, SecretsExpiryAndEquality)
     EXPECT_EQ(std::count_if(vendors.begin(), vendors.end(), [&](const auto &v) { return *v == *expired; }), 1);
     EXPECT_FALSE(*year == *expired);
     EXPECT_EQ(year->description(), "11");
+}
+
+TEST(JurvanVendor, StatusTextsAndLookupById)
+{
+    const FixedClock clock(fixedNow);
+    const auto previousUser = JurvanSDLibraryAccount::getCurrentUser();
+    auto signedIn = std::make_shared<JurvanUser>();
+    signedIn->userId = QStringLiteral("1");
+    signedIn->provider = QStringLiteral("11");
+    JurvanSDLibraryAccount::setCurrentUser(signedIn, false);
+
+    struct Case { QByteArray dictionary; QString status; };
+    const Case cases[] = {
+        {R"({"id": "11", "binded": 0, "expiredInSeconds": 60})", "点击绑定"},
+        {R"({"id": "11", "binded": 1, "expiredInSeconds": 60})", ""},
+        {R"({"id": "12", "binded": 1, "expiredInSeconds": 60})", "已绑定"},
+        {R"({"id": "11", "binded": 1, "expiredInSeconds": 0})", "重新绑定"},
+        {R"({"id": "12", "binded": 1})", "重新绑定"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(JurvanVendor::fromDictionary(json(c.dictionary))->statusString(), c.status) << c.dictionary.constData();
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    EXPECT_EQ(JurvanVendor::fromDictionary(json(cases[1].dictionary))->statusString(), "已绑定");
+
+    JurvanSDLibraryAccount::saveVendors(std::nullopt);
+    EXPECT_FALSE(JurvanVendor::vendorOfVendorId(11)) << "no saved list";
+    const auto padded = JurvanVendor::fromDictionary(json(R"({"id": "011", "name": "padded"})"));
+    const auto sina = JurvanVendor::fromDictionary(json(R"({"id": "11", "name": "sina"})"));
+    const auto second = JurvanVendor::fromDictionary(json(R"({"id": "11", "name": "second"})"));
+    JurvanSDLibraryAccount::saveVendors(JurvanSDLibraryAccount::VendorList{padded, sina, second});
+    ASSERT_TRUE(JurvanVendor::vendorOfVendorId(11));
+    EXPECT_EQ(JurvanVendor::vendorOfVendorId(11)->vendorName, "sina");
+    EXPECT_FALSE(JurvanVendor::vendorOfVendorId(12));
+    JurvanSDLibraryAccount::saveVendors(std::nullopt);
+    JurvanSDLibraryAccount::setCurrentUser(previousUser, false);
+}
+
+TEST(JurvanScoreRule, LookupByTypeAndToastsOncePerRuleUserAppAndPortal)
+{
+    auto &status = JurvanAppStatus::sharedInstance();
+    status.setScoreRulesData(json(R"([{"name": "post", "score": 1}, {"name": "post", "score": 3}, {"name": "phone"}])"));
+    ASSERT_TRUE(JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePost));
+    EXPECT_EQ(JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePost)->score, 3);
+    EXPECT_FALSE(JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypeShareApp));
+
+    const auto previousUser = JurvanSDLibraryAccount::getCurrentUser();
+    auto &manager = WelmAppInfoManager::defaultManager();
+    const QString previousApp = manager.appId();
+    manager.setAppId(QStringLiteral("12"));
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    const auto post = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePost);
+    const auto phone = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePhone);
+    EXPECT_EQ(post->typeKey(), pf::Digest::md5Hex(QStringLiteral("post_(null)_12_(null)")));
+
+    EXPECT_TRUE(post->shouldShowToast());
+    post->setHasShownToast();
+    EXPECT_FALSE(post->shouldShowToast());
+    EXPECT_TRUE(phone->shouldShowToast()) << "another rule";
+    auto other = std::make_shared<JurvanUser>();
+    other->userId = QStringLiteral("8");
+    JurvanSDLibraryAccount::setCurrentUser(other, false);
+    EXPECT_EQ(post->typeKey(), pf::Digest::md5Hex(QStringLiteral("post_8_12_(null)")));
+    EXPECT_TRUE(post->shouldShowToast()) << "another user";
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    BuildSettings::setPortalId(QStringLiteral("p3"));
+    EXPECT_TRUE(post->shouldShowToast()) << "another portal";
+    BuildSettings::setPortalId(QString());
+    EXPECT_FALSE(post->shouldShowToast());
+
+    status.setScoreRulesData(QJsonArray());
+    manager.setAppId(previousApp);
+    JurvanSDLibraryAccount::setCurrentUser(previousUser, false);
 }
 
 TEST(ScoresAndRegions, Readings)

@@ -4,9 +4,6 @@
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/API/WelmUserAgent.h"
-#include "Core/Model/JurvanUser.h"
-#include "Platform/Foundation/KeyedUnarchiver.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 namespace {
 
@@ -35,12 +32,11 @@ QString JurvanLegacyRequestBuilder::defaultUserAgent()
 
 QString JurvanLegacyRequestBuilder::getCurrentUserToken()
 {
-    const QString key = QStringLiteral("%1_user").arg(WelmClientContext::current()->appId());
-    const QVariant stored = pf::UserDefaults::standardUserDefaults().objectForKey(key);
-    if (!stored.isValid())
-        return QStringLiteral("");
-    const auto user = pf::KeyedUnarchiver::unarchivedObject<JurvanUser>(stored.toByteArray());
-    return user ? user->userToken : QString();
+    const auto context = WelmClientContext::current();
+    const QString token = context->userToken();
+    if (!token.isEmpty())
+        return token;
+    return context->loggedInUserId().isNull() ? QStringLiteral("") : QString();
 }
 
 // The platform's sign-in pages take no token; a host other than the platform's main host

@@ -21,8 +21,8 @@ public:
     // paths; without a stored token there is no request (nullopt).
     static std::optional<WelmURLRequest> getURLRequestWithURL(const QString &url, bool isPost,
                                                               const std::optional<QVariantMap> &parameters);
-    // The token of the user archived under "<app>_user" by older versions; the empty text when
-    // there is none, nil when that user has no token.
+    // The account's token; the empty text when nobody is signed in, nil when the signed-in user
+    // has no token.
     static QString getCurrentUserToken();
 
 private:

@@ -1,32 +1,29 @@
 #include "Core/API/JurvanOperationClearCache.h"
 
 #include "Core/API/JurvanArchiveFolders.h"
-#include "Core/API/JurvanFolderEraser.h"
 #include "Core/API/WelmClientContext.h"
-#include "Platform/Foundation/AppFolders.h"
+#include "Core/Utilities/CacheFolders.h"
+#include "Core/Utilities/ImageCacheAccess.h"
 #include "Platform/Foundation/MainQueue.h"
 
-#include <QDir>
-
-JurvanOperationClearCache::JurvanOperationClearCache(QObject *target, Callback callbackAction, QVariant userInfo)
+JurvanOperationClearCache::JurvanOperationClearCache(QObject *target, Callback callbackAction, QVariant userInfo,
+                                                     bool clearImageCache)
     : m_hasTarget(target != nullptr), m_target(target), m_callbackAction(std::move(callbackAction)),
-      m_userInfo(std::move(userInfo))
+      m_userInfo(std::move(userInfo)), m_clearImageCache(clearImageCache)
 {
 }
 
-void JurvanOperationClearCache::emptyArchiveFolders(const QString &caches, const QString &appId) const
+void JurvanOperationClearCache::emptyArchiveFolders(const QString &appId)
 {
     using Folders = JurvanArchiveFolders;
-    const QDir folder(caches);
     for (const int kind : {Folders::Articles, Folders::Topics, Folders::AudioComments, Folders::Feeds,
                            Folders::Clips, Folders::Publics, Folders::SPCategories}) {
-        JurvanFolderEraser::removeFolder(folder.filePath(Folders::folderName(kind, appId, {}, {})));
+        CacheFolders::removeFolder(Folders::folderName(kind, appId, {}, {}));
     }
-    JurvanFolderEraser::removeFolder(folder.filePath(QStringLiteral("images")));
-    JurvanFolderEraser::removeFolder(folder.filePath(QStringLiteral("audioComments")));
-    JurvanFolderEraser::removeFoldersContaining(caches,
-                                                Folders::folderName(Folders::ServiceProviders, appId, {}, {}));
-    JurvanFolderEraser::removeFolder(folder.filePath(CellHelperCacheFolder));
+    CacheFolders::removeFolder(QStringLiteral("images"));
+    CacheFolders::removeFolder(QStringLiteral("audioComments"));
+    CacheFolders::removeFoldersContaining(Folders::folderName(Folders::ServiceProviders, appId, {}, {}));
+    CacheFolders::removeFolder(CellHelperCacheFolder);
 }
 
 void JurvanOperationClearCache::main()
@@ -34,9 +31,21 @@ void JurvanOperationClearCache::main()
     QVariantMap result;
     if (m_userInfo.isValid())
         result.insert(QStringLiteral("userInfo"), m_userInfo);
-    emptyArchiveFolders(pf::AppFolders::cachesPath(), WelmClientContext::current()->appId());
+    emptyArchiveFolders(WelmClientContext::current()->appId());
     result.insert(QStringLiteral("data"), QStringLiteral(""));
 
+    if (!m_clearImageCache) {
+        tellTarget(result);
+        return;
+    }
+    // The image loader belongs to the GUI thread; the target hears once its disk cache is empty.
+    pf::MainQueue::post([self = shared_from_this(), result] {
+        ImageCacheAccess::cleanImages([self, result] { self->tellTarget(result); });
+    });
+}
+
+void JurvanOperationClearCache::tellTarget(const QVariantMap &result) const
+{
     if (isCancelled() || !m_hasTarget || !m_callbackAction)
         return;
     pf::MainQueue::post(m_target, [callback = m_callbackAction, result] { callback(result); });

@@ -53,9 +53,10 @@ void JurvanSDLibraryArchives::clearPublics()
 
 std::shared_ptr<JurvanOperationClearCache>
 JurvanSDLibraryArchives::clearCacheWithTarget(QObject *target, JurvanOperationClearCache::Callback callbackAction,
-                                              QVariant userInfo)
+                                              QVariant userInfo, bool clearImageCache)
 {
-    auto operation = std::make_shared<JurvanOperationClearCache>(target, std::move(callbackAction), std::move(userInfo));
+    auto operation = std::make_shared<JurvanOperationClearCache>(target, std::move(callbackAction), std::move(userInfo),
+                                                                 clearImageCache);
     addOperationToQueue(operation);
     return operation;
 }

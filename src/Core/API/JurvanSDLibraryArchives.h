@@ -24,6 +24,8 @@ public:
     // Deletes this user's conversation-message folder in the background; the next
     // filePathForArchivedObject makes it again.
     static void clearPublics();
+    // Clears the user-clearable caches on the shared queue (JurvanOperationClearCache).
     static std::shared_ptr<JurvanOperationClearCache>
-    clearCacheWithTarget(QObject *target, JurvanOperationClearCache::Callback callbackAction, QVariant userInfo);
+    clearCacheWithTarget(QObject *target, JurvanOperationClearCache::Callback callbackAction, QVariant userInfo,
+                         bool clearImageCache);
 };

@@ -90,7 +90,8 @@ protected:
     static OperationPtr refuseMissingArgument(ResultBlock result);
     static OperationPtr refuseMissingArgument(LegacyCompletion completion);
 
-private:
+    // The success and failure blocks of the legacy shapes, for operations that start their
+    // request another way (a multipart upload whose part is made first).
     static std::pair<WelmRequestOperation::SuccessBlock, WelmRequestOperation::FailureBlock>
     legacyBlocks(LegacyConverter converter, LegacyCompletion completion);
     static pf::Error missingArgumentError();

@@ -86,7 +86,8 @@ QString JurvanSDLibraryDrafts::saveDraftImage(const QImage &image, const QUrl &a
     if (!UtilHelper::fitImageToMaxWidth(draftImageWidth, image).save(&buffer, "JPEG", 100) || jpeg.isEmpty())
         return {};
     const QString name = draftImageNameForKey(assetURL.toString(QUrl::FullyEncoded));
-    pf::AtomicFile::write(QDir(readyDraftFolder()).filePath(name), jpeg);
+    if (!pf::AtomicFile::write(QDir(readyDraftFolder()).filePath(name), jpeg))
+        return {};
     return name;
 }
 

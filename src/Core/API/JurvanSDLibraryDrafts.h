@@ -56,7 +56,7 @@ public:
     // The MD5 of the key's UTF-8 bytes in 32 lower-case hexadecimal digits.
     static QString draftImageNameForKey(const QString &key);
     // Fits the picture to a width of 640 and stores it as JPEG under the name made from the
-    // asset's address; answers the name, or nil (nothing written) without an address or a JPEG.
+    // asset's address; answers the name, or nil without an address, a JPEG or a written file.
     static QString saveDraftImage(const QImage &image, const QUrl &assetURL);
     // Null when the name is not a file of the draft folder or the file cannot be read.
     static QImage draftImageWithLocalName(const QString &name);

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Screen.h"
 
 #include <QBuffer>
 
@@ -133,11 +134,12 @@ bool QNImageUploadService::storeToken(const QJsonValue &reply)
 QString QNImageUploadService::imageIdForImage(const QImage &image)
 {
     const QSizeF points = QSizeF(image.size()) / image.devicePixelRatio();
+    const qreal screenScale = pf::Screen::main().scale();
     const QString name = m_targetName.isNull() ? QStringLiteral("(null)") : m_targetName;
     return QStringLiteral("%1.%2.%3.0.%4")
         .arg(name)
-        .arg(pixelLength(points.width(), m_screenScale))
-        .arg(pixelLength(points.height(), m_screenScale))
+        .arg(pixelLength(points.width(), screenScale))
+        .arg(pixelLength(points.height(), screenScale))
         .arg(m_index++);
 }
 

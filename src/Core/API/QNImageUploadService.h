@@ -40,9 +40,8 @@ public:
     QString targetName() const { return m_targetName; }
     QDateTime timeExpired() const { return m_timeExpired; }
 
-    // Points to pixels on the phone's screen; the id carries the picture's size in pixels.
-    void setScreenScale(qreal scale) { m_screenScale = scale; }
-    // A new id for the picture; each call takes the next index.
+    // A new id for the picture; each call takes the next index. The id carries the picture's
+    // size in pixels of the main screen, at its scale when the id is made.
     QString imageIdForImage(const QImage &image);
 
     // The operation always comes back; without a token (or without a picture) it ends with the
@@ -79,7 +78,6 @@ private:
     QString m_targetName;
     QDateTime m_timeExpired;
     quint64 m_index = 0;
-    qreal m_screenScale = 2.0;
     OperationPtr m_tokenRequest;
     QList<TokenWaiter> m_tokenWaiters;
 };

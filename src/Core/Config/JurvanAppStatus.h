@@ -115,7 +115,8 @@ public:
 
     const QString &buildDefaultTemplate() const { return m_buildDefaultTemplate; }
     void setBuildDefaultTemplate(const QString &templateIndex);
-    qint32 defaultLayoutType() const { return m_defaultLayoutType; }
+    // Read by the column reader, which may run on a worker.
+    qint32 defaultLayoutType() const { return m_defaultLayoutType.load(); }
 
     void setOtherUserLikedArticlesNext(const QString &next, const QString &user);
 
@@ -158,7 +159,7 @@ private:
 
     std::atomic_bool m_isVipNow = false;
     QString m_buildDefaultTemplate;
-    qint32 m_defaultLayoutType = 1;
+    std::atomic<qint32> m_defaultLayoutType = 1;
     std::optional<PublicTaskList> m_publicTaskList;
     QString m_naviTitleImage;
     QString m_locationStr;

@@ -4,8 +4,10 @@
 
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanQuote.h"
@@ -88,6 +90,7 @@ void JurvanArticle::readFeedItem(const QJsonObject &dictionary)
     cat = reader.stringToInt(QStringLiteral("cat"));
     entityId = reader.string(QStringLiteral("entity"));
     clipId = reader.string(QStringLiteral("clipId"));
+    coupon = reader.record<JurvanCoupon>(QStringLiteral("coupon"));
     if (const auto ad = RecordReader::standardGuard(reader.raw(QStringLiteral("ad"))))
         adID = RecordReader(*ad).string(QStringLiteral("ios"));
 }
@@ -243,6 +246,12 @@ QString JurvanArticle::appropriateImageId() const
     if (imageIds && !imageIds->isEmpty())
         return imageIds->first();
     return QString();
+}
+
+bool JurvanArticle::isHeadlineArticle() const
+{
+    const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
+    return headlines && isHeadlineArticle(*headlines);
 }
 
 bool JurvanArticle::isHeadlineArticle(const QList<std::shared_ptr<JurvanHeadline>> &headlines) const

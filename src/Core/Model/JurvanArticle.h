@@ -18,6 +18,7 @@
 
 class JurvanAudioComment;
 class JurvanClip;
+class JurvanCoupon;
 class JurvanHeadline;
 class JurvanImage;
 class JurvanQuote;
@@ -71,6 +72,7 @@ public:
     qint32 cat = 0;
     QString entityId;
     QString clipId;
+    std::shared_ptr<JurvanCoupon> coupon; // not archived
     QString adID; // not archived
 
     // Detail reply.
@@ -101,7 +103,8 @@ public:
 
     std::optional<QStringList> appropriateImageIds() const;
     QString appropriateImageId() const;
-    // One of the given headlines (the app state's) opens this feed item.
+    // One of the app state's headlines (or of the given ones) opens this feed item.
+    bool isHeadlineArticle() const;
     bool isHeadlineArticle(const QList<std::shared_ptr<JurvanHeadline>> &headlines) const;
 
     bool operator==(const JurvanArticle &other) const;

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Core/API/JsonNumber.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
@@ -74,15 +76,20 @@ const Entry *columnType(const std::optional<double> &type)
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value)
 {
+    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+}
+
+std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)
+{
     const auto dictionary = RecordReader::standardGuard(value);
     if (!dictionary)
         return nullptr;
     auto clip = std::make_shared<JurvanClip>();
-    read(*clip, *dictionary);
+    read(*clip, *dictionary, defaultLayoutType);
     return clip;
 }
 
-void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary)
+void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary, qint32 defaultLayoutType)
 {
     const RecordReader reader(dictionary);
     clip.imageId = reader.string(QStringLiteral("image"));
@@ -98,7 +105,7 @@ void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary)
     clip.showOrder = reader.number(QStringLiteral("showOrder"));
     clip.rectangleShowType = reader.number(QStringLiteral("showType"));
     clip.type = reader.number(QStringLiteral("type"));
-    clip.layout = clip.derivedLayout(dictionary);
+    clip.layout = clip.derivedLayout(dictionary, defaultLayoutType);
     clip.vip = reader.number(QStringLiteral("vip"));
     clip.role = reader.string(QStringLiteral("role"));
     clip.badgeType = clip.badgeTypeForType();
@@ -121,19 +128,29 @@ qint32 JurvanClip::layoutForTemplateIndex(qint64 index)
     return templateLayouts[size_t(index)];
 }
 
-// Only article-like columns read their template. The application's default layout for a
-// template without one belongs to the app state.
-qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary) const
+// Only article-like columns read their template.
+qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const
 {
     const qint32 kind = typeValue();
     if (kind != 0 && kind != 2 && kind != 3 && kind != 11)
         return 0;
-    return layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+    const qint32 layout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+    return layout != 0 ? layout : defaultLayoutType;
+}
+
+bool JurvanClip::isSquareNaviStyle()
+{
+    return isSquareNaviStyle(WelmAppInfoManager::defaultManager().naviStyle());
 }
 
 bool JurvanClip::isSquareNaviStyle(qint32 naviStyle)
 {
     return naviStyle == 4;
+}
+
+QString JurvanClip::imageForMoreTabOfLocation()
+{
+    return imageForMoreTabOfLocation(isSquareNaviStyle());
 }
 
 QString JurvanClip::imageForMoreTabOfLocation(bool squareNaviStyle)
@@ -161,6 +178,11 @@ JurvanClip::TagList JurvanClip::validTags() const
     if (tags)
         shown += *tags;
     return shown;
+}
+
+QString JurvanClip::viewControllerName() const
+{
+    return viewControllerName(WelmAppInfoManager::defaultManager().showTasksListInPublic());
 }
 
 QString JurvanClip::viewControllerName(bool showTasksListInPublic) const
@@ -213,6 +235,11 @@ QString JurvanClip::imageForMoreTab() const
 {
     const Entry *entry = columnType(type);
     return entry ? imageName(entry->moreTabIcon) : QString();
+}
+
+QString JurvanClip::imageForMoreTabIfNeeded() const
+{
+    return imageForMoreTabIfNeeded(isSquareNaviStyle());
 }
 
 QString JurvanClip::imageForMoreTabIfNeeded(bool squareNaviStyle) const
@@ -313,11 +340,16 @@ void JurvanClip::initWithCoder(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value)
 {
+    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+}
+
+std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)
+{
     const auto dictionary = RecordReader::standardGuard(value);
     if (!dictionary)
         return nullptr;
     auto column = std::make_shared<SteetColumn>();
-    read(*column, *dictionary);
+    read(*column, *dictionary, defaultLayoutType);
     return column;
 }
 

@@ -45,12 +45,17 @@ public:
     qint32 sub = 0;
     std::optional<QJsonObject> params;
 
+    // A column whose template gives no layout takes the application's default layout: the app
+    // state's, or the one given.
     static std::shared_ptr<JurvanClip> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanClip> fromDictionary(const QJsonValue &value, qint32 defaultLayoutType);
     // The layout bits of a server template index; 0 for an index outside the table.
     static qint32 layoutForTemplateIndex(qint64 index);
-    // The frame's square navigation style is style 4.
+    // The frame's square navigation style is style 4: the configuration's, or the one given.
+    static bool isSquareNaviStyle();
     static bool isSquareNaviStyle(qint32 naviStyle);
     // The icon of the More tab's location row.
+    static QString imageForMoreTabOfLocation();
     static QString imageForMoreTabOfLocation(bool squareNaviStyle);
 
     qint32 streetType() const { return m_streetType; }
@@ -58,12 +63,14 @@ public:
     // The tags the tag bar shows: "全部内容" first unless noneAll.
     TagList validTags() const;
     // The screen class that shows the column; null when the column has no type. A type-6
-    // column opens the conversation list or one conversation, as configured.
+    // column opens the conversation list or one conversation, as configured (or as given).
+    QString viewControllerName() const;
     QString viewControllerName(bool showTasksListInPublic) const;
     qint32 badgeTypeForType() const;
     // Icon image names; null for the types without one.
     QString imageForTabNavi() const;
     QString imageForMoreTab() const;
+    QString imageForMoreTabIfNeeded() const;
     QString imageForMoreTabIfNeeded(bool squareNaviStyle) const;
     QString imageForUserHome() const;
 
@@ -77,11 +84,11 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 protected:
-    static void read(JurvanClip &clip, const QJsonObject &dictionary);
+    static void read(JurvanClip &clip, const QJsonObject &dictionary, qint32 defaultLayoutType);
 
 private:
     qint32 typeValue() const;
-    qint32 derivedLayout(const QJsonObject &dictionary) const;
+    qint32 derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const;
     QString screenByLayout() const;
 
     qint32 m_streetType = 0;
@@ -94,6 +101,7 @@ public:
     qint32 streetColumnType = 0; // not archived; 1 selects every street column
 
     static std::shared_ptr<SteetColumn> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<SteetColumn> fromDictionary(const QJsonValue &value, qint32 defaultLayoutType);
     // "全部" with street column type 1 and nothing else set.
     static std::shared_ptr<SteetColumn> placeholderColumn();
 

@@ -8,6 +8,7 @@
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -214,6 +215,11 @@ QString JurvanCoupon::qrContentOfCouponNumber() const
 {
     const QString code = qr.isEmpty() ? num : qr;
     return code.isEmpty() ? QString() : QStringLiteral("coupon://") + code;
+}
+
+QString JurvanCoupon::sharableText() const
+{
+    return shareText(UtilHelper::currentAppSoftName());
 }
 
 std::optional<QStringList> JurvanCoupon::sharableImageIds() const

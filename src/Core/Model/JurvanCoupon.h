@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "Core/Model/ColoredText.h"
+#include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanImage;
@@ -19,7 +20,7 @@ class RecordReader;
 
 // A coupon a shop issues, and also one claimed copy of it with its number and state, with the
 // texts every coupon screen shows the same way.
-class JurvanCoupon : public pf::Coding
+class JurvanCoupon : public pf::Coding, public JurvanSharableEntity
 {
 public:
     // The state of a claimed copy whose last day is over while the server still says unused.
@@ -83,11 +84,13 @@ public:
     // The text offered when the coupon is shared.
     QString shareText(const QString &appSoftName) const;
 
-    QString sharableEntityId() const { return couponId; }
-    QString sharableItemId() const { return QString(); }
+    QString sharableEntityId() const override { return couponId; }
+    QString sharableItemId() const override { return QString(); }
+    // The share text with the application's display name.
+    QString sharableText() const override;
     // The pictures' ids in order, repeats kept; nil when there is no picture.
-    std::optional<QStringList> sharableImageIds() const;
-    qint32 shareType() const { return 3; }
+    std::optional<QStringList> sharableImageIds() const override;
+    qint32 shareType() const override { return ShareCoupon; }
 
     // Same shop id and coupon id.
     bool operator==(const JurvanCoupon &other) const;

@@ -1,19 +1,41 @@
 #include "Core/Model/JurvanDraftImage.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 
+#include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Screen.h"
 
 PF_REGISTER_CODING(JurvanDraftImage)
 
 namespace {
 
+constexpr qreal preparedWidth = 640;
+
 QString assetPath(const QUrl &url)
 {
     return url.isEmpty() ? QString() : url.path();
+}
+
+// The picture of a file turned upright and, like the photo library's full-screen picture, no
+// larger than the screen.
+QImage fullScreenPictureOfFile(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    const QSize screen = pf::Screen::main().pixelSize();
+    if (picture.isNull() || (picture.width() <= screen.width() && picture.height() <= screen.height()))
+        return picture;
+    return picture.scaled(screen, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -25,10 +47,58 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withOriginImage(const QImage
     return draftImage;
 }
 
+std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString &path)
+{
+    if (path.isEmpty() || !QImageReader(path).canRead())
+        return nullptr;
+    auto draftImage = std::make_shared<JurvanDraftImage>();
+    draftImage->m_assetURL = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    const QUrl address = draftImage->m_assetURL;
+    draftImage->prepareInBackground([path, address] {
+        const QImage picture = fullScreenPictureOfFile(path);
+        return Prepared{picture, JurvanSDLibraryDrafts::saveDraftImage(picture, address)};
+    });
+    return draftImage;
+}
+
 bool JurvanDraftImage::isDraftImageName(const QString &name)
 {
     static const QRegularExpression md5Hex(QStringLiteral("^[0-9a-f]{32}$"));
     return md5Hex.match(name).hasMatch();
+}
+
+void JurvanDraftImage::setAssetURL(const QUrl &url)
+{
+    m_assetURL = url;
+    if (url.isEmpty() || originImage.isNull())
+        return;
+    prepareInBackground([picture = originImage, url] {
+        const QImage fitted = UtilHelper::fitImageToMaxWidth(preparedWidth, picture);
+        return Prepared{fitted, JurvanSDLibraryDrafts::saveDraftImage(fitted, url)};
+    });
+}
+
+// The file is written even when the draft image is gone by then; only the publishing needs it.
+void JurvanDraftImage::prepareInBackground(Preparation preparation)
+{
+    const quint64 generation = ++m_generation;
+    pf::BackgroundQueue::run([self = weak_from_this(), generation, preparation = std::move(preparation)] {
+        const Prepared prepared = preparation();
+        pf::MainQueue::post([self, generation, prepared] {
+            if (const auto draftImage = self.lock())
+                draftImage->publish(generation, prepared);
+        });
+    });
+}
+
+// A later address or pick replaces an earlier one still on its way.
+void JurvanDraftImage::publish(quint64 generation, const Prepared &prepared)
+{
+    if (generation != m_generation)
+        return;
+    m_image = prepared.image;
+    setLocalImagePath(prepared.localName);
+    originImage = QImage();
 }
 
 bool JurvanDraftImage::setLocalImagePath(const QString &name)
@@ -39,9 +109,16 @@ bool JurvanDraftImage::setLocalImagePath(const QString &name)
     return true;
 }
 
+const QImage &JurvanDraftImage::image() const
+{
+    if (m_image.isNull() && !m_localImagePath.isNull())
+        m_image = JurvanSDLibraryDrafts::draftImageWithLocalName(m_localImagePath);
+    return m_image;
+}
+
 QImage JurvanDraftImage::showImage() const
 {
-    return originImage.isNull() ? m_image : originImage;
+    return originImage.isNull() ? image() : originImage;
 }
 
 bool JurvanDraftImage::operator==(const JurvanDraftImage &other) const
@@ -49,14 +126,14 @@ bool JurvanDraftImage::operator==(const JurvanDraftImage &other) const
     using U = JVSDUtilities;
     return this == &other
         || (U::isString(imageId, other.imageId) && U::isString(m_localImagePath, other.m_localImagePath)
-            && U::isString(assetPath(assetURL), assetPath(other.assetURL)));
+            && U::isString(assetPath(m_assetURL), assetPath(other.m_assetURL)));
 }
 
 void JurvanDraftImage::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
     coder.encodeString(QStringLiteral("localImagePath"), m_localImagePath);
     coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("assetURL"), assetURL.isEmpty() ? QString() : assetURL.toString());
+    coder.encodeString(QStringLiteral("assetURL"), m_assetURL.isEmpty() ? QString() : m_assetURL.toString());
 }
 
 void JurvanDraftImage::initWithCoder(const pf::KeyedUnarchiver &coder)
@@ -64,5 +141,5 @@ void JurvanDraftImage::initWithCoder(const pf::KeyedUnarchiver &coder)
     setLocalImagePath(coder.decodeString(QStringLiteral("localImagePath")));
     imageId = coder.decodeString(QStringLiteral("imageId"));
     const QString asset = coder.decodeString(QStringLiteral("assetURL"));
-    assetURL = asset.isNull() ? QUrl() : QUrl(asset);
+    m_assetURL = asset.isNull() ? QUrl() : QUrl(asset);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QImage>
@@ -9,26 +10,41 @@
 #include "Platform/Foundation/Coding.h"
 
 // A picture picked for a draft, kept on the device until the upload gives it a server id.
-class JurvanDraftImage : public pf::Coding
+//
+// A picked picture is prepared in the background (scaled, encoded, saved through the draft
+// store); the prepared picture, its file name and the release of the picked one are published
+// together on the GUI thread, so a reader never sees one without the others. Used on the GUI
+// thread; results reach only a draft image that a shared pointer holds.
+class JurvanDraftImage : public pf::Coding, public std::enable_shared_from_this<JurvanDraftImage>
 {
 public:
-    QString imageId;        // nil until uploaded
-    QUrl assetURL;          // the photo library's address of the picture
-    QImage originImage;     // as picked; held until the saved copy exists
+    QString imageId;    // nil until uploaded
+    QImage originImage; // as picked; held until the prepared copy exists
 
-    // A picture without an asset yet (the camera, or one the editor made).
+    // A picture without an address yet (the camera, or one the editor made).
     static std::shared_ptr<JurvanDraftImage> withOriginImage(const QImage &image);
+    // A picture picked from a file, which stands in for the photo library until the device
+    // layer has one: the file's URL is the address that names the saved copy. Nil when the file
+    // holds no readable picture. Nothing is shown until the background step has read it.
+    static std::shared_ptr<JurvanDraftImage> withImageFile(const QString &path);
     // The name the draft-image store writes: the MD5 of the asset URL in lower-case hex.
     static bool isDraftImageName(const QString &name);
+
+    // The photo library's (or the picked file's) address of the picture.
+    const QUrl &assetURL() const { return m_assetURL; }
+    // Stores the address and prepares the held picture in the background: fitted to 640 pixels
+    // wide, saved under the name made from the address. Without an address the picture stays
+    // in memory only.
+    void setAssetURL(const QUrl &url);
 
     // The name (not a path) of the saved JPEG inside the draft-image folder; nil until saved.
     const QString &localImagePath() const { return m_localImagePath; }
     // Refuses anything but a draft-image name, so no stored value can point outside the folder.
     bool setLocalImagePath(const QString &name);
-    // The saved picture held in memory.
-    const QImage &image() const { return m_image; }
-    void setImage(const QImage &image) { m_image = image; }
-    // The picture to display now: the picked one while held, else the saved one.
+    // The prepared picture; read from the saved file on first use after a restart (a missing or
+    // unreadable file is tried again on the next call).
+    const QImage &image() const;
+    // The picture to display now: the picked one while held, else the prepared one.
     QImage showImage() const;
 
     // The same object, or the same image id, file name and asset path.
@@ -39,6 +55,18 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    struct Prepared
+    {
+        QImage image;
+        QString localName;
+    };
+    using Preparation = std::function<Prepared()>;
+
+    void prepareInBackground(Preparation preparation);
+    void publish(quint64 generation, const Prepared &prepared);
+
+    QUrl m_assetURL;
     QString m_localImagePath;
-    QImage m_image;
+    mutable QImage m_image;
+    quint64 m_generation = 0;
 };

@@ -3,6 +3,8 @@
 #include "Core/API/JsonNumber.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanCoupon.h"
+#include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
@@ -46,6 +48,8 @@ std::shared_ptr<JurvanNewMessage> JurvanNewMessage::fromDictionary(const QJsonVa
     message->audioMsg = reader.record<JurvanAudioComment>(QStringLiteral("audio"));
     message->readContrib(reader.raw(QStringLiteral("contrib")));
     message->contribId = reader.string(QStringLiteral("contribId"));
+    message->readOrder(reader.raw(QStringLiteral("order")));
+    message->coupon = reader.record<JurvanCoupon>(QStringLiteral("coupon"));
     message->imageIds = reader.idList(QStringLiteral("images"), QLatin1Char(';'));
     message->productType = reader.stringToInt(QStringLiteral("productType"));
     message->deriveExtensionType();
@@ -65,6 +69,18 @@ void JurvanNewMessage::readContrib(const QJsonValue &contribValue)
     contrib->postUserId = author ? author->userId : QString();
     contrib->postUserImage = author ? author->userAvatar : QString();
     contrib->postUserName = author ? author->userName : QString();
+}
+
+void JurvanNewMessage::readOrder(const QJsonValue &orderValue)
+{
+    const auto fields = RecordReader::standardGuard(orderValue);
+    if (!fields)
+        return;
+    const RecordReader reader(*fields);
+    order = std::make_shared<JurvanOrder>();
+    order->orderId = reader.string(QStringLiteral("id"));
+    order->title = reader.string(QStringLiteral("name"));
+    order->status = reader.numberToInt(QStringLiteral("status"));
 }
 
 void JurvanNewMessage::deriveExtensionType()

@@ -9,6 +9,8 @@
 
 class JurvanArticle;
 class JurvanAudioComment;
+class JurvanCoupon;
+class JurvanOrder;
 class JurvanPost;
 class JurvanUser;
 
@@ -32,6 +34,8 @@ public:
     std::shared_ptr<JurvanAudioComment> audioMsg;
     std::shared_ptr<JurvanPost> contrib;
     QString contribId;
+    std::shared_ptr<JurvanOrder> order; // id, title and status only
+    std::shared_ptr<JurvanCoupon> coupon;
     std::optional<QStringList> imageIds;
     qint32 productType = 0;
 
@@ -39,5 +43,6 @@ public:
 
 private:
     void readContrib(const QJsonValue &contribValue);
+    void readOrder(const QJsonValue &orderValue);
     void deriveExtensionType();
 };

@@ -76,6 +76,15 @@ const QStringList pageClassNames = {
     QStringLiteral("BuyerGroupProductDetailViewController"),
 };
 
+// The page of a product type for the request, nullptr for a type without one.
+std::unique_ptr<QObject> productPage(qint32 type, ScreenRequest request)
+{
+    request.className = JurvanProduct::productControllerClassOfType(type);
+    if (request.className.isNull())
+        return nullptr;
+    return ViewControllerRegistry::make({request});
+}
+
 } // namespace
 
 std::shared_ptr<JurvanProduct> JurvanProduct::productWithDictionary(const QJsonValue &value)
@@ -108,15 +117,28 @@ QString JurvanProduct::productControllerClassOfType(qint32 type)
 std::unique_ptr<QObject> JurvanProduct::controllerWithProductId(const QString &productId, qint32 type,
                                                                const std::shared_ptr<JurvanShop> &shop)
 {
-    const QString className = productControllerClassOfType(type);
-    if (className.isNull())
-        return nullptr;
     ScreenRequest request;
-    request.className = className;
     request.initializer = ScreenRequest::Initializer::WithProductId;
     request.argument = productId;
-    request.record = shop; // handed to the page's setShop
-    return ViewControllerRegistry::make({request});
+    request.shop = shop;
+    return productPage(type, std::move(request));
+}
+
+std::unique_ptr<QObject> JurvanProduct::controllerWithProduct(const std::shared_ptr<JurvanProduct> &product,
+                                                             const std::shared_ptr<JurvanShop> &shop)
+{
+    if (!product)
+        return nullptr;
+    ScreenRequest request;
+    request.initializer = ScreenRequest::Initializer::WithProduct;
+    request.record = product;
+    request.shop = shop;
+    return productPage(product->renderType(), std::move(request));
+}
+
+std::unique_ptr<QObject> JurvanProduct::controllerWithShop(const std::shared_ptr<JurvanShop> &shop) const
+{
+    return controllerWithProduct(std::const_pointer_cast<JurvanProduct>(weak_from_this().lock()), shop);
 }
 
 void JurvanProduct::readFields(const RecordReader &reader)

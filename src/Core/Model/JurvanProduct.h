@@ -22,7 +22,9 @@ class SimpleShop;
 
 // A product a shop sells. Its type picks the record class and the page that shows it:
 // 0 retail (this class), 1 flash sale, 2 group buy.
-class JurvanProduct : public pf::Coding, public virtual RenderableProduct
+class JurvanProduct : public pf::Coding,
+                      public virtual RenderableProduct,
+                      public std::enable_shared_from_this<JurvanProduct>
 {
 public:
     QString productId;
@@ -69,6 +71,12 @@ public:
     // page or a page that is not registered or refuses.
     static std::unique_ptr<QObject> controllerWithProductId(const QString &productId, qint32 type,
                                                             const std::shared_ptr<JurvanShop> &shop);
+    // The page of the product's class for the product itself, given the shop; nullptr as above.
+    static std::unique_ptr<QObject> controllerWithProduct(const std::shared_ptr<JurvanProduct> &product,
+                                                          const std::shared_ptr<JurvanShop> &shop);
+
+    // This product's page (controllerWithProduct); nullptr for a product no shared pointer holds.
+    std::unique_ptr<QObject> controllerWithShop(const std::shared_ptr<JurvanShop> &shop) const;
 
     // Same class, same offer fields, so that a copy handed to the background archiver comes
     // back as what was archived. Nested records are copied, lists shared; the sales total,

@@ -1,11 +1,28 @@
 #include "Core/Model/JurvanScoreRule.h"
 
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Config/BuildSettings.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
+#include "Platform/Foundation/UserDefaults.h"
 
 PF_REGISTER_CODING(JurvanScoreRule)
+
+namespace {
+
+// A missing part reads "(null)", as the platform's string formatting writes nil.
+QString orNullText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("(null)") : text;
+}
+
+} // namespace
 
 std::shared_ptr<JurvanScoreRule> JurvanScoreRule::fromDictionary(const QJsonValue &value)
 {
@@ -22,9 +39,36 @@ std::shared_ptr<JurvanScoreRule> JurvanScoreRule::fromDictionary(const QJsonValu
     return rule;
 }
 
+std::shared_ptr<JurvanScoreRule> JurvanScoreRule::scoreRuleWithType(const QString &type)
+{
+    return JurvanAppStatus::sharedInstance().scoreRuleForType().value(type);
+}
+
 void JurvanScoreRule::setType(const QString &type)
 {
     m_type = type.isEmpty() ? QStringLiteral("Unknow") : type;
+}
+
+QString JurvanScoreRule::typeKey() const
+{
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const QString flag = QStringLiteral("%1_%2_%3_%4")
+                             .arg(m_type, orNullText(user ? user->userId : QString()),
+                                  orNullText(WelmAppInfoManager::defaultManager().appId()),
+                                  orNullText(BuildSettings::portalId()));
+    return UtilHelper::md5(flag);
+}
+
+bool JurvanScoreRule::shouldShowToast() const
+{
+    return !pf::UserDefaults::standardUserDefaults().boolForKey(typeKey());
+}
+
+void JurvanScoreRule::setHasShownToast() const
+{
+    auto &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setBool(true, typeKey());
+    defaults.synchronize();
 }
 
 void JurvanScoreRule::encodeWithCoder(pf::KeyedArchiver &coder) const

@@ -29,10 +29,18 @@ public:
 
     // Unchecked guard: a value that is not a dictionary gives no rule.
     static std::shared_ptr<JurvanScoreRule> fromDictionary(const QJsonValue &value);
+    // The app state's rule of that type; nil when there is none.
+    static std::shared_ptr<JurvanScoreRule> scoreRuleWithType(const QString &type);
 
     const QString &type() const { return m_type; }
     // An empty type becomes "Unknow", so a rule always has one.
     void setType(const QString &type);
+
+    // The score toast of a rule shows once per rule type, user, application and portal: the
+    // user-defaults flag under this key (an MD5 in hex) remembers it. GUI thread.
+    QString typeKey() const;
+    bool shouldShowToast() const;
+    void setHasShownToast() const;
 
     QString codingClassName() const override { return QStringLiteral("JurvanScoreRule"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;

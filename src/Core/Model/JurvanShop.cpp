@@ -12,6 +12,7 @@
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -233,6 +234,11 @@ QVariantMap JurvanShop::orderInfoWithPhone(const QString &phone, const QString &
     NSMutableDictionaryUtility::safeSetObject(info, addr, QStringLiteral("addr"));
     NSMutableDictionaryUtility::safeSetObject(info, memo, memoKey);
     return info;
+}
+
+QString JurvanShop::sharableText() const
+{
+    return shareText(UtilHelper::currentAppSoftName());
 }
 
 std::optional<QStringList> JurvanShop::sharableImageIds() const

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include "Core/Model/Money.h"
+#include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanClipTag;
@@ -23,7 +24,7 @@ class RecordReader;
 // A shop ("form" on the wire): its identity and texts, the owner's card, the order form the
 // buyer fills in, pictures, counters, and the switches for messages, member cards, coupons,
 // payment and delivery.
-class JurvanShop : public pf::Coding
+class JurvanShop : public pf::Coding, public JurvanSharableEntity
 {
 public:
     QString formId;
@@ -81,11 +82,13 @@ public:
     // The order information sent when an order is placed; nil values left out.
     static QVariantMap orderInfoWithPhone(const QString &phone, const QString &addr, const QString &memo);
 
-    QString sharableEntityId() const { return formId; }
-    QString sharableItemId() const { return formId; }
+    QString sharableEntityId() const override { return formId; }
+    QString sharableItemId() const override { return formId; }
+    // The share text with the application's display name.
+    QString sharableText() const override;
     // The main picture, then the gallery, without repeats; nil when there is no picture.
-    std::optional<QStringList> sharableImageIds() const;
-    qint32 shareType() const { return 2; }
+    std::optional<QStringList> sharableImageIds() const override;
+    qint32 shareType() const override { return ShareShop; }
 
     QString codingClassName() const override { return QStringLiteral("JurvanShop"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;

@@ -1,5 +1,7 @@
 #include "Core/Model/JurvanVendor.h"
 
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
@@ -74,6 +76,26 @@ QString JurvanVendor::encryptSSOSecret(const QString &secret, const QString &tok
 bool JurvanVendor::expired() const
 {
     return bindingExpiredDate.isValid() && bindingExpiredDate <= pf::Clock::now();
+}
+
+QString JurvanVendor::statusString() const
+{
+    if (!binded)
+        return QStringLiteral("点击绑定");
+    if (expired())
+        return QStringLiteral("重新绑定");
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    return user && user->isVendorUser(*this) ? QStringLiteral("") : QStringLiteral("已绑定");
+}
+
+std::shared_ptr<JurvanVendor> JurvanVendor::vendorOfVendorId(qint32 vendorNumber)
+{
+    const QString id = QString::number(vendorNumber);
+    for (const auto &vendor : JurvanSDLibraryAccount::getVendors().value_or(JurvanSDLibraryAccount::VendorList())) {
+        if (vendor && vendor->vendorId == id)
+            return vendor;
+    }
+    return nullptr;
 }
 
 bool JurvanVendor::operator==(const JurvanVendor &other) const

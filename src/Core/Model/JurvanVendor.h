@@ -28,12 +28,18 @@ public:
 
     // Accepts an empty dictionary.
     static std::shared_ptr<JurvanVendor> fromDictionary(const QJsonValue &value);
+    // The first saved vendor whose id is the number's decimal text; nil when none is saved.
+    // GUI thread.
+    static std::shared_ptr<JurvanVendor> vendorOfVendorId(qint32 vendorNumber);
     // The usable secret: the server's secret rotated left by 1 to 5 characters, chosen by the
     // token's first character. Nil when the secret is too short to rotate.
     static QString decryptSSOSecret(const QString &secret, const QString &token);
 
     // The binding has run out (an expiry equal to now counts); NO without an expiry date.
     bool expired() const;
+    // The binding's words on the account screen: "点击绑定", "已绑定", "重新绑定", or nothing
+    // for the vendor the current user signed in through. GUI thread.
+    QString statusString() const;
     // Expiry is one compared field; the same object is always equal to itself.
     bool operator==(const JurvanVendor &other) const;
     QString description() const { return vendorId; }

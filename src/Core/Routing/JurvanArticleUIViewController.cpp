@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Routing/ViewControllerRegistry.h"
 
 namespace {
@@ -39,8 +41,8 @@ std::optional<ScreenRequest> ownScreen(const JurvanArticle &article, const pf::C
     case 2:
         return request("CouponFeedDetailViewController", Init::WithCouponId, article.entityId);
     case 3:
-        // The coupon of a coupon-number item is not read yet; the screen decides what to show.
-        return request("CouponNumberCheckViewController", Init::WithCoupon);
+        // A feed item without a coupon hands the screen none; the screen decides what to show.
+        return request("CouponNumberCheckViewController", Init::WithCoupon, QString(), article.coupon);
     case 4:
         return request("AtlasArticleViewController", Init::WithArticle, QString(), self);
     case 5:
@@ -53,6 +55,17 @@ std::optional<ScreenRequest> ownScreen(const JurvanArticle &article, const pf::C
 }
 
 } // namespace
+
+QList<JurvanArticleUIViewController::ColumnList> JurvanArticleUIViewController::appColumnLists()
+{
+    const JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
+    return {status.userColumns, status.userTabColumns, status.userTabMoreColumns};
+}
+
+QList<ScreenRequest> JurvanArticleUIViewController::screenRequests(const std::shared_ptr<JurvanArticle> &article)
+{
+    return screenRequests(article, appColumnLists());
+}
 
 QList<ScreenRequest> JurvanArticleUIViewController::screenRequests(const std::shared_ptr<JurvanArticle> &self,
                                                                    const QList<ColumnList> &columnLists)
@@ -76,10 +89,20 @@ QList<ScreenRequest> JurvanArticleUIViewController::screenRequests(const std::sh
     return requests;
 }
 
+std::unique_ptr<QObject> JurvanArticleUIViewController::controller(const std::shared_ptr<JurvanArticle> &article)
+{
+    return controller(article, appColumnLists());
+}
+
 std::unique_ptr<QObject> JurvanArticleUIViewController::controller(const std::shared_ptr<JurvanArticle> &article,
                                                                    const QList<ColumnList> &columnLists)
 {
     return ViewControllerRegistry::make(screenRequests(article, columnLists));
+}
+
+std::shared_ptr<JurvanClip> JurvanArticleUIViewController::clipWithClipId(const QString &clipId)
+{
+    return clipWithClipId(clipId, appColumnLists());
 }
 
 std::shared_ptr<JurvanClip> JurvanArticleUIViewController::clipWithClipId(const QString &clipId,

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "Platform/Foundation/Coding.h"
 
+class JurvanShop;
+
 // What a routing rule asks for: the screen's class name, which of its initialisers to use and
 // with what. The screen layer's factory (ViewControllerRegistry) turns it into a screen.
+//
+// `argument` is the text an initialiser takes (an address, a product, coupon or shop id);
+// `record` is the record an initialiser takes (the article, the coupon, the product), null when
+// the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
 struct ScreenRequest
 {
     enum class Initializer {
         Plain,           // init; argument: the web page's address for setOrginURL, else empty
         WithArticle,     // init then setArticle, or initWithArticle: record is the article
-        WithProductId,   // argument: the product id
+        WithProductId,   // argument: the product id; shop for setShop
+        WithProduct,     // record: the product; shop for setShop
         WithCouponId,    // argument: the coupon id
         WithCoupon,      // record: the coupon (may be null)
         WithFormId,      // argument: the shop id
@@ -21,6 +30,7 @@ struct ScreenRequest
     Initializer initializer = Initializer::Plain;
     QString argument;
     pf::CodingPtr record;
+    std::shared_ptr<JurvanShop> shop;
     bool transactionArticle = false;       // a trade-forum post (setIsTransactionArticle)
     bool hidesBottomBarWhenPushed = false;
 

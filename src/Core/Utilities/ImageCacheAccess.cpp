@@ -110,9 +110,9 @@ void ImageCacheAccess::downloadImageWithImageId(const QString &imageId)
     downloadImageWithURL(ImageURLs::imageURLWithImageId(imageId));
 }
 
-void ImageCacheAccess::cleanImages()
+void ImageCacheAccess::cleanImages(std::function<void()> done)
 {
-    loader().clearDisk();
+    loader().clearDisk(std::move(done));
 }
 
 void ImageCacheAccess::clearImageCacheForDayInterval(quint16)

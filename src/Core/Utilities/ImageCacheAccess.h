@@ -39,7 +39,8 @@ public:
     // Into the caches, retrying a URL that failed before.
     static void downloadImageWithURL(const QUrl &url);
     static void downloadImageWithImageId(const QString &imageId);
-    static void cleanImages();
+    // Empties the disk cache in the background; `done` runs on the GUI thread afterwards.
+    static void cleanImages(std::function<void()> done = {});
     // The disk cache's own expiry (the number of days does not change what goes).
     static void clearImageCacheForDayInterval(quint16 days);
 

@@ -7,6 +7,9 @@
 #include <QTextBoundaryFinder>
 
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanFormField.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/DateFormatter.h"
 
 namespace {
@@ -96,6 +99,29 @@ bool JVSDUtilities::isNumericString(const QString &text)
 bool JVSDUtilities::isSTTedComment(const QString &text)
 {
     return !text.isEmpty() && text != QStringLiteral("语音评论");
+}
+
+bool JVSDUtilities::isValidInput(const QString &input, const JurvanFormField &field, QString *errorString)
+{
+    const auto refuse = [&](const QString &message) {
+        if (errorString)
+            *errorString = message.arg(field.title);
+        return false;
+    };
+    const QString invalid = QStringLiteral("请输入有效%1");
+    if (input.isEmpty())
+        return field.optional || refuse(invalid);
+    if (field.size > 0 && input.size() > field.size)
+        return refuse(QStringLiteral("输入%1过长"));
+    if ((field.fieldType == 1 && !isNumericString(input)) || (field.fieldType == 2 && !isValidateEmail(input)))
+        return refuse(invalid);
+    return true;
+}
+
+bool JVSDUtilities::isAnonymouseUser()
+{
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    return !user || user->isAnoymous;
 }
 
 bool JVSDUtilities::isString(const QString &a, const QString &b)

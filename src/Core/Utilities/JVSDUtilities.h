@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+class JurvanFormField;
+
 // App-wide validation, nil-safe comparison and formatting. The comparisons are what records use
 // in their equality tests: two absent values are equal, one absent value is not.
 class JVSDUtilities
@@ -26,6 +28,11 @@ public:
     static bool isNumericString(const QString &text);
     // A written comment: non-empty and not the stand-in text of a voice comment.
     static bool isSTTedComment(const QString &text);
+    // The input suits the form field (required, length, digits or e-mail); when it does not,
+    // the message for the user is placed in errorString (when given).
+    static bool isValidInput(const QString &input, const JurvanFormField &field, QString *errorString);
+    // No current user, or the anonymous device user. GUI thread.
+    static bool isAnonymouseUser();
 
     // Nil-safe equality. Values from JSON are read with the string or number reader first.
     static bool isString(const QString &a, const QString &b);

@@ -1,5 +1,6 @@
 #include "Core/Utilities/NSStringExtensions.h"
 
+#include "Core/Utilities/DecimalText.h"
 #include "Core/Utilities/JVSDUtilities.h"
 #include "Core/Utilities/UtilHelper.h"
 
@@ -74,7 +75,7 @@ QString NSStringExtensions::maskedStringForBankCard(const QString &text)
 
 QString NSStringExtensions::stringWithPrice(double price)
 {
-    return QString::asprintf("%.2f", price);
+    return DecimalText::fixed(price, 2);
 }
 
 QString NSStringExtensions::stringOfRemainingTimeWithStartDate(const QDateTime &start, const QDateTime &end)

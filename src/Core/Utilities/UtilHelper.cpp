@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/Digest.h"
+#include "Platform/Foundation/NetworkReachability.h"
 #include "Platform/Foundation/TimeZones.h"
 
 #include <QHash>
@@ -216,6 +217,11 @@ QString UtilHelper::currentAppIdentifierName()
 QString UtilHelper::currentAppBundleName()
 {
     return MainBundle::infoValue(MainBundle::NameKey);
+}
+
+bool UtilHelper::isNetWorkReachabled()
+{
+    return pf::NetworkReachability::shared().isReachable();
 }
 
 pf::DateFormatter &UtilHelper::sharedDateFormatter()

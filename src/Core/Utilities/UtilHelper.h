@@ -79,6 +79,8 @@ public:
     static QString currentAppSoftName();
     static QString currentAppIdentifierName();
     static QString currentAppBundleName();
+    // Whether the network monitor sees a network (reachable when the system cannot tell).
+    static bool isNetWorkReachabled();
 
     // Device time zone; each date operation sets its own pattern.
     static pf::DateFormatter &sharedDateFormatter();

@@ -573,7 +573,7 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
             m_tableDelegate->tableViewDidEndDisplayingCell(this, cell, path);
         QPointer<TableViewCell> guard(cell);
         QPointer<TableView> self(this);
-        ViewAnimation::animate(kUpdateAnimationDuration, [cell] { cell->setAlpha(0); }, [self, guard](bool) {
+        ViewAnimation::animate(kUpdateAnimationDuration, [cell = cell] { cell->setAlpha(0); }, [self, guard](bool) {
             if (!self || !guard)
                 return;
             guard->setAlpha(1);

@@ -1,12 +1,13 @@
 #include "ApiTestSupport.h"
 #include "Core/API/JurvanLegacyRequestBuilder.h"
+#include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/API/WelmUserAgent.h"
+#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/DeviceIdentifier.h"
-#include "Platform/Foundation/KeyedArchiver.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ namespace {
 class JurvanLegacyRequestBuilderTest : public ::testing::Test
 {
 protected:
-    ~JurvanLegacyRequestBuilderTest() override
-    {
-        pf::UserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("welm_user"));
-    }
-
     static QString onMainHost(const char *path)
     {
         return QStringLiteral("http://%1%2").arg(WelmAppHostInfo::info().mainHost(), QString::fromLatin1(path));
@@ -77,15 +73,30 @@ TEST_F(JurvanLegacyRequestBuilderTest, ThePlatformAppSendsItsStoredTokenOnlyToIt
     }
 }
 
-TEST_F(JurvanLegacyRequestBuilderTest, AStoredUserWithoutTokenGivesNoRequest)
+TEST_F(JurvanLegacyRequestBuilderTest, TheTokenComesFromTheAccountStore)
 {
-    context->appIdValue = QStringLiteral("welm");
+    const auto previousContext = WelmClientContext::current();
+    const auto previousUser = JurvanSDLibraryAccount::getCurrentUser();
+    auto &manager = WelmAppInfoManager::defaultManager();
+    const QString previousApp = manager.appId();
+    manager.setAppId(QStringLiteral("welm"));
+    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
     auto user = std::make_shared<JurvanUser>();
     user->userId = QStringLiteral("7");
-    pf::UserDefaults::standardUserDefaults().setObject(pf::KeyedArchiver::archivedData(user), QStringLiteral("welm_user"));
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
 
-    EXPECT_TRUE(JurvanLegacyRequestBuilder::getCurrentUserToken().isNull());
+    JurvanSDLibraryAccount::removeUserToken();
+    EXPECT_TRUE(JurvanLegacyRequestBuilder::getCurrentUserToken().isNull()) << "signed in without a token";
     EXPECT_FALSE(JurvanLegacyRequestBuilder::getURLRequestWithURL(onMainHost("/api/user/me"), false, std::nullopt));
+    JurvanSDLibraryAccount::setToken(QStringLiteral("t-1"));
+    const auto request = JurvanLegacyRequestBuilder::getURLRequestWithURL(onMainHost("/api/user/me"), false, std::nullopt);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->request.rawHeader("Auth"), "token t-1");
+
+    JurvanSDLibraryAccount::removeUserToken();
+    JurvanSDLibraryAccount::setCurrentUser(previousUser, false);
+    WelmClientContext::install(previousContext);
+    manager.setAppId(previousApp);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/API/JurvanArchiveFolders.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
+#include "Core/Utilities/ImageCacheAccess.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "support/TempDataRoot.h"
@@ -121,7 +122,8 @@ TEST_F(JurvanSDLibraryArchivesTest, ClearingEmptiesTheUserClearableCachesOnly)
     QVariantMap result;
     QObject target;
 
-    JurvanSDLibrary::clearCacheWithTarget(&target, [&](const QVariantMap &r) { result = r; }, QStringLiteral("settings"));
+    JurvanSDLibrary::clearCacheWithTarget(&target, [&](const QVariantMap &r) { result = r; }, QStringLiteral("settings"),
+                                          false);
     ASSERT_TRUE(waitUntil([&] { return !result.isEmpty(); }));
 
     for (const QString &name : cleared) {
@@ -135,6 +137,22 @@ TEST_F(JurvanSDLibraryArchivesTest, ClearingEmptiesTheUserClearableCachesOnly)
     EXPECT_EQ(result, (QVariantMap{{QStringLiteral("data"), QStringLiteral("")}, {QStringLiteral("userInfo"), QStringLiteral("settings")}}));
 }
 
+TEST_F(JurvanSDLibraryArchivesTest, TheImageLoadersDiskCacheIsClearedOnlyWhenAsked)
+{
+    for (const bool clearImages : {false, true}) {
+        const QString key = QStringLiteral("http://img.test/cached-%1.jpg").arg(clearImages);
+        ImageCacheAccess::storeImage(QImage(2, 2, QImage::Format_RGB32), key, true);
+        ASSERT_TRUE(waitUntil([&] { return ImageCacheAccess::isCachedImageForFileName(key); }));
+        QVariantMap result;
+        QObject target;
+
+        JurvanSDLibrary::clearCacheWithTarget(&target, [&](const QVariantMap &r) { result = r; }, QVariant(), clearImages);
+        ASSERT_TRUE(waitUntil([&] { return !result.isEmpty(); }));
+
+        EXPECT_EQ(ImageCacheAccess::isCachedImageForFileName(key), !clearImages) << "asked: " << clearImages;
+    }
+}
+
 TEST_F(JurvanSDLibraryArchivesTest, ACancelledOrOrphanedClearingTellsNobody)
 {
     bool told = false;
@@ -146,7 +164,7 @@ TEST_F(JurvanSDLibraryArchivesTest, ACancelledOrOrphanedClearingTellsNobody)
         operation->run();
     }
     auto orphaned = std::make_unique<QObject>();
-    JurvanSDLibrary::clearCacheWithTarget(orphaned.get(), [&](const QVariantMap &) { told = true; }, QVariant());
+    JurvanSDLibrary::clearCacheWithTarget(orphaned.get(), [&](const QVariantMap &) { told = true; }, QVariant(), true);
     ASSERT_TRUE(JurvanSDLibrary::sharedInstanceQueue().waitUntilAllOperationsAreFinished(5000));
     orphaned.reset();
     processEventsFor(50);

@@ -1,5 +1,6 @@
 #include "ApiTestSupport.h"
 #include "Core/API/JurvanHttpClient.h"
+#include "Core/API/JurvanSDLibraryDrafts.h"
 #include "Core/API/QNImageUploadService.h"
 #include "Core/API/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
@@ -202,8 +203,10 @@ TEST_F(QNImageUploadServiceTest, StoreRepliesLeaveTheVipStateAlone)
 
 TEST_F(QNImageUploadServiceTest, ADraftImageSendsItsPreparedPictureAndNoneFails)
 {
+    // Picked before a restart: the prepared picture is read from its file.
     auto prepared = JurvanDraftImage::withOriginImage(picture(300, 300));
-    prepared->setImage(picture(64, 32));
+    ASSERT_TRUE(prepared->setLocalImagePath(
+        JurvanSDLibraryDrafts::saveDraftImage(picture(64, 32), QUrl(QStringLiteral("assets-library://asset/a.JPG")))));
     Upload sent, empty;
     service.uploadImage(prepared, sent.block());
     service.uploadImage(std::make_shared<JurvanDraftImage>(), empty.block());

@@ -3,6 +3,7 @@
 #include <QTimeZone>
 
 #include "Core/Commerce/CommerceTestSupport.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
@@ -210,6 +211,14 @@ TEST(JurvanCoupon, ShareText)
               QStringLiteral("这个优惠券不错哦！快来领吧！ 满减 店铺:店 http://c/1 来自:本地"));
     EXPECT_EQ(coupon(R"({"id": 1, "title": "%2"})")->shareText(QStringLiteral("A")),
               QStringLiteral("这个优惠券不错哦！快来领吧！ %2 店铺:  来自:A"));
+
+    auto &manager = WelmAppInfoManager::defaultManager();
+    const QString previous = manager.switcherAppName();
+    manager.setSwitcherAppName(QStringLiteral("本地"));
+    const JurvanSharableEntity &entity = *c;
+    EXPECT_EQ(entity.sharableText(), c->shareText(QStringLiteral("本地"))) << "shared under the app's display name";
+    EXPECT_EQ(entity.shareType(), JurvanSharableEntity::ShareCoupon);
+    manager.setSwitcherAppName(previous);
 }
 
 TEST(JurvanCoupon, EqualByShopAndCouponIds)

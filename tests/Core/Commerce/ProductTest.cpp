@@ -198,18 +198,34 @@ TEST(JurvanProduct, ProductPagesFollowTheRecordClass)
         });
     }
     const auto shop = std::make_shared<JurvanShop>();
+    const auto group = std::make_shared<GroupProduct>();
+    auto retailTypedAsGroup = std::make_shared<JurvanProduct>();
+    retailTypedAsGroup->type = 2;
     EXPECT_NE(JurvanProduct::controllerWithProductId(QStringLiteral("p9"), 2, shop), nullptr);
     EXPECT_EQ(JurvanProduct::controllerWithProductId(QStringLiteral("p9"), 7, shop), nullptr);
     // Registered nowhere: no page, no crash.
     EXPECT_EQ(JurvanProduct::controllerWithProductId(QStringLiteral("p9"), 1, shop), nullptr);
+    EXPECT_EQ(JurvanProduct::controllerWithProduct(std::make_shared<FlashSaleProduct>(), shop), nullptr);
+    EXPECT_NE(group->controllerWithShop(shop), nullptr);
+    EXPECT_NE(JurvanProduct::controllerWithProduct(retailTypedAsGroup, nullptr), nullptr);
+    EXPECT_EQ(JurvanProduct::controllerWithProduct(nullptr, shop), nullptr);
+    EXPECT_EQ(JurvanProduct().controllerWithShop(shop), nullptr) << "no shared pointer to hand the page";
     for (const QString &page : pages)
         ViewControllerRegistry::unregisterClass(page);
 
-    ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests.first().className, pages.at(1));
-    EXPECT_EQ(requests.first().initializer, ScreenRequest::Initializer::WithProductId);
-    EXPECT_EQ(requests.first().argument, QStringLiteral("p9"));
-    EXPECT_EQ(requests.first().record, shop);
+    using Init = ScreenRequest::Initializer;
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests.at(0).className, pages.at(1));
+    EXPECT_EQ(requests.at(0).initializer, Init::WithProductId);
+    EXPECT_EQ(requests.at(0).argument, QStringLiteral("p9"));
+    EXPECT_EQ(requests.at(0).shop, shop);
+    EXPECT_EQ(requests.at(0).record, nullptr);
+    EXPECT_EQ(requests.at(1).className, pages.at(1));
+    EXPECT_EQ(requests.at(1).initializer, Init::WithProduct);
+    EXPECT_EQ(requests.at(1).record, group);
+    EXPECT_EQ(requests.at(1).shop, shop);
+    EXPECT_EQ(requests.at(2).className, pages.at(0)) << "the page follows the record class, not its type field";
+    EXPECT_EQ(requests.at(2).record, retailTypedAsGroup);
 }
 
 TEST(ProductShareInfo, ReadsItsTextsAndLink)

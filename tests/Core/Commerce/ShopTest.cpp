@@ -3,6 +3,7 @@
 #include <QTimeZone>
 
 #include "Core/Commerce/CommerceTestSupport.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanFormField.h"
@@ -167,6 +168,13 @@ TEST(JurvanShop, SharesItsPicturesWithoutRepeats)
     EXPECT_EQ(s->sharableEntityId(), QStringLiteral("9"));
     EXPECT_EQ(s->sharableItemId(), QStringLiteral("9"));
     EXPECT_EQ(s->shareType(), 2);
+
+    auto &manager = WelmAppInfoManager::defaultManager();
+    const QString previous = manager.switcherAppName();
+    manager.setSwitcherAppName(QStringLiteral("本地"));
+    const JurvanSharableEntity &entity = *s;
+    EXPECT_EQ(entity.sharableText(), s->shareText(QStringLiteral("本地"))) << "shared under the app's display name";
+    manager.setSwitcherAppName(previous);
 }
 
 TEST(JurvanShop, ShareTextKeepsTheLinkWhole)

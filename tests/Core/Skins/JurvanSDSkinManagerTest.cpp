@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <ostream>
+
 namespace {
 
 struct HexCase
@@ -10,6 +12,11 @@ struct HexCase
     const char *text;
     bool isColor;
 };
+
+void PrintTo(const HexCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JurvanSDSkinManagerHexTest : public SkinTest, public ::testing::WithParamInterface<HexCase>
 {

@@ -104,6 +104,10 @@ TEST_F(JurvanSDLibraryDraftsTest, PicturesNeedAnAssetAndAFileOfTheFolder)
     EXPECT_TRUE(JurvanSDLibraryDrafts::draftImageWithLocalName("0123456789abcdef0123456789abcdef").isNull());
     writeBytes(pf::AppFolders::documentsPath() + "/outside.png", "x");
     EXPECT_TRUE(JurvanSDLibraryDrafts::draftImageWithLocalName("../outside.png").isNull());
+
+    // A folder that cannot be made: the write fails, and so does the save.
+    writeBytes(folder(), "not a folder");
+    EXPECT_TRUE(JurvanSDLibraryDrafts::saveDraftImage(picture, QUrl("assets-library://a")).isNull());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <ostream>
+
 namespace {
 
 const QString ellipsis = QString::fromUtf8("…");
@@ -38,6 +40,11 @@ struct DeleteCase
     QString text;
     QString expected;
 };
+
+void PrintTo(const DeleteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NSStringEmoticonDeleteTest : public ::testing::TestWithParam<DeleteCase>
 {
@@ -73,6 +80,11 @@ struct InsertCase
     qsizetype length;
     QString expected;
 };
+
+void PrintTo(const InsertCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NSStringEmoticonInsertTest : public ::testing::TestWithParam<InsertCase>
 {

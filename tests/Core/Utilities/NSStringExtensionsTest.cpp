@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(NSStringTrim, CollapsesRunsAndDropsEdges)
@@ -33,6 +35,11 @@ struct MaskCase
     qint64 back;
     QString expected;
 };
+
+void PrintTo(const MaskCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NSStringExtensionsMaskTest : public ::testing::TestWithParam<MaskCase>
 {
@@ -72,6 +79,8 @@ TEST(NSStringExtensions, PriceComponentsSplitAtTheFirstDigitAndAfterThePoint)
     EXPECT_EQ(NSStringExtensions::componentsForPrice(1234), QStringList({yuan, "1234.", "00"}));
     EXPECT_EQ(NSStringExtensions::componentsForPrice(-3), QStringList({"-" + yuan, "3.", "00"}));
     EXPECT_EQ(NSStringExtensions::stringWithPrice(12.5), "12.50");
+    EXPECT_EQ(NSStringExtensions::stringWithPrice(0.125), "0.12");
+    EXPECT_EQ(NSStringExtensions::stringWithPrice(-0.5), "-0.50");
 }
 
 TEST(NSStringExtensions, RemainingTimeInWholeDaysThenTheRest)

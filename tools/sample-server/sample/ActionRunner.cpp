@@ -9,6 +9,24 @@
 
 namespace sample {
 
+namespace {
+
+QString passwordDigest(const RecordedRequest &request)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(request.param(QStringLiteral("password")).toUtf8(),
+                                                        QCryptographicHash::Sha256).toHex());
+}
+
+qint64 nextUserId(const QJsonArray &users)
+{
+    qint64 highest = 0;
+    for (const QJsonValue &user : users)
+        highest = qMax(highest, qint64(user.toObject().value("userId").toDouble()));
+    return highest + 1;
+}
+
+} // namespace
+
 ActionRunner::ActionRunner(ServerState &state) : state_(state)
 {
 }
@@ -23,6 +41,10 @@ std::optional<ActionResult> ActionRunner::run(const QString &action, const Recor
         return bindSocial(request);
     if (action == QLatin1String("grantUpload"))
         return grantUpload();
+    if (action == QLatin1String("registerMember"))
+        return registerMember(request);
+    if (action == QLatin1String("bindPhone"))
+        return bindPhone(request);
     return std::nullopt;
 }
 
@@ -32,9 +54,7 @@ ActionResult ActionRunner::signIn(const RecordedRequest &request) const
     if (!found)
         return {QStringLiteral("unknownUser"), {}, std::nullopt};
     // Sample accounts keep only a digest of their password.
-    const QByteArray digest = QCryptographicHash::hash(request.param(QStringLiteral("password")).toUtf8(),
-                                                       QCryptographicHash::Sha256).toHex();
-    if (digest != found->value("passwordSha256").toString().toLatin1())
+    if (passwordDigest(request) != found->value("passwordSha256").toString())
         return {QStringLiteral("wrongPassword"), {}, std::nullopt};
     return openSession(qint64(found->value("userId").toDouble()));
 }
@@ -64,6 +84,70 @@ ActionResult ActionRunner::grantUpload() const
         {"expireSeconds", grant.expireSeconds},
     };
     return {QStringLiteral("ok"), values, std::nullopt};
+}
+
+ActionResult ActionRunner::registerMember(const RecordedRequest &request) const
+{
+    if (request.param(QStringLiteral("password")).isEmpty())
+        return {QStringLiteral("missingPassword"), {}, std::nullopt};
+    if (auto refused = refusedPhone(request, std::nullopt))
+        return *refused;
+    const qint64 userId = nextUserId(state_.collections.all(QStringLiteral("users")));
+    const QString phone = request.param(QStringLiteral("phone"));
+    const QString nick = request.param(QStringLiteral("nick"));
+    QJsonObject user{
+        {"userId", userId},
+        {"name", nick.isEmpty() ? QStringLiteral("云溪新人%1").arg(phone.right(4)) : nick},
+        {"phone", phone},
+        {"level", 1},
+        {"role", 0},
+        {"stat", QJsonObject{{"clips", 0}, {"likes", 0}, {"comments", 0}, {"follows", 0}, {"followers", 0}}},
+    };
+    if (!request.param(QStringLiteral("avatar")).isEmpty())
+        user.insert("avatar", request.param(QStringLiteral("avatar")));
+    state_.collections.prepend(QStringLiteral("users"), user);
+    addPhoneAccount(request, userId);
+    return openSession(userId);
+}
+
+// The signed-in user gets the phone as a sign-in name; a social account that binds its phone
+// (the request names the target) starts a fresh session.
+ActionResult ActionRunner::bindPhone(const RecordedRequest &request) const
+{
+    const auto userId = state_.sessions.userOf(QString::fromLatin1(request.header("token")));
+    if (!userId)
+        return {QStringLiteral("notSignedIn"), {}, std::nullopt};
+    if (auto refused = refusedPhone(request, userId))
+        return *refused;
+    addPhoneAccount(request, *userId);
+    if (request.param(QStringLiteral("targetId")).isEmpty())
+        return {QStringLiteral("ok"), {}, userId};
+    return openSession(*userId);
+}
+
+std::optional<ActionResult> ActionRunner::refusedPhone(const RecordedRequest &request,
+                                                       std::optional<qint64> owner) const
+{
+    const QString phone = request.param(QStringLiteral("phone"));
+    if (phone.isEmpty())
+        return ActionResult{QStringLiteral("missingPhone"), {}, std::nullopt};
+    if (request.param(QStringLiteral("code")) != SampleSmsCode)
+        return ActionResult{QStringLiteral("badCode"), {}, std::nullopt};
+    const auto taken = account(QStringLiteral("phone"), phone);
+    if (taken && (!owner || qint64(taken->value("userId").toDouble()) != *owner))
+        return ActionResult{QStringLiteral("phoneTaken"), {}, std::nullopt};
+    return std::nullopt;
+}
+
+void ActionRunner::addPhoneAccount(const RecordedRequest &request, qint64 userId) const
+{
+    const QString phone = request.param(QStringLiteral("phone"));
+    state_.collections.prepend(QStringLiteral("accounts"), QJsonObject{
+                                                              {"username", phone},
+                                                              {"phone", phone},
+                                                              {"passwordSha256", passwordDigest(request)},
+                                                              {"userId", userId},
+                                                          });
 }
 
 std::optional<QJsonObject> ActionRunner::account(const QString &field, const QString &value) const

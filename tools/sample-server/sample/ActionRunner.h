@@ -18,10 +18,14 @@ struct ActionResult {
     std::optional<qint64> userId;
 };
 
-// The few steps a route file cannot express: signing in and out, binding a social account and
+// The few steps a route file cannot express: signing in and out, binding a social account,
+// registering a member or binding a phone number (both give the phone a sign-in account) and
 // granting an upload token.
 class ActionRunner {
 public:
+    // The SMS code the sample accepts for every phone number.
+    static inline const QString SampleSmsCode = QStringLiteral("123456");
+
     explicit ActionRunner(ServerState &state);
 
     // Nothing for an action name this server does not know.
@@ -32,6 +36,10 @@ private:
     ActionResult signOut(const RecordedRequest &request) const;
     ActionResult bindSocial(const RecordedRequest &request) const;
     ActionResult grantUpload() const;
+    ActionResult registerMember(const RecordedRequest &request) const;
+    ActionResult bindPhone(const RecordedRequest &request) const;
+    std::optional<ActionResult> refusedPhone(const RecordedRequest &request, std::optional<qint64> owner) const;
+    void addPhoneAccount(const RecordedRequest &request, qint64 userId) const;
     std::optional<QJsonObject> account(const QString &field, const QString &value) const;
     ActionResult openSession(qint64 userId) const;
 

@@ -8,12 +8,16 @@ namespace sample {
 
 Reply Reply::json(const QJsonValue &value, int status)
 {
-    QJsonDocument document;
-    if (value.isArray())
-        document.setArray(value.toArray());
-    else
-        document.setObject(value.toObject());
-    return {status, "application/json; charset=utf-8", document.toJson(QJsonDocument::Compact)};
+    QByteArray body;
+    if (value.isArray() || value.isObject()) {
+        body = value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                               : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    } else {
+        // A bare value (some paths answer a lone number): written as the one element of a list,
+        // without the brackets.
+        body = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    }
+    return {status, "application/json; charset=utf-8", body};
 }
 
 Reply Reply::text(const QByteArray &text, int status)

@@ -8,7 +8,7 @@
 namespace sample {
 
 RequestRouter::RequestRouter(ServerState &state)
-    : state_(state), engine_(state), uploads_(state.uploads), images_(state)
+    : state_(state), engine_(state), uploads_(state.uploads), images_(state), voiceClips_(state.collections)
 {
 }
 
@@ -23,6 +23,8 @@ Reply RequestRouter::route(const RecordedRequest &request, const QString &ownHos
         return uploads_.receive(request);
     if (const auto route = state_.routes.find(request.path))
         return engine_.run(*route, request);
+    if (isGet && request.path == VoiceClipService::Path)
+        return voiceClips_.serve(request);
     if (isGet) {
         const QString query = QUrl::fromPercentEncoding(request.rawQuery.toUtf8());
         if (const auto image = ImageRequest::parse(request.path, query))

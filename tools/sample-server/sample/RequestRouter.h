@@ -4,6 +4,7 @@
 #include "sample/Reply.h"
 #include "sample/RouteEngine.h"
 #include "sample/UploadReceiver.h"
+#include "sample/VoiceClipService.h"
 
 namespace sample {
 
@@ -11,7 +12,7 @@ struct RecordedRequest;
 struct ServerState;
 
 // Sends each request to what answers it: host discovery, the cloud upload endpoint, a route
-// file, or the image host.
+// file, the voice host, or the image host.
 class RequestRouter {
 public:
     explicit RequestRouter(ServerState &state);
@@ -23,6 +24,7 @@ private:
     RouteEngine engine_;
     UploadReceiver uploads_;
     ImageService images_;
+    VoiceClipService voiceClips_;
 };
 
 } // namespace sample

@@ -29,8 +29,10 @@ QTransform uprightTransform(Image::Orientation orientation)
     case O::Right: transform.rotate(90); break;
     case O::UpMirrored: transform.scale(-1, 1); break;
     case O::DownMirrored: transform.scale(1, -1); break;
-    case O::LeftMirrored: transform.scale(-1, 1).rotate(-90); break;
-    case O::RightMirrored: transform.scale(-1, 1).rotate(90); break;
+    // QTransform applies the later call first: these turn, then mirror. Left mirrored is the
+    // transpose (EXIF 5), right mirrored the transverse (EXIF 7).
+    case O::LeftMirrored: transform.scale(-1, 1).rotate(90); break;
+    case O::RightMirrored: transform.scale(-1, 1).rotate(-90); break;
     }
     return transform;
 }

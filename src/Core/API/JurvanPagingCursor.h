@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+// The paging cursors the application state keeps for the server's lists: the reply's "next"
+// number as its decimal text; "-1" (or no cursor) marks the end.
+class JurvanPagingCursor
+{
+public:
+    JurvanPagingCursor() = delete;
+
+    // The decimal text of a number; nil for anything else.
+    static QString fromReply(const QJsonValue &next);
+    // A cursor is present and is not "-1".
+    static bool hasMore(const QString &cursor);
+};

@@ -1,0 +1,57 @@
+#include "Core/API/JurvanSDLibraryConversationSends.h"
+
+#include "Core/API/JurvanDeferredUpload.h"
+#include "Core/API/JurvanParameters.h"
+
+using Self = JurvanSDLibraryConversationSends;
+
+Self::OperationPtr Self::sendPublicText(const QString &text, const QString &task, const QString &afterId,
+                                        CompletionBlock completion)
+{
+    if (text.isNull() || task.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().POSTOperationOfPath(
+        QStringLiteral("mp/text"),
+        JurvanParameters::given(
+            {{QStringLiteral("text"), text}, {QStringLiteral("task"), task}, {QStringLiteral("after"), afterId}}),
+        std::move(completion));
+}
+
+Self::OperationPtr Self::sendPublicImageId(const QString &imageId, const QString &task, const QString &afterId,
+                                           CompletionBlock completion)
+{
+    if (imageId.isNull() || task.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(
+        QStringLiteral("mp/imgId"),
+        JurvanParameters::given(
+            {{QStringLiteral("imageId"), imageId}, {QStringLiteral("task"), task}, {QStringLiteral("after"), afterId}}),
+        std::move(completion));
+}
+
+Self::OperationPtr Self::sendPublicSticker(const QString &stickerId, const QString &iconText, const QString &iconDesc,
+                                           const QString &taskId, const QString &afterId, CompletionBlock completion)
+{
+    if (stickerId.isNull() || iconText.isNull() || iconDesc.isNull() || taskId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().POSTOperationOfPath(QStringLiteral("mp/sticker"),
+                                        JurvanParameters::given({{QStringLiteral("id"), stickerId},
+                                                                 {QStringLiteral("icon"), iconText},
+                                                                 {QStringLiteral("text"), iconDesc},
+                                                                 {QStringLiteral("task"), taskId},
+                                                                 {QStringLiteral("after"), afterId}}),
+                                        std::move(completion));
+}
+
+Self::OperationPtr Self::sendPublicAudioURL(const QUrl &audioURL, const QString &audioName, const QString &duration,
+                                            const QString &taskId, const QString &afterId, CompletionBlock completion)
+{
+    if (duration.isNull() || taskId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return JurvanDeferredUpload::start(
+        QStringLiteral("mp/audio"),
+        JurvanParameters::given(
+            {{QStringLiteral("len"), duration}, {QStringLiteral("task"), taskId}, {QStringLiteral("after"), afterId}}),
+        JurvanDeferredUpload::fileAt(audioURL, QStringLiteral("file"), audioName, QStringLiteral("audio/ilbc")),
+        unsucceedError(QStringLiteral("Read audio file error!")), std::move(completion));
+}

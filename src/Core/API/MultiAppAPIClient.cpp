@@ -1,0 +1,19 @@
+#include "Core/API/MultiAppAPIClient.h"
+
+#include "Core/API/JurvanHttpClient.h"
+#include "Core/Config/ContainerAppSettings.h"
+
+MultiAppAPIClient::MultiAppAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
+{
+    setHeaderUnlessEmpty(QStringLiteral("app"), ContainerAppSettings::containerAppId());
+}
+
+MultiAppAPIClient &MultiAppAPIClient::sharedClient()
+{
+    return sharedInstance<MultiAppAPIClient>();
+}
+
+void MultiAppAPIClient::setAPIHost(const QString &host)
+{
+    sharedClient().setAPIBaseURL(JurvanHttpClient::apiBaseURLForHost(host));
+}

@@ -1,0 +1,19 @@
+#include "Core/API/PortalAPIClient.h"
+
+#include "Core/API/JurvanHttpClient.h"
+#include "Core/API/WelmClientContext.h"
+
+PortalAPIClient::PortalAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
+{
+    setHeaderUnlessEmpty(QStringLiteral("portal"), WelmClientContext::current()->portalId());
+}
+
+PortalAPIClient &PortalAPIClient::sharedClient()
+{
+    return sharedInstance<PortalAPIClient>();
+}
+
+void PortalAPIClient::setAPIHost(const QString &host)
+{
+    sharedClient().setAPIBaseURL(JurvanHttpClient::apiBaseURLForHost(host));
+}

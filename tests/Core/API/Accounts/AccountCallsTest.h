@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Core/API/ApiTestSupport.h"
+#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/WeiboStatusNotice.h"
+#include "Core/API/WelmAppHostInfo.h"
+#include "Core/Config/ConfigTestSupport.h"
+#include "Core/Config/SecretStore.h"
+#include "Core/CoreTestSupport.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "support/LocalServer.h"
+#include "support/WaitUntil.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <map>
+
+// Request parameters by name, as a test expects them.
+using Params = std::map<QString, QString>;
+
+// One application's state in a temporary data root, its requests going to a local sample
+// server that is both the API host and the main host of the host table.
+class AccountCallsTest : public AppStateTest
+{
+protected:
+    explicit AccountCallsTest(const QString &dataFolder = LocalServer::bundledData()) : server(dataFolder)
+    {
+        JurvanHttpClient::setAPIHost(server.host());
+        WelmAppHostInfo::info().setMainHost(server.host());
+    }
+    ~AccountCallsTest() override
+    {
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+        SecretStore::shared().waitForPendingSaves();
+    }
+
+    sample::RecordedRequest lastTo(const QString &path)
+    {
+        const auto request = server.requests().lastTo(path);
+        EXPECT_TRUE(request) << path.toStdString();
+        return request.value_or(sample::RecordedRequest());
+    }
+
+    // Every parameter the request carried (query, form body and multipart text fields).
+    static Params paramsOf(const sample::RecordedRequest &request)
+    {
+        Params params;
+        for (const auto &pair : request.query)
+            params[pair.first] = pair.second;
+        for (const auto &pair : request.form)
+            params[pair.first] = pair.second;
+        for (const auto &part : request.parts) {
+            if (part.fileName.isEmpty())
+                params[part.name] = QString::fromUtf8(part.data);
+        }
+        return params;
+    }
+
+    // Signs in through the sample server as the login screen does: the account's user and token.
+    void signIn(const QString &userName)
+    {
+        apitest::Completion login;
+        JurvanSDLibrary::loginWithUserName(userName, QStringLiteral("yunxi123"), login.block());
+        ASSERT_TRUE(login.waitForCall());
+        ASSERT_FALSE(login.error);
+        JurvanSDLibrary::setUser(JurvanUser::fromDictionary(login.reply[QStringLiteral("user")]),
+                                 login.reply[QStringLiteral("token")].toString());
+        server.requests().clear();
+    }
+
+    LocalServer server;
+};
+
+// The column list a "Notification_WeiboStatusChanged" object carries under "data"."clips".
+inline QVariantList announcedClips(const QVariant &object)
+{
+    return object.toMap().value(QStringLiteral("data")).toMap().value(WeiboStatusNotice::ClipsKey).toList();
+}
+
+// The one result dictionary of a legacy call, and how it came.
+struct LegacyResult
+{
+    int calls = 0;
+    QVariantMap result;
+    bool onMainThread = true;
+
+    JurvanSDLibraryBase::LegacyCompletion block()
+    {
+        return [this](const QVariantMap &received) {
+            ++calls;
+            result = received;
+            onMainThread = onMainThread && pf::MainQueue::isMainThread();
+        };
+    }
+    bool waitForCall() const
+    {
+        return waitUntil([this] { return calls > 0; });
+    }
+    QVariant error() const { return result.value(JurvanSDLibraryBase::ErrorKey); }
+};
+
+// The notifications of the given names, in the order they were posted.
+class PostedNotifications
+{
+public:
+    explicit PostedNotifications(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            pf::NotificationCenter::defaultCenter().addObserver(&m_owner, name, [this, name](const pf::Notification &n) {
+                this->names.append(name);
+                objects.append(n.object());
+            });
+        }
+    }
+
+    QStringList names;
+    QVariantList objects;
+
+private:
+    QObject m_owner;
+};

@@ -1,0 +1,121 @@
+#include "CommunityApiTest.h"
+
+#include "Core/API/JurvanHttpClient.h"
+#include "Core/API/WelmFileDownloadOperation.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/CoreTestSupport.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "support/WaitUntil.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace communitytest {
+
+JurvanSDLibraryBase::LegacyCompletion Legacy::block()
+{
+    return [this](const QVariantMap &received) {
+        ++calls;
+        result = received;
+        onMainThread = onMainThread && pf::MainQueue::isMainThread();
+    };
+}
+
+bool Legacy::waitForCall(int timeoutMilliseconds) const
+{
+    return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
+}
+
+std::optional<pf::Error> Legacy::error() const
+{
+    const QVariant value = result.value(JurvanSDLibraryBase::ErrorKey);
+    if (!value.canConvert<pf::Error>())
+        return std::nullopt;
+    return value.value<pf::Error>();
+}
+
+CommunityApiTest::CommunityApiTest()
+{
+    JurvanHttpClient::setAPIHost(server.host());
+    JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
+    status.commentsToMeNext = QString();
+    status.myLikedArticlesNext = QString();
+    status.myMessagesNext = QString();
+    status.otherUserLikedArticlesNext.clear();
+    status.userSettings = QJsonObject();
+}
+
+CommunityApiTest::~CommunityApiTest()
+{
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+    WelmFileDownloadOperation::clearConnectionCache();
+}
+
+void CommunityApiTest::signIn(const QString &username)
+{
+    apitest::Completion login;
+    JurvanHttpClient::sharedClient().POSTOperationOfPath(
+        QStringLiteral("/login/check"),
+        {{QStringLiteral("username"), username}, {QStringLiteral("password"), QStringLiteral("yunxi123")}},
+        login.block());
+    ASSERT_TRUE(login.waitForCall());
+    const QString token = login.reply[QStringLiteral("token")].toString();
+    ASSERT_FALSE(token.isEmpty()) << username.toStdString();
+    context->tokenValue = token;
+    server.requests().clear();
+}
+
+sample::RecordedRequest CommunityApiTest::lastTo(const QString &path)
+{
+    const auto request = server.requests().lastTo(path);
+    EXPECT_TRUE(request) << path.toStdString();
+    return request.value_or(sample::RecordedRequest());
+}
+
+Pairs CommunityApiTest::parametersOf(const sample::RecordedRequest &request)
+{
+    Pairs pairs = request.query + request.form;
+    for (const sample::RecordedPart &part : request.parts) {
+        if (part.fileName.isEmpty())
+            pairs.append({part.name, QString::fromUtf8(part.data)});
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+void CommunityApiTest::expectRequests(const QList<RequestCase> &cases)
+{
+    for (const RequestCase &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        server.requests().clear();
+        int answered = 0;
+        testCase.call(answered);
+        ASSERT_TRUE(waitUntil([&] { return answered > 0; }));
+        const auto requests = server.requests().all();
+        ASSERT_EQ(requests.size(), 1);
+        const sample::RecordedRequest &request = requests.first();
+        EXPECT_EQ(request.method, testCase.method);
+        EXPECT_EQ(request.path, testCase.path);
+        Pairs expected = testCase.parameters;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(parametersOf(request), expected);
+    }
+}
+
+JurvanSDLibraryBase::CompletionBlock CommunityApiTest::counting(int &answered)
+{
+    return [&answered](const QJsonValue &, const std::optional<pf::Error> &) { ++answered; };
+}
+
+JurvanSDLibraryBase::ResultBlock CommunityApiTest::countingResult(int &answered)
+{
+    return [&answered](bool, const std::optional<pf::Error> &) { ++answered; };
+}
+
+JurvanSDLibraryBase::LegacyCompletion CommunityApiTest::countingLegacy(int &answered)
+{
+    return [&answered](const QVariantMap &) { ++answered; };
+}
+
+} // namespace communitytest

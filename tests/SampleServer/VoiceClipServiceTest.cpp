@@ -1,0 +1,34 @@
+#include "TestHttpClient.h"
+#include "sample/VoiceClipService.h"
+#include "support/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VoiceClipServiceTest, SilenceLastsAtLeastTheClipInWholeFrames)
+{
+    for (const int tenths : {1, 10, 52, 600}) {
+        const QByteArray clip = sample::VoiceClipService::silentMp3(tenths);
+        ASSERT_EQ(clip.size() % 144, 0);
+        const qint64 frames = clip.size() / 144;
+        EXPECT_GE(frames * 1152, qint64(tenths) * 3200) << tenths;
+        EXPECT_LT((frames - 1) * 1152, qint64(tenths) * 3200) << tenths;
+        EXPECT_EQ(clip.left(4), QByteArray::fromHex("fffb18c4"));
+    }
+}
+
+TEST(VoiceClipServiceTest, ServesTheClipsOfTheSamplePortalOnly)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const HttpResult clip = client.get("/api/audio?audioId=9302&type=mp3");
+    EXPECT_EQ(clip.status, 200);
+    EXPECT_EQ(clip.contentType, "audio/mpeg");
+    EXPECT_EQ(clip.body, sample::VoiceClipService::silentMp3(87));
+    EXPECT_EQ(client.get("/api/audio?audioId=1&type=mp3").status, 404);
+    EXPECT_EQ(client.get("/api/audio").status, 404);
+}
+
+} // namespace
