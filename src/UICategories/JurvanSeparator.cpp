@@ -1,0 +1,8 @@
+#include "UICategories/JurvanSeparator.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+
+JurvanSeparator::JurvanSeparator(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
+{
+    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+}

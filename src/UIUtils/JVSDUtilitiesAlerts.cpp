@@ -1,0 +1,111 @@
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/UrlOpener.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/Window.h"
+#include "UICategories/UIViewControllerModelViewController.h"
+#include "UICategories/ViewControllerByName.h"
+#include "UIUtils/BlockAlert.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+const QString loginTitle = QStringLiteral("请先登录");
+const QString socialLoginMessage = QStringLiteral("请先登录一个社交帐号");
+const QString cancelTitle = QStringLiteral("取消");
+const QString agreeTitle = QStringLiteral("好的");
+
+pf::AlertView *showQuestion(const QString &title, const QString &message, pf::AlertViewDelegate *delegate)
+{
+    auto *alert = new pf::AlertView(title, message, delegate, cancelTitle, {agreeTitle});
+    alert->show();
+    return alert;
+}
+
+void presentLogin(const QPointer<pf::ViewController> &presenter)
+{
+    if (!presenter)
+        return;
+    auto login = ViewControllerByName::make(JVSDUtilitiesAlerts::JurvanNewLoginViewController);
+    if (login)
+        UIViewControllerModelViewController::presentViewControllerVertical(presenter, login.release(), true);
+}
+
+} // namespace
+
+pf::AlertView *JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(const QString &message,
+                                                                    pf::AlertViewDelegate *delegate)
+{
+    return showQuestion(QStringLiteral("警告"), message, delegate);
+}
+
+pf::AlertView *JVSDUtilitiesAlerts::showBindWeiboAlertViewWithDelegate(pf::AlertViewDelegate *delegate)
+{
+    return showQuestion(loginTitle, socialLoginMessage, delegate);
+}
+
+pf::AlertView *JVSDUtilitiesAlerts::showLoginAlertViewWithDelegate(pf::AlertViewDelegate *delegate)
+{
+    return showQuestion(loginTitle, QStringLiteral("请先登录一个帐号"), delegate);
+}
+
+pf::AlertView *JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(pf::ViewController *presentingViewController)
+{
+    const QPointer<pf::ViewController> presenter(presentingViewController);
+    return BlockAlert::show(loginTitle, socialLoginMessage, {cancelTitle, {}},
+                            {{agreeTitle, [presenter] { presentLogin(presenter); }}});
+}
+
+pf::AlertView *JVSDUtilitiesAlerts::alertErrorMessage(const QString &message)
+{
+    auto *alert = new pf::AlertView(message, QString(), nullptr, QStringLiteral("确定"));
+    alert->show();
+    return alert;
+}
+
+pf::ActionSheet *JVSDUtilitiesAlerts::actionSheetWithPhone(const QString &phone,
+                                                         const std::function<void()> &completion)
+{
+    if (phone.isEmpty())
+        return new pf::ActionSheet(QStringLiteral("暂时无法拨打电话"), nullptr, cancelTitle, QString());
+    auto *sheet = new pf::ActionSheet(QStringLiteral("电话：%1").arg(phone), nullptr, cancelTitle,
+                                      QStringLiteral("拨打电话"));
+    const int dialIndex = sheet->destructiveButtonIndex();
+    sheet->setDismissHandler([phone, completion, dialIndex](int index) {
+        if (index != dialIndex)
+            return;
+        pf::UrlOpener::shared().openUrl(QUrl(QStringLiteral("tel://") + phone));
+        if (completion)
+            completion();
+    });
+    return sheet;
+}
+
+void JVSDUtilitiesAlerts::showActionSheetView(pf::ActionSheet *actionSheet)
+{
+    if (!actionSheet)
+        return;
+    if (pf::Window *window = pf::Window::keyWindow())
+        actionSheet->showInView(window);
+    else
+        actionSheet->deleteLater();
+}
+
+pf::Label *JVSDUtilitiesAlerts::noncontentPromptLabel()
+{
+    auto *label = new pf::Label(QRectF(0, 0, pf::Screen::main().applicationFrame().width(), 40));
+    label->setHidden(true);
+    label->setText(QStringLiteral("该栏目暂无内容"));
+    label->setTextAlignment(pf::TextAlignment::Center);
+    label->setFont(pf::Font::system(12));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    return label;
+}

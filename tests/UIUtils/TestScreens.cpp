@@ -1,0 +1,42 @@
+#include "TestScreens.h"
+
+#include "Core/Routing/ViewControllerRegistry.h"
+#include "Platform/UI/NavigationController.h"
+
+namespace {
+
+std::unique_ptr<QObject> makeStandIn(const QString &className)
+{
+    if (className == QLatin1String("JurvanNavigationController"))
+        return std::make_unique<pf::NavigationController>();
+    if (className == QLatin1String("JurvanNewLoginViewController"))
+        return std::make_unique<JurvanNewLoginViewController>();
+    auto screen = std::make_unique<pf::ViewController>();
+    screen->setObjectName(className);
+    return screen;
+}
+
+} // namespace
+
+RegisteredTestScreens::RegisteredTestScreens(const QStringList &names)
+    : m_names(names), m_made(std::make_shared<QList<QPointer<QObject>>>())
+{
+    for (const QString &name : names) {
+        ViewControllerRegistry::registerClass(name, [made = m_made, name](const ScreenRequest &) {
+            auto screen = makeStandIn(name);
+            made->append(screen.get());
+            return screen;
+        });
+    }
+}
+
+RegisteredTestScreens::~RegisteredTestScreens()
+{
+    for (const QString &name : std::as_const(m_names))
+        ViewControllerRegistry::unregisterClass(name);
+}
+
+int RegisteredTestScreens::aliveCount() const
+{
+    return int(std::count_if(m_made->cbegin(), m_made->cend(), [](const QPointer<QObject> &made) { return !made.isNull(); }));
+}
