@@ -1,11 +1,17 @@
 #include "Core/Model/JurvanPublicTask.h"
 
+#include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
 PF_REGISTER_CODING(JurvanPublicTask)
+
+bool JurvanPublicTask::isNew() const
+{
+    return JurvanNotificationCenter::defaultCenter().hasNewMessageOfTask(taskId);
+}
 
 std::shared_ptr<JurvanPublicTask> JurvanPublicTask::fromDictionary(const QJsonValue &value)
 {

@@ -21,6 +21,9 @@ public:
     qint32 type = 0; // 2 a chat group, 1 a conversation with one user
     bool push = false;
 
+    // Whether the conversation has unread messages, as the latest counts say. GUI thread.
+    bool isNew() const;
+
     // Accepts an empty dictionary.
     static std::shared_ptr<JurvanPublicTask> fromDictionary(const QJsonValue &value);
 
