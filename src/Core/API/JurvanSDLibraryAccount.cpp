@@ -1,7 +1,9 @@
 #include "Core/API/JurvanSDLibraryAccount.h"
 
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Config/SecretStore.h"
+#include "Core/Config/WXLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
@@ -150,6 +152,15 @@ QString JurvanSDLibraryAccount::userToken()
     if (cache.token.isNull())
         cache.token = SecretStore::shared().secret(userTokenKey);
     return cache.token;
+}
+
+void JurvanSDLibraryAccount::removeStoredSSOObject()
+{
+    const auto services = JurvanAppDelegateServices::current();
+    services->removeSSOSinaAuthData();
+    services->resetSinaSSOObject();
+    WXLibrary::removeWroteObject();
+    setToken(QString());
 }
 
 std::optional<JurvanSDLibraryAccount::VendorList> JurvanSDLibraryAccount::getVendors()

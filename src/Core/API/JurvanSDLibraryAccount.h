@@ -48,6 +48,9 @@ public:
     static void setToken(const QString &token);
     static void removeUserToken();
     static QString userToken();
+    // Forgets the stored social sign-ins (the microblog's, through the application delegate, and
+    // WeChat's) and the token; the current user stays.
+    static void removeStoredSSOObject();
 
     // Without a QQ application id in the configuration, the QQ vendor is left out.
     static std::optional<VendorList> getVendors();

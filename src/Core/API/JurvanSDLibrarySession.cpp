@@ -5,10 +5,13 @@
 #include "Core/API/JurvanSDLibraryColumns.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/API/WelmAppHostInfo.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/VIPStatus.h"
+#include "Core/Config/WXLibrary.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Core/Utilities/SocialVendors.h"
+#include "Vendors/Weibo/SinaWeibo.h"
 
 #include <QJsonObject>
 
@@ -60,6 +63,8 @@ bool JurvanSDLibrarySession::storeSignedOutUser(const QJsonValue &reply)
     user->userName = QString();
     user->userAvatar = QString();
     JurvanSDLibraryAccount::setUser(user, QString());
+    JurvanAppDelegateServices::current()->sinaweibo()->logOut();
+    WXLibrary::wirteObject(QVariant());
     return true;
 }
 

@@ -14,8 +14,9 @@ class JurvanSDLibrarySession : public JurvanSDLibraryBase
 public:
     // Both arguments are required.
     static OperationPtr loginWithUserName(const QString &userName, const QString &password, CompletionBlock completion);
-    // The device returns to an anonymous user without name or avatar, and without token; VIP ends
-    // (also when the request fails).
+    // The device returns to an anonymous user without name or avatar, and without token; the
+    // microblog client signs out and the stored WeChat sign-in is cleared. VIP ends (also when
+    // the request fails).
     static OperationPtr logoutWithCompletionBlock(ResultBlock result);
     // The part names are sent joined by ";".
     static OperationPtr getStartupInfoWithParameters(const QStringList &parts, CompletionBlock completion);

@@ -1,5 +1,6 @@
 #include "Core/API/WelmNetworkSession.h"
 
+#include "Core/API/WelmURLCache.h"
 #include "Platform/Foundation/MainQueue.h"
 
 #include <QNetworkAccessManager>
@@ -22,6 +23,7 @@ QNetworkReply *WelmNetworkSession::send(const WelmURLRequest &request)
     if (!m_network) {
         m_network = std::make_unique<QNetworkAccessManager>();
         m_network->setAutoDeleteReplies(false);
+        m_network->setCache(WelmURLCache::makeSessionCache());
     }
     if (request.method == "GET")
         return m_network->get(request.request);

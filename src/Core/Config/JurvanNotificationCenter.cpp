@@ -2,6 +2,7 @@
 
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/JurvanSDLibraryContent.h"
 #include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
@@ -11,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -111,6 +113,15 @@ qint64 JurvanNotificationCenter::newTasksCountInCountsInfo(const QJsonObject &co
     for (auto it = tasks.begin(); it != tasks.end(); ++it)
         sum += RecordReader::integerValue(JurvanAPIUtil::stringOrNilOfData(it.value()));
     return sum;
+}
+
+void JurvanNotificationCenter::getLatestServerInfo()
+{
+    JurvanSDLibraryContent::getLatestAppCountsWithCompletionBlock(
+        [self = QPointer<JurvanNotificationCenter>(this)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self && !error && reply.isObject())
+                self->disposeCountsInfo(reply.toObject());
+        });
 }
 
 void JurvanNotificationCenter::disposeCountsInfo(const QJsonObject &reply)

@@ -36,6 +36,9 @@ public:
     const QJsonObject &baseCountsInfo() const { return m_base; }
     const QJsonObject &latestCountsInfo() const { return m_latest; }
 
+    // Asks the server for the counts and takes a usable reply; a failed or unusable one leaves
+    // everything as it was.
+    void getLatestServerInfo();
     // A counts reply: the first one for a user and app becomes the base (silently); later ones
     // become the latest, and a change is announced.
     void disposeCountsInfo(const QJsonObject &reply);

@@ -3,6 +3,7 @@
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/ShareThumbnail.h"
 #include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/AtomicFile.h"
@@ -13,6 +14,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cmath>
 
 namespace {
 
@@ -93,16 +96,17 @@ void ImageCacheAccess::storeImage(const pf::Image &image, const QString &key, bo
 }
 
 pf::ImageLoadOperation ImageCacheAccess::downloadImageWithURL(const QUrl &url, pf::ImageLoader::Options options,
-                                                              Completion completed)
+                                                              pf::ImageLoader::Progress progress, Completion completed)
 {
     if (!completed)
         completed = [](const pf::ImageLoadResult &) {};
-    return loader().load(url, pf::ImageDecoder::Target{QSizeF(), 1.0}, options, std::move(completed));
+    return loader().load(url, pf::ImageDecoder::Target{QSizeF(), 1.0}, options, std::move(completed),
+                         std::move(progress));
 }
 
 void ImageCacheAccess::downloadImageWithURL(const QUrl &url)
 {
-    downloadImageWithURL(url, pf::ImageLoader::Option::RetryFailed, {});
+    downloadImageWithURL(url, pf::ImageLoader::Option::RetryFailed, {}, {});
 }
 
 void ImageCacheAccess::downloadImageWithImageId(const QString &imageId)
@@ -118,6 +122,36 @@ void ImageCacheAccess::cleanImages(std::function<void()> done)
 void ImageCacheAccess::clearImageCacheForDayInterval(quint16)
 {
     loader().removeExpiredFromDisk();
+}
+
+void ImageCacheAccess::clearDirectory(const QString &folderPath, int days, std::function<void()> done)
+{
+    pf::BackgroundQueue::run([folderPath, days, now = pf::Clock::now(), done = std::move(done)] {
+        removeOldFiles(folderPath, days, now);
+        if (done)
+            pf::MainQueue::post(done);
+    });
+}
+
+void ImageCacheAccess::removeOldFiles(const QString &folderPath, int days, const QDateTime &now)
+{
+    constexpr double secondsPerDay = 24 * 60 * 60;
+    const QFileInfoList entries =
+        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            removeOldFiles(entry.filePath(), days, now);
+            continue;
+        }
+        const QString name = entry.fileName();
+        if (name == QLatin1String(".DS_Store") || name.contains(QLatin1Char('@')))
+            continue;
+        const QDateTime created = entry.birthTime().isValid() ? entry.birthTime() : entry.lastModified();
+        if (!created.isValid())
+            continue;
+        if (std::round(created.secsTo(now) / secondsPerDay) >= days)
+            QFile::remove(entry.filePath());
+    }
 }
 
 QString ImageCacheAccess::cachesDirectory()

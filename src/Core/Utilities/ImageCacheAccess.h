@@ -4,6 +4,7 @@
 #include "Platform/UI/Images/ImageLoadOperation.h"
 #include "Platform/UI/Images/ImageLoader.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -33,9 +34,10 @@ public:
     static pf::Image imageFromCacheForFileName(const QString &key);
     static void storeImage(const pf::Image &image, const QString &key, bool toDisk = true);
 
-    // Through the shared loader, at full size; a nil completion is allowed.
+    // Through the shared loader, at full size; nil blocks are allowed. Progress is heard only
+    // while the picture comes over the network.
     static pf::ImageLoadOperation downloadImageWithURL(const QUrl &url, pf::ImageLoader::Options options,
-                                                       Completion completed);
+                                                       pf::ImageLoader::Progress progress, Completion completed);
     // Into the caches, retrying a URL that failed before.
     static void downloadImageWithURL(const QUrl &url);
     static void downloadImageWithImageId(const QString &imageId);
@@ -43,6 +45,11 @@ public:
     static void cleanImages(std::function<void()> done = {});
     // The disk cache's own expiry (the number of days does not change what goes).
     static void clearImageCacheForDayInterval(quint16 days);
+
+    // Removes from a folder tree, in the background, every file at least `days` old (by its
+    // creation date, rounded to whole days), except ".DS_Store" and names holding "@". Links are
+    // removed like files, never followed. `done` runs on the GUI thread afterwards.
+    static void clearDirectory(const QString &folderPath, int days, std::function<void()> done = {});
 
     static QString cachesDirectory();
     // "images" in the Caches folder, made when missing; nil when it cannot be made.
@@ -63,4 +70,5 @@ public:
 private:
     static pf::ImageLoader &loader();
     static QString namedImagePath(const QString &key);
+    static void removeOldFiles(const QString &folderPath, int days, const QDateTime &now);
 };

@@ -1,6 +1,7 @@
 #include "Core/Utilities/UtilHelper.h"
 
 #include "Core/API/JsonNumber.h"
+#include "Core/API/WelmURLCache.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Utilities/CacheFolders.h"
@@ -12,6 +13,8 @@
 #include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/NetworkReachability.h"
 #include "Platform/Foundation/TimeZones.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Vendors/WeChat/WXApi.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -43,6 +46,14 @@ QString formattedDate(const QString &pattern, const QDateTime &date)
     pf::DateFormatter &formatter = UtilHelper::sharedDateFormatter();
     formatter.setPattern(pattern);
     return formatter.stringFromDate(date);
+}
+
+pf::AlertView *showWeChatDownloadAlert(pf::AlertViewDelegate *delegate)
+{
+    auto *alert = new pf::AlertView(QStringLiteral("没有检测到微信应用"), QStringLiteral("您还没有安装微信，是否要下载安装？"),
+                                    delegate, QStringLiteral("取消"), {QStringLiteral("好的")});
+    alert->show();
+    return alert;
 }
 
 } // namespace
@@ -259,4 +270,34 @@ QString UtilHelper::stringFromDate(const QDateTime &date)
 QString UtilHelper::getCurrentDateStr()
 {
     return getDateStrByType(3, double(pf::Clock::now().toMSecsSinceEpoch()) / 1000.0);
+}
+
+bool UtilHelper::isWXInstalledWithAlertViewDelegate(pf::AlertViewDelegate *delegate)
+{
+    if (WXApi::isWXAppInstalled())
+        return true;
+    showWeChatDownloadAlert(delegate);
+    return false;
+}
+
+bool UtilHelper::checkWXAppAvaliableWithInstallingBlock(std::function<void()> installing)
+{
+    if (WXApi::isWXAppInstalled())
+        return true;
+    pf::AlertView *alert = showWeChatDownloadAlert(nullptr);
+    alert->setDismissHandler([installing = std::move(installing)](int buttonIndex) {
+        if (buttonIndex == 1 && installing)
+            installing();
+    });
+    return false;
+}
+
+bool UtilHelper::checkWXVersionWithAlertViewDelegate(pf::AlertViewDelegate *)
+{
+    return true;
+}
+
+void UtilHelper::setNSURLCacheStorageAllowed(bool allowed)
+{
+    WelmURLCache::setStorageAllowed(allowed);
 }

@@ -13,9 +13,12 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <functional>
+
 namespace pf {
+class AlertViewDelegate;
 class DateFormatter;
-}
+} // namespace pf
 
 // The second app-wide utility class: relative time and distance texts, the shared calendar and
 // date formatter, text measuring, null tests on server values, cache folder sizes and removal,
@@ -81,6 +84,16 @@ public:
     static QString currentAppBundleName();
     // Whether the network monitor sees a network (reachable when the system cannot tell).
     static bool isNetWorkReachabled();
+
+    // Sharing and paying through WeChat need the WeChat app. Without it an alert offers its
+    // download: the delegate hears the buttons ("取消" 0, "好的" 1), or "好的" runs
+    // `installing`; the answer is false.
+    static bool isWXInstalledWithAlertViewDelegate(pf::AlertViewDelegate *delegate);
+    static bool checkWXAppAvaliableWithInstallingBlock(std::function<void()> installing);
+    // Any installed WeChat version will do.
+    static bool checkWXVersionWithAlertViewDelegate(pf::AlertViewDelegate *delegate);
+    // The shared response cache of the API clients (WelmURLCache).
+    static void setNSURLCacheStorageAllowed(bool allowed);
 
     // Device time zone; each date operation sets its own pattern.
     static pf::DateFormatter &sharedDateFormatter();

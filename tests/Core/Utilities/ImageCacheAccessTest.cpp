@@ -123,3 +123,35 @@ TEST_F(ImageCacheAccessTest, ShareThumbnailComesFromACachedCopy)
 }
 
 } // namespace
+
+namespace {
+
+// Files made now, looked at 30 days later: old ones go, kept names and younger files stay.
+TEST_F(ImageCacheAccessTest, ClearingAFolderRemovesOldFilesAtAnyDepthButKeptNames)
+{
+    const QString root = pf::AppFolders::cachesPath() + "/sweep";
+    const QStringList files{"a.jpg", "deep/er/b.dat", ".DS_Store", "icon@2x.png", "deep/c@3x.png"};
+    for (const QString &name : files) {
+        QDir().mkpath(QFileInfo(root + "/" + name).path());
+        QFile file(root + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    pf::Clock::setFixedTime(QDateTime::currentDateTimeUtc().addDays(30));
+
+    bool done = false;
+    ImageCacheAccess::clearDirectory(root, 31, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    for (const QString &name : files)
+        EXPECT_TRUE(QFileInfo::exists(root + "/" + name)) << "younger than 31 days: " << name.toStdString();
+
+    done = false;
+    ImageCacheAccess::clearDirectory(root, 30, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_FALSE(QFileInfo::exists(root + "/a.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/deep/er/b.dat"));
+    for (const char *kept : {".DS_Store", "icon@2x.png", "deep/c@3x.png"})
+        EXPECT_TRUE(QFileInfo::exists(root + "/" + kept)) << kept;
+    EXPECT_TRUE(QFileInfo(root + "/deep/er").isDir()) << "folders stay";
+}
+
+} // namespace

@@ -87,10 +87,10 @@ QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &t
 }
 
 ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target &target, Options options,
-                                     Completion completion)
+                                     Completion completion, Progress progress)
 {
     auto state = std::make_shared<ImageLoadOperation::State>();
-    Waiter waiter{target, std::move(completion), state};
+    Waiter waiter{target, std::move(completion), state, std::move(progress)};
     const QString key = cacheKey(url);
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -196,12 +196,27 @@ void ImageLoader::startDownload(const QString &key, Fetch &fetch)
     QNetworkReply *reply = fetch.reply;
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { onDownloadFinished(key, reply); });
     const qint64 limit = m_settings.maxDownloadBytes;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, key, reply, limit](qint64 received, qint64 total) {
         if (received > limit) {
             reply->setProperty(kTooLargeProperty, true);
             reply->abort();
+            return;
         }
+        onDownloadProgress(key, received, total);
     });
+}
+
+void ImageLoader::onDownloadProgress(const QString &key, qint64 received, qint64 expected)
+{
+    const auto fetch = m_fetches.constFind(key);
+    if (fetch == m_fetches.cend())
+        return;
+    // A copy: a progress block may cancel its own load, which changes the list.
+    const QList<Waiter> waiters = fetch->waiters;
+    for (const Waiter &waiter : waiters) {
+        if (waiter.progress && !waiter.state->cancelled)
+            waiter.progress(received, expected);
+    }
 }
 
 void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)

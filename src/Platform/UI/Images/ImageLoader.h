@@ -44,6 +44,9 @@ public:
     Q_DECLARE_FLAGS(Options, Option)
 
     using Completion = std::function<void(const ImageLoadResult &result)>;
+    // Bytes received so far and expected in all (-1 when the server does not say); called only
+    // while the image is downloaded.
+    using Progress = std::function<void(qint64 received, qint64 expected)>;
 
     struct Settings
     {
@@ -70,7 +73,7 @@ public:
 
     // Without RetryFailed, a URL whose earlier load failed fails again at once.
     ImageLoadOperation load(const QUrl &url, const ImageDecoder::Target &target, Options options,
-                            Completion completion);
+                            Completion completion, Progress progress = {});
     // What a load would find in memory right now; a null image otherwise.
     Image cachedImage(const QUrl &url, const ImageDecoder::Target &target) const;
     // The image the disk cache holds under a key, decoded at full size on the calling thread (a
@@ -91,6 +94,7 @@ private:
         ImageDecoder::Target target;
         Completion completion;
         std::shared_ptr<ImageLoadOperation::State> state;
+        Progress progress;
     };
     struct Fetch
     {
@@ -103,6 +107,7 @@ private:
     void startFetch(const QString &key, const QUrl &url);
     void onDiskRead(const QString &key, const QByteArray &data);
     void startDownload(const QString &key, Fetch &fetch);
+    void onDownloadProgress(const QString &key, qint64 received, qint64 expected);
     void onDownloadFinished(const QString &key, QNetworkReply *reply);
     void onDownloadChecked(const QString &key, const QByteArray &data, bool decodable);
     void decodeForWaiters(const QString &key, const QByteArray &data, ImageLoadResult::Source source);

@@ -1,8 +1,11 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
+#include "Core/Config/WXLibrary.h"
 #include "Core/Model/JurvanUser.h"
+#include "Vendors/Weibo/SinaWeibo.h"
 
 #include <functional>
 
@@ -70,6 +73,20 @@ TEST_F(JurvanSDLibrarySessionTest, SignOutLeavesAnAnonymousUserWithoutTokenAndEn
     EXPECT_EQ(posted.names, (QStringList{WeiboStatusNotice::Name, VIPStatus::ChangedNotification}));
     EXPECT_FALSE(posted.objects.first().isValid());
     EXPECT_FALSE(JurvanAppStatus::sharedInstance().userColumns.isEmpty()) << "the reply's columns";
+}
+
+TEST_F(JurvanSDLibrarySessionTest, SignOutEndsTheMicroblogSessionAndClearsTheWeChatRecord)
+{
+    signIn(QStringLiteral("aming"));
+    const auto microblog = JurvanAppDelegateServices::current()->sinaweibo();
+    microblog->setAuthData({QStringLiteral("sina-access"), {}, QStringLiteral("1404376560"), {}});
+    WXLibrary::wirteObject(QVariantMap{{"access_token", "wx-access"}});
+
+    logOut();
+
+    EXPECT_TRUE(microblog->authData().isEmpty());
+    EXPECT_TRUE(WXLibrary::hasWroteObject()) << "an archive of nothing";
+    EXPECT_FALSE(WXLibrary::wroteObject().isValid());
 }
 
 TEST_F(JurvanSDLibrarySessionTest, AFailedSignOutKeepsTheUserButStillEndsVip)

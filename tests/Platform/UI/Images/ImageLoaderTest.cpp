@@ -215,3 +215,26 @@ TEST_F(ImageLoaderTest, StoredImageIsFoundInMemoryAndOnDisk)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cleared; }, 2000));
     EXPECT_FALSE(loader->diskCache().contains("share-thumb"));
 }
+
+namespace {
+
+// Progress is heard while the image comes over the network, and only then.
+TEST_F(ImageLoaderTest, ProgressIsReportedForTheDownloadOnly)
+{
+    const qint64 size = LoopbackImageServer::jpeg({1600, 1200}).size();
+    QList<QPair<qint64, qint64>> reports;
+    std::optional<ImageLoadResult> result;
+    const auto progress = [&](qint64 received, qint64 expected) { reports.append({received, expected}); };
+    loader->load(server.url("/photo.jpg"), Thumbnail, {}, [&](const ImageLoadResult &r) { result = r; }, progress);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), qMakePair(size, size));
+
+    reports.clear();
+    result.reset();
+    loader->load(server.url("/photo.jpg"), Thumbnail, {}, [&](const ImageLoadResult &r) { result = r; }, progress);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    EXPECT_TRUE(reports.isEmpty()) << "a memory hit";
+}
+
+} // namespace

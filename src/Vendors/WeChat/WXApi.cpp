@@ -1,0 +1,49 @@
+#include "Vendors/WeChat/WXApi.h"
+
+#include "Vendors/WeChat/WXApiStandIn.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex &libraryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<WXApiLibrary> &installedLibrary()
+{
+    static std::shared_ptr<WXApiLibrary> library = std::make_shared<WXApiStandIn>();
+    return library;
+}
+
+} // namespace
+
+bool WXApi::registerApp(const QString &appKey)
+{
+    return library()->registerApp(appKey);
+}
+
+bool WXApi::isWXAppInstalled()
+{
+    return library()->isWXAppInstalled();
+}
+
+bool WXApi::isWXAppSupportApi()
+{
+    return library()->isWXAppSupportApi();
+}
+
+std::shared_ptr<WXApiLibrary> WXApi::library()
+{
+    QMutexLocker lock(&libraryMutex());
+    return installedLibrary();
+}
+
+void WXApi::install(std::shared_ptr<WXApiLibrary> library)
+{
+    QMutexLocker lock(&libraryMutex());
+    installedLibrary() = library ? std::move(library) : std::make_shared<WXApiStandIn>();
+}
