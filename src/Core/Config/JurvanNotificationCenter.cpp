@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,24 @@ qint64 wholeNumberOf(const QJsonValue &value)
     if (value.isDouble())
         return JsonNumber::toInt64(value.toDouble());
     return RecordReader::integerValue(value.toString());
+}
+
+// Counts come from the server: a sum or difference beyond 64 bits stops at the limit instead of
+// overflowing.
+qint64 saturatedSum(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+qint64 saturatedDifference(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (qSubOverflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return difference;
 }
 
 // The column lists exist once a column reply was taken; a tab-bar app may have no main column.
@@ -111,7 +130,7 @@ qint64 JurvanNotificationCenter::newTasksCountInCountsInfo(const QJsonObject &co
     qint64 sum = 0;
     const QJsonObject tasks = part(countsInfo, tasksKey);
     for (auto it = tasks.begin(); it != tasks.end(); ++it)
-        sum += RecordReader::integerValue(JurvanAPIUtil::stringOrNilOfData(it.value()));
+        sum = saturatedSum(sum, RecordReader::integerValue(JurvanAPIUtil::stringOrNilOfData(it.value())));
     return sum;
 }
 
@@ -204,10 +223,11 @@ qint64 JurvanNotificationCenter::badgeNumberOfClip(const QString &clipId) const
         return newTasksCountInCountsInfo(m_latest);
     const QJsonObject contrib = part(m_latest, contribKey);
     if (clipId == ContribNoticesClipId)
-        return wholeNumberOf(contrib.value(QStringLiteral("comment")))
-            + wholeNumberOf(contrib.value(QStringLiteral("star")))
-            + wholeNumberOf(contrib.value(QStringLiteral("reply")));
-    return wholeNumberOf(part(m_latest, countKey).value(clipId)) - wholeNumberOf(part(m_base, countKey).value(clipId));
+        return saturatedSum(saturatedSum(wholeNumberOf(contrib.value(QStringLiteral("comment"))),
+                                         wholeNumberOf(contrib.value(QStringLiteral("star")))),
+                            wholeNumberOf(contrib.value(QStringLiteral("reply"))));
+    return saturatedDifference(wholeNumberOf(part(m_latest, countKey).value(clipId)),
+                               wholeNumberOf(part(m_base, countKey).value(clipId)));
 }
 
 void JurvanNotificationCenter::setClipToLatest(const QString &clipId)

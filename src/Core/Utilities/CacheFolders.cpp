@@ -17,6 +17,10 @@ bool CacheFolders::removeFolder(const QString &name)
 
 void CacheFolders::removeFoldersContaining(const QString &text)
 {
+    // Every name contains the empty text; a folder name that could not be made must not match
+    // all of Caches.
+    if (text.isEmpty())
+        return;
     QStringList names;
     walk(pf::AppFolders::cachesPath(), false, [&](const QFileInfo &entry) {
         if (entry.isDir() && entry.fileName().contains(text) && !names.contains(entry.fileName()))

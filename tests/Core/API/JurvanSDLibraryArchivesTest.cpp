@@ -137,6 +137,22 @@ TEST_F(JurvanSDLibraryArchivesTest, ClearingEmptiesTheUserClearableCachesOnly)
     EXPECT_EQ(result, (QVariantMap{{QStringLiteral("data"), QStringLiteral("")}, {QStringLiteral("userInfo"), QStringLiteral("settings")}}));
 }
 
+TEST_F(JurvanSDLibraryArchivesTest, ClearingUnderAnAppIdThatNamesNoFolderKeepsEveryOtherFolder)
+{
+    context->appIdValue = QStringLiteral("a/b");
+    const QStringList kept{"yx_ServiceProviders", "yx_articles", "other_articles", "ImageCache"};
+    for (const QString &name : kept)
+        fillFolder(name);
+    QVariantMap result;
+    QObject target;
+
+    JurvanSDLibrary::clearCacheWithTarget(&target, [&](const QVariantMap &r) { result = r; }, QVariant(), false);
+    ASSERT_TRUE(waitUntil([&] { return !result.isEmpty(); }));
+
+    for (const QString &name : kept)
+        EXPECT_TRUE(holdsEntry(name)) << name.toStdString();
+}
+
 TEST_F(JurvanSDLibraryArchivesTest, TheImageLoadersDiskCacheIsClearedOnlyWhenAsked)
 {
     for (const bool clearImages : {false, true}) {

@@ -10,6 +10,8 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
+#include <limits>
+
 namespace {
 
 using coretest::object;
@@ -214,6 +216,22 @@ TEST_F(JurvanNotificationCenterTest, BadgesCountWhatIsNewAndTasksSumTheirTexts)
     store->setTaskMessageHasRead("5");
     EXPECT_FALSE(store->hasNewMessageOfTask("5"));
     EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(JurvanNotificationCenterTest, BadgesBeyondSixtyFourBitsStopAtTheLimit)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QJsonObject base = counts("1", 1, 0);
+    base.insert("count", object(R"({"101": -9223372036854775808, "102": 9223372036854775807})"));
+    QJsonObject latest = withPart(counts("2", 2, 0), "tasks", R"({"5": "9223372036854775807", "6": "1"})");
+    latest = withPart(latest, "contrib", R"({"comment": "9223372036854775807", "star": 1, "reply": 1})");
+    latest.insert("count", object(R"({"101": 9223372036854775807, "102": -9223372036854775808})"));
+    const auto store = storeWith(base, latest);
+
+    EXPECT_EQ(store->badgeNumberOfClip("1005"), largest);
+    EXPECT_EQ(store->badgeNumberOfClip("1003"), largest);
+    EXPECT_EQ(store->badgeNumberOfClip("101"), largest);
+    EXPECT_EQ(store->badgeNumberOfClip("102"), std::numeric_limits<qint64>::min());
 }
 
 TEST_F(JurvanNotificationCenterTest, AConversationRowIsNewWhileItsTaskHasUnreadMessages)
