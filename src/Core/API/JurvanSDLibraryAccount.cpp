@@ -60,11 +60,23 @@ QString loggedInIdOf(const std::shared_ptr<JurvanUser> &user)
     return user && !user->isAnoymous ? user->userId : QString();
 }
 
+// Archives written before the token moved to the secret store hold it in the clear: move it
+// there (unless the store already has one) and store the user again without it.
+void moveArchivedTokenToSecretStore(const std::shared_ptr<JurvanUser> &user)
+{
+    if (SecretStore::shared().secret(currentUserTokenKey).isEmpty())
+        SecretStore::shared().setSecret(currentUserTokenKey, user->userToken);
+    defaults().setObject(pf::KeyedArchiver::archivedData(user), userKey);
+}
+
 std::shared_ptr<JurvanUser> readStoredUser()
 {
     auto user = pf::KeyedUnarchiver::unarchivedObject<JurvanUser>(defaults().dataForKey(userKey));
-    if (user)
-        user->userToken = SecretStore::shared().secret(currentUserTokenKey);
+    if (!user)
+        return user;
+    if (!user->userToken.isEmpty())
+        moveArchivedTokenToSecretStore(user);
+    user->userToken = SecretStore::shared().secret(currentUserTokenKey);
     return user;
 }
 

@@ -6,6 +6,8 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QDirIterator>
@@ -98,6 +100,34 @@ TEST_F(JurvanSDLibraryAccountTest, SecretsStayOutOfTheDefaultsInAnOwnerOnlyFile)
     EXPECT_EQ(QFileInfo(secrets).permissions() & others, QFileDevice::Permissions());
     EXPECT_EQ(QFileInfo(QFileInfo(secrets).path()).permissions() & others, QFileDevice::Permissions());
     EXPECT_TRUE(QFileInfo(secrets).permissions().testFlag(QFileDevice::ReadOwner));
+}
+
+// A user as older builds archived it: with its own token in the archive.
+class ArchivedWithToken : public JurvanUser
+{
+public:
+    void encodeWithCoder(pf::KeyedArchiver &coder) const override
+    {
+        JurvanUser::encodeWithCoder(coder);
+        coder.encodeString(QStringLiteral("userToken"), userToken);
+    }
+};
+
+TEST_F(JurvanSDLibraryAccountTest, TokenOfAnOlderUserArchiveMovesToTheSecretStore)
+{
+    auto older = std::make_shared<ArchivedWithToken>();
+    older->userId = "9";
+    older->userToken = "own-token-9";
+    pf::UserDefaults::standardUserDefaults().setObject(pf::KeyedArchiver::archivedData(older), "user");
+    settle();
+
+    EXPECT_EQ(Account::getCurrentUser()->userToken, "own-token-9");
+    pf::UserDefaults::standardUserDefaults().synchronize();
+    SecretStore::shared().waitForPendingSaves();
+    settle();
+    EXPECT_FALSE(fileBytesUnder(pf::AppFolders::preferencesPath()).contains("own-token-9"));
+    relaunch();
+    EXPECT_EQ(Account::getCurrentUser()->userToken, "own-token-9");
 }
 
 TEST_F(JurvanSDLibraryAccountTest, EmptyTokenIsAnsweredUntilTheNextLaunch)
