@@ -1,9 +1,9 @@
 #include "Core/API/JurvanSDLibraryProfile.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanDeferredUpload.h"
 #include "Core/API/JurvanPagingCursor.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Model/JurvanActivity.h"
 #include "Core/Model/JurvanPost.h"
@@ -116,7 +116,7 @@ Self::OperationPtr Self::executeChangeUserName(const QString &name, const QStrin
 Self::OperationPtr Self::executeUserDescription(const QString &desc, const QVariant &userInfo,
                                                 LegacyCompletion completion)
 {
-    return legacyPOST(QStringLiteral("user/updateDesc"), JurvanParameters::given({{QStringLiteral("desc"), desc}}),
+    return legacyPOST(QStringLiteral("user/updateDesc"), FacadeParameters::withoutNil({{QStringLiteral("desc"), desc}}),
                       resultOnly(QStringLiteral("Update user description error!"), userInfo), std::move(completion));
 }
 
@@ -152,7 +152,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
                                                LegacyCompletion completion)
 {
     return legacyGET(
-        QStringLiteral("user/info"), JurvanParameters::given({{QStringLiteral("userId"), userId}}),
+        QStringLiteral("user/info"), FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
         [userInfo](const QJsonValue &reply, QVariantMap &result) {
             if (auto user = JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
@@ -167,7 +167,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
 Self::OperationPtr Self::getContribActivityWithOffset(const QString &offset, const QVariant &,
                                                       LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/activity"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("contrib/activity"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertActivities, std::move(completion));
 }
 
@@ -196,14 +196,14 @@ Self::OperationPtr Self::executeContribRemoveBlockWithUserId(const QString &user
 Self::OperationPtr Self::getContribBlockListWithOffset(const QString &offset, const QVariant &,
                                                        LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/listBlock"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("contrib/listBlock"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertBlockList, std::move(completion));
 }
 
 Self::OperationPtr Self::getFollowingOfUser(const QString &userId, CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/follows"),
-                                       JurvanParameters::given({{QStringLiteral("userId"), userId}}),
+                                       FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
                                        std::move(completion));
 }
 

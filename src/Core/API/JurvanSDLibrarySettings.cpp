@@ -1,7 +1,7 @@
 #include "Core/API/JurvanSDLibrarySettings.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -88,7 +88,7 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
 Self::OperationPtr Self::userClickWithType(const QString &type, const QString &num, const QVariantMap &params,
                                            CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
     parameters.insert(params);
     return client().POSTOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }
