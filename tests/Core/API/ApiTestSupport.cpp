@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTcpServer>
 
+#include <gtest/gtest.h>
+
 namespace apitest {
 
 ScopedClientContext::ScopedClientContext() : m_context(std::make_shared<TestClientContext>())
@@ -48,6 +50,42 @@ WelmHTTPRequestOperationManager::ResultBlock Result::block()
 bool Result::waitForCall(int timeoutMilliseconds) const
 {
     return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
+}
+
+JurvanSDLibraryBase::LegacyCompletion LegacyAnswer::block()
+{
+    return [this](const QVariantMap &received) {
+        ++calls;
+        result = received;
+        onMainThread = onMainThread && pf::MainQueue::isMainThread();
+    };
+}
+
+bool LegacyAnswer::waitForCall(int timeoutMilliseconds) const
+{
+    return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
+}
+
+bool LegacyAnswer::waitForOne()
+{
+    const bool called = waitForCall();
+    processEventsFor(30);
+    return called && calls == 1;
+}
+
+std::optional<pf::Error> LegacyAnswer::error() const
+{
+    const QVariant value = errorValue();
+    if (!value.canConvert<pf::Error>())
+        return std::nullopt;
+    return value.value<pf::Error>();
+}
+
+sample::RecordedRequest lastTo(LocalServer &server, const QString &path)
+{
+    const auto request = server.requests().lastTo(path);
+    EXPECT_TRUE(request) << path.toStdString();
+    return request.value_or(sample::RecordedRequest());
 }
 
 RouteFolder::RouteFolder(const QMap<QString, QByteArray> &routes)

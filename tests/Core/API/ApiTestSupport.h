@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Core/API/JurvanSDLibraryBase.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/API/WelmHTTPRequestOperationManager.h"
 #include "Platform/Foundation/Error.h"
+#include "support/LocalServer.h"
 
 #include <QJsonValue>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -77,6 +81,27 @@ struct Result
     WelmHTTPRequestOperationManager::ResultBlock block();
     bool waitForCall(int timeoutMilliseconds = 5000) const;
 };
+
+// What a result-dictionary (legacy) completion received, and how.
+struct LegacyAnswer
+{
+    int calls = 0;
+    QVariantMap result;
+    bool onMainThread = true;
+
+    JurvanSDLibraryBase::LegacyCompletion block();
+    bool waitForCall(int timeoutMilliseconds = 5000) const;
+    // Waits for the first call, then a little longer to see that no second one follows.
+    bool waitForOne();
+    // Whatever stands under "error": an error value or a text to show.
+    QVariant errorValue() const { return result.value(JurvanSDLibraryBase::ErrorKey); }
+    // The error value under "error"; nil when there is none (or it is a text).
+    std::optional<pf::Error> error() const;
+    template <class T> T data() const { return result.value(JurvanSDLibraryBase::DataKey).value<T>(); }
+};
+
+// The last request the server got for the path (none: an empty record and a test failure).
+sample::RecordedRequest lastTo(LocalServer &server, const QString &path);
 
 // A data folder for a LocalServer that serves only the given routes ("api/x" -> reply file).
 class RouteFolder

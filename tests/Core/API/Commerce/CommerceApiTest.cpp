@@ -74,9 +74,7 @@ apitest::Completion CommerceApiTest::run(const Call &call)
 
 sample::RecordedRequest CommerceApiTest::lastTo(const QString &path)
 {
-    const auto request = server.requests().lastTo(path);
-    EXPECT_TRUE(request) << path.toStdString();
-    return request.value_or(sample::RecordedRequest());
+    return apitest::lastTo(server, path);
 }
 
 sample::RecordedRequest CommerceApiTest::sentBy(const Call &call, const QString &path)

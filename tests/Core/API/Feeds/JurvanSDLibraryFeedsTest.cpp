@@ -40,7 +40,7 @@ class JurvanSDLibraryFeedsTest : public FeedsApiTest
 protected:
     QVariantMap fetch(const Call &call)
     {
-        Answer answer;
+        apitest::LegacyAnswer answer;
         call(answer.block());
         EXPECT_TRUE(answer.waitForOne());
         EXPECT_TRUE(answer.onMainThread);

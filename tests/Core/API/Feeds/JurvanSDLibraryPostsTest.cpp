@@ -25,7 +25,7 @@ class JurvanSDLibraryPostsTest : public FeedsApiTest
 protected:
     QVariantMap fetch(const Call &call)
     {
-        Answer answer;
+        apitest::LegacyAnswer answer;
         call(answer.block());
         EXPECT_TRUE(answer.waitForOne());
         EXPECT_TRUE(answer.onMainThread);
