@@ -88,6 +88,19 @@ sample::RecordedRequest lastTo(LocalServer &server, const QString &path)
     return request.value_or(sample::RecordedRequest());
 }
 
+QJsonObject signInReply(LocalServer &server, const QString &username)
+{
+    WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
+    Completion answer;
+    const QVariantMap account{{QStringLiteral("username"), username},
+                              {QStringLiteral("password"), QStringLiteral("yunxi123")}};
+    login.POSTOperationOfPath(QStringLiteral("login/check"), account, answer.block());
+    const bool answered = answer.waitForCall();
+    login.clearConnectionCache();
+    EXPECT_TRUE(answered) << "no sign-in reply for " << username.toStdString();
+    return answered ? answer.reply.toObject() : QJsonObject();
+}
+
 RouteFolder::RouteFolder(const QMap<QString, QByteArray> &routes)
 {
     for (auto it = routes.cbegin(); it != routes.cend(); ++it) {

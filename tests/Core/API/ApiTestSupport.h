@@ -6,6 +6,7 @@
 #include "Platform/Foundation/Error.h"
 #include "support/LocalServer.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
 #include <QString>
@@ -102,6 +103,10 @@ struct LegacyAnswer
 
 // The last request the server got for the path (none: an empty record and a test failure).
 sample::RecordedRequest lastTo(LocalServer &server, const QString &path);
+
+// Signs a sample account in on the server with the sample password, apart from any client under
+// test, and answers the reply ("auth", "token", "user"); an empty object when none came.
+QJsonObject signInReply(LocalServer &server, const QString &username);
 
 // A data folder for a LocalServer that serves only the given routes ("api/x" -> reply file).
 class RouteFolder

@@ -48,14 +48,7 @@ CommerceApiTest::~CommerceApiTest()
 
 void CommerceApiTest::signIn(const QString &username)
 {
-    WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
-    apitest::Completion signedIn;
-    const QVariantMap account{{QStringLiteral("username"), username},
-                              {QStringLiteral("password"), QStringLiteral("yunxi123")}};
-    login.POSTOperationOfPath(QStringLiteral("login/check"), account, signedIn.block());
-    ASSERT_TRUE(signedIn.waitForCall());
-    login.clearConnectionCache();
-    const QJsonObject reply = signedIn.reply.toObject();
+    const QJsonObject reply = apitest::signInReply(server, username);
     ASSERT_EQ(reply.value(QStringLiteral("auth")).toInt(-1), 0);
     context->tokenValue = reply.value(QStringLiteral("token")).toString();
     JurvanSDLibrary::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);

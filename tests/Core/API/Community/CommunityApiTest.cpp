@@ -31,13 +31,7 @@ CommunityApiTest::~CommunityApiTest()
 
 void CommunityApiTest::signIn(const QString &username)
 {
-    apitest::Completion login;
-    JurvanHttpClient::sharedClient().POSTOperationOfPath(
-        QStringLiteral("/login/check"),
-        {{QStringLiteral("username"), username}, {QStringLiteral("password"), QStringLiteral("yunxi123")}},
-        login.block());
-    ASSERT_TRUE(login.waitForCall());
-    const QString token = login.reply[QStringLiteral("token")].toString();
+    const QString token = apitest::signInReply(server, username).value(QStringLiteral("token")).toString();
     ASSERT_FALSE(token.isEmpty()) << username.toStdString();
     context->tokenValue = token;
     server.requests().clear();

@@ -9,8 +9,6 @@
 #include "Core/Model/JurvanPost.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 
 namespace feedstest {
@@ -50,11 +48,7 @@ LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
 
 void FeedsApiTest::signIn(const QString &username)
 {
-    httplib::Client http("127.0.0.1", server.port());
-    const auto response
-        = http.Post("/login/check", httplib::Params{{"username", username.toStdString()}, {"password", "yunxi123"}});
-    ASSERT_TRUE(response);
-    const QString token = coretest::json(QByteArray::fromStdString(response->body))[QStringLiteral("token")].toString();
+    const QString token = apitest::signInReply(server, username).value(QStringLiteral("token")).toString();
     ASSERT_FALSE(token.isEmpty());
     JurvanSDLibraryAccount::setToken(token);
 }
