@@ -73,6 +73,17 @@ bool LegacyAnswer::waitForOne()
     return called && calls == 1;
 }
 
+LegacyAnswer LegacyAnswer::once(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call)
+{
+    LegacyAnswer answer;
+    call(answer.block());
+    EXPECT_TRUE(answer.waitForCall());
+    processEventsFor(30);
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_TRUE(answer.onMainThread);
+    return answer;
+}
+
 std::optional<pf::Error> LegacyAnswer::error() const
 {
     const QVariant value = errorValue();

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -99,6 +100,9 @@ struct LegacyAnswer
     // The error value under "error"; nil when there is none (or it is a text).
     std::optional<pf::Error> error() const;
     template <class T> T data() const { return result.value(JurvanSDLibraryBase::DataKey).value<T>(); }
+
+    // Runs the call and expects exactly one answer, on the main queue.
+    static LegacyAnswer once(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call);
 };
 
 // The last request the server got for the path (none: an empty record and a test failure).

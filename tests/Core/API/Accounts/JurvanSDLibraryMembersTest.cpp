@@ -30,15 +30,9 @@ protected:
     using AccountCallsTest::AccountCallsTest;
 
     // Runs a legacy member call and waits for its one result.
-    LegacyAnswer run(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call)
+    static LegacyAnswer run(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call)
     {
-        LegacyAnswer outcome;
-        call(outcome.block());
-        EXPECT_TRUE(outcome.waitForCall());
-        processEventsFor(20);
-        EXPECT_EQ(outcome.calls, 1);
-        EXPECT_TRUE(outcome.onMainThread);
-        return outcome;
+        return LegacyAnswer::once(call);
     }
 
     static QString archivePath(int kind, const QString &name)
