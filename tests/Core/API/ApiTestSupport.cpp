@@ -99,6 +99,16 @@ sample::RecordedRequest lastTo(LocalServer &server, const QString &path)
     return request.value_or(sample::RecordedRequest());
 }
 
+QList<QPair<QString, QString>> sentFields(const sample::RecordedRequest &request)
+{
+    QList<QPair<QString, QString>> fields = request.query + request.form;
+    for (const sample::RecordedPart &part : request.parts) {
+        if (part.fileName.isEmpty())
+            fields.append({part.name, QString::fromUtf8(part.data)});
+    }
+    return fields;
+}
+
 QJsonObject signInReply(LocalServer &server, const QString &username)
 {
     WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));

@@ -8,7 +8,9 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -107,6 +109,10 @@ struct LegacyAnswer
 
 // The last request the server got for the path (none: an empty record and a test failure).
 sample::RecordedRequest lastTo(LocalServer &server, const QString &path);
+
+// Every text parameter the request carried, in the order sent: query, form body, then the
+// multipart text fields (file parts left out).
+QList<QPair<QString, QString>> sentFields(const sample::RecordedRequest &request);
 
 // Signs a sample account in on the server with the sample password, apart from any client under
 // test, and answers the reply ("auth", "token", "user"); an empty object when none came.

@@ -44,14 +44,8 @@ protected:
     static Params paramsOf(const sample::RecordedRequest &request)
     {
         Params params;
-        for (const auto &pair : request.query)
-            params[pair.first] = pair.second;
-        for (const auto &pair : request.form)
-            params[pair.first] = pair.second;
-        for (const auto &part : request.parts) {
-            if (part.fileName.isEmpty())
-                params[part.name] = QString::fromUtf8(part.data);
-        }
+        for (const auto &[name, value] : apitest::sentFields(request))
+            params[name] = value;
         return params;
     }
 

@@ -44,11 +44,7 @@ sample::RecordedRequest CommunityApiTest::lastTo(const QString &path)
 
 Pairs CommunityApiTest::parametersOf(const sample::RecordedRequest &request)
 {
-    Pairs pairs = request.query + request.form;
-    for (const sample::RecordedPart &part : request.parts) {
-        if (part.fileName.isEmpty())
-            pairs.append({part.name, QString::fromUtf8(part.data)});
-    }
+    Pairs pairs = apitest::sentFields(request);
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
