@@ -13,24 +13,19 @@ namespace {
 
 using Self = JurvanSDLibraryDiscover;
 
-QVariant errorValue(const QString &sentence)
-{
-    return QVariant::fromValue(Self::unsucceedError(sentence));
-}
-
 void convertDiscoverTypes(const QJsonValue &reply, QVariantMap &result)
 {
     if (const auto kinds = RecordLists::listWithArray<JurvanDiscover>(reply))
         result.insert(Self::DataKey, QVariant::fromValue(*kinds));
     else
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get discover types error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover types error!")));
 }
 
 void convertDiscoverUsers(const QJsonValue &reply, QVariantMap &result)
 {
     const auto users = RecordLists::listWithArray<JurvanUser>(reply[QStringLiteral("items")]);
     if (!users) {
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get discover users error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover users error!")));
         return;
     }
     result.insert(Self::DataKey, QVariant::fromValue(*users));

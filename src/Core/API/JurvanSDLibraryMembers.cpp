@@ -150,7 +150,7 @@ void JurvanSDLibraryMembers::passwordChanged(const QJsonValue &reply, QVariantMa
     } else if (message.isString() && !message.toString().isEmpty()) {
         result.insert(ErrorKey, message.toString());
     } else {
-        result.insert(ErrorKey, QVariant::fromValue(unsucceedError(description)));
+        result.insert(ErrorKey, unsucceedErrorValue(description));
     }
 }
 
@@ -189,7 +189,7 @@ void JurvanSDLibraryMembers::socialAccountBound(const QJsonValue &reply, QVarian
     const auto user = JurvanUser::fromDictionary(userData);
     const QString token = JurvanAPIUtil::stringOrNilOfData(reply[tokenKey]);
     if (!isUsableAccount(user, token)) {
-        result.insert(ErrorKey, QVariant::fromValue(unsucceedError(socialBindingDescription)));
+        result.insert(ErrorKey, unsucceedErrorValue(socialBindingDescription));
         return;
     }
     if (user->phoneNumber.isEmpty() && !phoneNumber.isEmpty())

@@ -20,11 +20,6 @@ using Self = JurvanSDLibraryProfile;
 
 const QString itemsKey = QStringLiteral("items");
 
-QVariant errorValue(const QString &sentence)
-{
-    return QVariant::fromValue(Self::unsucceedError(sentence));
-}
-
 QString nameChangeRefusal(const std::optional<double> &result)
 {
     if (result == 2)
@@ -50,7 +45,7 @@ Self::LegacyConverter resultOnly(const QString &failure, const QVariant &userInf
 {
     return [failure, userInfo](const QJsonValue &reply, QVariantMap &result) {
         if (!JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply))
-            result.insert(Self::ErrorKey, errorValue(failure));
+            result.insert(Self::ErrorKey, Self::unsucceedErrorValue(failure));
         if (userInfo.isValid())
             result.insert(Self::UserInfoKey, userInfo);
     };
@@ -72,7 +67,7 @@ void convertActivities(const QJsonValue &reply, QVariantMap &result)
 {
     const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[itemsKey]);
     if (!items) {
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get contrib activity error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib activity error!")));
         return;
     }
     const QJsonValue users = reply[QStringLiteral("users")];
@@ -97,7 +92,7 @@ void convertBlockList(const QJsonValue &reply, QVariantMap &result)
     if (users)
         result.insert(Self::DataKey, QVariant::fromValue(*users));
     else
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get contrib block list error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib block list error!")));
 }
 
 } // namespace
@@ -157,7 +152,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
             if (auto user = JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
             else
-                result.insert(ErrorKey, errorValue(QStringLiteral("Get user info error!")));
+                result.insert(ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get user info error!")));
             if (userInfo.isValid())
                 result.insert(UserInfoKey, userInfo);
         },

@@ -65,7 +65,7 @@ void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion comple
                 JurvanAppStatus::sharedInstance().userSettings = settings;
             else
                 result.insert(ErrorKey,
-                              QVariant::fromValue(unsucceedError(QStringLiteral("Save user settings error!"))));
+                              unsucceedErrorValue(QStringLiteral("Save user settings error!")));
         },
         std::move(completion));
 }
@@ -78,7 +78,7 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
             result.insert(DataKey, QVariant(reply));
             if (isRefused(reply))
                 result.insert(ErrorKey,
-                              QVariant::fromValue(unsucceedError(QStringLiteral("Get user settings error!"))));
+                              unsucceedErrorValue(QStringLiteral("Get user settings error!")));
             else
                 JurvanAppStatus::sharedInstance().userSettings = reply.toObject();
         },

@@ -79,7 +79,7 @@ void convertMessages(const QJsonValue &reply, QVariantMap &result)
     const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[itemsKey]);
     if (!messages) {
         result.insert(Self::ErrorKey,
-                      QVariant::fromValue(Self::unsucceedError(QStringLiteral("Get my messages error!"))));
+                      Self::unsucceedErrorValue(QStringLiteral("Get my messages error!")));
         return;
     }
     result.insert(Self::DataKey, QVariant::fromValue(*messages));
