@@ -1,10 +1,11 @@
 #include "Core/API/JurvanSDLibraryMembers.h"
 
+#include "Core/API/FacadeParameters.h"
+#include "Core/API/HomeFeedReply.h"
+#include "Core/API/HomeFeedStore.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryColumns.h"
-#include "Core/API/HomeFeedReply.h"
-#include "Core/API/HomeFeedStore.h"
 #include "Core/API/MemberReplyCode.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
@@ -157,12 +158,10 @@ void JurvanSDLibraryMembers::passwordChanged(const QJsonValue &reply, QVariantMa
 QVariantMap JurvanSDLibraryMembers::bindingParameters(const QString &phoneNumber, const QString &password,
                                                       const QString &authCode, const QString &nickName)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, phoneNumber, phoneKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, password, passwordKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, authCode, codeKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, nickName, nickKey);
-    return parameters;
+    return FacadeParameters::withoutNil({{phoneKey, phoneNumber},
+                                         {passwordKey, password},
+                                         {codeKey, authCode},
+                                         {nickKey, nickName}});
 }
 
 JurvanSDLibraryMembers::OperationPtr JurvanSDLibraryMembers::executeBindingSocialWithPhoneNumber(
