@@ -6,7 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-// Parameter dictionaries written as lists of wire key and value.
+// Parameter dictionaries written as (wire key, value) lists in the order the calls document them.
+// Nil is a null QString; the empty text is a value and is sent.
 class FacadeParameters
 {
 public:

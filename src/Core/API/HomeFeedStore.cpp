@@ -6,6 +6,7 @@
 #include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
+#include "Core/API/JurvanPagingCursor.h"
 #include "Core/API/JurvanSDLibraryBase.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -39,7 +40,7 @@ void HomeFeedStore::keepArticles(const QString &offset, const HomeFeedReply &pag
         status.userArticles.clear();
     status.userArticles.append(*page.articles);
     // A page without a cursor is the last one: "(null)" would be sent back as an offset.
-    status.feedsNext = page.next ? JsonNumber::text(*page.next) : EndCursor;
+    status.feedsNext = page.next ? JsonNumber::text(*page.next) : JurvanPagingCursor::EndCursor;
     FeedArchive::write(FeedArchive::path(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::UserFeeds),
                        CodingList::toVariantList(status.userArticles));
     auto &defaults = pf::UserDefaults::standardUserDefaults();

@@ -15,9 +15,6 @@ struct HomeFeedReply;
 class HomeFeedStore
 {
 public:
-    // Kept in place of a cursor when a page names none, so that paging stops there.
-    static inline const QString EndCursor = QStringLiteral("-1");
-
     HomeFeedStore() = delete;
 
     static QVariantMap keep(const QString &offset, const std::optional<pf::Error> &error, const HomeFeedReply &page);

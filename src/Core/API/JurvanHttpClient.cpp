@@ -3,43 +3,21 @@
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/API/WelmClientContext.h"
+#include "Core/API/WelmPlatformClientDefaults.h"
 #include "Core/API/WelmUserAgent.h"
 #include "Vendors/DeviceFingerprint/DeviceFingerprintStandIn.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
-
-namespace {
-
-// A text header that is sent only when it has a value: absent, never empty.
-QString nullWhenEmpty(const QString &value)
-{
-    return value.isEmpty() ? QString() : value;
-}
-
-} // namespace
 
 JurvanHttpClient::JurvanHttpClient(const QUrl &baseURL)
     : WelmHTTPRequestOperationManager(normalizedBaseURL(baseURL)),
       m_fingerprint(std::make_shared<DeviceFingerprintStandIn>())
 {
-    auto serializer = WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
-    serializer->setChecksVipHeader(true);
-    setResponseSerializer(std::move(serializer));
-    setDefaultHeaders();
-}
-
-void JurvanHttpClient::setDefaultHeaders()
-{
+    setResponseSerializer(WelmPlatformClientDefaults::responseSerializer());
+    WelmPlatformClientDefaults::setHeaders(*this);
     const auto context = WelmClientContext::current();
-    setDefaultHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
-    setDefaultHeader(QStringLiteral("UA"), defaultUserAgent());
-    setDefaultHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, deflate"));
-    setDefaultHeader(QStringLiteral("device"), JurvanAPIUtil::defaultUniqueIdentifier());
-    setDefaultHeader(QStringLiteral("app"), nullWhenEmpty(context->appId()));
-    setDefaultHeader(QStringLiteral("portal"), nullWhenEmpty(context->portalId()));
-    setDefaultHeader(QStringLiteral("bundleVersion"), QCoreApplication::applicationVersion());
-    setDefaultHeader(QStringLiteral("Ver"), nullWhenEmpty(context->buildDate()));
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("app"), context->appId());
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"), context->portalId());
 }
 
 JurvanHttpClient &JurvanHttpClient::sharedClient()
@@ -53,8 +31,8 @@ JurvanHttpClient &JurvanHttpClient::sharedClient()
 void JurvanHttpClient::refreshStateHeaders()
 {
     const auto context = WelmClientContext::current();
-    setDefaultHeader(QStringLiteral("app"), nullWhenEmpty(context->appId()));
-    setDefaultHeader(QStringLiteral("token"), nullWhenEmpty(context->userToken()));
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("app"), context->appId());
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("token"), context->userToken());
 }
 
 QUrl JurvanHttpClient::apiBaseURLForHost(const QString &host)

@@ -45,8 +45,6 @@ public:
     void setFingerprintLibrary(std::shared_ptr<const DeviceFingerprintLibrary> library);
 
 private:
-    void setDefaultHeaders();
-
     mutable QMutex m_mutex;
     QStringList m_hostArray;
     std::shared_ptr<const DeviceFingerprintLibrary> m_fingerprint;

@@ -1,5 +1,6 @@
 #include "Core/API/JurvanMultiRegionLibrary.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/PortalAPIClient.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
@@ -19,8 +20,7 @@ JurvanMultiRegionLibrary::OperationPtr JurvanMultiRegionLibrary::getRegionsWithL
 JurvanMultiRegionLibrary::OperationPtr JurvanMultiRegionLibrary::searchRegionsWithKeyword(
     const QString &keyword, const QString &lbs, const QString &offset, qint64 size, CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, keyword, QStringLiteral("keyword"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("keyword"), keyword}});
     return regionsPage(QStringLiteral("portal/search"), parameters, lbs, offset, size, std::move(completion));
 }
 

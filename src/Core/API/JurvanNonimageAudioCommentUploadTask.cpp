@@ -41,10 +41,7 @@ void JurvanNonimageAudioCommentUploadTask::audioCommentFinished(const std::share
         CommentUploadTask::postSuccess(shared_from_this(), comment);
         return;
     }
-    CommentUploadTask::postFailure(shared_from_this(),
-                                   pf::Error(JurvanUnsucceedErrorDomain, JurvanSDLibrary::UnsucceedErrorCode,
-                                             {{pf::Error::LocalizedDescriptionKey, QStringLiteral("")}}),
-                                   shown);
+    CommentUploadTask::postFailure(shared_from_this(), JurvanSDLibrary::unsucceedError(QStringLiteral("")), shown);
 }
 
 // A move that fails leaves the clip to be downloaded when it is played.

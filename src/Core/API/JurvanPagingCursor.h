@@ -8,6 +8,9 @@
 class JurvanPagingCursor
 {
 public:
+    // Kept in place of a cursor when a page names none, so that paging stops there.
+    static inline const QString EndCursor = QStringLiteral("-1");
+
     JurvanPagingCursor() = delete;
 
     // The decimal text of a number; nil for anything else.

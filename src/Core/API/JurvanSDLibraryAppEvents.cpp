@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryAppEvents.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
@@ -51,9 +52,8 @@ void JurvanSDLibraryAppEvents::userViewProduct(const QString &productId, const J
 void JurvanSDLibraryAppEvents::sendViewRecord(const QString &path, const JurvanArticle &article,
                                               const QString &productId)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, viewRecordId(article), QStringLiteral("id"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, productId, QStringLiteral("productId"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("id"), viewRecordId(article)},
+                                                                 {QStringLiteral("productId"), productId}});
     client().POSTOperationOfPath(path, parameters, {});
 }
 

@@ -4,11 +4,10 @@
 #include "Core/API/FeedArchive.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanSDLibraryContentMarkup.h"
-#include "Core/Config/PerAppKey.h"
+#include "Core/Config/PerAppSettings.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/Foundation/MainQueue.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 #include <QJsonObject>
 
@@ -88,7 +87,8 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getNoCachingArtic
 JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::likeArticle(const QString &articleId,
                                                                            const QString &itemId, ResultBlock result)
 {
-    const bool autoShare = pf::UserDefaults::standardUserDefaults().boolForKey(PerAppKey::forName(AutoShareKeyName));
+    // A like is also shared when the sharing settings' switch is on.
+    const bool autoShare = PerAppSettings::autoShare();
     return client().POSTOperationOfPathWithResultBlock(
         QStringLiteral("article/like"),
         FacadeParameters::withoutNil({{articleIdKey, articleId},

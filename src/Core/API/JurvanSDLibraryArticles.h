@@ -19,8 +19,6 @@ public:
     using ArticleBlock
         = std::function<void(const std::shared_ptr<JurvanArticle> &article, const std::optional<pf::Error> &error)>;
 
-    // The per-app switch of the sharing settings: a like is also shared when it is on.
-    static inline const QString AutoShareKeyName = QStringLiteral("UserDefaultsKey_autoShare");
     static constexpr int ArticleShareType = 1;
     static constexpr int ShopShareType = 2;
 

@@ -31,6 +31,11 @@ pf::Error JurvanSDLibraryBase::unsucceedError(const QString &description)
     return pf::Error::withDescription(JurvanUnsucceedErrorDomain, UnsucceedErrorCode, description);
 }
 
+QVariant JurvanSDLibraryBase::unsucceedErrorValue(const QString &description)
+{
+    return QVariant::fromValue(unsucceedError(description));
+}
+
 JurvanHttpClient &JurvanSDLibraryBase::client()
 {
     return JurvanHttpClient::sharedClient();

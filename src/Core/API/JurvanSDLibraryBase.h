@@ -73,6 +73,8 @@ public:
 
     // The facade's own error: JurvanUnsucceedErrorDomain, 10002, the operation's sentence.
     static pf::Error unsucceedError(const QString &description);
+    // The same, as a result dictionary holds it under ErrorKey.
+    static QVariant unsucceedErrorValue(const QString &description);
 
 protected:
     // Taken afresh for every call, so the "app" and "token" headers are current.

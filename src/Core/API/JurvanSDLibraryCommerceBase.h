@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-// The frame of the commerce areas: most of their calls carry one required id, and they share
-// the forms of their values (page sizes only when positive, switches as "1"/"0", lists joined
-// into one text only when they hold something).
+// The frame of the commerce areas: most of their calls carry one required id, and their lists
+// are joined into one text only when they hold something.
 class JurvanSDLibraryCommerceBase : public JurvanSDLibraryBase
 {
 public:
@@ -24,9 +23,6 @@ protected:
     static OperationPtr secPostWithRequired(const QString &path, const QString &key, const QString &value,
                                             CompletionBlock completion);
 
-    // "offset" when given, then "size" as decimal text when above 0.
-    static void setPage(QVariantMap &parameters, const QString &offset, qint32 size);
-    static void setSwitch(QVariantMap &parameters, bool on, const QString &key);
     static void setJoined(QVariantMap &parameters, const QStringList &list, const QString &separator,
                           const QString &key);
 };

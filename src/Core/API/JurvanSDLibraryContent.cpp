@@ -1,13 +1,13 @@
 #include "Core/API/JurvanSDLibraryContent.h"
 
-#include "Core/API/JurvanParameters.h"
+#include "Core/API/FacadeParameters.h"
 
 using Self = JurvanSDLibraryContent;
 
 Self::OperationPtr Self::getStartupWithAppendingParameters(const QString &parts, CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("app/startup"),
-                                       JurvanParameters::given({{QStringLiteral("p"), parts}}), std::move(completion));
+                                       FacadeParameters::withoutNil({{QStringLiteral("p"), parts}}), std::move(completion));
 }
 
 Self::OperationPtr Self::getLatestAppCountsWithCompletionBlock(CompletionBlock completion)
@@ -27,7 +27,7 @@ Self::OperationPtr Self::squareClickAdArticleId(const QString &articleId, const 
                                                 CompletionBlock completion)
 {
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
+        = FacadeParameters::withoutNil({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
     parameters.insert(QStringLiteral("type"), QStringLiteral("ad"));
     return client().GETOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }
@@ -35,7 +35,7 @@ Self::OperationPtr Self::squareClickAdArticleId(const QString &articleId, const 
 Self::OperationPtr Self::searchArticlesWithKeyword(const QString &keyword, const QString &clipId, const QString &size,
                                                    const QString &offset, CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("keyword"), keyword},
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("keyword"), keyword},
                                                       {QStringLiteral("size"), size},
                                                       {QStringLiteral("offset"), offset},
                                                       {QStringLiteral("clipId"), clipId}});
@@ -53,7 +53,7 @@ Self::OperationPtr Self::getIssueWithItemId(const QString &itemId, CompletionBlo
 
 Self::OperationPtr Self::changeTrade(const QString &action, const QString &itemId, CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("itemId"), itemId}});
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("itemId"), itemId}});
     parameters.insert(QStringLiteral("action"), action);
     return client().GETOperationOfPath(QStringLiteral("article/trade"), parameters, std::move(completion));
 }

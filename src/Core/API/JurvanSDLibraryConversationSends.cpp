@@ -1,7 +1,7 @@
 #include "Core/API/JurvanSDLibraryConversationSends.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanDeferredUpload.h"
-#include "Core/API/JurvanParameters.h"
 
 using Self = JurvanSDLibraryConversationSends;
 
@@ -12,7 +12,7 @@ Self::OperationPtr Self::sendPublicText(const QString &text, const QString &task
         return refuseMissingArgument(std::move(completion));
     return client().POSTOperationOfPath(
         QStringLiteral("mp/text"),
-        JurvanParameters::given(
+        FacadeParameters::withoutNil(
             {{QStringLiteral("text"), text}, {QStringLiteral("task"), task}, {QStringLiteral("after"), afterId}}),
         std::move(completion));
 }
@@ -24,7 +24,7 @@ Self::OperationPtr Self::sendPublicImageId(const QString &imageId, const QString
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(
         QStringLiteral("mp/imgId"),
-        JurvanParameters::given(
+        FacadeParameters::withoutNil(
             {{QStringLiteral("imageId"), imageId}, {QStringLiteral("task"), task}, {QStringLiteral("after"), afterId}}),
         std::move(completion));
 }
@@ -35,7 +35,7 @@ Self::OperationPtr Self::sendPublicSticker(const QString &stickerId, const QStri
     if (stickerId.isNull() || iconText.isNull() || iconDesc.isNull() || taskId.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().POSTOperationOfPath(QStringLiteral("mp/sticker"),
-                                        JurvanParameters::given({{QStringLiteral("id"), stickerId},
+                                        FacadeParameters::withoutNil({{QStringLiteral("id"), stickerId},
                                                                  {QStringLiteral("icon"), iconText},
                                                                  {QStringLiteral("text"), iconDesc},
                                                                  {QStringLiteral("task"), taskId},
@@ -50,7 +50,7 @@ Self::OperationPtr Self::sendPublicAudioURL(const QUrl &audioURL, const QString 
         return refuseMissingArgument(std::move(completion));
     return JurvanDeferredUpload::start(
         QStringLiteral("mp/audio"),
-        JurvanParameters::given(
+        FacadeParameters::withoutNil(
             {{QStringLiteral("len"), duration}, {QStringLiteral("task"), taskId}, {QStringLiteral("after"), afterId}}),
         JurvanDeferredUpload::fileAt(audioURL, QStringLiteral("file"), audioName, QStringLiteral("audio/ilbc")),
         unsucceedError(QStringLiteral("Read audio file error!")), std::move(completion));

@@ -1,6 +1,7 @@
 #include "Core/API/JurvanSDLibraryCoupons.h"
 
 #include "Core/API/FacadeParameters.h"
+#include "Core/API/JurvanRequestParameters.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::updateCouponWithCou
 {
     QVariantMap parameters =
         FacadeParameters::withoutNil({{couponIdKey, couponId}, {QStringLiteral("name"), paramName}});
-    setSwitch(parameters, paramValue, QStringLiteral("val"));
+    JurvanRequestParameters::setFlag(parameters, paramValue, QStringLiteral("val"));
     return client().GETOperationOfPath(QStringLiteral("coupon/updateParam"), parameters, std::move(completion));
 }
 
@@ -138,7 +139,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponUsersWithC
                                                                                         CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{couponIdKey, couponId}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/users"), parameters, std::move(completion));
 }
 
@@ -194,7 +195,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getClipCouponsWithC
 {
     QVariantMap parameters =
         FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId}, {QStringLiteral("tagId"), tagId}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("coupon/clip"), parameters, std::move(completion));
 }
 

@@ -1,7 +1,7 @@
 #include "Core/API/JurvanSDLibraryDiscover.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/API/WelmAppHostInfo.h"
 #include "Core/Model/JurvanDiscover.h"
@@ -13,24 +13,19 @@ namespace {
 
 using Self = JurvanSDLibraryDiscover;
 
-QVariant errorValue(const QString &sentence)
-{
-    return QVariant::fromValue(Self::unsucceedError(sentence));
-}
-
 void convertDiscoverTypes(const QJsonValue &reply, QVariantMap &result)
 {
     if (const auto kinds = RecordLists::listWithArray<JurvanDiscover>(reply))
         result.insert(Self::DataKey, QVariant::fromValue(*kinds));
     else
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get discover types error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover types error!")));
 }
 
 void convertDiscoverUsers(const QJsonValue &reply, QVariantMap &result)
 {
     const auto users = RecordLists::listWithArray<JurvanUser>(reply[QStringLiteral("items")]);
     if (!users) {
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get discover users error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover users error!")));
         return;
     }
     result.insert(Self::DataKey, QVariant::fromValue(*users));
@@ -54,7 +49,7 @@ Self::OperationPtr Self::getDiscoverTypesWithCompletionBlock(CompletionBlock com
 Self::OperationPtr Self::getDiscoverUsersWithType(const QString &type, const QString &offset, const QString &location,
                                                   const QVariant &, LegacyCompletion completion)
 {
-    const QVariantMap parameters = JurvanParameters::given(
+    const QVariantMap parameters = FacadeParameters::withoutNil(
         {{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}, {QStringLiteral("loc"), location}});
     return legacyGET(QStringLiteral("discover/users"), parameters, convertDiscoverUsers, std::move(completion));
 }
@@ -65,7 +60,7 @@ Self::OperationPtr Self::getDiscoverGroupsWithType(const QString &type, const QS
     if (type.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}});
+        = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}});
     NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("discover/groups"), parameters, std::move(completion));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
+#include "Core/API/JurvanRequestParameters.h"
 #include "Core/Model/JurvanAudioComment.h"
 
 #include <QJsonObject>
@@ -99,7 +100,7 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
                                                            {QStringLiteral("text"), text},
                                                            {QStringLiteral("images"), imageStr},
                                                            {typeKey, entityType}});
-    setSwitch(parameters, share, QStringLiteral("share"));
+    JurvanRequestParameters::setFlag(parameters, share, QStringLiteral("share"));
     return commentArticleWithParameters(parameters, std::move(completion));
 }
 

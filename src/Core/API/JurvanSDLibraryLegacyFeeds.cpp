@@ -4,6 +4,7 @@
 #include "Core/API/FeedArchive.h"
 #include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
+#include "Core/API/JurvanPagingCursor.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -23,7 +24,6 @@ pf::UserDefaults &defaults()
     return pf::UserDefaults::standardUserDefaults();
 }
 
-const QString lastPageCursor = QStringLiteral("-1");
 const QString imagesOnly = QStringLiteral("1");
 
 } // namespace
@@ -39,7 +39,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::nextPage(co
                                                                               const QString &cursor,
                                                                               LegacyTarget target)
 {
-    if (cursor == lastPageCursor) {
+    if (cursor == JurvanPagingCursor::EndCursor) {
         // The end of the list is answered without the caller's user information.
         target.userInfo = QVariant();
         completionForTarget(std::move(target))({{DataKey, QVariantList()}});

@@ -1,10 +1,11 @@
 #include "Core/API/JurvanSDLibraryMembers.h"
 
+#include "Core/API/FacadeParameters.h"
+#include "Core/API/HomeFeedReply.h"
+#include "Core/API/HomeFeedStore.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryColumns.h"
-#include "Core/API/HomeFeedReply.h"
-#include "Core/API/HomeFeedStore.h"
 #include "Core/API/MemberReplyCode.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
@@ -150,19 +151,17 @@ void JurvanSDLibraryMembers::passwordChanged(const QJsonValue &reply, QVariantMa
     } else if (message.isString() && !message.toString().isEmpty()) {
         result.insert(ErrorKey, message.toString());
     } else {
-        result.insert(ErrorKey, QVariant::fromValue(unsucceedError(description)));
+        result.insert(ErrorKey, unsucceedErrorValue(description));
     }
 }
 
 QVariantMap JurvanSDLibraryMembers::bindingParameters(const QString &phoneNumber, const QString &password,
                                                       const QString &authCode, const QString &nickName)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, phoneNumber, phoneKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, password, passwordKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, authCode, codeKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, nickName, nickKey);
-    return parameters;
+    return FacadeParameters::withoutNil({{phoneKey, phoneNumber},
+                                         {passwordKey, password},
+                                         {codeKey, authCode},
+                                         {nickKey, nickName}});
 }
 
 JurvanSDLibraryMembers::OperationPtr JurvanSDLibraryMembers::executeBindingSocialWithPhoneNumber(
@@ -189,7 +188,7 @@ void JurvanSDLibraryMembers::socialAccountBound(const QJsonValue &reply, QVarian
     const auto user = JurvanUser::fromDictionary(userData);
     const QString token = JurvanAPIUtil::stringOrNilOfData(reply[tokenKey]);
     if (!isUsableAccount(user, token)) {
-        result.insert(ErrorKey, QVariant::fromValue(unsucceedError(socialBindingDescription)));
+        result.insert(ErrorKey, unsucceedErrorValue(socialBindingDescription));
         return;
     }
     if (user->phoneNumber.isEmpty() && !phoneNumber.isEmpty())

@@ -1,6 +1,7 @@
 #include "Core/API/JurvanSDLibraryOrders.h"
 
 #include "Core/API/FacadeParameters.h"
+#include "Core/API/JurvanRequestParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
@@ -111,7 +112,7 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getOrders(const QStri
 {
     QVariantMap parameters =
         FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("status"), status}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/orders"), parameters, std::move(completion));
 }
 
@@ -137,7 +138,7 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getGroupOrders(const 
 {
     QVariantMap parameters = FacadeParameters::withoutNil(
         {{orderIdKey, orderId}, {QStringLiteral("status"), QString::number(status)}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/groupOrders"), parameters, std::move(completion));
 }
 

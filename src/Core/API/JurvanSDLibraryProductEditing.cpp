@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryProductEditing.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanRequestParameters.h"
 #include "Core/API/ProductEditParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
@@ -141,9 +142,8 @@ JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::getPr
 JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::setClipsOfProducts(
     const QString &productIds, const QString &clipIds, CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, productIds, QStringLiteral("productId"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, clipIds, QStringLiteral("clipId"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("productId"), productIds},
+                                                                 {QStringLiteral("clipId"), clipIds}});
     return client().GETOperationOfPath(QStringLiteral("product/applyClip"), parameters, std::move(completion));
 }
 
@@ -151,8 +151,7 @@ JurvanSDLibraryProductEditing::OperationPtr JurvanSDLibraryProductEditing::recom
                                                                                            const QString &text,
                                                                                            CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, productId, QStringLiteral("productId"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, text, QStringLiteral("words"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("productId"), productId},
+                                                                 {QStringLiteral("words"), text}});
     return client().POSTOperationOfPath(QStringLiteral("product/recommend"), parameters, std::move(completion));
 }

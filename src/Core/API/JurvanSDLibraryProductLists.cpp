@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryProductLists.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanRequestParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 
@@ -14,9 +15,7 @@ const QString groupBuyType = QStringLiteral("2");
 
 QVariantMap inShop(const QString &shopId)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, shopId, itemIdKey);
-    return parameters;
+    return FacadeParameters::withoutNil({{itemIdKey, shopId}});
 }
 
 } // namespace

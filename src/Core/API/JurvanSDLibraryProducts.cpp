@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryProducts.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanRequestParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 
@@ -83,9 +84,8 @@ JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::removeReview(cons
                                                                             const QString &productId,
                                                                             CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, productId, productIdKey);
-    NSMutableDictionaryUtility::safeSetObject(parameters, reviewId, QStringLiteral("reviewId"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{productIdKey, productId},
+                                                                 {QStringLiteral("reviewId"), reviewId}});
     return client().GETOperationOfPath(QStringLiteral("product/removeReview"), parameters, std::move(completion));
 }
 
@@ -124,8 +124,7 @@ JurvanSDLibraryProducts::OperationPtr JurvanSDLibraryProducts::getWithProductId(
                                                                                 const QString &productId,
                                                                                 CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, productId, productIdKey);
+    const QVariantMap parameters = FacadeParameters::withoutNil({{productIdKey, productId}});
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
 

@@ -1,9 +1,9 @@
 #include "Core/API/JurvanSDLibraryProfile.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanDeferredUpload.h"
 #include "Core/API/JurvanPagingCursor.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Model/JurvanActivity.h"
 #include "Core/Model/JurvanPost.h"
@@ -19,11 +19,6 @@ namespace {
 using Self = JurvanSDLibraryProfile;
 
 const QString itemsKey = QStringLiteral("items");
-
-QVariant errorValue(const QString &sentence)
-{
-    return QVariant::fromValue(Self::unsucceedError(sentence));
-}
 
 QString nameChangeRefusal(const std::optional<double> &result)
 {
@@ -50,7 +45,7 @@ Self::LegacyConverter resultOnly(const QString &failure, const QVariant &userInf
 {
     return [failure, userInfo](const QJsonValue &reply, QVariantMap &result) {
         if (!JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply))
-            result.insert(Self::ErrorKey, errorValue(failure));
+            result.insert(Self::ErrorKey, Self::unsucceedErrorValue(failure));
         if (userInfo.isValid())
             result.insert(Self::UserInfoKey, userInfo);
     };
@@ -72,7 +67,7 @@ void convertActivities(const QJsonValue &reply, QVariantMap &result)
 {
     const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[itemsKey]);
     if (!items) {
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get contrib activity error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib activity error!")));
         return;
     }
     const QJsonValue users = reply[QStringLiteral("users")];
@@ -97,7 +92,7 @@ void convertBlockList(const QJsonValue &reply, QVariantMap &result)
     if (users)
         result.insert(Self::DataKey, QVariant::fromValue(*users));
     else
-        result.insert(Self::ErrorKey, errorValue(QStringLiteral("Get contrib block list error!")));
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib block list error!")));
 }
 
 } // namespace
@@ -116,7 +111,7 @@ Self::OperationPtr Self::executeChangeUserName(const QString &name, const QStrin
 Self::OperationPtr Self::executeUserDescription(const QString &desc, const QVariant &userInfo,
                                                 LegacyCompletion completion)
 {
-    return legacyPOST(QStringLiteral("user/updateDesc"), JurvanParameters::given({{QStringLiteral("desc"), desc}}),
+    return legacyPOST(QStringLiteral("user/updateDesc"), FacadeParameters::withoutNil({{QStringLiteral("desc"), desc}}),
                       resultOnly(QStringLiteral("Update user description error!"), userInfo), std::move(completion));
 }
 
@@ -152,12 +147,12 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
                                                LegacyCompletion completion)
 {
     return legacyGET(
-        QStringLiteral("user/info"), JurvanParameters::given({{QStringLiteral("userId"), userId}}),
+        QStringLiteral("user/info"), FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
         [userInfo](const QJsonValue &reply, QVariantMap &result) {
             if (auto user = JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
             else
-                result.insert(ErrorKey, errorValue(QStringLiteral("Get user info error!")));
+                result.insert(ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get user info error!")));
             if (userInfo.isValid())
                 result.insert(UserInfoKey, userInfo);
         },
@@ -167,7 +162,7 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
 Self::OperationPtr Self::getContribActivityWithOffset(const QString &offset, const QVariant &,
                                                       LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/activity"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("contrib/activity"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertActivities, std::move(completion));
 }
 
@@ -196,14 +191,14 @@ Self::OperationPtr Self::executeContribRemoveBlockWithUserId(const QString &user
 Self::OperationPtr Self::getContribBlockListWithOffset(const QString &offset, const QVariant &,
                                                        LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/listBlock"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("contrib/listBlock"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertBlockList, std::move(completion));
 }
 
 Self::OperationPtr Self::getFollowingOfUser(const QString &userId, CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/follows"),
-                                       JurvanParameters::given({{QStringLiteral("userId"), userId}}),
+                                       FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
                                        std::move(completion));
 }
 

@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryPublics.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanArchiveFolders.h"
 #include "Core/API/JurvanArchiveStore.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
@@ -7,7 +8,6 @@
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Model/JurvanPublicTask.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -51,18 +51,16 @@ JurvanSDLibraryPublics::OperationPtr JurvanSDLibraryPublics::getPublicListWithTa
 JurvanSDLibraryPublics::OperationPtr JurvanSDLibraryPublics::getMorePublicListWithFirstPublicId(
     const QString &firstPublicId, const QString &taskId, CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, firstPublicId, QStringLiteral("before"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, taskId, QStringLiteral("task"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("before"), firstPublicId},
+                                                                 {QStringLiteral("task"), taskId}});
     return client().GETOperationOfPath(QStringLiteral("mp/list"), parameters, std::move(completion));
 }
 
 JurvanSDLibraryPublics::OperationPtr JurvanSDLibraryPublics::getMorePublicListWithLastPublicId(
     const QString &lastPublicId, const QString &taskId, CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, lastPublicId, QStringLiteral("after"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, taskId, QStringLiteral("task"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("after"), lastPublicId},
+                                                                 {QStringLiteral("task"), taskId}});
     return client().GETOperationOfPath(QStringLiteral("mp/list"), parameters, std::move(completion));
 }
 

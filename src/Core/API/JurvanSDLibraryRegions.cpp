@@ -1,6 +1,6 @@
 #include "Core/API/JurvanSDLibraryRegions.h"
 
-#include "Core/API/JurvanParameters.h"
+#include "Core/API/FacadeParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 using Self = JurvanSDLibraryRegions;
@@ -14,7 +14,7 @@ Self::OperationPtr Self::getRegionsWithLBS(const QString &lbs, const QString &of
                                            CompletionBlock completion)
 {
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
+        = FacadeParameters::withoutNil({{QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
     NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("portal/regions"), parameters, std::move(completion));
 }
@@ -22,7 +22,7 @@ Self::OperationPtr Self::getRegionsWithLBS(const QString &lbs, const QString &of
 Self::OperationPtr Self::searchRegionsWithKeyword(const QString &keyword, const QString &lbs, const QString &offset,
                                                   qint32 size, CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given(
+    QVariantMap parameters = FacadeParameters::withoutNil(
         {{QStringLiteral("keyword"), keyword}, {QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
     NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("portal/search"), parameters, std::move(completion));

@@ -1,6 +1,7 @@
 #include "Core/API/JurvanSDLibrarySeller.h"
 
 #include "Core/API/FacadeParameters.h"
+#include "Core/API/JurvanRequestParameters.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawListWithSh
                                                                                      CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{itemIdKey, shopId}, {QStringLiteral("status"), status}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("withdraw/list"), parameters, std::move(completion));
 }
 
@@ -70,7 +71,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSwitchOfShop(const
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    setSwitch(parameters, enabled, enableKey);
+    JurvanRequestParameters::setFlag(parameters, enabled, enableKey);
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
 
@@ -112,7 +113,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const
          {QStringLiteral("address"), address},
          {QStringLiteral("minAmount"), minAmount ? minAmount->toText() : QString()},
          {QStringLiteral("area"), toHomeArea}});
-    setSwitch(parameters, selfEnabled, QStringLiteral("self"));
-    setSwitch(parameters, toHomeEnabled, QStringLiteral("toHome"));
+    JurvanRequestParameters::setFlag(parameters, selfEnabled, QStringLiteral("self"));
+    JurvanRequestParameters::setFlag(parameters, toHomeEnabled, QStringLiteral("toHome"));
     return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));
 }

@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibrarySession.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/FailureBlockAdapter.h"
 #include "Core/API/JurvanSDLibraryAccount.h"
 #include "Core/API/JurvanSDLibraryColumns.h"
@@ -9,7 +10,6 @@
 #include "Core/Config/VIPStatus.h"
 #include "Core/Config/WXLibrary.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Vendors/Weibo/SinaWeibo.h"
 
@@ -112,13 +112,12 @@ JurvanSDLibrarySession::OperationPtr JurvanSDLibrarySession::postArticleToClipId
     const QString &clipId, const QString &title, const QString &imageId, const QString &note, const QString &text,
     const QString &loc, WelmRequestOperation::SuccessBlock success, WelmRequestOperation::FailureBlock failure)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, clipId, QStringLiteral("clipId"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, title, QStringLiteral("title"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, imageId, QStringLiteral("imageId"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, note, QStringLiteral("note"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, text, QStringLiteral("text"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, loc, QStringLiteral("loc"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId},
+                                                                 {QStringLiteral("title"), title},
+                                                                 {QStringLiteral("imageId"), imageId},
+                                                                 {QStringLiteral("note"), note},
+                                                                 {QStringLiteral("text"), text},
+                                                                 {QStringLiteral("loc"), loc}});
     return client().POST(QStringLiteral("clip/post"), parameters, std::move(success), std::move(failure));
 }
 

@@ -1,7 +1,7 @@
 #include "Core/API/JurvanSDLibrarySettings.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -65,7 +65,7 @@ void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion comple
                 JurvanAppStatus::sharedInstance().userSettings = settings;
             else
                 result.insert(ErrorKey,
-                              QVariant::fromValue(unsucceedError(QStringLiteral("Save user settings error!"))));
+                              unsucceedErrorValue(QStringLiteral("Save user settings error!")));
         },
         std::move(completion));
 }
@@ -78,7 +78,7 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
             result.insert(DataKey, QVariant(reply));
             if (isRefused(reply))
                 result.insert(ErrorKey,
-                              QVariant::fromValue(unsucceedError(QStringLiteral("Get user settings error!"))));
+                              unsucceedErrorValue(QStringLiteral("Get user settings error!")));
             else
                 JurvanAppStatus::sharedInstance().userSettings = reply.toObject();
         },
@@ -88,7 +88,7 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
 Self::OperationPtr Self::userClickWithType(const QString &type, const QString &num, const QVariantMap &params,
                                            CompletionBlock completion)
 {
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
     parameters.insert(params);
     return client().POSTOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }

@@ -1,6 +1,7 @@
 #include "Core/API/JurvanSDLibraryShops.h"
 
 #include "Core/API/FacadeParameters.h"
+#include "Core/API/JurvanRequestParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -25,7 +26,7 @@ QVariantMap JurvanSDLibraryShops::formParameters(const ContactPtr &contactInfo, 
                                                     {QStringLiteral("type"), shopTypeText},
                                                     {QStringLiteral("openTime"), openTime},
                                                     {QStringLiteral("closeTime"), closeTime}}));
-    setSwitch(parameters, acceptMsg, QStringLiteral("msg"));
+    JurvanRequestParameters::setFlag(parameters, acceptMsg, QStringLiteral("msg"));
     return parameters;
 }
 
@@ -107,7 +108,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeShop(const QStrin
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     QVariantMap parameters{{itemIdKey, shopId}};
-    setSwitch(parameters, withdraw, QStringLiteral("withdraw"));
+    JurvanRequestParameters::setFlag(parameters, withdraw, QStringLiteral("withdraw"));
     return client().GETOperationOfPath(QStringLiteral("order/removeItem"), parameters, std::move(completion));
 }
 
@@ -130,7 +131,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithClipId(c
 {
     QVariantMap parameters =
         FacadeParameters::withoutNil({{QStringLiteral("clipId"), clipId}, {QStringLiteral("tagId"), tagId}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/shops"), parameters, std::move(completion));
 }
 
@@ -139,7 +140,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopListWithUserId(c
                                                                                CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}});
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/items"), parameters, std::move(completion));
 }
 
@@ -154,7 +155,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getLikedShopsWithOffset
                                                                                  CompletionBlock completion)
 {
     QVariantMap parameters;
-    setPage(parameters, offset, size);
+    JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("order/liked"), parameters, std::move(completion));
 }
 

@@ -1,6 +1,6 @@
 #include "Core/API/JurvanSDLibraryTracing.h"
 
-#include "Core/API/JurvanParameters.h"
+#include "Core/API/FacadeParameters.h"
 
 using Self = JurvanSDLibraryTracing;
 
@@ -8,7 +8,7 @@ Self::OperationPtr Self::recordSMSFlow(qint32 flow, qint32 state, const QString 
 {
     if (flow < 0 || flow >= flowTypeString.size() || state < 0 || state >= stateTypeString.size())
         return nullptr;
-    QVariantMap parameters = JurvanParameters::given({{QStringLiteral("process"), flowTypeString.at(flow)},
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("process"), flowTypeString.at(flow)},
                                                       {QStringLiteral("step"), stateTypeString.at(state)},
                                                       {QStringLiteral("num"), phoneNumber}});
     parameters.insert(QStringLiteral("act"), result ? QStringLiteral("cancel") : QStringLiteral("finish"));

@@ -1,13 +1,13 @@
 #include "Core/API/JurvanSDLibraryUserCentre.h"
 
+#include "Core/API/FacadeParameters.h"
+#include "Core/API/JsonNumber.h"
 #include "Core/API/JurvanAPIUtil.h"
 #include "Core/API/JurvanArchiveFiles.h"
 #include "Core/API/JurvanArchiveFolders.h"
 #include "Core/API/JurvanArchiveStore.h"
 #include "Core/API/JurvanPagingCursor.h"
-#include "Core/API/JurvanParameters.h"
 #include "Core/API/JurvanSDLibraryArchives.h"
-#include "Core/API/JsonNumber.h"
 #include "Core/API/PendingArchiveWrites.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
@@ -79,7 +79,7 @@ void convertMessages(const QJsonValue &reply, QVariantMap &result)
     const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[itemsKey]);
     if (!messages) {
         result.insert(Self::ErrorKey,
-                      QVariant::fromValue(Self::unsucceedError(QStringLiteral("Get my messages error!"))));
+                      Self::unsucceedErrorValue(QStringLiteral("Get my messages error!")));
         return;
     }
     result.insert(Self::DataKey, QVariant::fromValue(*messages));
@@ -95,13 +95,13 @@ Self::OperationPtr Self::getCommented(const QVariantMap &parameters, LegacyCompl
 
 Self::OperationPtr Self::getMyCommentedWithPage(const QString &page, const QVariant &, LegacyCompletion completion)
 {
-    return getCommented(JurvanParameters::given({{QStringLiteral("page"), page}}), std::move(completion));
+    return getCommented(FacadeParameters::withoutNil({{QStringLiteral("page"), page}}), std::move(completion));
 }
 
 Self::OperationPtr Self::getOtherUserCommentedWithUserId(const QString &userId, const QString &page, const QVariant &,
                                                          LegacyCompletion completion)
 {
-    return getCommented(JurvanParameters::given({{QStringLiteral("userId"), userId}, {QStringLiteral("page"), page}}),
+    return getCommented(FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {QStringLiteral("page"), page}}),
                         std::move(completion));
 }
 
@@ -119,7 +119,7 @@ Self::OperationPtr Self::getMyMessageCountsWithUserInfo(const QVariant &, Legacy
 Self::OperationPtr Self::getMyCommentsToMeWithOffset(const QString &offset, const QVariant &,
                                                      LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("user/commentsToMe"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("user/commentsToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertCommentsToMe, std::move(completion));
 }
 
@@ -140,7 +140,7 @@ Self::OperationPtr Self::getMyLikedArticlesWithOffset(const QString &offset, con
                                                       const QVariant &userInfo, LegacyCompletion completion)
 {
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
+        = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
     parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
     return legacyGET(
         QStringLiteral("my/liked"), parameters,
@@ -190,7 +190,7 @@ Self::OperationPtr Self::getOtherUserLikedArticlesWithUserID(const QString &user
                                                              const QVariant &, LegacyCompletion completion)
 {
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
+        = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
     parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
     return legacyGET(
         QStringLiteral("user/likes"), parameters,
@@ -221,7 +221,7 @@ Self::OperationPtr Self::getMoreOtherUserLikedArticlesWithUserId(const QString &
 
 Self::OperationPtr Self::getMyMessagesWithOffset(const QString &offset, const QVariant &, LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("user/messagesToMe"), JurvanParameters::given({{QStringLiteral("offset"), offset}}),
+    return legacyGET(QStringLiteral("user/messagesToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertMessages, std::move(completion));
 }
 

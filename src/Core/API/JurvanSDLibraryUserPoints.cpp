@@ -1,6 +1,6 @@
 #include "Core/API/JurvanSDLibraryUserPoints.h"
 
-#include "Core/API/JurvanParameters.h"
+#include "Core/API/FacadeParameters.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 
 using Self = JurvanSDLibraryUserPoints;
@@ -8,7 +8,7 @@ using Self = JurvanSDLibraryUserPoints;
 Self::OperationPtr Self::setUserAddr(const QString &addr, CompletionBlock completion)
 {
     return client().POSTOperationOfPath(QStringLiteral("user/setAddr"),
-                                        JurvanParameters::given({{QStringLiteral("addr"), addr}}),
+                                        FacadeParameters::withoutNil({{QStringLiteral("addr"), addr}}),
                                         std::move(completion));
 }
 
@@ -16,7 +16,7 @@ Self::OperationPtr Self::getPostsWithUserId(const QString &userId, const QString
                                             CompletionBlock completion)
 {
     QVariantMap parameters
-        = JurvanParameters::given({{QStringLiteral("userId"), userId}, {QStringLiteral("offset"), offset}});
+        = FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {QStringLiteral("offset"), offset}});
     if (size > 0)
         NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
     return client().GETOperationOfPath(QStringLiteral("user/posts"), parameters, std::move(completion));
@@ -45,7 +45,7 @@ Self::OperationPtr Self::getMemberInfoWithCompletionBlock(CompletionBlock comple
 Self::OperationPtr Self::checkMemberWithCode(const QString &code, CompletionBlock completion)
 {
     return client().POSTOperationOfPath(QStringLiteral("member/check"),
-                                        JurvanParameters::given({{QStringLiteral("code"), code}}),
+                                        FacadeParameters::withoutNil({{QStringLiteral("code"), code}}),
                                         std::move(completion));
 }
 
@@ -53,7 +53,7 @@ Self::OperationPtr Self::memberConfirmWithNickName(const QString &nick, const QS
                                                    const QString &avatar, CompletionBlock completion)
 {
     return client().SECPOSTOperationOfPath(QStringLiteral("member/confirm"),
-                                           JurvanParameters::given({{QStringLiteral("nick"), nick},
+                                           FacadeParameters::withoutNil({{QStringLiteral("nick"), nick},
                                                                     {QStringLiteral("password"), password},
                                                                     {QStringLiteral("code"), code},
                                                                     {QStringLiteral("avatar"), avatar}}),

@@ -1,5 +1,6 @@
 #include "Core/API/JurvanSDLibraryUserServices.h"
 
+#include "Core/API/FacadeParameters.h"
 #include "Core/API/JurvanSDLibrary.h"
 #include "Core/API/WeiboStatusNotice.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -76,10 +77,9 @@ JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::getAppIte
 JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::searchArticlesWithKeywordFull(
     const QString &keyword, const QString &size, const QString &offset, const QString &full, CompletionBlock completion)
 {
-    QVariantMap parameters;
-    NSMutableDictionaryUtility::safeSetObject(parameters, keyword, QStringLiteral("keyword"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, size, QStringLiteral("size"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, offset, QStringLiteral("offset"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, full, QStringLiteral("full"));
+    const QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("keyword"), keyword},
+                                                                 {QStringLiteral("size"), size},
+                                                                 {QStringLiteral("offset"), offset},
+                                                                 {QStringLiteral("full"), full}});
     return client().GETOperationOfPath(QStringLiteral("search/article"), parameters, std::move(completion));
 }

@@ -30,7 +30,7 @@ QString MemberReplyCode::textForCode(qint32 code)
 QVariant MemberReplyCode::refusalOf(const QJsonValue &reply, const QString &description)
 {
     if (!reply.isObject())
-        return QVariant::fromValue(JurvanSDLibraryBase::unsucceedError(description));
+        return JurvanSDLibraryBase::unsucceedErrorValue(description);
     const qint32 code = codeOf(reply);
     if (code == 0)
         return {};
@@ -40,5 +40,5 @@ QVariant MemberReplyCode::refusalOf(const QJsonValue &reply, const QString &desc
     const QJsonValue message = reply[QStringLiteral("message")];
     if (message.isString() && !message.toString().isEmpty())
         return message.toString();
-    return QVariant::fromValue(JurvanSDLibraryBase::unsucceedError(description));
+    return JurvanSDLibraryBase::unsucceedErrorValue(description);
 }

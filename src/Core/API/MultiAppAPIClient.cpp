@@ -1,11 +1,13 @@
 #include "Core/API/MultiAppAPIClient.h"
 
 #include "Core/API/JurvanHttpClient.h"
+#include "Core/API/WelmPlatformClientDefaults.h"
 #include "Core/Config/ContainerAppSettings.h"
 
 MultiAppAPIClient::MultiAppAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
 {
-    setHeaderUnlessEmpty(QStringLiteral("app"), ContainerAppSettings::containerAppId());
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("app"),
+                                                     ContainerAppSettings::containerAppId());
 }
 
 MultiAppAPIClient &MultiAppAPIClient::sharedClient()

@@ -1,11 +1,13 @@
 #include "Core/API/PortalAPIClient.h"
 
 #include "Core/API/JurvanHttpClient.h"
+#include "Core/API/WelmPlatformClientDefaults.h"
 #include "Core/API/WelmClientContext.h"
 
 PortalAPIClient::PortalAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
 {
-    setHeaderUnlessEmpty(QStringLiteral("portal"), WelmClientContext::current()->portalId());
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"),
+                                                     WelmClientContext::current()->portalId());
 }
 
 PortalAPIClient &PortalAPIClient::sharedClient()

@@ -1,5 +1,6 @@
 #include "Core/API/WelmFileDownloadOperation.h"
 
+#include "Core/API/WelmMainThread.h"
 #include "Core/API/WelmNetworkSession.h"
 #include "Core/API/WelmURLError.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -50,10 +51,7 @@ WelmFileDownloadOperation::Ptr WelmFileDownloadOperation::start(const WelmURLReq
                                                                 const QString &destinationPath, Completion completion)
 {
     auto operation = std::make_shared<WelmFileDownloadOperation>(request, destinationPath, std::move(completion));
-    if (pf::MainQueue::isMainThread())
-        operation->beginOnMainThread();
-    else
-        pf::MainQueue::post([operation] { operation->beginOnMainThread(); });
+    WelmMainThread::run([operation] { operation->beginOnMainThread(); });
     return operation;
 }
 
@@ -65,10 +63,7 @@ void WelmFileDownloadOperation::cancel()
             return;
         m_cancelled = true;
     }
-    if (pf::MainQueue::isMainThread())
-        cancelOnMainThread();
-    else
-        pf::MainQueue::post([self = shared_from_this()] { self->cancelOnMainThread(); });
+    WelmMainThread::run([self = shared_from_this()] { self->cancelOnMainThread(); });
 }
 
 void WelmFileDownloadOperation::cancelOnMainThread()
@@ -183,8 +178,7 @@ void WelmFileDownloadOperation::finish(std::optional<pf::Error> error)
     if (m_finished)
         return;
     m_finished = true;
-    if (m_cancelled && !(error && WelmURLError::isCancellation(*error)))
-        error = WelmURLError::cancelled(url());
+    error = WelmURLError::reportedEnding(m_cancelled, std::move(error), url());
     Completion completion = std::move(m_completion);
     lock.unlock();
 

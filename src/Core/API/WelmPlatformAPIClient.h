@@ -31,9 +31,6 @@ protected:
         return *shared;
     }
 
-    // A text header that is sent only when it has a value: absent, never empty.
-    void setHeaderUnlessEmpty(const QString &field, const QString &value);
-
 private:
     static QUrl mainHostBaseURL();
 };

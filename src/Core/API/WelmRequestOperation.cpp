@@ -1,6 +1,7 @@
 #include "Core/API/WelmRequestOperation.h"
 
 #include "Core/API/WelmContentDecoder.h"
+#include "Core/API/WelmMainThread.h"
 #include "Core/API/WelmNetworkSession.h"
 #include "Core/API/WelmURLError.h"
 #include "Platform/Foundation/BackgroundQueue.h"
@@ -45,10 +46,7 @@ void WelmRequestOperation::setCompletionBlocks(SuccessBlock success, FailureBloc
 
 void WelmRequestOperation::start()
 {
-    if (pf::MainQueue::isMainThread())
-        beginOnMainThread();
-    else
-        pf::MainQueue::post([self = shared_from_this()] { self->beginOnMainThread(); });
+    WelmMainThread::run([self = shared_from_this()] { self->beginOnMainThread(); });
 }
 
 void WelmRequestOperation::startWithRequest(const WelmURLRequest &request)
@@ -70,10 +68,7 @@ void WelmRequestOperation::cancel()
             return;
         m_cancelled = true;
     }
-    if (pf::MainQueue::isMainThread())
-        cancelOnMainThread();
-    else
-        pf::MainQueue::post([self = shared_from_this()] { self->cancelOnMainThread(); });
+    WelmMainThread::run([self = shared_from_this()] { self->cancelOnMainThread(); });
 }
 
 void WelmRequestOperation::cancelOnMainThread()
@@ -158,8 +153,7 @@ void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optiona
     if (m_state == State::Finished)
         return;
     m_state = State::Finished;
-    if (m_cancelled && !(error && WelmURLError::isCancellation(*error)))
-        error = WelmURLError::cancelled(m_request.url());
+    error = WelmURLError::reportedEnding(m_cancelled, std::move(error), m_request.url());
     m_responseObject = error ? QJsonValue() : responseObject;
     m_error = error;
     SuccessBlock success = std::move(m_success);

@@ -68,3 +68,11 @@ bool WelmURLError::isCancellation(const pf::Error &error)
 {
     return error.domain() == Domain && error.code() == Cancelled;
 }
+
+std::optional<pf::Error> WelmURLError::reportedEnding(bool wasCancelled, std::optional<pf::Error> error,
+                                                      const QUrl &url)
+{
+    if (wasCancelled && !(error && isCancellation(*error)))
+        return cancelled(url);
+    return error;
+}

@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <optional>
+
 // The transport's own errors: what went wrong between the client and the server before a reply
 // could be judged (no connection, time-out, cancellation), and what the response check refused
 // (status, content type, undecodable JSON). Every error carries the request URL under
@@ -44,6 +46,10 @@ public:
     static pf::Error undecodableContent(const QUrl &url);
 
     static bool isCancellation(const pf::Error &error);
+    // What an operation that was cancelled reports, whatever else it ended with; unchanged when
+    // it was not cancelled.
+    static std::optional<pf::Error> reportedEnding(bool wasCancelled, std::optional<pf::Error> error,
+                                                   const QUrl &url);
 
 private:
     static pf::Error make(const QString &domain, int code, const QString &description, const QUrl &url,

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "Core/API/JurvanSDLibraryBase.h"
 #include "Core/API/WelmClientContext.h"
 #include "Core/API/WelmHTTPRequestOperationManager.h"
 #include "Platform/Foundation/Error.h"
+#include "support/LocalServer.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -77,6 +85,38 @@ struct Result
     WelmHTTPRequestOperationManager::ResultBlock block();
     bool waitForCall(int timeoutMilliseconds = 5000) const;
 };
+
+// What a result-dictionary (legacy) completion received, and how.
+struct LegacyAnswer
+{
+    int calls = 0;
+    QVariantMap result;
+    bool onMainThread = true;
+
+    JurvanSDLibraryBase::LegacyCompletion block();
+    bool waitForCall(int timeoutMilliseconds = 5000) const;
+    // Waits for the first call, then a little longer to see that no second one follows.
+    bool waitForOne();
+    // Whatever stands under "error": an error value or a text to show.
+    QVariant errorValue() const { return result.value(JurvanSDLibraryBase::ErrorKey); }
+    // The error value under "error"; nil when there is none (or it is a text).
+    std::optional<pf::Error> error() const;
+    template <class T> T data() const { return result.value(JurvanSDLibraryBase::DataKey).value<T>(); }
+
+    // Runs the call and expects exactly one answer, on the main queue.
+    static LegacyAnswer once(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call);
+};
+
+// The last request the server got for the path (none: an empty record and a test failure).
+sample::RecordedRequest lastTo(LocalServer &server, const QString &path);
+
+// Every text parameter the request carried, in the order sent: query, form body, then the
+// multipart text fields (file parts left out).
+QList<QPair<QString, QString>> sentFields(const sample::RecordedRequest &request);
+
+// Signs a sample account in on the server with the sample password, apart from any client under
+// test, and answers the reply ("auth", "token", "user"); an empty object when none came.
+QJsonObject signInReply(LocalServer &server, const QString &username);
 
 // A data folder for a LocalServer that serves only the given routes ("api/x" -> reply file).
 class RouteFolder

@@ -38,25 +38,14 @@ protected:
         SecretStore::shared().waitForPendingSaves();
     }
 
-    sample::RecordedRequest lastTo(const QString &path)
-    {
-        const auto request = server.requests().lastTo(path);
-        EXPECT_TRUE(request) << path.toStdString();
-        return request.value_or(sample::RecordedRequest());
-    }
+    sample::RecordedRequest lastTo(const QString &path) { return apitest::lastTo(server, path); }
 
     // Every parameter the request carried (query, form body and multipart text fields).
     static Params paramsOf(const sample::RecordedRequest &request)
     {
         Params params;
-        for (const auto &pair : request.query)
-            params[pair.first] = pair.second;
-        for (const auto &pair : request.form)
-            params[pair.first] = pair.second;
-        for (const auto &part : request.parts) {
-            if (part.fileName.isEmpty())
-                params[part.name] = QString::fromUtf8(part.data);
-        }
+        for (const auto &[name, value] : apitest::sentFields(request))
+            params[name] = value;
         return params;
     }
 
@@ -80,28 +69,6 @@ inline QVariantList announcedClips(const QVariant &object)
 {
     return object.toMap().value(QStringLiteral("data")).toMap().value(WeiboStatusNotice::ClipsKey).toList();
 }
-
-// The one result dictionary of a legacy call, and how it came.
-struct LegacyResult
-{
-    int calls = 0;
-    QVariantMap result;
-    bool onMainThread = true;
-
-    JurvanSDLibraryBase::LegacyCompletion block()
-    {
-        return [this](const QVariantMap &received) {
-            ++calls;
-            result = received;
-            onMainThread = onMainThread && pf::MainQueue::isMainThread();
-        };
-    }
-    bool waitForCall() const
-    {
-        return waitUntil([this] { return calls > 0; });
-    }
-    QVariant error() const { return result.value(JurvanSDLibraryBase::ErrorKey); }
-};
 
 // The notifications of the given names, in the order they were posted.
 class PostedNotifications

@@ -17,6 +17,7 @@
 
 namespace {
 
+using apitest::LegacyAnswer;
 using Member = JurvanSDLibrary;
 
 const QString newPhone = QStringLiteral("13911112222");
@@ -29,15 +30,9 @@ protected:
     using AccountCallsTest::AccountCallsTest;
 
     // Runs a legacy member call and waits for its one result.
-    LegacyResult run(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call)
+    static LegacyAnswer run(const std::function<void(JurvanSDLibraryBase::LegacyCompletion)> &call)
     {
-        LegacyResult outcome;
-        call(outcome.block());
-        EXPECT_TRUE(outcome.waitForCall());
-        processEventsFor(20);
-        EXPECT_EQ(outcome.calls, 1);
-        EXPECT_TRUE(outcome.onMainThread);
-        return outcome;
+        return LegacyAnswer::once(call);
     }
 
     static QString archivePath(int kind, const QString &name)
@@ -135,9 +130,9 @@ TEST_F(JurvanSDLibraryMembersTest, AMissingRequiredValueSendsNothingAndAnswersOn
         [](auto done) { Member::executeChangePassword("pw", QString(), done); },
     };
     for (const auto &call : calls) {
-        const LegacyResult outcome = run(call);
-        ASSERT_TRUE(outcome.error().canConvert<pf::Error>());
-        EXPECT_EQ(outcome.error().value<pf::Error>().code(), 10002);
+        const LegacyAnswer outcome = run(call);
+        ASSERT_TRUE(outcome.errorValue().canConvert<pf::Error>());
+        EXPECT_EQ(outcome.errorValue().value<pf::Error>().code(), 10002);
     }
     EXPECT_TRUE(server.requests().all().isEmpty());
 }
@@ -145,7 +140,7 @@ TEST_F(JurvanSDLibraryMembersTest, AMissingRequiredValueSendsNothingAndAnswersOn
 TEST_F(JurvanSDLibraryMembersTest, RegistrationSignsTheNewMemberInAndKeepsTheFirstFeedPage)
 {
     PostedNotifications posted({VIPStatus::ChangedNotification});
-    const LegacyResult outcome = run([](auto done) {
+    const LegacyAnswer outcome = run([](auto done) {
         Member::executeCreateMemberWithPhoneNumber(newPhone, "pw-1", smsCode, "河边人", "", done);
     });
 
@@ -185,10 +180,10 @@ TEST_F(JurvanSDLibraryMembersTest, RefusedRegistrationShowsTheCodeTextAndStoresN
     };
     for (const Case &refused : {Case{newPhone, "000000", "验证码不正确"}, Case{takenPhone, smsCode, "电话已使用"}}) {
         PostedNotifications posted({VIPStatus::ChangedNotification});
-        const LegacyResult outcome = run([&](auto done) {
+        const LegacyAnswer outcome = run([&](auto done) {
             Member::executeCreateMemberWithPhoneNumber(refused.phone, "pw-1", refused.code, "", "", done);
         });
-        EXPECT_EQ(outcome.error().toString(), refused.text);
+        EXPECT_EQ(outcome.errorValue().toString(), refused.text);
         EXPECT_EQ(posted.names.size(), 1) << "the VIP notice goes out for a refusal too";
     }
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser(), nullptr);
@@ -200,12 +195,12 @@ TEST_F(JurvanSDLibraryMembersTest, ATransportFailureGivesItsErrorAndStoresNothin
 {
     server.faults().inject(QStringLiteral("/api/member/create"), sample::Fault::of(sample::Fault::Kind::ServerError));
     PostedNotifications posted({VIPStatus::ChangedNotification});
-    const LegacyResult outcome = run([](auto done) {
+    const LegacyAnswer outcome = run([](auto done) {
         Member::executeCreateMemberWithPhoneNumber(newPhone, "pw-1", smsCode, "", "", done);
     });
 
     EXPECT_EQ(outcome.result.keys(), QStringList{QStringLiteral("error")});
-    EXPECT_EQ(outcome.error().value<pf::Error>().code(), -1011);
+    EXPECT_EQ(outcome.errorValue().value<pf::Error>().code(), -1011);
     EXPECT_TRUE(posted.names.isEmpty());
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser(), nullptr);
 }
@@ -217,7 +212,7 @@ TEST_F(JurvanSDLibraryMembersTest, SocialAccountBindsItsPhoneAndSignsIn)
     const QString socialToken = JurvanSDLibrary::userToken();
     PostedNotifications posted({WeiboStatusNotice::Name});
 
-    const LegacyResult outcome = run([](auto done) {
+    const LegacyAnswer outcome = run([](auto done) {
         Member::executeBindingSocialWithPhoneNumber(newPhone, "pw-1", smsCode, "青禾", newPhone, done);
     });
 
@@ -235,17 +230,17 @@ TEST_F(JurvanSDLibraryMembersTest, SocialAccountBindsItsPhoneAndSignsIn)
 TEST_F(JurvanSDLibraryMembersTest, PlainBindingStoresThePhoneWithTheCountryPrefix)
 {
     signIn(QStringLiteral("aming"));
-    const LegacyResult outcome = run([](auto done) {
+    const LegacyAnswer outcome = run([](auto done) {
         Member::executeBindingWithPhoneNumber(newPhone, QString(), smsCode, QString(), done);
     });
 
     EXPECT_TRUE(outcome.result.isEmpty());
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->phoneNumber, QStringLiteral("+86") + newPhone);
 
-    const LegacyResult taken = run([](auto done) {
+    const LegacyAnswer taken = run([](auto done) {
         Member::executeBindingWithPhoneNumber(QStringLiteral("13905760002"), QString(), smsCode, QString(), done);
     });
-    EXPECT_EQ(taken.error().toString(), QStringLiteral("电话已使用"));
+    EXPECT_EQ(taken.errorValue().toString(), QStringLiteral("电话已使用"));
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->phoneNumber, QStringLiteral("+86") + newPhone);
 }
 
@@ -321,13 +316,13 @@ protected:
 TEST_F(MemberReplyTest, AnUnknownCodeIsARefusalEvenForBindingAndStoresNothing)
 {
     JurvanSDLibrary::setUser(signedInUser(), QStringLiteral("t-old"));
-    const LegacyResult created = run([](auto done) { Member::executeCreateMemberWithPhoneNumber("1", "pw", smsCode, "", "", done); });
-    const LegacyResult social = run([](auto done) { Member::executeBindingSocialWithPhoneNumber("4", "pw", smsCode, "", "t", done); });
-    const LegacyResult plain = run([](auto done) { Member::executeBindingWithPhoneNumber("4", "pw", smsCode, "", done); });
+    const LegacyAnswer created = run([](auto done) { Member::executeCreateMemberWithPhoneNumber("1", "pw", smsCode, "", "", done); });
+    const LegacyAnswer social = run([](auto done) { Member::executeBindingSocialWithPhoneNumber("4", "pw", smsCode, "", "t", done); });
+    const LegacyAnswer plain = run([](auto done) { Member::executeBindingWithPhoneNumber("4", "pw", smsCode, "", done); });
 
-    EXPECT_EQ(created.error().value<pf::Error>().localizedDescription(), QStringLiteral("Create member error!"));
-    EXPECT_EQ(social.error().toString(), QStringLiteral("帐号已冻结"));
-    EXPECT_EQ(plain.error().toString(), QStringLiteral("帐号已冻结"));
+    EXPECT_EQ(created.errorValue().value<pf::Error>().localizedDescription(), QStringLiteral("Create member error!"));
+    EXPECT_EQ(social.errorValue().toString(), QStringLiteral("帐号已冻结"));
+    EXPECT_EQ(plain.errorValue().toString(), QStringLiteral("帐号已冻结"));
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->phoneNumber, QStringLiteral("+8613905760001"));
     EXPECT_EQ(JurvanSDLibrary::userToken(), QStringLiteral("t-old"));
 }
@@ -335,7 +330,7 @@ TEST_F(MemberReplyTest, AnUnknownCodeIsARefusalEvenForBindingAndStoresNothing)
 TEST_F(MemberReplyTest, ARegistrationWithoutUserOrTokenSucceedsButSignsNobodyIn)
 {
     JurvanSDLibrary::setUser(signedInUser(), QStringLiteral("t-old"));
-    const LegacyResult outcome = run([](auto done) { Member::executeCreateMemberWithPhoneNumber("2", "pw", smsCode, "", "", done); });
+    const LegacyAnswer outcome = run([](auto done) { Member::executeCreateMemberWithPhoneNumber("2", "pw", smsCode, "", "", done); });
 
     EXPECT_TRUE(outcome.result.isEmpty());
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userId, QStringLiteral("2001"));
@@ -364,8 +359,8 @@ TEST_F(MemberReplyTest, TheFeedSkipsItemsWithoutArticleAndAPageWithoutCursorIsTh
 TEST_F(MemberReplyTest, SocialBindingNeedsAUserAndAToken)
 {
     JurvanSDLibrary::setUser(signedInUser(), QStringLiteral("t-old"));
-    const LegacyResult unusable = run([](auto done) { Member::executeBindingSocialWithPhoneNumber("1", "pw", smsCode, "", "t", done); });
-    EXPECT_TRUE(unusable.error().canConvert<pf::Error>());
+    const LegacyAnswer unusable = run([](auto done) { Member::executeBindingSocialWithPhoneNumber("1", "pw", smsCode, "", "t", done); });
+    EXPECT_TRUE(unusable.errorValue().canConvert<pf::Error>());
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userId, QStringLiteral("2001")) << "the signed-in user stays";
     EXPECT_EQ(JurvanSDLibrary::userToken(), QStringLiteral("t-old"));
 

@@ -35,14 +35,7 @@ CatalogApiTest::~CatalogApiTest()
 
 bool CatalogApiTest::signIn(const QString &username)
 {
-    WelmHTTPRequestOperationManager login(QUrl(server.baseUrl()));
-    apitest::Completion answer;
-    login.POSTOperationOfPath(QStringLiteral("login/check"),
-                              {{QStringLiteral("username"), username}, {QStringLiteral("password"), QStringLiteral("yunxi123")}},
-                              answer.block());
-    const bool answered = answer.waitForCall();
-    login.clearConnectionCache();
-    context->tokenValue = answered ? answer.reply[QStringLiteral("token")].toString() : QString();
+    context->tokenValue = apitest::signInReply(server, username).value(QStringLiteral("token")).toString();
     server.requests().clear();
     return !context->tokenValue.isEmpty();
 }

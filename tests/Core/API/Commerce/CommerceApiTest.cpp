@@ -48,14 +48,7 @@ CommerceApiTest::~CommerceApiTest()
 
 void CommerceApiTest::signIn(const QString &username)
 {
-    WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
-    apitest::Completion signedIn;
-    const QVariantMap account{{QStringLiteral("username"), username},
-                              {QStringLiteral("password"), QStringLiteral("yunxi123")}};
-    login.POSTOperationOfPath(QStringLiteral("login/check"), account, signedIn.block());
-    ASSERT_TRUE(signedIn.waitForCall());
-    login.clearConnectionCache();
-    const QJsonObject reply = signedIn.reply.toObject();
+    const QJsonObject reply = apitest::signInReply(server, username);
     ASSERT_EQ(reply.value(QStringLiteral("auth")).toInt(-1), 0);
     context->tokenValue = reply.value(QStringLiteral("token")).toString();
     JurvanSDLibrary::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
@@ -74,9 +67,7 @@ apitest::Completion CommerceApiTest::run(const Call &call)
 
 sample::RecordedRequest CommerceApiTest::lastTo(const QString &path)
 {
-    const auto request = server.requests().lastTo(path);
-    EXPECT_TRUE(request) << path.toStdString();
-    return request.value_or(sample::RecordedRequest());
+    return apitest::lastTo(server, path);
 }
 
 sample::RecordedRequest CommerceApiTest::sentBy(const Call &call, const QString &path)

@@ -4,7 +4,6 @@
 #include "Core/API/WelmFileDownloadOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/CoreTestSupport.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
@@ -12,28 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace communitytest {
-
-JurvanSDLibraryBase::LegacyCompletion Legacy::block()
-{
-    return [this](const QVariantMap &received) {
-        ++calls;
-        result = received;
-        onMainThread = onMainThread && pf::MainQueue::isMainThread();
-    };
-}
-
-bool Legacy::waitForCall(int timeoutMilliseconds) const
-{
-    return waitUntil([this] { return calls > 0; }, timeoutMilliseconds);
-}
-
-std::optional<pf::Error> Legacy::error() const
-{
-    const QVariant value = result.value(JurvanSDLibraryBase::ErrorKey);
-    if (!value.canConvert<pf::Error>())
-        return std::nullopt;
-    return value.value<pf::Error>();
-}
 
 CommunityApiTest::CommunityApiTest()
 {
@@ -54,13 +31,7 @@ CommunityApiTest::~CommunityApiTest()
 
 void CommunityApiTest::signIn(const QString &username)
 {
-    apitest::Completion login;
-    JurvanHttpClient::sharedClient().POSTOperationOfPath(
-        QStringLiteral("/login/check"),
-        {{QStringLiteral("username"), username}, {QStringLiteral("password"), QStringLiteral("yunxi123")}},
-        login.block());
-    ASSERT_TRUE(login.waitForCall());
-    const QString token = login.reply[QStringLiteral("token")].toString();
+    const QString token = apitest::signInReply(server, username).value(QStringLiteral("token")).toString();
     ASSERT_FALSE(token.isEmpty()) << username.toStdString();
     context->tokenValue = token;
     server.requests().clear();
@@ -68,18 +39,12 @@ void CommunityApiTest::signIn(const QString &username)
 
 sample::RecordedRequest CommunityApiTest::lastTo(const QString &path)
 {
-    const auto request = server.requests().lastTo(path);
-    EXPECT_TRUE(request) << path.toStdString();
-    return request.value_or(sample::RecordedRequest());
+    return apitest::lastTo(server, path);
 }
 
 Pairs CommunityApiTest::parametersOf(const sample::RecordedRequest &request)
 {
-    Pairs pairs = request.query + request.form;
-    for (const sample::RecordedPart &part : request.parts) {
-        if (part.fileName.isEmpty())
-            pairs.append({part.name, QString::fromUtf8(part.data)});
-    }
+    Pairs pairs = apitest::sentFields(request);
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }

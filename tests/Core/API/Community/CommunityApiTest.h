@@ -17,19 +17,6 @@ namespace communitytest {
 
 using Pairs = QList<QPair<QString, QString>>;
 
-// What a legacy call answered, and how often.
-struct Legacy
-{
-    int calls = 0;
-    QVariantMap result;
-    bool onMainThread = true;
-
-    JurvanSDLibraryBase::LegacyCompletion block();
-    bool waitForCall(int timeoutMilliseconds = 5000) const;
-    std::optional<pf::Error> error() const;
-    template <class T> T data() const { return result.value(JurvanSDLibraryBase::DataKey).value<T>(); }
-};
-
 // One call and the request it must send: method, path and every parameter (query for GET, form
 // fields or multipart text fields for POST), nothing more.
 struct RequestCase

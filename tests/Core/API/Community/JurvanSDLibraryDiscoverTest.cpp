@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using communitytest::Legacy;
+using apitest::LegacyAnswer;
 using Library = JurvanSDLibrary;
 
 namespace {
@@ -128,7 +128,7 @@ TEST_F(JurvanSDLibraryDiscoverTest, ConversationCallsSendTheirPathsAndParameters
 
 TEST_F(JurvanSDLibraryDiscoverTest, DiscoverKindsMustBeAList)
 {
-    Legacy kinds;
+    LegacyAnswer kinds;
     Library::getDiscoverTypesWith({}, kinds.block());
     ASSERT_TRUE(kinds.waitForCall());
     const auto list = kinds.data<Library::DiscoverList>();
@@ -138,7 +138,7 @@ TEST_F(JurvanSDLibraryDiscoverTest, DiscoverKindsMustBeAList)
     apitest::RouteFolder routes({{QStringLiteral("api/discover/types"), R"({"reply": {"code": 0, "items": []}})"}});
     LocalServer other(routes.path());
     JurvanHttpClient::setAPIHost(other.host());
-    Legacy dictionary;
+    LegacyAnswer dictionary;
     Library::getDiscoverTypesWith({}, dictionary.block());
     ASSERT_TRUE(dictionary.waitForCall());
     EXPECT_EQ(dictionary.error()->localizedDescription(), QStringLiteral("Get discover types error!"));
@@ -165,7 +165,7 @@ TEST_F(JurvanSDLibraryDiscoverTest, PeoplePagesCarryTheServersCursorAsText)
         apitest::RouteFolder routes({{QStringLiteral("api/discover/users"), R"({"reply": )" + testCase.reply + "}"}});
         LocalServer other(routes.path());
         JurvanHttpClient::setAPIHost(other.host());
-        Legacy people;
+        LegacyAnswer people;
         Library::getDiscoverUsersWithType(QStringLiteral("1"), QStringLiteral(""), QString(), {}, people.block());
         ASSERT_TRUE(people.waitForCall());
         SCOPED_TRACE(testCase.reply.toStdString());

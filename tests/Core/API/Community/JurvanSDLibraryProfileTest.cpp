@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using communitytest::Legacy;
+using apitest::LegacyAnswer;
 using sample::Fault;
 using Library = JurvanSDLibrary;
 
@@ -27,9 +27,9 @@ QImage picture(int width, int height)
 class JurvanSDLibraryProfileTest : public communitytest::CommunityApiTest
 {
 protected:
-    Legacy changeName(const QString &name, const QString &avatar)
+    LegacyAnswer changeName(const QString &name, const QString &avatar)
     {
-        Legacy answer;
+        LegacyAnswer answer;
         Library::executeChangeUserName(name, avatar, {}, answer.block());
         EXPECT_TRUE(answer.waitForCall());
         return answer;
@@ -162,7 +162,7 @@ TEST_F(JurvanSDLibraryProfileTest, TheAvatarTravelsAsOneJpegPartAtMostOneHundred
         QSize received;
     };
     for (const Case &testCase : {Case{{600, 300}, {150, 75}}, Case{{100, 80}, {100, 80}}}) {
-        Legacy upload;
+        LegacyAnswer upload;
         Library::executeUploadUserAvatarImage(picture(testCase.sent.width(), testCase.sent.height()), {},
                                               upload.block());
         ASSERT_TRUE(upload.waitForCall());
@@ -180,7 +180,7 @@ TEST_F(JurvanSDLibraryProfileTest, TheAvatarTravelsAsOneJpegPartAtMostOneHundred
 
 TEST_F(JurvanSDLibraryProfileTest, AnAvatarThatCannotBeEncodedOrIsRefusedGivesTheUploadError)
 {
-    Legacy nothing, refused;
+    LegacyAnswer nothing, refused;
     Library::executeUploadUserAvatarImage(QImage(), {}, nothing.block());
     ASSERT_TRUE(nothing.waitForCall());
     EXPECT_EQ(nothing.error()->localizedDescription(), QStringLiteral("Upload user avatar error!"));
@@ -194,7 +194,7 @@ TEST_F(JurvanSDLibraryProfileTest, AnAvatarThatCannotBeEncodedOrIsRefusedGivesTh
 
 TEST_F(JurvanSDLibraryProfileTest, UserInfoIsTheWholeReplyAndARefusalIsNoUser)
 {
-    Legacy found, missing, failed;
+    LegacyAnswer found, missing, failed;
     Library::getUserInfoWithUserId(QStringLiteral("2003"), QStringLiteral("row-3"), found.block());
     Library::getUserInfoWithUserId(QStringLiteral("77"), QStringLiteral("row-4"), missing.block());
     ASSERT_TRUE(waitUntil([&] { return found.calls && missing.calls; }));
@@ -216,13 +216,13 @@ TEST_F(JurvanSDLibraryProfileTest, UserInfoIsTheWholeReplyAndARefusalIsNoUser)
 
 TEST_F(JurvanSDLibraryProfileTest, ActivityPostsTakeTheirAuthorsFromTheReplysUsers)
 {
-    Legacy refused;
+    LegacyAnswer refused;
     Library::getContribActivityWithOffset(QString(), {}, refused.block());
     ASSERT_TRUE(refused.waitForCall());
     EXPECT_EQ(refused.error()->localizedDescription(), QStringLiteral("Get contrib activity error!"));
 
     signIn(QStringLiteral("aming"));
-    Legacy activity;
+    LegacyAnswer activity;
     Library::getContribActivityWithOffset(QString(), {}, activity.block());
     ASSERT_TRUE(activity.waitForCall());
     const auto activities = activity.data<Library::ActivityList>();
@@ -235,7 +235,7 @@ TEST_F(JurvanSDLibraryProfileTest, ActivityPostsTakeTheirAuthorsFromTheReplysUse
 TEST_F(JurvanSDLibraryProfileTest, BlockingChangesTheBlockListAndTheListKeepsANumericCursorAsText)
 {
     signIn(QStringLiteral("aming"));
-    Legacy block, listed, unblock, unblockAgain;
+    LegacyAnswer block, listed, unblock, unblockAgain;
     Library::executeContribBlockWithUserId(QStringLiteral("2010"), {}, block.block());
     ASSERT_TRUE(block.waitForCall());
     EXPECT_TRUE(block.result.isEmpty());
@@ -273,7 +273,7 @@ TEST_F(JurvanSDLibraryProfileTest, BlockListCursorIsPassedOnOnlyWhenItIsANumber)
             {{QStringLiteral("api/contrib/listBlock"), R"({"reply": )" + testCase.reply + "}"}});
         LocalServer other(routes.path());
         JurvanHttpClient::setAPIHost(other.host());
-        Legacy listed;
+        LegacyAnswer listed;
         Library::getContribBlockListWithOffset(QString(), {}, listed.block());
         ASSERT_TRUE(listed.waitForCall());
         EXPECT_EQ(listed.result.value(QStringLiteral("next")), testCase.next) << testCase.reply.toStdString();
@@ -285,7 +285,7 @@ TEST_F(JurvanSDLibraryProfileTest, BlockListCursorIsPassedOnOnlyWhenItIsANumber)
 
 TEST_F(JurvanSDLibraryProfileTest, MissingIdsSendNothingButAnswerOnceWithAnError)
 {
-    Legacy block, unblock;
+    LegacyAnswer block, unblock;
     apitest::Completion follow;
     EXPECT_EQ(Library::executeContribBlockWithUserId(QStringLiteral(""), {}, block.block()), nullptr);
     EXPECT_EQ(Library::executeContribRemoveBlockWithUserId(QString(), {}, unblock.block()), nullptr);

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using communitytest::Legacy;
+using apitest::LegacyAnswer;
 using coretest::json;
 using coretest::object;
 using Library = JurvanSDLibrary;
@@ -160,14 +160,14 @@ TEST_F(JurvanSDLibrarySettingsTest, ADownloadedStyleSheetMustBeAnAcceptedText)
 TEST_F(JurvanSDLibrarySettingsTest, SettingsAreHeldOnlyAfterTheServerAcceptedThem)
 {
     const QJsonObject wanted = object(R"({"push": 0, "discoverable": 1})");
-    Legacy refused; // not signed in: {"code": 1, ...}
+    LegacyAnswer refused; // not signed in: {"code": 1, ...}
     Library::saveUserSettings(wanted, refused.block());
     ASSERT_TRUE(refused.waitForCall());
     EXPECT_EQ(refused.error()->localizedDescription(), QStringLiteral("Save user settings error!"));
     EXPECT_TRUE(status.userSettings.isEmpty());
 
     signIn(QStringLiteral("aming"));
-    Legacy saved;
+    LegacyAnswer saved;
     Library::saveUserSettings(wanted, saved.block());
     ASSERT_TRUE(saved.waitForCall());
     EXPECT_TRUE(saved.result.isEmpty());
@@ -176,7 +176,7 @@ TEST_F(JurvanSDLibrarySettingsTest, SettingsAreHeldOnlyAfterTheServerAcceptedThe
     apitest::RouteFolder routes({{QStringLiteral("api/user/saveSetting"), R"({"reply": {"result": 0}})"}});
     LocalServer other(routes.path());
     JurvanHttpClient::setAPIHost(other.host());
-    Legacy resultOnly;
+    LegacyAnswer resultOnly;
     Library::saveUserSettings(object(R"({"push": 1})"), resultOnly.block());
     ASSERT_TRUE(resultOnly.waitForCall());
     EXPECT_TRUE(resultOnly.error());
@@ -187,7 +187,7 @@ TEST_F(JurvanSDLibrarySettingsTest, SettingsAreHeldOnlyAfterTheServerAcceptedThe
 TEST_F(JurvanSDLibrarySettingsTest, FetchedSettingsReplaceTheHeldOnesUnlessRefused)
 {
     status.userSettings = object(R"({"push": 0})");
-    Legacy refused;
+    LegacyAnswer refused;
     Library::getUserSettingsWithCompletionBlock(refused.block());
     ASSERT_TRUE(refused.waitForCall());
     EXPECT_EQ(refused.error()->localizedDescription(), QStringLiteral("Get user settings error!"));
@@ -195,7 +195,7 @@ TEST_F(JurvanSDLibrarySettingsTest, FetchedSettingsReplaceTheHeldOnesUnlessRefus
     EXPECT_EQ(status.userSettings, object(R"({"push": 0})"));
 
     signIn(QStringLiteral("aming"));
-    Legacy fetched;
+    LegacyAnswer fetched;
     Library::getUserSettingsWithCompletionBlock(fetched.block());
     ASSERT_TRUE(fetched.waitForCall());
     EXPECT_FALSE(fetched.error());

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using communitytest::Legacy;
+using apitest::LegacyAnswer;
 using communitytest::RequestCase;
 using sample::Fault;
 using Library = JurvanSDLibrary;
@@ -126,7 +126,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, ListCallsSendTheirPathsAndParameters)
 TEST_F(JurvanSDLibraryUserCentreTest, CommentsToMePageUntilTheEndThenAnswerAnEmptyListWithoutARequest)
 {
     signIn(QStringLiteral("aming"));
-    Legacy first, second, end;
+    LegacyAnswer first, second, end;
     Library::getMyCommentsToMeWithUserInfo({}, first.block());
     ASSERT_TRUE(first.waitForCall());
     EXPECT_EQ(first.data<Library::AudioCommentList>().size(), 10);
@@ -152,7 +152,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, MyLikedArticlesAreReadKeptOnTheDeviceAndSe
 {
     signIn(QStringLiteral("aming"));
     status.headlines.emplace();
-    Legacy first;
+    LegacyAnswer first;
     Library::getMyLikedArticlesWithUserInfo(QStringLiteral("page-1"), first.block());
     ASSERT_TRUE(first.waitForCall());
 
@@ -181,7 +181,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, MyLikedArticlesAreReadKeptOnTheDeviceAndSe
     apitest::RouteFolder emptyReplies({{QStringLiteral("api/my/liked"), R"({"reply": {"code": 0}})"}});
     LocalServer bare(emptyReplies.path());
     JurvanHttpClient::setAPIHost(bare.host());
-    Legacy fromDevice;
+    LegacyAnswer fromDevice;
     Library::getMyLikedArticlesWithUserInfo({}, fromDevice.block());
     ASSERT_TRUE(fromDevice.waitForCall());
     EXPECT_EQ(fromDevice.data<Library::ArticleList>().size(), 10);
@@ -195,7 +195,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, ATransportFailureKeepsCursorAndCopyAndStil
     signIn(QStringLiteral("aming"));
     status.myLikedArticlesNext = QStringLiteral("10");
     server.faults().inject(QStringLiteral("/api/my/liked"), Fault::of(Fault::Kind::ServerError));
-    Legacy failed;
+    LegacyAnswer failed;
     Library::getMyLikedArticlesWithUserInfo(QStringLiteral("mine"), failed.block());
     ASSERT_TRUE(failed.waitForCall());
 
@@ -210,7 +210,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, ATransportFailureKeepsCursorAndCopyAndStil
 TEST_F(JurvanSDLibraryUserCentreTest, AnotherUsersCursorIsKeptPerUser)
 {
     status.setOtherUserLikedArticlesNext(QStringLiteral("7"), QStringLiteral("2003"));
-    Legacy page;
+    LegacyAnswer page;
     Library::getOtherUserLikedArticlesWithUserIDUserInfo(QStringLiteral("2002"), {}, page.block());
     ASSERT_TRUE(page.waitForCall());
 
@@ -220,7 +220,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, AnotherUsersCursorIsKeptPerUser)
     EXPECT_EQ(status.otherUserLikedArticlesNext.value(QStringLiteral("2003")), QStringLiteral("7"));
     EXPECT_FALSE(Library::storedLikedArticles()) << "another user's likes are not kept";
 
-    Legacy end;
+    LegacyAnswer end;
     EXPECT_EQ(Library::getMoreOtherUserLikedArticlesWithUserId(QStringLiteral("2002"), {}, end.block()), nullptr);
     ASSERT_TRUE(end.waitForCall());
     EXPECT_TRUE(end.data<Library::ArticleList>().isEmpty());
@@ -228,14 +228,14 @@ TEST_F(JurvanSDLibraryUserCentreTest, AnotherUsersCursorIsKeptPerUser)
 
 TEST_F(JurvanSDLibraryUserCentreTest, CommentListsAreArraysAndAnythingElseIsAnEmptyResult)
 {
-    Legacy theirs;
+    LegacyAnswer theirs;
     Library::getOtherUserCommentedWithUserId(QStringLiteral("2003"), QString(), {}, theirs.block());
     ASSERT_TRUE(theirs.waitForCall());
     const auto comments = theirs.data<Library::AudioCommentList>();
     ASSERT_EQ(comments.size(), 6);
     EXPECT_EQ(comments.first()->commentUserId, QStringLiteral("2003"));
 
-    Legacy unknown; // the server answers a refusal dictionary
+    LegacyAnswer unknown; // the server answers a refusal dictionary
     Library::getOtherUserCommentedWithUserId(QStringLiteral("99"), QString(), {}, unknown.block());
     ASSERT_TRUE(unknown.waitForCall());
     EXPECT_TRUE(unknown.result.isEmpty());
@@ -244,7 +244,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, CommentListsAreArraysAndAnythingElseIsAnEm
 TEST_F(JurvanSDLibraryUserCentreTest, MessagesAndCountsOfTheSignedInUser)
 {
     signIn(QStringLiteral("aming"));
-    Legacy messages, counts;
+    LegacyAnswer messages, counts;
     Library::getMyMessagesWithUserInfo({}, messages.block());
     Library::getMyMessageCountsWithUserInfo({}, counts.block());
     ASSERT_TRUE(waitUntil([&] { return messages.calls && counts.calls; }));
@@ -260,7 +260,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, MessagesAndCountsOfTheSignedInUser)
 TEST_F(JurvanSDLibraryUserCentreTest, AMessageReplyWithoutItemsAnswersAnErrorAndKeepsTheCursor)
 {
     status.myMessagesNext = QStringLiteral("10");
-    Legacy refused; // not signed in: the server refuses without "items"
+    LegacyAnswer refused; // not signed in: the server refuses without "items"
     Library::getMyMessagesWithUserInfo({}, refused.block());
     ASSERT_TRUE(refused.waitForCall());
     processEventsFor(30);
@@ -276,13 +276,13 @@ TEST_F(JurvanSDLibraryUserCentreTest, MalformedRepliesAnswerTheDecodeErrorAndMov
     signIn(QStringLiteral("aming"));
     for (const char *path : {"/api/user/comments", "/api/user/commentsToMe", "/api/user/counts"})
         server.faults().inject(QString::fromLatin1(path), Fault::of(Fault::Kind::MalformedJson));
-    Legacy comments, toMe, counts;
+    LegacyAnswer comments, toMe, counts;
     Library::getMyCommentedWithPage(QString(), {}, comments.block());
     Library::getMyCommentsToMeWithUserInfo({}, toMe.block());
     Library::getMyMessageCountsWithUserInfo({}, counts.block());
     ASSERT_TRUE(waitUntil([&] { return comments.calls && toMe.calls && counts.calls; }));
 
-    for (const Legacy *answer : {&comments, &toMe, &counts}) {
+    for (const LegacyAnswer *answer : {&comments, &toMe, &counts}) {
         ASSERT_TRUE(answer->error());
         EXPECT_EQ(answer->error()->code(), -1017);
     }

@@ -7,11 +7,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanPost.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "support/WaitUntil.h"
-
-#include <httplib.h>
 
 #include <algorithm>
 
@@ -37,9 +33,7 @@ FeedsApiTest::~FeedsApiTest()
 
 sample::RecordedRequest FeedsApiTest::lastTo(const QString &path)
 {
-    const auto request = server.requests().lastTo(path);
-    EXPECT_TRUE(request) << path.toStdString();
-    return request.value_or(sample::RecordedRequest());
+    return apitest::lastTo(server, path);
 }
 
 LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
@@ -54,29 +48,9 @@ LocalServer &FeedsApiTest::serveRoutes(const QMap<QString, QByteArray> &routes)
 
 void FeedsApiTest::signIn(const QString &username)
 {
-    httplib::Client http("127.0.0.1", server.port());
-    const auto response
-        = http.Post("/login/check", httplib::Params{{"username", username.toStdString()}, {"password", "yunxi123"}});
-    ASSERT_TRUE(response);
-    const QString token = coretest::json(QByteArray::fromStdString(response->body))[QStringLiteral("token")].toString();
+    const QString token = apitest::signInReply(server, username).value(QStringLiteral("token")).toString();
     ASSERT_FALSE(token.isEmpty());
     JurvanSDLibraryAccount::setToken(token);
-}
-
-JurvanSDLibraryBase::LegacyCompletion Answer::block()
-{
-    return [this](const QVariantMap &received) {
-        ++calls;
-        result = received;
-        onMainThread = onMainThread && pf::MainQueue::isMainThread();
-    };
-}
-
-bool Answer::waitForOne()
-{
-    const bool called = waitUntil([this] { return calls > 0; });
-    processEventsFor(30);
-    return called && calls == 1;
 }
 
 QList<QPair<QString, QString>> sentParameters(const sample::RecordedRequest &request)

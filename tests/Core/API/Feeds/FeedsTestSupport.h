@@ -38,18 +38,6 @@ private:
     std::unique_ptr<LocalServer> m_routeServer;
 };
 
-// What a result-dictionary completion received, and how.
-struct Answer
-{
-    int calls = 0;
-    QVariantMap result;
-    bool onMainThread = true;
-
-    JurvanSDLibraryBase::LegacyCompletion block();
-    // Waits for the first call, then a little longer to see that no second one follows.
-    bool waitForOne();
-};
-
 // Sorted (key, value) pairs of the request's query or form fields.
 QList<QPair<QString, QString>> sentParameters(const sample::RecordedRequest &request);
 QList<QPair<QString, QString>> pairs(std::initializer_list<QPair<QString, QString>> entries);

@@ -228,7 +228,7 @@ const QByteArray commentReplies = R"({"method": "POST", "variants": [
 TEST_F(JurvanSDLibraryArticlesTest, ACommentAnswersThePostedCommentOrTheRefusal)
 {
     signIn("aming");
-    Answer posted;
+    apitest::LegacyAnswer posted;
     Library::executeArticleComment("3001", "说得好", QString(), posted.block());
     ASSERT_TRUE(posted.waitForOne());
     EXPECT_FALSE(posted.result.contains("error"));
@@ -238,7 +238,7 @@ TEST_F(JurvanSDLibraryArticlesTest, ACommentAnswersThePostedCommentOrTheRefusal)
     EXPECT_EQ(comment->commentText, QStringLiteral("说得好"));
 
     serveRoutes({{"api/article/comment", commentReplies}});
-    Answer empty, refused;
+    apitest::LegacyAnswer empty, refused;
     Library::executeArticleComment("3001", "空", QString(), empty.block());
     Library::executeArticleComment("3001", "拒", QString(), refused.block());
     ASSERT_TRUE(empty.waitForOne() && refused.waitForOne());
@@ -249,7 +249,7 @@ TEST_F(JurvanSDLibraryArticlesTest, ACommentAnswersThePostedCommentOrTheRefusal)
     EXPECT_EQ(refused.result.value("error").value<pf::Error>().userInfo().value("error"), QVariant("评论过于频繁"));
 
     JurvanHttpClient::setAPIHost(QStringLiteral("127.0.0.1:%1").arg(apitest::deadPort()));
-    Answer unreached;
+    apitest::LegacyAnswer unreached;
     Library::executeArticleComment("3001", "好", QString(), unreached.block());
     ASSERT_TRUE(unreached.waitForOne());
     EXPECT_EQ(errorDomain(unreached.result), WelmURLError::Domain) << "the transport's own error";

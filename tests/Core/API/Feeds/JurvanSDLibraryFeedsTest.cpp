@@ -38,14 +38,7 @@ const QStringList column102
 class JurvanSDLibraryFeedsTest : public FeedsApiTest
 {
 protected:
-    QVariantMap fetch(const Call &call)
-    {
-        Answer answer;
-        call(answer.block());
-        EXPECT_TRUE(answer.waitForOne());
-        EXPECT_TRUE(answer.onMainThread);
-        return answer.result;
-    }
+    QVariantMap fetch(const Call &call) { return apitest::LegacyAnswer::once(call).result; }
     static QVariant cachedList(const QString &name)
     {
         return FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Clips, name));

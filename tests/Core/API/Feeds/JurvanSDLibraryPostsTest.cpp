@@ -23,14 +23,7 @@ const QStringList forumPosts = {"5009", "5001", "5002", "5003", "5004", "5005", 
 class JurvanSDLibraryPostsTest : public FeedsApiTest
 {
 protected:
-    QVariantMap fetch(const Call &call)
-    {
-        Answer answer;
-        call(answer.block());
-        EXPECT_TRUE(answer.waitForOne());
-        EXPECT_TRUE(answer.onMainThread);
-        return answer.result;
-    }
+    QVariantMap fetch(const Call &call) { return apitest::LegacyAnswer::once(call).result; }
     static QStringList keptPosts()
     {
         return postIds(CodingList::toVariantList(JurvanAppStatus::sharedInstance().posts));
