@@ -1,6 +1,6 @@
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/View.h"

@@ -1,4 +1,4 @@
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Utilities/JVSDUtilities.h"

@@ -1,4 +1,4 @@
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 
 #include "CoreTestSupport.h"
 #include "support/TempDataRoot.h"

@@ -1,4 +1,4 @@
-#include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/KeyedArchiver.h"

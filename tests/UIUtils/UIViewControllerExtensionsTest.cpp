@@ -1,4 +1,4 @@
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Config/WelmAppInfoManager.h"

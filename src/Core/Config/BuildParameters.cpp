@@ -1,6 +1,6 @@
 #include "Core/Config/BuildParameters.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Core/Config/CountsInfoStore.h"
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -1,7 +1,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 
-#include "Core/API/JurvanSDLibraryDrafts.h"
-#include "Core/API/JurvanSDLibraryPublics.h"
+#include "Core/API/Community/JurvanSDLibraryDrafts.h"
+#include "Core/API/Community/JurvanSDLibraryPublics.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanArticle.h"

@@ -1,8 +1,8 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 
-#include "Core/API/JsonNumber.h"
-#include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanSDLibraryContent.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"

@@ -1,6 +1,6 @@
 #include "Core/Config/JurvanVersionInfo.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/WelmClientContext.h"
+#include "Core/API/Transport/WelmClientContext.h"
 
 // What the request road reads of the application: the app configuration's id and login type,
 // the account's token and signed-in user, the build's portal id and date, and the VIP state.

@@ -1,6 +1,6 @@
 #include "Core/Config/WelmAppInfoManager.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Config/AppInfoMerge.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/ConfigDictionary.h"

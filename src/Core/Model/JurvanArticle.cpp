@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Core/API/JsonNumber.h"
-#include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanShareArticleUploadTask.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"

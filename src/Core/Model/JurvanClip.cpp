@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClipTag.h"

@@ -2,7 +2,7 @@
 
 #include <QTimeZone>
 
-#include "Core/API/JurvanShareCouponUploadTask.h"
+#include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
-#include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/Utilities/JVSDUtilities.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/BackgroundQueue.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanFormField.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"

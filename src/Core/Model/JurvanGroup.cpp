@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanGroup.h"
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"

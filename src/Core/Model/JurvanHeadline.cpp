@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanImage.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanMessage.h"
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanNewMessage.h"
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanCoupon.h"

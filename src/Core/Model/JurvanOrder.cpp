@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanOrder.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/GroupInfo.h"
 #include "Core/Model/JurvanShop.h"

@@ -1,7 +1,7 @@
 #include "Core/Model/JurvanPost.h"
 
-#include "Core/API/JsonNumber.h"
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanImage.h"

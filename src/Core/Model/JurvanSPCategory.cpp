@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanSPCategory.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"

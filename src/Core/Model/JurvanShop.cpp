@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
 
-#include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanShareFormUploadTask.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Uploads/JurvanShareFormUploadTask.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanVendor.h"
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/JVSDUtilities.h"

@@ -1,6 +1,6 @@
 #include "Core/Model/RecordDescription.h"
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 
 namespace RecordDescription {
 

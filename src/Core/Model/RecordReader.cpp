@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
-#include "Core/API/JsonNumber.h"
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/Clock.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
-#include "Core/API/JurvanAPIUtil.h"
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/DateFormatter.h"

@@ -1,6 +1,6 @@
 #include "Core/Utilities/NSDictionaryExtensions.h"
 
-#include "Core/API/JurvanAPIUtil.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 
 QString NSDictionaryExtensions::stringObjForKey(const QJsonObject &dictionary, const QString &key)
 {

@@ -1,6 +1,6 @@
 #include "Core/Utilities/RelativeTimeText.h"
 
-#include "Core/API/JsonNumber.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Platform/Foundation/TimeZones.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Core/Utilities/SocialVendors.h"
 
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/Foundation/Clock.h"

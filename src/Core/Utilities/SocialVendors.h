@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 
 #include <optional>
 

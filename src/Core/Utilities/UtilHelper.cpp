@@ -1,7 +1,7 @@
 #include "Core/Utilities/UtilHelper.h"
 
-#include "Core/API/JsonNumber.h"
-#include "Core/API/WelmURLCache.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/API/Transport/WelmURLCache.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Utilities/CacheFolders.h"

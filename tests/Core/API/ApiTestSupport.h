@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/API/JurvanSDLibraryBase.h"
-#include "Core/API/WelmClientContext.h"
-#include "Core/API/WelmHTTPRequestOperationManager.h"
+#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/Transport/WelmClientContext.h"
+#include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Platform/Foundation/Error.h"
 #include "support/LocalServer.h"
 

@@ -1,4 +1,4 @@
-#include "Core/API/JurvanArchiveStore.h"
+#include "Core/API/Archives/JurvanArchiveStore.h"
 #include "Core/CoreTestSupport.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 

@@ -1,6 +1,6 @@
 #include "ApiTestSupport.h"
-#include "Core/API/JurvanHttpClient.h"
-#include "Core/API/WelmUserAgent.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmUserAgent.h"
 #include "Core/CoreTestSupport.h"
 #include "Platform/Foundation/DeviceIdentifier.h"
 #include "Vendors/DeviceFingerprint/DeviceFingerprintLibrary.h"

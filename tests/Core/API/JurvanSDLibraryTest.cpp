@@ -1,6 +1,6 @@
 #include "ApiTestSupport.h"
-#include "Core/API/JurvanSDLibrary.h"
-#include "Core/API/WelmURLError.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"

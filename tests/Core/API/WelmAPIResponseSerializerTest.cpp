@@ -1,6 +1,6 @@
 #include "ApiTestSupport.h"
-#include "Core/API/WelmAPIResponseSerializer.h"
-#include "Core/API/WelmURLError.h"
+#include "Core/API/Transport/WelmAPIResponseSerializer.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Core/API/WelmContentDecoder.h"
+#include "Core/API/Transport/WelmContentDecoder.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #include "ApiTestSupport.h"
-#include "Core/API/WelmHTTPRequestOperationManager.h"
-#include "Core/API/WelmURLError.h"
+#include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"

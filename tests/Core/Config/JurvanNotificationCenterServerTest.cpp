@@ -1,7 +1,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 
 #include "Core/API/ApiTestSupport.h"
-#include "Core/API/JurvanHttpClient.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Model/JurvanPublicTask.h"
 #include "support/LocalServer.h"

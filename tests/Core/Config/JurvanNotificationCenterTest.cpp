@@ -1,6 +1,6 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"

@@ -1,6 +1,6 @@
 #include "Core/Config/ConfigTestSupport.h"
 
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"

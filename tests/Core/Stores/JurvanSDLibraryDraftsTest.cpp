@@ -1,6 +1,6 @@
 #include "Core/Config/ConfigTestSupport.h"
 
-#include "Core/API/JurvanSDLibraryDrafts.h"
+#include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/Digest.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/API/ApiTestSupport.h"
-#include "Core/API/JurvanSDLibrary.h"
-#include "Core/API/WeiboStatusNotice.h"
-#include "Core/API/WelmAppHostInfo.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/CoreTestSupport.h"

@@ -1,8 +1,8 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
-#include "Core/API/CommentUploadTask.h"
-#include "Core/API/JurvanMessageAudioCommentUploadTask.h"
-#include "Core/API/JurvanMessageCommentUploadTask.h"
+#include "Core/API/Uploads/CommentUploadTask.h"
+#include "Core/API/Uploads/JurvanMessageAudioCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanMessageCommentUploadTask.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"

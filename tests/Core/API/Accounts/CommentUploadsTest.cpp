@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
-#include "Core/API/CommentUploadTask.h"
-#include "Core/API/JurvanCommentUploadTask.h"
+#include "Core/API/Uploads/CommentUploadTask.h"
+#include "Core/API/Uploads/JurvanCommentUploadTask.h"
 #include "Core/Model/JurvanDraftImage.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
-#include "Core/API/JurvanArchiveFiles.h"
-#include "Core/API/JurvanArchiveFolders.h"
-#include "Core/API/MemberReplyCode.h"
+#include "Core/API/Archives/JurvanArchiveFiles.h"
+#include "Core/API/Archives/JurvanArchiveFolders.h"
+#include "Core/API/Accounts/MemberReplyCode.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanArticle.h"

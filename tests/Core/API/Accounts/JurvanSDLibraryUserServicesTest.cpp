@@ -1,6 +1,6 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
-#include "Core/API/JurvanArchiveFolders.h"
+#include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Catalog/CatalogTestSupport.h"
 
-#include "Core/API/JurvanHttpClient.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/CoreTestSupport.h"
 #include "support/WaitUntil.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/ApiTestSupport.h"
-#include "Core/API/WelmHTTPRequestOperationManager.h"
+#include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "support/LocalServer.h"
 
 #include <QString>

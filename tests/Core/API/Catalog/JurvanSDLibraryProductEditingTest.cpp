@@ -1,5 +1,5 @@
 #include "Core/API/Catalog/CatalogTestSupport.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/Money.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Catalog/CatalogTestSupport.h"
-#include "Core/API/JurvanArchiveFiles.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Archives/JurvanArchiveFiles.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanServiceProvider.h"

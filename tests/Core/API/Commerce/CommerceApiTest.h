@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../ApiTestSupport.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "support/LocalServer.h"
 

@@ -1,6 +1,6 @@
 #include "CommerceApiTest.h"
 
-#include "Core/API/WelmURLError.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"

@@ -1,7 +1,7 @@
 #include "CommunityApiTest.h"
 
-#include "Core/API/JurvanHttpClient.h"
-#include "Core/API/WelmFileDownloadOperation.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmFileDownloadOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/CoreTestSupport.h"
 #include "support/WaitUntil.h"

@@ -1,4 +1,4 @@
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 #include "support/LocalServer.h"

@@ -1,6 +1,6 @@
 #include "CommunityApiTest.h"
-#include "Core/API/JurvanHttpClient.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanActivity.h"
 #include "Core/Model/JurvanPost.h"

@@ -1,5 +1,5 @@
 #include "CommunityApiTest.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanArticle.h"

@@ -1,7 +1,7 @@
 // The small families of the facade: regions, points and members, content, conversation sends
 // and tracing.
 #include "CommunityApiTest.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "support/WaitUntil.h"
 

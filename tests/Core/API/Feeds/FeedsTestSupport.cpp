@@ -1,8 +1,8 @@
 #include "FeedsTestSupport.h"
 
-#include "Core/API/CodingList.h"
-#include "Core/API/JurvanHttpClient.h"
-#include "Core/API/JurvanSDLibraryAccount.h"
+#include "Core/API/Archives/CodingList.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanArticle.h"

@@ -1,9 +1,9 @@
 #include "FeedsTestSupport.h"
 
-#include "Core/API/FeedArchive.h"
-#include "Core/API/JurvanHttpClient.h"
-#include "Core/API/JurvanSDLibrary.h"
-#include "Core/API/WelmURLError.h"
+#include "Core/API/Feeds/FeedArchive.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"

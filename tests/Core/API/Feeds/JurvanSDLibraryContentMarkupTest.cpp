@@ -1,4 +1,4 @@
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanQuote.h"

@@ -1,9 +1,9 @@
 #include "FeedsTestSupport.h"
 
-#include "Core/API/CodingList.h"
-#include "Core/API/FeedArchive.h"
-#include "Core/API/JurvanArchiveFolders.h"
-#include "Core/API/JurvanSDLibrary.h"
+#include "Core/API/Archives/CodingList.h"
+#include "Core/API/Feeds/FeedArchive.h"
+#include "Core/API/Archives/JurvanArchiveFolders.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPostRemind.h"

@@ -1,0 +1,38 @@
+#include "Core/API/Archives/JurvanArchiveFiles.h"
+
+#include "Platform/Foundation/CheckedFileName.h"
+
+QString JurvanArchiveFiles::clipHeadlines(const QString &clipId)
+{
+    return QStringLiteral("clip_%1_headlines").arg(clipId);
+}
+
+QString JurvanArchiveFiles::clipArticles(const QString &clipId)
+{
+    return QStringLiteral("clip_%1_articles").arg(clipId);
+}
+
+QString JurvanArchiveFiles::clipTagArticles(const QString &clipId, const QString &tagId)
+{
+    return QStringLiteral("clip_%1_%2_articles").arg(clipId, tagId);
+}
+
+QString JurvanArchiveFiles::pathIn(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? QString() : pf::CheckedFileName::pathIn(folder, name);
+}
+
+QString JurvanArchiveFiles::clipsNextsKey(const QString &appId)
+{
+    return QStringLiteral("%1_clipsNexts").arg(appId);
+}
+
+QString JurvanArchiveFiles::clipTagNextsKey(const QString &appId, const QString &clipId, const QString &tagId)
+{
+    return QStringLiteral("%1_%2_%3_clipTagNexts").arg(appId, clipId, tagId);
+}
+
+QString JurvanArchiveFiles::feedsNextKey(const QString &appId)
+{
+    return QStringLiteral("%1_feedsnext").arg(appId);
+}

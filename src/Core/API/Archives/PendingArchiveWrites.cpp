@@ -1,0 +1,72 @@
+#include "Core/API/Archives/PendingArchiveWrites.h"
+
+#include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/KeyedUnarchiver.h"
+#include "Platform/Foundation/MainQueue.h"
+
+#include <QHash>
+
+namespace {
+
+struct Pending
+{
+    quint64 generation = 0;
+    QByteArray data; // null for a removal
+};
+
+QHash<QString, Pending> &pendingByPath()
+{
+    static QHash<QString, Pending> pending;
+    return pending;
+}
+
+quint64 nextGeneration()
+{
+    static quint64 generation = 0;
+    return ++generation;
+}
+
+// Forgets the entry once the queue has done the latest operation asked for its path.
+pf::ArchiveWriteQueue::Completion forgetWhenDone(const QString &path, quint64 generation)
+{
+    return [path, generation](bool) {
+        auto &pending = pendingByPath();
+        const auto found = pending.constFind(path);
+        if (found != pending.constEnd() && found->generation == generation)
+            pending.remove(path);
+    };
+}
+
+} // namespace
+
+void PendingArchiveWrites::write(const QString &path, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    remember(path, data);
+}
+
+void PendingArchiveWrites::remove(const QString &path)
+{
+    remember(path, QByteArray());
+}
+
+void PendingArchiveWrites::remember(const QString &path, const QByteArray &data)
+{
+    Q_ASSERT(pf::MainQueue::isMainThread());
+    const quint64 generation = nextGeneration();
+    pendingByPath().insert(path, Pending{generation, data});
+    if (data.isNull())
+        pf::ArchiveWriteQueue::remove(path, {}, forgetWhenDone(path, generation));
+    else
+        pf::ArchiveWriteQueue::write(path, data, {}, forgetWhenDone(path, generation));
+}
+
+QVariant PendingArchiveWrites::unarchive(const QString &path)
+{
+    const auto &pending = pendingByPath();
+    const auto found = pending.constFind(path);
+    if (found == pending.constEnd())
+        return pf::KeyedUnarchiver::unarchiveObjectWithFile(path);
+    return found->data.isNull() ? QVariant() : pf::KeyedUnarchiver::unarchivedValue(found->data);
+}

@@ -1,0 +1,152 @@
+#include "Core/API/Community/JurvanSDLibraryDiscover.h"
+
+#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Model/JurvanDiscover.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+
+namespace {
+
+using Self = JurvanSDLibraryDiscover;
+
+void convertDiscoverTypes(const QJsonValue &reply, QVariantMap &result)
+{
+    if (const auto kinds = RecordLists::listWithArray<JurvanDiscover>(reply))
+        result.insert(Self::DataKey, QVariant::fromValue(*kinds));
+    else
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover types error!")));
+}
+
+void convertDiscoverUsers(const QJsonValue &reply, QVariantMap &result)
+{
+    const auto users = RecordLists::listWithArray<JurvanUser>(reply[QStringLiteral("items")]);
+    if (!users) {
+        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover users error!")));
+        return;
+    }
+    result.insert(Self::DataKey, QVariant::fromValue(*users));
+    const QString next = JurvanAPIUtil::stringOrNilOfData(reply[Self::NextKey]);
+    if (!next.isNull())
+        result.insert(Self::NextKey, next);
+}
+
+} // namespace
+
+Self::OperationPtr Self::getDiscoverTypesWith(const QVariant &, LegacyCompletion completion)
+{
+    return legacyGET(QStringLiteral("discover/types"), {}, convertDiscoverTypes, std::move(completion));
+}
+
+Self::OperationPtr Self::getDiscoverTypesWithCompletionBlock(CompletionBlock completion)
+{
+    return client().GETOperationOfPath(QStringLiteral("discover/types2"), {}, std::move(completion));
+}
+
+Self::OperationPtr Self::getDiscoverUsersWithType(const QString &type, const QString &offset, const QString &location,
+                                                  const QVariant &, LegacyCompletion completion)
+{
+    const QVariantMap parameters = FacadeParameters::withoutNil(
+        {{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}, {QStringLiteral("loc"), location}});
+    return legacyGET(QStringLiteral("discover/users"), parameters, convertDiscoverUsers, std::move(completion));
+}
+
+Self::OperationPtr Self::getDiscoverGroupsWithType(const QString &type, const QString &offset, qint64 size,
+                                                   CompletionBlock completion)
+{
+    if (type.isNull())
+        return refuseMissingArgument(std::move(completion));
+    QVariantMap parameters
+        = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}});
+    NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
+    return client().GETOperationOfPath(QStringLiteral("discover/groups"), parameters, std::move(completion));
+}
+
+Self::OperationPtr Self::getPublicTaskListWithSize(qint64 size, CompletionBlock completion)
+{
+    QVariantMap parameters{{QStringLiteral("task"), QStringLiteral("-1")}};
+    if (size > 0)
+        NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
+    return client().GETOperationOfPath(QStringLiteral("mp/list"), parameters, std::move(completion));
+}
+
+Self::OperationPtr Self::getPublicTaskListWithCompletionBlock(CompletionBlock completion)
+{
+    return getPublicTaskListWithSize(-1, std::move(completion));
+}
+
+Self::OperationPtr Self::clearPublicTaskMessages(const QString &taskId, ResultBlock result)
+{
+    if (taskId.isNull())
+        return refuseMissingArgument(std::move(result));
+    return client().GETOperationOfPathWithResultBlock(QStringLiteral("mp/clear"), {{QStringLiteral("taskId"), taskId}},
+                                                      std::move(result));
+}
+
+Self::OperationPtr Self::deleteTask(const QString &taskId, const QString &type, ResultBlock result)
+{
+    if (taskId.isNull())
+        return refuseMissingArgument(std::move(result));
+    return client().GETOperationOfPathWithResultBlock(
+        QStringLiteral("mp/delete"), {{QStringLiteral("taskId"), taskId}, {QStringLiteral("type"), type}},
+        std::move(result));
+}
+
+Self::OperationPtr Self::deletePublicTask(const QString &taskId, ResultBlock result)
+{
+    return deleteTask(taskId, QStringLiteral("1"), std::move(result));
+}
+
+Self::OperationPtr Self::deleteGroupTask(const QString &taskId, ResultBlock result)
+{
+    return deleteTask(taskId, QStringLiteral("2"), std::move(result));
+}
+
+Self::OperationPtr Self::getWithGroupId(const QString &path, const QString &groupId, CompletionBlock completion)
+{
+    if (groupId.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(path, {{QStringLiteral("groupId"), groupId}}, std::move(completion));
+}
+
+Self::OperationPtr Self::addToGroup(const QString &groupId, CompletionBlock completion)
+{
+    return getWithGroupId(QStringLiteral("mp/apply"), groupId, std::move(completion));
+}
+
+Self::OperationPtr Self::getGroupInfo(const QString &groupId, CompletionBlock completion)
+{
+    return getWithGroupId(QStringLiteral("mp/group"), groupId, std::move(completion));
+}
+
+Self::OperationPtr Self::getGroupMembers(const QString &groupId, CompletionBlock completion)
+{
+    return getWithGroupId(QStringLiteral("mp/members"), groupId, std::move(completion));
+}
+
+Self::OperationPtr Self::setGroup(const QString &taskId, bool pushable, ResultBlock result)
+{
+    if (taskId.isNull())
+        return refuseMissingArgument(std::move(result));
+    return client().GETOperationOfPathWithResultBlock(
+        QStringLiteral("mp/setPush"),
+        {{QStringLiteral("taskId"), taskId},
+         {QStringLiteral("on"), pushable ? QStringLiteral("1") : QStringLiteral("0")}},
+        std::move(result));
+}
+
+QString Self::stickerURLWithId(const QString &stickerId, const QString &icon)
+{
+    const auto segment = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    return QStringLiteral("http://%1/api/sticker/%2/%3")
+        .arg(WelmAppHostInfo::info().mainHost(), segment(stickerId), segment(icon));
+}
+
+Self::OperationPtr Self::uploadMPAudioURL(const QUrl &audioURL, const QString &audioName, const QString &duration,
+                                          const QString &taskId, CompletionBlock completion)
+{
+    return JurvanSDLibrary::sendPublicAudioURL(audioURL, audioName, duration, taskId, QString(), std::move(completion));
+}

@@ -1,0 +1,152 @@
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
+
+#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Facade/JurvanServiceRefusal.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/SerialQueue.h"
+
+#include <QDir>
+
+namespace {
+
+using Self = JurvanSDLibrarySettings;
+
+QString cssTextOf(const QJsonValue &dictionary)
+{
+    return JurvanAPIUtil::stringOrNilOfData(dictionary[QStringLiteral("article")]);
+}
+
+// Only a dictionary that the server did not refuse carries the style sheet or the settings.
+bool isRefused(const QJsonValue &reply)
+{
+    return !reply.isObject() || JurvanServiceRefusal::isRefusal(reply);
+}
+
+} // namespace
+
+QString Self::getCssPath()
+{
+    return QDir(pf::AppFolders::documentsPath()).filePath(CssFileName);
+}
+
+void Self::writeCssText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    ioQueue().async([path = getCssPath(), bytes = text.toUtf8()] { pf::AtomicFile::write(path, bytes); });
+}
+
+void Self::saveCss(const QJsonValue &css)
+{
+    writeCssText(cssTextOf(css));
+}
+
+void Self::downloadCSS()
+{
+    legacyGET(QStringLiteral("css"), {{QStringLiteral("appId"), WelmAppInfoManager::defaultManager().appId()}},
+              [](const QJsonValue &reply, QVariantMap &) {
+                  if (!isRefused(reply))
+                      writeCssText(cssTextOf(reply));
+              },
+              {});
+}
+
+void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion completion)
+{
+    legacyPOST(
+        QStringLiteral("user/saveSetting"), settings.toVariantMap(),
+        [settings](const QJsonValue &reply, QVariantMap &result) {
+            if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+                JurvanAppStatus::sharedInstance().userSettings = settings;
+            else
+                result.insert(ErrorKey,
+                              unsucceedErrorValue(QStringLiteral("Save user settings error!")));
+        },
+        std::move(completion));
+}
+
+void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
+{
+    legacyGET(
+        QStringLiteral("user/setting"), {},
+        [](const QJsonValue &reply, QVariantMap &result) {
+            result.insert(DataKey, QVariant(reply));
+            if (isRefused(reply))
+                result.insert(ErrorKey,
+                              unsucceedErrorValue(QStringLiteral("Get user settings error!")));
+            else
+                JurvanAppStatus::sharedInstance().userSettings = reply.toObject();
+        },
+        std::move(completion));
+}
+
+Self::OperationPtr Self::userClickWithType(const QString &type, const QString &num, const QVariantMap &params,
+                                           CompletionBlock completion)
+{
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
+    parameters.insert(params);
+    return client().POSTOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
+}
+
+void Self::recordTelClicked(const QString &tel, const QVariantMap &params)
+{
+    userClickWithType(QStringLiteral("tel"), tel, params, {});
+}
+
+void Self::recordHyperLinkClicked(const QString &url, const QVariantMap &params)
+{
+    userClickWithType(QStringLiteral("url"), url, params, {});
+}
+
+Self::OperationPtr Self::recordSplashShow(const QString &imageId)
+{
+    if (imageId.isNull())
+        return nullptr;
+    return client().POST(QStringLiteral("user/show"),
+                         {{QStringLiteral("type"), QStringLiteral("splash")}, {QStringLiteral("id"), imageId}}, {}, {});
+}
+
+Self::OperationPtr Self::getWithRequiredId(const QString &path, const QString &key, const QString &id,
+                                           CompletionBlock completion)
+{
+    if (id.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(path, {{key, id}}, std::move(completion));
+}
+
+Self::OperationPtr Self::removeCommentWithId(const QString &commentId, CompletionBlock completion)
+{
+    return getWithRequiredId(QStringLiteral("user/removeComment"), QStringLiteral("commentId"), commentId,
+                             std::move(completion));
+}
+
+Self::OperationPtr Self::removeArticleWithId(const QString &articleId, CompletionBlock completion)
+{
+    return getWithRequiredId(QStringLiteral("user/removeItem"), QStringLiteral("itemId"), articleId,
+                             std::move(completion));
+}
+
+Self::OperationPtr Self::getMessagesWithType(const QString &type, const QString &offset, CompletionBlock completion)
+{
+    if (type.isNull() || offset.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(QStringLiteral("user/messages"),
+                                       {{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}},
+                                       std::move(completion));
+}
+
+Self::OperationPtr Self::getMessagesWithType(qint32 type, qint32 offset, qint32 size, CompletionBlock completion)
+{
+    QVariantMap parameters;
+    NSMutableDictionaryUtility::setIntStr(parameters, type, QStringLiteral("type"));
+    if (offset > 0)
+        NSMutableDictionaryUtility::setIntStr(parameters, offset, QStringLiteral("offset"));
+    if (size > 0)
+        NSMutableDictionaryUtility::setIntStr(parameters, size, QStringLiteral("size"));
+    return client().GETOperationOfPath(QStringLiteral("user/messages"), parameters, std::move(completion));
+}

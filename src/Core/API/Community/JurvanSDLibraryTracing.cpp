@@ -1,0 +1,29 @@
+#include "Core/API/Community/JurvanSDLibraryTracing.h"
+
+#include "Core/API/Facade/FacadeParameters.h"
+
+using Self = JurvanSDLibraryTracing;
+
+Self::OperationPtr Self::recordSMSFlow(qint32 flow, qint32 state, const QString &phoneNumber, bool result)
+{
+    if (flow < 0 || flow >= flowTypeString.size() || state < 0 || state >= stateTypeString.size())
+        return nullptr;
+    QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("process"), flowTypeString.at(flow)},
+                                                      {QStringLiteral("step"), stateTypeString.at(state)},
+                                                      {QStringLiteral("num"), phoneNumber}});
+    parameters.insert(QStringLiteral("act"), result ? QStringLiteral("cancel") : QStringLiteral("finish"));
+    return client().GETOperationOfPath(QStringLiteral("trace/sms"), parameters, {});
+}
+
+Self::OperationPtr Self::sendMFDeviceInfo(const QString &data, CompletionBlock completion)
+{
+    if (data.isNull())
+        return refuseMissingArgument(std::move(completion));
+    return client().GETOperationOfPath(QStringLiteral("token/data"), {{QStringLiteral("data"), data}},
+                                       std::move(completion));
+}
+
+Self::OperationPtr Self::getQiniuImageUploadTokenWithCompletionBlock(CompletionBlock completion)
+{
+    return client().GETOperationOfPath(QStringLiteral("upload/qiniu"), {}, std::move(completion));
+}

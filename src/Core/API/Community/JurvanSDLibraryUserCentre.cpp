@@ -1,0 +1,298 @@
+#include "Core/API/Community/JurvanSDLibraryUserCentre.h"
+
+#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Archives/JurvanArchiveFiles.h"
+#include "Core/API/Archives/JurvanArchiveFolders.h"
+#include "Core/API/Archives/JurvanArchiveStore.h"
+#include "Core/API/Facade/JurvanPagingCursor.h"
+#include "Core/API/Archives/JurvanSDLibraryArchives.h"
+#include "Core/API/Archives/PendingArchiveWrites.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanMessage.h"
+#include "Core/Model/JurvanReplyAudioComment.h"
+#include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/KeyedArchiver.h"
+#include "Platform/Foundation/MainQueue.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using Self = JurvanSDLibraryUserCentre;
+
+const QString itemsKey = QStringLiteral("items");
+
+JurvanAppStatus &appStatus()
+{
+    return JurvanAppStatus::sharedInstance();
+}
+
+// The end of a list: nothing is sent, and the block learns it on a later turn.
+template <class List> Self::OperationPtr answerEndOfList(Self::LegacyCompletion completion)
+{
+    if (completion)
+        pf::MainQueue::post([completion = std::move(completion)] {
+            completion({{Self::DataKey, QVariant::fromValue(List())}});
+        });
+    return nullptr;
+}
+
+// The caller's object travels with every answer, a failure included.
+Self::LegacyCompletion withUserInfo(const QVariant &userInfo, Self::LegacyCompletion completion)
+{
+    return [userInfo, completion = std::move(completion)](QVariantMap result) {
+        if (userInfo.isValid())
+            result.insert(Self::UserInfoKey, userInfo);
+        if (completion)
+            completion(result);
+    };
+}
+
+void convertCommented(const QJsonValue &reply, QVariantMap &result)
+{
+    if (const auto comments = RecordLists::listWithArray<JurvanAudioComment>(reply))
+        result.insert(Self::DataKey, QVariant::fromValue(*comments));
+}
+
+void convertCommentsToMe(const QJsonValue &reply, QVariantMap &result)
+{
+    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[itemsKey]);
+    if (!items)
+        return;
+    Self::AudioCommentList comments;
+    for (const QJsonValue &element : *items) {
+        const auto answer = JurvanReplyAudioComment::fromDictionary(element);
+        if (auto comment = answer ? answer->convertToComment() : nullptr)
+            comments.append(std::move(comment));
+    }
+    result.insert(Self::DataKey, QVariant::fromValue(comments));
+    appStatus().commentsToMeNext = JurvanPagingCursor::fromReply(reply[Self::NextKey]);
+}
+
+void convertMessages(const QJsonValue &reply, QVariantMap &result)
+{
+    const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[itemsKey]);
+    if (!messages) {
+        result.insert(Self::ErrorKey,
+                      Self::unsucceedErrorValue(QStringLiteral("Get my messages error!")));
+        return;
+    }
+    result.insert(Self::DataKey, QVariant::fromValue(*messages));
+    appStatus().myMessagesNext = JurvanPagingCursor::fromReply(reply[Self::NextKey]);
+}
+
+} // namespace
+
+Self::OperationPtr Self::getCommented(const QVariantMap &parameters, LegacyCompletion completion)
+{
+    return legacyGET(QStringLiteral("user/comments"), parameters, convertCommented, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyCommentedWithPage(const QString &page, const QVariant &, LegacyCompletion completion)
+{
+    return getCommented(FacadeParameters::withoutNil({{QStringLiteral("page"), page}}), std::move(completion));
+}
+
+Self::OperationPtr Self::getOtherUserCommentedWithUserId(const QString &userId, const QString &page, const QVariant &,
+                                                         LegacyCompletion completion)
+{
+    return getCommented(FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {QStringLiteral("page"), page}}),
+                        std::move(completion));
+}
+
+Self::OperationPtr Self::getMyMessageCountsWithUserInfo(const QVariant &, LegacyCompletion completion)
+{
+    return legacyGET(
+        QStringLiteral("user/counts"), {},
+        [](const QJsonValue &reply, QVariantMap &result) {
+            if (!reply.isNull() && !reply.isUndefined())
+                result.insert(DataKey, QVariant(reply));
+        },
+        std::move(completion));
+}
+
+Self::OperationPtr Self::getMyCommentsToMeWithOffset(const QString &offset, const QVariant &,
+                                                     LegacyCompletion completion)
+{
+    return legacyGET(QStringLiteral("user/commentsToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
+                     convertCommentsToMe, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyCommentsToMeWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    return getMyCommentsToMeWithOffset(QStringLiteral(""), userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMoreMyCommentsToMeWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    const QString cursor = appStatus().commentsToMeNext;
+    if (!JurvanPagingCursor::hasMore(cursor))
+        return answerEndOfList<AudioCommentList>(std::move(completion));
+    return getMyCommentsToMeWithOffset(cursor, userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyLikedArticlesWithOffset(const QString &offset, const QString &tagId,
+                                                      const QVariant &userInfo, LegacyCompletion completion)
+{
+    QVariantMap parameters
+        = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
+    parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
+    return legacyGET(
+        QStringLiteral("my/liked"), parameters,
+        [](const QJsonValue &reply, QVariantMap &result) {
+            const QJsonObject fields = RecordReader::unchecked(reply);
+            if (fields.value(QStringLiteral("articles")).isArray()) {
+                const ArticleList articles = likedArticlesFromReply(fields, true);
+                result.insert(DataKey, QVariant::fromValue(articles));
+                keepLikedArticles(articles);
+                appStatus().myLikedArticlesNext = JurvanPagingCursor::fromReply(fields.value(NextKey));
+            } else if (const auto stored = storedLikedArticles()) {
+                result.insert(DataKey, QVariant::fromValue(*stored));
+            }
+            appStatus().headlines.reset();
+            if (const QJsonValue next = fields.value(NextKey); next.isDouble())
+                result.insert(NextKey, JsonNumber::toInt64(next.toDouble()));
+        },
+        withUserInfo(userInfo, std::move(completion)));
+}
+
+Self::OperationPtr Self::getMyLikedArticlesWithUserInfo(const QVariant &userInfo, const QString &tagId,
+                                                        LegacyCompletion completion)
+{
+    return getMyLikedArticlesWithOffset(QStringLiteral(""), tagId, userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyLikedArticlesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    return getMyLikedArticlesWithUserInfo(userInfo, QString(), std::move(completion));
+}
+
+Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo, const QString &tagId,
+                                                            LegacyCompletion completion)
+{
+    const QString cursor = appStatus().myLikedArticlesNext;
+    if (!JurvanPagingCursor::hasMore(cursor))
+        return answerEndOfList<ArticleList>(std::move(completion));
+    return getMyLikedArticlesWithOffset(cursor, tagId, userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    return getMoreMyLikedArticlesWithUserInfo(userInfo, QString(), std::move(completion));
+}
+
+Self::OperationPtr Self::getOtherUserLikedArticlesWithUserID(const QString &userId, const QString &offset,
+                                                             const QVariant &, LegacyCompletion completion)
+{
+    QVariantMap parameters
+        = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
+    parameters.insert(QStringLiteral("full"), QStringLiteral("1"));
+    return legacyGET(
+        QStringLiteral("user/likes"), parameters,
+        [userId](const QJsonValue &reply, QVariantMap &result) {
+            const QJsonObject fields = RecordReader::unchecked(reply);
+            if (!fields.value(QStringLiteral("articles")).isArray())
+                return;
+            result.insert(DataKey, QVariant::fromValue(likedArticlesFromReply(fields, false)));
+            appStatus().setOtherUserLikedArticlesNext(JurvanPagingCursor::fromReply(fields.value(NextKey)), userId);
+        },
+        std::move(completion));
+}
+
+Self::OperationPtr Self::getOtherUserLikedArticlesWithUserIDUserInfo(const QString &userId, const QVariant &userInfo,
+                                                                     LegacyCompletion completion)
+{
+    return getOtherUserLikedArticlesWithUserID(userId, QStringLiteral(""), userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMoreOtherUserLikedArticlesWithUserId(const QString &userId, const QVariant &userInfo,
+                                                                 LegacyCompletion completion)
+{
+    const QString cursor = appStatus().otherUserLikedArticlesNext.value(userId);
+    if (!JurvanPagingCursor::hasMore(cursor))
+        return answerEndOfList<ArticleList>(std::move(completion));
+    return getOtherUserLikedArticlesWithUserID(userId, cursor, userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyMessagesWithOffset(const QString &offset, const QVariant &, LegacyCompletion completion)
+{
+    return legacyGET(QStringLiteral("user/messagesToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
+                     convertMessages, std::move(completion));
+}
+
+Self::OperationPtr Self::getMyMessagesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    return getMyMessagesWithOffset(QStringLiteral(""), userInfo, std::move(completion));
+}
+
+Self::OperationPtr Self::getMoreMyMessagesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+{
+    const QString cursor = appStatus().myMessagesNext;
+    if (!JurvanPagingCursor::hasMore(cursor))
+        return answerEndOfList<MessageList>(std::move(completion));
+    return getMyMessagesWithOffset(cursor, userInfo, std::move(completion));
+}
+
+Self::ArticleList Self::likedArticlesFromReply(const QJsonObject &reply, bool keepOnDevice)
+{
+    const QString articlesFolder
+        = keepOnDevice ? JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Articles) : QString();
+    ArticleList articles;
+    for (const QJsonValue &element : reply.value(QStringLiteral("articles")).toArray()) {
+        auto article = JurvanArticle::fromDictionary(element);
+        if (!article)
+            continue;
+        const RecordReader reader(element.toObject());
+        article->isInClip = reader.numberToBool(QStringLiteral("type"));
+        if (article->isInClip) {
+            if (auto clip = reader.record<JurvanClip>(QStringLiteral("clip")))
+                article->clip = std::move(clip);
+        }
+        article->loadDetailInfoWithDictionary(reader.dictionary());
+        if (reader.contains(QStringLiteral("audioComment")))
+            article->audiocomment = reader.record<JurvanAudioComment>(QStringLiteral("audioComment"));
+        if (keepOnDevice) {
+            const QString path = JurvanArchiveFiles::pathIn(articlesFolder, article->articleId);
+            if (!path.isNull())
+                JurvanArchiveStore::archiveObject(article, path);
+        }
+        articles.append(std::move(article));
+    }
+    return articles;
+}
+
+QString Self::likedArticlesPath()
+{
+    return JurvanArchiveFiles::pathIn(JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Feeds),
+                                      LikedArticlesFileName);
+}
+
+void Self::keepLikedArticles(const ArticleList &articles)
+{
+    const QString path = likedArticlesPath();
+    if (path.isNull())
+        return;
+    QVariantList list;
+    for (const auto &article : articles)
+        list.append(QVariant::fromValue(pf::CodingPtr(article)));
+    PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(list)));
+}
+
+std::optional<Self::ArticleList> Self::storedLikedArticles()
+{
+    const QString path = likedArticlesPath();
+    const QVariant stored = path.isNull() ? QVariant() : PendingArchiveWrites::unarchive(path);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    ArticleList articles;
+    for (const QVariant &element : stored.toList()) {
+        if (auto article = std::dynamic_pointer_cast<JurvanArticle>(element.value<pf::CodingPtr>()))
+            articles.append(std::move(article));
+    }
+    return articles;
+}

@@ -1,0 +1,123 @@
+#include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
+
+#include "Core/API/Feeds/ClipPageReply.h"
+#include "Core/API/Feeds/ClipPageStore.h"
+#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/Feeds/HomeFeedReply.h"
+#include "Core/API/Feeds/HomeFeedStore.h"
+#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Platform/Foundation/BackgroundQueue.h"
+
+namespace {
+
+using Kind = ClipPageRequest::Kind;
+
+const QString fullKey = QStringLiteral("full");
+const QString imageKey = QStringLiteral("image");
+const QString clipIdKey = QStringLiteral("clipId");
+const QString noteKey = QStringLiteral("note");
+const QString offsetKey = QStringLiteral("offset");
+const QString tagIdKey = QStringLiteral("tagId");
+const QString one = QStringLiteral("1");
+
+ClipPageReply::Strictness strictnessOf(Kind kind)
+{
+    return kind == Kind::ImageColumn ? ClipPageReply::Strictness::ArraysMustHaveEntries
+                                     : ClipPageReply::Strictness::ArraysMayBeEmpty;
+}
+
+void answer(const JurvanSDLibraryBase::LegacyCompletion &completion, const QVariantMap &result)
+{
+    if (completion)
+        completion(result);
+}
+
+} // namespace
+
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset, const QString &tagId,
+                                                                            LegacyCompletion completion)
+{
+    QVariantMap parameters = FacadeParameters::untilFirstNil({{offsetKey, offset}, {fullKey, one}});
+    NSMutableDictionaryUtility::safeSetObject(parameters, tagId, tagIdKey);
+    return client().GETOperationOfPath(
+        QStringLiteral("user/feeds"), parameters,
+        [offset, completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            pf::BackgroundQueue::run([reply] { return HomeFeedReply::read(reply); }, {},
+                                     [offset, error, completion](const HomeFeedReply &page) {
+                                         answer(completion, HomeFeedStore::keep(offset, error, page));
+                                     });
+        });
+}
+
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset,
+                                                                            LegacyCompletion completion)
+{
+    return getUserFeedsOffset(offset, QString(), std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClipId(const QString &clipId,
+                                                                                   const QString &offset,
+                                                                                   const QString &image,
+                                                                                   LegacyCompletion completion)
+{
+    const QVariantMap parameters = FacadeParameters::untilFirstNil(
+        {{fullKey, one}, {imageKey, image}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::ByClipId, clipId, {}, offset, {}},
+                           std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipArticlesWithClip(const QString &clipId, const QString &offset, LegacyCompletion completion)
+{
+    return getClipArticlesWithClipId(clipId, offset, QStringLiteral(""), std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip(const QString &clipId,
+                                                                                 const QString &offset,
+                                                                                 const QString &images,
+                                                                                 LegacyCompletion completion)
+{
+    const QVariantMap parameters = FacadeParameters::untilFirstNil(
+        {{fullKey, one}, {imageKey, images}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::Images, clipId, {}, offset, {}},
+                           std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipArticlesWithTagId(const QString &tagId, const QString &clipId, const QString &offset,
+                                               const QVariant &userInfo, LegacyCompletion completion)
+{
+    const QVariantMap parameters = FacadeParameters::withoutNil(
+        {{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}, {tagIdKey, tagId}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::Tag, clipId, tagId, offset, userInfo},
+                           std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr
+JurvanSDLibraryFeeds::getClipImagesWithClip(const QString &clipId, const QString &offset, LegacyCompletion completion)
+{
+    const QVariantMap parameters
+        = FacadeParameters::untilFirstNil({{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/images"), parameters, {Kind::ImageColumn, clipId, {}, offset, {}},
+                           std::move(completion));
+}
+
+JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::requestClipPage(const QString &path,
+                                                                         const QVariantMap &parameters,
+                                                                         ClipPageRequest request,
+                                                                         LegacyCompletion completion)
+{
+    return client().GETOperationOfPath(
+        path, parameters,
+        [request, completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            const auto strictness = strictnessOf(request.kind);
+            if (!request.isReadOnWorker()) {
+                answer(completion, ClipPageStore::keep(request, reply, error, ClipPageReply::read(reply, strictness)));
+                return;
+            }
+            pf::BackgroundQueue::run([reply, strictness] { return ClipPageReply::read(reply, strictness); }, {},
+                                     [request, reply, error, completion](const ClipPageReply &page) {
+                                         answer(completion, ClipPageStore::keep(request, reply, error, page));
+                                     });
+        });
+}

@@ -1,6 +1,0 @@
-#include "Core/API/JurvanArchiveStore.h"
-
-QVariant JurvanArchiveStore::unarchiveObjectFromFile(const QString &path)
-{
-    return pf::KeyedUnarchiver::unarchiveObjectWithFile(path);
-}

@@ -1,0 +1,21 @@
+#include "Core/API/Transport/PortalAPIClient.h"
+
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmPlatformClientDefaults.h"
+#include "Core/API/Transport/WelmClientContext.h"
+
+PortalAPIClient::PortalAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
+{
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"),
+                                                     WelmClientContext::current()->portalId());
+}
+
+PortalAPIClient &PortalAPIClient::sharedClient()
+{
+    return sharedInstance<PortalAPIClient>();
+}
+
+void PortalAPIClient::setAPIHost(const QString &host)
+{
+    sharedClient().setAPIBaseURL(JurvanHttpClient::apiBaseURLForHost(host));
+}

@@ -1,0 +1,74 @@
+#include "Core/API/Transport/WelmAPIResponseSerializer.h"
+
+#include "Core/API/Transport/WelmClientContext.h"
+#include "Core/API/Transport/WelmURLError.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+WelmAPIResponseSerializer::WelmAPIResponseSerializer(int readingOptions)
+    : m_readingOptions(readingOptions),
+      m_acceptableContentTypes{QStringLiteral("application/json"), QStringLiteral("text/json"),
+                               QStringLiteral("text/javascript")}
+{
+}
+
+std::shared_ptr<WelmAPIResponseSerializer> WelmAPIResponseSerializer::serializerWithReadingOptions(int readingOptions)
+{
+    return std::make_shared<WelmAPIResponseSerializer>(readingOptions);
+}
+
+void WelmAPIResponseSerializer::checkVipHeader(const WelmHTTPResponse &response) const
+{
+    if (!m_checksVipHeader)
+        return;
+    const auto context = WelmClientContext::current();
+    if (context->loginType() == 0 || response.hasHeader("vip"))
+        return;
+    if (context->isVipNow())
+        context->switchVipOff();
+}
+
+std::optional<pf::Error> WelmAPIResponseSerializer::validateResponse(const WelmHTTPResponse &response,
+                                                                     const QByteArray &data) const
+{
+    if (response.statusCode < 200 || response.statusCode > 299)
+        return WelmURLError::unacceptableStatus(response.statusCode, response.url);
+    if (!data.isEmpty() && !m_acceptableContentTypes.contains(response.mimeType()))
+        return WelmURLError::unacceptableContentType(response.mimeType(), response.url);
+    return std::nullopt;
+}
+
+QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &data, const QUrl &url,
+                                                    std::optional<pf::Error> *error) const
+{
+    if (data.isEmpty() || data == " ")
+        return QJsonValue();
+    // QJsonDocument takes only objects and arrays; a fragment is read as the one element of an
+    // array around it, and anything that is not exactly one value is refused.
+    const bool allowsFragments = m_readingOptions & AllowFragments;
+    const QByteArray text = allowsFragments ? '[' + data + ']' : data;
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = WelmURLError::undecodableJson(parseError.errorString(), url);
+        return QJsonValue();
+    }
+    if (!allowsFragments)
+        return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    if (document.array().size() != 1) {
+        *error = WelmURLError::undecodableJson(QStringLiteral("not one JSON value"), url);
+        return QJsonValue();
+    }
+    return document.array().first();
+}
+
+QJsonValue WelmAPIResponseSerializer::responseObjectForResponse(const WelmHTTPResponse &response,
+                                                                const QByteArray &data,
+                                                                std::optional<pf::Error> *error) const
+{
+    if ((*error = validateResponse(response, data)))
+        return QJsonValue();
+    return decodedObject(data, response.url, error);
+}

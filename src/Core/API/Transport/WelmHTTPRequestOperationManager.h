@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Core/API/Transport/WelmAPIRequestSerializer.h"
+#include "Core/API/Transport/WelmAPIResponseSerializer.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+
+#include <QHash>
+#include <QJsonValue>
+#include <QMutex>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class WelmNetworkSession;
+
+// The base of every client of the platform: requests relative to a base URL, with this
+// manager's headers and 30 s time-out, replies judged and decoded as JSON (fragments allowed).
+//
+// The wrappers hand the caller one block, always on the main queue and one turn after the
+// operation's own end, never inside the call: a completion block gets (decoded reply, nil) or
+// (nil, error); a result block gets (YES, nil) only for a dictionary whose "result" is the
+// number 0, else (NO, the transport error or the service error of this class). Any thread may
+// call them; a nil block is allowed and the reply is then dropped.
+class WelmHTTPRequestOperationManager
+{
+public:
+    using OperationPtr = WelmRequestOperation::Ptr;
+    using SuccessBlock = WelmRequestOperation::SuccessBlock;
+    using FailureBlock = WelmRequestOperation::FailureBlock;
+    using CompletionBlock = std::function<void(const QJsonValue &responseObject, const std::optional<pf::Error> &error)>;
+    using ResultBlock = std::function<void(bool succeeded, const std::optional<pf::Error> &error)>;
+    using BodyBlock = WelmAPIRequestSerializer::BodyBlock;
+
+    static inline const QString ServiceErrorDomain = QStringLiteral("com.welm.error.service");
+    static constexpr int ServiceErrorCode = -1011;
+
+    explicit WelmHTTPRequestOperationManager(const QUrl &baseURL);
+    virtual ~WelmHTTPRequestOperationManager();
+    WelmHTTPRequestOperationManager(const WelmHTTPRequestOperationManager &) = delete;
+    WelmHTTPRequestOperationManager &operator=(const WelmHTTPRequestOperationManager &) = delete;
+
+    QUrl baseURL() const;
+    WelmAPIRequestSerializer &requestSerializer() { return m_requestSerializer; }
+    const WelmAPIRequestSerializer &requestSerializer() const { return m_requestSerializer; }
+    const WelmAPIResponseSerializer &responseSerializer() const { return *m_responseSerializer; }
+
+    // The path resolved against the base URL, with the method's parameters.
+    WelmURLRequest requestWithMethod(const QByteArray &method, const QString &path,
+                                     const QVariantMap &parameters) const;
+
+    OperationPtr GETOperationOfPath(const QString &path, const QVariantMap &parameters, CompletionBlock completion);
+    OperationPtr GETOperationOfPathWithResultBlock(const QString &path, const QVariantMap &parameters,
+                                                   ResultBlock result);
+    OperationPtr POSTOperationOfPath(const QString &path, const QVariantMap &parameters, CompletionBlock completion);
+    OperationPtr POSTOperationOfPathWithResultBlock(const QString &path, const QVariantMap &parameters,
+                                                    ResultBlock result);
+    // Multipart POST: the parameters as form fields, then the parts the body block appends.
+    OperationPtr POSTOperationOfPath(const QString &path, const QVariantMap &parameters, BodyBlock bodyBlock,
+                                     CompletionBlock completion);
+    // Multipart POST with extra header fields; the blocks are called as the operation ends,
+    // on the main queue without a further turn.
+    OperationPtr POST(const QString &path, const QVariantMap &parameters, const QHash<QString, QString> &customHeaders,
+                      BodyBlock bodyBlock, SuccessBlock success, FailureBlock failure);
+
+    // The plain operations under the wrappers: success and failure blocks, not re-dispatched.
+    OperationPtr GET(const QString &path, const QVariantMap &parameters, SuccessBlock success, FailureBlock failure);
+    OperationPtr POST(const QString &path, const QVariantMap &parameters, SuccessBlock success, FailureBlock failure);
+    // An operation for the request that has not started yet; start() sends it.
+    OperationPtr HTTPRequestOperationWithRequest(const WelmURLRequest &request, SuccessBlock success,
+                                                 FailureBlock failure);
+
+    // Sent with every later request of this manager; a null value removes the field.
+    void setDefaultHeader(const QString &field, const QString &value);
+    // A base URL with a path gets a trailing "/", so that relative paths land below it.
+    void setAPIBaseURL(const QUrl &url);
+    static QUrl normalizedBaseURL(const QUrl &url);
+    // Closes this manager's idle kept-alive connections; main thread only.
+    void clearConnectionCache();
+
+    // Reduces (reply, error) to (success flag, error); nil for a nil result block.
+    static CompletionBlock dataBlockWithResultBlock(ResultBlock result);
+    static pf::Error serviceError(const QJsonValue &responseObject);
+
+protected:
+    void setResponseSerializer(std::shared_ptr<WelmAPIResponseSerializer> serializer);
+    OperationPtr startedOperation(const WelmURLRequest &request, SuccessBlock success, FailureBlock failure);
+    // Success and failure blocks that hand the completion one later main-queue turn.
+    static std::pair<SuccessBlock, FailureBlock> redispatched(CompletionBlock completion);
+    QUrl resolvedURL(const QString &path) const;
+
+private:
+    std::shared_ptr<WelmNetworkSession> m_session;
+    WelmAPIRequestSerializer m_requestSerializer;
+    std::shared_ptr<WelmAPIResponseSerializer> m_responseSerializer;
+    mutable QMutex m_baseURLMutex;
+    QUrl m_baseURL;
+};

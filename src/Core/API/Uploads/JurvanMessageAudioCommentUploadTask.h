@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
+
+#include <memory>
+
+class JurvanNewMessage;
+
+// A voice reply to a message-centre item: it answers the item's comment, on the item's forum
+// post when it has one, else on its article. The caller then sets the recording.
+class JurvanMessageAudioCommentUploadTask : public JurvanNonimageAudioCommentUploadTask
+{
+public:
+    explicit JurvanMessageAudioCommentUploadTask(std::shared_ptr<JurvanNewMessage> message);
+
+    const std::shared_ptr<JurvanNewMessage> &message() const { return m_message; }
+
+private:
+    std::shared_ptr<JurvanNewMessage> m_message;
+};

@@ -1,0 +1,9 @@
+#include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
+
+#include "Core/API/Facade/JurvanSDLibrary.h"
+
+void JurvanShareArticleUploadTask::allImagesUploaded()
+{
+    keepShareRequest(JurvanSDLibrary::shareArticle(entityId, itemId, targets, shareText, imageId,
+                                                   resultJudgedCompletion()));
+}

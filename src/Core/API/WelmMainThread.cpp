@@ -1,9 +1,0 @@
-#include "Core/API/WelmMainThread.h"
-
-void WelmMainThread::run(pf::MainQueue::Task task)
-{
-    if (pf::MainQueue::isMainThread())
-        task();
-    else
-        pf::MainQueue::post(std::move(task));
-}
