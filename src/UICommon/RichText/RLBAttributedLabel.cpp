@@ -8,7 +8,6 @@
 #include "UICommon/RichText/RLBAccessibilityElements.h"
 #include "UICommon/RichText/RLBAttributedStrings.h"
 #include "UICommon/RichText/RichTextLayout.h"
-#include "UIUtils/Text/ParagraphStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,13 +29,12 @@ constexpr qreal kUnlimited = 100000;
 constexpr qreal kWordWrapSlack = 1.1557273497909217;
 const QString kDefaultTruncationToken = QString(QChar(0x2026));
 
+// No paragraph style: laid over a link at a paragraph's start it would replace the paragraph's
+// spacing and line heights.
 QVariantMap linkLook(const QColor &color, bool underlined)
 {
-    ParagraphStyle wrapping;
-    wrapping.lineBreakMode = pf::LineBreakMode::WordWrap;
     return {{AttributedText::UnderlineStyleAttribute, underlined ? 1 : 0},
-            {AttributedText::ForegroundColorAttribute, color},
-            {AttributedText::ParagraphStyleAttribute, QVariant::fromValue(wrapping)}};
+            {AttributedText::ForegroundColorAttribute, color}};
 }
 
 // A line limit of 0 measures every line.
@@ -147,10 +145,13 @@ void RLBAttributedLabel::setNeedsFramesetter()
 
 // Properties
 
+// Runs without a font of their own are laid out in the label's font.
 void RLBAttributedLabel::setFont(const QFont &font)
 {
+    if (font == m_font)
+        return;
     m_font = font;
-    invalidateDisplay();
+    setNeedsFramesetter();
 }
 
 void RLBAttributedLabel::setTextColor(const QColor &color)
@@ -272,6 +273,11 @@ void RLBAttributedLabel::setTruncationTokenStringAttributes(const std::optional<
 {
     m_truncationTokenAttributes = attributes;
     invalidateDisplay();
+}
+
+void RLBAttributedLabel::clearImageInfoArr()
+{
+    m_imageInfoArr.clear();
 }
 
 void RLBAttributedLabel::setImages(const QList<QVariantMap> &images)

@@ -157,6 +157,7 @@ public:
     const QList<QVariantMap> &images() const { return m_images; }
     void setImages(const QList<QVariantMap> &images);
     const QList<QVariantMap> &imageInfoArr() const { return m_imageInfoArr; }
+    void clearImageInfoArr();
 
     // Links.
     RLBAttributedLabelDelegate *delegate() const { return m_delegate.get(); }

@@ -86,14 +86,12 @@ ParagraphStyle paragraphStyleAt(const AttributedText &text, qsizetype index)
     return text.attributeAt(AttributedText::ParagraphStyleAttribute, index).value<ParagraphStyle>();
 }
 
-qsizetype paragraphStart(const QString &text, qsizetype index)
+bool startsParagraph(const QString &text, qsizetype index)
 {
-    for (qsizetype i = std::min(index, text.size()) - 1; i >= 0; --i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return i + 1;
-    }
-    return 0;
+    if (index == 0)
+        return true;
+    const QChar c = text.at(index - 1);
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 qreal boxHeight(const ParagraphStyle &style, qreal natural)
@@ -136,13 +134,16 @@ void RichTextLayout::layOut()
     m_layout->setCacheEnabled(true);
 
     qreal top = 0;
+    ParagraphStyle style;
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         const qsizetype start = line.textStart();
-        const qsizetype paragraph = paragraphStart(string, start);
-        const ParagraphStyle style = paragraphStyleAt(*m_text, paragraph);
+        // A paragraph takes the style of its first character.
+        const bool first = startsParagraph(string, start);
+        if (first) // an empty last line after a break keeps the text's last style
+            style = paragraphStyleAt(*m_text, std::min(start, m_text->length() - 1));
         Line placed;
-        placed.indent = std::max<qreal>(0, start == paragraph ? style.firstLineHeadIndent : style.headIndent);
+        placed.indent = std::max<qreal>(0, first ? style.firstLineHeadIndent : style.headIndent);
         placed.available = std::max<qreal>(1, m_width - placed.indent);
         line.setLineWidth(placed.available);
         placed.start = start;

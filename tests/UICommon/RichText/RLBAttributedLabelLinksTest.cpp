@@ -90,6 +90,29 @@ TEST_F(LinkLabelTest, OverlappingLinksAnswerTheOneAddedLast)
     EXPECT_EQ(label.attributedText().attributeAt(AttributedText::UnderlineStyleAttribute, 3).toInt(), 1);
 }
 
+TEST_F(LinkLabelTest, ALinkAtAParagraphsStartKeepsItsSpacing)
+{
+    const QSizeF before = label.sizeThatFits(QSizeF(7.5 * advance(), 0));
+    label.addLinkToURL(QUrl("http://a.example.com"), {0, 4});
+    EXPECT_EQ(label.sizeThatFits(QSizeF(7.5 * advance(), 0)), before);
+}
+
+TEST_F(LinkLabelTest, RangesOutsideTheTextFindNothingAndBreakNothing)
+{
+    label.addLinkToURL(QUrl("http://a.example.com"), {11, 40});
+    label.addLinkToPhoneNumber(QStringLiteral("1"), {-5, 2});
+    EXPECT_EQ(label.linkAtCharacterIndex(40), label.links().first());
+    label.setActiveLink(label.links().first());
+    label.setActiveLink(label.links().last());
+    label.setActiveLink(nullptr);
+    EXPECT_EQ(label.accessibilityElementCount(), 2);
+    EXPECT_TRUE(label.boundingRectForCharacterRange({100, 3}).isNull());
+    EXPECT_EQ(label.accessibilityElementAtIndex(7), RLBAccessibilityElement());
+    label.setText(AttributedText());
+    EXPECT_EQ(label.characterIndexAtPoint(QPointF(1, 1)), RLBAttributedLabel::NotFound);
+    EXPECT_TRUE(label.boundingRectForCharacterRange({0, 1}).isNull());
+}
+
 TEST_F(LinkLabelTest, AnActiveLinkIsShownOverTheSavedTextAndClearingRestoresIt)
 {
     label.addLinkToURL(QUrl("http://a.example.com"), {2, 3});
