@@ -798,35 +798,6 @@ void RLBAttributedLabel::mouseReleaseEvent(QMouseEvent *event)
     }
     const TextCheckingResultPtr tapped = m_activeLink;
     setActiveLink(nullptr);
-    dispatchTap(*tapped);
-}
-
-void RLBAttributedLabel::dispatchTap(const TextCheckingResult &result)
-{
-    RLBAttributedLabelDelegate *delegate = m_delegate.get();
-    if (!delegate)
-        return;
-    bool handled = false;
-    switch (result.resultType) {
-    case TextCheckingResult::Date:
-        handled = (result.timeZone
-                   && delegate->attributedLabelDidSelectLinkWithDateTimeZoneDuration(this, result.date, *result.timeZone,
-                                                                                    result.duration))
-            || delegate->attributedLabelDidSelectLinkWithDate(this, result.date);
-        break;
-    case TextCheckingResult::Address:
-        handled = delegate->attributedLabelDidSelectLinkWithAddress(this, result.components);
-        break;
-    case TextCheckingResult::Link:
-        handled = delegate->attributedLabelDidSelectLinkWithURL(this, result.url);
-        break;
-    case TextCheckingResult::PhoneNumber:
-        handled = delegate->attributedLabelDidSelectLinkWithPhoneNumber(this, result.phoneNumber);
-        break;
-    case TextCheckingResult::TransitInformation:
-        handled = delegate->attributedLabelDidSelectLinkWithTransitInformation(this, result.components);
-        break;
-    }
-    if (!handled)
-        delegate->attributedLabelDidSelectLinkWithTextCheckingResult(this, result);
+    if (RLBAttributedLabelDelegate *delegate = m_delegate.get())
+        delegate->didSelectLink(this, *tapped);
 }

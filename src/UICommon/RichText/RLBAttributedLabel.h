@@ -284,7 +284,6 @@ private:
     void paintShadow(QPainter &painter, const Shadow &shadow);
     void startDetection();
     void addLinksFromLinkAttribute();
-    void dispatchTap(const TextCheckingResult &result);
     void trackTouch(const QPointF &point);
 
     AttributedText m_attributedText;

@@ -20,6 +20,9 @@ class RLBAttributedLabelDelegate
 public:
     virtual ~RLBAttributedLabelDelegate() = default;
 
+    // Tells the operation of the link's kind, falling back as described above.
+    void didSelectLink(RLBAttributedLabel *label, const TextCheckingResult &link);
+
     virtual bool attributedLabelDidSelectLinkWithURL(RLBAttributedLabel *label, const QUrl &url)
     {
         Q_UNUSED(label);
