@@ -1,13 +1,13 @@
 #include "UICommon/Cells/JurvanActionCellView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Screen.h"
-#include "UICommon/Cells/PointRounding.h"
 #include "UICommon/Cells/JurvanSeparatorView.h"
+#include "UICommon/Cells/PointRounding.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ QSizeF JurvanActionCellView::accessorySize() const
 
 pf::Image JurvanActionCellView::accessoryImage() const
 {
-    return m_accessoryType == kAccessoryDisclosureIndicator ? pf::ImageCatalog::shared().named(DisclosureImageName)
+    return m_accessoryType == kAccessoryDisclosureIndicator ? UIImageThemes::imageWithCurrentThemeNamed(DisclosureImageName)
                                                             : pf::Image();
 }
 

@@ -1,11 +1,11 @@
 #include "UICommon/Cells/JurvanCellView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
@@ -13,6 +13,8 @@
 #include "UICommon/Cells/PointRounding.h"
 
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -107,7 +109,7 @@ void JurvanCellView::reloadAccessoryButton()
     if (!m_accessoryButton)
         return;
     if (m_accessoryType == kAccessoryDisclosureIndicator) {
-        m_accessoryButton->setImage(pf::ImageCatalog::shared().named(DisclosureImageName));
+        m_accessoryButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(DisclosureImageName));
         if (m_accessoryButton->superview() != this)
             addSubview(m_accessoryButton);
         return;

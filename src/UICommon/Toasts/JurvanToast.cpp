@@ -224,8 +224,6 @@ void JurvanToast::dismissWindow()
         });
 }
 
-// The callbacks run last, once the presenter is ready for a new toast, so a toast they ask for
-// is shown.
 void JurvanToast::wrapperWindowDidDisappear()
 {
     if (m_wrapperWindow) {
@@ -235,6 +233,13 @@ void JurvanToast::wrapperWindowDidDisappear()
     if (m_referencedWindow)
         m_referencedWindow->makeKeyAndVisible();
     m_referencedWindow = nullptr;
+    finishToast();
+}
+
+// The callbacks run last, once the presenter is ready for a new toast, so a toast they ask for
+// is shown.
+void JurvanToast::finishToast()
+{
     setView(nullptr);
     m_windowState = WindowState::Hidden;
     const QList<Completion> completions = std::exchange(m_pendingCompletions, {});
@@ -242,15 +247,20 @@ void JurvanToast::wrapperWindowDidDisappear()
         completion();
 }
 
-// The main window went and took the overlay and its card with it: the toast is over.
-void JurvanToast::wrapperWindowDestroyed()
+// The main window went and took the overlay (and the card in it) with it: the toast is over.
+// Both are being destroyed, so neither is touched.
+void JurvanToast::wrapperWindowDestroyed(QObject *overlay)
 {
+    m_wrapperWindow = nullptr;
+    m_referencedWindow = nullptr;
     m_windowTimer.stop();
     m_toastViewTimer.stop();
     m_showingToast = false;
+    if (m_view && m_view->parent() == overlay)
+        m_view = nullptr;
     if (m_windowState != WindowState::Hidden) {
         ++m_windowGeneration;
-        wrapperWindowDidDisappear();
+        finishToast();
     }
 }
 

@@ -88,7 +88,8 @@ private:
     void resumeWindow();
     void dismissWindow();
     void wrapperWindowDidDisappear();
-    void wrapperWindowDestroyed();
+    void finishToast();
+    void wrapperWindowDestroyed(QObject *overlay);
     // A card leaves the presenter's hands unless it waits in the queue again.
     void release(pf::View *card);
 

@@ -2,11 +2,11 @@
 
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanImage.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "UICategories/UIImageViewExtensions.h"
 #include "UICommon/Toasts/ValidityView.h"
 
@@ -65,7 +65,7 @@ void PushCouponView::createButtons()
     m_detailButton->setTitle(DetailTitle);
     m_detailButton->setTitleColor(Qt::white);
     m_detailButton->setTitleEdgeInsets(QMarginsF(-15, 0, 15, 0));
-    m_detailButton->setImage(pf::ImageCatalog::shared().named(ArrowImageName));
+    m_detailButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(ArrowImageName));
     m_detailButton->setImageEdgeInsets(QMarginsF(80, 0, -80, 0));
     m_detailButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
         if (PushCouponViewDelegate *couponDelegate = m_delegate.get())
@@ -73,7 +73,7 @@ void PushCouponView::createButtons()
     });
 
     m_xButton = new pf::Button(QRectF(185, 0, 37, 37), this);
-    m_xButton->setImage(pf::ImageCatalog::shared().named(XButtonImageName));
+    m_xButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(XButtonImageName));
     m_xButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
         if (PushCouponViewDelegate *couponDelegate = m_delegate.get())
             couponDelegate->xButtonClick();

@@ -279,3 +279,18 @@ TEST_F(JurvanToastTest, CouponCloseEndsTheToastWithoutTheDetail)
     ASSERT_TRUE(waitForGone());
     EXPECT_EQ(events, QStringList{QStringLiteral("done")});
 }
+
+TEST_F(JurvanToastTest, AMainWindowThatGoesTakesTheToastWithIt)
+{
+    auto other = std::make_unique<pf::Window>();
+    other->makeKeyAndVisible();
+    presenter().showWithToastView(card(QStringLiteral("关闭窗口"), JurvanToastView::kEndlessDuration));
+    EXPECT_EQ(presenter().wrapperWindow()->superview(), other.get());
+    other.reset();
+    EXPECT_FALSE(presenter().isWrapperWindowShown());
+    EXPECT_EQ(dismissed.size(), 1);
+    window.makeKeyAndVisible();
+    presenter().showWithToastView(card(QStringLiteral("再来"), 0.02));
+    EXPECT_EQ(presenter().wrapperWindow()->superview(), &window);
+    ASSERT_TRUE(waitForGone());
+}
