@@ -2,6 +2,7 @@
 
 #include "Core/Config/PerAppKey.h"
 #include "Core/Config/SecretStore.h"
+#include "Platform/UI/Window.h"
 #include "Vendors/Weibo/SinaWeiboStandIn.h"
 
 QString DefaultAppDelegateServices::sinaWeiboAuthDataKey()
@@ -26,4 +27,9 @@ void DefaultAppDelegateServices::resetSinaSSOObject()
 {
     if (m_sinaweibo)
         m_sinaweibo->setAuthData({});
+}
+
+pf::Window *DefaultAppDelegateServices::window()
+{
+    return pf::Window::keyWindow();
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/UI/Controls/TextViewDelegate.h"
+#include "UICommon/Cells/JurvanCellView.h"
+#include "UICommon/Cells/JurvanTextCellViewDelegate.h"
+
+class AttributedLineLabel;
+class JurvanPlaceholderTextView;
+
+// A multi-line text entry row: a bold title, beside it the length counter "（12/140）" (the count
+// in the warning colour once past the limit; the text is never cut) and below them a
+// placeholder text view. Measures the screen's width and a fixed text area of 115 points.
+class JurvanTextCellView : public JurvanCellView, public pf::TextViewDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal kTextAreaHeight = 115;
+
+    explicit JurvanTextCellView(const QRectF &frame = {}, QWidget *parent = nullptr);
+    // Shows the counter for an empty text at once.
+    explicit JurvanTextCellView(qint64 maxLength, QWidget *parent = nullptr);
+
+    JurvanPlaceholderTextView *textView() const { return m_textView; }
+    // The counter beside the title (in place of the base's detail label, which stays empty).
+    AttributedLineLabel *counterLabel() const { return m_counterLabel; }
+    JurvanTextCellViewDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(JurvanTextCellViewDelegate *delegate) { m_delegate = delegate; }
+    qint64 maxLength() const { return m_maxLength; }
+    // Takes effect at the next change of the text.
+    void setMaxLength(qint64 maxLength) { m_maxLength = maxLength; }
+
+    void updateDetailTextWithLength(quint64 length, qint64 maxLength);
+
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+
+    // pf::TextViewDelegate
+    void textViewDidChange(pf::TextView *view) override;
+    bool textViewShouldBeginEditing(pf::TextView *view) override;
+    bool textViewShouldEndEditing(pf::TextView *view) override;
+
+    // The requested size is not used.
+    QSizeF sizeThatFits(const QSizeF &size) const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    qreal titleStripHeight() const;
+
+    JurvanPlaceholderTextView *m_textView;
+    AttributedLineLabel *m_counterLabel;
+    pf::DelegatePointer<JurvanTextCellViewDelegate> m_delegate;
+    qint64 m_maxLength = 0;
+};

@@ -1,0 +1,10 @@
+#include "UICommon/Countdown/JurvanTimeIntervalItem.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+
+JurvanTimeIntervalItem::JurvanTimeIntervalItem(const QString &time, const QString &unit)
+    : timeString(time), unitString(unit),
+      timeTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a"))),
+      timeBackgroundColor(Qt::transparent), unitTextColor(Qt::white)
+{
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Core/Config/MainBundle.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QRectF &rect, std::ostream *os)
+{
+    *os << "QRectF(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
+}
+
+inline void PrintTo(const QSizeF &size, std::ostream *os)
+{
+    *os << "QSizeF(" << size.width() << ", " << size.height() << ")";
+}
+
+inline void PrintTo(const QColor &color, std::ostream *os)
+{
+    *os << color.name(QColor::HexArgb).toStdString();
+}
+
+namespace formstest {
+
+inline QColor skin(const char *key)
+{
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
+}
+
+} // namespace formstest
+
+// The shipped resources (skin colours, icons) and animations that end as they start, for the
+// test's life.
+class FormsTest : public ::testing::Test
+{
+protected:
+    FormsTest()
+        : m_previousResources(MainBundle::resourceFolder()),
+          m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    {
+        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+        pf::AnimationDriver::setCompletesImmediately(true);
+    }
+    ~FormsTest() override
+    {
+        pf::AnimationDriver::setCompletesImmediately(false);
+        MainBundle::setResourceFolder(m_previousResources);
+        pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);
+    }
+
+private:
+    QString m_previousResources;
+    QStringList m_previousFolders;
+};
