@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pf {
+
+// The process-wide setup the web engine needs, in one call that the program's main (and a test
+// program's main) makes before it creates the application object:
+// - the app's scheme (WebResources) registered with the engine, which takes schemes only then;
+// - OpenGL contexts shared between windows, as the engine requires;
+// - the browser's flags, added to any in QTWEBENGINE_CHROMIUM_FLAGS: software rendering (it
+//   runs offscreen and under Xvfb, where there is no GPU) and no background traffic to
+//   outside services;
+// - when the process runs as root, the browser's sandbox off (QTWEBENGINE_DISABLE_SANDBOX):
+//   the browser refuses to start as root with it.
+class WebEngineSetup
+{
+public:
+    static void prepareProcess();
+};
+
+} // namespace pf
