@@ -9,7 +9,7 @@
 #include "PlatformWeb/WebProfile.h"
 #include "PlatformWeb/WebResources.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QWindow>
@@ -256,6 +256,16 @@ TEST_F(WebViewTest, AStringDocumentTakesItsStyleSheetFromTheAppsScheme)
     EXPECT_EQ(evaluate(*view, "document.body.dataset.seen").toString(), "undefined");
     evaluate(*view, "changeFont('font20')");
     EXPECT_EQ(evaluate(*view, "getComputedStyle(document.getElementById('text')).fontSize").toString(), "20px");
+}
+
+TEST_F(WebViewTest, APagesDialogsNeitherShowNorBlock)
+{
+    view->loadHtml("<!DOCTYPE html><script>alert('提示'); var ok = confirm('确定吗？');"
+                   " var name = prompt('名字', '阿明'); document.title = ok + ',' + name;</script>",
+                   page("/web/"));
+    ASSERT_TRUE(delegate.waitForFinishes(1));
+    EXPECT_EQ(view->title(), "false,null");
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1); // the phone's window only
 }
 
 TEST_F(WebViewTest, FittedViewIsAsTallAsItsDocumentAndLeavesTheWheelToItsScroller)
