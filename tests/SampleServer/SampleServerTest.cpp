@@ -226,6 +226,37 @@ TEST_F(SampleServerTest, StoppingCutsAPendingDelayShort)
     EXPECT_FALSE(server.isRunning());
 }
 
+TEST_F(SampleServerTest, ServesPagesAndRedirects)
+{
+    const HttpResult page = client.get("/web/plain.html");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+    EXPECT_TRUE(page.body.contains("县城公交 1 路"));
+    EXPECT_EQ(client.get("/web/missing.html").status, 404);
+    EXPECT_EQ(client.postForm("/web/plain.html", {}).status, 404);
+
+    const HttpResult redirect = client.get("/web/redirect?to=http://127.0.0.1:1/done%3Fcode%3D7");
+    EXPECT_EQ(redirect.status, 302);
+    EXPECT_EQ(redirect.location, "http://127.0.0.1:1/done?code=7");
+    EXPECT_EQ(client.get("/web/redirect").object().value("code").toInt(), 1);
+}
+
+TEST(SampleServerStop, DropsTheConnectionsClientsKeepOpen)
+{
+    LocalServer server;
+    QNetworkAccessManager manager; // keeps its connection open after the reply
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(server.baseUrl() + QStringLiteral("/verify"))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(reply->error(), QNetworkReply::NoError);
+
+    const auto started = std::chrono::steady_clock::now();
+    server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    reply->deleteLater();
+}
+
 TEST(SampleServerInstances, RunSideBySideWithoutSharingState)
 {
     LocalServer main;

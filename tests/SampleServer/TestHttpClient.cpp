@@ -46,5 +46,5 @@ HttpResult TestHttpClient::resultOf(const httplib::Result &result)
     if (!result)
         return {};
     return {true, result->status, result->get_header_value("Content-Type"),
-            QByteArray::fromStdString(result->body)};
+            QByteArray::fromStdString(result->body), result->get_header_value("Location")};
 }

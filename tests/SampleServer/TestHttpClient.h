@@ -16,6 +16,7 @@ struct HttpResult {
     int status = 0;
     std::string contentType;
     QByteArray body;
+    std::string location; // of a redirect
 
     QJsonValue json() const;
     QJsonObject object() const { return json().toObject(); }

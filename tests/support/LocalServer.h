@@ -6,10 +6,7 @@
 // sample portal (or another data folder), stopped when the test ends. Everything of
 // sample::SampleServer is at hand: requests() for what clients sent, faults() to inject
 // misbehaviour per path, setHosts() for the hosts document.
-//
-// Clients must close their connections before the server stops (destroy the
-// QNetworkAccessManager or call its clearConnectionCache()), or stopping waits for their
-// keep-alive time-out.
+// Stopping drops the connections clients still keep open.
 class LocalServer : public sample::SampleServer {
 public:
     explicit LocalServer(const QString &dataFolder = bundledData());

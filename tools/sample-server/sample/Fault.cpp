@@ -37,7 +37,7 @@ Reply Fault::replacement() const
     case Kind::ServerError:
         return Reply::json(QJsonObject{{"code", 500}, {"message", "服务器内部错误"}}, 500);
     case Kind::MalformedJson:
-        return {200, "application/json; charset=utf-8", R"({"code":0,"data":[1,2)"};
+        return {200, "application/json; charset=utf-8", R"({"code":0,"data":[1,2)", {}};
     case Kind::WrongVerifyText:
         return Reply::text("this-is-not-the-portal");
     default:

@@ -17,17 +17,22 @@ Reply Reply::json(const QJsonValue &value, int status)
         // without the brackets.
         body = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
     }
-    return {status, "application/json; charset=utf-8", body};
+    return {status, "application/json; charset=utf-8", body, {}};
 }
 
 Reply Reply::text(const QByteArray &text, int status)
 {
-    return {status, "text/plain; charset=utf-8", text};
+    return {status, "text/plain; charset=utf-8", text, {}};
 }
 
 Reply Reply::error(int status, const QString &message)
 {
     return json(QJsonObject{{"code", status}, {"message", message}}, status);
+}
+
+Reply Reply::redirect(const QByteArray &location, int status)
+{
+    return {status, "text/plain; charset=utf-8", {}, location};
 }
 
 } // namespace sample

@@ -23,6 +23,8 @@ Reply RequestRouter::route(const RecordedRequest &request, const QString &ownHos
         return uploads_.receive(request);
     if (const auto route = state_.routes.find(request.path))
         return engine_.run(*route, request);
+    if (const auto page = isGet ? state_.pages.find(request.path) : std::nullopt)
+        return *page;
     if (isGet && request.path == VoiceClipService::Path)
         return voiceClips_.serve(request);
     if (isGet) {

@@ -12,7 +12,7 @@ struct RecordedRequest;
 struct ServerState;
 
 // Sends each request to what answers it: host discovery, the cloud upload endpoint, a route
-// file, the voice host, or the image host.
+// file, a static page, the voice host, or the image host.
 class RequestRouter {
 public:
     explicit RequestRouter(ServerState &state);

@@ -104,6 +104,8 @@ Reply RouteEngine::runVariant(const QJsonObject &variant, TemplateRenderer &rend
     runAppend(variant.value("append"), renderer);
     runPage(variant.value("page"), renderer);
     runTakes(variant.value("take"), renderer);
+    if (variant.contains("redirect"))
+        return Reply::redirect(renderer.render(variant.value("redirect")).value_or(QJsonValue()).toString().toUtf8());
     return Reply::json(renderer.render(variant.value("reply")).value_or(QJsonObject()));
 }
 

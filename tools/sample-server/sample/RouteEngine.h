@@ -16,7 +16,7 @@ class TemplateRenderer;
 
 // Answers a request from its route file: checks method and sign-in, runs the route's action,
 // picks the first variant whose conditions hold, then runs its steps (find, remove, append,
-// page, take) and renders its reply template. The format is described in docs/SAMPLE_SERVER.md.
+// page, take) and renders its reply template, or its redirect target. The format is described in docs/SAMPLE_SERVER.md.
 class RouteEngine {
 public:
     explicit RouteEngine(ServerState &state);

@@ -79,6 +79,8 @@ void readBody(const httplib::Request &request, const httplib::ContentReader &rea
 void write(const Reply &reply, httplib::Response &response)
 {
     response.status = reply.status;
+    if (!reply.location.isEmpty())
+        response.set_header("Location", reply.location.toStdString());
     const std::string contentType = reply.contentType.toStdString();
     if (reply.body.isEmpty()) {
         response.set_content(std::string(), contentType);
@@ -123,7 +125,8 @@ bool SampleServer::Impl::loadData(QString *error)
         return false;
     }
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
-        && state.collections.load(dataFolder + QStringLiteral("/collections"), error);
+        && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
+        && state.pages.load(dataFolder + QStringLiteral("/pages"), error);
 }
 
 void SampleServer::Impl::listen()
@@ -219,6 +222,8 @@ void SampleServer::stop()
         return;
     d->stopSignal.trigger();
     d->http->stop();
+    // Idle keep-alive connections would hold their workers for the keep-alive time-out.
+    ConnectionDropper::dropAll(d->port);
     if (d->listener.joinable())
         d->listener.join();
     d->http.reset();

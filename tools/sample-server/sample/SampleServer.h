@@ -12,8 +12,8 @@
 
 namespace sample {
 
-// The local stand-in of the platform: API routes, host discovery, the cloud upload endpoint
-// and the image host on one loopback port. Requests are served on worker threads; every
+// The local stand-in of the platform: API routes, host discovery, the cloud upload endpoint,
+// static web pages and the image host on one loopback port. Requests are served on worker threads; every
 // operation here may be called from any thread. Instances share nothing, so several can run
 // side by side (a main and a backup host).
 class SampleServer {
@@ -25,8 +25,8 @@ public:
 
     // Loads the data folder and listens on 127.0.0.1; port 0 picks a free one.
     bool start(quint16 port = 0, QString *error = nullptr);
-    // Ends delayed replies at once; idle keep-alive connections of clients still open hold it
-    // up for up to five seconds, so clients close theirs first.
+    // Ends delayed replies at once and drops the connections clients keep open (a browser's
+    // idle keep-alive connections, which it closes only when it likes).
     void stop();
     bool isRunning() const;
 

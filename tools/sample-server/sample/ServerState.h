@@ -2,6 +2,7 @@
 
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
+#include "sample/PageTable.h"
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
@@ -11,6 +12,7 @@ namespace sample {
 // Everything one server instance knows; several instances share nothing.
 struct ServerState {
     RouteTable routes;
+    PageTable pages;
     Collections collections;
     Sessions sessions;
     UploadStore uploads;
