@@ -7,9 +7,9 @@
 // sample::SampleServer is at hand: requests() for what clients sent, faults() to inject
 // misbehaviour per path, setHosts() for the hosts document.
 //
-// Clients must close their connections before the server stops (destroy the
-// QNetworkAccessManager or call its clearConnectionCache()), or stopping waits for their
-// keep-alive time-out.
+// Clients close their connections before the server stops (destroy the QNetworkAccessManager
+// or call its clearConnectionCache()); the server would close them under a client that keeps
+// them.
 class LocalServer : public sample::SampleServer {
 public:
     explicit LocalServer(const QString &dataFolder = bundledData());
