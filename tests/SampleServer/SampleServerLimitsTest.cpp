@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                              EXPECT_EQ(reply.status, 302);
                              EXPECT_EQ(reply.get_header_value("Location"), "/api/version?client=iphone");
                          }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &generated) { return std::string(generated.param.name); });
 
 TEST_F(SampleServerLimitsTest, ATrickledReplyTakesItsPaceAndEndsWhenTheServerStops)
 {

@@ -108,12 +108,15 @@ TEST_P(HostileReplyTest, EndsInItsOneErrorWhileTheGuiThreadGoesOn)
         EXPECT_EQ(outcome.error->domain(), WelmURLError::Domain);
         EXPECT_EQ(outcome.error->code(), *testCase.code);
     }
-    if (apiCall && !testCase.code)
+    if (apiCall && !testCase.code) {
         EXPECT_EQ(outcome.reply[QStringLiteral("version")].toString(), QStringLiteral("1.0.0"));
-    if (!apiCall)
+    }
+    if (!apiCall) {
         EXPECT_TRUE(filesInFolder().isEmpty()) << "nothing kept of a refused download";
-    // Far above a frame, far below the seconds a reply taken whole on the GUI thread cost.
-    EXPECT_LT(probe.longestGap(), 500ms);
+    }
+    // The GUI thread's own work between two turns, whatever the machine's load: far above a
+    // frame, far below the seconds a reply taken whole on the GUI thread cost.
+    EXPECT_LT(probe.longestBusyGap(), 100ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DownloadTrickle", Road::Download, Fault::trickled(50ms), WelmURLError::TimedOut},
         HostileCase{"DownloadRedirectLoop", Road::Download, Fault::of(Fault::Kind::RedirectLoop),
                     WelmURLError::HTTPTooManyRedirects}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &generated) { return std::string(generated.param.name); });
 
 } // namespace
