@@ -141,6 +141,13 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
         break;
     case Fault::Kind::None:
         break;
+    case Fault::Kind::HugeBody:
+    case Fault::Kind::HugeChunkedBody:
+    case Fault::Kind::GzipBomb:
+    case Fault::Kind::Trickle:
+    case Fault::Kind::ByteOrderMark:
+    case Fault::Kind::RedirectLoop:
+        break; // need a size or a pace: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);
     EXPECT_EQ(client.get(fault.path).status, 200) << "a cleared fault no longer applies";

@@ -6,7 +6,10 @@
 // sample portal (or another data folder), stopped when the test ends. Everything of
 // sample::SampleServer is at hand: requests() for what clients sent, faults() to inject
 // misbehaviour per path, setHosts() for the hosts document.
-// Stopping drops the connections clients still keep open.
+//
+// Clients close their connections before the server stops (destroy the QNetworkAccessManager
+// or call its clearConnectionCache()); the server would close them under a client that keeps
+// them.
 class LocalServer : public sample::SampleServer {
 public:
     explicit LocalServer(const QString &dataFolder = bundledData());

@@ -42,4 +42,32 @@ TEST(WelmContentDecoderTest, RefusesABodyThatInflatesBeyondTheLimit)
     EXPECT_FALSE(WelmContentDecoder::decoded(bomb, "gzip"));
 }
 
+TEST(WelmContentDecoderTest, SaysWhetherABodyIsTooLargeOrUndecodable)
+{
+    using Failure = WelmContentDecoder::Failure;
+    const QByteArray text(1000, 'a');
+    struct Case
+    {
+        const char *name;
+        QByteArray body;
+        QByteArray coding;
+        qsizetype maxSize;
+        Failure failure;
+    };
+    const Case cases[] = {
+        {"plain, within", text, {}, 1000, Failure::None},
+        {"plain, beyond", text, {}, 999, Failure::TooLarge},
+        {"gzip inflating beyond", compressed(text, 15 + 16), "gzip", 999, Failure::TooLarge},
+        {"deflate inflating beyond", compressed(text, -15), "deflate", 999, Failure::TooLarge},
+        {"gzip cut short", compressed(text, 15 + 16).first(10), "gzip", 1000, Failure::Undecodable},
+        {"unknown coding", text, "br", 1000, Failure::Undecodable},
+    };
+    for (const Case &testCase : cases) {
+        Failure failure = Failure::Undecodable;
+        const auto body = WelmContentDecoder::decoded(testCase.body, testCase.coding, testCase.maxSize, &failure);
+        EXPECT_EQ(failure, testCase.failure) << testCase.name;
+        EXPECT_EQ(body.has_value(), testCase.failure == Failure::None) << testCase.name;
+    }
+}
+
 } // namespace

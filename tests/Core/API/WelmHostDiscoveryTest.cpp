@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,18 @@ TEST_F(WelmHostDiscoveryTest, TheGuiThreadGoesOnWhileTheDocumentIsSlow)
         return result.has_value();
     }));
     EXPECT_GT(turns, 20) << "the event loop kept turning";
+    EXPECT_TRUE(result->documentRead);
+}
+
+TEST_F(WelmHostDiscoveryTest, NoWorkerWaitsForTheProbes)
+{
+    main.faults().inject(QStringLiteral("/hosts"), Fault::delayed(std::chrono::milliseconds(600)));
+    std::optional<WelmHostDiscoveryResult> result;
+    WelmHostDiscovery::prepareHttpClient([&](const WelmHostDiscoveryResult &r) { result = r; });
+    processEventsFor(300);
+
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0) << "the probes travel without a thread";
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(result->documentRead);
 }
 

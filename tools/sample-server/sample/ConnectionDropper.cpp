@@ -19,7 +19,6 @@ int portOf(const sockaddr_storage &address)
     return -1;
 }
 
-// remotePort -1: any peer.
 bool hasPorts(int fd, int localPort, int remotePort)
 {
     sockaddr_storage local{};
@@ -30,38 +29,27 @@ bool hasPorts(int fd, int localPort, int remotePort)
         return false;
     if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0)
         return false;
-    return portOf(local) == localPort && (remotePort < 0 || portOf(peer) == remotePort);
-}
-
-// Shuts down the sockets of this process with these ports, up to `limit` of them; answers how
-// many.
-int shutDown(int localPort, int remotePort, int limit)
-{
-    DIR *descriptors = opendir("/proc/self/fd");
-    if (!descriptors)
-        return 0;
-    int count = 0;
-    while (const dirent *entry = readdir(descriptors)) {
-        char *end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0' && hasPorts(int(fd), localPort, remotePort)
-            && shutdown(int(fd), SHUT_RDWR) == 0 && ++count == limit)
-            break;
-    }
-    closedir(descriptors);
-    return count;
+    return portOf(local) == localPort && portOf(peer) == remotePort;
 }
 
 } // namespace
 
 bool ConnectionDropper::drop(int localPort, int remotePort)
 {
-    return shutDown(localPort, remotePort, 1) == 1;
-}
-
-void ConnectionDropper::dropAll(int localPort)
-{
-    shutDown(localPort, -1, -1);
+    DIR *descriptors = opendir("/proc/self/fd");
+    if (!descriptors)
+        return false;
+    bool dropped = false;
+    while (const dirent *entry = readdir(descriptors)) {
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0' && hasPorts(int(fd), localPort, remotePort)) {
+            dropped = shutdown(int(fd), SHUT_RDWR) == 0;
+            break;
+        }
+    }
+    closedir(descriptors);
+    return dropped;
 }
 
 } // namespace sample

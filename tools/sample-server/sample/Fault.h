@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sample/RecordedRequest.h"
 #include "sample/Reply.h"
 
 #include <chrono>
@@ -16,21 +17,32 @@ struct Fault {
         MalformedJson,    // a JSON content type with a body that does not parse
         DropConnection,   // close the connection without a single byte of reply
         WrongVerifyText,  // a plain text that is not the expected verify text
+        HugeBody,         // 200 with a JSON body of `size` bytes, its length announced
+        HugeChunkedBody,  // the same, sent in chunks without a length
+        GzipBomb,         // 200 with gzip-coded JSON that inflates to `size` bytes
+        Trickle,          // the normal reply, its body one byte per `pace`
+        ByteOrderMark,    // the normal reply with a UTF-8 byte-order mark before the body
+        RedirectLoop,     // 302 back to the very same URL, every time
     };
 
     Kind kind = Kind::None;
     std::chrono::milliseconds delay{0};
     int times = -1;
+    qint64 size = 0;
+    std::chrono::milliseconds pace{0};
 
     static Fault delayed(std::chrono::milliseconds delay);
     static Fault of(Kind kind);
+    // HugeBody, HugeChunkedBody or GzipBomb of the given (inflated) size.
+    static Fault sized(Kind kind, qint64 size);
+    static Fault trickled(std::chrono::milliseconds pace);
     Fault limitedTo(int count) const;
 
     // Whether the handler must not run, because the fault replaces its reply entirely.
     bool replacesReply() const;
-    // The reply a replacing fault sends instead of the handler's.
-    Reply replacement() const;
-    // Applies a fault that keeps the handler's body (the wrong content type).
+    // The reply a replacing fault sends to the request instead of the handler's.
+    Reply replacement(const RecordedRequest &request) const;
+    // Applies a fault that keeps the handler's body (the wrong content type, the mark, the pace).
     Reply distort(Reply reply) const;
 };
 

@@ -76,7 +76,7 @@ Reply ImageService::encode(const QImage &picture)
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "JPEG", 85))
         return Reply::error(500, QStringLiteral("cannot encode the picture"));
-    return {200, "image/jpeg", jpeg, {}};
+    return {200, "image/jpeg", jpeg};
 }
 
 } // namespace sample

@@ -35,7 +35,7 @@ bool PageTable::load(const QString &folder, QString *error)
             *error = QStringLiteral("%1 cannot be read").arg(filePath);
             return false;
         }
-        const Reply page{200, contentTypeOf(QFileInfo(filePath).suffix()), file.readAll(), {}};
+        const Reply page{200, contentTypeOf(QFileInfo(filePath).suffix()), file.readAll()};
         loaded.insert(QLatin1Char('/') + root.relativeFilePath(filePath), page);
     }
     pages_ = loaded;

@@ -17,12 +17,12 @@ Reply Reply::json(const QJsonValue &value, int status)
         // without the brackets.
         body = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
     }
-    return {status, "application/json; charset=utf-8", body, {}};
+    return {status, "application/json; charset=utf-8", body};
 }
 
 Reply Reply::text(const QByteArray &text, int status)
 {
-    return {status, "text/plain; charset=utf-8", text, {}};
+    return {status, "text/plain; charset=utf-8", text};
 }
 
 Reply Reply::error(int status, const QString &message)
@@ -32,7 +32,9 @@ Reply Reply::error(int status, const QString &message)
 
 Reply Reply::redirect(const QByteArray &location, int status)
 {
-    return {status, "text/plain; charset=utf-8", {}, location};
+    Reply reply(status, "text/plain; charset=utf-8");
+    reply.headers.append({QByteArrayLiteral("Location"), location});
+    return reply;
 }
 
 } // namespace sample

@@ -2,16 +2,30 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QList>
+#include <QPair>
+
+#include <chrono>
+#include <utility>
 
 namespace sample {
 
-// One HTTP reply as the server writes it: status, content type, the whole body, and for a
-// redirect its target.
+// One HTTP reply as the server writes it: status, content type and the whole body, with any
+// further header fields, and how the body goes out (by default at once, with its length).
 struct Reply {
+    Reply(int replyStatus = 200, QByteArray replyContentType = {}, QByteArray replyBody = {})
+        : status(replyStatus), contentType(std::move(replyContentType)), body(std::move(replyBody))
+    {
+    }
+
     int status = 200;
     QByteArray contentType;
     QByteArray body;
-    QByteArray location;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Sent in chunks without announcing its length.
+    bool chunked = false;
+    // When set, the body goes out one byte at a time, this long before each.
+    std::chrono::milliseconds bytePace{0};
 
     static Reply json(const QJsonValue &value, int status = 200);
     static Reply text(const QByteArray &text, int status = 200);

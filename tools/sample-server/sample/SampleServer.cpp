@@ -3,6 +3,7 @@
 #include "sample/ConnectionDropper.h"
 #include "sample/FormCodec.h"
 #include "sample/LoopbackHttpServer.h"
+#include "sample/ReplyWriter.h"
 #include "sample/RequestRouter.h"
 #include "sample/ServerState.h"
 #include "sample/StopSignal.h"
@@ -22,7 +23,6 @@ namespace sample {
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
-constexpr size_t largestBody = 32 * 1024 * 1024;
 constexpr size_t workerCount = 32;
 
 bool addedByLibrary(const std::string &header)
@@ -53,52 +53,54 @@ RecordedRequest readHead(const httplib::Request &request)
     return recorded;
 }
 
-void readBody(const httplib::Request &request, const httplib::ContentReader &reader, RecordedRequest &recorded)
+enum class BodyRead { Whole, TooLarge, Broken };
+
+// Reads the body into the record, up to the limit: a body announced or found larger is not
+// read on (the library refuses an announced one before reading it).
+BodyRead readBody(const httplib::Request &request, const httplib::ContentReader &reader, size_t limit,
+                  RecordedRequest &recorded)
 {
+    size_t received = 0;
+    const auto within = [&](size_t length) {
+        received += length;
+        return received <= limit;
+    };
+    bool whole = false;
     if (request.is_multipart_form_data()) {
-        reader(
+        whole = reader(
             [&](const httplib::MultipartFormData &part) {
                 recorded.parts.append({QString::fromStdString(part.name), QString::fromStdString(part.filename),
-                                       QString::fromStdString(part.content_type), {}});
+                                       QString::fromStdString(part.content_type)});
                 return true;
             },
             [&](const char *data, size_t length) {
                 recorded.parts.last().data.append(data, qsizetype(length));
-                return true;
+                return within(length);
             });
-        return;
+    } else {
+        whole = reader([&](const char *data, size_t length) {
+            recorded.body.append(data, qsizetype(length));
+            return within(length);
+        });
+        if (recorded.header("Content-Type").startsWith("application/x-www-form-urlencoded"))
+            recorded.form = FormCodec::decode(recorded.body);
     }
-    reader([&](const char *data, size_t length) {
-        recorded.body.append(data, qsizetype(length));
-        return true;
-    });
-    if (recorded.header("Content-Type").startsWith("application/x-www-form-urlencoded"))
-        recorded.form = FormCodec::decode(recorded.body);
+    if (whole)
+        return BodyRead::Whole;
+    const bool announcedTooLarge = request.get_header_value<uint64_t>("Content-Length") > limit;
+    return announcedTooLarge || received > limit ? BodyRead::TooLarge : BodyRead::Broken;
 }
 
-void write(const Reply &reply, httplib::Response &response)
+Reply refusalOf(BodyRead read)
 {
-    response.status = reply.status;
-    if (!reply.location.isEmpty())
-        response.set_header("Location", reply.location.toStdString());
-    const std::string contentType = reply.contentType.toStdString();
-    if (reply.body.isEmpty()) {
-        response.set_content(std::string(), contentType);
-        return;
-    }
-    // The library would gzip some text types and not others when asked; a body handed over by
-    // a provider goes out as it is, so every reply is uncompressed alike.
-    auto body = std::make_shared<QByteArray>(reply.body);
-    response.set_content_provider(size_t(body->size()), contentType,
-                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
-                                      return sink.write(body->constData() + offset, length);
-                                  });
+    return read == BodyRead::TooLarge ? Reply::error(413, QStringLiteral("request body too large"))
+                                      : Reply::error(400, QStringLiteral("request body incomplete"));
 }
 
 } // namespace
 
 struct SampleServer::Impl {
-    explicit Impl(const QString &folder) : dataFolder(folder), router(state) {}
+    explicit Impl(const QString &folder) : dataFolder(folder), router(state), writer(stopSignal) {}
 
     bool loadData(QString *error);
     void listen();
@@ -112,6 +114,8 @@ struct SampleServer::Impl {
     RequestLog log;
     FaultPlan faults;
     StopSignal stopSignal;
+    ReplyWriter writer;
+    ServerLimits limits;
     std::unique_ptr<LoopbackHttpServer> http;
     std::thread listener;
     std::atomic<quint16> port{0};
@@ -137,7 +141,9 @@ void SampleServer::Impl::listen()
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http->set_payload_max_length(largestBody);
+    http->set_payload_max_length(limits.bodyBytes);
+    http->setRequestReadBudget(limits.requestReadBudget);
+    log.setLimits(limits.history);
     // Each open keep-alive connection holds a worker; a Qt client keeps up to six per host, and
     // delayed replies hold theirs too, so the library's eight would soon stall a test.
     http->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
@@ -146,11 +152,16 @@ void SampleServer::Impl::listen()
         recorded.body = QByteArray::fromStdString(request.body);
         handle(request, response, recorded);
     });
-    http->Post(".*", [this](const httplib::Request &request, httplib::Response &response,
-                            const httplib::ContentReader &reader) {
+    http->Post(".*", [this, bodyLimit = limits.bodyBytes](const httplib::Request &request, httplib::Response &response,
+                                                         const httplib::ContentReader &reader) {
         RecordedRequest recorded = readHead(request);
-        readBody(request, reader, recorded);
-        handle(request, response, recorded);
+        const BodyRead read = readBody(request, reader, bodyLimit, recorded);
+        if (read == BodyRead::Whole) {
+            handle(request, response, recorded);
+            return;
+        }
+        log.append(recorded);
+        writer.write(refusalOf(read), response);
     });
     http->set_logger([this](const httplib::Request &request, const httplib::Response &response) {
         if (verbose)
@@ -168,14 +179,14 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
         dropConnection(request, response);
         return;
     }
-    Reply reply = fault && fault->replacesReply() ? fault->replacement() : router.route(recorded, host());
-    write(fault ? fault->distort(reply) : reply, response);
+    Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, host());
+    writer.write(fault ? fault->distort(reply) : reply, response);
 }
 
 void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib::Response &response)
 {
     if (!ConnectionDropper::drop(request.local_port, request.remote_port))
-        write(Reply::error(500, QStringLiteral("the connection could not be dropped")), response);
+        writer.write(Reply::error(500, QStringLiteral("the connection could not be dropped")), response);
 }
 
 SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(dataFolder))
@@ -222,8 +233,6 @@ void SampleServer::stop()
         return;
     d->stopSignal.trigger();
     d->http->stop();
-    // Idle keep-alive connections would hold their workers for the keep-alive time-out.
-    ConnectionDropper::dropAll(d->port);
     if (d->listener.joinable())
         d->listener.join();
     d->http.reset();
@@ -268,6 +277,11 @@ void SampleServer::setHosts(const HostRoles &roles)
 void SampleServer::setUploadTokenLifetime(std::chrono::seconds lifetime)
 {
     d->state.uploads.setLifetime(lifetime);
+}
+
+void SampleServer::setLimits(const ServerLimits &limits)
+{
+    d->limits = limits;
 }
 
 void SampleServer::setVerbose(bool verbose)

@@ -12,6 +12,16 @@
 
 namespace sample {
 
+// What the server takes from its clients; the defaults keep a server that runs for hours
+// within bounds, and tests set small ones.
+struct ServerLimits {
+    // A request body larger than this is answered 413 and never routed.
+    size_t bodyBytes = 32 * 1024 * 1024;
+    // Once a request has begun, it must arrive whole within this time, or its connection closes.
+    std::chrono::milliseconds requestReadBudget{5000};
+    RequestLog::Limits history;
+};
+
 // The local stand-in of the platform: API routes, host discovery, the cloud upload endpoint,
 // static web pages and the image host on one loopback port. Requests are served on worker threads; every
 // operation here may be called from any thread. Instances share nothing, so several can run
@@ -25,8 +35,8 @@ public:
 
     // Loads the data folder and listens on 127.0.0.1; port 0 picks a free one.
     bool start(quint16 port = 0, QString *error = nullptr);
-    // Ends delayed replies at once and drops the connections clients keep open (a browser's
-    // idle keep-alive connections, which it closes only when it likes).
+    // Ends delayed and trickled replies and idle keep-alive connections at once; a request still
+    // arriving holds it up for its read budget at most. Clients close their connections first.
     void stop();
     bool isRunning() const;
 
@@ -38,6 +48,8 @@ public:
     FaultPlan &faults();
     void setHosts(const HostRoles &roles);
     void setUploadTokenLifetime(std::chrono::seconds lifetime);
+    // Take effect at the next start().
+    void setLimits(const ServerLimits &limits);
     // Prints one line per request (method, path, status) to stderr; never headers or bodies.
     void setVerbose(bool verbose);
 

@@ -27,7 +27,7 @@ Reply VoiceClipService::serve(const RecordedRequest &request) const
     for (const QJsonValue &clip : collections_.all(QStringLiteral("voiceClips"))) {
         const QJsonObject record = clip.toObject();
         if (!id.isEmpty() && RecordFilter::texts(record.value("id")).contains(id))
-            return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt()), {}};
+            return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt())};
     }
     return Reply::error(404, QStringLiteral("no such voice clip"));
 }

@@ -8,6 +8,10 @@
 #include "Platform/Foundation/BackgroundQueue.h"
 
 #include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -40,43 +44,55 @@ void WelmHostDiscovery::prepareHttpClient(Completion completion, std::chrono::mi
     if (isRunning())
         return;
     isRunning() = true;
-    const QString hostsDocumentURL = WelmAppHostInfo::info().dmURL();
-    pf::BackgroundQueue::run(
-        [hostsDocumentURL, timeout] {
-            WelmHostDiscoveryResult result = discover(hostsDocumentURL, timeout);
-            storeInHostTable(result);
-            return result;
-        },
-        pf::ContextGuard(),
-        [](const WelmHostDiscoveryResult &result) {
-            publish(result);
-            isRunning() = false;
-            for (const Completion &waiting : std::exchange(waitingCompletions(), {}))
-                waiting(result);
-        });
+    const QUrl hostsDocumentURL(WelmAppHostInfo::info().dmURL());
+    WelmHostProbe::getAll(probeSession(), {hostsDocumentURL}, timeout,
+                          [timeout](const QList<WelmProbeReply> &replies) { verifyHosts(replies.first(), timeout); });
 }
 
-WelmHostDiscoveryResult WelmHostDiscovery::discover(const QString &hostsDocumentURL, std::chrono::milliseconds timeout)
+WelmNetworkSession &WelmHostDiscovery::probeSession()
 {
-    const WelmProbeReply documentReply = WelmHostProbe::getAll({QUrl(hostsDocumentURL)}, timeout).first();
+    return JurvanHttpClient::sharedClient().session();
+}
+
+void WelmHostDiscovery::verifyHosts(const WelmProbeReply &documentReply, std::chrono::milliseconds timeout)
+{
     const auto document = documentReply.answered && documentReply.statusCode == 200
                               ? WelmHostsDocument::fromJson(documentReply.body)
                               : std::nullopt;
-    if (!document)
-        return {};
-
+    if (!document) {
+        conclude({});
+        return;
+    }
     const QStringList hosts{document->mainHost, document->backupHost, document->imageHost};
     QList<QUrl> verifyURLs;
     for (const QString &host : hosts)
         verifyURLs.append(host.isEmpty() ? QUrl() : QUrl(QStringLiteral("http://%1%2").arg(host, document->verifyPath)));
-    const QList<WelmProbeReply> replies = WelmHostProbe::getAll(verifyURLs, timeout);
+    WelmHostProbe::getAll(probeSession(), verifyURLs, timeout,
+                          [hosts, verifyText = document->verifyText](const QList<WelmProbeReply> &replies) {
+                              WelmHostDiscoveryResult result;
+                              result.documentRead = true;
+                              result.verifiedMainHost = verified(hosts.at(0), replies.at(0), verifyText);
+                              result.verifiedBackupHost = verified(hosts.at(1), replies.at(1), verifyText);
+                              result.verifiedImageHost = verified(hosts.at(2), replies.at(2), verifyText);
+                              conclude(result);
+                          });
+}
 
-    WelmHostDiscoveryResult result;
-    result.documentRead = true;
-    result.verifiedMainHost = verified(hosts.at(0), replies.at(0), document->verifyText);
-    result.verifiedBackupHost = verified(hosts.at(1), replies.at(1), document->verifyText);
-    result.verifiedImageHost = verified(hosts.at(2), replies.at(2), document->verifyText);
-    return result;
+void WelmHostDiscovery::conclude(WelmHostDiscoveryResult result)
+{
+    // Archiving the host table writes a file: on a worker, then back to publish.
+    pf::BackgroundQueue::run(
+        [result]() mutable {
+            storeInHostTable(result);
+            return result;
+        },
+        pf::ContextGuard(),
+        [](const WelmHostDiscoveryResult &stored) {
+            publish(stored);
+            isRunning() = false;
+            for (const Completion &waiting : std::exchange(waitingCompletions(), {}))
+                waiting(stored);
+        });
 }
 
 void WelmHostDiscovery::storeInHostTable(WelmHostDiscoveryResult &result)

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <functional>
 
+class WelmNetworkSession;
+struct WelmProbeReply;
+
 // What one host discovery found: whether the hosts document could be read, and the hosts that
 // answered their verify text in time (a null QString for one that did not).
 struct WelmHostDiscoveryResult
@@ -21,8 +24,9 @@ struct WelmHostDiscoveryResult
 // the document's verify text at its verify path within the time-out), stores the verified
 // ones in the host table and archives it as "hostInfo". Then, on the main queue: moves the
 // shared API client when the main host changed, sets its failover list to the main and backup
-// hosts, and warms the upload token. The network work runs on a worker; nothing waits on the GUI
-// thread. A discovery asked for while one runs joins it.
+// hosts, and warms the upload token. The probes travel asynchronously on the shared API
+// client's own connection (WelmHostProbe) and the archive is written on a worker; nothing
+// waits, on the GUI thread or on a worker. A discovery asked for while one runs joins it.
 class WelmHostDiscovery
 {
 public:
@@ -32,11 +36,14 @@ public:
 
     WelmHostDiscovery() = delete;
 
-    // Call on the main thread; the completion runs on it when everything is published.
+    // Call on the main thread; the completion runs on it when everything is published. Each of
+    // the two steps (the document, then the three hosts at once) has the time-out.
     static void prepareHttpClient(Completion completion = {}, std::chrono::milliseconds timeout = defaultTimeout);
 
 private:
-    static WelmHostDiscoveryResult discover(const QString &hostsDocumentURL, std::chrono::milliseconds timeout);
+    static WelmNetworkSession &probeSession();
+    static void verifyHosts(const WelmProbeReply &documentReply, std::chrono::milliseconds timeout);
+    static void conclude(WelmHostDiscoveryResult result);
     static void storeInHostTable(WelmHostDiscoveryResult &result);
     static void publish(const WelmHostDiscoveryResult &result);
 };

@@ -7,6 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+} // namespace
+
 WelmAPIResponseSerializer::WelmAPIResponseSerializer(int readingOptions)
     : m_readingOptions(readingOptions),
       m_acceptableContentTypes{QStringLiteral("application/json"), QStringLiteral("text/json"),
@@ -40,9 +46,11 @@ std::optional<pf::Error> WelmAPIResponseSerializer::validateResponse(const WelmH
     return std::nullopt;
 }
 
-QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &data, const QUrl &url,
+QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &body, const QUrl &url,
                                                     std::optional<pf::Error> *error) const
 {
+    // Some servers start UTF-8 text with a byte-order mark; JSON readers skip it.
+    const QByteArray data = body.startsWith(ByteOrderMark) ? body.sliced(ByteOrderMark.size()) : body;
     if (data.isEmpty() || data == " ")
         return QJsonValue();
     // QJsonDocument takes only objects and arrays; a fragment is read as the one element of an

@@ -8,35 +8,49 @@ namespace {
 constexpr int zlibOrGzip = 15 + 32;
 constexpr int rawDeflate = -15;
 
-} // namespace
-
-std::optional<QByteArray> WelmContentDecoder::decoded(const QByteArray &body, const QByteArray &contentEncoding)
+std::optional<QByteArray> failed(WelmContentDecoder::Failure reason, WelmContentDecoder::Failure *failure)
 {
-    const QByteArray coding = contentEncoding.trimmed().toLower();
-    if (coding.isEmpty() || coding == "identity")
-        return body;
-    if (coding == "gzip" || coding == "x-gzip")
-        return inflated(body, zlibOrGzip);
-    if (coding == "deflate") {
-        if (auto wrapped = inflated(body, zlibOrGzip))
-            return wrapped;
-        return inflated(body, rawDeflate);
-    }
+    if (failure)
+        *failure = reason;
     return std::nullopt;
 }
 
-std::optional<QByteArray> WelmContentDecoder::inflated(const QByteArray &body, int windowBits)
+} // namespace
+
+std::optional<QByteArray> WelmContentDecoder::decoded(const QByteArray &body, const QByteArray &contentEncoding,
+                                                      qsizetype maxSize, Failure *failure)
+{
+    if (failure)
+        *failure = Failure::None;
+    const QByteArray coding = contentEncoding.trimmed().toLower();
+    if (coding.isEmpty() || coding == "identity")
+        return body.size() <= maxSize ? std::optional(body) : failed(Failure::TooLarge, failure);
+    if (coding == "gzip" || coding == "x-gzip")
+        return inflated(body, zlibOrGzip, maxSize, failure);
+    if (coding == "deflate") {
+        Failure wrappedFailure = Failure::None;
+        if (auto wrapped = inflated(body, zlibOrGzip, maxSize, &wrappedFailure))
+            return wrapped;
+        if (wrappedFailure == Failure::TooLarge)
+            return failed(Failure::TooLarge, failure);
+        return inflated(body, rawDeflate, maxSize, failure);
+    }
+    return failed(Failure::Undecodable, failure);
+}
+
+std::optional<QByteArray> WelmContentDecoder::inflated(const QByteArray &body, int windowBits, qsizetype maxSize,
+                                                       Failure *failure)
 {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
-        return std::nullopt;
+        return failed(Failure::Undecodable, failure);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.constData()));
     stream.avail_in = static_cast<uInt>(body.size());
 
     QByteArray output;
     char chunk[16384];
     int status = Z_OK;
-    while (status == Z_OK && output.size() <= MaxDecodedSize) {
+    while (status == Z_OK && output.size() <= maxSize) {
         stream.next_out = reinterpret_cast<Bytef *>(chunk);
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
@@ -46,7 +60,9 @@ std::optional<QByteArray> WelmContentDecoder::inflated(const QByteArray &body, i
             status = Z_BUF_ERROR; // the body ended before the stream did
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END || output.size() > MaxDecodedSize)
-        return std::nullopt;
+    if (output.size() > maxSize)
+        return failed(Failure::TooLarge, failure);
+    if (status != Z_STREAM_END)
+        return failed(Failure::Undecodable, failure);
     return output;
 }

@@ -1,20 +1,13 @@
 #include "Core/API/Transport/WelmFileDownloadOperation.h"
 
+#include "Core/API/Transport/WelmDownloadFile.h"
 #include "Core/API/Transport/WelmMainThread.h"
 #include "Core/API/Transport/WelmNetworkSession.h"
-#include "Core/API/Transport/WelmURLError.h"
+#include "Core/API/Transport/WelmReplyWatch.h"
 #include "Platform/Foundation/MainQueue.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkReply>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -41,16 +34,18 @@ WelmURLRequest withIdentityEncoding(WelmURLRequest request)
 } // namespace
 
 WelmFileDownloadOperation::WelmFileDownloadOperation(const WelmURLRequest &request, const QString &destinationPath,
-                                                     Completion completion)
-    : m_request(withIdentityEncoding(request)), m_destinationPath(destinationPath), m_completion(std::move(completion))
+                                                     Completion completion, const WelmTransferLimits &limits)
+    : m_request(withIdentityEncoding(request)), m_destinationPath(destinationPath), m_limits(limits),
+      m_file(std::make_shared<WelmDownloadFile>(destinationPath)), m_completion(std::move(completion))
 { }
 
 WelmFileDownloadOperation::~WelmFileDownloadOperation() = default;
 
 WelmFileDownloadOperation::Ptr WelmFileDownloadOperation::start(const WelmURLRequest &request,
-                                                                const QString &destinationPath, Completion completion)
+                                                                const QString &destinationPath, Completion completion,
+                                                                const WelmTransferLimits &limits)
 {
-    auto operation = std::make_shared<WelmFileDownloadOperation>(request, destinationPath, std::move(completion));
+    auto operation = std::make_shared<WelmFileDownloadOperation>(request, destinationPath, std::move(completion), limits);
     WelmMainThread::run([operation] { operation->beginOnMainThread(); });
     return operation;
 }
@@ -59,7 +54,7 @@ void WelmFileDownloadOperation::cancel()
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (m_finished || m_cancelled)
+        if (m_state == State::Ending || m_state == State::Finished || m_cancelled)
             return;
         m_cancelled = true;
     }
@@ -68,21 +63,15 @@ void WelmFileDownloadOperation::cancel()
 
 void WelmFileDownloadOperation::cancelOnMainThread()
 {
-    if (m_reply && m_reply->isRunning()) {
+    // Before the request is sent, the next step sees the flag and reports the cancellation.
+    if (m_reply && m_reply->isRunning())
         m_reply->abort(); // its finished signal reports the cancellation
-        return;
-    }
-    QMutexLocker lock(&m_mutex);
-    const bool started = m_started;
-    lock.unlock();
-    if (!started)
-        finish(WelmURLError::cancelled(url()));
 }
 
 bool WelmFileDownloadOperation::isFinished() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_finished;
+    return m_state == State::Finished;
 }
 
 void WelmFileDownloadOperation::clearConnectionCache()
@@ -93,40 +82,44 @@ void WelmFileDownloadOperation::clearConnectionCache()
 void WelmFileDownloadOperation::beginOnMainThread()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_started || m_finished)
+    if (m_state != State::Ready)
         return;
-    m_started = true;
     const bool cancelled = m_cancelled;
+    m_state = cancelled ? State::Ending : State::Opening;
     lock.unlock();
     if (cancelled) {
         finish(WelmURLError::cancelled(url()));
         return;
     }
+    m_file->open([self = shared_from_this()](const std::optional<pf::Error> &) {
+        pf::MainQueue::post([self] { self->sendRequest(); });
+    });
+}
 
-    const QFileInfo destination(m_destinationPath);
-    m_file = std::make_unique<QTemporaryFile>(
-        QDir(destination.absolutePath()).filePath(destination.fileName() + QStringLiteral(".XXXXXX.part")));
-    if (!m_file->open()) {
-        finish(fileError(CannotCreateFile, m_file->errorString()));
+void WelmFileDownloadOperation::sendRequest()
+{
+    QMutexLocker lock(&m_mutex);
+    const bool cancelled = m_cancelled;
+    m_state = State::Receiving;
+    lock.unlock();
+    if (cancelled || m_file->hasFailed()) {
+        end(cancelled ? std::optional(WelmURLError::cancelled(url())) : std::nullopt);
         return;
     }
     m_reply = downloadSession().send(m_request);
-    // The connections hold the operation until its reply ends, so a caller may drop its handle.
-    QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply,
-                     [self = shared_from_this()] { self->writeAvailableBody(); });
+    m_watch = new WelmReplyWatch(m_reply, m_limits, [this](const QByteArray &chunk) { takeChunk(chunk); });
+    // The connection holds the operation until its reply ends, so a caller may drop its handle;
+    // the watch, the reply's child, never outlives it.
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply,
                      [self = shared_from_this()] { self->replyFinished(); });
 }
 
-void WelmFileDownloadOperation::writeAvailableBody()
+void WelmFileDownloadOperation::takeChunk(const QByteArray &chunk)
 {
-    if (!m_reply || m_writeFailed)
-        return;
-    const QByteArray chunk = m_reply->readAll();
-    if (!chunk.isEmpty() && m_file->write(chunk) != chunk.size()) {
-        m_writeFailed = true;
-        m_reply->abort();
-    }
+    if (m_file->hasFailed())
+        m_reply->abort(); // the file reports its own error as the download ends
+    else
+        m_file->append(chunk);
 }
 
 void WelmFileDownloadOperation::replyFinished()
@@ -135,63 +128,46 @@ void WelmFileDownloadOperation::replyFinished()
     if (!reply)
         return;
     reply->deleteLater();
-    writeAvailableBody();
-    if (m_writeFailed) {
-        finish(fileError(CannotWriteToFile, m_file->errorString()));
-        return;
-    }
-    if (auto error = replyError()) {
-        finish(std::move(error));
-        return;
-    }
-    finish(moveIntoPlace());
+    m_watch->drain();
+    QMutexLocker lock(&m_mutex);
+    const bool cancelled = m_cancelled;
+    lock.unlock();
+    end(m_watch->breach() ? m_watch->breach() : replyError(*reply, cancelled));
 }
 
-std::optional<pf::Error> WelmFileDownloadOperation::replyError() const
+std::optional<pf::Error> WelmFileDownloadOperation::replyError(const QNetworkReply &reply, bool cancelled) const
 {
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccessStatus(status.toInt()))
-        return WelmURLError::unacceptableStatus(status.toInt(), url());
-    if (!status.isValid() || m_reply->error() != QNetworkReply::NoError) {
-        QMutexLocker lock(&m_mutex);
-        return WelmURLError::fromNetworkError(m_reply->error(), m_cancelled, url());
-    }
+    if (auto error = WelmURLError::transportError(reply, cancelled))
+        return error;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!isSuccessStatus(status))
+        return WelmURLError::unacceptableStatus(status, url());
+    if (reply.error() != QNetworkReply::NoError)
+        return WelmURLError::fromNetworkError(reply.error(), cancelled, url());
     return std::nullopt;
 }
 
-std::optional<pf::Error> WelmFileDownloadOperation::moveIntoPlace()
+void WelmFileDownloadOperation::end(const std::optional<pf::Error> &error)
 {
-    if (!m_file->flush())
-        return fileError(CannotWriteToFile, m_file->errorString());
-    m_file->close();
-    // QFile::rename refuses to replace an existing file; rename(2) replaces it atomically.
-    if (std::rename(QFile::encodeName(m_file->fileName()).constData(), QFile::encodeName(m_destinationPath).constData())
-        != 0)
-        return fileError(CannotWriteToFile, QString::fromLocal8Bit(std::strerror(errno)));
-    m_file->setAutoRemove(false);
-    return std::nullopt;
+    QMutexLocker lock(&m_mutex);
+    m_state = State::Ending;
+    lock.unlock();
+    m_file->close(error, [self = shared_from_this()](const std::optional<pf::Error> &ending) { self->finish(ending); });
 }
 
 void WelmFileDownloadOperation::finish(std::optional<pf::Error> error)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_finished)
+    if (m_state == State::Finished)
         return;
-    m_finished = true;
+    m_state = State::Finished;
     error = WelmURLError::reportedEnding(m_cancelled, std::move(error), url());
     Completion completion = std::move(m_completion);
     lock.unlock();
 
-    m_file.reset(); // a temporary file that was not moved into place goes with it
     if (!completion)
         return;
     pf::MainQueue::post([self = shared_from_this(), completion = std::move(completion), error = std::move(error)] {
         completion(error ? nullptr : self, error);
     });
-}
-
-pf::Error WelmFileDownloadOperation::fileError(int code, const QString &reason) const
-{
-    return pf::Error::withDescription(WelmURLError::Domain, code,
-                                      QStringLiteral("The downloaded file could not be saved."), reason);
 }

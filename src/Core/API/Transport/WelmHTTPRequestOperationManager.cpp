@@ -44,8 +44,20 @@ WelmHTTPRequestOperationManager::~WelmHTTPRequestOperationManager()
 
 QUrl WelmHTTPRequestOperationManager::baseURL() const
 {
-    QMutexLocker lock(&m_baseURLMutex);
+    QMutexLocker lock(&m_mutex);
     return m_baseURL;
+}
+
+WelmTransferLimits WelmHTTPRequestOperationManager::transferLimits() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_transferLimits;
+}
+
+void WelmHTTPRequestOperationManager::setTransferLimits(const WelmTransferLimits &limits)
+{
+    QMutexLocker lock(&m_mutex);
+    m_transferLimits = limits;
 }
 
 void WelmHTTPRequestOperationManager::setResponseSerializer(std::shared_ptr<WelmAPIResponseSerializer> serializer)
@@ -68,7 +80,7 @@ WelmHTTPRequestOperationManager::OperationPtr
 WelmHTTPRequestOperationManager::HTTPRequestOperationWithRequest(const WelmURLRequest &request, SuccessBlock success,
                                                                  FailureBlock failure)
 {
-    auto operation = std::make_shared<WelmRequestOperation>(m_session, m_responseSerializer);
+    auto operation = std::make_shared<WelmRequestOperation>(m_session, m_responseSerializer, transferLimits());
     operation->setRequest(request);
     operation->setCompletionBlocks(std::move(success), std::move(failure));
     return operation;
@@ -178,7 +190,7 @@ QUrl WelmHTTPRequestOperationManager::normalizedBaseURL(const QUrl &url)
 
 void WelmHTTPRequestOperationManager::setAPIBaseURL(const QUrl &url)
 {
-    QMutexLocker lock(&m_baseURLMutex);
+    QMutexLocker lock(&m_mutex);
     m_baseURL = normalizedBaseURL(url);
 }
 

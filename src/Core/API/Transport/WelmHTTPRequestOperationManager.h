@@ -3,6 +3,7 @@
 #include "Core/API/Transport/WelmAPIRequestSerializer.h"
 #include "Core/API/Transport/WelmAPIResponseSerializer.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/API/Transport/WelmTransferLimits.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -18,7 +19,9 @@
 class WelmNetworkSession;
 
 // The base of every client of the platform: requests relative to a base URL, with this
-// manager's headers and 30 s time-out, replies judged and decoded as JSON (fragments allowed).
+// manager's headers and 30 s idle time-out, held to its transfer limits (the reply cap and the
+// overall deadline of WelmTransferLimits::apiCall() unless set), replies judged and decoded as
+// JSON (fragments allowed).
 //
 // The wrappers hand the caller one block, always on the main queue and one turn after the
 // operation's own end, never inside the call: a completion block gets (decoded reply, nil) or
@@ -47,6 +50,12 @@ public:
     WelmAPIRequestSerializer &requestSerializer() { return m_requestSerializer; }
     const WelmAPIRequestSerializer &requestSerializer() const { return m_requestSerializer; }
     const WelmAPIResponseSerializer &responseSerializer() const { return *m_responseSerializer; }
+    // Apply to operations made afterwards; any thread.
+    WelmTransferLimits transferLimits() const;
+    void setTransferLimits(const WelmTransferLimits &limits);
+    // The connection the operations travel on, for plain requests that are not API calls
+    // (host discovery); main thread only.
+    WelmNetworkSession &session() { return *m_session; }
 
     // The path resolved against the base URL, with the method's parameters.
     WelmURLRequest requestWithMethod(const QByteArray &method, const QString &path,
@@ -96,6 +105,7 @@ private:
     std::shared_ptr<WelmNetworkSession> m_session;
     WelmAPIRequestSerializer m_requestSerializer;
     std::shared_ptr<WelmAPIResponseSerializer> m_responseSerializer;
-    mutable QMutex m_baseURLMutex;
+    mutable QMutex m_mutex;
     QUrl m_baseURL;
+    WelmTransferLimits m_transferLimits = WelmTransferLimits::apiCall();
 };

@@ -1,8 +1,8 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 
-#include "Core/API/Transport/WelmContentDecoder.h"
 #include "Core/API/Transport/WelmMainThread.h"
 #include "Core/API/Transport/WelmNetworkSession.h"
+#include "Core/API/Transport/WelmReplyWatch.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -10,24 +10,22 @@
 #include <QMutexLocker>
 #include <QNetworkReply>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
-// Small replies decode at once on the main thread, cheaper than two thread hops; larger ones
-// (feed pages) on a worker.
+// Replies that inflate to no more than this decode at once on the main thread, cheaper than two
+// thread hops; larger ones (feed pages) on a worker. What counts is the inflated size: a few
+// kilobytes of gzip may inflate to megabytes.
 constexpr qsizetype inlineDecodeLimit = 64 * 1024;
-
-// Errors below 200 are the connection's or the proxy's (a cancellation and the time-out among
-// them): the reply has no usable HTTP answer even if a status line arrived before it ended.
-bool isTransportError(QNetworkReply::NetworkError error)
-{
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
-}
 
 } // namespace
 
 WelmRequestOperation::WelmRequestOperation(std::weak_ptr<WelmNetworkSession> session,
-                                           std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer)
-    : m_session(std::move(session)), m_responseSerializer(std::move(responseSerializer))
+                                           std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer,
+                                           const WelmTransferLimits &limits)
+    : m_session(std::move(session)), m_responseSerializer(std::move(responseSerializer)), m_limits(limits)
 {
 }
 
@@ -103,7 +101,10 @@ void WelmRequestOperation::beginOnMainThread()
     lock.relock();
     m_reply = reply;
     lock.unlock();
-    // The connection holds the operation until its reply ends, so a caller may drop its handle.
+    // The watch, the reply's child, hands the body over as it arrives. The connection below holds
+    // the operation until its reply ends, so a caller may drop its handle and the watch never
+    // outlives the operation.
+    m_watch = new WelmReplyWatch(reply, m_limits, [this](const QByteArray &chunk) { m_body.append(chunk); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this()] { self->replyFinished(); });
 }
 
@@ -117,9 +118,13 @@ void WelmRequestOperation::replyFinished()
         return;
     reply->deleteLater();
 
-    const bool hasResponse = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!hasResponse || isTransportError(reply->error())) {
-        finish(QJsonValue(), WelmURLError::fromNetworkError(reply->error(), cancelled, reply->url()));
+    m_watch->drain();
+    if (const auto &breach = m_watch->breach()) {
+        finish(QJsonValue(), *breach);
+        return;
+    }
+    if (auto error = WelmURLError::transportError(*reply, cancelled)) {
+        finish(QJsonValue(), std::move(error));
         return;
     }
     const WelmHTTPResponse response = WelmHTTPResponse::fromReply(*reply);
@@ -128,16 +133,34 @@ void WelmRequestOperation::replyFinished()
     lock.unlock();
     m_responseSerializer->checkVipHeader(response);
 
-    const QByteArray data = reply->readAll();
-    if (data.size() <= inlineDecodeLimit)
-        decodeReply(data, response);
-    else
-        pf::BackgroundQueue::run([self = shared_from_this(), data, response] { self->decodeReply(data, response); });
+    decodeReply(std::exchange(m_body, {}), response);
 }
 
 void WelmRequestOperation::decodeReply(const QByteArray &data, const WelmHTTPResponse &response)
 {
-    const std::optional<QByteArray> body = WelmContentDecoder::decoded(data, response.header("Content-Encoding"));
+    WelmContentDecoder::Failure failure = WelmContentDecoder::Failure::None;
+    const auto body = WelmContentDecoder::decoded(data, response.header("Content-Encoding"), inlineDecodeLimit, &failure);
+    if (failure == WelmContentDecoder::Failure::TooLarge)
+        pf::BackgroundQueue::run([self = shared_from_this(), data, response] { self->decodeOnWorker(data, response); });
+    else
+        finishDecoding(body, failure, response);
+}
+
+void WelmRequestOperation::decodeOnWorker(const QByteArray &data, const WelmHTTPResponse &response)
+{
+    const qsizetype cap = m_limits.maxBytes > 0 ? m_limits.maxBytes : std::numeric_limits<qsizetype>::max();
+    WelmContentDecoder::Failure failure = WelmContentDecoder::Failure::None;
+    const auto body = WelmContentDecoder::decoded(data, response.header("Content-Encoding"), cap, &failure);
+    finishDecoding(body, failure, response);
+}
+
+void WelmRequestOperation::finishDecoding(const std::optional<QByteArray> &body, WelmContentDecoder::Failure failure,
+                                          const WelmHTTPResponse &response)
+{
+    if (failure == WelmContentDecoder::Failure::TooLarge) {
+        finish(QJsonValue(), WelmURLError::tooLarge(m_limits.maxBytes, response.url));
+        return;
+    }
     if (!body) {
         finish(QJsonValue(), WelmURLError::undecodableContent(response.url));
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/API/Transport/WelmAPIResponseSerializer.h"
+#include "Core/API/Transport/WelmContentDecoder.h"
+#include "Core/API/Transport/WelmTransferLimits.h"
 #include "Core/API/Transport/WelmURLRequest.h"
 #include "Platform/Foundation/Error.h"
 
@@ -15,11 +17,18 @@
 
 class QNetworkReply;
 class WelmNetworkSession;
+class WelmReplyWatch;
 
 // One request from start to end: the handle a caller keeps to cancel it. It ends exactly once,
 // with a decoded reply or an error (a cancellation included), and its success or failure block
 // then runs on the main queue on a later turn. Starting and cancelling work from any thread; the
 // network work happens on the main thread.
+//
+// The transfer is held to its limits (WelmTransferLimits::apiCall() unless the manager set
+// others): a reply larger than the cap, before or after inflating, ends in
+// WelmURLError::DataLengthExceedsMaximum, and one not whole by the deadline in
+// WelmURLError::TimedOut. Only a reply known to inflate to a few kilobytes is decoded on the
+// main thread; any other is inflated and parsed on a worker, and only its value comes back.
 //
 // An operation may be made before its request is known (an upload that waits for its token or
 // its picture encoding): it is then started later with startWithRequest, or ended with
@@ -32,7 +41,8 @@ public:
     using FailureBlock = std::function<void(const Ptr &operation, const pf::Error &error)>;
 
     WelmRequestOperation(std::weak_ptr<WelmNetworkSession> session,
-                         std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer);
+                         std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer,
+                         const WelmTransferLimits &limits = WelmTransferLimits::apiCall());
 
     void setRequest(const WelmURLRequest &request);
     void setCompletionBlocks(SuccessBlock success, FailureBlock failure);
@@ -57,10 +67,14 @@ private:
     void cancelOnMainThread();
     void replyFinished();
     void decodeReply(const QByteArray &data, const WelmHTTPResponse &response);
+    void decodeOnWorker(const QByteArray &data, const WelmHTTPResponse &response);
+    void finishDecoding(const std::optional<QByteArray> &body, WelmContentDecoder::Failure failure,
+                        const WelmHTTPResponse &response);
     void finish(const QJsonValue &responseObject, std::optional<pf::Error> error);
 
     const std::weak_ptr<WelmNetworkSession> m_session;
     const std::shared_ptr<const WelmAPIResponseSerializer> m_responseSerializer;
+    const WelmTransferLimits m_limits;
 
     mutable QMutex m_mutex;
     WelmURLRequest m_request;
@@ -72,4 +86,8 @@ private:
     QJsonValue m_responseObject;
     std::optional<pf::Error> m_error;
     int m_statusCode = 0;
+
+    // Main thread only: the body as it arrives.
+    QPointer<WelmReplyWatch> m_watch;
+    QByteArray m_body;
 };

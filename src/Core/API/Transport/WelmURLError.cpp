@@ -33,12 +33,31 @@ pf::Error WelmURLError::fromNetworkError(QNetworkReply::NetworkError error, bool
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return make(Domain, NetworkConnectionLost, QStringLiteral("The network connection was lost."), url);
+    case QNetworkReply::TooManyRedirectsError:
+        return make(Domain, HTTPTooManyRedirects, QStringLiteral("too many HTTP redirects"), url);
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError:
         return make(Domain, BadURL, QStringLiteral("unsupported URL"), url);
     default:
         return make(Domain, Unknown, QStringLiteral("An unknown network error occurred."), url);
     }
+}
+
+std::optional<pf::Error> WelmURLError::transportError(const QNetworkReply &reply, bool wasCancelled)
+{
+    // Errors below 200 are the connection's or the proxy's (a cancellation, the time-out and a
+    // redirect loop among them): no usable HTTP answer even if a status line arrived first.
+    const bool connectionFailed = reply.error() != QNetworkReply::NoError
+        && reply.error() < QNetworkReply::ContentAccessDenied;
+    if (!connectionFailed && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return std::nullopt;
+    return fromNetworkError(reply.error(), wasCancelled, reply.url());
+}
+
+pf::Error WelmURLError::tooLarge(qint64 maxBytes, const QUrl &url)
+{
+    return make(Domain, DataLengthExceedsMaximum, QStringLiteral("The resource exceeds the maximum size."), url,
+                {{pf::Error::LocalizedFailureReasonKey, QStringLiteral("more than %1 bytes").arg(maxBytes)}});
 }
 
 pf::Error WelmURLError::unacceptableStatus(int status, const QUrl &url)

@@ -27,9 +27,14 @@ public:
         CannotFindHost = -1003,
         CannotConnectToHost = -1004,
         NetworkConnectionLost = -1005,
+        HTTPTooManyRedirects = -1007,
         BadServerResponse = -1011,
         CannotDecodeContentData = -1016,
         CannotParseResponse = -1017,
+        DataLengthExceedsMaximum = -1103,
+        // A downloaded file that cannot be made or written.
+        CannotCreateFile = -3000,
+        CannotWriteToFile = -3003,
     };
 
     WelmURLError() = delete;
@@ -39,6 +44,11 @@ public:
     // A reply that ended without an HTTP response; wasCancelled tells our own abort apart from
     // the transfer time-out, which Qt reports alike.
     static pf::Error fromNetworkError(QNetworkReply::NetworkError error, bool wasCancelled, const QUrl &url);
+    // The error of a finished reply that brought no usable HTTP answer (no status, or the
+    // connection's own failure such as a redirect loop); nullopt when it has one to judge.
+    static std::optional<pf::Error> transportError(const QNetworkReply &reply, bool wasCancelled);
+    // A body announced or grown past the transfer's cap of maxBytes.
+    static pf::Error tooLarge(qint64 maxBytes, const QUrl &url);
     static pf::Error unacceptableStatus(int status, const QUrl &url);
     static pf::Error unacceptableContentType(const QString &contentType, const QUrl &url);
     static pf::Error undecodableJson(const QString &reason, const QUrl &url);

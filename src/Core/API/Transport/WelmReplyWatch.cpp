@@ -1,0 +1,83 @@
+#include "Core/API/Transport/WelmReplyWatch.h"
+
+#include "Core/API/Transport/WelmURLError.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk)
+    : QObject(reply), m_reply(reply), m_limits(limits), m_onChunk(std::move(onChunk))
+{
+    // Qt's network thread reads ahead only this far of what has been read here, so a fast
+    // server cannot pile megabytes into the GUI thread's queue before the cap is seen.
+    reply->setReadBufferSize(ReadAhead);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedLength(); });
+    connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
+    connect(reply, &QNetworkReply::finished, this, [this] { stopTimers(); });
+    startTimers();
+}
+
+void WelmReplyWatch::startTimers()
+{
+    if (m_limits.deadline.count() > 0) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this] { breakOff(WelmURLError::timedOut(m_reply->request().url())); });
+        m_deadline->start(m_limits.deadline);
+    }
+    if (m_limits.minimumRate.bytesPerSecond > 0 && m_limits.minimumRate.window.count() > 0) {
+        m_rate = new QTimer(this);
+        connect(m_rate, &QTimer::timeout, this, [this] { checkRate(); });
+        m_rate->start(m_limits.minimumRate.window);
+    }
+}
+
+void WelmReplyWatch::stopTimers()
+{
+    if (m_deadline)
+        m_deadline->stop();
+    if (m_rate)
+        m_rate->stop();
+}
+
+void WelmReplyWatch::drain()
+{
+    if (!m_reply->isOpen()) // aborted
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty() || m_breach)
+        return;
+    m_received += chunk.size();
+    if (m_limits.maxBytes > 0 && m_received > m_limits.maxBytes) {
+        breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
+        return;
+    }
+    if (m_onChunk)
+        m_onChunk(chunk);
+}
+
+void WelmReplyWatch::checkAnnouncedLength()
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_limits.maxBytes > 0 && length.isValid() && length.toLongLong() > m_limits.maxBytes)
+        breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
+}
+
+void WelmReplyWatch::checkRate()
+{
+    const qint64 windowBytes = m_received - m_receivedAtLastCheck;
+    m_receivedAtLastCheck = m_received;
+    const double expected = double(m_limits.minimumRate.bytesPerSecond)
+        * std::chrono::duration<double>(m_limits.minimumRate.window).count();
+    if (double(windowBytes) < expected)
+        breakOff(WelmURLError::timedOut(m_reply->request().url()));
+}
+
+void WelmReplyWatch::breakOff(const pf::Error &error)
+{
+    if (m_breach || !m_reply->isRunning())
+        return;
+    m_breach = error;
+    stopTimers();
+    m_reply->abort(); // reports finished at once; the owner then reads the breach
+}

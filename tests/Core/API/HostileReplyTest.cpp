@@ -1,0 +1,144 @@
+// Replies a hostile or broken server sends, on the API road and the download road: each ends in
+// its one error (or, for the byte-order mark, its one success) while the GUI thread goes on.
+#include "Core/API/Transport/WelmFileDownloadOperation.h"
+#include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
+#include "Core/API/Transport/WelmURLError.h"
+#include "sample/FaultBodies.h"
+#include "support/LocalServer.h"
+#include "support/MainThreadStallProbe.h"
+#include "support/WaitUntil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using sample::Fault;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Road { ApiCall, Download };
+
+// Small limits keep the cases quick; the bomb is the size that froze the GUI thread for seconds.
+constexpr qint64 bombSize = 60LL * 1024 * 1024;
+const WelmTransferLimits apiLimits{256 * 1024, 500ms, {}};
+const WelmTransferLimits downloadLimits{256 * 1024, 0ms, {2000, 200ms}};
+
+struct HostileCase
+{
+    const char *name;
+    Road road;
+    Fault fault;
+    std::optional<int> code; // nullopt: the call succeeds
+
+    friend void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
+};
+
+// What the caller's block was given.
+struct Outcome
+{
+    int calls = 0;
+    std::optional<pf::Error> error;
+    QJsonValue reply;
+};
+
+class HostileReplyTest : public ::testing::TestWithParam<HostileCase>
+{
+protected:
+    static void SetUpTestSuite() { sample::FaultBodies::gzipBomb(bombSize); } // made once, not inside a deadline
+
+    HostileReplyTest() : manager(WelmHTTPRequestOperationManager::normalizedBaseURL(QUrl(server.apiBaseUrl())))
+    {
+        manager.setTransferLimits(apiLimits);
+        // As every platform client asks, so that the compressed body reaches the client's decoder.
+        manager.setDefaultHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, deflate"));
+    }
+    ~HostileReplyTest() override
+    {
+        manager.clearConnectionCache();
+        WelmFileDownloadOperation::clearConnectionCache();
+    }
+
+    void callApi()
+    {
+        manager.GETOperationOfPath(QStringLiteral("version"), {},
+                                   [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                       ++outcome.calls;
+                                       outcome.reply = reply;
+                                       outcome.error = error;
+                                   });
+    }
+
+    void download()
+    {
+        const WelmURLRequest request = manager.requestWithMethod(
+            "GET", QStringLiteral("audio"), {{QStringLiteral("audioId"), 9301}, {QStringLiteral("type"), QStringLiteral("mp3")}});
+        WelmFileDownloadOperation::start(
+            request, folder.filePath(QStringLiteral("9301.caf")),
+            [this](const WelmFileDownloadOperation::Ptr &, const std::optional<pf::Error> &error) {
+                ++outcome.calls;
+                outcome.error = error;
+            },
+            downloadLimits);
+    }
+
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    LocalServer server;
+    WelmHTTPRequestOperationManager manager;
+    QTemporaryDir folder;
+    Outcome outcome;
+};
+
+TEST_P(HostileReplyTest, EndsInItsOneErrorWhileTheGuiThreadGoesOn)
+{
+    const HostileCase &testCase = GetParam();
+    const bool apiCall = testCase.road == Road::ApiCall;
+    server.faults().inject(apiCall ? QStringLiteral("/api/version") : QStringLiteral("/api/audio"), testCase.fault);
+    MainThreadStallProbe probe;
+    apiCall ? callApi() : download();
+    ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
+    processEventsFor(100);
+
+    EXPECT_EQ(outcome.calls, 1);
+    ASSERT_EQ(outcome.error.has_value(), testCase.code.has_value())
+        << (outcome.error ? outcome.error->localizedDescription().toStdString() : "no error");
+    if (testCase.code) {
+        EXPECT_EQ(outcome.error->domain(), WelmURLError::Domain);
+        EXPECT_EQ(outcome.error->code(), *testCase.code);
+    }
+    if (apiCall && !testCase.code) {
+        EXPECT_EQ(outcome.reply[QStringLiteral("version")].toString(), QStringLiteral("1.0.0"));
+    }
+    if (!apiCall) {
+        EXPECT_TRUE(filesInFolder().isEmpty()) << "nothing kept of a refused download";
+    }
+    // The GUI thread's own work between two turns, whatever the machine's load: far above a
+    // frame, far below the seconds a reply taken whole on the GUI thread cost.
+    EXPECT_LT(probe.longestBusyGap(), 100ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileReplyTest,
+    ::testing::Values(
+        HostileCase{"ApiBodyAnnouncedTooLarge", Road::ApiCall, Fault::sized(Fault::Kind::HugeBody, 1024 * 1024),
+                    WelmURLError::DataLengthExceedsMaximum},
+        HostileCase{"ApiBodyGrowingTooLarge", Road::ApiCall, Fault::sized(Fault::Kind::HugeChunkedBody, 1024 * 1024),
+                    WelmURLError::DataLengthExceedsMaximum},
+        HostileCase{"ApiGzipBomb", Road::ApiCall, Fault::sized(Fault::Kind::GzipBomb, bombSize),
+                    WelmURLError::DataLengthExceedsMaximum},
+        HostileCase{"ApiTrickle", Road::ApiCall, Fault::trickled(50ms), WelmURLError::TimedOut},
+        HostileCase{"ApiByteOrderMark", Road::ApiCall, Fault::of(Fault::Kind::ByteOrderMark), std::nullopt},
+        HostileCase{"ApiRedirectLoop", Road::ApiCall, Fault::of(Fault::Kind::RedirectLoop),
+                    WelmURLError::HTTPTooManyRedirects},
+        HostileCase{"DownloadAnnouncedTooLarge", Road::Download, Fault::sized(Fault::Kind::HugeBody, 1024 * 1024),
+                    WelmURLError::DataLengthExceedsMaximum},
+        HostileCase{"DownloadGrowingTooLarge", Road::Download,
+                    Fault::sized(Fault::Kind::HugeChunkedBody, 1024 * 1024), WelmURLError::DataLengthExceedsMaximum},
+        HostileCase{"DownloadTrickle", Road::Download, Fault::trickled(50ms), WelmURLError::TimedOut},
+        HostileCase{"DownloadRedirectLoop", Road::Download, Fault::of(Fault::Kind::RedirectLoop),
+                    WelmURLError::HTTPTooManyRedirects}),
+    [](const auto &generated) { return std::string(generated.param.name); });
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "sample/FaultBodies.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <zlib.h>
+
+namespace sample {
+
+namespace {
+
+const QByteArray framePrefix = R"({"code":0,"data":")";
+const QByteArray frameSuffix = R"("})";
+
+qint64 fillerSize(qint64 size)
+{
+    return qMax<qint64>(0, size - framePrefix.size() - frameSuffix.size());
+}
+
+// Feeds the input to the stream and keeps what comes out.
+void deflateInto(z_stream &stream, const QByteArray &input, int flush, QByteArray &output)
+{
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+    stream.avail_in = uInt(input.size());
+    char chunk[16384];
+    do {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        deflate(&stream, flush);
+        output.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+    } while (stream.avail_out == 0);
+}
+
+QByteArray compressedJsonOfSize(qint64 size)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY); // +16: gzip
+    QByteArray output;
+    deflateInto(stream, framePrefix, Z_NO_FLUSH, output);
+    const QByteArray filler(1024 * 1024, 'x');
+    for (qint64 left = fillerSize(size); left > 0; left -= filler.size())
+        deflateInto(stream, left >= filler.size() ? filler : filler.first(left), Z_NO_FLUSH, output);
+    deflateInto(stream, frameSuffix, Z_FINISH, output);
+    deflateEnd(&stream);
+    return output;
+}
+
+} // namespace
+
+QByteArray FaultBodies::jsonOfSize(qint64 size)
+{
+    return framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix;
+}
+
+QByteArray FaultBodies::gzipBomb(qint64 inflatedSize)
+{
+    static QMutex mutex;
+    static QHash<qint64, QByteArray> made;
+    QMutexLocker lock(&mutex);
+    auto found = made.constFind(inflatedSize);
+    if (found == made.cend())
+        found = made.insert(inflatedSize, compressedJsonOfSize(inflatedSize));
+    return *found;
+}
+
+} // namespace sample
