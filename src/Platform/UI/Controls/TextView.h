@@ -73,7 +73,7 @@ public:
 
     bool isEditing() const { return m_editing; }
     bool isFirstResponder() const { return m_editing; }
-    bool becomeFirstResponder();
+    virtual bool becomeFirstResponder();
     bool resignFirstResponder() { return resignFirstResponder(false); }
     bool resignFirstResponder(bool force) override;
     View *responderView() override { return this; }
