@@ -693,6 +693,8 @@ IndexPath TableView::indexPathForSelectedRow() const
 
 void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position)
 {
+    // A row chosen before the first layout is kept: the rows are loaded now.
+    ensureLoaded();
     if (!m_geometry.contains(indexPath))
         return;
     if (!m_allowsMultipleSelection) {

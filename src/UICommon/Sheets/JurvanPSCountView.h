@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Platform/UI/Controls/TextFieldDelegate.h"
+#include "UICommon/Sheets/JurvanPSETexFieldView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionView.h"
-
-class JurvanPSETexFieldView;
 
 // The count sheet ("发放数量"): a switch "不限数量" and, while it is off, a number row "数量" whose
 // field takes digits up to a maximum. Editing the number is this sheet's picking.

@@ -234,6 +234,19 @@ TEST_F(TableViewTest, AMovedRowKeepsItsCellAndSelectionAndTheOthersCloseUp)
     EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(0, 2)), before[2]);
 }
 
+TEST(TableViewSelection, ARowSelectedBeforeTheFirstLayoutIsKept)
+{
+    Model model;
+    model.rows = {5};
+    TableView table(QRectF(0, 0, 320, 300));
+    table.setDataSource(&model);
+    table.setDelegate(&model);
+    table.selectRowAtIndexPath(IndexPath(0, 2), false, TableView::ScrollPosition::None);
+    table.layoutIfNeeded();
+    EXPECT_EQ(table.indexPathForSelectedRow(), IndexPath(0, 2));
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath(0, 2))->isSelected());
+}
+
 TEST_F(TableViewTest, ReloadRowsAsksForFreshCells)
 {
     model.rows = {5};
