@@ -146,6 +146,9 @@ void JVSDTextView::setSelectedRange(const pf::TextRange &range) { m_textView->se
 QSizeF JVSDTextView::contentSize() const { return m_textView->contentSize(); }
 QPointF JVSDTextView::contentOffset() const { return m_textView->contentOffset(); }
 void JVSDTextView::setContentOffset(const QPointF &offset) { m_textView->setContentOffset(offset); }
+pf::View *JVSDTextView::inputView() const { return m_textView->inputView(); }
+void JVSDTextView::setInputView(pf::View *view) { m_textView->setInputView(view); }
+void JVSDTextView::reloadInputViews() { m_textView->reloadInputViews(); }
 bool JVSDTextView::isFirstResponder() const { return m_textView->isFirstResponder(); }
 bool JVSDTextView::becomeFirstResponder() { return m_textView->becomeFirstResponder(); }
 bool JVSDTextView::resignFirstResponder() { return m_textView->resignFirstResponder(); }

@@ -108,6 +108,10 @@ public:
     QSizeF contentSize() const;
     QPointF contentOffset() const;
     void setContentOffset(const QPointF &offset);
+    // The panel the keyboard shows in place of its keys (the emoticon keyboard of reply bars).
+    pf::View *inputView() const;
+    void setInputView(pf::View *view);
+    void reloadInputViews();
     bool isFirstResponder() const;
     bool becomeFirstResponder();
     bool resignFirstResponder();

@@ -202,6 +202,19 @@ TEST_F(JVSDTextViewTest, FollowsTheKeyboardAndCanReturnToItsFirstHeight)
     EXPECT_TRUE(bar->addedObserver());
 }
 
+TEST_F(JVSDTextViewTest, AnEmoticonPanelTakesTheKeyboardsPlace)
+{
+    pf::View panel(QRectF(0, 0, 320, 250));
+    bar->setInputView(&panel);
+    ASSERT_TRUE(bar->becomeFirstResponder());
+    uitest::settle();
+    EXPECT_EQ(pf::SimulatedKeyboard::shared().panel(), &panel);
+    EXPECT_EQ(bar->frame().bottom(), 568 - 250);
+    bar->setInputView(nullptr);
+    bar->reloadInputViews();
+    EXPECT_EQ(bar->frame().bottom(), 568 - pf::SimulatedKeyboard::kHeight) << "back on the keys";
+}
+
 TEST_F(JVSDTextViewTest, AccessoryViewsNarrowTheText)
 {
     bar->setLeftView(nullptr);
