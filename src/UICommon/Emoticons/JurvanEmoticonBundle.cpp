@@ -102,9 +102,11 @@ pf::AnimatedImage JurvanEmoticonBundle::imageWithFileName(const QString &fileNam
 std::shared_ptr<JurvanEmoticon> JurvanEmoticonBundle::emoticonFromText(const QString &emoticonText) const
 {
     const auto found = m_textToImageDic.constFind(emoticonText);
-    if (found == m_textToImageDic.cend())
+    // An emoticon keeps its set alive, so only a shared set hands emoticons out.
+    std::shared_ptr<const JurvanEmoticonBundle> self = weak_from_this().lock();
+    if (found == m_textToImageDic.cend() || !self)
         return nullptr;
-    return std::make_shared<JurvanEmoticon>(shared_from_this(), *found, m_bundleType,
+    return std::make_shared<JurvanEmoticon>(std::move(self), *found, m_bundleType,
                                             QSizeF(m_emoticonWidth, m_emoticonHeight));
 }
 

@@ -57,7 +57,7 @@ public:
     // The picture as the set keeps it (animated for a gif set); null for a null name.
     pf::AnimatedImage imageWithFileName(const QString &fileName) const;
 
-    // Null when the set has no picture for the name.
+    // Null when the set has no picture for the name, or is not held by a shared_ptr.
     std::shared_ptr<JurvanEmoticon> emoticonFromText(const QString &text) const;
     QString imageNameWithText(const QString &text) const;
     // The tab icon; null when the set names none or has no picture for it.
