@@ -17,18 +17,26 @@ const QColor kGroupedBackground(0xEF, 0xEF, 0xF4);
 constexpr qreal kGroupedSectionGap = 10;
 
 // Where the rows of a batch of updates move: deletions counted in the old numbering, then
-// insertions in the new one, as on the phone.
+// insertions in the new one, as on the phone. A moved row leaves its old place like a deleted
+// one and takes its new place like an inserted one, but keeps its cell.
 class UpdateMapping
 {
 public:
     QList<int> deletedSections, insertedSections, reloadedSections;
     QList<IndexPath> deletedRows, insertedRows, reloadedRows;
+    QList<QPair<IndexPath, IndexPath>> movedRows;
 
     void sort()
     {
         for (QList<int> *list : {&deletedSections, &insertedSections, &reloadedSections})
             std::sort(list->begin(), list->end());
-        for (QList<IndexPath> *list : {&deletedRows, &insertedRows, &reloadedRows})
+        m_leaving = deletedRows;
+        m_arriving = insertedRows;
+        for (const auto &[from, to] : std::as_const(movedRows)) {
+            m_leaving.append(from);
+            m_arriving.append(to);
+        }
+        for (QList<IndexPath> *list : {&deletedRows, &insertedRows, &reloadedRows, &m_leaving, &m_arriving})
             std::sort(list->begin(), list->end());
     }
 
@@ -47,13 +55,17 @@ public:
 
     IndexPath row(const IndexPath &old) const
     {
+        for (const auto &[from, to] : movedRows) {
+            if (from == old)
+                return to;
+        }
         const int mappedSection = section(old.section());
         if (mappedSection < 0 || deletedRows.contains(old))
             return {};
-        int mapped = old.row() - int(std::count_if(deletedRows.begin(), deletedRows.end(), [&](const IndexPath &d) {
+        int mapped = old.row() - int(std::count_if(m_leaving.begin(), m_leaving.end(), [&](const IndexPath &d) {
                          return d.section() == old.section() && d.row() < old.row();
                      }));
-        for (const IndexPath &inserted : insertedRows) {
+        for (const IndexPath &inserted : m_arriving) {
             if (inserted.section() == mappedSection && inserted.row() <= mapped)
                 ++mapped;
         }
@@ -64,6 +76,9 @@ public:
     {
         return reloadedRows.contains(old) || reloadedSections.contains(old.section());
     }
+
+private:
+    QList<IndexPath> m_leaving, m_arriving;
 };
 
 } // namespace
@@ -452,6 +467,11 @@ void TableView::deleteRows(const QList<IndexPath> &indexPaths, RowAnimation anim
     queueUpdate({Update::Kind::DeleteRows, indexPaths, {}}, animation);
 }
 
+void TableView::moveRowAtIndexPath(const IndexPath &indexPath, const IndexPath &newIndexPath)
+{
+    queueUpdate({Update::Kind::MoveRow, {indexPath, newIndexPath}, {}}, RowAnimation::Automatic);
+}
+
 void TableView::beginUpdates()
 {
     ++m_updateDepth;
@@ -490,6 +510,7 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
         case Update::Kind::InsertSections: mapping.insertedSections += update.sections; break;
         case Update::Kind::DeleteSections: mapping.deletedSections += update.sections; break;
         case Update::Kind::ReloadSections: mapping.reloadedSections += update.sections; break;
+        case Update::Kind::MoveRow: mapping.movedRows.append({update.rows.at(0), update.rows.at(1)}); break;
         }
     }
     mapping.sort();
@@ -672,6 +693,8 @@ IndexPath TableView::indexPathForSelectedRow() const
 
 void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position)
 {
+    // A row chosen before the first layout is kept: the rows are loaded now.
+    ensureLoaded();
     if (!m_geometry.contains(indexPath))
         return;
     if (!m_allowsMultipleSelection) {

@@ -76,6 +76,9 @@ public:
     void deleteSections(const QList<int> &sections, RowAnimation animation);
     void insertRows(const QList<IndexPath> &indexPaths, RowAnimation animation);
     void deleteRows(const QList<IndexPath> &indexPaths, RowAnimation animation);
+    // The row's cell slides to its new place; in a batch the old path counts in the numbering from
+    // before and the new one in the numbering after.
+    void moveRowAtIndexPath(const IndexPath &indexPath, const IndexPath &newIndexPath);
     // Between these, deletions use the index paths from before and insertions those after.
     void beginUpdates();
     void endUpdates();
@@ -117,7 +120,7 @@ protected:
 private:
     friend class TableViewCell;
     struct Update {
-        enum class Kind { InsertRows, DeleteRows, ReloadRows, InsertSections, DeleteSections, ReloadSections };
+        enum class Kind { InsertRows, DeleteRows, ReloadRows, InsertSections, DeleteSections, ReloadSections, MoveRow };
         Kind kind;
         QList<IndexPath> rows;
         QList<int> sections;

@@ -204,6 +204,49 @@ TEST_F(TableViewTest, InsertAndDeleteMoveCellsAndSelection)
     EXPECT_EQ(table->contentSize().height(), 0);
 }
 
+TEST_F(TableViewTest, AMovedRowKeepsItsCellAndSelectionAndTheOthersCloseUp)
+{
+    uitest::ImmediateAnimations immediate;
+    model.rows = {4};
+    table->reloadData();
+    table->selectRowAtIndexPath(IndexPath(0, 3), false, TableView::ScrollPosition::None);
+    QList<TableViewCell *> before;
+    for (int row = 0; row < 4; ++row)
+        before << table->cellForRowAtIndexPath(IndexPath(0, row));
+
+    table->moveRowAtIndexPath(IndexPath(0, 3), IndexPath(0, 1));
+    const QList<TableViewCell *> expected{before[0], before[3], before[1], before[2]};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(0, row)), expected[row]) << row;
+        EXPECT_EQ(expected[row]->frame(), table->rectForRowAtIndexPath(IndexPath(0, row)));
+    }
+    EXPECT_EQ(table->indexPathsForSelectedRows(), QList<IndexPath>{IndexPath(0, 1)});
+
+    // In a batch the move's source counts before a deletion and its target after an insertion.
+    table->beginUpdates();
+    model.rows = {4};
+    table->deleteRows({IndexPath(0, 0)}, TableView::RowAnimation::Fade);
+    table->insertRows({IndexPath(0, 0)}, TableView::RowAnimation::Fade);
+    table->moveRowAtIndexPath(IndexPath(0, 1), IndexPath(0, 3));
+    table->endUpdates();
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(0, 3)), before[3]);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(0, 1)), before[1]);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(0, 2)), before[2]);
+}
+
+TEST(TableViewSelection, ARowSelectedBeforeTheFirstLayoutIsKept)
+{
+    Model model;
+    model.rows = {5};
+    TableView table(QRectF(0, 0, 320, 300));
+    table.setDataSource(&model);
+    table.setDelegate(&model);
+    table.selectRowAtIndexPath(IndexPath(0, 2), false, TableView::ScrollPosition::None);
+    table.layoutIfNeeded();
+    EXPECT_EQ(table.indexPathForSelectedRow(), IndexPath(0, 2));
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath(0, 2))->isSelected());
+}
+
 TEST_F(TableViewTest, ReloadRowsAsksForFreshCells)
 {
     model.rows = {5};

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/FirstResponder.h"
 #include "Platform/UI/Controls/KeyboardView.h"
+#include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/Window.h"
@@ -18,21 +19,31 @@ SimulatedKeyboard &SimulatedKeyboard::shared()
 
 SimulatedKeyboard::SimulatedKeyboard() = default;
 
-QRectF SimulatedKeyboard::shownFrame() const
+QRectF SimulatedKeyboard::shownFrame(const View *panel) const
 {
     const QSizeF screen = Screen::main().size();
-    return QRectF(0, screen.height() - kHeight, screen.width(), kHeight);
+    const qreal height = panel && panel != m_view && panel->frame().height() > 0 ? panel->frame().height() : kHeight;
+    return QRectF(0, screen.height() - height, screen.width(), height);
 }
 
-QRectF SimulatedKeyboard::hiddenFrame() const
+QRectF SimulatedKeyboard::hiddenFrame(const View *panel) const
 {
-    const QSizeF screen = Screen::main().size();
-    return QRectF(0, screen.height(), screen.width(), kHeight);
+    return shownFrame(panel).translated(0, shownFrame(panel).height());
 }
 
 QRectF SimulatedKeyboard::frame() const
 {
-    return m_visible ? shownFrame() : hiddenFrame();
+    return m_visible ? shownFrame(m_panel) : hiddenFrame(m_panel);
+}
+
+View *SimulatedKeyboard::wantedPanel()
+{
+    TextInputResponder *input = FirstResponder::current();
+    if (View *own = input ? input->inputView() : nullptr)
+        return own;
+    if (!m_view)
+        m_view = new KeyboardView(Window::keyWindow());
+    return m_view;
 }
 
 void SimulatedKeyboard::inputDidBegin()
@@ -40,6 +51,8 @@ void SimulatedKeyboard::inputDidBegin()
     m_hideCheckPending = false;
     if (!m_visible)
         slide(true);
+    else
+        reloadInputViews();
 }
 
 void SimulatedKeyboard::inputDidEnd()
@@ -58,35 +71,70 @@ void SimulatedKeyboard::inputDidEnd()
     });
 }
 
-void SimulatedKeyboard::placeView()
+void SimulatedKeyboard::reloadInputViews()
+{
+    if (m_visible && wantedPanel() != m_panel)
+        swapPanel();
+}
+
+void SimulatedKeyboard::placeView(View *panel)
 {
     Window *window = Window::keyWindow();
-    if (!m_view)
-        m_view = new KeyboardView(window);
-    if (window && m_view->superview() != window)
-        window->addSubview(m_view);
+    if (window && panel->superview() != window)
+        window->addSubview(panel);
     if (window)
-        window->bringSubviewToFront(m_view);
+        window->bringSubviewToFront(panel);
+    panel->setHidden(false);
 }
 
 void SimulatedKeyboard::slide(bool show)
 {
-    const QRectF begin = show ? hiddenFrame() : shownFrame();
-    const QRectF end = show ? shownFrame() : hiddenFrame();
+    View *panel = show ? wantedPanel() : m_panel.data();
+    if (!panel)
+        return;
+    const QRectF begin = show ? hiddenFrame(panel) : shownFrame(panel);
+    const QRectF end = show ? shownFrame(panel) : hiddenFrame(panel);
     m_visible = show;
+    m_panel = panel;
     const int slide = ++m_slide;
-    placeView();
+    placeView(panel);
     post(WillChangeFrameNotification, begin, end);
     post(show ? WillShowNotification : WillHideNotification, begin, end);
-    ViewAnimation::performWithoutAnimation([this, begin] { m_view->setFrame(begin); });
+    QPointer<View> moving(panel);
+    ViewAnimation::performWithoutAnimation([moving, begin] { moving->setFrame(begin); });
     ViewAnimation::animate(
-        kAnimationSeconds, 0, ViewAnimation::CurveEaseInOut, [this, end] { m_view->setFrame(end); },
-        [this, slide, show, begin, end](bool) {
+        kAnimationSeconds, 0, ViewAnimation::CurveEaseInOut,
+        [moving, end] {
+            if (moving)
+                moving->setFrame(end);
+        },
+        [this, slide, show, begin, end, moving](bool) {
             if (slide != m_slide)
                 return;
+            // An input's own panel leaves the window with the keyboard; the key panel stays, hidden below.
+            if (!show && moving && moving != m_view)
+                moving->removeFromSuperview();
             post(DidChangeFrameNotification, begin, end);
             post(show ? DidShowNotification : DidHideNotification, begin, end);
         });
+}
+
+void SimulatedKeyboard::swapPanel()
+{
+    View *panel = wantedPanel();
+    const QRectF begin = shownFrame(m_panel);
+    const QRectF end = shownFrame(panel);
+    QPointer<View> old = m_panel;
+    m_panel = panel;
+    ++m_slide;
+    post(WillChangeFrameNotification, begin, end);
+    placeView(panel);
+    ViewAnimation::performWithoutAnimation([panel, end] { panel->setFrame(end); });
+    if (old && old != m_view)
+        old->removeFromSuperview();
+    else if (old)
+        old->setHidden(true);
+    post(DidChangeFrameNotification, begin, end);
 }
 
 void SimulatedKeyboard::post(const QString &name, const QRectF &begin, const QRectF &end) const

@@ -15,7 +15,9 @@ namespace pf {
 // and "UIKeyboardWillShowNotification" (or "...WillHide..."), then, when the slide is over,
 // "UIKeyboardDidChangeFrameNotification" and "UIKeyboardDidShowNotification" (or "...DidHide...").
 // Their user info holds the begin and end frames (screen coordinates), the duration and the
-// animation curve under the phone's keys. Moving from one input to another posts nothing.
+// animation curve under the phone's keys. Moving from one input to another posts nothing, unless
+// the inputs show different panels: an input may have its own panel in place of the keys
+// (its inputView), and a change of panel posts the change of frame.
 class SimulatedKeyboard : public QObject
 {
     Q_OBJECT
@@ -42,21 +44,29 @@ public:
     bool isVisible() const { return m_visible; }
     // Where the keyboard is (or is going), in screen coordinates.
     QRectF frame() const;
+    // The key panel.
     KeyboardView *view() const { return m_view; }
+    // What shows now: the key panel or an input's own panel.
+    View *panel() const { return m_panel; }
 
     // From the first-responder bookkeeping.
     void inputDidBegin();
     void inputDidEnd();
+    // The input being edited changed its panel.
+    void reloadInputViews();
 
 private:
     SimulatedKeyboard();
     void slide(bool show);
-    QRectF shownFrame() const;
-    QRectF hiddenFrame() const;
-    void placeView();
+    void swapPanel();
+    View *wantedPanel();
+    QRectF shownFrame(const View *panel) const;
+    QRectF hiddenFrame(const View *panel) const;
+    void placeView(View *panel);
     void post(const QString &name, const QRectF &begin, const QRectF &end) const;
 
     QPointer<KeyboardView> m_view;
+    QPointer<View> m_panel;
     bool m_visible = false;
     bool m_hideCheckPending = false;
     int m_slide = 0; // counts slides, so that an overtaken slide posts no "did" notifications

@@ -150,6 +150,20 @@ void TextField::setBorderStyle(BorderStyle style)
     update();
 }
 
+void TextField::setClearButtonMode(ViewMode mode)
+{
+    m_clearButtonMode = mode;
+    applyClearButton();
+}
+
+void TextField::applyClearButton()
+{
+    const bool shows = m_clearButtonMode == ViewMode::Always
+        || (m_clearButtonMode == ViewMode::WhileEditing && m_editing)
+        || (m_clearButtonMode == ViewMode::UnlessEditing && !m_editing);
+    m_editor->setClearButtonEnabled(shows);
+}
+
 void TextField::setSecureTextEntry(bool secure)
 {
     m_secure = secure;
@@ -186,6 +200,7 @@ bool TextField::becomeFirstResponder()
     if (!FirstResponder::makeWayFor(this))
         return false;
     m_editing = true;
+    applyClearButton();
     m_editor->setFocus(Qt::OtherFocusReason);
     if (TextFieldDelegate *delegate = m_delegate.get())
         delegate->textFieldDidBeginEditing(this);
@@ -202,6 +217,7 @@ bool TextField::resignFirstResponder(bool force)
     if (TextFieldDelegate *delegate = m_delegate.get(); !force && delegate && !delegate->textFieldShouldEndEditing(this))
         return false;
     m_editing = false;
+    applyClearButton();
     if (m_editor->hasFocus())
         m_editor->clearFocus();
     finishEditing();

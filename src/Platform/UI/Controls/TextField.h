@@ -26,6 +26,8 @@ class TextField : public Control, public TextInputResponder
 
 public:
     enum class BorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
+    // When the button that empties the field shows (only while the field holds text).
+    enum class ViewMode { Never = 0, WhileEditing = 1, UnlessEditing = 2, Always = 3 };
 
     static inline const QString TextDidBeginEditingNotification = QStringLiteral("UITextFieldTextDidBeginEditingNotification");
     static inline const QString TextDidChangeNotification = QStringLiteral("UITextFieldTextDidChangeNotification");
@@ -48,6 +50,8 @@ public:
     void setTextAlignment(TextAlignment alignment);
     BorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(BorderStyle style);
+    ViewMode clearButtonMode() const { return m_clearButtonMode; }
+    void setClearButtonMode(ViewMode mode);
     bool isSecureTextEntry() const { return m_secure; }
     void setSecureTextEntry(bool secure);
     KeyboardType keyboardType() const { return m_keyboardType; }
@@ -84,6 +88,7 @@ protected:
 private:
     void init();
     void applyLook();
+    void applyClearButton();
     void userDidEdit();
     void returnPressed();
     void finishEditing();
@@ -97,6 +102,7 @@ private:
     QColor m_placeholderColor{199, 199, 205};
     TextAlignment m_alignment = TextAlignment::Left;
     BorderStyle m_borderStyle = BorderStyle::None;
+    ViewMode m_clearButtonMode = ViewMode::Never;
     bool m_secure = false;
     KeyboardType m_keyboardType = KeyboardType::Default;
     ReturnKeyType m_returnKeyType = ReturnKeyType::Default;

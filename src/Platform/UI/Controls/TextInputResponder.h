@@ -13,6 +13,8 @@ public:
     // A forced resign ends editing even when the input's delegate would keep it.
     virtual bool resignFirstResponder(bool force) = 0;
     virtual View *responderView() = 0;
+    // A panel the keyboard shows in place of its keys while this input is edited, or nullptr.
+    virtual View *inputView() const { return nullptr; }
 };
 
 } // namespace pf

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/FirstResponder.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 
@@ -226,6 +227,12 @@ QRectF TextView::caretRect(int position) const
     const QRect inViewport = m_editor->cursorRect(cursor);
     const QPoint inView = m_editor->viewport()->mapTo(this, inViewport.topLeft());
     return QRectF(pointFromWidget(inView), QSizeF(inViewport.size()));
+}
+
+void TextView::reloadInputViews()
+{
+    if (m_editing)
+        SimulatedKeyboard::shared().reloadInputViews();
 }
 
 bool TextView::becomeFirstResponder()

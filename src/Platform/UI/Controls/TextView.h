@@ -8,6 +8,7 @@
 #include "Platform/UI/View.h"
 
 #include <QMarginsF>
+#include <QPointer>
 
 namespace pf {
 
@@ -71,9 +72,16 @@ public:
     // The caret at a text position (the current one when negative), in bounds coordinates.
     QRectF caretRect(int position = -1) const;
 
+    // Shown by the keyboard in place of its keys (an emoticon panel); it belongs to whoever set
+    // it and is a subview of the key window while shown. reloadInputViews() swaps the panel
+    // shown while editing.
+    View *inputView() const override { return m_inputView; }
+    void setInputView(View *view) { m_inputView = view; }
+    void reloadInputViews();
+
     bool isEditing() const { return m_editing; }
     bool isFirstResponder() const { return m_editing; }
-    bool becomeFirstResponder();
+    virtual bool becomeFirstResponder();
     bool resignFirstResponder() { return resignFirstResponder(false); }
     bool resignFirstResponder(bool force) override;
     View *responderView() override { return this; }
@@ -106,6 +114,7 @@ private:
     KeyboardType m_keyboardType = KeyboardType::Default;
     ReturnKeyType m_returnKeyType = ReturnKeyType::Default;
     bool m_editing = false;
+    QPointer<View> m_inputView;
 };
 
 } // namespace pf

@@ -85,3 +85,36 @@ TEST_F(SimulatedKeyboardTest, PhysicalKeysTypeIntoTheInputBeingEdited)
     QTest::keyClicks(field->editor(), "hello");
     EXPECT_EQ(field->text(), "hello");
 }
+
+TEST_F(SimulatedKeyboardTest, AnInputsOwnPanelTakesThePlaceOfTheKeys)
+{
+    pf::View panel(QRectF(0, 0, 320, 250));
+    textView->setInputView(&panel);
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    EXPECT_EQ(last.value(SimulatedKeyboard::FrameEndUserInfoKey).toRectF(), QRectF(0, 318, 320, 250));
+    EXPECT_EQ(panel.superview(), &window);
+    EXPECT_EQ(panel.frame(), QRectF(0, 318, 320, 250));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names.size() == 4; }, 1000));
+
+    names.clear();
+    textView->setInputView(nullptr);
+    textView->reloadInputViews();
+    EXPECT_EQ(names, QStringList({SimulatedKeyboard::WillChangeFrameNotification,
+                                  SimulatedKeyboard::DidChangeFrameNotification}));
+    EXPECT_EQ(last.value(SimulatedKeyboard::FrameBeginUserInfoKey).toRectF(), QRectF(0, 318, 320, 250));
+    EXPECT_EQ(last.value(SimulatedKeyboard::FrameEndUserInfoKey).toRectF(), QRectF(0, 352, 320, 216));
+    EXPECT_EQ(panel.superview(), nullptr);
+    EXPECT_EQ(SimulatedKeyboard::shared().panel(), SimulatedKeyboard::shared().view());
+    EXPECT_FALSE(SimulatedKeyboard::shared().view()->isHidden());
+
+    // Moving to an input with its own panel swaps the panels; hiding takes the panel away.
+    textView->setInputView(&panel);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    names.clear();
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    EXPECT_EQ(names.size(), 2);
+    EXPECT_EQ(SimulatedKeyboard::shared().frame(), QRectF(0, 318, 320, 250));
+    ASSERT_TRUE(textView->resignFirstResponder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.superview() == nullptr; }, 1000));
+    EXPECT_FALSE(SimulatedKeyboard::shared().isVisible());
+}

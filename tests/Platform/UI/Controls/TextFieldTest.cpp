@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using pf::TextChange;
@@ -163,4 +164,24 @@ TEST_F(TextFieldTest, MovingToAnotherFieldEndsTheFirst)
     EXPECT_EQ(pf::FirstResponder::current(), other);
     EXPECT_TRUE(pf::FirstResponder::endEditing(&root, false));
     EXPECT_FALSE(other->isEditing());
+}
+
+TEST_F(TextFieldTest, TheClearButtonShowsByModeAndItsEmptyingIsAnEdit)
+{
+    field->setClearButtonMode(TextField::ViewMode::WhileEditing);
+    EXPECT_FALSE(field->editor()->isClearButtonEnabled());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->editor()->isClearButtonEnabled());
+    type("ab");
+    auto *clear = field->editor()->findChild<QToolButton *>();
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    QCoreApplication::processEvents(); // the line editor clears on its next turn
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(delegate.changes.last(), (TextChange{0, 2, ""}));
+    field->resignFirstResponder();
+    EXPECT_FALSE(field->editor()->isClearButtonEnabled());
+
+    field->setClearButtonMode(TextField::ViewMode::UnlessEditing);
+    EXPECT_TRUE(field->editor()->isClearButtonEnabled());
 }

@@ -1,0 +1,48 @@
+#include "UICommon/Headers/JurvanHeaderFooterView.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Screen.h"
+
+#include <cmath>
+
+JurvanHeaderFooterView::JurvanHeaderFooterView(const QRectF &frame, QWidget *parent)
+    : pf::View(frame, parent), m_textLabel(new pf::Label(this))
+{
+    JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
+    m_textLabel->setFont(pf::Font::boldSystem(14));
+    m_textLabel->setTextColor(skin.getSkinColor(QStringLiteral("b")));
+    setBackgroundColor(skin.getSkinColor(QStringLiteral("l")));
+}
+
+QSizeF JurvanHeaderFooterView::defaultSize()
+{
+    static const QSizeF size = [] {
+        JurvanHeaderFooterView prototype;
+        prototype.textLabel()->setText(QStringLiteral("default默认"));
+        prototype.sizeToFit();
+        return prototype.frame().size();
+    }();
+    return size;
+}
+
+QSizeF JurvanHeaderFooterView::sizeThatFits(const QSizeF &size) const
+{
+    const qreal width = size.width() == 0 ? pf::Screen::main().applicationFrame().width() : size.width();
+    const qreal line = m_textLabel->text().isEmpty() ? 0 : std::ceil(pf::Font::lineHeight(m_textLabel->font()));
+    return QSizeF(width, m_textInset.top() + line + m_textInset.bottom());
+}
+
+void JurvanHeaderFooterView::setBackgroundColor(const QColor &color)
+{
+    pf::View::setBackgroundColor(color);
+    m_textLabel->setBackgroundColor(color);
+}
+
+void JurvanHeaderFooterView::layoutSubviews()
+{
+    const QRectF frame = m_textLabel->text().isEmpty() ? QRectF() : bounds().marginsRemoved(m_textInset);
+    if (m_textLabel->frame() != frame)
+        m_textLabel->setFrame(frame);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Core/Config/MainBundle.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/UiTestSupport.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRectF>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QRectF &rect, std::ostream *os)
+{
+    *os << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height() << ")";
+}
+
+inline void PrintTo(const QColor &color, std::ostream *os)
+{
+    *os << color.name(QColor::HexArgb).toStdString();
+}
+
+// The application's shipped resources (pictures, skins, emoticon sets) for the fixture's life,
+// with the blue theme, and animations that end as they start.
+class ShippedResourcesTest : public ::testing::Test
+{
+protected:
+    ShippedResourcesTest()
+        : m_previousResources(MainBundle::resourceFolder()),
+          m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    {
+        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::NilTheme);
+        pf::AnimationDriver::setCompletesImmediately(true);
+    }
+    ~ShippedResourcesTest() override
+    {
+        pf::AnimationDriver::setCompletesImmediately(false);
+        MainBundle::setResourceFolder(m_previousResources);
+        pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);
+    }
+
+    static QColor skin(const char *key) { return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key)); }
+
+private:
+    QString m_previousResources;
+    QStringList m_previousFolders;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+
+// The pictures, each drawn in points into a painter already scaled to the pixels wanted.
+
+// A still face of the emoticon set, in a 30 × 30 box.
+struct Face
+{
+    QString name;
+    std::function<void(QPainter &)> draw;
+};
+QList<Face> faces();
+
+// An animated sticker, in a 60 × 60 box, at a phase of its loop from 0 up to 1.
+struct Sticker
+{
+    QString name;
+    std::function<void(QPainter &, qreal phase)> draw;
+};
+QList<Sticker> stickers();
+
+// The delete key of the emoticon pages, 30 × 30.
+void drawDeleteKey(QPainter &painter);
+// The drop-down sheet's arrow, 10 × 5, white.
+void drawDropDownArrow(QPainter &painter);
+// The text bar's border, 31 × 37, stretched from its middle point.
+void drawCommentFieldBorder(QPainter &painter);
