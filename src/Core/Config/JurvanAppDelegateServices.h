@@ -4,10 +4,17 @@
 
 class SinaWeibo;
 
-// What the account and session code asks of the application delegate: its microblog client
-// object and the clearing of the stored microblog sign-in. Core cannot reach the application
-// layer, so the delegate implements this and installs itself at launch; until then the default
-// (DefaultAppDelegateServices) does the same work with the vendor stand-ins. GUI thread.
+namespace pf {
+class NavigationController;
+class ViewController;
+class Window;
+} // namespace pf
+
+// What Core and the screens ask of the application delegate: its window and root stacks, its
+// microblog client object and the clearing of the stored microblog sign-in. Core cannot reach
+// the application layer, so the delegate implements this and installs itself at launch; until
+// then the default (DefaultAppDelegateServices) does the same work with the vendor stand-ins and
+// the key window. GUI thread.
 class JurvanAppDelegateServices
 {
 public:
@@ -19,6 +26,15 @@ public:
     virtual void removeSSOSinaAuthData() = 0;
     // Clears the sign-in (tokens, expiry, user id) that the microblog client holds in memory.
     virtual void resetSinaSSOObject() = 0;
+
+    // The application's window; the default is the key window.
+    virtual pf::Window *window();
+    // The window's root stack (a JurvanNavigationController in the application), through which
+    // screens present modally and reach the root stack; the default is the key window's root
+    // controller when that is a navigation controller.
+    virtual pf::NavigationController *rootNavigationController();
+    // The tab-bar root of navigation styles 3 and 4; none by default.
+    virtual pf::ViewController *rootTabBarController();
 
     // Null puts the default back.
     static void install(std::shared_ptr<JurvanAppDelegateServices> services);
