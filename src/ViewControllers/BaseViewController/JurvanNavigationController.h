@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/View.h"
 
 #include <QList>
 
