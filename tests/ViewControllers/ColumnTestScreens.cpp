@@ -10,6 +10,14 @@ ColumnTestScreen::ColumnTestScreen(const ScreenRequest &made) : request(made)
         clip = made.record;
 }
 
+ColumnTestScreen::ColumnTestScreen(const QString &className) : ColumnTestScreen([&className] {
+    ScreenRequest plain;
+    plain.className = className;
+    return plain;
+}())
+{
+}
+
 QObject *ColumnTestScreen::child() const
 {
     return m_child;

@@ -37,6 +37,8 @@ class ColumnTestScreen : public JurvanNavigationBarBaseViewController, public Pu
 
 public:
     explicit ColumnTestScreen(const ScreenRequest &request);
+    // As the plain initialiser of that class makes it.
+    explicit ColumnTestScreen(const QString &className);
 
     ScreenRequest request;
     pf::CodingPtr clip;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Images/ImageCatalog.h"
@@ -9,6 +13,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "support/WaitUntil.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 
@@ -76,5 +81,30 @@ private:
     std::unique_ptr<pf::Window> m_window;
     std::shared_ptr<TestDelegateServices> m_services;
 };
+
+// The new-content counts of app "12": the user has seen `seen` items of each column, and the
+// server now counts `now`; so each column has now - seen new ones.
+inline void setColumnCounts(const QMap<QString, QPair<int, int>> &seenAndNow)
+{
+    WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
+    auto &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.removeObjectForKey(QStringLiteral("USER_COUNTS_INFO_BASE_KEY(null)_12"));
+    defaults.removeObjectForKey(QStringLiteral("USER_COUNTS_INFO_LATEST_KEY(null)_12"));
+    pf::NotificationCenter::defaultCenter().post(PortalAppDidChangeAppIDNotification);
+    auto reply = [&seenAndNow](bool latest) {
+        QJsonObject last, time, count;
+        for (auto it = seenAndNow.cbegin(); it != seenAndNow.cend(); ++it) {
+            const int value = latest ? it.value().second : it.value().first;
+            last.insert(it.key(), 13000 + value);
+            time.insert(it.key(), 1717000000 + value);
+            count.insert(it.key(), value);
+        }
+        return QJsonObject{{"code", 0}, {"user", QJsonObject{{"messages", 0}, {"comments", 0}, {"msg", 0}}},
+                           {"last", last}, {"time", time}, {"count", count}, {"contrib", QJsonObject()},
+                           {"tasks", QJsonObject()}};
+    };
+    JurvanNotificationCenter::defaultCenter().disposeCountsInfo(reply(false));
+    JurvanNotificationCenter::defaultCenter().disposeCountsInfo(reply(true));
+}
 
 } // namespace frametest
