@@ -99,8 +99,13 @@ inline void setColumnCounts(const QMap<QString, QPair<int, int>> &seenAndNow)
             time.insert(it.key(), 1717000000 + value);
             count.insert(it.key(), value);
         }
+        // The notices pseudo column is new while the latest reply has notices.
+        const auto notices = seenAndNow.value(JurvanNotificationCenter::ContribNoticesClipId);
+        const QJsonObject contrib = latest && notices.second > notices.first
+            ? QJsonObject{{"comment", notices.second - notices.first}}
+            : QJsonObject();
         return QJsonObject{{"code", 0}, {"user", QJsonObject{{"messages", 0}, {"comments", 0}, {"msg", 0}}},
-                           {"last", last}, {"time", time}, {"count", count}, {"contrib", QJsonObject()},
+                           {"last", last}, {"time", time}, {"count", count}, {"contrib", contrib},
                            {"tasks", QJsonObject()}};
     };
     JurvanNotificationCenter::defaultCenter().disposeCountsInfo(reply(false));

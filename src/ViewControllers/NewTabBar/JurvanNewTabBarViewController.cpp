@@ -10,9 +10,12 @@
 #include "Platform/UI/NavigationController.h"
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/NewTabBar/UnderlineTabBar.h"
 
 #include <QPointer>
+
+JV_REGISTER_VIEW_CONTROLLER(JurvanNewTabBarViewController)
 
 namespace {
 

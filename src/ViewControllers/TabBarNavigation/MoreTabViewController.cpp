@@ -29,7 +29,10 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
+
+JV_REGISTER_VIEW_CONTROLLER(MoreTabViewController)
 
 namespace {
 
