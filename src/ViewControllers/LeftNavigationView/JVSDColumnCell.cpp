@@ -128,10 +128,11 @@ void JVSDColumnCell::buildBadge()
     setBadgeHidden(true);
 }
 
+// The mark keeps its 5 points at the left; the last column stretches across the row.
 void JVSDColumnCell::installSelectedBackground()
 {
     auto *background = new pf::ImageView(contentView()->bounds());
-    background->setImage(selectedBackgroundImage().resizableWithCapInsets(QMarginsF(6, 1, 1, 1)));
+    background->setImage(selectedBackgroundImage().resizableWithCapInsets(QMarginsF(5, 0, 0, 0)));
     setSelectedBackgroundView(background);
 }
 
@@ -193,9 +194,25 @@ void JVSDColumnCell::dropCheckmark()
     checkmarkHolder() = nullptr;
 }
 
+void JVSDColumnCell::showBackgroundsFor(bool marked)
+{
+    const QColor shown = marked && selectionStyle() != SelectionStyle::None ? QColor(Qt::transparent) : m_background;
+    contentView()->setBackgroundColor(shown);
+    m_titleLabel->setBackgroundColor(shown);
+    if (m_subtitleLabel)
+        m_subtitleLabel->setBackgroundColor(shown);
+}
+
+void JVSDColumnCell::setHighlighted(bool highlighted, bool animated)
+{
+    pf::TableViewCell::setHighlighted(highlighted, animated);
+    showBackgroundsFor(highlighted || isSelected());
+}
+
 void JVSDColumnCell::setSelected(bool selected, bool animated)
 {
     pf::TableViewCell::setSelected(selected, animated);
+    showBackgroundsFor(selected || isHighlighted());
     if (m_selectedStyle != 1)
         return;
     if (selected)
@@ -211,11 +228,9 @@ void JVSDColumnCell::changeBackgroundColor(const QColor &color)
 {
     if (!color.isValid())
         return;
+    m_background = color;
     setBackgroundColor(color);
-    contentView()->setBackgroundColor(color);
-    m_titleLabel->setBackgroundColor(color);
-    if (m_subtitleLabel)
-        m_subtitleLabel->setBackgroundColor(color);
+    showBackgroundsFor(isSelected() || isHighlighted());
 }
 
 void JVSDColumnCell::setBadgeHidden(bool hidden)

@@ -52,6 +52,7 @@ public:
     static pf::View *checkmarkView();
 
     void setSelected(bool selected, bool animated = false) override;
+    void setHighlighted(bool highlighted, bool animated = false) override;
     void changeBackgroundColor(const QColor &color);
     void reloadBadgeView();
     void setBadgeHidden(bool hidden);
@@ -65,9 +66,12 @@ private:
     void installSelectedBackground();
     void takeCheckmark();
     void dropCheckmark();
+    // As the phone does for a selected cell: the backgrounds over the selection clear.
+    void showBackgroundsFor(bool marked);
 
     Style m_style;
     int m_selectedStyle = 0;
+    QColor m_background;
     std::shared_ptr<JurvanClip> m_clip;
     QPointer<pf::Label> m_titleLabel;
     QPointer<pf::Label> m_subtitleLabel;

@@ -343,8 +343,8 @@ void ViewController::getAppItemsComplete()
     QPointer<JVSDColumnView> list = m_columnView;
     const bool userHasNew = JurvanNotificationCenter::defaultCenter().hasNewContentOfCurrentUser();
     pf::MainQueue::post(this, [list, userHasNew] {
-        if (list && !userHasNew)
-            list->userBadgeDot()->setHidden(true);
+        if (list)
+            list->userBadgeDot()->setHidden(!userHasNew);
     });
     if (JurvanAppStatus::sharedInstance().userColumns.isEmpty())
         return;
@@ -359,10 +359,10 @@ void ViewController::getAppItemsComplete()
 void ViewController::updateBadge()
 {
     auto &counts = JurvanNotificationCenter::defaultCenter();
-    if (m_appCountIndicator && !counts.hasNewContentInThisApp())
-        m_appCountIndicator->setHidden(true);
-    if (m_columnView && !counts.hasNewContentOfCurrentUser())
-        m_columnView->userBadgeDot()->setHidden(true);
+    if (m_appCountIndicator)
+        m_appCountIndicator->setHidden(!counts.hasNewContentInThisApp());
+    if (m_columnView)
+        m_columnView->userBadgeDot()->setHidden(!counts.hasNewContentOfCurrentUser());
     QPointer<JVSDColumnView> list = m_columnView;
     pf::MainQueue::post(this, [list] {
         if (list)
