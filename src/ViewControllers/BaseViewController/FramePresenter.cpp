@@ -10,6 +10,15 @@ pf::NavigationController *FramePresenter::rootStack(pf::ViewController *asking)
     return asking ? asking->navigationController() : nullptr;
 }
 
+bool FramePresenter::isPresented(const pf::ViewController *controller)
+{
+    for (const pf::ViewController *c = controller; c; c = c->parentViewController()) {
+        if (c->presentingViewController())
+            return true;
+    }
+    return false;
+}
+
 void FramePresenter::presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking)
 {
     if (!screen)

@@ -17,6 +17,8 @@ public:
     FramePresenter() = delete;
 
     static pf::NavigationController *rootStack(pf::ViewController *asking);
+    // The controller or a container of it was presented (the phone's presentingViewController).
+    static bool isPresented(const pf::ViewController *controller);
     static void presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
     static void pushOnRootStack(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
 };

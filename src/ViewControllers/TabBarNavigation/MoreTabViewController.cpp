@@ -308,7 +308,7 @@ void MoreTabViewController::pushToRegionListViewController()
 
 void MoreTabViewController::navigationLeftButtonTapped()
 {
-    if (presentingViewController())
+    if (FramePresenter::isPresented(this))
         dismissViewController(true);
     else if (pf::NavigationController *own = navigationController())
         own->popViewController(true);
