@@ -28,8 +28,3 @@ void DefaultAppDelegateServices::resetSinaSSOObject()
     if (m_sinaweibo)
         m_sinaweibo->setAuthData({});
 }
-
-pf::Window *DefaultAppDelegateServices::window()
-{
-    return pf::Window::keyWindow();
-}

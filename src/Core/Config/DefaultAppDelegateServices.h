@@ -6,8 +6,7 @@
 
 // The application delegate's services until a delegate installs its own: the microblog client
 // is the vendor stand-in, the stored microblog sign-in data is kept where every secret is, in
-// the secret store under this application's key, and the main window is the UI layer's key
-// window. GUI thread.
+// the secret store under this application's key. GUI thread.
 class DefaultAppDelegateServices : public JurvanAppDelegateServices
 {
 public:
@@ -18,7 +17,6 @@ public:
     std::shared_ptr<SinaWeibo> sinaweibo() override;
     void removeSSOSinaAuthData() override;
     void resetSinaSSOObject() override;
-    pf::Window *window() override;
 
 private:
     std::shared_ptr<SinaWeibo> m_sinaweibo;

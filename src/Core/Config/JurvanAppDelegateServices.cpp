@@ -1,6 +1,8 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 
 #include "Core/Config/DefaultAppDelegateServices.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Window.h"
 
 namespace {
 
@@ -20,4 +22,20 @@ void JurvanAppDelegateServices::install(std::shared_ptr<JurvanAppDelegateService
 std::shared_ptr<JurvanAppDelegateServices> JurvanAppDelegateServices::current()
 {
     return installedServices();
+}
+
+pf::Window *JurvanAppDelegateServices::window()
+{
+    return pf::Window::keyWindow();
+}
+
+pf::NavigationController *JurvanAppDelegateServices::rootNavigationController()
+{
+    pf::Window *shown = window();
+    return shown ? qobject_cast<pf::NavigationController *>(shown->rootViewController()) : nullptr;
+}
+
+pf::ViewController *JurvanAppDelegateServices::rootTabBarController()
+{
+    return nullptr;
 }

@@ -5,13 +5,16 @@
 class SinaWeibo;
 
 namespace pf {
+class NavigationController;
+class ViewController;
 class Window;
 } // namespace pf
 
-// What the account and session code and the alert toasts ask of the application delegate: its
-// microblog client object, the clearing of the stored microblog sign-in, and its main window. Core cannot reach the application
-// layer, so the delegate implements this and installs itself at launch; until then the default
-// (DefaultAppDelegateServices) does the same work with the vendor stand-ins. GUI thread.
+// What Core and the screens ask of the application delegate: its window and root stacks, its
+// microblog client object and the clearing of the stored microblog sign-in. Core cannot reach
+// the application layer, so the delegate implements this and installs itself at launch; until
+// then the default (DefaultAppDelegateServices) does the same work with the vendor stand-ins and
+// the key window. GUI thread.
 class JurvanAppDelegateServices
 {
 public:
@@ -23,8 +26,15 @@ public:
     virtual void removeSSOSinaAuthData() = 0;
     // Clears the sign-in (tokens, expiry, user id) that the microblog client holds in memory.
     virtual void resetSinaSSOObject() = 0;
-    // The application's main window, made at launch; null while there is none.
-    virtual pf::Window *window() = 0;
+    // The application's main window, made at launch (the alert toasts cover it); the default is
+    // the key window, null while there is none.
+    virtual pf::Window *window();
+    // The window's root stack (a JurvanNavigationController in the application), through which
+    // screens present modally and reach the root stack; the default is the key window's root
+    // controller when that is a navigation controller.
+    virtual pf::NavigationController *rootNavigationController();
+    // The tab-bar root of navigation styles 3 and 4; none by default.
+    virtual pf::ViewController *rootTabBarController();
 
     // Null puts the default back.
     static void install(std::shared_ptr<JurvanAppDelegateServices> services);

@@ -12,8 +12,8 @@ class JurvanShop;
 // with what. The screen layer's factory (ViewControllerRegistry) turns it into a screen.
 //
 // `argument` is the text an initialiser takes (an address, a product, coupon or shop id);
-// `record` is the record an initialiser takes (the article, the coupon, the product), null when
-// the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
+// `record` is the record an initialiser takes (the article, the coupon, the product, the column),
+// null when the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
 struct ScreenRequest
 {
     enum class Initializer {
@@ -24,6 +24,8 @@ struct ScreenRequest
         WithCouponId,    // argument: the coupon id
         WithCoupon,      // record: the coupon (may be null)
         WithFormId,      // argument: the shop id
+        WithClip,        // initWithClip: record is the column
+        WithSPCategory,  // initWithSPCategory: record is the service-provider category
     };
 
     QString className;

@@ -26,10 +26,11 @@ public:
     // The top one, or what it presented.
     ViewController *visibleViewController() const;
 
-    void pushViewController(ViewController *controller, bool animated, const Completion &completion = {});
+    // Virtual so that an application's navigation controller can play its own transitions.
+    virtual void pushViewController(ViewController *controller, bool animated, const Completion &completion = {});
     // The popped controllers stay valid until the next event-loop turn.
-    ViewController *popViewController(bool animated, const Completion &completion = {});
-    QList<ViewController *> popToRootViewController(bool animated, const Completion &completion = {});
+    virtual ViewController *popViewController(bool animated, const Completion &completion = {});
+    virtual QList<ViewController *> popToRootViewController(bool animated, const Completion &completion = {});
     QList<ViewController *> popToViewController(ViewController *controller, bool animated,
                                                 const Completion &completion = {});
     void setViewControllers(const QList<ViewController *> &controllers, bool animated,

@@ -40,11 +40,12 @@ public:
     NavigationController *navigationController() const;
 
     // Modal presentation, from the outermost controller of this one's container chain; the
-    // presented view covers the window and slides up from the bottom.
-    void presentViewController(ViewController *controller, bool animated, const Completion &completion = {});
+    // presented view covers the window and slides up from the bottom. Screens of the application
+    // may route both through another controller (the application's root stack).
+    virtual void presentViewController(ViewController *controller, bool animated, const Completion &completion = {});
     // Dismisses what this controller (or its container) presented, or this controller itself
     // when it was presented.
-    void dismissViewController(bool animated, const Completion &completion = {});
+    virtual void dismissViewController(bool animated, const Completion &completion = {});
     ViewController *presentedViewController() const { return m_presented; }
     ViewController *presentingViewController() const { return m_presenting; }
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Writes the frame's icons as SVG (24-unit grid, drawn with strokes) and lists how each is
+rendered: name, glyph, colour, size in points. Run from this folder; the PNGs (@2x) are made
+from the SVGs by any SVG renderer at twice the point size."""
+import os
+
+G = {
+ 'article': '<rect x="5" y="3" width="14" height="18" rx="2"/><path d="M8.5 8h7M8.5 12h7M8.5 16h4.5"/>',
+ 'forum': '<path d="M4 5h11a2 2 0 0 1 2 2v6a2 2 0 0 1-2 2H9l-4 3v-3H4a2 2 0 0 1-2-2V7a2 2 0 0 1 2-2z"/><path d="M17 9h3a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-1v2.5L16 18h-3"/>',
+ 'search': '<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.5 15.5L21 21"/>',
+ 'setting': '<circle cx="12" cy="12" r="3.2"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/><circle cx="12" cy="12" r="6.5"/>',
+ 'scan': '<path d="M3 8V4h4M17 4h4v4M21 16v4h-4M7 20H3v-4M3 12h18"/>',
+ 'message': '<path d="M12 3.5c5 0 9 3.2 9 7.2s-4 7.2-9 7.2c-1 0-2-.1-2.9-.4L4.5 20l1.2-3.9C4 14.8 3 12.9 3 10.7 3 6.7 7 3.5 12 3.5z"/>',
+ 'me': '<circle cx="12" cy="8" r="4"/><path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7"/>',
+ 'liked': '<path d="M12 20s-8-4.9-8-10.5A4.5 4.5 0 0 1 12 6.6a4.5 4.5 0 0 1 8 2.9C20 15.1 12 20 12 20z"/>',
+ 'post': '<path d="M4 20l1-4L16 5l3 3L8 19z"/><path d="M14 7l3 3"/><path d="M4 20h16"/>',
+ 'photo': '<rect x="3" y="6.5" width="18" height="13" rx="2"/><path d="M8.5 6.5l1.5-2.5h4l1.5 2.5"/><circle cx="12" cy="13" r="3.5"/>',
+ 'postForm': '<path d="M3.5 9.5L5 4h14l1.5 5.5"/><path d="M3.5 9.5a2.8 2.8 0 0 0 5.7 0 2.8 2.8 0 0 0 5.6 0 2.8 2.8 0 0 0 5.7 0"/><path d="M5 12v8h14v-8M10 20v-5h4v5"/>',
+ 'plugins': '<rect x="4" y="4" width="7" height="7" rx="1.5"/><rect x="13" y="4" width="7" height="7" rx="1.5"/><rect x="4" y="13" width="7" height="7" rx="1.5"/><rect x="13" y="13" width="7" height="7" rx="1.5"/>',
+ 'share': '<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8l7.6-4.1M8.2 13.2l7.6 4.1"/>',
+ 'more': '<circle cx="5.5" cy="12" r="1.6"/><circle cx="12" cy="12" r="1.6"/><circle cx="18.5" cy="12" r="1.6"/><rect x="2.5" y="4.5" width="19" height="15" rx="3"/>',
+ 'loc': '<path d="M12 21s-7-6.5-7-11.5a7 7 0 0 1 14 0C19 14.5 12 21 12 21z"/><circle cx="12" cy="9.5" r="2.5"/>',
+ 'back': '<path d="M15 4l-8 8 8 8"/>',
+ 'menu': '<path d="M4 6.5h16M4 12h16M4 17.5h16"/>',
+ 'check': '<path d="M4.5 12.5l5 5L19.5 6.5"/>',
+ 'loading': '<path d="M20 12a8 8 0 1 1-2.3-5.6"/><path d="M18.5 2.5v4.5H14"/>',
+}
+FILLED = {
+ 'triangle': '<path d="M2 4h20L12 20z"/>',
+ 'dot': '<circle cx="12" cy="12" r="11"/>',
+ 'bubble': '<rect x="1" y="1" width="22" height="22" rx="11"/>',
+}
+ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke)
+def add(name, glyph, colour, w=25, h=25, stroke=1.7):
+    ICONS.append((name, glyph, colour, w, h, stroke))
+
+TAB_KINDS = ['article', 'forum', 'search', 'setting', 'scan', 'message', 'me', 'liked', 'post', 'photo',
+             'postForm', 'plugins', 'share', 'more']
+STYLE3_NAMES = {'forum': 'contribute'}
+for kind in TAB_KINDS:
+    n = STYLE3_NAMES.get(kind, kind)
+    add('tab_%s' % n, kind, '#808080'); add('tab_%s_pressed' % n, kind, '#FFFFFF')
+    if kind == 'forum':
+        add('tab_forum', kind, '#808080'); add('tab_forum_pressed', kind, '#FFFFFF')
+    add('square_tab_%s' % kind, kind, '#8E9399'); add('square_tab_%s_pressed' % kind, kind, '#2F7BD9')
+    if kind != 'more':
+        add('tab_more_%s' % ('like' if kind == 'liked' else STYLE3_NAMES.get(kind, kind)), kind, '#4A90E2')
+add('tab_more_loc', 'loc', '#4A90E2'); add('tab_more_loc_gray', 'loc', '#9A9A9A')
+add('image_followed', 'check', '#4A90E2', 16, 16, 2.4)
+add('grayArrowNew_loading', 'loading', '#999999', 16, 16, 2.2)
+add('icon_prompt_dotSmall', 'dot', '#F85A2B', 9, 9)
+add('icon_prompt_dotLarge', 'dot', '#F85A2B', 12, 12)
+add('tab_badge_icon', 'dot', '#F23D3D', 8, 8)
+add('tab_badge_large', 'bubble', '#F23D3D', 17, 17)
+# Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
+for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
+    add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
+    add(folder + 'image_button_leftNavi', 'menu', colour, 24, 24, 2.0)
+    add(folder + 'image_triangle_commentNaviTitleView', 'triangle', colour, 10, 5)
+    # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
+    add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)
+
+def svg(glyph, colour, w, h, stroke):
+    if glyph in FILLED:
+        body = '<g fill="%s">%s</g>' % (colour, FILLED[glyph])
+        view = '0 0 24 24'
+        if glyph == 'triangle':
+            view = '0 2 24 20'
+    else:
+        body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+                'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])
+        view = '0 0 24 24'
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s" '
+            'preserveAspectRatio="none">%s</svg>\n') % (w * 2, h * 2, view, body)
+
+if __name__ == '__main__':
+    os.makedirs('svg', exist_ok=True)
+    with open('icons.txt', 'w') as listing:
+        for name, glyph, colour, w, h, stroke in ICONS:
+            flat = name.replace('/', '__')
+            with open('svg/%s.svg' % flat, 'w') as out:
+                out.write(svg(glyph, colour, w, h, stroke))
+            listing.write('%s %s %d %d\n' % (flat, name, w * 2, h * 2))

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/UI/Images/Image.h"
+#include "Platform/UI/ViewController.h"
+#include "ViewControllers/TabBarNavigation/JVTab.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class JVTabBarController;
+class JurvanClip;
+
+// The root of every screen. It knows the column it stands for when it is the root of a tab
+// (`tabClip`, `showAsTabbedView`), the tab bar controller that shows it, and its tab button, made
+// once from tabImage(), highlightedTabImage() and tabTitle(), which tab screens override.
+//
+// Modal presentation goes through the application's root stack (the delegate's
+// rootNavigationController) while that stack is in a window and presents nothing yet, so a
+// screen deep in a tab still covers the whole application; dismissal goes through it whenever it
+// exists.
+class JVSDTabbedViewController : public pf::ViewController
+{
+    Q_OBJECT
+
+public:
+    explicit JVSDTabbedViewController(QObject *parent = nullptr);
+    ~JVSDTabbedViewController() override;
+
+    std::shared_ptr<JurvanClip> tabClip() const { return m_tabClip; }
+    void setTabClip(std::shared_ptr<JurvanClip> clip) { m_tabClip = std::move(clip); }
+    bool showAsTabbedView() const { return m_showAsTabbedView; }
+    void setShowAsTabbedView(bool shown) { m_showAsTabbedView = shown; }
+
+    JVTabBarController *jvTabBarController() const;
+    void setJvTabBarController(JVTabBarController *tabBarController);
+
+    // Made on first use, of the process-wide tab class; the tab bar that shows it owns it.
+    JVTab *tab();
+    virtual pf::Image tabImage() const { return {}; }
+    virtual pf::Image highlightedTabImage() const { return {}; }
+    // The screen's title unless overridden.
+    virtual QString tabTitle() const { return title(); }
+
+    void presentViewController(pf::ViewController *controller, bool animated,
+                               const Completion &completion = {}) override;
+    void dismissViewController(bool animated, const Completion &completion = {}) override;
+
+private:
+    std::shared_ptr<JurvanClip> m_tabClip;
+    bool m_showAsTabbedView = false;
+    QPointer<QObject> m_tabBarController;
+    QPointer<JVTab> m_tab;
+};

@@ -1,0 +1,354 @@
+#include "ViewControllers/LeftNavigationView/LeftDrawerColumnRouter.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanSPCategory.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Utilities/JurvanTrace.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/NavigationController.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
+#include "ViewControllers/LeftNavigationView/ViewController.h"
+
+#include <chrono>
+
+namespace {
+
+enum ColumnType : qint32 {
+    PlugIn = 1,
+    Home = 2,
+    Liked = 3,
+    Forum = 4,
+    Search = 5,
+    Conversations = 6,
+    Post = 10,
+    PhotoFeed = 11,
+    Scanner = 16,
+    ShopCreation = 17,
+    ServiceCategories = 19,
+};
+enum FeedSource { HomeFeed = 0, LikedArticles = 2 };
+
+constexpr std::chrono::milliseconds kDrawerToggleDelay{1000};
+const QString kDidCreateFormNotification = QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
+
+qint32 typeOf(const JurvanClip &clip)
+{
+    return JsonNumber::toInt32(clip.type.value_or(0));
+}
+
+QVariant record(const std::shared_ptr<pf::Coding> &value)
+{
+    return QVariant::fromValue(pf::CodingPtr(value));
+}
+
+} // namespace
+
+LeftDrawerColumnRouter::LeftDrawerColumnRouter(ViewController *container) : QObject(container), m_container(container)
+{
+}
+
+void LeftDrawerColumnRouter::present(std::unique_ptr<pf::ViewController> screen)
+{
+    FramePresenter::presentModally(std::move(screen), m_container);
+}
+
+void LeftDrawerColumnRouter::push(std::unique_ptr<pf::ViewController> screen)
+{
+    pf::NavigationController *stack = m_container ? m_container->navigationController() : nullptr;
+    if (screen && stack)
+        stack->pushViewController(screen.release(), true);
+}
+
+// Role "1" needs a signed-in user, role "2" the VIP state.
+bool LeftDrawerColumnRouter::mayOpen(const JurvanClip &clip)
+{
+    const bool refused = (clip.role == QStringLiteral("1") && JVSDUtilities::isAnonymouseUser())
+        || (clip.role == QStringLiteral("2") && !JurvanAppStatus::sharedInstance().isVipNow());
+    if (refused)
+        JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(m_container);
+    return !refused;
+}
+
+void LeftDrawerColumnRouter::writeUsageRecords(const QString &clipId)
+{
+    if (m_lastLogClipId == clipId && !m_lastLogClipId.isNull())
+        return;
+    if (!m_lastLogClipId.isNull())
+        UsageTrackRecords::record(UsageTrackRecords::Column, UsageTrackRecords::Left, m_lastLogClipId);
+    m_lastLogClipId = clipId;
+    UsageTrackRecords::record(UsageTrackRecords::Column, UsageTrackRecords::Entered, clipId);
+}
+
+void LeftDrawerColumnRouter::cellDidSelectedWithClip(const std::shared_ptr<JurvanClip> &clip)
+{
+    if (!clip || !mayOpen(*clip))
+        return;
+    writeUsageRecords(clip->clipId);
+    auto &counts = JurvanNotificationCenter::defaultCenter();
+    const bool hasNew = counts.hasNewContentWithClip(clip->clipId);
+    if (hasNew && clip->clipId != UnseenPseudoColumn) {
+        counts.setClipToLatest(clip->clipId);
+        pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
+    }
+    if (openBySub(clip))
+        return;
+    const qint32 type = typeOf(*clip);
+    if (type >= Forum && type != PhotoFeed)
+        openByType(clip, type);
+    else
+        openInCentre(clip, type, hasNew);
+}
+
+bool LeftDrawerColumnRouter::openBySub(const std::shared_ptr<JurvanClip> &clip)
+{
+    using Init = ScreenRequest::Initializer;
+    switch (clip->sub) {
+    case 1:
+        push(ScreenByName::makeWithRecord(QStringLiteral("ShopListViewController"), Init::WithClip, clip));
+        return true;
+    case 2: {
+        auto providers = ScreenByName::makeWithRecord(QStringLiteral("JurvanServiceProviderListViewController"),
+                                                      Init::WithSPCategory, JurvanSPCategory::fromClip(*clip));
+        ScreenByName::set(providers.get(), "leftNaviButtonType", JVNavigationBar::Back);
+        push(std::move(providers));
+        return true;
+    }
+    case 3: {
+        auto coupons = ScreenByName::make(QStringLiteral("CouponFeedListViewController"));
+        if (coupons)
+            coupons->setHidesBottomBarWhenPushed(true);
+        ScreenByName::set(coupons.get(), "clip", record(clip));
+        push(std::move(coupons));
+        return true;
+    }
+    case 4:
+    case 5: {
+        auto commerce = ScreenByName::makeWithRecord(QStringLiteral("CommercialColumnViewController"), Init::WithClip, clip);
+        if (commerce)
+            commerce->setHidesBottomBarWhenPushed(true);
+        ScreenByName::set(commerce.get(), "leftNaviButtonType", JVNavigationBar::Back);
+        ScreenByName::set(commerce.get(), "segmentedBarHidden", clip->sub == 5);
+        push(std::move(commerce));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Types 7 to 9, 12 to 15, 18, 20 and above open nothing in the drawer.
+void LeftDrawerColumnRouter::openByType(const std::shared_ptr<JurvanClip> &clip, qint32 type)
+{
+    switch (type) {
+    case Forum: {
+        auto forum = ScreenByName::make(QStringLiteral("ForumViewController"));
+        if (forum)
+            forum->setTitle(clip->name);
+        present(std::move(forum));
+        break;
+    }
+    case Search:
+        present(ScreenByName::make(QStringLiteral("SearchArticlesViewController")));
+        break;
+    case Conversations:
+        pushToPublicViewControllerWithClip(clip);
+        break;
+    case Post:
+        if (UIViewControllerExtensions::isWeiboBinded(m_container)) {
+            auto post = ScreenByName::make(QStringLiteral("JurvanDeliverPostViewController"));
+            if (post)
+                post->setTitle(clip->name);
+            present(std::move(post));
+        }
+        break;
+    case Scanner:
+        openScanner(*clip);
+        break;
+    case ShopCreation:
+        if (UIViewControllerExtensions::isWeiboBinded(m_container))
+            openShopCreation(*clip);
+        break;
+    case ServiceCategories: {
+        auto categories = ScreenByName::make(QStringLiteral("SPCategoryViewController"));
+        ScreenByName::set(categories.get(), "clip", record(clip));
+        push(std::move(categories));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Feed columns: the plug-in page, the layouts with screens of their own, else the centre feeds.
+void LeftDrawerColumnRouter::openInCentre(const std::shared_ptr<JurvanClip> &clip, qint32 type, bool hasNew)
+{
+    using Init = ScreenRequest::Initializer;
+    if (type == PlugIn) {
+        auto plugIn = ScreenByName::make(QStringLiteral("JVSDExternalViewController"));
+        if (plugIn)
+            plugIn->setTitle(clip->name);
+        ScreenByName::set(plugIn.get(), "itemId", clip->clipId);
+        ScreenByName::set(plugIn.get(), "clip", record(clip));
+        push(std::move(plugIn));
+        return;
+    }
+    if (clip->layout == 64) {
+        push(ScreenByName::makeWithRecord(QStringLiteral("JurvanSecondhandViewController"), Init::WithClip, clip));
+        return;
+    }
+    if (clip->layout == 128 || clip->layout == 256) {
+        auto forum = ScreenByName::makeWithRecord(QStringLiteral("JurvanFeedForumViewController"), Init::WithClip, clip);
+        if (forum)
+            forum->setHidesBottomBarWhenPushed(true);
+        push(std::move(forum));
+        return;
+    }
+    pf::ViewController *feeds = m_container ? m_container->feedsViewController() : nullptr;
+    if (type == 0 || type == PhotoFeed) {
+        ScreenByName::set(feeds, "clip", record(clip));
+    } else {
+        ScreenByName::set(feeds, "sourceType", type == Liked ? LikedArticles : HomeFeed);
+        ScreenByName::set(feeds, "layoutType", JurvanAppStatus::sharedInstance().defaultLayoutType());
+    }
+    ScreenByName::set(feeds, "clipHasNewData", hasNew);
+    ScreenByName::invoke(feeds, "reloadData");
+    if (m_container)
+        m_container->centerViewAnimationReset();
+}
+
+void LeftDrawerColumnRouter::openScanner(const JurvanClip &clip)
+{
+    auto scanner = ScreenByName::make(QStringLiteral("CodeScannerViewController"));
+    if (!scanner)
+        return;
+    const QString barURL = WelmAppInfoManager::defaultManager().barURL();
+    scanner->setTitle(clip.name);
+    ScreenByName::set(scanner.get(), "ignoreBarCode", barURL.isEmpty());
+    ScreenByName::set(scanner.get(), "prefixDomain", barURL);
+    ScreenByName::set(scanner.get(), "resultNavigationController",
+                      QVariant::fromValue<QObject *>(m_container ? m_container->navigationController() : nullptr));
+    present(std::move(scanner));
+}
+
+void LeftDrawerColumnRouter::openShopCreation(const JurvanClip &clip)
+{
+    QPointer<LeftDrawerColumnRouter> self(this);
+    const QString title = clip.name;
+    JVSDUtilitiesPhoneBinding::alertPhoneBindingIfNeededWithNavigationControllerShopEditViewControllerConfigureBlock(
+        m_container ? m_container->navigationController() : nullptr, [self, title](pf::ViewController *editor) {
+            editor->setTitle(title);
+            ScreenByName::set(editor, "flowType", 32);
+            editor->setHidesBottomBarWhenPushed(true);
+            if (!self || self->m_observesFormCreation)
+                return;
+            self->m_observesFormCreation = true;
+            pf::NotificationCenter::defaultCenter().addObserver(self, kDidCreateFormNotification, [self](const auto &) {
+                pf::ViewController *container = self ? self->m_container.data() : nullptr;
+                if (container && container->navigationController())
+                    container->navigationController()->popToViewController(container, true);
+            });
+        });
+}
+
+void LeftDrawerColumnRouter::startupFeedCompleted()
+{
+    QPointer<LeftDrawerColumnRouter> self(this);
+    pf::MainQueue::post(this, [self] {
+        const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
+        if (!self || columns.isEmpty() || !columns.first())
+            return;
+        const auto first = columns.first();
+        auto &counts = JurvanNotificationCenter::defaultCenter();
+        if (counts.hasNewContentWithClip(first->clipId))
+            counts.setClipToLatest(first->clipId);
+        self->cellDidSelectedWithClip(first);
+    });
+}
+
+void LeftDrawerColumnRouter::pushToPublicViewControllerWithClip(const std::shared_ptr<JurvanClip> &clip)
+{
+    const bool list = WelmAppInfoManager::defaultManager().showTasksListInPublic();
+    auto conversations = ScreenByName::make(list ? QStringLiteral("PublicTaskListViewController")
+                                                 : QStringLiteral("PublicViewController"));
+    if (!conversations)
+        return;
+    conversations->setTitle(clip ? clip->name : QString());
+    if (!list)
+        ScreenByName::set(conversations.get(), "taskId", QStringLiteral("0"));
+    present(std::move(conversations));
+    JurvanTrace::beginLogPublicView();
+}
+
+void LeftDrawerColumnRouter::showTask(const QString &taskId)
+{
+    auto list = ScreenByName::make(QStringLiteral("PublicTaskListViewController"));
+    if (!list)
+        return;
+    list->setTitle(JurvanAppStatus::sharedInstance().getDialogColumnName());
+    ScreenByName::set(list.get(), "showTaskId", taskId);
+    present(std::move(list));
+    JurvanTrace::beginLogPublicView();
+}
+
+void LeftDrawerColumnRouter::openUserHome(const char *homeOperation)
+{
+    pf::ViewController *home = pushToUserHomeWithUser(JurvanSDLibraryAccount::getCurrentUser());
+    ScreenByName::invoke(home, homeOperation);
+    QPointer<ViewController> container = m_container;
+    pf::MainQueue::postAfter(kDrawerToggleDelay, this, [container] {
+        if (container)
+            container->leftNavigationButtonTapped();
+    });
+}
+
+pf::ViewController *LeftDrawerColumnRouter::pushToUserHomeWithUser(const std::shared_ptr<JurvanUser> &user)
+{
+    auto home = ScreenByName::make(QStringLiteral("UserHomeViewController"));
+    if (!home)
+        return nullptr;
+    home->setTitle(QStringLiteral("个人中心"));
+    ScreenByName::set(home.get(), "user", record(user));
+    pf::ViewController *shown = home.get();
+    present(std::move(home));
+    if (m_container && m_container->columnView())
+        m_container->columnView()->userBadgeDot()->setHidden(true);
+    return shown;
+}
+
+void LeftDrawerColumnRouter::personalTitleViewTapped()
+{
+    const bool vipApp = WelmAppInfoManager::defaultManager().loginType() != 0;
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    if (vipApp && JurvanAppStatus::sharedInstance().isVipNow())
+        pushToUserHomeWithUser(user);
+    else if (!user || user->isAnoymous)
+        presentLoginViewController();
+    else
+        pushToUserHomeWithUser(user);
+}
+
+void LeftDrawerColumnRouter::settingsButtonTapped()
+{
+    present(ScreenByName::make(QStringLiteral("SettingsViewController")));
+    JurvanTrace::beginLogSettingView();
+}
+
+pf::ViewController *LeftDrawerColumnRouter::presentLoginViewController()
+{
+    auto login = ScreenByName::make(JVSDUtilitiesAlerts::JurvanNewLoginViewController);
+    pf::ViewController *shown = login.get();
+    present(std::move(login));
+    return shown;
+}

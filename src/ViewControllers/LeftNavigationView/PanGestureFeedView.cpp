@@ -1,0 +1,3 @@
+#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
+
+QPointer<pf::PanGestureRecognizer> PANGESTURE_FEEDVIEW;

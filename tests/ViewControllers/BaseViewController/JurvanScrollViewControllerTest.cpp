@@ -1,0 +1,103 @@
+#include "ViewControllers/ColumnTestScreens.h"
+#include "ViewControllers/FrameTestSupport.h"
+
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+
+namespace {
+
+using frametest::FrameTest;
+
+class JurvanScrollViewControllerTest : public FrameTest
+{
+protected:
+    JurvanScrollViewControllerTest()
+    {
+        form = new JurvanScrollViewController;
+        form->setTitle(QStringLiteral("绑定手机"));
+    }
+    pf::View *row(qreal height) { return new pf::View(QRectF(0, 0, 320, height)); }
+
+    QPointer<JurvanScrollViewController> form;
+};
+
+TEST_F(JurvanScrollViewControllerTest, RowsStackTopToBottomAndTheContentFollows)
+{
+    form->view();
+    form->rearrangeScrollView();
+    EXPECT_EQ(form->scrollView()->contentSize(), QSizeF(320, 0));
+    pf::View *a = row(45), *b = row(20), *c = row(90);
+    for (pf::View *v : {a, b, c})
+        form->addCustomScrollSubview(v);
+    form->rearrangeScrollView();
+    EXPECT_EQ(b->frame().y(), 45);
+    EXPECT_EQ(c->frame().y(), 65);
+    EXPECT_EQ(form->scrollView()->contentSize().height(), 155);
+
+    b->setFrame(QRectF(0, 45, 320, 50));
+    form->rearrangeAfterSubview(b, QPointF(0, 95));
+    EXPECT_EQ(c->frame().y(), 95);
+    EXPECT_EQ(form->scrollView()->contentSize().height(), 185);
+    form->rearrangeAfterSubview(c, QPointF(0, 500));
+    form->rearrangeAfterSubview(row(10), QPointF(0, 500));
+    EXPECT_EQ(form->scrollView()->contentSize().height(), 185) << "the last row or a stranger changes nothing";
+    EXPECT_EQ(form->navigationBar()->title(), QStringLiteral("绑定手机"));
+    EXPECT_EQ(form->navigationBar()->leftButton()->title(pf::Control::Normal), QStringLiteral("取消"));
+    EXPECT_EQ(form->navigationBar()->rightButton()->title(pf::Control::Normal), QStringLiteral("发布"));
+}
+
+TEST_F(JurvanScrollViewControllerTest, TheTermsLineStartsAtItsInsetAndTheLinkFollowsTheText)
+{
+    form->view();
+    pf::View *left = form->agreementViewWithOrigin(QPointF());
+    const QList<pf::Label *> labels = left->findChildren<pf::Label *>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("绑定账号的行为表明你同意"));
+    EXPECT_EQ(labels[0]->frame().x(), 15);
+    EXPECT_EQ(labels[1]->text(), QStringLiteral("《使用协议》"));
+    EXPECT_EQ(labels[1]->frame().x(), labels[0]->frame().right());
+    const QFont font = pf::Font::system(15);
+    pf::View *right = form->agreementViewWithOrigin(QPointF(), pf::TextAlignment::Right, QMarginsF(15, 12, 15, 0),
+                                                    font, QStringLiteral("绑定账号"));
+    const QList<pf::Label *> rightLabels = right->findChildren<pf::Label *>();
+    EXPECT_EQ(rightLabels[1]->frame().right(), 320 - 15 + 3.5);
+    delete left;
+    delete right;
+}
+
+TEST_F(JurvanScrollViewControllerTest, APresentedFormIsDismissedAndAPushedOneIsPopped)
+{
+    uitest::ImmediateAnimations immediate;
+    auto *root = new JurvanNavigationController(new JurvanScrollViewController);
+    showRoot(root);
+    root->pushViewController(form, false);
+    uitest::settle();
+    form->navigationBar()->leftButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    EXPECT_EQ(root->viewControllers().size(), 1);
+
+    auto *presented = new JurvanScrollViewController;
+    root->presentViewController(new JurvanNavigationController(presented), false);
+    uitest::settle();
+    presented->dismiss();
+    uitest::settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(JurvanScrollViewControllerTest, WideButtonTakesAnActionOnlyWithItsTarget)
+{
+    form->view();
+    int taps = 0;
+    std::unique_ptr<pf::Button> withoutAction(form->buttonWithTitle(QStringLiteral("提交"), {}, form, {}));
+    EXPECT_FALSE(withoutAction->hasActionsForControlEvents(pf::Control::TouchUpInside));
+    std::unique_ptr<pf::Button> button(
+        form->buttonWithTitle(QStringLiteral("提交"), Qt::red, form, [&taps](pf::Control *) { ++taps; }));
+    button->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button->frame(), QRectF(10, 0, 300, 45));
+    EXPECT_EQ(button->cornerRadius(), 22.5);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "ViewControllers/FrameTestSupport.h"
+
+#include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/UI/ScrollView.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "support/LocalServer.h"
+
+#include <QPointer>
+
+namespace {
+
+using frametest::FrameTest;
+
+// A column's articles, paged as the paged lists of the application page.
+class ArticlePagesScreen : public RefreshMoreTableViewController
+{
+public:
+    QVariantList articles;
+    int failures = 0;
+
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(articles.size()); }
+
+protected:
+    void refreshSubviewDidTriggerRefresh() override { request(QString(), true); }
+    void footerViewDidTriggerMore() override { request(next(), false); }
+    void footerViewDidCancelMore() override
+    {
+        if (m_more)
+            m_more->cancel();
+    }
+    bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override
+    {
+        return !isNoMore() && indexPath.row() == articles.size() - 1;
+    }
+
+private:
+    void request(const QString &offset, bool first)
+    {
+        const int generation = pagingGeneration();
+        QPointer<ArticlePagesScreen> self(this);
+        auto operation = JurvanSDLibraryFeeds::getClipArticlesWithClip(
+            QStringLiteral("101"), offset, [self, generation, first](const QVariantMap &result) {
+                if (self && self->isPagingGenerationCurrent(generation))
+                    self->pageArrived(result, first);
+            });
+        setActiveOperation(operation);
+        if (!first)
+            m_more = operation;
+    }
+
+    void pageArrived(const QVariantMap &result, bool first)
+    {
+        first ? resetTableRefreshSubview() : resetTableDragFooterView();
+        if (result.contains(JurvanSDLibraryBase::ErrorKey)) {
+            ++failures;
+            return;
+        }
+        if (first)
+            articles.clear();
+        articles += result.value(JurvanSDLibraryBase::DataKey).toList();
+        setNext(result.value(JurvanSDLibraryBase::NextKey).toString());
+        tableView()->reloadData();
+    }
+
+    std::shared_ptr<WelmRequestOperation> m_more;
+};
+
+class RefreshMoreTableViewControllerTest : public FrameTest
+{
+protected:
+    RefreshMoreTableViewControllerTest()
+    {
+        WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
+        WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+        JurvanHttpClient::setAPIHost(server.host());
+        screen = new ArticlePagesScreen;
+        showRoot(new JurvanNavigationController(screen));
+        uitest::settle();
+    }
+    ~RefreshMoreTableViewControllerTest() override { JurvanHttpClient::sharedClient().clearConnectionCache(); }
+
+    void refresh()
+    {
+        screen->pullTableViewToRefresh();
+        ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
+        uitest::settle();
+    }
+    // Lets go with the bottom of the visible area 40 points past the end of the content.
+    void dragPastTheEnd()
+    {
+        pf::TableView *table = screen->tableView();
+        table->setContentOffset(QPointF(0, table->contentSize().height() + 40 - table->frame().height()));
+        screen->scrollViewDidEndDragging(table, false);
+    }
+    bool footerInTable() const { return screen->tableView()->tableFooterView() == screen->tableFooterView(); }
+
+    LocalServer server;
+    QPointer<ArticlePagesScreen> screen;
+};
+
+TEST(JVDragViewsTest, HeaderAndFooterTriggerAtTheirThresholdsOnly)
+{
+    struct HeaderCase {
+        qreal offset;
+        bool triggers;
+    };
+    struct Owner : JVRefreshTableHeaderDelegate, JVDragFooterViewDelegate {
+        int refreshes = 0, mores = 0;
+        bool loading = false;
+        void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *) override { ++refreshes; }
+        bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *) override { return loading; }
+        void refreshFooterDidTriggerRefresh(JVDragFooterView *) override { ++mores; }
+        bool refreshFooterDataSourceIsLoading(JVDragFooterView *) override { return loading; }
+    };
+    pf::ScrollView scroll(QRectF(0, 0, 320, 500));
+    scroll.setContentSize(QSizeF(320, 1000));
+    for (const HeaderCase c : {HeaderCase{-38.9, false}, HeaderCase{-39, true}, HeaderCase{-80, true}}) {
+        Owner owner;
+        JVDragRefreshTableHeaderView header;
+        header.setDelegate(&owner);
+        scroll.setContentOffset(QPointF(0, c.offset));
+        header.refreshScrollViewDidEndDragging(&scroll);
+        EXPECT_EQ(owner.refreshes, c.triggers ? 1 : 0) << c.offset;
+        EXPECT_EQ(header.state(), c.triggers ? JVDragRefreshTableHeaderView::Loading
+                                             : JVDragRefreshTableHeaderView::Normal);
+        owner.loading = true;
+        header.refreshScrollViewDidEndDragging(&scroll);
+        EXPECT_LE(owner.refreshes, 1) << "never while loading";
+    }
+    for (const HeaderCase c : {HeaderCase{539.9, false}, HeaderCase{540, true}, HeaderCase{600, true}}) {
+        Owner owner;
+        JVDragFooterView footer(QRectF(0, 0, 320, 56));
+        footer.setDelegate(&owner);
+        scroll.setContentOffset(QPointF(0, c.offset));
+        footer.refreshScrollViewDidEndDragging(&scroll);
+        EXPECT_EQ(owner.mores, c.triggers ? 1 : 0) << c.offset;
+        owner.loading = true;
+        footer.refreshScrollViewDidEndDragging(&scroll);
+        EXPECT_LE(owner.mores, 1) << "never while loading";
+    }
+    JVDragRefreshTableHeaderView header;
+    header.refreshScrollViewDidEndDragging(nullptr);
+    EXPECT_EQ(JVDragRefreshTableHeaderView::defaultFrame(), QRectF(0, -34, 320, 34));
+}
+
+TEST(JVDragViewsTest, HeaderHoldsA34PointInsetWhileLoadingAndFooterTextsCanBeReplaced)
+{
+    uitest::ImmediateAnimations immediate;
+    struct Owner : JVRefreshTableHeaderDelegate {
+        void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *) override {}
+        bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *) override { return false; }
+    } owner;
+    pf::ScrollView scroll(QRectF(0, 0, 320, 500));
+    JVDragRefreshTableHeaderView header;
+    header.setDelegate(&owner);
+    scroll.setContentOffset(QPointF(0, -50));
+    header.refreshScrollViewDidEndDragging(&scroll);
+    uitest::settle();
+    EXPECT_EQ(scroll.contentInset().top(), 34);
+    EXPECT_EQ(header.statusLabel()->text(), QStringLiteral("正在加载..."));
+    header.refreshScrollViewDataSourceDidFinishedLoading(&scroll);
+    uitest::settle();
+    EXPECT_EQ(scroll.contentInset().top(), 0);
+    EXPECT_EQ(header.statusLabel()->text(), QStringLiteral("下拉刷新"));
+
+    JVDragFooterView footer(QRectF(0, 0, 320, 56));
+    EXPECT_EQ(footer.statusLabel()->text(), QStringLiteral("加载更多..."));
+    footer.setCustomization({{JVDragFooterViewCustomTextKeyNormal, QStringLiteral("查看更多评论")}});
+    EXPECT_EQ(footer.statusLabel()->text(), QStringLiteral("查看更多评论"));
+    footer.setState(JVDragFooterView::Loading);
+    EXPECT_EQ(footer.statusLabel()->text(), QStringLiteral("加载中..."));
+    EXPECT_TRUE(footer.activityIndicator()->isAnimating());
+}
+
+TEST_F(RefreshMoreTableViewControllerTest, PagesUntilNextIsMinusOneAndAFailureKeepsTheRows)
+{
+    EXPECT_FALSE(footerInTable()) << "no footer before any reply";
+    refresh();
+    ASSERT_EQ(screen->articles.size(), 10);
+    EXPECT_EQ(screen->next(), QStringLiteral("10"));
+    EXPECT_TRUE(footerInTable()) << "the last row showed";
+
+    dragPastTheEnd();
+    EXPECT_TRUE(screen->isFetchingMore());
+    ASSERT_TRUE(waitUntil([this] { return !screen->isFetchingMore(); }));
+    uitest::settle();
+    EXPECT_EQ(screen->articles.size(), 18);
+    EXPECT_TRUE(screen->isNoMore());
+    EXPECT_FALSE(footerInTable());
+    dragPastTheEnd();
+    EXPECT_FALSE(screen->isFetchingMore()) << "nothing after the last page";
+
+    server.faults().inject(QStringLiteral("/api/clip/items"), sample::Fault::of(sample::Fault::Kind::ServerError));
+    refresh();
+    EXPECT_EQ(screen->failures, 1);
+    EXPECT_EQ(screen->articles.size(), 18) << "a failed refresh keeps the rows";
+    server.faults().clearAll();
+    refresh();
+    EXPECT_EQ(screen->articles.size(), 10);
+    EXPECT_FALSE(screen->isNoMore()) << "a finished refresh pages again";
+}
+
+TEST_F(RefreshMoreTableViewControllerTest, ARefreshOutdatesTheRunningLoadMore)
+{
+    refresh();
+    server.faults().inject(QStringLiteral("/api/clip/items"),
+                           sample::Fault::delayed(std::chrono::milliseconds(300)).limitedTo(1));
+    dragPastTheEnd();
+    ASSERT_TRUE(screen->isFetchingMore());
+    screen->pullTableViewToRefresh();
+    EXPECT_FALSE(screen->isFetchingMore()) << "the refresh stopped the load-more";
+    dragPastTheEnd();
+    EXPECT_FALSE(screen->isFetchingMore()) << "no load-more while refreshing";
+    ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
+    processEventsFor(400);
+    EXPECT_EQ(screen->articles.size(), 10) << "the late page never lands on the fresh list";
+    EXPECT_EQ(screen->next(), QStringLiteral("10"));
+}
+
+} // namespace
