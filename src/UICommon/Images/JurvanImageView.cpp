@@ -45,6 +45,7 @@ JurvanImageView *JurvanImageView::withBorderStyle(const QRectF &frame, qint32 bo
 JurvanImageView::~JurvanImageView()
 {
     m_load.cancel();
+    delete m_frameView;
 }
 
 void JurvanImageView::init(const QColor &backColor)
@@ -159,8 +160,7 @@ void JurvanImageView::displayLocalImageWithURL(const QString &filePath)
 void JurvanImageView::clearImage()
 {
     showBackColor(true);
-    if (auto *frameView = qobject_cast<pf::ImageView *>(viewWithTag(BorderStyleImageTag)))
-        delete frameView;
+    delete m_frameView;
     m_imageView->setImage({});
     m_imageId = QString();
     m_imageHasDisplayed = false;
@@ -278,24 +278,29 @@ void JurvanImageView::displayBorderImageByStyle()
 {
     if (!hasFrameImage(m_borderImageStyle))
         return;
-    auto *frameView = qobject_cast<pf::ImageView *>(viewWithTag(BorderStyleImageTag));
-    if (!frameView) {
-        frameView = new pf::ImageView(this);
-        frameView->setTag(BorderStyleImageTag);
+    // The frame reaches 1 point past the picture; a view here cannot draw outside itself, so the
+    // frame sits above it in its superview when it has one.
+    pf::View *holder = superview() ? superview() : this;
+    if (!m_frameView) {
+        m_frameView = new pf::ImageView;
+        m_frameView->setTag(BorderStyleImageTag);
     }
-    frameView->setFrame(m_imageView->frame().adjusted(-1, -1, 1, 1));
-    frameView->setHidden(false);
-    frameView->setImage(JVSDUtilitiesAvatars::imageResizedForBorderImageStyleType(m_borderImageStyle));
+    if (m_frameView->superview() != holder)
+        holder->addSubview(m_frameView);
+    else
+        holder->bringSubviewToFront(m_frameView);
+    const QRectF picture = holder == this ? m_imageView->frame() : convertRectTo(m_imageView->frame(), holder);
+    m_frameView->setFrame(picture.adjusted(-1, -1, 1, 1));
+    m_frameView->setHidden(false);
+    m_frameView->setImage(JVSDUtilitiesAvatars::imageResizedForBorderImageStyleType(m_borderImageStyle));
 }
 
 void JurvanImageView::checkExistedBorderStyleImage()
 {
-    if (!hasFrameImage(m_borderImageStyle))
+    if (!hasFrameImage(m_borderImageStyle) || !m_frameView)
         return;
-    if (auto *frameView = viewWithTag(BorderStyleImageTag); frameView && frameView != this) {
-        frameView->setHidden(true);
-        showBackColor(true);
-    }
+    m_frameView->setHidden(true);
+    showBackColor(true);
 }
 
 void JurvanImageView::showBackColor(bool shows)

@@ -61,6 +61,9 @@ public:
     bool imageHasDisplayed() const { return m_imageHasDisplayed; }
     pf::ActivityIndicator *loadingView() const;
     pf::ImageView *borderImageView() const { return m_borderImageView; }
+    // The frame of border styles 11 and 12 (tag 2013011801): above the view in its superview,
+    // or inside the view while it has none.
+    pf::ImageView *borderStyleImageView() const { return m_frameView; }
 
     qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
@@ -106,6 +109,7 @@ private:
     bool m_imageHasDisplayed = false;
     QPointer<pf::ActivityIndicator> m_loadingView;
     QPointer<pf::ImageView> m_borderImageView;
+    QPointer<pf::ImageView> m_frameView;
     qreal m_borderWidth = 0;
     QColor m_borderColor = Qt::white;
     qint32 m_cornerStyle = 3;

@@ -155,18 +155,20 @@ TEST_F(JurvanImageViewTest, CornersBordersAndTheStandFrame)
     ASSERT_TRUE(waitUntil([&] { return !imageView.borderImageView()->image().isNull(); }));
     EXPECT_EQ(imageView.borderImageView()->image().size(), QSizeF(100, 80));
 
-    JurvanImageView *framed = JurvanImageView::withBorderStyle(QRectF(0, 0, 60, 60), 11);
+    pf::View page(QRectF(0, 0, 320, 200));
+    JurvanImageView *framed = JurvanImageView::withBorderStyle(QRectF(20, 30, 60, 60), 11, &page);
     framed->displayImageId(Portrait);
     ASSERT_TRUE(waitForImage(*framed));
-    pf::View *frameView = framed->viewWithTag(JurvanImageView::BorderStyleImageTag);
+    pf::ImageView *frameView = framed->borderStyleImageView();
     ASSERT_NE(frameView, nullptr);
-    EXPECT_EQ(frameView->frame(), QRectF(-1, -1, 62, 62));
+    EXPECT_EQ(frameView->tag(), JurvanImageView::BorderStyleImageTag);
+    EXPECT_EQ(frameView->superview(), &page); // above the view, since it reaches past it
+    EXPECT_EQ(frameView->frame(), QRectF(19, 29, 62, 62));
     framed->displayImageId(Landscape);
     EXPECT_TRUE(frameView->isHidden());
     framed->clearImage();
-    EXPECT_EQ(framed->viewWithTag(JurvanImageView::BorderStyleImageTag), nullptr);
+    EXPECT_EQ(framed->borderStyleImageView(), nullptr);
     EXPECT_TRUE(framed->imageId().isNull());
-    delete framed;
 }
 
 } // namespace
