@@ -1,6 +1,8 @@
 #include "UICommon/Labels/JurvanActionLabel.h"
 
 #include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/UiTestSupport.h"
+#include "Platform/UI/ViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,32 @@ TEST(JurvanActionLabelTest, OneLineAlwaysAndNoAreaWithoutTheActionText)
     label.handleTap();
     EXPECT_EQ(taps, 1);
     label.setActionIdentifier(QStringLiteral("重新加载"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(JurvanActionLabelTest, OnlyAFingerOnTheActionTextRunsTheCallback)
+{
+    pf::Window window;
+    auto *controller = new pf::ViewController;
+    window.setRootViewController(controller);
+    auto *label = new JurvanActionLabel(QRectF(0, 100, 300, 30), controller->view());
+    label->setFont(pf::Font::system(14));
+    label->setText(QStringLiteral("收不到验证码怎么办？试试这里"));
+    label->setActionIdentifier(QStringLiteral("试试这里"));
+    int taps = 0;
+    label->setActionBlock([&](JurvanActionLabel *) { ++taps; });
+    uitest::show(window);
+    ASSERT_TRUE(label->actionFrame());
+    uitest::Finger finger(window);
+    finger.tap(QPointF(10, 115)); // on the prompt
+    uitest::settle();
+    EXPECT_EQ(taps, 0);
+    finger.tap(QPointF(label->actionFrame()->center().x(), 115));
+    uitest::settle();
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
