@@ -17,6 +17,17 @@
 
 #include <ostream>
 
+namespace uicommontest {
+
+// The widgets' named images come from the shipped resources folder of the source tree.
+inline void useShippedResources()
+{
+    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+}
+
+} // namespace uicommontest
+
 inline void PrintTo(const QRectF &rect, std::ostream *os)
 {
     *os << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height() << ")";
@@ -36,8 +47,7 @@ protected:
         : m_previousResources(MainBundle::resourceFolder()),
           m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
-        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        uicommontest::useShippedResources();
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::NilTheme);
         pf::AnimationDriver::setCompletesImmediately(true);
     }

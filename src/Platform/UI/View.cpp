@@ -244,6 +244,12 @@ void View::setClipsToBounds(bool clips)
     updateCompositor();
 }
 
+void View::setMaskPath(const QPainterPath &path)
+{
+    m_maskPath = path;
+    updateCompositor();
+}
+
 void View::setShadowColor(const QColor &color)
 {
     m_shadowColor = color;
@@ -624,7 +630,7 @@ void View::updateCompositor()
 {
     const bool needed = m_alpha < 1.0 || m_transform.type() > QTransform::TxTranslate
         || (m_shadowOpacity > 0 && m_shadowColor.alpha() > 0)
-        || (m_clipsToBounds && m_cornerRadius > 0);
+        || (m_clipsToBounds && m_cornerRadius > 0) || !m_maskPath.isEmpty();
     if (needed && !m_compositor) {
         m_compositor = new ViewCompositor(this);
         setGraphicsEffect(m_compositor);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QList>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPointF>
 #include <QRectF>
@@ -80,6 +81,10 @@ public:
     void setBorderColor(const QColor &color);
     bool clipsToBounds() const { return m_clipsToBounds; }
     void setClipsToBounds(bool clips);
+    // A layer mask: only the inside of the path (bounds coordinates) shows, subviews included.
+    // An empty path masks nothing.
+    QPainterPath maskPath() const { return m_maskPath; }
+    void setMaskPath(const QPainterPath &path);
 
     // The shadow is drawn from the view's opaque pixels, blurred by the radius.
     QColor shadowColor() const { return m_shadowColor; }
@@ -202,6 +207,7 @@ private:
     qreal m_borderWidth = 0;
     QColor m_borderColor = Qt::black;
     bool m_clipsToBounds = false;
+    QPainterPath m_maskPath;
     QColor m_shadowColor = Qt::black;
     qreal m_shadowOpacity = 0;
     QSizeF m_shadowOffset {0, -3};

@@ -84,6 +84,10 @@ void ViewCompositor::draw(QPainter *painter)
         path.addRoundedRect(rect, m_view->cornerRadius(), m_view->cornerRadius());
         painter->setClipPath(path, Qt::IntersectClip);
     }
+    if (!m_view->maskPath().isEmpty()) {
+        const QPointF origin = m_view->pointToWidget(m_view->bounds().topLeft()) - m_view->bounds().topLeft();
+        painter->setClipPath(m_view->maskPath().translated(origin), Qt::IntersectClip);
+    }
     painter->setOpacity(alpha);
     painter->drawPixmap(offset, pixmap);
     painter->restore();
