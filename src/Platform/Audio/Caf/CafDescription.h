@@ -1,15 +1,10 @@
 #pragma once
 
+#include "Platform/Foundation/FourCharCode.h"
+
 #include <QtGlobal>
 
 namespace pf {
-
-// A four-character code as the Core Audio Format stores it (big-endian).
-constexpr quint32 fourCharCode(const char (&code)[5])
-{
-    return quint32(quint8(code[0])) << 24 | quint32(quint8(code[1])) << 16 | quint32(quint8(code[2])) << 8
-        | quint32(quint8(code[3]));
-}
 
 // The stream description of a CAF file (its "desc" chunk).
 struct CafDescription

@@ -29,7 +29,8 @@ bool CafWriter::open(const QString &path, const CafDescription &description)
 {
     m_file.setFileName(path);
     m_packetBytes = 0;
-    m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // Unbuffered, so that what was recorded is on disk at every moment.
+    m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
     if (m_failed)
         return false;
     QByteArray header;
