@@ -5,6 +5,7 @@
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
+#include "sample/VoiceFiles.h"
 
 namespace sample {
 
@@ -15,6 +16,7 @@ struct ServerState {
     Sessions sessions;
     UploadStore uploads;
     HostsDocument hosts;
+    VoiceFiles voiceFiles;
 };
 
 } // namespace sample
