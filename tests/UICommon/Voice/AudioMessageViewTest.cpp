@@ -112,6 +112,7 @@ TEST_F(AudioMessageViewTest, AReusedBubblePlaysItsNewMessage)
     EXPECT_FALSE(m_view->isPlaying());
     EXPECT_EQ(m_view->player(), nullptr);
 
+    m_server.faults().inject(QStringLiteral("/api/audio"), sample::Fault::delayed(std::chrono::milliseconds(300)));
     tap(); // 9304 is not on the device: fetched (an MP3), then played
     EXPECT_TRUE(m_view->activityIndicator()->isAnimating());
     ASSERT_TRUE(waitUntil([&] { return m_view->player() && m_view->player()->isPlaying(); }));

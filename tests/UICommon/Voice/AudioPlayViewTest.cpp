@@ -117,6 +117,8 @@ TEST_F(AudioPlayViewTest, ATapWhilePlayingStartsTheClipAgain)
 
 TEST_F(AudioPlayViewTest, MissingClipsAreFetchedFromTheServerThenPlayed)
 {
+    // Slow enough to see the spinner turn.
+    m_server.faults().inject(QStringLiteral("/api/audio"), Fault::delayed(std::chrono::milliseconds(300)));
     for (const QString &clipId : {QStringLiteral("9305"), QStringLiteral("9304")}) {
         SCOPED_TRACE(clipId.toStdString());
         AudioPlayView *view = bubble(clipId);

@@ -13,6 +13,8 @@
 #include "support/WaitUntil.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTest>
@@ -229,8 +231,12 @@ TEST_F(AudioRecordViewTest, APressRightAfterAReleaseEndsTheEarlierRecordingFirst
     holdFor(200);
     ASSERT_TRUE(waitForReports(4));
     EXPECT_EQ(m_reports.events, QStringList({"start", "start", "stop", "stop"}));
-    EXPECT_NEAR(m_reports.durations.value(0), 1.1, 0.03);
-    EXPECT_NEAR(m_reports.durations.value(1), 1.2, 0.03);
+    // Each recording reports once, with its own length (the two reports may cross).
+    QList<float> durations = m_reports.durations;
+    std::sort(durations.begin(), durations.end());
+    ASSERT_EQ(durations.size(), 2);
+    EXPECT_NEAR(durations[0], 1.1, 0.03);
+    EXPECT_NEAR(durations[1], 1.2, 0.03);
 }
 
 TEST_F(AudioRecordViewTest, AnOwnersPanelFrameKeepsItsSizeAndIsCentred)
