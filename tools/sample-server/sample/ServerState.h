@@ -6,6 +6,7 @@
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
+#include "sample/VoiceFiles.h"
 
 namespace sample {
 
@@ -17,6 +18,7 @@ struct ServerState {
     Sessions sessions;
     UploadStore uploads;
     HostsDocument hosts;
+    VoiceFiles voiceFiles;
 };
 
 } // namespace sample
