@@ -11,7 +11,8 @@ class JurvanShop;
 // What a routing rule asks for: the screen's class name, which of its initialisers to use and
 // with what. The screen layer's factory (ViewControllerRegistry) turns it into a screen.
 //
-// `argument` is the text an initialiser takes (an address, a product, coupon or shop id);
+// `argument` is the text an initialiser takes (an address, a product, coupon, shop or order id,
+// a coupon number);
 // `record` is the record an initialiser takes (the article, the coupon, the product), null when
 // the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
 struct ScreenRequest
@@ -24,6 +25,8 @@ struct ScreenRequest
         WithCouponId,    // argument: the coupon id
         WithCoupon,      // record: the coupon (may be null)
         WithFormId,      // argument: the shop id
+        WithOrderId,     // initWithOrderId:; argument: the order id
+        WithCouponNum,   // initWithCouponNum:; argument: the coupon number
     };
 
     QString className;

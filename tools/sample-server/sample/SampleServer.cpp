@@ -123,7 +123,8 @@ bool SampleServer::Impl::loadData(QString *error)
         return false;
     }
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
-        && state.collections.load(dataFolder + QStringLiteral("/collections"), error);
+        && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
+        && state.payments.load(dataFolder, error);
 }
 
 void SampleServer::Impl::listen()

@@ -2,6 +2,7 @@
 
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
+#include "sample/PaymentSigner.h"
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
@@ -15,6 +16,7 @@ struct ServerState {
     Sessions sessions;
     UploadStore uploads;
     HostsDocument hosts;
+    PaymentSigner payments;
 };
 
 } // namespace sample
