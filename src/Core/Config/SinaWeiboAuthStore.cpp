@@ -39,13 +39,13 @@ SinaWeiboAuthData fromDictionary(const QVariantMap &dictionary)
 QVariantMap toDictionary(const SinaWeiboAuthData &data)
 {
     QVariantMap dictionary;
-    const auto put = [&dictionary](const QString &key, const QVariant &value) {
+    const auto put = [&dictionary](const QString &key, const QString &value) {
         if (!value.isNull())
             dictionary.insert(key, value);
     };
     put(accessTokenKey, data.accessToken);
     if (data.expirationDate.isValid())
-        put(expirationDateKey, data.expirationDate.toSecsSinceEpoch());
+        dictionary.insert(expirationDateKey, data.expirationDate.toSecsSinceEpoch());
     put(userIdKey, data.userID);
     put(refreshTokenKey, data.refreshToken);
     return dictionary;
