@@ -10,7 +10,8 @@ QString textOf(const QVariant &value)
 } // namespace
 
 AlipayResult::AlipayResult(const QVariantMap &resultDic)
-    : m_memo(textOf(resultDic.value(QStringLiteral("memo")))), m_result(textOf(resultDic.value(QStringLiteral("result"))))
+    : m_memo(textOf(resultDic.value(QStringLiteral("memo")))),
+      m_result(textOf(resultDic.value(QStringLiteral("result"))))
 {
     bool numeric = false;
     const int status = textOf(resultDic.value(QStringLiteral("resultStatus"))).toInt(&numeric);

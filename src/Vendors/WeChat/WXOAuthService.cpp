@@ -41,7 +41,8 @@ std::optional<pf::Error> WXOAuthService::refusal(const QByteArray &body, QJsonOb
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject())
-        return pf::Error::withDescription(ErrorDomain, TransportErrorCode, QStringLiteral("the sign-in service gave no usable reply"));
+        return pf::Error::withDescription(ErrorDomain, TransportErrorCode,
+                                          QStringLiteral("the sign-in service gave no usable reply"));
     *reply = document.object();
     const int errcode = reply->value(QStringLiteral("errcode")).toInt();
     if (errcode == 0)

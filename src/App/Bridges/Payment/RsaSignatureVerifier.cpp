@@ -63,10 +63,10 @@ bool RsaSignatureVerifier::verify(const QByteArray &message, const QByteArray &s
         return false;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     const EVP_MD *md = digest == Digest::Sha256 ? EVP_sha256() : EVP_sha1();
+    const auto *signatureBytes = reinterpret_cast<const unsigned char *>(signature.constData());
+    const auto *messageBytes = reinterpret_cast<const unsigned char *>(message.constData());
     const bool verified = context && EVP_DigestVerifyInit(context.get(), nullptr, md, nullptr, key.get()) == 1
-                       && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
-                                           size_t(signature.size()),
-                                           reinterpret_cast<const unsigned char *>(message.constData()),
+                       && EVP_DigestVerify(context.get(), signatureBytes, size_t(signature.size()), messageBytes,
                                            size_t(message.size()))
                               == 1;
     ERR_clear_error();
