@@ -30,7 +30,6 @@ public:
 
     // Registers (or drops) the platform app's "alipay" scheme, so the system can open it.
     void setAppInstalled(bool installed);
-    bool isAppInstalled() const { return m_appInstalled; }
     // The cashier's base URL ("http://host:port"); empty for none.
     void setCashier(const QUrl &cashier) { m_cashier = cashier; }
     // The status the cashier is asked to give the next payments.

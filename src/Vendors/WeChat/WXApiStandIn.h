@@ -39,12 +39,13 @@ public:
     void setAuthCode(const QString &code);
     // The requests taken, oldest first.
     QList<WXBaseReq> sentRequests() const;
-    // The URL that answers a request of that kind, with the answer set now.
-    QUrl answerURL(WXBaseResp::Kind kind, const QString &state = QString()) const;
-
-    static bool isAcceptable(const WXBaseReq &request);
 
 private:
+    // Within the library's limits.
+    static bool isAcceptable(const WXBaseReq &request);
+    // The URL that answers a request of that kind, with the answer set now.
+    QUrl answerURL(WXBaseResp::Kind kind, const QString &state) const;
+
     mutable QMutex m_mutex;
     QString m_appKey;
     bool m_installed = false;

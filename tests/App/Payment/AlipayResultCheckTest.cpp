@@ -2,7 +2,6 @@
 
 #include "App/Bridges/Payment/AlipayOrderString.h"
 #include "App/Bridges/Payment/AlipayResultCheck.h"
-#include "App/Bridges/Payment/RsaSignatureVerifier.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -139,7 +138,7 @@ TEST_F(AlipayResultCheckTest, AResultIsRefusedUnderAKeyThatDidNotSignIt)
     EXPECT_FALSE(accepted(paid, OtherKey().publicKeyBase64()));
     EXPECT_FALSE(accepted(paid, QString()));
     EXPECT_FALSE(accepted(paid, QStringLiteral("bm90IGEga2V5")));
-    EXPECT_FALSE(RsaSignatureVerifier::isUsablePublicKey(publicKey() + QStringLiteral("AAAA")));
+    EXPECT_FALSE(accepted(paid, publicKey() + QStringLiteral("AAAA"))) << "bytes after the key";
 }
 
 TEST_F(AlipayResultCheckTest, OnlyStatus9000IsPaid)

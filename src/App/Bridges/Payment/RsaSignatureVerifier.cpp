@@ -48,11 +48,6 @@ KeyPointer rsaPublicKey(const QString &publicKey)
 
 } // namespace
 
-bool RsaSignatureVerifier::isUsablePublicKey(const QString &publicKey)
-{
-    return bool(rsaPublicKey(publicKey));
-}
-
 bool RsaSignatureVerifier::verify(const QByteArray &message, const QByteArray &signature, const QString &publicKey,
                                   Digest digest)
 {

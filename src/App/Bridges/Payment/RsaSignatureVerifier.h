@@ -17,5 +17,4 @@ public:
 
     static bool verify(const QByteArray &message, const QByteArray &signature, const QString &publicKey,
                        Digest digest);
-    static bool isUsablePublicKey(const QString &publicKey);
 };

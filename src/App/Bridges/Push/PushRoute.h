@@ -42,6 +42,4 @@ struct PushRoute
     QString reason;
 
     static PushRoute forPayload(const QJsonObject &payload, PushServiceDelegate::Arrival arrival);
-
-    bool operator==(const PushRoute &other) const = default;
 };
