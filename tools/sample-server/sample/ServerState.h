@@ -3,6 +3,7 @@
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
 #include "sample/PageTable.h"
+#include "sample/PaymentSigner.h"
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
@@ -19,6 +20,7 @@ struct ServerState {
     UploadStore uploads;
     HostsDocument hosts;
     VoiceFiles voiceFiles;
+    PaymentSigner payments;
 };
 
 } // namespace sample
