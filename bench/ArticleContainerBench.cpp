@@ -159,7 +159,7 @@ void BM_ArticleContainerScroll(benchmark::State &state)
                                                            {AttributedText::ForegroundColorAttribute, textColour()}}));
         }
     }
-    pf::ScrollView scroll(QRectF(QPointF(), QSizeF(kViewport)));
+    pf::ScrollView scroll{QRectF(QPointF(), QSizeF(kViewport))};
     scroll.setBackgroundColor(Qt::white);
     auto *container = new JVArticleContainerView(std::move(elements));
     container->setWidth(width);
