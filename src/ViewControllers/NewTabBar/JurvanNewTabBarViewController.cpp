@@ -2,6 +2,7 @@
 
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/StartupNotifications.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -74,7 +75,7 @@ void JurvanNewTabBarViewController::viewDidLoad()
     JVTabBarController::viewDidLoad();
     runPendingRequest();
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, QStringLiteral("Notification_StartupFeedCompleted"), [this](const auto &) {
+    center.addObserver(this, Notification_StartupFeedCompleted, [this](const auto &) {
         pf::MainQueue::post(this, [this] { markFirstColumnSeen(); });
     });
     for (const char *name : {"Notification_VipStatusChanged", "Notification_WeiboStatusChanged"})
