@@ -30,3 +30,5 @@ void drawDeleteKey(QPainter &painter);
 void drawDropDownArrow(QPainter &painter);
 // The text bar's border, 31 × 37, stretched from its middle point.
 void drawCommentFieldBorder(QPainter &painter);
+// The first-run picture of the start-up, a whole 320 × 568 screen.
+void drawLaunchSplash(QPainter &painter);
