@@ -155,7 +155,8 @@ void WebBaseViewController::webViewDidFinishLoad(pf::WebView *webView)
 void WebBaseViewController::webViewDidFailLoad(pf::WebView *, const pf::Error &error)
 {
     m_loadingIndicator->stopAnimating();
-    if (error.code() != pf::WebError::Cancelled)
+    // A stopped load and an address of a refused scheme are no failures the reader need hear of.
+    if (error.code() != pf::WebError::Cancelled && error.code() != pf::WebError::UnsupportedScheme)
         JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("网页加载失败"), kToastSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
 }
