@@ -85,7 +85,7 @@ TEST_F(RootInterfaceScreenshotTest, StyleFourIsTheUnderlineTabBar)
     EXPECT_EQ(shootRootOfStyle(4, "root-style4-tabs"), QStringLiteral("JurvanNewTabBarViewController"));
 }
 
-TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThreeAndAnAlbum)
+TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThree)
 {
     auto *tabs = qobject_cast<JVTabBarController *>(showRootOfStyle(3));
     ASSERT_NE(tabs, nullptr);
@@ -93,11 +93,16 @@ TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThreeAndAnAlbum)
     processEventsFor(300);
     uitest::settle();
     writeShot(QStringLiteral("root-style3-more"));
+}
 
+TEST_F(RootInterfaceScreenshotTest, AnAlbumOverTheApplication)
+{
+    auto *home = new JVBaseViewController;
+    showRoot(new JurvanNavigationController(home));
     auto *album = new AlbumBaseViewController({QStringLiteral("portal.640.480.0.1"), QStringLiteral("portal.480.640.0.2"),
                                                QStringLiteral("portal.640.480.0.3")});
     album->setCurrentPageIndex(1, false);
-    tabs->viewControllers().first()->presentViewController(album, false);
+    home->presentViewController(album, false);
     processEventsFor(500);
     uitest::settle();
     writeShot(QStringLiteral("album"));
