@@ -38,3 +38,5 @@ void drawPhoneLinkPill(QPainter &painter);
 void drawWebLinkPill(QPainter &painter);
 // The tile of the old section header's patterned band, 4 × 4.
 void drawSectionHeaderPattern(QPainter &painter);
+// The first-run picture of the start-up, a whole 320 × 568 screen.
+void drawLaunchSplash(QPainter &painter);

@@ -202,6 +202,7 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(50, 24), drawPhoneLinkPill), resources.filePath("phone-btn@2x.png"))
         && save(draw(QSizeF(50, 24), drawWebLinkPill), resources.filePath("web-btn@2x.png"))
         && save(draw(QSizeF(4, 4), drawSectionHeaderPattern), resources.filePath("background_section_headerView@2x.png"))
+        && save(draw(QSizeF(320, 568), drawLaunchSplash), resources.filePath("launch_splash@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
     return written ? 0 : 1;
 }
