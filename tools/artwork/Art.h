@@ -30,3 +30,12 @@ void drawDeleteKey(QPainter &painter);
 void drawDropDownArrow(QPainter &painter);
 // The text bar's border, 31 × 37, stretched from its middle point.
 void drawCommentFieldBorder(QPainter &painter);
+// The carousel's title shadow, 10 × 40, clear at the top to dark at the bottom (stretched).
+void drawTitleShadow(QPainter &painter);
+// The reply bar's toggles, 26 × 26: voice, emoticons and back to the keyboard.
+void drawMicrophoneToggle(QPainter &painter);
+void drawEmoticonToggle(QPainter &painter);
+void drawKeyboardToggle(QPainter &painter);
+// The comment uploader's buttons, 22 × 22: cancel and send again.
+void drawCancelButton(QPainter &painter);
+void drawResendButton(QPainter &painter);
