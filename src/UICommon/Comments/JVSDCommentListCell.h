@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Voice/AudioPlayView.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class AudioPlayView;
 class JurvanAudioComment;
 class JurvanUploadDataTask;
 class RLBEmojiLabel;

@@ -229,8 +229,11 @@ void JurvanReplyTextView::emoticonSelectorDidSelectEmoticonText(JurvanEmoticonSe
     if (text.isEmpty())
         return;
     const pf::TextRange selection = selectedRange();
+    qsizetype caret = 0;
     setText(NSStringEmoticon::stringByInsertingString(this->text(), QStringLiteral("[%1]").arg(text),
-                                                      selection.location, selection.length));
+                                                      selection.location, selection.length, &caret));
+    // The next pick goes after this one.
+    setSelectedRange({int(caret), 0});
     const QPointF offset = contentOffset();
     setContentOffset(QPointF(offset.x(), std::max(offset.y(), contentSize().height() - bounds().height())));
 }

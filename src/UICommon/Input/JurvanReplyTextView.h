@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/DelegatePointer.h"
+#include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelectorDelegate.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Input/JVSDTextViewDelegate.h"
@@ -10,11 +12,6 @@
 #include <QPointer>
 
 class AudioRecordView;
-class JurvanEmoticonSelector;
-
-namespace pf {
-class Button;
-} // namespace pf
 
 // The reply bar at the bottom of comment and message screens: the growing text bar with a voice
 // toggle and an emoticon toggle on its left and a send button on its right. It has three input

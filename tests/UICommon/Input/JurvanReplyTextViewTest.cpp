@@ -123,6 +123,7 @@ TEST_F(ReplyBarTest, EmoticonsGoInAtTheCaretAndBackspaceTakesWholeCodesAndCharac
     bar->setSelectedRange({2, 0});
     bar->emoticonSelectorDidSelectEmoticonText(nullptr, QStringLiteral("微笑"));
     EXPECT_EQ(bar->text(), QStringLiteral("你好[微笑]世界"));
+    EXPECT_EQ(bar->selectedRange(), (pf::TextRange{6, 0})) << "after the code, for the next one";
     bar->setSelectedRange({6, 2});
     bar->emoticonSelectorDidSelectEmoticonText(nullptr, QStringLiteral("大笑"));
     EXPECT_EQ(bar->text(), QStringLiteral("你好[微笑][大笑]"));
