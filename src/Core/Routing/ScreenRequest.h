@@ -25,6 +25,8 @@ struct ScreenRequest
         WithCouponId,    // argument: the coupon id
         WithCoupon,      // record: the coupon (may be null)
         WithFormId,      // argument: the shop id
+        WithClip,        // initWithClip: record is the column
+        WithSPCategory,  // initWithSPCategory: record is the service-provider category
         WithOrderId,     // initWithOrderId:; argument: the order id
         WithCouponNum,   // initWithCouponNum:; argument: the coupon number
     };
