@@ -165,6 +165,15 @@ bool writeStickers(const QDir &resources)
                         {QStringLiteral("gif"), 60, 60, 4, 2, 16, 12, 16, 12});
 }
 
+bool writeAccountIcons(const QDir &resources)
+{
+    for (const Icon &icon : accountIcons()) {
+        if (!save(draw(icon.size, icon.draw), resources.filePath(icon.name + QStringLiteral("@2x.png"))))
+            return false;
+    }
+    return true;
+}
+
 bool writeSetIndex(const QDir &resources)
 {
     PlistWriter plist;
@@ -198,6 +207,7 @@ int main(int argc, char **argv)
     const bool written = save(draw(QSizeF(30, 30), drawDeleteKey), resources.filePath("icon_emoji_delete@2x.png"))
         && save(draw(QSizeF(10, 5), drawDropDownArrow), resources.filePath("icon_dropDownSheet_arrow@2x.png"))
         && save(draw(QSizeF(31, 37), drawCommentFieldBorder), resources.filePath("background_commentTextField@2x.png"))
-        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
+        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
+        && writeAccountIcons(resources);
     return written ? 0 : 1;
 }
