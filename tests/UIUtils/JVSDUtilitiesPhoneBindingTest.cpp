@@ -105,8 +105,8 @@ TEST_P(UnboundUserTest, IsAskedToVerifyAPhoneFirst)
 
 INSTANTIATE_TEST_SUITE_P(Users, UnboundUserTest,
                          ::testing::Values(nullptr, userWithPhone(QString()), userWithPhone(QString(), true)),
-                         [](const ::testing::TestParamInfo<std::shared_ptr<JurvanUser>> &info) {
-                             return std::string(!info.param ? "NoUser" : info.param->isAnoymous ? "Anonymous" : "NoPhone");
+                         [](const ::testing::TestParamInfo<std::shared_ptr<JurvanUser>> &testInfo) {
+                             return std::string(!testInfo.param ? "NoUser" : testInfo.param->isAnoymous ? "Anonymous" : "NoPhone");
                          });
 
 TEST_F(PhoneBindingGateTest, AnsweringNoLeavesEverythingAsItWas)

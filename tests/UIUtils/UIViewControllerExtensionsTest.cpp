@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{0, true, Who::Anonymous, false}, GateCase{1, true, Who::Anonymous, true},
                       GateCase{2, true, Who::Nobody, true}, GateCase{1, false, Who::Anonymous, false},
                       GateCase{0, false, Who::Nobody, false}, GateCase{1, false, Who::Nobody, false}),
-    [](const ::testing::TestParamInfo<GateCase> &info) { return caseName(info.param); });
+    [](const ::testing::TestParamInfo<GateCase> &testInfo) { return caseName(testInfo.param); });
 
 } // namespace

@@ -134,8 +134,8 @@ qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary, qint32 defaultLa
     const qint32 kind = typeValue();
     if (kind != 0 && kind != 2 && kind != 3 && kind != 11)
         return 0;
-    const qint32 layout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
-    return layout != 0 ? layout : defaultLayoutType;
+    const qint32 templateLayout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+    return templateLayout != 0 ? templateLayout : defaultLayoutType;
 }
 
 bool JurvanClip::isSquareNaviStyle()

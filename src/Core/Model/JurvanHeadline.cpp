@@ -53,7 +53,10 @@ bool JurvanHeadline::isHeadlines(const QList<std::shared_ptr<JurvanHeadline>> &a
     if (a.size() != b.size())
         return false;
     const auto exactlyHeadline = [](const std::shared_ptr<JurvanHeadline> &headline) {
-        return headline && typeid(*headline) == typeid(JurvanHeadline);
+        if (!headline)
+            return false;
+        const JurvanHeadline &record = *headline;
+        return typeid(record) == typeid(JurvanHeadline);
     };
     if (!std::all_of(a.cbegin(), a.cend(), exactlyHeadline) || !std::all_of(b.cbegin(), b.cend(), exactlyHeadline))
         return false;
@@ -86,8 +89,8 @@ void JurvanHeadline::setAdWithArticlesData(const QJsonValue &items)
 
 void JurvanHeadline::setAdWithArticles(const QList<std::shared_ptr<JurvanArticle>> &articles)
 {
-    const qsizetype match = lastMatch(articles, itemId, [](const std::shared_ptr<JurvanArticle> &article) {
-        return article ? article->itemId : QString();
+    const qsizetype match = lastMatch(articles, itemId, [](const std::shared_ptr<JurvanArticle> &candidate) {
+        return candidate ? candidate->itemId : QString();
     });
     if (match >= 0)
         ad = articles.at(match) ? articles.at(match)->adID : QString();

@@ -257,8 +257,8 @@ std::shared_ptr<ProductInfo> JurvanOrder::productInfoAtIndex(qsizetype index) co
 QList<OrderActionItem> JurvanOrder::defaultItemsForSellerActor(OrderActor *actor) const
 {
     QList<OrderActionItem> items;
-    const auto add = [&items, actor](const QString &title, const ThemedColor &color, OrderActionItem::Action action) {
-        items.append(barButtonItemWithTitle(title, color, actor, action));
+    const auto add = [&items, actor](const QString &text, const ThemedColor &color, OrderActionItem::Action action) {
+        items.append(barButtonItemWithTitle(text, color, actor, action));
     };
     const QString close = QStringLiteral("关闭订单");
     switch (status) {
@@ -297,8 +297,8 @@ QList<OrderActionItem> JurvanOrder::defaultItemsForBuyerActor(OrderActor *actor)
         items.append(barButtonItemWithTitle(QStringLiteral("分享获免单"), ThemedColor::fixed(Qt::white),
                                             orange.fixedColor(), actor, &OrderActor::shareButtonTapped));
     }
-    const auto add = [&items, actor](const QString &title, const ThemedColor &color, OrderActionItem::Action action) {
-        items.append(barButtonItemWithTitle(title, color, actor, action));
+    const auto add = [&items, actor](const QString &text, const ThemedColor &color, OrderActionItem::Action action) {
+        items.append(barButtonItemWithTitle(text, color, actor, action));
     };
     const QString cancel = QStringLiteral("取消订单");
     switch (status) {

@@ -345,7 +345,7 @@ TEST_F(WelmAppInfoManagerTest, PortalBuildForwardsNineGettersButJudgesItsOwnSlot
 
 TEST(WelmAppInfoResources, ShippedSampleListsDescribeASingleAppBuild)
 {
-    const QString resources = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../../../resources");
+    const QString resources = QStringLiteral(PORTAL_RESOURCES_DIR);
     const QVariantMap app = pf::PropertyList::readFile(resources + "/WelmAppInfo.plist").toMap();
     const QVariantMap portal = pf::PropertyList::readFile(resources + "/portal.plist").toMap();
     EXPECT_FALSE(app.value("APPID").toString().isEmpty());
