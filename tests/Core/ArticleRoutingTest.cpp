@@ -3,7 +3,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 #include "CoreTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/PropertyList.h"
 

@@ -4,8 +4,7 @@
 
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
-#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"
@@ -19,7 +18,7 @@
 #include "Core/Model/JurvanVideo.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanArticle)
@@ -251,7 +250,7 @@ QString JurvanArticle::appropriateImageId() const
 
 bool JurvanArticle::isHeadlineArticle() const
 {
-    const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
+    const auto headlines = AppContext::current().headlines();
     return headlines && isHeadlineArticle(*headlines);
 }
 
@@ -416,5 +415,5 @@ void JurvanArticle::decodeDetail(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<JurvanShareUploadTask> JurvanArticle::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareArticleUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Article);
 }

@@ -3,14 +3,13 @@
 #include <array>
 
 #include "Core/Model/Json/JsonNumber.h"
-#include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanClip)
@@ -76,7 +75,7 @@ const Entry *columnType(const std::optional<double> &type)
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value)
 {
-    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+    return fromDictionary(value, AppContext::current().defaultLayoutType());
 }
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)
@@ -140,7 +139,7 @@ qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary, qint32 defaultLa
 
 bool JurvanClip::isSquareNaviStyle()
 {
-    return isSquareNaviStyle(WelmAppInfoManager::defaultManager().naviStyle());
+    return isSquareNaviStyle(AppContext::current().naviStyle());
 }
 
 bool JurvanClip::isSquareNaviStyle(qint32 naviStyle)
@@ -182,7 +181,7 @@ JurvanClip::TagList JurvanClip::validTags() const
 
 QString JurvanClip::viewControllerName() const
 {
-    return viewControllerName(WelmAppInfoManager::defaultManager().showTasksListInPublic());
+    return viewControllerName(AppContext::current().showTasksListInPublic());
 }
 
 QString JurvanClip::viewControllerName(bool showTasksListInPublic) const
@@ -340,7 +339,7 @@ void JurvanClip::initWithCoder(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value)
 {
-    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+    return fromDictionary(value, AppContext::current().defaultLayoutType());
 }
 
 std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)

@@ -2,14 +2,13 @@
 
 #include <QTimeZone>
 
-#include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -220,7 +219,7 @@ QString JurvanCoupon::qrContentOfCouponNumber() const
 
 QString JurvanCoupon::sharableText() const
 {
-    return shareText(UtilHelper::currentAppSoftName());
+    return shareText(AppContext::current().appSoftName());
 }
 
 std::optional<QStringList> JurvanCoupon::sharableImageIds() const
@@ -316,5 +315,5 @@ void JurvanCoupon::initWithCoder(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<JurvanShareUploadTask> JurvanCoupon::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareCouponUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Coupon);
 }

@@ -4,9 +4,9 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
-#include "Core/API/Community/JurvanSDLibraryDrafts.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/DraftFolder.h"
+#include "Core/Model/Support/ImageFitting.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -56,7 +56,7 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString 
     const QUrl address = draftImage->m_assetURL;
     draftImage->prepareInBackground([path, address] {
         const QImage picture = fullScreenPictureOfFile(path);
-        return Prepared{picture, JurvanSDLibraryDrafts::saveDraftImage(picture, address)};
+        return Prepared{picture, DraftFolder::saveImage(picture, address)};
     });
     return draftImage;
 }
@@ -73,8 +73,8 @@ void JurvanDraftImage::setAssetURL(const QUrl &url)
     if (url.isEmpty() || originImage.isNull())
         return;
     prepareInBackground([picture = originImage, url] {
-        const QImage fitted = UtilHelper::fitImageToMaxWidth(preparedWidth, picture);
-        return Prepared{fitted, JurvanSDLibraryDrafts::saveDraftImage(fitted, url)};
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, picture);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, url)};
     });
 }
 
@@ -112,7 +112,7 @@ bool JurvanDraftImage::setLocalImagePath(const QString &name)
 const QImage &JurvanDraftImage::image() const
 {
     if (m_image.isNull() && !m_localImagePath.isNull())
-        m_image = JurvanSDLibraryDrafts::draftImageWithLocalName(m_localImagePath);
+        m_image = DraftFolder::imageWithLocalName(m_localImagePath);
     return m_image;
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanPublicTask.h"
 
-#include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Model/Context/AppContext.h"
+#include "Core/Model/Context/TaskMessageCounts.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -51,12 +52,12 @@ void JurvanPublicTask::initWithCoder(const pf::KeyedUnarchiver &coder)
     push = coder.decodeBool(QStringLiteral("push"));
 }
 
-bool JurvanPublicTask::isNew(const JurvanNotificationCenter &counts) const
+bool JurvanPublicTask::isNew(const TaskMessageCounts &counts) const
 {
     return counts.hasNewMessageOfTask(taskId);
 }
 
 bool JurvanPublicTask::isNew() const
 {
-    return isNew(JurvanNotificationCenter::defaultCenter());
+    return isNew(AppContext::current().taskMessageCounts());
 }

@@ -8,7 +8,7 @@
 
 #include "Platform/Foundation/Coding.h"
 
-class JurvanNotificationCenter;
+class TaskMessageCounts;
 
 // One row of the conversation list.
 class JurvanPublicTask : public pf::Coding
@@ -24,7 +24,7 @@ public:
     bool push = false;
 
     // The conversation has unread messages, as the new-content counts say now (never stored).
-    bool isNew(const JurvanNotificationCenter &counts) const;
+    bool isNew(const TaskMessageCounts &counts) const;
     // Asks the default counts. GUI thread.
     bool isNew() const;
 

@@ -1,13 +1,11 @@
 #include "Core/Model/JurvanScoreRule.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/Config/BuildSettings.h"
-#include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/Context/AppContext.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -41,7 +39,7 @@ std::shared_ptr<JurvanScoreRule> JurvanScoreRule::fromDictionary(const QJsonValu
 
 std::shared_ptr<JurvanScoreRule> JurvanScoreRule::scoreRuleWithType(const QString &type)
 {
-    return JurvanAppStatus::sharedInstance().scoreRuleForType().value(type);
+    return AppContext::current().scoreRuleWithType(type);
 }
 
 void JurvanScoreRule::setType(const QString &type)
@@ -51,12 +49,12 @@ void JurvanScoreRule::setType(const QString &type)
 
 QString JurvanScoreRule::typeKey() const
 {
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
+    const AppContext &app = AppContext::current();
     const QString flag = QStringLiteral("%1_%2_%3_%4")
-                             .arg(m_type, orNullText(user ? user->userId : QString()),
-                                  orNullText(WelmAppInfoManager::defaultManager().appId()),
-                                  orNullText(BuildSettings::portalId()));
-    return UtilHelper::md5(flag);
+                             .arg(m_type, orNullText(user ? user->userId : QString()), orNullText(app.appId()),
+                                  orNullText(app.portalId()));
+    return pf::Digest::md5Hex(flag);
 }
 
 bool JurvanScoreRule::shouldShowToast() const

@@ -4,7 +4,7 @@
 #include <QTextBoundaryFinder>
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Uploads/JurvanShareFormUploadTask.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
@@ -12,8 +12,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -239,7 +238,7 @@ QVariantMap JurvanShop::orderInfoWithPhone(const QString &phone, const QString &
 
 QString JurvanShop::sharableText() const
 {
-    return shareText(UtilHelper::currentAppSoftName());
+    return shareText(AppContext::current().appSoftName());
 }
 
 std::optional<QStringList> JurvanShop::sharableImageIds() const
@@ -320,5 +319,5 @@ void JurvanShop::initWithCoder(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<JurvanShareUploadTask> JurvanShop::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareFormUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Form);
 }

@@ -7,7 +7,7 @@
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SimpleGroupProduct.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanUser)

@@ -1,7 +1,7 @@
 #include "Core/Model/JurvanUserContact.h"
 
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSDictionaryExtensions.h"
+#include "Core/Model/Support/NSDictionaryExtensions.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"

@@ -1,10 +1,10 @@
 #include "Core/Model/JurvanVendor.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/JVSDUtilities.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -85,7 +85,7 @@ QString JurvanVendor::statusString() const
         return QStringLiteral("点击绑定");
     if (expired())
         return QStringLiteral("重新绑定");
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
     return user && user->isVendorUser(*this) ? QStringLiteral("") : QStringLiteral("已绑定");
 }
 
@@ -97,7 +97,7 @@ pf::Image JurvanVendor::statusImage() const
 std::shared_ptr<JurvanVendor> JurvanVendor::vendorOfVendorId(qint32 vendorNumber)
 {
     const QString id = QString::number(vendorNumber);
-    for (const auto &vendor : JurvanSDLibraryAccount::getVendors().value_or(JurvanSDLibraryAccount::VendorList())) {
+    for (const auto &vendor : CurrentAccount::vendorList().value_or(CurrentAccount::VendorList())) {
         if (vendor && vendor->vendorId == id)
             return vendor;
     }
