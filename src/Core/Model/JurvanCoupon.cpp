@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
@@ -245,72 +246,54 @@ QString JurvanCoupon::description() const
              QString::number(totalCount));
 }
 
+const ArchiveKeys<JurvanCoupon> &JurvanCoupon::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanCoupon>;
+    static const Keys keys{
+        Keys::string(itemIdKey, &JurvanCoupon::shopId),
+        Keys::string(idKey, &JurvanCoupon::couponId),
+        Keys::string(clipIdKey, &JurvanCoupon::clipId),
+        Keys::string(clipItemIdKey, &JurvanCoupon::clipItemId),
+        Keys::string(titleKey, &JurvanCoupon::title),
+        Keys::accessed<ArchiveValue::String>(
+            descKey, [](const JurvanCoupon &coupon) { return coupon.desc(); },
+            [](JurvanCoupon &coupon, const QString &desc) { coupon.m_desc = desc; }),
+        Keys::date(createTimeKey, &JurvanCoupon::createTime),
+        Keys::date(fromKey, &JurvanCoupon::fromDate),
+        Keys::date(toKey, &JurvanCoupon::toDate),
+        Keys::int32(leftKey, &JurvanCoupon::left),
+        Keys::int32(pickedKey, &JurvanCoupon::picked),
+        Keys::int32(totalKey, &JurvanCoupon::totalCount),
+        Keys::int32(usedKey, &JurvanCoupon::used),
+        Keys::objects(imagesKey, &JurvanCoupon::images),
+        Keys::string(shopNameKey, &JurvanCoupon::shopName),
+        Keys::string(shopTelKey, &JurvanCoupon::shopTel),
+        Keys::string(numKey, &JurvanCoupon::num),
+        Keys::date(pickTimeKey, &JurvanCoupon::pickTime),
+        Keys::integer(statusKey, &JurvanCoupon::status),
+        Keys::date(useTimeKey, &JurvanCoupon::useTime),
+        Keys::object(userKey, &JurvanCoupon::user),
+        Keys::boolean(lbsKey, &JurvanCoupon::lbs),
+        Keys::string(urlKey, &JurvanCoupon::url),
+        Keys::date(startTimeKey, &JurvanCoupon::startTime),
+        Keys::int32(remainSecondsKey, &JurvanCoupon::remainSeconds),
+        Keys::boolean(notifyKey, &JurvanCoupon::notify),
+        Keys::string(qrKey, &JurvanCoupon::qr),
+        Keys::string(shopOwnerNameKey, &JurvanCoupon::shopOwnerName),
+        Keys::string(shopOwnerIdKey, &JurvanCoupon::shopOwnerId),
+        Keys::boolean(showShopMsgButtonKey, &JurvanCoupon::showShopMsgButton),
+    };
+    return keys;
+}
+
 void JurvanCoupon::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(itemIdKey, shopId);
-    coder.encodeString(idKey, couponId);
-    coder.encodeString(clipIdKey, clipId);
-    coder.encodeString(clipItemIdKey, clipItemId);
-    coder.encodeString(titleKey, title);
-    coder.encodeString(descKey, desc());
-    coder.encodeDate(createTimeKey, createTime);
-    coder.encodeDate(fromKey, fromDate);
-    coder.encodeDate(toKey, toDate);
-    coder.encodeInt32(leftKey, left);
-    coder.encodeInt32(pickedKey, picked);
-    coder.encodeInt32(totalKey, totalCount);
-    coder.encodeInt32(usedKey, used);
-    coder.encodeObjects(imagesKey, images);
-    coder.encodeString(shopNameKey, shopName);
-    coder.encodeString(shopTelKey, shopTel);
-    coder.encodeString(numKey, num);
-    coder.encodeDate(pickTimeKey, pickTime);
-    coder.encodeInteger(statusKey, status);
-    coder.encodeDate(useTimeKey, useTime);
-    coder.encodeObject(userKey, user);
-    coder.encodeBool(lbsKey, lbs);
-    coder.encodeString(urlKey, url);
-    coder.encodeDate(startTimeKey, startTime);
-    coder.encodeInt32(remainSecondsKey, remainSeconds);
-    coder.encodeBool(notifyKey, notify);
-    coder.encodeString(qrKey, qr);
-    coder.encodeString(shopOwnerNameKey, shopOwnerName);
-    coder.encodeString(shopOwnerIdKey, shopOwnerId);
-    coder.encodeBool(showShopMsgButtonKey, showShopMsgButton);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanCoupon::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    shopId = coder.decodeString(itemIdKey);
-    couponId = coder.decodeString(idKey);
-    clipId = coder.decodeString(clipIdKey);
-    clipItemId = coder.decodeString(clipItemIdKey);
-    title = coder.decodeString(titleKey);
-    m_desc = coder.decodeString(descKey);
-    createTime = coder.decodeDate(createTimeKey);
-    fromDate = coder.decodeDate(fromKey);
-    toDate = coder.decodeDate(toKey);
-    left = coder.decodeInt32(leftKey);
-    picked = coder.decodeInt32(pickedKey);
-    totalCount = coder.decodeInt32(totalKey);
-    used = coder.decodeInt32(usedKey);
-    images = coder.decodeObjects<JurvanImage>(imagesKey);
-    shopName = coder.decodeString(shopNameKey);
-    shopTel = coder.decodeString(shopTelKey);
-    num = coder.decodeString(numKey);
-    pickTime = coder.decodeDate(pickTimeKey);
-    status = coder.decodeInteger(statusKey);
-    useTime = coder.decodeDate(useTimeKey);
-    user = coder.decodeObject<JurvanUser>(userKey);
-    lbs = coder.decodeBool(lbsKey);
-    url = coder.decodeString(urlKey);
-    startTime = coder.decodeDate(startTimeKey);
-    remainSeconds = coder.decodeInt32(remainSecondsKey);
-    notify = coder.decodeBool(notifyKey);
-    qr = coder.decodeString(qrKey);
-    shopOwnerName = coder.decodeString(shopOwnerNameKey);
-    shopOwnerId = coder.decodeString(shopOwnerIdKey);
-    showShopMsgButton = coder.decodeBool(showShopMsgButtonKey);
+    archiveKeys().decode(*this, coder);
 }
 
 std::shared_ptr<JurvanShareUploadTask> JurvanCoupon::shareUploadTask() const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/ColoredText.h"
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
@@ -102,6 +103,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanCoupon> &archiveKeys();
     void readShop(const RecordReader &reader);
     void applyExpiry();
 

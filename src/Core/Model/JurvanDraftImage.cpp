@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Support/DraftFolder.h"
 #include "Core/Model/Support/ImageFitting.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -129,17 +130,32 @@ bool JurvanDraftImage::operator==(const JurvanDraftImage &other) const
             && U::isString(assetPath(m_assetURL), assetPath(other.m_assetURL)));
 }
 
+const ArchiveKeys<JurvanDraftImage> &JurvanDraftImage::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanDraftImage>;
+    static const Keys keys{
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("localImagePath"), [](const JurvanDraftImage &image) { return image.m_localImagePath; },
+            [](JurvanDraftImage &image, const QString &name) { image.setLocalImagePath(name); }),
+        Keys::string(QStringLiteral("imageId"), &JurvanDraftImage::imageId),
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("assetURL"),
+            [](const JurvanDraftImage &image) {
+                return image.m_assetURL.isEmpty() ? QString() : image.m_assetURL.toString();
+            },
+            [](JurvanDraftImage &image, const QString &asset) {
+                image.m_assetURL = asset.isNull() ? QUrl() : QUrl(asset);
+            }),
+    };
+    return keys;
+}
+
 void JurvanDraftImage::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("localImagePath"), m_localImagePath);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("assetURL"), m_assetURL.isEmpty() ? QString() : m_assetURL.toString());
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanDraftImage::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    setLocalImagePath(coder.decodeString(QStringLiteral("localImagePath")));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    const QString asset = coder.decodeString(QStringLiteral("assetURL"));
-    m_assetURL = asset.isNull() ? QUrl() : QUrl(asset);
+    archiveKeys().decode(*this, coder);
 }

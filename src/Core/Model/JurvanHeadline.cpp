@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordDescription.h"
@@ -103,20 +104,25 @@ QString JurvanHeadline::description() const
         .arg(codingClassName(), RecordDescription::address(this), text(itemId), text(ad), text(title));
 }
 
+const ArchiveKeys<JurvanHeadline> &JurvanHeadline::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanHeadline>;
+    static const Keys keys{
+        Keys::string(imageIdKey, &JurvanHeadline::imageId),
+        Keys::string(itemIdKey, &JurvanHeadline::itemId),
+        Keys::string(titleKey, &JurvanHeadline::title),
+        Keys::object(articleKey, &JurvanHeadline::article),
+        Keys::string(adKey, &JurvanHeadline::ad),
+    };
+    return keys;
+}
+
 void JurvanHeadline::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(imageIdKey, imageId);
-    coder.encodeString(itemIdKey, itemId);
-    coder.encodeString(titleKey, title);
-    coder.encodeObject(articleKey, article);
-    coder.encodeString(adKey, ad);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanHeadline::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    imageId = coder.decodeString(imageIdKey);
-    itemId = coder.decodeString(itemIdKey);
-    title = coder.decodeString(titleKey);
-    article = coder.decodeObject<JurvanArticle>(articleKey);
-    ad = coder.decodeString(adKey);
+    archiveKeys().decode(*this, coder);
 }

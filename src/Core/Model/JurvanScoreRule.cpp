@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanScoreRule.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
@@ -69,22 +70,28 @@ void JurvanScoreRule::setHasShownToast() const
     defaults.synchronize();
 }
 
+const ArchiveKeys<JurvanScoreRule> &JurvanScoreRule::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanScoreRule>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("text"), &JurvanScoreRule::text),
+        Keys::int32(QStringLiteral("score"), &JurvanScoreRule::score),
+        Keys::int32(QStringLiteral("expr"), &JurvanScoreRule::expr),
+        Keys::string(QStringLiteral("desc"), &JurvanScoreRule::desc),
+        Keys::string(QStringLiteral("message"), &JurvanScoreRule::message),
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("name"), [](const JurvanScoreRule &rule) { return rule.m_type; },
+            [](JurvanScoreRule &rule, const QString &type) { rule.setType(type); }),
+    };
+    return keys;
+}
+
 void JurvanScoreRule::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("text"), text);
-    coder.encodeInt32(QStringLiteral("score"), score);
-    coder.encodeInt32(QStringLiteral("expr"), expr);
-    coder.encodeString(QStringLiteral("desc"), desc);
-    coder.encodeString(QStringLiteral("message"), message);
-    coder.encodeString(QStringLiteral("name"), m_type);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanScoreRule::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    text = coder.decodeString(QStringLiteral("text"));
-    score = coder.decodeInt32(QStringLiteral("score"));
-    expr = coder.decodeInt32(QStringLiteral("expr"));
-    desc = coder.decodeString(QStringLiteral("desc"));
-    message = coder.decodeString(QStringLiteral("message"));
-    setType(coder.decodeString(QStringLiteral("name")));
+    archiveKeys().decode(*this, coder);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/Money.h"
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
@@ -96,6 +97,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanShop> &archiveKeys();
     void readColumn(const RecordReader &reader);
     void readParams(const RecordReader &reader);
     void readStats(const RecordReader &reader);
