@@ -47,11 +47,11 @@ TEST_P(StatusBarStyleTest, FollowsTheConfiguredTheme)
 {
     WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();
     const QString previous = configuration.theme();
-    configuration.setTheme(GetParam().theme);
+    configuration.settings().theme = GetParam().theme;
     window.setStatusBarStyle(pf::StatusBarView::Style::Default);
     System::decideStatusBarStyleForIos7Later();
     EXPECT_EQ(window.statusBarStyle(), GetParam().style);
-    configuration.setTheme(previous);
+    configuration.settings().theme = previous;
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, StatusBarStyleTest,

@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         pf::OverlayDialog::dismissAllAsCancelled();
-        WelmAppInfoManager::defaultManager().setLoginType(previousLoginType);
+        WelmAppInfoManager::defaultManager().settings().loginType = previousLoginType;
         JurvanAppStatus::sharedInstance().setIsVipNow(false);
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         uitest::settle();
@@ -61,7 +61,7 @@ protected:
 
 TEST_P(SignInGateTest, LetsSignedInUsersAndUnderALoginTypeVipDevicesGoOn)
 {
-    WelmAppInfoManager::defaultManager().setLoginType(GetParam().loginType);
+    WelmAppInfoManager::defaultManager().settings().loginType = GetParam().loginType;
     JurvanAppStatus::sharedInstance().setIsVipNow(GetParam().vip);
     if (GetParam().who != Who::Nobody) {
         auto user = std::make_shared<JurvanUser>();
