@@ -54,8 +54,22 @@ const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
 const ThemedColor skinD = ThemedColor::skin(QStringLiteral("d"));
 const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
 const ThemedColor skinF = ThemedColor::skin(QStringLiteral("f"));
+
 const ThemedColor dateRed = ThemedColor::fixed(255, 58, 47);
 const ThemedColor countBlue = ThemedColor::fixed(0, 121, 255);
+
+// The words a claimed copy shows in each of the server's states.
+struct StatusWords
+{
+    CouponStatus status;
+    ColoredText text;
+};
+
+const StatusWords userStatusWords[] = {
+    {CouponStatus::Unused, {QStringLiteral("未使用"), skinF}},
+    {CouponStatus::Used, {QStringLiteral("已使用"), skinB}},
+    {CouponStatus::Expired, {QStringLiteral("已过期"), skinB}},
+};
 
 QDateTime wholeSecondsIfNumber(const RecordReader &reader, const QString &key)
 {
@@ -142,7 +156,7 @@ void JurvanCoupon::readShop(const RecordReader &reader)
 void JurvanCoupon::applyExpiry()
 {
     // Still unused through the whole of its last day, by the calendar of the platform's region.
-    if (status != 0 || !toDate.isValid())
+    if (CouponStatus(status) != CouponStatus::Unused || !toDate.isValid())
         return;
     const QDateTime endOfLastDay = toDate.toTimeZone(QTimeZone("Asia/Shanghai")).addDays(1);
     if (pf::Clock::now() >= endOfLastDay)
@@ -187,22 +201,18 @@ ColoredLine JurvanCoupon::countAttributedStringWithPrefix(bool withPrefix) const
 
 std::optional<ColoredText> JurvanCoupon::attributedStringOfUserStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return ColoredText{QStringLiteral("未使用"), skinF};
-    case 1:
-        return ColoredText{QStringLiteral("已使用"), skinB};
-    case 2:
-        return ColoredText{QStringLiteral("已过期"), skinB};
-    default:
-        return std::nullopt;
+    for (const StatusWords &words : userStatusWords) {
+        if (words.status == CouponStatus(status))
+            return words.text;
     }
+    return std::nullopt;
 }
 
 std::optional<ColoredText> JurvanCoupon::attributedStringOfShopStatus(qint64 status)
 {
-    if (status == 2 || status == expiredStatus)
-        return ColoredText{QStringLiteral("已过期"), skinB};
+    // The shop also sees a copy past its last day as expired.
+    if (CouponStatus(status) == CouponStatus::PastLastDay)
+        return attributedStringOfUserStatus(qint64(CouponStatus::Expired));
     return attributedStringOfUserStatus(status);
 }
 
