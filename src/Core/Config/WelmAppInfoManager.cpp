@@ -1,11 +1,11 @@
 #include "Core/Config/WelmAppInfoManager.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Config/AppInfoMerge.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmPortalInfoManager.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ContextGuard.h"
 #include "Platform/Foundation/MainQueue.h"

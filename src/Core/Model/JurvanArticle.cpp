@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"

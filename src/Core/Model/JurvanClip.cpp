@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Core/Model/ArchiveKeys.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Context/AppContext.h"
+#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"

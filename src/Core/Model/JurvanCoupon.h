@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include "Core/Model/ArchiveKeysFwd.h"
-#include "Core/Model/CouponStatus.h"
 #include "Core/Model/ColoredText.h"
+#include "Core/Model/CouponStatus.h"
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 

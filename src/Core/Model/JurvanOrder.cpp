@@ -1,8 +1,8 @@
 #include "Core/Model/JurvanOrder.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/GroupInfo.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/OrderActor.h"

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanProduct.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -8,7 +9,6 @@
 #include "Core/Model/ProductRecommendInfo.h"
 #include "Core/Model/ProductReview.h"
 #include "Core/Model/SimpleShop.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"

@@ -4,9 +4,9 @@
 #include <QTextBoundaryFinder>
 
 #include "Core/Model/ArchiveKeys.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanFormField.h"

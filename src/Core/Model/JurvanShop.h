@@ -12,8 +12,8 @@
 #include <QVariantMap>
 
 #include "Core/Model/ArchiveKeysFwd.h"
-#include "Core/Model/Money.h"
 #include "Core/Model/JurvanSharableEntity.h"
+#include "Core/Model/Money.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanClipTag;

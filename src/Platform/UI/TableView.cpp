@@ -1,9 +1,9 @@
 #include "Platform/UI/TableView.h"
 
 #include "Platform/UI/Screen.h"
+#include "Platform/UI/TableUpdateMapping.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableUpdateMapping.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewAnimation.h"
 
