@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/Registration/VerificationCodeViewController.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextField.h"

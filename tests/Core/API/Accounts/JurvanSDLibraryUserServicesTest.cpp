@@ -92,7 +92,7 @@ TEST_F(JurvanSDLibraryUserServicesTest, ARefusedRefreshChangesNothing)
 TEST_F(JurvanSDLibraryUserServicesTest, UnbindingAnswersWithTheRefreshThatFollowsAndClearsConversations)
 {
     signIn(QStringLiteral("aming"));
-    WelmAppInfoManager::defaultManager().setLoginType(1);
+    WelmAppInfoManager::defaultManager().settings().loginType = 1;
     const QString conversations = JurvanSDLibrary::filePathForArchivedObject(JurvanArchiveFolders::Publics);
     QFile message(QDir(conversations).filePath(QStringLiteral("9001")));
     ASSERT_TRUE(message.open(QIODevice::WriteOnly));

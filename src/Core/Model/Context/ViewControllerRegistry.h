@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 
 // Screen class name -> factory. The screen layer registers its screens at start-up, so records
 // and routing rules name screens without including them. GUI thread only.

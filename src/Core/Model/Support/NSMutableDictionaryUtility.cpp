@@ -1,4 +1,4 @@
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 void NSMutableDictionaryUtility::safeSetObject(QVariantMap &map, const QVariant &value,
                                                const QString &key)

@@ -1,4 +1,4 @@
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/RecordReader.h"

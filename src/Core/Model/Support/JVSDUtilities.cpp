@@ -1,4 +1,4 @@
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/DateFormatter.h"
@@ -120,7 +120,7 @@ bool JVSDUtilities::isValidInput(const QString &input, const JurvanFormField &fi
 
 bool JVSDUtilities::isAnonymouseUser()
 {
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
     return !user || user->isAnoymous;
 }
 

@@ -1,4 +1,4 @@
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "Core/Utilities/NSDictionaryExtensions.h"
+#include "Core/Model/Support/NSDictionaryExtensions.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 
