@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/Error.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
-#include "UICommon/Input/JVSDTextViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 
@@ -34,8 +33,7 @@ class TapGestureRecognizer;
 // by phone, the coupon gate and the binding after a social sign-in are variants of it. Every step
 // of the SMS funnel is reported to the usage trace.
 class PhoneBindingViewController : public JurvanScrollViewController,
-                                   public JurvanRegistrationStepConfirmDetailViewDelegate,
-                                   public JVSDTextViewDelegate
+                                   public JurvanRegistrationStepConfirmDetailViewDelegate
 {
     Q_OBJECT
 
