@@ -14,6 +14,7 @@
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Hosts/WelmHostDiscovery.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/BuildSettings.h"
@@ -53,6 +54,14 @@ constexpr float kToastSeconds = 2;
 constexpr quint16 kImageCacheDays = 30;
 const QString kAppSwitcherNotification = QStringLiteral("JurvanAppSwitcherViewControllerDidSetAppIdNotification");
 const QString kRegionChooserClass = QStringLiteral("JurvanRegionsListViewController");
+
+// The stored configuration's "MAINNAVISTYLE" as the configuration reads it: "1" to "4", else 0.
+qint32 storedNaviStyle(const QVariantMap &stored)
+{
+    static const QStringList styles = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("4")};
+    return qint32(styles.indexOf(stored.value(QStringLiteral("MAINNAVISTYLE")).toString()) + 1);
+}
 
 void withDraftQueue(void (DraftUploadQueueHooks::*step)())
 {
@@ -189,6 +198,11 @@ void JurvanAppDelegateBase::loadDrafts()
 void JurvanAppDelegateBase::loadCachedColumns()
 {
     CachedColumns::load();
+    fallBackToDrawerWithoutTabs();
+}
+
+void JurvanAppDelegateBase::fallBackToDrawerWithoutTabs()
+{
     WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();
     if (configuration.naviStyle() == RootInterfaceBuilder::TabBar
         && JurvanAppStatus::sharedInstance().userTabColumns.isEmpty())
@@ -310,11 +324,29 @@ void JurvanAppDelegateBase::startupHandled(const StartupReply &reply)
         showStartupFailure(reply);
         return;
     }
+    adoptStoredNaviStyle(reply.columns);
     fetchPaymentChannels();
     JurvanAppStatus::sharedInstance().loadAllDrafts();
     ConfigurationDefaults::applyTheme();
     JVSDUtilitiesSystem::decideStatusBarStyleForIos7Later();
     AppVersionCheck::offerUpdate(reply.version);
+}
+
+// The launch falls back to the drawer while there are no tab columns, and the server's style
+// reaches only the stored configuration; once the start-up has brought the columns the root is
+// rebuilt in the stored style, so a first run looks like every later one.
+void JurvanAppDelegateBase::adoptStoredNaviStyle(const QJsonValue &columns)
+{
+    const auto stored = WelmAppInfoManager::appInfoPlistFromCache();
+    WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();
+    if (!stored || columns.isUndefined())
+        return;
+    const qint32 style = storedNaviStyle(*stored);
+    if (style == configuration.naviStyle())
+        return;
+    configuration.setNaviStyle(style);
+    JurvanSDLibraryColumns::clipsWithColumnsData(columns, false);
+    fallBackToDrawerWithoutTabs();
 }
 
 void JurvanAppDelegateBase::showStartupFailure(const StartupReply &reply)

@@ -114,6 +114,8 @@ private:
     void registerPlatforms();
     void loadDrafts();
     void loadCachedColumns();
+    void fallBackToDrawerWithoutTabs();
+    void adoptStoredNaviStyle(const QJsonValue &columns);
     void installRootStack();
     void startDraftQueue();
     void showSplash();

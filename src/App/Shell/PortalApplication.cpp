@@ -12,6 +12,7 @@
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Window.h"
 #include "PlatformWeb/WebEngineSetup.h"
 
@@ -114,6 +115,7 @@ bool PortalApplication::prepareResources(const AppOptions &options)
         return false;
     }
     MainBundle::setResourceFolder(QDir(folder).absolutePath());
+    pf::ImageCatalog::shared().setSearchFolders({QDir(folder).absolutePath()});
     readBundleInfo();
     return true;
 }

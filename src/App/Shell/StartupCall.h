@@ -34,6 +34,7 @@ public:
 private:
     void finish(const StartupReply &reply, const StartupStore::BuildInfoHandler &didGetBuildInfo,
                 const Handled &handled);
+    void complete(const StartupReply &reply, const Handled &handled);
 
     std::shared_ptr<WelmRequestOperation> m_operation;
     quint64 m_generation = 0;
