@@ -15,6 +15,7 @@ const ValueOption valueOptions[] = {
     {"--data-root", &AppOptions::dataRoot},
     {"--resources", &AppOptions::resources},
     {"--screenshot", &AppOptions::screenshot},
+    {"--push-socket", &AppOptions::pushSocket},
 };
 
 // "--name value" or "--name=value"; answers whether the argument was this option.
@@ -89,5 +90,8 @@ QString AppOptions::helpText()
         "  --screenshot FILE    write the first screen to FILE (PNG) once the start-up is over,\n"
         "                       then quit\n"
         "  --launch-trace       print the time of each launch step and of the first frame\n"
+        "  --push-socket NAME   take push payloads on the local socket NAME, one JSON object a\n"
+        "                       line (\"open \" before it: the user opened it), as there is no\n"
+        "                       push service here\n"
         "  -h, --help           show this text\n");
 }

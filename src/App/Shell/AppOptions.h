@@ -13,6 +13,7 @@ struct AppOptions
     QString dataRoot; // empty: the per-user folder
     QString resources; // empty: the resources installed beside the program
     QString screenshot; // empty: no picture, the app runs until its window closes
+    QString pushSocket; // empty: no local socket for a developer's push payloads
     bool launchTrace = false;
     bool helpRequested = false;
     QString error; // not empty when the command line is wrong

@@ -85,6 +85,8 @@ int PortalApplication::run(int argc, char **argv)
 
     std::unique_ptr<JurvanAppDelegateBase> delegate = makeDelegate(ApplicationMode::choose());
     ApplicationLifecycle lifecycle(*delegate);
+    if (!options.pushSocket.isEmpty() && !delegate->pushService().listen(options.pushSocket))
+        QTextStream(stderr) << "portal-app: cannot listen on the push socket " << options.pushSocket << Qt::endl;
     delegate->didFinishLaunching();
     FirstFrameWatch firstFrame(delegate->window(), [&delegate, &options] {
         delegate->launchTrace().markFirstFrame();

@@ -2,6 +2,7 @@
 
 #include "App/Shell/CachedColumns.h"
 #include "Core/Model/JurvanDraft.h"
+#include "Platform/Foundation/UserDefaults.h"
 
 #include <QFileInfo>
 

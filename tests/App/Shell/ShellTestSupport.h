@@ -3,16 +3,14 @@
 #include "App/Shell/AppDelegate.h"
 #include "App/Shell/ApplicationMode.h"
 #include "App/Shell/ServerHosts.h"
+#include "App/Shell/ShutdownFlush.h"
 #include "App/Shell/UpdateTasks.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
-#include "Core/Config/SecretStore.h"
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "support/LocalServer.h"
@@ -39,6 +37,8 @@ protected:
         pf::AnimationDriver::setCompletesImmediately(true);
         ApplicationMode::choose();
         WelmAppInfoManager::defaultManager().reloadWelmAppInfo();
+        // A new process starts with nothing in memory.
+        JurvanAppStatus::sharedInstance().clearStatus();
         ServerHosts::useServer(server.host());
         for (const QString &name : {Notification_StartupFeedCompleted, JurvanAppDelegateDidFinishStartupNotification,
                                     JurvanAppDelegateDidFailedStartupNotification})
@@ -72,18 +72,10 @@ protected:
         if (!delegate)
             return;
         delegate->willTerminate();
+        ShutdownFlush::waitForWrites();
         UpdateTasks::removeAllTasks();
         delegate.reset();
         processEventsFor(10);
-        settle();
-    }
-    static void settle()
-    {
-        JurvanAppStatus::sharedInstance().saveAllDrafts();
-        pf::ArchiveWriteQueue::waitForDone();
-        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
-        SecretStore::shared().waitForPendingSaves();
-        WelmAppInfoManager::defaultManager().waitForPendingWrites();
     }
     qsizetype outcomeCount() const
     {
