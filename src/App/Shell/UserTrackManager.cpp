@@ -51,11 +51,12 @@ void UserTrackManager::flush()
 void UserTrackManager::batchAnswered(const QStringList &batch, bool taken)
 {
     m_sending = false;
+    // A batch not taken is tried again a minute later, not at once: the server may be away for a
+    // while. One taken ends that.
+    m_backingOff = !taken;
     if (!taken) {
-        // Tried again a minute later, not at once: the server may be away for a while.
         m_waiting = batch + m_waiting;
         keepWithinLimit();
-        m_backingOff = true;
     }
     if (taken && m_waiting.size() >= BatchSize)
         flush();
