@@ -141,7 +141,7 @@ int main(int argc, char **argv)
     bool callSeen = false;
     for (const QString &name : sample.order) {
         const double ms = sample.steps.value(name);
-        out << "  " << name.leftJustified(26) << ms << "  " << (total > 0 ? 100 * ms / total : 0) << "%\n";
+        out << "  " << name.leftJustified(30) << ms << "  " << (total > 0 ? 100 * ms / total : 0) << "%\n";
         if (name == QLatin1String("startup-call"))
             callSeen = true;
         else if (!callSeen)
