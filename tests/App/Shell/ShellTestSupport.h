@@ -57,14 +57,17 @@ protected:
     }
 
     // Launches a delegate and waits until its start-up call has ended, either way.
-    AppDelegate &launch()
+    template <class Delegate = AppDelegate>
+    Delegate &launch()
     {
         const qsizetype outcomes = outcomeCount();
-        delegate = std::make_unique<AppDelegate>();
+        auto made = std::make_unique<Delegate>();
+        Delegate &launched = *made;
+        delegate = std::move(made);
         delegate->didFinishLaunching();
         EXPECT_TRUE(waitUntil([&] { return outcomeCount() > outcomes; }));
         processEventsFor(10);
-        return *delegate;
+        return launched;
     }
     // As the process ends: the delegate's end, its queued writes on disk, the update tasks gone.
     void stop()
@@ -85,7 +88,7 @@ protected:
 
     TempDataRoot dataRoot;
     LocalServer server;
-    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<JurvanAppDelegateBase> delegate;
     QStringList posted;
 
 private:
