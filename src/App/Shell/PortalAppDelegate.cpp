@@ -26,7 +26,7 @@ void PortalAppDelegate::getPortalStartupInfo()
                 return;
             portal->updateInfo(buildParam);
             portal->reloadInfo();
-            JurvanAppStatus::sharedInstance().buildQRImageId = portal->qrImage();
+            JurvanAppStatus::sharedInstance().buildQRImageId = portal->settings().qrImage;
         });
 }
 
@@ -34,7 +34,7 @@ void PortalAppDelegate::didGetBuildInfo(const QJsonValue &buildParam, const QStr
 {
     WelmAppInfoManager::defaultManager().syncUpdateAppInfo(buildParam);
     if (const WelmPortalInfoManager *portal = WelmPortalInfoManager::defaultManager())
-        JurvanAppStatus::sharedInstance().buildQRImageId = portal->qrImage();
+        JurvanAppStatus::sharedInstance().buildQRImageId = portal->settings().qrImage;
 }
 
 std::unique_ptr<pf::ViewController> PortalAppDelegate::screenInsteadOfRoot()
