@@ -1,0 +1,18 @@
+#include "ViewControllers/Feed/FeedContentControllers.h"
+
+#include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/ImageFlowViewController.h"
+
+std::unique_ptr<pf::ViewController> FeedContentControllers::make(int layoutType)
+{
+    if (layoutType & FeedsViewController::ImageFlowLayout)
+        return std::make_unique<ImageFlowViewController>();
+    return nullptr;
+}
+
+bool FeedContentControllers::fits(const pf::ViewController *controller, int layoutType)
+{
+    if (layoutType & FeedsViewController::ImageFlowLayout)
+        return qobject_cast<const ImageFlowViewController *>(controller) != nullptr;
+    return false;
+}
