@@ -5,6 +5,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/WelmURLError.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -193,9 +194,18 @@ std::optional<FeedPageLoader::ArticleList> FeedPageLoader::localArticleOfClip()
     return JurvanSDLibraryLegacyFeeds::getLocalClipArticlesWithClipId(clipId);
 }
 
+// A request this screen cancelled (replaced by a newer one, or left behind) has nothing to say.
+bool FeedPageLoader::wasCancelled(const QVariantMap &reply)
+{
+    const QVariant error = reply.value(FeedReply::ErrorKey);
+    return error.userType() == qMetaTypeId<pf::Error>() && WelmURLError::isCancellation(error.value<pf::Error>());
+}
+
 void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
 {
     m_screen.restoreRefreshButton();
+    if (wasCancelled(reply))
+        return;
     pf::View *view = m_screen.viewIfLoaded();
     if (!JVSDUtilitiesSystem::isExistedTopsideWindow(view))
         return;
@@ -216,6 +226,8 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
         JVSDUtilitiesToast::showToastInView(view, failureText(reply), FeedsViewController::kToastSeconds,
                                             JVSDUtilitiesToast::kGravityTop);
     }
+    // With data (its own, or the device copy in its place) the reply reaches the content
+    // controller as a success.
     QVariantMap amended = reply;
     if (!amended.contains(FeedReply::DataKey)) {
         std::optional<ArticleList> copy;
@@ -223,11 +235,11 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
             copy = JurvanSDLibraryLegacyFeeds::getLocalUserArticles();
         else if (m_screen.sourceType() == FeedsViewController::ColumnFeed)
             copy = localArticleOfClip();
-        if (copy) {
-            amended.remove(FeedReply::ErrorKey);
+        if (copy)
             amended.insert(FeedReply::DataKey, FeedReply::dataValue(*copy));
-        }
     }
+    if (amended.contains(FeedReply::DataKey))
+        amended.remove(FeedReply::ErrorKey);
     if (auto *content = m_screen.contentController())
         content->feedsViewControllerDidRefreshData(&m_screen, amended);
 }
@@ -299,6 +311,8 @@ void FeedPageLoader::requestColumnNextPage()
 
 void FeedPageLoader::getMoreUserArticlesCallback(const QVariantMap &reply)
 {
+    if (wasCancelled(reply))
+        return;
     if (auto *content = m_screen.contentController())
         content->feedsViewControllerDidGetMore(&m_screen, reply);
 }

@@ -74,6 +74,7 @@ private:
     // The toast to show for a failed first page; empty for a success.
     QString failureText(const QVariantMap &reply) const;
     void takeTagNext(const QVariantMap &reply);
+    static bool wasCancelled(const QVariantMap &reply);
 
     FeedsViewController &m_screen;
     QString m_tagNext;
