@@ -1,6 +1,8 @@
 #include "ViewControllers/Feed/FeedGeometry.h"
 
+#include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/View.h"
+
 
 #include <cmath>
 
@@ -23,4 +25,11 @@ qreal FeedGeometry::wholePart(qreal value)
 qreal FeedGeometry::roundPoint(qreal value)
 {
     return std::round(float(value));
+}
+
+qreal FeedGeometry::linesCap(const QFont &font, int lines, qreal phoneCap)
+{
+    // One line as the measuring lays it out (leading included), with half a point of room.
+    const qreal line = NSStringMySizeWithFont::mySizeWithFont(QStringLiteral("测"), font, QSizeF(1000, 1000)).height();
+    return qMax(phoneCap, lines * line + 0.5);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 
 namespace pf {
@@ -21,4 +22,7 @@ public:
     static qreal wholePart(qreal value);
     // Rounded to the nearest whole number, halves away from zero, in single precision.
     static qreal roundPoint(qreal value);
+    // A height cap of that many lines: the phone's cap, raised to the lines of the font (the CJK
+    // font's lines are taller than the phone's, and a two-line cap must still hold two lines).
+    static qreal linesCap(const QFont &font, int lines, qreal phoneCap);
 };

@@ -51,8 +51,9 @@ qreal JurvanFeedForumTableViewCell::titleHeight(const QString &title, qreal widt
 {
     if (title.isEmpty())
         return 0;
-    return FeedGeometry::ceilPoint(
-        NSStringMySizeWithFont::mySizeWithFont(title, pf::Font::system(kTitleFontSize), QSizeF(width, kTitleCap)).height());
+    const QFont font = pf::Font::system(kTitleFontSize);
+    const qreal cap = FeedGeometry::linesCap(font, 2, kTitleCap);
+    return FeedGeometry::ceilPoint(NSStringMySizeWithFont::mySizeWithFont(title, font, QSizeF(width, cap)).height());
 }
 
 qreal JurvanFeedForumTableViewCell::heightWithTitle(const QString &title, qreal width, const QMarginsF &textInset,

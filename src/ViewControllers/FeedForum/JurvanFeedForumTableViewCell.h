@@ -11,7 +11,7 @@ class ImageView;
 class Label;
 } // namespace pf
 
-// The post row of the feed-style forum: the title (15, "a", at most 39 points), an optional
+// The post row of the feed-style forum: the title (15, "a", two lines at most), an optional
 // 50 x 50 thumbnail at the left with a picture-count badge over its bottom, the author row at the
 // bottom of the content and a hairline under the row. The class operation measures the row.
 class JurvanFeedForumTableViewCell : public pf::TableViewCell
@@ -45,7 +45,7 @@ protected:
     void layoutSubviews() override;
     // The content rectangle: the content view's bounds less the text inset.
     QRectF contentRect() const;
-    // The title's height at the width, capped at 39, raised to a whole point.
+    // The title's height at the width, two lines at most, raised to a whole point.
     static qreal titleHeight(const QString &title, qreal width);
 
 private:

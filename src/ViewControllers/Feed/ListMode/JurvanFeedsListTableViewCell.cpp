@@ -15,10 +15,12 @@
 
 namespace {
 
-qreal cappedHeight(const QString &text, const QFont &font, qreal width, qreal cap)
+// Two lines at most.
+qreal cappedHeight(const QString &text, const QFont &font, qreal width, qreal phoneCap)
 {
     if (text.isEmpty())
         return 0;
+    const qreal cap = FeedGeometry::linesCap(font, 2, phoneCap);
     return FeedGeometry::ceilPoint(NSStringMySizeWithFont::mySizeWithFont(text, font, QSizeF(width, cap)).height());
 }
 

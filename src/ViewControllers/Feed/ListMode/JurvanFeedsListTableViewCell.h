@@ -17,8 +17,8 @@ class ImageView;
 class Label;
 } // namespace pf
 
-// The base of the list rows: the title (bold 15.5, "a", at most 37 points: two lines), the time
-// row (14 high) and the editor's note (12, "b", at most 29 points), stacked in the content frame
+// The base of the list rows: the title (bold 15.5, "a", two lines at most), the time row (14 high)
+// and the editor's note (12, "b", two lines at most), stacked in the content frame
 // (the bounds less the content inset); an image view that subclasses place. A long press posts
 // "FeedsContentViewPerformDeleteNotification" with the row's article. Heights come from class
 // operations that measure with the same fonts, widths and caps as the layout.
@@ -28,6 +28,7 @@ class JurvanFeedsListTableViewCell : public pf::TableViewCell
 
 public:
     static constexpr qreal kTitleFontSize = 15.5;
+    // The phone's two-line caps; taller lines of the font raise them (FeedGeometry::linesCap).
     static constexpr qreal kTitleCap = 37;
     static constexpr qreal kNoteFontSize = 12;
     static constexpr qreal kNoteCap = 29;
@@ -40,9 +41,9 @@ public:
     static QMarginsF defaultContentInset() { return QMarginsF(10, 10, 10, 10); }
     static QFont titleFont();
     static QFont noteFont();
-    // The title's height at the width, capped at two lines, raised to a whole point; 0 without text.
+    // The title's height at the width, two lines at most, raised to a whole point; 0 without text.
     static qreal titleHeight(const QString &title, qreal width);
-    // The note's height the same way, capped at 29.
+    // The note's height the same way.
     static qreal noteHeight(const QString &note, qreal width);
     // The content width of a row as wide as the application frame.
     static qreal contentWidth(const QMarginsF &inset);
