@@ -10,6 +10,8 @@
 #include "Platform/Foundation/UserDefaults.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
 
+#include <utility>
+
 namespace {
 
 pf::SerialQueue &historyQueue()
@@ -82,6 +84,9 @@ void ColumnSearchBarHistoryHelper::addHistory(const QString &text)
         return;
     m_data.removeAll(text);
     m_data.prepend(text);
+    // A search made before the stored list arrived goes in front of it when it does.
+    if (!m_isDataLoaded)
+        m_earlyAdditions.append(text);
 }
 
 void ColumnSearchBarHistoryHelper::removeHistory(const QVariant &entry)
@@ -116,6 +121,7 @@ void ColumnSearchBarHistoryHelper::cleanupData()
 void ColumnSearchBarHistoryHelper::asyncReloadData()
 {
     m_isDataLoaded = false;
+    m_earlyAdditions.clear();
     m_key = userDefaultsKey();
     const QString key = m_key;
     const quint64 generation = ++m_loadGeneration;
@@ -127,6 +133,9 @@ void ColumnSearchBarHistoryHelper::asyncReloadData()
                 return;
             self->m_data = stored;
             self->m_isDataLoaded = true;
+            const QStringList early = std::exchange(self->m_earlyAdditions, {});
+            for (const QString &text : early)
+                self->addHistory(text);
             if (self->m_delegate)
                 self->m_delegate->historyHelperDidLoadData(self);
         });

@@ -64,6 +64,7 @@ private:
 
     bool m_isDataLoaded = false;
     QStringList m_data;
+    QStringList m_earlyAdditions;
     QString m_key;
     // Bumped by every load, so that an older load's answer is dropped.
     quint64 m_loadGeneration = 0;
