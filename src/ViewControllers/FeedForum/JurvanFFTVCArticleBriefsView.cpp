@@ -61,7 +61,7 @@ JurvanFFTVCArticleBriefsView::JurvanFFTVCArticleBriefsView(const QRectF &frame, 
       m_detailTextLabel(smallLabel(this)),
       m_commentCountLabel(smallLabel(this)),
       m_commentIconImageView(new pf::ImageView(
-          UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_comment_feedForum")), m_commentCountLabel))
+          UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_comment_feedForum")), this))
 {
     setClipsToBounds(true);
     m_ringView->setBackgroundColor(FeedSkin::color(QStringLiteral("k")));
@@ -122,7 +122,8 @@ void JurvanFFTVCArticleBriefsView::layoutSubviews()
     const QRectF countFrame(w - count, 0, count, h);
     if (m_commentCountLabel->frame() != countFrame) {
         m_commentCountLabel->setFrame(countFrame);
-        m_commentIconImageView->setFrame(QRectF(-16, (h - kIconHeight) / 2 + 1, kIconWidth, kIconHeight));
+        // Beside the count rather than inside it: a view here cannot draw outside itself.
+        m_commentIconImageView->setFrame(QRectF(countFrame.x() - 16, (h - kIconHeight) / 2 + 1, kIconWidth, kIconHeight));
     }
     const qreal free = w - kAvatar - kGap - count - kGap - kIconWidth - kTimeRightGap;
     qreal timeWidth = 0;

@@ -16,7 +16,8 @@ class Label;
 
 // The one-line author row of a post, 13 points high: a round avatar and the author's name (a tap
 // area), the relative time, a comment icon and the comment count at the right edge (another tap
-// area). Touches outside the two areas go to the row behind.
+// area). Touches outside the two areas go to the row behind. The icon stands beside the count
+// label, 4 points left of it.
 class JurvanFFTVCArticleBriefsView : public pf::View
 {
     Q_OBJECT

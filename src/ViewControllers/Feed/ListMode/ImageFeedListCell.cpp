@@ -27,6 +27,7 @@ constexpr qreal kTitleFontSize = 14;
 constexpr qreal kTitleLineSpacing = 5;
 constexpr qreal kSmallFontSize = 12;
 constexpr qreal kTimeRowHeight = 14;
+constexpr qreal kBorder = 1;
 const QColor kGrey = QColor(0xCC, 0xCC, 0xCC);
 const QSizeF kNameBox(200, 20);
 const QSizeF kNoteBox(260, 20);
@@ -94,7 +95,7 @@ ImageFeedListCell::ImageFeedListCell(const QString &reuseIdentifier, QWidget *pa
     setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
     setSelectionStyle(SelectionStyle::None);
     m_bgView->setBackgroundColor(Qt::white);
-    m_bgView->setBorderWidth(1);
+    m_bgView->setBorderWidth(kBorder);
     m_bgView->setBorderColor(kGrey);
     m_articleImageView->setUserInteractionEnabled(true);
     m_imageCountLabel->setFrame(QRectF(244, 125, 40, 20));
@@ -187,7 +188,9 @@ qreal ImageFeedListCell::layoutNote(qreal separatorY)
                                  FeedGeometry::wholePart(quoted.height())));
     const qreal noteBottom = FeedGeometry::wholePart(m_noteLabel->frame().bottom());
     const qreal height = noteBottom + 15;
-    m_noteBackground->setFrame(QRectF(0, separatorY + 1, kCardWidth, height));
+    // Inside the card's border: the phone draws a border over the card's content, here it lies
+    // under it.
+    m_noteBackground->setFrame(QRectF(kBorder, separatorY + 1, kCardWidth - 2 * kBorder, height - kBorder));
     return height;
 }
 

@@ -43,7 +43,7 @@ void JurvanFLSingleImageTableViewCell::layoutSubviewsLeft()
     const QRectF image(content.topLeft(), kLeftImageSize);
     placeImage(image);
     const qreal textX = image.right() + kImageGap;
-    layoutTitle(textX, image.top(), content.width() - image.right() - kImageGap);
+    layoutTitle(textX, image.top(), content.width() - image.right() - kImageGap, true);
     FeedGeometry::setFrame(timeView(), bounds().height() > 0
                                            ? QRectF(textX, image.bottom() - kTimeRowHeight,
                                                     content.width() - image.width() - kImageGap, kTimeRowHeight)
@@ -56,7 +56,7 @@ void JurvanFLSingleImageTableViewCell::layoutSubviewsRight()
     const QRectF image(content.right() - kRightImageSize.width(), content.y(), kRightImageSize.width(),
                        kRightImageSize.height());
     placeImage(image);
-    layoutTitle(content.x(), image.top() - 2.5, content.width() - image.width() - kImageGap);
+    layoutTitle(content.x(), image.top() - 2.5, content.width() - image.width() - kImageGap, true);
     if (bounds().height() > 0) {
         const QSizeF row = timeView()->sizeThatFits(QSizeF(timeView()->frame().width(), 0));
         FeedGeometry::setFrame(timeView(), QRectF(content.x(), image.bottom() - row.height() + 2.5, row.width(), row.height()));

@@ -15,12 +15,13 @@
 
 namespace {
 
-// Two lines at most.
-qreal cappedHeight(const QString &text, const QFont &font, qreal width, qreal phoneCap)
+// Two lines at most where the row grows with its text; beside a picture the phone's cap alone,
+// so that the title never runs into the time row under it.
+qreal cappedHeight(const QString &text, const QFont &font, qreal width, qreal phoneCap, bool besidePicture = false)
 {
     if (text.isEmpty())
         return 0;
-    const qreal cap = FeedGeometry::linesCap(font, 2, phoneCap);
+    const qreal cap = besidePicture ? phoneCap : FeedGeometry::linesCap(font, 2, phoneCap);
     return FeedGeometry::ceilPoint(NSStringMySizeWithFont::mySizeWithFont(text, font, QSizeF(width, cap)).height());
 }
 
@@ -63,6 +64,11 @@ qreal JurvanFeedsListTableViewCell::titleHeight(const QString &title, qreal widt
     return cappedHeight(title, titleFont(), width, kTitleCap);
 }
 
+qreal JurvanFeedsListTableViewCell::titleHeightBesidePicture(const QString &title, qreal width)
+{
+    return cappedHeight(title, titleFont(), width, kTitleCap, true);
+}
+
 qreal JurvanFeedsListTableViewCell::noteHeight(const QString &note, qreal width)
 {
     return cappedHeight(note, noteFont(), width, kNoteCap);
@@ -97,13 +103,14 @@ void JurvanFeedsListTableViewCell::layoutSubviews()
 }
 
 // Answers the title's bottom, or y when it has no text.
-qreal JurvanFeedsListTableViewCell::layoutTitle(qreal x, qreal y, qreal width)
+qreal JurvanFeedsListTableViewCell::layoutTitle(qreal x, qreal y, qreal width, bool besidePicture)
 {
     if (m_textLabel->text().isEmpty()) {
         FeedGeometry::setFrame(m_textLabel, QRectF());
         return y;
     }
-    const qreal height = titleHeight(m_textLabel->text(), width);
+    const qreal height = besidePicture ? titleHeightBesidePicture(m_textLabel->text(), width)
+                                       : titleHeight(m_textLabel->text(), width);
     FeedGeometry::setFrame(m_textLabel, QRectF(x, y, width, height));
     return y + height;
 }

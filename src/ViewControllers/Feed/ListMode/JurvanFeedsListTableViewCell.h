@@ -43,6 +43,8 @@ public:
     static QFont noteFont();
     // The title's height at the width, two lines at most, raised to a whole point; 0 without text.
     static qreal titleHeight(const QString &title, qreal width);
+    // Beside a picture, where the time row waits under the title: the phone's cap alone.
+    static qreal titleHeightBesidePicture(const QString &title, qreal width);
     // The note's height the same way.
     static qreal noteHeight(const QString &note, qreal width);
     // The content width of a row as wide as the application frame.
@@ -66,7 +68,7 @@ protected:
     bool bindArticle(std::shared_ptr<JurvanArticle> &slot, const std::shared_ptr<JurvanArticle> &article);
     void postDeleteRequest(pf::GestureRecognizer *recognizer);
     // Stacked layout pieces, each placing its view or giving it the zero rectangle.
-    qreal layoutTitle(qreal x, qreal y, qreal width);
+    qreal layoutTitle(qreal x, qreal y, qreal width, bool besidePicture = false);
     void layoutNote(qreal y);
 
 private:

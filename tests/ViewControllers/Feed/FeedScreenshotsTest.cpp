@@ -1,0 +1,195 @@
+#include "ViewControllers/Feed/FeedTestSupport.h"
+
+#include "Core/API/Archives/CodingList.h"
+#include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanClip.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/ViewRenderer.h"
+#include "UICommon/Search/JurvanSearchBar.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
+#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedReply.h"
+#include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/ImageFlowViewController.h"
+#include "ViewControllers/Feed/JVNavigationBarViewController.h"
+#include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLTextArticleTableViewCell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+using namespace feedtest;
+using ArticleList = FeedsViewControllerDelegate::ArticleList;
+
+// Rows of one kind of list cell in a plain table, as the list feed shows them.
+class RowsScreen : public pf::ViewController, public pf::TableViewDataSource, public pf::TableViewDelegate
+{
+public:
+    ArticleList articles;
+    bool imageRows = false;
+
+protected:
+    void loadView() override
+    {
+        auto *table = new pf::TableView(QRectF(0, 20, 320, 548));
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->setSeparatorInset(QMarginsF());
+        setView(table);
+    }
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(articles.size()); }
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
+    {
+        const JurvanArticle &article = *articles.at(path.row());
+        const QMarginsF inset = JurvanFeedsListTableViewCell::defaultContentInset();
+        if (imageRows)
+            return ImageFeedListCell::getCellHeight(article);
+        if (article.imageIds && article.imageIds->size() >= 3 && article.showType == 1)
+            return JurvanFLMIArticleTableViewCell::heightForArticle(article, inset);
+        if (!article.imageId.isEmpty())
+            return JurvanFLSIArticleTableViewCell::heightForArticle(article, 1, inset);
+        return JurvanFLTextArticleTableViewCell::heightForArticle(article, inset);
+    }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
+    {
+        const auto article = articles.at(path.row());
+        if (imageRows) {
+            auto *cell = new ImageFeedListCell;
+            cell->setArticle(article);
+            return cell;
+        }
+        if (article->imageIds && article->imageIds->size() >= 3 && article->showType == 1) {
+            auto *cell = new JurvanFLMIArticleTableViewCell(QStringLiteral("m"));
+            cell->setArticle(article);
+            return cell;
+        }
+        if (!article->imageId.isEmpty()) {
+            auto *cell = new JurvanFLSIArticleTableViewCell(QStringLiteral("s"));
+            cell->setArticle(article);
+            cell->setDirection(1);
+            return cell;
+        }
+        auto *cell = new JurvanFLTextArticleTableViewCell(QStringLiteral("t"));
+        cell->setArticle(article);
+        return cell;
+    }
+};
+
+class FeedScreenshotsTest : public FeedScreenTest
+{
+protected:
+    void writeShot(const QString &name)
+    {
+        uitest::settle();
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(folder);
+        EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("feeds-%1.png").arg(name))));
+    }
+    ArticleList firstPage(const QString &clipId)
+    {
+        ArticleList page;
+        bool done = false;
+        JurvanSDLibraryFeeds::getClipArticlesWithClip(clipId, QStringLiteral(""), [&](const QVariantMap &reply) {
+            page = FeedReply::articles(reply).value_or(ArticleList());
+            done = true;
+        });
+        waitUntil([&done] { return done; });
+        return page;
+    }
+    FeedsViewController *showColumn(const QString &clipId)
+    {
+        auto *feeds = new FeedsViewController;
+        feeds->setClip(column(clipId));
+        feeds->setClipHasNewData(true);
+        auto *container = new JVNavigationBarViewController(feeds);
+        container->setLeftNaviButtonType(JVNavigationBar::Back);
+        feeds->setNavigationBar(container->navigationBar());
+        showRoot(new JurvanNavigationController(container));
+        return feeds;
+    }
+    // Every picture on screen has arrived.
+    void waitForPictures() { processEventsFor(600); }
+};
+
+TEST_F(FeedScreenshotsTest, ListRowsOfEveryKind)
+{
+    auto *rows = new RowsScreen;
+    rows->articles = firstPage(QStringLiteral("110")) + firstPage(QStringLiteral("111")).mid(0, 4);
+    showRoot(new JurvanNavigationController(rows));
+    waitForPictures();
+    writeShot(QStringLiteral("list-rows"));
+}
+
+TEST_F(FeedScreenshotsTest, ImageRows)
+{
+    auto *rows = new RowsScreen;
+    rows->imageRows = true;
+    rows->articles = firstPage(QStringLiteral("109"));
+    showRoot(new JurvanNavigationController(rows));
+    waitForPictures();
+    writeShot(QStringLiteral("image-rows"));
+}
+
+TEST_F(FeedScreenshotsTest, Waterfall)
+{
+    FeedsViewController *feeds = showColumn(QStringLiteral("103"));
+    auto *flow = dynamic_cast<ImageFlowViewController *>(feeds->contentController());
+    ASSERT_TRUE(waitUntil([&] { return !flow->articles().isEmpty(); }));
+    waitForPictures();
+    writeShot(QStringLiteral("waterfall"));
+}
+
+TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
+{
+    FeedsViewController *feeds = showColumn(QStringLiteral("103"));
+    auto *flow = dynamic_cast<ImageFlowViewController *>(feeds->contentController());
+    ASSERT_TRUE(waitUntil([&] { return !flow->articles().isEmpty(); }));
+    FeedForumSearchBar *bar = flow->searchBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->historyHelper()->isDataLoaded(); }));
+    for (const QString &text : {QStringLiteral("夜市"), QStringLiteral("公交线路"), QStringLiteral("老街")})
+        bar->historyHelper()->addHistory(text);
+    {
+        uitest::ImmediateAnimations immediate;
+        bar->searchBarShouldBeginEditing(bar->searchBar());
+        bar->searchBarTextDidBeginEditing(bar->searchBar());
+        uitest::settle();
+    }
+    writeShot(QStringLiteral("column-search-history"));
+
+    bar->setText(QStringLiteral("探店"));
+    bar->searchBarSearchButtonClicked(bar->searchBar());
+    ASSERT_TRUE(waitUntil([&] { return bar->resultData().has_value(); }));
+    processEventsFor(400);
+    waitForPictures();
+    writeShot(QStringLiteral("column-search-results"));
+    ColumnSearchBarHistoryHelper::waitForPendingWork();
+}
+
+TEST_F(FeedScreenshotsTest, TheDeleteAlert)
+{
+    signIn(QStringLiteral("xiaobian"), QStringLiteral("2009"), 1);
+    FeedsViewController *feeds = showColumn(QStringLiteral("103"));
+    auto *flow = dynamic_cast<ImageFlowViewController *>(feeds->contentController());
+    ASSERT_TRUE(waitUntil([&] { return !flow->articles().isEmpty(); }));
+    waitForPictures();
+    {
+        uitest::ImmediateAnimations immediate;
+        pf::NotificationCenter::defaultCenter().post(FeedsViewController::DeleteNotification,
+                                                     QVariant::fromValue(pf::CodingPtr(flow->articles().first())));
+        uitest::settle();
+    }
+    ASSERT_TRUE(window().findChild<pf::AlertView *>());
+    writeShot(QStringLiteral("delete-alert"));
+}
+
+} // namespace
