@@ -30,6 +30,16 @@ void drawDeleteKey(QPainter &painter);
 void drawDropDownArrow(QPainter &painter);
 // The text bar's border, 31 × 37, stretched from its middle point.
 void drawCommentFieldBorder(QPainter &painter);
+// The picked-images grid's add cell, 60 × 60.
+void drawAddImageButton(QPainter &painter);
+// The link pills of article bodies, 50 × 24, stretched between their 25-point left and 17-point
+// right ends: a phone link and a web link.
+void drawPhoneLinkPill(QPainter &painter);
+void drawWebLinkPill(QPainter &painter);
+// The tile of the old section header's patterned band, 4 × 4.
+void drawSectionHeaderPattern(QPainter &painter);
+// The first-run picture of the start-up, a whole 320 × 568 screen.
+void drawLaunchSplash(QPainter &painter);
 
 // The feeds' pictures.
 // The navigation bar's refresh and contribute buttons, 39 × 44, in the bar's button colour.

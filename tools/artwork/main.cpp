@@ -221,6 +221,11 @@ int main(int argc, char **argv)
     const bool written = save(draw(QSizeF(30, 30), drawDeleteKey), resources.filePath("icon_emoji_delete@2x.png"))
         && save(draw(QSizeF(10, 5), drawDropDownArrow), resources.filePath("icon_dropDownSheet_arrow@2x.png"))
         && save(draw(QSizeF(31, 37), drawCommentFieldBorder), resources.filePath("background_commentTextField@2x.png"))
+        && save(draw(QSizeF(60, 60), drawAddImageButton), resources.filePath("post_add_image_button@2x.png"))
+        && save(draw(QSizeF(50, 24), drawPhoneLinkPill), resources.filePath("phone-btn@2x.png"))
+        && save(draw(QSizeF(50, 24), drawWebLinkPill), resources.filePath("web-btn@2x.png"))
+        && save(draw(QSizeF(4, 4), drawSectionHeaderPattern), resources.filePath("background_section_headerView@2x.png"))
+        && save(draw(QSizeF(320, 568), drawLaunchSplash), resources.filePath("launch_splash@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources) && writeFeedArt(resources);
     return written ? 0 : 1;
 }
