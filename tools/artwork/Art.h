@@ -40,6 +40,15 @@ void drawWebLinkPill(QPainter &painter);
 void drawSectionHeaderPattern(QPainter &painter);
 // The first-run picture of the start-up, a whole 320 × 568 screen.
 void drawLaunchSplash(QPainter &painter);
+// The carousel's title shadow, 10 × 40, clear at the top to dark at the bottom (stretched).
+void drawTitleShadow(QPainter &painter);
+// The reply bar's toggles, 26 × 26: voice, emoticons and back to the keyboard.
+void drawMicrophoneToggle(QPainter &painter);
+void drawEmoticonToggle(QPainter &painter);
+void drawKeyboardToggle(QPainter &painter);
+// The comment uploader's buttons, 22 × 22: cancel and send again.
+void drawCancelButton(QPainter &painter);
+void drawResendButton(QPainter &painter);
 
 // The feeds' pictures.
 // The navigation bar's refresh and contribute buttons, 39 × 44, in the bar's button colour.
