@@ -34,4 +34,6 @@ public:
     // What the content controllers read of the screen.
     virtual std::shared_ptr<JurvanClip> clip() const = 0;
     virtual int sourceType() const = 0;
+    // The selected tag's paging cursor while a tag feed shows ("-1" once it ended); null otherwise.
+    virtual QString tagNext() const { return {}; }
 };

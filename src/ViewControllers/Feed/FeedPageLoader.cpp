@@ -336,7 +336,6 @@ void FeedPageLoader::reloadData()
             content->feedsViewControllerWillRefresh(&m_screen);
         refreshData(true);
     }
-    m_screen.reloadSubcolumnView();
 }
 
 void FeedPageLoader::setActiveOperation(const std::shared_ptr<WelmRequestOperation> &operation)

@@ -158,6 +158,11 @@ QString FeedsViewController::clipId() const
     return m_clip ? m_clip->clipId : QString();
 }
 
+QString FeedsViewController::tagNext() const
+{
+    return m_selectedTagId.isNull() ? QString() : m_loader->tagNext();
+}
+
 void FeedsViewController::loadView()
 {
     const QRectF frame = pf::Screen::main().applicationFrame();
@@ -170,7 +175,6 @@ void FeedsViewController::loadView()
 void FeedsViewController::viewDidLoad()
 {
     addContentView();
-    addSubcolumnView();
     m_loader->firstFill();
     fillNavigationBar();
     observeCardNotifications();
@@ -221,7 +225,6 @@ void FeedsViewController::addContentView()
     content->setFrame(view()->bounds());
     content->setAutoresizingMask(pf::View::FlexibleHeight);
     view()->insertSubview(content, 0);
-    layoutContentUnderTagBar();
 }
 
 void FeedsViewController::setContentControllerLayout()
@@ -240,12 +243,6 @@ void FeedsViewController::maybeResetContentController()
 }
 
 // Tag bar: the segmented view of the column's tags comes with the display widgets.
-
-void FeedsViewController::addSubcolumnView() {}
-
-void FeedsViewController::reloadSubcolumnView() {}
-
-void FeedsViewController::layoutContentUnderTagBar() {}
 
 // Navigation bar.
 

@@ -99,10 +99,6 @@ public:
     void setContentControllerLayout();
     void maybeResetContentController();
 
-    // Tag bar.
-    void addSubcolumnView();
-    void reloadSubcolumnView();
-
     // Navigation bar.
     void setNavigationTitleView();
     void refreshButtonTapped();
@@ -123,6 +119,7 @@ public:
     void willRefreshData() override;
     void willLoadMore() override;
     QString clipId() const override;
+    QString tagNext() const override;
     pf::View *parentControllerView() override;
     void viewControllerWillBeginEdit(pf::ViewController *controller) override;
     void viewControllerWillCancelSearch(pf::ViewController *controller) override;
@@ -144,7 +141,6 @@ private:
 
     static std::unique_ptr<pf::ViewController> makeContentController(int layoutType);
     void fillNavigationBar();
-    void layoutContentUnderTagBar();
     void addRefreshButtonToNavigationBar();
     void addContributeButtonToNavigationBar();
     void updateContributeButton();

@@ -18,6 +18,7 @@
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
+#include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 #include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
@@ -147,6 +148,20 @@ TEST_F(FeedScreenshotsTest, Waterfall)
     ASSERT_TRUE(waitUntil([&] { return !flow->articles().isEmpty(); }));
     waitForPictures();
     writeShot(QStringLiteral("waterfall"));
+}
+
+// The list feed with its carousel, tag bar and rows: plain, pictures on the right, image rows.
+TEST_F(FeedScreenshotsTest, ListFeeds)
+{
+    for (const QString &clipId : {QStringLiteral("102"), QStringLiteral("110"), QStringLiteral("109")}) {
+        FeedsViewController *feeds = showColumn(clipId);
+        auto *list = dynamic_cast<FeedsListTableViewController *>(feeds->contentController());
+        ASSERT_TRUE(list) << clipId.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !list->nonheadlineArticles().isEmpty(); }));
+        processEventsFor(400);
+        waitForPictures();
+        writeShot(QStringLiteral("list-feed-") + clipId);
+    }
 }
 
 TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
