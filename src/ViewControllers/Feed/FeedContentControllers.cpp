@@ -1,11 +1,14 @@
 #include "ViewControllers/Feed/FeedContentControllers.h"
 
+#include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 
 std::unique_ptr<pf::ViewController> FeedContentControllers::make(int layoutType)
 {
+    if (layoutType & FeedsViewController::CardFlowLayout)
+        return std::make_unique<CardFlowViewController>();
     if (layoutType & FeedsViewController::ListLayout)
         return std::make_unique<FeedsListTableViewController>();
     if (layoutType & FeedsViewController::ImageFlowLayout)
@@ -15,6 +18,8 @@ std::unique_ptr<pf::ViewController> FeedContentControllers::make(int layoutType)
 
 bool FeedContentControllers::fits(const pf::ViewController *controller, int layoutType)
 {
+    if (layoutType & FeedsViewController::CardFlowLayout)
+        return qobject_cast<const CardFlowViewController *>(controller) != nullptr;
     if (layoutType & FeedsViewController::ListLayout)
         return qobject_cast<const FeedsListTableViewController *>(controller) != nullptr;
     if (layoutType & FeedsViewController::ImageFlowLayout)

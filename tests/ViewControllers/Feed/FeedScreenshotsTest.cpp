@@ -14,7 +14,10 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedReply.h"
+#include "ViewControllers/Feed/JVFeedsSlideView.h"
+#include "ViewControllers/Feed/JVSDFeedsManager.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
@@ -162,6 +165,32 @@ TEST_F(FeedScreenshotsTest, ListFeeds)
         waitForPictures();
         writeShot(QStringLiteral("list-feed-") + clipId);
     }
+}
+
+// The card flow: a text page and full and wide pictures (101), videos (112), and the stack mid-drag.
+TEST_F(FeedScreenshotsTest, Cards)
+{
+    for (const QString &clipId : {QStringLiteral("101"), QStringLiteral("112")}) {
+        FeedsViewController *feeds = showColumn(clipId);
+        auto *cards = dynamic_cast<CardFlowViewController *>(feeds->contentController());
+        ASSERT_TRUE(cards) << clipId.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return cards->feedsManager()->numberOfPage() > 2 && cards->feedsManager()->pageAt(0); }));
+        for (int page = 0; page < 3; ++page) {
+            cards->feedsContainer()->scrollToItemAtIndex(page, false);
+            processEventsFor(300);
+            waitForPictures();
+            writeShot(QStringLiteral("cards-%1-%2").arg(clipId).arg(page));
+        }
+    }
+    JVFeedsSlideView *slide = dynamic_cast<CardFlowViewController *>(
+        dynamic_cast<FeedsViewController *>(window().findChild<FeedsViewController *>())->contentController())->feedsContainer();
+    slide->scrollToItemAtIndex(0, false);
+    uitest::settle();
+    slide->panBegan(0);
+    slide->panMoved(-180);
+    uitest::settle();
+    writeShot(QStringLiteral("cards-mid-drag"));
+    slide->panEnded(0);
 }
 
 TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
