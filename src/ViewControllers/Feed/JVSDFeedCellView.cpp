@@ -58,7 +58,7 @@ JVSDFeedCellView::JVSDFeedCellView(const QRectF &frame, QWidget *parent)
       m_titleImageView(new JurvanImageView(QRectF(), this)),
       m_containerView(new pf::View(QRectF(), this)),
       m_abstractLabel(makeLabel(m_containerView)),
-      m_introLine(new pf::View(QRectF(-15, -5, 3, 10), m_abstractLabel)),
+      m_introLine(new pf::View(QRectF(-15, -5, 3, 10), m_containerView)),
       m_titleLabel(makeLabel(m_containerView)),
       m_sourceLabel(makeLabel(m_containerView))
 {
@@ -70,7 +70,6 @@ JVSDFeedCellView::JVSDFeedCellView(const QRectF &frame, QWidget *parent)
     m_abstractLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardContent")));
     m_abstractLabel->setFont(pf::Font::system(14));
     m_introLine->setBackgroundColor(FeedSkin::color(QStringLiteral("FeedImageCardContentLineBackground")));
-    m_introLine->setAutoresizingMask(pf::View::FlexibleRightMargin | pf::View::FlexibleHeight);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setLineBreakMode(pf::LineBreakMode::WordWrap);
     m_titleLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardTitle")));
@@ -324,6 +323,9 @@ void JVSDFeedCellView::placeAbstract(const QString &text, bool noteMode)
                                                              3 * FeedGeometry::ceilPoint(oneLineHeight(m_abstractLabel)));
     frame.setHeight(r(fittingHeight(m_abstractLabel, frame.width(), limit)));
     FeedGeometry::setFrame(m_abstractLabel, frame);
+    // Views draw inside their parent only, so the bar left of the note is the label's sibling:
+    // from 5 above the label to 5 below it.
+    FeedGeometry::setFrame(m_introLine, QRectF(frame.x() - 15, frame.y() - 5, 3, frame.height() + 10));
     m_introLine->setHidden(!noteMode);
 }
 

@@ -263,6 +263,8 @@ TEST_F(CardFlowTest, FullPictureCardsShowOnlyANote)
     EXPECT_FALSE(card.abstractLabel()->isHidden());
     EXPECT_EQ(card.abstractLabel()->text(), QStringLiteral("编辑按：值得一看"));
     EXPECT_FALSE(card.introLine()->isHidden());
+    EXPECT_EQ(card.introLine()->frame().right(), card.abstractLabel()->frame().x() - 12);
+    EXPECT_EQ(card.introLine()->frame().height(), card.abstractLabel()->frame().height() + 10);
     EXPECT_EQ(card.titleLabel()->font(), pf::Font::system(20));
     EXPECT_EQ(card.containerView()->frame().bottom(), 488 - 10) << "the texts end 10 above the picture's edge";
 
