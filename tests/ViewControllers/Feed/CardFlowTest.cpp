@@ -16,6 +16,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
+#include "ViewControllers/Feed/FeedHelper.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedReply.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
@@ -135,6 +136,32 @@ TEST_F(CardFlowTest, CardHeightsFollowTheScreen)
         EXPECT_EQ(JVSDFeedCellView::heightForCellLayout(3), c.small);
         EXPECT_EQ(JVSDFeedCellView::heightForCellLayout(5), c.page);
     }
+}
+
+// The card a title picture asks for, and its size on the card, on both screens.
+TEST_F(CardFlowTest, CardLayoutOfAPicture)
+{
+    struct Case {
+        QSizeF pixels;
+        double ratio;
+        int layout;
+    };
+    const Case cases[] = {{QSizeF(), 0, 2},           {QSizeF(1000, 200), 5, 2},    {QSizeF(280, 400), 0.7, 2},
+                          {QSizeF(400, 300), 1.333, 5}, {QSizeF(400, 300), 0.5, 4}, {QSizeF(640, 480), 4, 3}};
+    for (pf::Screen::Model model : {pf::Screen::Model::FourInch, pf::Screen::Model::FourPointSevenInch}) {
+        pf::Screen::main().setModel(model);
+        for (const Case &c : cases)
+            EXPECT_EQ(FeedHelper::applyLayoutWith(c.pixels, c.ratio), c.layout) << c.pixels.width() << "x" << c.pixels.height();
+    }
+    // 320 / 0.75 = 426.7 points: a full page on the smaller page only.
+    EXPECT_EQ(FeedHelper::applyLayoutWith(QSizeF(640, 700), 0.75), 4);
+    pf::Screen::main().setModel(pf::Screen::Model::FourInch);
+    EXPECT_EQ(FeedHelper::applyLayoutWith(QSizeF(640, 700), 0.75), 5);
+    EXPECT_EQ(FeedHelper::scaleImageSize(QSizeF(), 0.8, 5), QSizeF(320, 366));
+    EXPECT_EQ(FeedHelper::scaleImageSize(QSizeF(), 0.8, 3), QSizeF(62, 62));
+    pf::Screen::main().setModel(pf::Screen::Model::FourPointSevenInch);
+    EXPECT_EQ(FeedHelper::scaleImageSize(QSizeF(), 0.8, 5), QSizeF(320, 300));
+    EXPECT_EQ(FeedHelper::scaleImageSize(QSizeF(), 0.8, 4), QSizeF(320, 400));
 }
 
 TEST_F(CardFlowTest, LongAbstractsAreCutAt99Characters)
@@ -285,6 +312,27 @@ TEST_F(CardFlowTest, FullPictureCardsShowOnlyANote)
     EXPECT_EQ(wide.abstractLabel()->text(), QStringLiteral("摘要"));
     EXPECT_LE(wide.containerView()->frame().bottom(), 478);
     EXPECT_GE(wide.containerView()->frame().top(), wide.titleImageView()->frame().bottom());
+}
+
+// Texts that would run past the limit move up, and the picture and its mask end above them.
+TEST_F(CardFlowTest, AWideCardsTextsStopAtTheLimit)
+{
+    struct Case {
+        pf::Screen::Model model;
+        qreal page;
+        qreal limit;
+    };
+    for (const Case &c : {Case{pf::Screen::Model::FourInch, 488, 478}, Case{pf::Screen::Model::FourPointSevenInch, 400, 390}}) {
+        pf::Screen::main().setModel(c.model);
+        JVSDFeedCellView card(QRectF(0, 0, 320, c.page));
+        card.setCellLayout(5, QSizeF(640, 800), 0.8);
+        card.setNoteInfo(QString(), QString(60, QChar(0x8BB0)));
+        card.setTitleImage(QString(), QString(30, QChar(0x6807)), QString(), QStringLiteral("云溪日报"), QString(), QString());
+        const QRectF texts = card.containerView()->frame();
+        EXPECT_NEAR(texts.bottom(), c.limit, 1) << c.page;
+        EXPECT_EQ(card.titleImageView()->frame().height(), texts.top() - 10) << c.page;
+        EXPECT_EQ(card.bottomMaskView()->frame().bottom(), card.titleImageView()->frame().bottom()) << c.page;
+    }
 }
 
 // The screen's calls drive the loading page, the pages and whether the end asks for more.
