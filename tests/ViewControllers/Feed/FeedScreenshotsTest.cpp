@@ -2,13 +2,11 @@
 
 #include "Core/API/Archives/CodingList.h"
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
-#include "Platform/UI/TableView.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UICommon/Search/JurvanSearchBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -22,10 +20,6 @@
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
-#include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLTextArticleTableViewCell.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,60 +28,6 @@ namespace {
 
 using namespace feedtest;
 using ArticleList = FeedsViewControllerDelegate::ArticleList;
-
-// Rows of one kind of list cell in a plain table, as the list feed shows them.
-class RowsScreen : public pf::ViewController, public pf::TableViewDataSource, public pf::TableViewDelegate
-{
-public:
-    ArticleList articles;
-    bool imageRows = false;
-
-protected:
-    void loadView() override
-    {
-        auto *table = new pf::TableView(QRectF(0, 20, 320, 548));
-        table->setDataSource(this);
-        table->setDelegate(this);
-        table->setSeparatorInset(QMarginsF());
-        setView(table);
-    }
-    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(articles.size()); }
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
-    {
-        const JurvanArticle &article = *articles.at(path.row());
-        const QMarginsF inset = JurvanFeedsListTableViewCell::defaultContentInset();
-        if (imageRows)
-            return ImageFeedListCell::getCellHeight(article);
-        if (article.imageIds && article.imageIds->size() >= 3 && article.showType == 1)
-            return JurvanFLMIArticleTableViewCell::heightForArticle(article, inset);
-        if (!article.imageId.isEmpty())
-            return JurvanFLSIArticleTableViewCell::heightForArticle(article, 1, inset);
-        return JurvanFLTextArticleTableViewCell::heightForArticle(article, inset);
-    }
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
-    {
-        const auto article = articles.at(path.row());
-        if (imageRows) {
-            auto *cell = new ImageFeedListCell;
-            cell->setArticle(article);
-            return cell;
-        }
-        if (article->imageIds && article->imageIds->size() >= 3 && article->showType == 1) {
-            auto *cell = new JurvanFLMIArticleTableViewCell(QStringLiteral("m"));
-            cell->setArticle(article);
-            return cell;
-        }
-        if (!article->imageId.isEmpty()) {
-            auto *cell = new JurvanFLSIArticleTableViewCell(QStringLiteral("s"));
-            cell->setArticle(article);
-            cell->setDirection(1);
-            return cell;
-        }
-        auto *cell = new JurvanFLTextArticleTableViewCell(QStringLiteral("t"));
-        cell->setArticle(article);
-        return cell;
-    }
-};
 
 class FeedScreenshotsTest : public FeedScreenTest
 {
@@ -125,23 +65,27 @@ protected:
     void waitForPictures() { processEventsFor(600); }
 };
 
+// Rows of every kind in the list controller, without a column around them.
 TEST_F(FeedScreenshotsTest, ListRowsOfEveryKind)
 {
-    auto *rows = new RowsScreen;
-    rows->articles = firstPage(QStringLiteral("110")) + firstPage(QStringLiteral("111")).mid(0, 4);
-    showRoot(new JurvanNavigationController(rows));
-    waitForPictures();
-    writeShot(QStringLiteral("list-rows"));
-}
-
-TEST_F(FeedScreenshotsTest, ImageRows)
-{
-    auto *rows = new RowsScreen;
-    rows->imageRows = true;
-    rows->articles = firstPage(QStringLiteral("109"));
-    showRoot(new JurvanNavigationController(rows));
-    waitForPictures();
-    writeShot(QStringLiteral("image-rows"));
+    struct Shot {
+        QString name;
+        int layout;
+        ArticleList articles;
+    };
+    for (const Shot &shot : {Shot{QStringLiteral("list-rows"), FeedsViewController::kListWithRightImages,
+                                  firstPage(QStringLiteral("110")) + firstPage(QStringLiteral("111")).mid(0, 4)},
+                             Shot{QStringLiteral("image-rows"), FeedsViewController::ListLayout | FeedsViewController::ImageCellsLayout,
+                                  firstPage(QStringLiteral("109"))}}) {
+        JurvanAppStatus::sharedInstance().headlines.reset();
+        auto *list = new FeedsListTableViewController;
+        list->setLayout(shot.layout);
+        showRoot(new JurvanNavigationController(new JVNavigationBarViewController(list)));
+        list->feedsViewControllerLoadLocalData(nullptr, shot.articles);
+        uitest::settle();
+        waitForPictures();
+        writeShot(shot.name);
+    }
 }
 
 TEST_F(FeedScreenshotsTest, Waterfall)
