@@ -97,39 +97,67 @@ TEST_F(FeedScreenshotsTest, Waterfall)
     writeShot(QStringLiteral("waterfall"));
 }
 
-// The list feed with its carousel, tag bar and rows: plain, pictures on the right, image rows.
-TEST_F(FeedScreenshotsTest, ListFeeds)
+// The list feed with its carousel and rows: plain, pictures on the right, image rows.
+class ListFeedShots : public FeedScreenshotsTest, public testing::WithParamInterface<const char *>
 {
-    for (const QString &clipId : {QStringLiteral("102"), QStringLiteral("110"), QStringLiteral("109")}) {
-        FeedsViewController *feeds = showColumn(clipId);
-        auto *list = dynamic_cast<FeedsListTableViewController *>(feeds->contentController());
-        ASSERT_TRUE(list) << clipId.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return !list->nonheadlineArticles().isEmpty(); }));
-        processEventsFor(400);
-        waitForPictures();
-        writeShot(QStringLiteral("list-feed-") + clipId);
-    }
+};
+
+TEST_P(ListFeedShots, Column)
+{
+    const QString clipId = QString::fromLatin1(GetParam());
+    FeedsViewController *feeds = showColumn(clipId);
+    auto *list = dynamic_cast<FeedsListTableViewController *>(feeds->contentController());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return !list->nonheadlineArticles().isEmpty(); }));
+    waitForPictures();
+    writeShot(QStringLiteral("list-feed-") + clipId);
 }
 
-// The card flow: a text page and full and wide pictures (101), videos (112), and the stack mid-drag.
-TEST_F(FeedScreenshotsTest, Cards)
+INSTANTIATE_TEST_SUITE_P(Feeds, ListFeedShots, testing::Values("102", "110", "109"));
+
+// The card flow: wide pictures and a text page (101), a full picture and a video with an
+// editor's note (112), and the stack mid-drag.
+class CardShots : public FeedScreenshotsTest
 {
-    for (const QString &clipId : {QStringLiteral("101"), QStringLiteral("112")}) {
-        FeedsViewController *feeds = showColumn(clipId);
-        auto *cards = dynamic_cast<CardFlowViewController *>(feeds->contentController());
-        ASSERT_TRUE(cards) << clipId.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return cards->feedsManager()->numberOfPage() > 2 && cards->feedsManager()->pageAt(0); }));
-        for (int page = 0; page < 3; ++page) {
-            cards->feedsContainer()->scrollToItemAtIndex(page, false);
-            processEventsFor(300);
-            waitForPictures();
-            writeShot(QStringLiteral("cards-%1-%2").arg(clipId).arg(page));
+protected:
+    CardFlowViewController *showCards(const QString &clipId)
+    {
+        auto *cards = dynamic_cast<CardFlowViewController *>(showColumn(clipId)->contentController());
+        EXPECT_TRUE(cards);
+        if (cards) {
+            EXPECT_TRUE(waitUntil([&] { return cards->feedsManager()->numberOfPage() > 2 && cards->feedsManager()->pageAt(0); }));
         }
+        return cards;
     }
-    JVFeedsSlideView *slide = dynamic_cast<CardFlowViewController *>(
-        dynamic_cast<FeedsViewController *>(window().findChild<FeedsViewController *>())->contentController())->feedsContainer();
-    slide->scrollToItemAtIndex(0, false);
-    uitest::settle();
+    void shootPage(CardFlowViewController *cards, const QString &clipId, int page)
+    {
+        cards->feedsContainer()->scrollToItemAtIndex(page, false);
+        waitForPictures();
+        writeShot(QStringLiteral("cards-%1-%2").arg(clipId).arg(page));
+    }
+};
+
+TEST_F(CardShots, WidePictures)
+{
+    CardFlowViewController *cards = showCards(QStringLiteral("101"));
+    ASSERT_TRUE(cards);
+    shootPage(cards, QStringLiteral("101"), 0);
+}
+
+TEST_F(CardShots, FullPictureAndVideo)
+{
+    CardFlowViewController *cards = showCards(QStringLiteral("112"));
+    ASSERT_TRUE(cards);
+    shootPage(cards, QStringLiteral("112"), 0);
+    shootPage(cards, QStringLiteral("112"), 1);
+}
+
+TEST_F(CardShots, TheStackMidDrag)
+{
+    CardFlowViewController *cards = showCards(QStringLiteral("112"));
+    ASSERT_TRUE(cards);
+    waitForPictures();
+    JVFeedsSlideView *slide = cards->feedsContainer();
     slide->panBegan(0);
     slide->panMoved(-180);
     uitest::settle();
