@@ -1,0 +1,116 @@
+// Renders the segmented view, the small image views and the comment and article lists on a phone
+// screen (320 × 568 at scale 2) for a person to look at; the files land beside the test program.
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ViewController.h"
+#include "Platform/UI/ViewRenderer.h"
+#include "UICategories/ImageHostFixture.h"
+#include "UICommon/Segmented/JurvanSegmentedItem.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
+#include "UICommon/UICommonTestSupport.h"
+#include "support/WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QColor skin(const QString &key)
+{
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
+}
+
+pf::Label *caption(pf::View *parent, qreal y, const QString &text)
+{
+    auto *made = new pf::Label(QRectF(15, y, 290, 24), parent);
+    made->setText(text);
+    made->setFont(pf::Font::system(12));
+    made->setTextColor(skin(QStringLiteral("c")));
+    return made;
+}
+
+// Segments as wide as their titles plus the gap the screens add.
+QList<std::shared_ptr<JurvanSegmentedItem>> segments(const QStringList &titles, const QStringList &badges, qreal gap)
+{
+    QList<std::shared_ptr<JurvanSegmentedItem>> items;
+    for (int i = 0; i < titles.size(); ++i) {
+        auto item = std::make_shared<JurvanSegmentedItem>();
+        item->title = titles.at(i);
+        item->badge = badges.value(i);
+        item->width = JurvanSegmentedView::widthOfItem(item.get()) + gap;
+        items.append(item);
+    }
+    return items;
+}
+
+class ListWidgetsScreenshotTest : public ImageHostFixture
+{
+protected:
+    ListWidgetsScreenshotTest()
+    {
+        uicommontest::useShippedResources();
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+        auto *controller = new pf::ViewController;
+        window.setRootViewController(controller);
+        root = controller->view();
+        root->setBackgroundColor(skin(QStringLiteral("l")));
+    }
+
+    void header(const QString &title)
+    {
+        auto *bar = new pf::View(QRectF(0, 0, 320, 64), root);
+        bar->setBackgroundColor(skin(QStringLiteral("g")));
+        auto *text = new pf::Label(QRectF(60, 20, 200, 44), bar);
+        text->setText(title);
+        text->setFont(pf::Font::system(17));
+        text->setTextColor(Qt::white);
+        text->setTextAlignment(pf::TextAlignment::Center);
+    }
+
+    // Animations (the selection bar's slide in) shown at their end.
+    void save(const QString &name)
+    {
+        uitest::ImmediateAnimations immediate;
+        uitest::show(window);
+        processEventsFor(100);
+        uitest::settle();
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        ASSERT_TRUE(pf::ViewRenderer::writePng(&window, path));
+        EXPECT_EQ(QImage(path).size(), QSize(640, 1136));
+    }
+
+    pf::Window window;
+    pf::View *root = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListWidgetsScreenshotTest, SegmentedViewsWithBadges)
+{
+    header(QStringLiteral("本地生活"));
+    auto *columns = new JurvanSegmentedView(QRectF(0, 64, 320, 40), root);
+    QStringList titles{QStringLiteral("推荐"), QStringLiteral("美食"), QStringLiteral("亲子"), QStringLiteral("二手闲置"),
+                       QStringLiteral("便民"), QStringLiteral("招聘"), QStringLiteral("房产")};
+    auto columnItems = segments(titles, {QString(), QStringLiteral("3"), QString(), QStringLiteral("")}, 25);
+    columnItems.last()->width -= 25; // the bar adds no gap after the last title
+    columns->setItems(columnItems);
+    columns->selectItemAtIndexPath(pf::IndexPath(0, 1));
+
+    caption(root, 112, QStringLiteral("我的订单"));
+    auto *orders = new JurvanSegmentedView(QRectF(0, 136, 320, 40), root);
+    orders->setShouldShade(false);
+    const QStringList states{QStringLiteral("全部"), QStringLiteral("待付款"), QStringLiteral("待发货"),
+                             QStringLiteral("待收货"), QStringLiteral("待评价")};
+    orders->setContentInset(QMarginsF(15, 0, 0, 0));
+    orders->setItems(segments(states, {QString(), QStringLiteral("2"), QString(), QStringLiteral("12")}, 22));
+
+    caption(root, 184, QStringLiteral("消息中心"));
+    auto *messages = new JurvanSegmentedView(QRectF(0, 208, 320, 40), root);
+    messages->setContentInset(QMarginsF(90, 0, 90, 0));
+    messages->setItems(segments({QStringLiteral("私信"), QStringLiteral("通知")}, {QStringLiteral("99+")}, 40));
+    messages->selectItemAtIndexPath(pf::IndexPath(0, 1));
+    save(QStringLiteral("lists-segmented-views.png"));
+}
