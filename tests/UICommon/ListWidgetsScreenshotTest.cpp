@@ -6,6 +6,11 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UICategories/ImageHostFixture.h"
+#include "Platform/UI/Controls/PageControl.h"
+#include "UICommon/Images/JVSDBorderImageView.h"
+#include "UICommon/Images/JurvanCouponImageScrollView.h"
+#include "UICommon/Images/JurvanExtendableImagesView.h"
+#include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/UICommonTestSupport.h"
@@ -113,4 +118,38 @@ TEST_F(ListWidgetsScreenshotTest, SegmentedViewsWithBadges)
     messages->setItems(segments({QStringLiteral("私信"), QStringLiteral("通知")}, {QStringLiteral("99+")}, 40));
     messages->selectItemAtIndexPath(pf::IndexPath(0, 1));
     save(QStringLiteral("lists-segmented-views.png"));
+}
+
+TEST_F(ListWidgetsScreenshotTest, SmallImageViews)
+{
+    header(QStringLiteral("优惠券详情"));
+    auto *pager = new JurvanCouponImageScrollView(QRectF(0, 64, 0, 0), root);
+    pager->setImages({QStringLiteral("portal.640.560.0.51"), QStringLiteral("portal.640.560.0.52"),
+                      QStringLiteral("portal.640.560.0.53")});
+
+    auto *panel = new pf::View(QRectF(0, 354, 320, 214), root);
+    panel->setBackgroundColor(Qt::white);
+    caption(panel, 6, QStringLiteral("网友晒图"));
+    auto *row = new JurvanExtendableImagesView(QRectF(15, 34, 290, 55), panel);
+    row->setImages({QStringLiteral("portal.300.300.0.61"), QStringLiteral("portal.400.300.0.62"),
+                    QStringLiteral("portal.300.400.0.63"), QStringLiteral("portal.300.300.0.64"),
+                    QStringLiteral("portal.300.300.0.65")});
+    row->setFrame(QRectF(QPointF(15, 34), row->sizeThatFits(QSizeF(290, 0))));
+
+    caption(panel, 100, QStringLiteral("相关文章"));
+    QList<JVSDBorderImageView *> bordered;
+    for (int i = 0; i < 3; ++i) {
+        auto *thumbnail = new JVSDBorderImageView(QRectF(15 + i * 75, 130, 62.5, 62.5), panel);
+        thumbnail->setBorderColor(QColor::fromRgbF(0.8, 0.8, 0.8));
+        thumbnail->setBorderWidth(0.5);
+        thumbnail->setShadowColor(Qt::transparent);
+        thumbnail->setImageId(QStringLiteral("portal.200.200.0.%1").arg(70 + i));
+        bordered.append(thumbnail);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(bordered.cbegin(), bordered.cend(),
+                           [](JVSDBorderImageView *thumbnail) { return thumbnail->imageView()->imageHasDisplayed(); });
+    }));
+    save(QStringLiteral("lists-small-image-views.png"));
+    EXPECT_FALSE(pager->pageControl()->isHidden());
 }
