@@ -7,6 +7,11 @@
 #include "Platform/UI/ViewRenderer.h"
 #include "UICategories/ImageHostFixture.h"
 #include "Platform/UI/Controls/PageControl.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "UICommon/Articles/JVSDArticleListCell.h"
+#include "UICommon/Articles/JVSDLikeStatusView.h"
 #include "UICommon/Images/JVSDBorderImageView.h"
 #include "UICommon/Images/JurvanCouponImageScrollView.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
@@ -48,6 +53,40 @@ QList<std::shared_ptr<JurvanSegmentedItem>> segments(const QStringList &titles, 
     }
     return items;
 }
+
+struct ArticleRow
+{
+    QString title;
+    QString source;
+    QString topic;
+    QString imageId;
+};
+
+// Search results: cells by the reuse identifier, a picture where the article has one.
+class ArticleResults : public pf::TableViewDataSource, public pf::TableViewDelegate
+{
+public:
+    QList<ArticleRow> rows;
+
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(rows.size()); }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &path) override
+    {
+        auto *cell = qobject_cast<JVSDArticleListCell *>(table->dequeueReusableCell(QStringLiteral("CellIdentifier")));
+        if (!cell)
+            cell = new JVSDArticleListCell(0, QStringLiteral("CellIdentifier"));
+        const ArticleRow &row = rows.at(path.row());
+        cell->setTitle(row.title);
+        cell->setSourceName(row.source);
+        cell->setTopicName(row.topic);
+        if (!row.imageId.isEmpty())
+            cell->setArticleImageId(row.imageId);
+        return cell;
+    }
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &) override
+    {
+        return JVSDArticleListCell::height();
+    }
+};
 
 class ListWidgetsScreenshotTest : public ImageHostFixture
 {
@@ -152,4 +191,39 @@ TEST_F(ListWidgetsScreenshotTest, SmallImageViews)
     }));
     save(QStringLiteral("lists-small-image-views.png"));
     EXPECT_FALSE(pager->pageControl()->isHidden());
+}
+
+TEST_F(ListWidgetsScreenshotTest, ArticleSearchResults)
+{
+    header(QStringLiteral("搜索“老街”"));
+    ArticleResults results;
+    results.rows = {
+        {QStringLiteral("溪口老街修缮完工，百年骑楼重现旧时风貌"), QStringLiteral("云溪日报"), QStringLiteral("城建"),
+         QStringLiteral("portal.200.200.0.81")},
+        {QStringLiteral("周末好去处：老街美食地图出炉，二十家老字号等你打卡"), QStringLiteral("本地生活"),
+         QStringLiteral("美食"), QStringLiteral("portal.200.200.0.82")},
+        {QStringLiteral("老街夜市试运营首周客流破十万"), QStringLiteral("云溪新闻网"), QStringLiteral("商业"), QString()},
+        {QStringLiteral("老街文化节将于下月开幕，非遗展演、手作市集轮番登场"), QStringLiteral("文旅云溪"),
+         QStringLiteral("文化活动"), QStringLiteral("portal.200.200.0.84")},
+        {QStringLiteral("市民热议：老街改造后停车难问题如何解决"), QStringLiteral("论坛精选"), QStringLiteral("民生"),
+         QString()},
+    };
+    auto *table = new pf::TableView(QRectF(0, 64, 320, 504), pf::TableView::Style::Plain, root);
+    table->setBackgroundColor(Qt::white);
+    table->setDataSource(&results);
+    table->setDelegate(&results);
+    table->reloadData();
+
+    auto *badge = new JVSDLikeStatusView(QRectF(250, 540, 0, 0), root);
+    badge->setLikeCount(QStringLiteral("128"));
+    uitest::show(window);
+    ASSERT_EQ(table->visibleCells().size(), 5);
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<pf::TableViewCell *> cells = table->visibleCells();
+        return std::all_of(cells.cbegin(), cells.cend(), [](pf::TableViewCell *cell) {
+            JVSDBorderImageView *picture = static_cast<JVSDArticleListCell *>(cell)->articleImageView();
+            return !picture || picture->imageView()->imageHasDisplayed();
+        });
+    }));
+    save(QStringLiteral("lists-article-results.png"));
 }
