@@ -2,6 +2,8 @@
 #include "sample/VoiceClipService.h"
 #include "support/LocalServer.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,26 @@ TEST(VoiceClipServiceTest, ServesTheClipsOfTheSamplePortalOnly)
     EXPECT_EQ(clip.body, sample::VoiceClipService::silentMp3(87));
     EXPECT_EQ(client.get("/api/audio?audioId=1&type=mp3").status, 404);
     EXPECT_EQ(client.get("/api/audio").status, 404);
+}
+
+TEST(VoiceClipServiceTest, ServesTheSpokenClipsAsRecorded)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+    const auto recording = [](const QString &name) {
+        QFile file(LocalServer::bundledData() + QStringLiteral("/voice/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const HttpResult mp3 = client.get("/api/audio?audioId=9304&type=mp3");
+    EXPECT_EQ(mp3.status, 200);
+    EXPECT_EQ(mp3.contentType, "audio/mpeg");
+    EXPECT_EQ(mp3.body, recording(QStringLiteral("yunxi.mp3")));
+    const HttpResult caf = client.get("/api/audio?audioId=9305&type=mp3");
+    EXPECT_EQ(caf.status, 200);
+    EXPECT_EQ(caf.contentType, "audio/x-caf");
+    EXPECT_EQ(caf.body, recording(QStringLiteral("yunxi.caf")));
+    EXPECT_TRUE(caf.body.startsWith("caff"));
 }
 
 } // namespace

@@ -30,3 +30,22 @@ void drawDeleteKey(QPainter &painter);
 void drawDropDownArrow(QPainter &painter);
 // The text bar's border, 31 × 37, stretched from its middle point.
 void drawCommentFieldBorder(QPainter &painter);
+// The picked-images grid's add cell, 60 × 60.
+void drawAddImageButton(QPainter &painter);
+// The link pills of article bodies, 50 × 24, stretched between their 25-point left and 17-point
+// right ends: a phone link and a web link.
+void drawPhoneLinkPill(QPainter &painter);
+void drawWebLinkPill(QPainter &painter);
+// The tile of the old section header's patterned band, 4 × 4.
+void drawSectionHeaderPattern(QPainter &painter);
+// The first-run picture of the start-up, a whole 320 × 568 screen.
+void drawLaunchSplash(QPainter &painter);
+// The carousel's title shadow, 10 × 40, clear at the top to dark at the bottom (stretched).
+void drawTitleShadow(QPainter &painter);
+// The reply bar's toggles, 26 × 26: voice, emoticons and back to the keyboard.
+void drawMicrophoneToggle(QPainter &painter);
+void drawEmoticonToggle(QPainter &painter);
+void drawKeyboardToggle(QPainter &painter);
+// The comment uploader's buttons, 22 × 22: cancel and send again.
+void drawCancelButton(QPainter &painter);
+void drawResendButton(QPainter &painter);

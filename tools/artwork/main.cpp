@@ -198,6 +198,17 @@ int main(int argc, char **argv)
     const bool written = save(draw(QSizeF(30, 30), drawDeleteKey), resources.filePath("icon_emoji_delete@2x.png"))
         && save(draw(QSizeF(10, 5), drawDropDownArrow), resources.filePath("icon_dropDownSheet_arrow@2x.png"))
         && save(draw(QSizeF(31, 37), drawCommentFieldBorder), resources.filePath("background_commentTextField@2x.png"))
+        && save(draw(QSizeF(60, 60), drawAddImageButton), resources.filePath("post_add_image_button@2x.png"))
+        && save(draw(QSizeF(50, 24), drawPhoneLinkPill), resources.filePath("phone-btn@2x.png"))
+        && save(draw(QSizeF(50, 24), drawWebLinkPill), resources.filePath("web-btn@2x.png"))
+        && save(draw(QSizeF(4, 4), drawSectionHeaderPattern), resources.filePath("background_section_headerView@2x.png"))
+        && save(draw(QSizeF(320, 568), drawLaunchSplash), resources.filePath("launch_splash@2x.png"))
+        && save(draw(QSizeF(10, 40), drawTitleShadow), resources.filePath("mask_focus_title@2x.png"))
+        && save(draw(QSizeF(26, 26), drawMicrophoneToggle), resources.filePath("audio_record@2x.png"))
+        && save(draw(QSizeF(26, 26), drawEmoticonToggle), resources.filePath("icon_emoticon@2x.png"))
+        && save(draw(QSizeF(26, 26), drawKeyboardToggle), resources.filePath("icon_textComment@2x.png"))
+        && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
+        && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
     return written ? 0 : 1;
 }

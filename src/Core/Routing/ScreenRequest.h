@@ -11,9 +11,10 @@ class JurvanShop;
 // What a routing rule asks for: the screen's class name, which of its initialisers to use and
 // with what. The screen layer's factory (ViewControllerRegistry) turns it into a screen.
 //
-// `argument` is the text an initialiser takes (an address, a product, coupon or shop id);
-// `record` is the record an initialiser takes (the article, the coupon, the product, the column),
-// null when the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
+// `argument` is the text an initialiser takes (an address, a product, coupon, shop or order id,
+// a coupon number);
+// `record` is the record an initialiser takes (the article, the coupon, the product, the column), null when
+// the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
 struct ScreenRequest
 {
     enum class Initializer {
@@ -26,6 +27,8 @@ struct ScreenRequest
         WithFormId,      // argument: the shop id
         WithClip,        // initWithClip: record is the column
         WithSPCategory,  // initWithSPCategory: record is the service-provider category
+        WithOrderId,     // initWithOrderId:; argument: the order id
+        WithCouponNum,   // initWithCouponNum:; argument: the coupon number
     };
 
     QString className;

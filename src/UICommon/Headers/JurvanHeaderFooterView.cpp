@@ -30,7 +30,7 @@ QSizeF JurvanHeaderFooterView::defaultSize()
 QSizeF JurvanHeaderFooterView::sizeThatFits(const QSizeF &size) const
 {
     const qreal width = size.width() == 0 ? pf::Screen::main().applicationFrame().width() : size.width();
-    const qreal line = m_textLabel->text().isEmpty() ? 0 : std::ceil(pf::Font::lineHeight(m_textLabel->font()));
+    const qreal line = hasText() ? std::ceil(pf::Font::lineHeight(measuredFont())) : 0;
     return QSizeF(width, m_textInset.top() + line + m_textInset.bottom());
 }
 
@@ -42,7 +42,17 @@ void JurvanHeaderFooterView::setBackgroundColor(const QColor &color)
 
 void JurvanHeaderFooterView::layoutSubviews()
 {
-    const QRectF frame = m_textLabel->text().isEmpty() ? QRectF() : bounds().marginsRemoved(m_textInset);
+    const QRectF frame = hasText() ? bounds().marginsRemoved(m_textInset) : QRectF();
     if (m_textLabel->frame() != frame)
         m_textLabel->setFrame(frame);
+}
+
+bool JurvanHeaderFooterView::hasText() const
+{
+    return !m_textLabel->text().isEmpty();
+}
+
+QFont JurvanHeaderFooterView::measuredFont() const
+{
+    return m_textLabel->font();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/View.h"
 
+#include <QFont>
 #include <QMarginsF>
 
 namespace pf {
@@ -34,6 +35,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // The text measured and laid out: the label's here; the action band's is its tappable label.
+    virtual bool hasText() const;
+    virtual QFont measuredFont() const;
 
 private:
     pf::Label *m_textLabel;

@@ -86,15 +86,6 @@ JurvanPSEPickerView *JurvanPSHoursView::pickerEmbeddedViewWithString(const QStri
     return row;
 }
 
-JurvanPSEButtonView *JurvanPSHoursView::performedPickingEmbeddedView() const
-{
-    if (isEmbeddedViewBelowedEmbeddedView(pickerEmbeddedView(), startsButtonEmbeddedView()))
-        return startsButtonEmbeddedView();
-    if (isEmbeddedViewBelowedEmbeddedView(pickerEmbeddedView(), endsButtonEmbeddedView()))
-        return endsButtonEmbeddedView();
-    return nullptr;
-}
-
 const QList<QStringList> &JurvanPSHoursView::pickerViewDataSource() const
 {
     static const QList<QStringList> wheels{twoDigitNumbers(24), twoDigitNumbers(60)};
@@ -108,40 +99,17 @@ void JurvanPSHoursView::switcherChangedValue(pf::Switch *switcher)
                             switcherEmbeddedView(), true);
         return;
     }
-    EmbeddedViews leaving;
-    if (startsButtonEmbeddedView())
-        leaving.append(startsButtonEmbeddedView());
-    if (endsButtonEmbeddedView())
-        leaving.append(endsButtonEmbeddedView());
-    if (isPicking()) {
-        callDelegateWillEndPicking();
-        leaving.append(pickerEmbeddedView());
-    }
-    deleteEmbeddedViews(leaving, true);
+    removeButtonRows();
 }
 
 void JurvanPSHoursView::startsButtonTapped(pf::Button *)
 {
-    buttonRowTapped(startsButtonEmbeddedView());
+    toggleWheelsBelowButtonRow(startsButtonEmbeddedView());
 }
 
 void JurvanPSHoursView::endsButtonTapped(pf::Button *)
 {
-    buttonRowTapped(endsButtonEmbeddedView());
-}
-
-void JurvanPSHoursView::buttonRowTapped(JurvanPSEButtonView *row)
-{
-    const QString time = row->button()->title(pf::Button::Normal);
-    if (isEmbeddedViewBelowedEmbeddedView(pickerEmbeddedView(), row)) {
-        callDelegateWillEndPicking();
-        deleteEmbeddedViews({pickerEmbeddedView()}, true);
-    } else if (isPicking()) {
-        moveEmbeddedView(pickerEmbeddedViewWithString(time, true), row, true);
-    } else {
-        callDelegateWillBeginPicking();
-        insertEmbeddedViews({pickerEmbeddedViewWithString(time, false)}, row, true);
-    }
+    toggleWheelsBelowButtonRow(endsButtonEmbeddedView());
 }
 
 int JurvanPSHoursView::numberOfComponents(pf::PickerView *)

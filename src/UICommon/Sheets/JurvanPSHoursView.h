@@ -31,8 +31,6 @@ public:
     JurvanPSEButtonView *endsButtonEmbeddedViewWithTitle(const QString &title) override;
     JurvanPSEPickerView *pickerEmbeddedViewWithString(const QString &value, bool animated) override;
 
-    // The button row the wheels lie directly under, or nullptr.
-    JurvanPSEButtonView *performedPickingEmbeddedView() const;
     // The hours "00" … "23" and the minutes "00" … "59".
     const QList<QStringList> &pickerViewDataSource() const;
 
@@ -45,8 +43,4 @@ protected:
     void switcherChangedValue(pf::Switch *switcher) override;
     void startsButtonTapped(pf::Button *button) override;
     void endsButtonTapped(pf::Button *button) override;
-
-private:
-    // Opens, moves or closes the wheels for a button row.
-    void buttonRowTapped(JurvanPSEButtonView *row);
 };

@@ -183,6 +183,34 @@ void JurvanPickerSelectionView::moveEmbeddedView(const pf::View *view, const pf:
     moveEmbeddedViewAtIndexPath(indexPathForEmbeddedView(view), to, animated);
 }
 
+void JurvanPickerSelectionView::toggleWheelsBelowButtonRow(JurvanPSEButtonView *row)
+{
+    const QString value = row->button()->title(pf::Button::Normal);
+    if (isEmbeddedViewBelowedEmbeddedView(m_pickerEmbeddedView, row)) {
+        callDelegateWillEndPicking();
+        deleteEmbeddedViews({m_pickerEmbeddedView}, true);
+    } else if (isPicking()) {
+        moveEmbeddedView(pickerEmbeddedViewWithString(value, true), row, true);
+    } else {
+        callDelegateWillBeginPicking();
+        insertEmbeddedViews({pickerEmbeddedViewWithString(value, false)}, row, true);
+    }
+}
+
+void JurvanPickerSelectionView::removeButtonRows()
+{
+    EmbeddedViews leaving;
+    if (m_startsButtonEmbeddedView)
+        leaving.append(m_startsButtonEmbeddedView);
+    if (m_endsButtonEmbeddedView)
+        leaving.append(m_endsButtonEmbeddedView);
+    if (isPicking()) {
+        callDelegateWillEndPicking();
+        leaving.append(m_pickerEmbeddedView);
+    }
+    deleteEmbeddedViews(leaving, true);
+}
+
 void JurvanPickerSelectionView::resignPicker()
 {
     if (m_pickerEmbeddedView)
@@ -204,6 +232,15 @@ QString JurvanPickerSelectionView::starts() const
 QString JurvanPickerSelectionView::ends() const
 {
     return m_endsButtonEmbeddedView ? m_endsButtonEmbeddedView->button()->title(pf::Button::Normal) : QString();
+}
+
+JurvanPSEButtonView *JurvanPickerSelectionView::performedPickingEmbeddedView() const
+{
+    if (isEmbeddedViewBelowedEmbeddedView(m_pickerEmbeddedView, m_startsButtonEmbeddedView))
+        return m_startsButtonEmbeddedView;
+    if (isEmbeddedViewBelowedEmbeddedView(m_pickerEmbeddedView, m_endsButtonEmbeddedView))
+        return m_endsButtonEmbeddedView;
+    return nullptr;
 }
 
 bool JurvanPickerSelectionView::isPicking() const

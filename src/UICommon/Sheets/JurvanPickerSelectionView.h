@@ -75,6 +75,8 @@ public:
     virtual JurvanPSEPickerView *pickerEmbeddedViewWithString(const QString &value, bool animated);
 
     bool isSwitcherOn() const;
+    // The start or end row the wheels lie directly under, or nullptr.
+    JurvanPSEButtonView *performedPickingEmbeddedView() const;
     // The buttons' titles; null when the row was never made.
     virtual QString starts() const;
     virtual QString ends() const;
@@ -121,6 +123,13 @@ protected:
     virtual void endsButtonTapped(pf::Button *button);
 
     void layoutSubviews() override;
+    // A tap on the start or end row: the wheels under it close (telling that picking ends), the
+    // wheels under the other row move under it, or the wheels open under it (telling that picking
+    // begins); each time they show the row's title.
+    void toggleWheelsBelowButtonRow(JurvanPSEButtonView *row);
+    // The start and end rows leave with animation, and the wheels with them when shown (telling
+    // that picking ends).
+    void removeButtonRows();
     // The sheet owns the row from now on.
     void adopt(JurvanPickerSelectionEmbeddedView *view);
 

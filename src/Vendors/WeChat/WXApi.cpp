@@ -36,6 +36,16 @@ bool WXApi::isWXAppSupportApi()
     return library()->isWXAppSupportApi();
 }
 
+bool WXApi::sendReq(const WXBaseReq &request)
+{
+    return library()->sendReq(request);
+}
+
+bool WXApi::handleOpenURL(const QUrl &url, WXApiDelegate *delegate)
+{
+    return library()->handleOpenURL(url, delegate);
+}
+
 std::shared_ptr<WXApiLibrary> WXApi::library()
 {
     QMutexLocker lock(&libraryMutex());

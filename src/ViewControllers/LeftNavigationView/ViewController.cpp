@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/StartupNotifications.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -102,7 +103,7 @@ void ViewController::observeNotifications()
                        [this](const pf::Notification &) { vipStatusChanged(); });
     center.addObserver(this, QStringLiteral("Notification_StartupColumnsCompleted"),
                        later([this] { getAppItemsComplete(); }));
-    center.addObserver(this, QStringLiteral("Notification_StartupFeedCompleted"),
+    center.addObserver(this, Notification_StartupFeedCompleted,
                        [this](const pf::Notification &) { m_router->startupFeedCompleted(); });
     center.addObserver(this, QStringLiteral("Notification_WeiboStatusChanged"), later([this] { getAppItemsComplete(); }));
     for (const QString &name : {ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification})

@@ -55,7 +55,7 @@ void MoreTabAppSharing::didGetShareTextWithData(const QJsonValue &reply, const s
 {
     if (error || !reply.isObject())
         return;
-    if (auto app = JurvanApp::fromDictionary(reply))
+    if (auto app = JurvanApp::initWithDictionary(reply))
         m_app = std::move(app);
 }
 

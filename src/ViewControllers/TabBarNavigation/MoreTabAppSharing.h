@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/JurvanApp.h"
+#include "Core/Config/JurvanApp.h"
 
 #include <QJsonValue>
 #include <QObject>

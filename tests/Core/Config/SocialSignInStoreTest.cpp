@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/DefaultAppDelegateServices.h"
 #include "Core/Config/SecretStore.h"
+#include "Core/Config/SinaWeiboAuthStore.h"
 #include "Core/Config/WXLibrary.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/AppFolders.h"
@@ -119,6 +120,44 @@ TEST_F(SocialSignInStoreTest, AnInstalledDelegateDoesTheMicroblogPart)
     JurvanSDLibraryAccount::removeStoredSSOObject();
 
     EXPECT_EQ(services->calls, (QStringList{"remove", "reset"}));
+}
+
+// Older versions kept the microblog sign-in as a dictionary in the defaults.
+TEST_F(SocialSignInStoreTest, AMicroblogSignInLeftInTheDefaultsMovesToTheSecretStoreOnFirstRead)
+{
+    const QDateTime expiry = QDateTime::fromSecsSinceEpoch(1893456000);
+    defaults().setObject(QVariantMap{{"AccessTokenKey", sinaAccessToken},
+                                     {"ExpirationDateKey", expiry},
+                                     {"UserIDKey", "1404376560"},
+                                     {"refresh_token", "sina-refresh-9"}},
+                         SinaWeiboAuthStore::key());
+
+    const SinaWeiboAuthData moved = SinaWeiboAuthStore::stored();
+
+    EXPECT_EQ(moved.accessToken, sinaAccessToken);
+    EXPECT_EQ(moved.expirationDate, expiry);
+    EXPECT_EQ(moved.userID, QStringLiteral("1404376560"));
+    EXPECT_EQ(moved.refreshToken, QStringLiteral("sina-refresh-9"));
+    EXPECT_FALSE(defaults().objectForKey(SinaWeiboAuthStore::key()).isValid());
+    SecretStore::shared().waitForPendingSaves();
+    EXPECT_FALSE(appearsOutsideSecretStore(sinaAccessToken));
+    EXPECT_EQ(SinaWeiboAuthStore::stored().accessToken, sinaAccessToken) << "read again from the secret store";
+    EXPECT_EQ(JurvanAppDelegateServices::current()->sinaweibo()->authData().accessToken, sinaAccessToken)
+        << "the client made afterwards starts signed in";
+}
+
+TEST_F(SocialSignInStoreTest, AStoredMicroblogSignInRoundTripsAndEmptyDataRemovesIt)
+{
+    const SinaWeiboAuthData signIn{sinaAccessToken, QDateTime::fromSecsSinceEpoch(1893456000), QStringLiteral("14"),
+                                   QString()};
+    SinaWeiboAuthStore::store(signIn);
+    const SinaWeiboAuthData read = SinaWeiboAuthStore::stored();
+    EXPECT_EQ(read.accessToken, signIn.accessToken);
+    EXPECT_EQ(read.expirationDate, signIn.expirationDate);
+    EXPECT_TRUE(read.refreshToken.isNull());
+
+    SinaWeiboAuthStore::store({});
+    EXPECT_TRUE(SinaWeiboAuthStore::stored().isEmpty());
 }
 
 } // namespace

@@ -94,6 +94,9 @@ TEST_P(NSStringEmoticonInsertTest, ReplacesTheSelectionWithoutSplittingAnything)
 {
     const InsertCase &c = GetParam();
     EXPECT_EQ(NSStringEmoticon::stringByInsertingString(c.text, "[ok]", c.location, c.length), c.expected);
+    qsizetype end = -1;
+    const QString result = NSStringEmoticon::stringByInsertingString(c.text, "[ok]", c.location, c.length, &end);
+    EXPECT_EQ(result.mid(end - 4, 4), "[ok]") << "the end of what was inserted";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,19 +7,11 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
 #include "Vendors/WeChat/WXApi.h"
+#include "Vendors/WeChat/WXApiStandIn.h"
 #include "support/WaitUntil.h"
 
 
 namespace {
-
-// A device where the WeChat app is installed, as a real library would report it.
-class InstalledWeChat : public WXApiLibrary
-{
-public:
-    bool registerApp(const QString &) override { return true; }
-    bool isWXAppInstalled() const override { return true; }
-    bool isWXAppSupportApi() const override { return true; }
-};
 
 class ClickRecorder : public pf::AlertViewDelegate
 {
@@ -93,7 +85,9 @@ TEST_F(UtilHelperWeChatTest, OnlyTheAgreeingButtonRunsTheInstallingBlock)
 
 TEST_F(UtilHelperWeChatTest, WithWeChatInstalledNothingIsShown)
 {
-    WXApi::install(std::make_shared<InstalledWeChat>());
+    auto installed = std::make_shared<WXApiStandIn>();
+    installed->setInstalled(true);
+    WXApi::install(installed);
     int installs = 0;
     EXPECT_TRUE(UtilHelper::isWXInstalledWithAlertViewDelegate(nullptr));
     EXPECT_TRUE(UtilHelper::checkWXAppAvaliableWithInstallingBlock([&] { ++installs; }));

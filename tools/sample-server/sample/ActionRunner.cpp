@@ -45,6 +45,8 @@ std::optional<ActionResult> ActionRunner::run(const QString &action, const Recor
         return registerMember(request);
     if (action == QLatin1String("bindPhone"))
         return bindPhone(request);
+    if (action == QLatin1String("signPayment"))
+        return signPayment(request);
     return std::nullopt;
 }
 
@@ -166,6 +168,28 @@ ActionResult ActionRunner::openSession(qint64 userId) const
 {
     const QString token = state_.sessions.open(userId);
     return {QStringLiteral("ok"), QJsonObject{{"token", token}}, userId};
+}
+
+// The payment platform's answer to an order string, as its client library hands it over: the
+// asked status ("resultStatus", 9000 when none), and for 9000 and 8000 the order string with the
+// verdict appended and signed; any other status carries no result.
+ActionResult ActionRunner::signPayment(const RecordedRequest &request) const
+{
+    const QString order = request.param(QStringLiteral("orderString"));
+    if (order.isEmpty())
+        return {QStringLiteral("missingOrder"), {}, std::nullopt};
+    if (!state_.payments.canSign())
+        return {QStringLiteral("noKey"), {}, std::nullopt};
+    QString status = request.param(QStringLiteral("resultStatus"));
+    if (status.isEmpty())
+        status = QStringLiteral("9000");
+    QString result;
+    if (status == QLatin1String("9000") || status == QLatin1String("8000")) {
+        const QString verdict = order + QStringLiteral("&success=\"true\"");
+        result = verdict + QStringLiteral("&sign_type=\"RSA2\"&sign=\"%1\"").arg(state_.payments.sign(verdict));
+    }
+    const QJsonObject values{{"resultStatus", status}, {"memo", QString()}, {"result", result}};
+    return {QStringLiteral("ok"), values, std::nullopt};
 }
 
 } // namespace sample

@@ -19,8 +19,8 @@ struct ActionResult {
 };
 
 // The few steps a route file cannot express: signing in and out, binding a social account,
-// registering a member or binding a phone number (both give the phone a sign-in account) and
-// granting an upload token.
+// registering a member or binding a phone number (both give the phone a sign-in account),
+// granting an upload token and signing a payment result.
 class ActionRunner {
 public:
     // The SMS code the sample accepts for every phone number.
@@ -38,6 +38,7 @@ private:
     ActionResult grantUpload() const;
     ActionResult registerMember(const RecordedRequest &request) const;
     ActionResult bindPhone(const RecordedRequest &request) const;
+    ActionResult signPayment(const RecordedRequest &request) const;
     std::optional<ActionResult> refusedPhone(const RecordedRequest &request, std::optional<qint64> owner) const;
     void addPhoneAccount(const RecordedRequest &request, qint64 userId) const;
     std::optional<QJsonObject> account(const QString &field, const QString &value) const;

@@ -8,7 +8,7 @@
 namespace sample {
 
 RequestRouter::RequestRouter(ServerState &state)
-    : state_(state), engine_(state), uploads_(state.uploads), images_(state), voiceClips_(state.collections)
+    : state_(state), engine_(state), uploads_(state.uploads), images_(state), voiceClips_(state.collections, state.voiceFiles)
 {
 }
 

@@ -130,7 +130,9 @@ bool SampleServer::Impl::loadData(QString *error)
     }
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
         && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
-        && state.pages.load(dataFolder + QStringLiteral("/pages"), error);
+        && state.pages.load(dataFolder + QStringLiteral("/pages"), error)
+        && state.voiceFiles.load(dataFolder + QStringLiteral("/voice"), error)
+        && state.payments.load(dataFolder, error);
 }
 
 void SampleServer::Impl::listen()

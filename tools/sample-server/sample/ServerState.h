@@ -3,9 +3,11 @@
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
 #include "sample/PageTable.h"
+#include "sample/PaymentSigner.h"
 #include "sample/RouteTable.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
+#include "sample/VoiceFiles.h"
 
 namespace sample {
 
@@ -17,6 +19,8 @@ struct ServerState {
     Sessions sessions;
     UploadStore uploads;
     HostsDocument hosts;
+    VoiceFiles voiceFiles;
+    PaymentSigner payments;
 };
 
 } // namespace sample

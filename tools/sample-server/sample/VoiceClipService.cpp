@@ -3,6 +3,7 @@
 #include "sample/Collections.h"
 #include "sample/RecordFilter.h"
 #include "sample/RecordedRequest.h"
+#include "sample/VoiceFiles.h"
 
 #include <QJsonObject>
 
@@ -17,7 +18,8 @@ constexpr int sampleRate = 32000;
 
 } // namespace
 
-VoiceClipService::VoiceClipService(const Collections &collections) : collections_(collections)
+VoiceClipService::VoiceClipService(const Collections &collections, const VoiceFiles &files)
+    : collections_(collections), files_(files)
 {
 }
 
@@ -26,8 +28,12 @@ Reply VoiceClipService::serve(const RecordedRequest &request) const
     const QString id = request.queryValue(QStringLiteral("audioId"));
     for (const QJsonValue &clip : collections_.all(QStringLiteral("voiceClips"))) {
         const QJsonObject record = clip.toObject();
-        if (!id.isEmpty() && RecordFilter::texts(record.value("id")).contains(id))
-            return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt())};
+        if (id.isEmpty() || !RecordFilter::texts(record.value("id")).contains(id))
+            continue;
+        const QString name = record.value("file").toString();
+        if (const std::optional<QByteArray> recording = name.isEmpty() ? std::nullopt : files_.file(name))
+            return {200, name.endsWith(QLatin1String(".caf")) ? "audio/x-caf" : "audio/mpeg", *recording};
+        return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt())};
     }
     return Reply::error(404, QStringLiteral("no such voice clip"));
 }

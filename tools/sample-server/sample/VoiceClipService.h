@@ -8,16 +8,19 @@
 namespace sample {
 
 class Collections;
+class VoiceFiles;
 struct RecordedRequest;
 
-// The voice host of "GET /api/audio?audioId=<id>&type=mp3": for a clip of the collection
-// "voiceClips" it serves a generated MP3 of silence as long as the clip's "seconds" (tenths of
-// a second) say; any other id gets 404. Clients store the bytes as they come.
+// The voice host of "GET /api/audio?audioId=<id>&type=mp3": a clip of the collection
+// "voiceClips" whose record names a "file" of the voice folder is served as that recording
+// (MP3, or a voice clip as the app records them); any other clip as a generated MP3 of silence
+// as long as its "seconds" (tenths of a second) say. Any other id gets 404. Clients store the
+// bytes as they come.
 class VoiceClipService {
 public:
     static inline const QString Path = QStringLiteral("/api/audio");
 
-    explicit VoiceClipService(const Collections &collections);
+    VoiceClipService(const Collections &collections, const VoiceFiles &files);
 
     Reply serve(const RecordedRequest &request) const;
 
@@ -26,6 +29,7 @@ public:
 
 private:
     const Collections &collections_;
+    const VoiceFiles &files_;
 };
 
 } // namespace sample

@@ -138,6 +138,11 @@ bool Control::beginTracking(const QPointF &point)
     return true;
 }
 
+bool Control::isInsideTrackingArea(const QPointF &point) const
+{
+    return pointInside(point);
+}
+
 void Control::continueTracking(const QPointF &point)
 {
     Q_UNUSED(point);
@@ -178,14 +183,16 @@ void Control::mouseMoveEvent(QMouseEvent *event)
     if (!m_tracking)
         return;
     const QPointF point = touchPoint(event);
-    const bool inside = pointInside(point);
+    const bool inside = isInsideTrackingArea(point);
     const bool crossed = inside != m_touchInside;
     m_touchInside = inside;
     setHighlighted(inside);
     continueTracking(point);
+    // As on the phone: the move that crosses the edge enters or exits, later moves drag.
     if (crossed)
         sendActionsForControlEvents(inside ? TouchDragEnter : TouchDragExit);
-    sendActionsForControlEvents(inside ? TouchDragInside : TouchDragOutside);
+    else
+        sendActionsForControlEvents(inside ? TouchDragInside : TouchDragOutside);
 }
 
 void Control::mouseReleaseEvent(QMouseEvent *event)
@@ -193,7 +200,7 @@ void Control::mouseReleaseEvent(QMouseEvent *event)
     if (!m_tracking || event->button() != Qt::LeftButton)
         return;
     const QPointF point = touchPoint(event);
-    const bool inside = pointInside(point);
+    const bool inside = isInsideTrackingArea(point);
     m_tracking = false;
     m_touchInside = false;
     setHighlighted(false);

@@ -79,6 +79,9 @@ public:
 protected:
     // Called after any state change; the default repaints.
     virtual void stateDidChange();
+    // Where a touch still counts as inside while it is tracked (drag and touch-up events); the
+    // bounds by default.
+    virtual bool isInsideTrackingArea(const QPointF &point) const;
     // Tracking hooks in bounds coordinates; returning false from begin refuses the touch.
     virtual bool beginTracking(const QPointF &point);
     virtual void continueTracking(const QPointF &point);

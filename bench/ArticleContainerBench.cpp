@@ -1,0 +1,256 @@
+// Scrolls a post body of 100 text blocks and 30 pictures in the article container, inside a
+// scroll view that moves the container's window, and the same body in a QScrollArea of plain
+// word-wrapped QLabels and picture labels, offscreen at scale 2, in the same run. A frame moves
+// by a third of a screen and draws what shows. Pictures come from the sample server and are on
+// screen before timing starts, as the baseline's are. Afterwards it counts how often the
+// container measured a text block: once each is the target.
+
+#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/ScrollViewDelegate.h"
+#include "UICommon/Containers/JVArticleContainerView.h"
+#include "UICommon/Images/JurvanImageView.h"
+#include "support/LocalServer.h"
+#include "support/WaitUntil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kTexts = 100;
+constexpr int kPictures = 30;
+constexpr qreal kScale = 2;
+const QSize kViewport(320, 504);
+constexpr qreal kStep = 168;
+
+struct Block {
+    QString text;   // empty for a picture
+    qreal pictureHeight = 0;
+    QString imageId;
+};
+
+// 100 paragraphs of two to six lines with a picture after every third or fourth.
+const std::vector<Block> &body()
+{
+    static const std::vector<Block> blocks = [] {
+        const QStringList sentences{QStringLiteral("修缮了一年多的溪口老街终于重新开街，青石板路换了新的排水沟。"),
+                                    QStringLiteral("两边的木门面重新刷了桐油，老字号的豆腐坊和打铁铺都回来了。"),
+                                    QStringLiteral("早上八点多人还不多，豆浆五毛钱一碗，配一根现炸的油条。"),
+                                    QStringLiteral("停车可以去镇政府旁边的新停车场，前两个小时免费。"),
+                                    QStringLiteral("下周末还有非遗市集，想去的朋友可以在评论区约起来。")};
+        std::vector<Block> list;
+        int pictures = 0;
+        for (int i = 0; i < kTexts; ++i) {
+            QString text = QStringLiteral("%1. ").arg(i + 1);
+            for (int s = 0; s <= i % 5; ++s)
+                text += sentences.at((i + s) % sentences.size());
+            list.push_back({text, 0, {}});
+            if (pictures < kPictures && (i % 10 == 2 || i % 10 == 5 || i % 10 == 8)) {
+                list.push_back({{}, qreal(150 + (pictures % 4) * 20), QStringLiteral("portal.640.480.0.%1").arg(200 + pictures)});
+                ++pictures;
+            }
+        }
+        return list;
+    }();
+    return blocks;
+}
+
+// The main text colour of the default skin.
+QColor textColour()
+{
+    return QColor(0x33, 0x33, 0x33);
+}
+
+struct FrameTimes {
+    std::vector<double> ms;
+    double percentile(double p) const
+    {
+        if (ms.empty())
+            return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5))];
+    }
+};
+
+FrameTimes containerTimes;
+FrameTimes areaTimes;
+qint64 blocksMeasured = -1;
+
+// The post view's part: the window follows the scrolling.
+class Window : public pf::ScrollViewDelegate
+{
+public:
+    explicit Window(JVArticleContainerView *container) : m_container(container) {}
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override
+    {
+        m_container->setOffset(scrollView->contentOffset().y() - m_container->frame().y());
+        m_container->removeAndAddCellsIfNecessary();
+    }
+
+private:
+    JVArticleContainerView *m_container;
+};
+
+template<typename Scroll>
+void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
+{
+    QImage image(kViewport * kScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kScale);
+    // Glyphs are rasterised the first time they are drawn; that belongs to neither view.
+    for (qreal warm = 0; warm <= maxOffset; warm += kStep) {
+        scroll(warm);
+        QPainter painter(&image);
+        widget->render(&painter);
+    }
+    qreal offset = 0;
+    times.ms.clear();
+    for (auto _ : state) {
+        offset = offset + kStep > maxOffset ? 0 : offset + kStep;
+        QElapsedTimer timer;
+        timer.start();
+        scroll(offset);
+        QPainter painter(&image);
+        widget->render(&painter);
+        painter.end();
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        times.ms.push_back(elapsed);
+    }
+    state.counters["median_ms"] = times.percentile(0.5);
+    state.counters["p99_ms"] = times.percentile(0.99);
+}
+
+void BM_ArticleContainerScroll(benchmark::State &state)
+{
+    LocalServer server;
+    pf::ImageLoader::Settings settings;
+    settings.cacheFolder = QDir::temp().filePath(QStringLiteral("article-container-bench"));
+    pf::ImageLoader loader(settings);
+    pf::ImageLoader::setShared(&loader);
+    WelmAppHostInfo::info().setImageHost(server.host());
+
+    const qreal width = JVArticleContainerView::contentWidth();
+    std::vector<JVArticleContainerView::Element> elements;
+    QList<JurvanImageView *> pictures;
+    for (const Block &block : body()) {
+        if (block.text.isEmpty()) {
+            auto *picture = new JurvanImageView(QRectF(0, 0, width, block.pictureHeight));
+            picture->setImageId(block.imageId);
+            pictures << picture;
+            elements.push_back(QPointer<pf::View>(picture));
+        } else {
+            elements.push_back(AttributedText(block.text, {{AttributedText::FontAttribute, pf::Font::system(16)},
+                                                           {AttributedText::ForegroundColorAttribute, textColour()}}));
+        }
+    }
+    pf::ScrollView scroll{QRectF(QPointF(), QSizeF(kViewport))};
+    scroll.setBackgroundColor(Qt::white);
+    auto *container = new JVArticleContainerView(std::move(elements));
+    container->setWidth(width);
+    container->setHeight(kViewport.height());
+    container->setOffsetThreshold(40);
+    container->reloadData();
+    container->setFrame(QRectF(15, 0, width, container->contentHeight()));
+    scroll.addSubview(container);
+    scroll.setContentSize(QSizeF(kViewport.width(), container->contentHeight()));
+    Window window(container);
+    scroll.setDelegate(&window);
+    const qreal maxOffset = container->contentHeight() - kViewport.height();
+    const auto scrollTo = [&](qreal y) {
+        scroll.setContentOffset(QPointF(0, y));
+        pf::LayoutScheduler::flush();
+    };
+    // Every picture loads before timing, as the baseline's are in memory.
+    for (qreal y = 0; y <= maxOffset; y += kStep) {
+        scrollTo(y);
+        waitUntil([&] { return std::all_of(pictures.begin(), pictures.end(), [](JurvanImageView *p) {
+                           return !p->superview() || p->imageHasDisplayed();
+                       }); },
+                  5000);
+    }
+    runFrames(state, &scroll, maxOffset, scrollTo, containerTimes);
+    blocksMeasured = container->textMeasurements();
+    scroll.setDelegate(nullptr);
+    pf::ImageLoader::setShared(nullptr);
+}
+
+void BM_ScrollAreaScroll(benchmark::State &state)
+{
+    QScrollArea area;
+    area.setFixedSize(kViewport);
+    area.setFrameShape(QFrame::NoFrame);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    content->setStyleSheet(QStringLiteral("background: white"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(15, 0, 15, 0);
+    column->setSpacing(10);
+    const qreal width = JVArticleContainerView::contentWidth();
+    int n = 0;
+    for (const Block &block : body()) {
+        auto *label = new QLabel;
+        if (block.text.isEmpty()) {
+            // The same picture size, decoded and scaled before timing.
+            QImage picture(QSize(int(width), int(block.pictureHeight)) * kScale, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv((n++ * 37) % 360, 90, 220));
+            picture.setDevicePixelRatio(kScale);
+            label->setPixmap(QPixmap::fromImage(picture));
+        } else {
+            label->setText(block.text);
+            label->setWordWrap(true);
+            label->setFont(pf::Font::system(16));
+            label->setStyleSheet(QStringLiteral("color: %1").arg(textColour().name()));
+            label->setFixedWidth(int(width));
+        }
+        column->addWidget(label);
+    }
+    area.setWidget(content);
+    area.setWidgetResizable(true);
+    area.ensurePolished();
+    area.widget()->adjustSize();
+    area.show();
+    QCoreApplication::processEvents();
+    const qreal maxOffset = area.verticalScrollBar()->maximum();
+    runFrames(state, &area, maxOffset, [&](qreal y) { area.verticalScrollBar()->setValue(int(y)); }, areaTimes);
+}
+
+BENCHMARK(BM_ArticleContainerScroll)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollAreaScroll)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    body();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (containerTimes.ms.empty() || areaTimes.ms.empty())
+        return 0;
+    std::printf("\nframe time (ms)           median    p99\n");
+    std::printf("JVArticleContainerView  %7.3f %6.3f\n", containerTimes.percentile(0.5), containerTimes.percentile(0.99));
+    std::printf("QScrollArea of QLabels  %7.3f %6.3f\n", areaTimes.percentile(0.5), areaTimes.percentile(0.99));
+    std::printf("median ratio %.2f (target <= 1.5); text blocks measured %lld for %d blocks (target: once each)\n",
+                containerTimes.percentile(0.5) / areaTimes.percentile(0.5), static_cast<long long>(blocksMeasured), kTexts);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "App/Bridges/BridgeLog.h"
+
+Q_LOGGING_CATEGORY(lcBridges, "app.bridges")

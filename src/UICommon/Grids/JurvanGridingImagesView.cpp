@@ -1,0 +1,155 @@
+#include "UICommon/Grids/JurvanGridingImagesView.h"
+
+#include "Core/Skins/UIImageThemes.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "UICategories/UIImageViewExtensions.h"
+#include "UICommon/Grids/JurvanImagesCollectionViewCell.h"
+#include "UICommon/Grids/JurvanImagesCollectionViewLayout.h"
+#include "UICommon/Grids/PlaceholderCollectionViewCell.h"
+
+#include <cmath>
+
+namespace {
+
+using Layout = JurvanImagesCollectionViewLayout;
+
+bool sameImage(const JurvanImageSource &a, const JurvanImageSource &b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto *image = std::get_if<pf::Image>(&a))
+        return image->bitmap().cacheKey() == std::get<pf::Image>(b).bitmap().cacheKey();
+    if (const auto *id = std::get_if<QString>(&a))
+        return *id == std::get<QString>(b);
+    if (const auto *record = std::get_if<pf::CodingPtr>(&a))
+        return *record == std::get<pf::CodingPtr>(b);
+    return true;
+}
+
+void showImage(pf::ImageView *view, const JurvanImageSource &image)
+{
+    const qreal side = Layout::kItemDimension;
+    std::visit(
+        [view, side](const auto &source) {
+            using Source = std::decay_t<decltype(source)>;
+            if constexpr (std::is_same_v<Source, std::monostate>)
+                UIImageViewExtensions::setImage(view, pf::CodingPtr(), side, side);
+            else
+                UIImageViewExtensions::setImage(view, source, side, side);
+        },
+        image);
+}
+
+} // namespace
+
+JurvanGridingImagesView::JurvanGridingImagesView(const QRectF &frame, QWidget *parent)
+    : pf::View(frame, parent),
+      m_collectionView(new pf::CollectionView(bounds(), std::make_unique<JurvanImagesCollectionViewLayout>(), this)),
+      m_placeholderImage(UIImageThemes::imageWithCurrentThemeNamed(AddImageName))
+{
+    setBackgroundColor(Qt::white);
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    m_collectionView->setScrollsToTop(false);
+    m_collectionView->setDataSource(this);
+    m_collectionView->setDelegate(this);
+    setImages({});
+}
+
+JurvanGridingImagesView::JurvanGridingImagesView(qint32 maxNumberOfImages, QWidget *parent)
+    : JurvanGridingImagesView(QRectF(), parent)
+{
+    m_maxNumberOfImages = maxNumberOfImages;
+}
+
+JurvanGridingImagesView::~JurvanGridingImagesView()
+{
+    m_collectionView->setDataSource(nullptr);
+    m_collectionView->setDelegate(nullptr);
+}
+
+bool JurvanGridingImagesView::sameImages(const QList<JurvanImageSource> &a, const QList<JurvanImageSource> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!sameImage(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+void JurvanGridingImagesView::setImages(const QList<JurvanImageSource> &images, bool forceReload)
+{
+    const bool changed = forceReload || !sameImages(m_images, images);
+    m_images = images.mid(0, std::min<qsizetype>(images.size(), m_maxNumberOfImages));
+    m_showsAddCell = m_editable && images.size() < m_maxNumberOfImages;
+    if (!changed)
+        return;
+    m_collectionView->reloadData();
+    sizeToFit();
+}
+
+void JurvanGridingImagesView::setEditable(bool editable)
+{
+    if (editable == m_editable)
+        return;
+    m_editable = editable;
+    if (m_showsAddCell)
+        setImages(m_images, true);
+}
+
+QSizeF JurvanGridingImagesView::sizeForItemCount(int count)
+{
+    const int rows = int(std::ceil(float(count) / float(kColumns)));
+    const qreal width = kColumns * Layout::kItemDimension + (kColumns - 1) * Layout::kInteritemSpacing;
+    return QSizeF(width, rows * Layout::kItemDimension + std::max(rows - 1, 0) * Layout::kLineSpacing);
+}
+
+QSizeF JurvanGridingImagesView::sizeThatFits(const QSizeF &) const
+{
+    const QSizeF size = sizeForItemCount(numberOfShownItems());
+    if (size != bounds().size()) {
+        if (JurvanGridingImagesViewDelegate *delegate = m_delegate.get())
+            delegate->imagesViewWillChangeToSize(const_cast<JurvanGridingImagesView *>(this), size);
+    }
+    return size;
+}
+
+int JurvanGridingImagesView::collectionViewNumberOfItemsInSection(pf::CollectionView *, int)
+{
+    return numberOfShownItems();
+}
+
+pf::CollectionViewCell *JurvanGridingImagesView::collectionViewCellForItemAtIndexPath(pf::CollectionView *collectionView,
+                                                                                       const pf::IndexPath &indexPath)
+{
+    if (indexPath.row() >= m_images.size()) {
+        auto *cell = static_cast<PlaceholderCollectionViewCell *>(
+            collectionView->dequeueReusableCell(PlaceholderCollectionViewCell::CellIdentifier));
+        if (!cell)
+            cell = new PlaceholderCollectionViewCell;
+        cell->imageView()->setImage(m_placeholderImage);
+        return cell;
+    }
+    auto *cell = static_cast<JurvanImagesCollectionViewCell *>(
+        collectionView->dequeueReusableCell(JurvanImagesCollectionViewCell::CellIdentifier));
+    if (!cell)
+        cell = new JurvanImagesCollectionViewCell;
+    showImage(cell->imageView(), m_images.at(indexPath.row()));
+    return cell;
+}
+
+void JurvanGridingImagesView::collectionViewDidSelectItemAtIndexPath(pf::CollectionView *collectionView,
+                                                                     const pf::IndexPath &indexPath)
+{
+    collectionView->deselectItemAtIndexPath(indexPath, false);
+    JurvanGridingImagesViewDelegate *delegate = m_delegate.get();
+    if (!delegate)
+        return;
+    if (indexPath.row() >= m_images.size())
+        delegate->imagesViewDidClickAddButton(this);
+    else
+        delegate->imagesViewDidSelectImage(this, m_images.at(indexPath.row()), qint32(indexPath.row()));
+}

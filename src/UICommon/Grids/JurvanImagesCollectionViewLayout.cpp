@@ -1,0 +1,9 @@
+#include "UICommon/Grids/JurvanImagesCollectionViewLayout.h"
+
+JurvanImagesCollectionViewLayout::JurvanImagesCollectionViewLayout()
+{
+    setItemSize(QSizeF(kItemDimension, kItemDimension));
+    setScrollDirection(ScrollDirection::Vertical);
+    setMinimumInteritemSpacing(kInteritemSpacing);
+    setMinimumLineSpacing(kLineSpacing);
+}

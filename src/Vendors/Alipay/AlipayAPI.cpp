@@ -1,0 +1,29 @@
+#include "Vendors/Alipay/AlipayAPI.h"
+
+#include "Platform/UI/Controls/UrlOpener.h"
+#include "Vendors/Alipay/AlipayStandIn.h"
+
+namespace {
+
+std::shared_ptr<AlipayLibrary> &installedLibrary()
+{
+    static std::shared_ptr<AlipayLibrary> library = std::make_shared<AlipayStandIn>();
+    return library;
+}
+
+} // namespace
+
+bool AlipayAPI::isAlipayInstalled()
+{
+    return pf::UrlOpener::shared().canOpenUrl(QUrl(QStringLiteral("alipay://")));
+}
+
+std::shared_ptr<AlipayLibrary> AlipayAPI::library()
+{
+    return installedLibrary();
+}
+
+void AlipayAPI::install(std::shared_ptr<AlipayLibrary> library)
+{
+    installedLibrary() = library ? std::move(library) : std::make_shared<AlipayStandIn>();
+}
