@@ -12,6 +12,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Articles/JVSDArticleListCell.h"
 #include "UICommon/Articles/JVSDLikeStatusView.h"
+#include "UICommon/Comments/JurvanCommentBriefsView.h"
 #include "UICommon/Images/JVSDBorderImageView.h"
 #include "UICommon/Images/JurvanCouponImageScrollView.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
@@ -19,10 +20,13 @@
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/UICommonTestSupport.h"
+#include "UICommon/Voice/AudioPlayView.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <functional>
 
 namespace {
 
@@ -85,6 +89,73 @@ public:
     qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &) override
     {
         return JVSDArticleListCell::height();
+    }
+};
+
+// Message rows: a kind label above the briefs view, as the message centre lays them out.
+struct MessageRow
+{
+    QString kind;
+    std::function<void(JurvanCommentBriefsView &)> content;
+    QStringList imageIds;
+    QString detail;
+};
+
+class MessageCell : public pf::TableViewCell
+{
+public:
+    static constexpr qreal kInset = 15;
+    static constexpr qreal kBriefsTop = 34;
+
+    explicit MessageCell(const QString &identifier) : pf::TableViewCell(identifier)
+    {
+        setSelectionStyle(SelectionStyle::None);
+        kind = caption(contentView(), 8, QString());
+        kind->setFont(pf::Font::boldSystem(14));
+        kind->setTextColor(skin(QStringLiteral("a")));
+        briefs = new JurvanCommentBriefsView(QRectF(kInset, kBriefsTop, 320 - 2 * kInset, 0), contentView());
+    }
+    static void fill(JurvanCommentBriefsView &view, const MessageRow &row)
+    {
+        row.content(view);
+        QList<JurvanExtendableImagesView::Picture> pictures;
+        for (const QString &id : row.imageIds)
+            pictures.append(id);
+        view.imagesView()->setImages(pictures);
+        view.detailTextLabel()->setText(row.detail);
+    }
+    void show(const MessageRow &row)
+    {
+        kind->setText(row.kind);
+        fill(*briefs, row);
+        briefs->setFrame(QRectF(kInset, kBriefsTop, 320 - 2 * kInset,
+                                briefs->sizeThatFits(QSizeF(320 - 2 * kInset, 0)).height()));
+        briefs->setNeedsLayout();
+    }
+
+    pf::Label *kind;
+    JurvanCommentBriefsView *briefs;
+};
+
+class Messages : public pf::TableViewDataSource, public pf::TableViewDelegate
+{
+public:
+    QList<MessageRow> rows;
+
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(rows.size()); }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &path) override
+    {
+        auto *cell = static_cast<MessageCell *>(table->dequeueReusableCell(QStringLiteral("message")));
+        if (!cell)
+            cell = new MessageCell(QStringLiteral("message"));
+        cell->show(rows.at(path.row()));
+        return cell;
+    }
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
+    {
+        JurvanCommentBriefsView measuring;
+        MessageCell::fill(measuring, rows.at(path.row()));
+        return MessageCell::kBriefsTop + measuring.sizeThatFits(QSizeF(320 - 2 * MessageCell::kInset, 0)).height() + 12;
     }
 };
 
@@ -226,4 +297,49 @@ TEST_F(ListWidgetsScreenshotTest, ArticleSearchResults)
         });
     }));
     save(QStringLiteral("lists-article-results.png"));
+}
+
+TEST_F(ListWidgetsScreenshotTest, MessageCentreBriefs)
+{
+    header(QStringLiteral("消息中心"));
+    Messages messages;
+    const auto emoji = [](const QString &text) {
+        return [text](JurvanCommentBriefsView &briefs) { briefs.setEmojiText(text); };
+    };
+    const auto common = [](const QString &text) {
+        return [text](JurvanCommentBriefsView &briefs) { briefs.setCommonText(text); };
+    };
+    messages.rows = {
+        {QStringLiteral("评论消息"),
+         emoji(QStringLiteral("阿明回复了你：老街那家面馆我也去过[微笑]，牛肉面确实好吃，下次一起去吧[大笑][大笑]")),
+         {QStringLiteral("portal.300.300.0.61"), QStringLiteral("portal.400.300.0.62"), QStringLiteral("portal.300.400.0.63")},
+         QStringLiteral("10分钟前 · 来自 溪口老街修缮完工")},
+        {QStringLiteral("系统消息"),
+         common(QStringLiteral("您的订单 201612120035 已发货，顺丰快递单号 SF1234567890，请注意查收。如有疑问请联系商家客服。")),
+         {}, QStringLiteral("今天 09:30")},
+        {QStringLiteral("语音评论"),
+         [](JurvanCommentBriefsView &briefs) {
+             briefs.setAudioPlayView(new AudioPlayView(QRectF(), QStringLiteral("voice-1"), 12, 3));
+         },
+         {}, QStringLiteral("昨天 21:05 · 来自 周末跳蚤市场")},
+        {QStringLiteral("赞"), emoji(QStringLiteral("小雨赞了你的帖子[色]")), {QStringLiteral("portal.300.300.0.64")},
+         QStringLiteral("3天前")},
+        {QStringLiteral("活动消息"), common(QStringLiteral("社区亲子运动会报名开始啦")), {}, QString()},
+    };
+    auto *table = new pf::TableView(QRectF(0, 64, 320, 504), pf::TableView::Style::Plain, root);
+    table->setBackgroundColor(Qt::white);
+    table->setDataSource(&messages);
+    table->setDelegate(&messages);
+    table->reloadData();
+    uitest::show(window);
+    ASSERT_GE(table->visibleCells().size(), 4);
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<pf::TableViewCell *> cells = table->visibleCells();
+        return std::all_of(cells.cbegin(), cells.cend(), [](pf::TableViewCell *cell) {
+            const QList<pf::ImageView *> &thumbnails = static_cast<MessageCell *>(cell)->briefs->imagesView()->imageViews();
+            return std::all_of(thumbnails.cbegin(), thumbnails.cend(),
+                               [](pf::ImageView *thumbnail) { return thumbnail->isHidden() || !thumbnail->image().isResizable(); });
+        });
+    }));
+    save(QStringLiteral("lists-message-briefs.png"));
 }
