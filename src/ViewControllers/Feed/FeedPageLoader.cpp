@@ -336,6 +336,8 @@ void FeedPageLoader::reloadData()
             content->feedsViewControllerWillRefresh(&m_screen);
         refreshData(true);
     }
+    m_screen.reloadSubcolumnView();
+    m_screen.selectTagAtSelectedPosition();
 }
 
 void FeedPageLoader::setActiveOperation(const std::shared_ptr<WelmRequestOperation> &operation)

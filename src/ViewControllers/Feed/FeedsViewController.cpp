@@ -6,6 +6,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
@@ -24,6 +25,8 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
 #include "UICommon/Images/JurvanImageView.h"
+#include "UICommon/Segmented/JurvanSegmentedItem.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
@@ -175,6 +178,7 @@ void FeedsViewController::loadView()
 void FeedsViewController::viewDidLoad()
 {
     addContentView();
+    addSubcolumnView();
     m_loader->firstFill();
     fillNavigationBar();
     observeCardNotifications();
@@ -242,7 +246,72 @@ void FeedsViewController::maybeResetContentController()
     addContentView();
 }
 
-// Tag bar: the segmented view of the column's tags comes with the display widgets.
+// Tag bar.
+
+void FeedsViewController::addSubcolumnView()
+{
+    m_segmentedView = new JurvanSegmentedView(QRectF(0, 0, view()->bounds().width(), kTagBarHeight));
+    m_segmentedView->setDelegate(this);
+    view()->addSubview(m_segmentedView);
+    reloadSubcolumnView();
+    selectTagAtSelectedPosition();
+}
+
+void FeedsViewController::selectTagAtSelectedPosition()
+{
+    const auto tag = clipTagForIndexPath(m_segmentedView->selectedIndexPath());
+    m_selectedTagId = tag ? tag->tagId : QString();
+}
+
+void FeedsViewController::reloadSubcolumnView()
+{
+    const bool hasTags = m_clip && m_clip->tags && !m_clip->tags->isEmpty();
+    setSubcolumnViewHidden(!hasTags || m_sourceType != ColumnFeed);
+    if (m_segmentedView->isHidden())
+        return;
+    const auto tags = m_clip->validTags().value_or(QList<std::shared_ptr<JurvanClipTag>>());
+    QList<std::shared_ptr<JurvanSegmentedItem>> items;
+    for (const auto &tag : tags) {
+        if (!tag || tag->name.isEmpty())
+            continue;
+        auto item = std::make_shared<JurvanSegmentedItem>();
+        item->title = tag->name;
+        item->width = JurvanSegmentedView::widthOfItem(item.get()) + (tag == tags.last() ? 0 : kTagGap);
+        items.append(item);
+    }
+    m_segmentedView->setItems(items);
+    m_segmentedView->selectItemAtIndexPath(pf::IndexPath(0, 0));
+    m_segmentedView->scrollRectToVisible(QRectF(0, 0, 1, 1), false);
+}
+
+void FeedsViewController::setSubcolumnViewHidden(bool hidden)
+{
+    m_segmentedView->setHidden(hidden);
+    if (!m_contentController)
+        return;
+    QRectF frame = view()->bounds();
+    if (!hidden)
+        frame.adjust(0, m_segmentedView->frame().height(), 0, 0);
+    pf::View *content = m_contentController->view();
+    if (content->frame() != frame)
+        content->setFrame(frame);
+}
+
+std::shared_ptr<JurvanClipTag> FeedsViewController::clipTagForIndexPath(const pf::IndexPath &indexPath) const
+{
+    const auto tags = m_clip ? m_clip->validTags() : std::nullopt;
+    const int position = indexPath.section() + indexPath.row();
+    if (!tags || position < 0 || position >= tags->size())
+        return nullptr;
+    return tags->at(position);
+}
+
+void FeedsViewController::segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *, const pf::IndexPath &indexPath)
+{
+    const auto tag = clipTagForIndexPath(indexPath);
+    m_selectedTagId = tag ? tag->tagId : QString();
+    refreshData();
+}
 
 // Navigation bar.
 

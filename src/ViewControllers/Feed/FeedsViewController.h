@@ -7,6 +7,8 @@
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
+#include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 
 #include <QPointer>
 #include <QString>
@@ -19,6 +21,7 @@
 class FeedPageLoader;
 class JVNavigationBar;
 class JurvanClip;
+class JurvanClipTag;
 class WelmRequestOperation;
 
 namespace pf {
@@ -35,7 +38,10 @@ struct Notification;
 // screen loads the pages (FeedPageLoader), fills the navigation bar it is given with a title, a
 // refresh and a contribute button, opens articles and videos, offers posting and deletes an
 // article on request. GUI thread.
-class FeedsViewController : public pf::ViewController, public FeedListViewDelegate, public pf::AlertViewDelegate
+class FeedsViewController : public pf::ViewController,
+                            public FeedListViewDelegate,
+                            public pf::AlertViewDelegate,
+                            public JurvanSegmentedViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr clip READ clipRecord WRITE setClipRecord)
@@ -56,6 +62,9 @@ public:
     static constexpr int kTitleImageTag = 1000;
     static constexpr int kTitleLabelTag = 14011011;
     static constexpr int kDeleteAlertTag = 1404301700;
+    static constexpr qreal kTagBarHeight = 40;
+    // The gap after each tag's title but the last.
+    static constexpr qreal kTagGap = 25;
     static constexpr float kToastSeconds = 2;
 
     static inline const QString DeleteNotification = QStringLiteral("FeedsContentViewPerformDeleteNotification");
@@ -98,6 +107,18 @@ public:
     void addContentView();
     void setContentControllerLayout();
     void maybeResetContentController();
+
+    // Tag bar: the column's tags, shown only for a column that has some.
+    JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
+    void addSubcolumnView();
+    void reloadSubcolumnView();
+    void setSubcolumnViewHidden(bool hidden);
+    // selectedTagId becomes the id of the tag at the bar's selected position.
+    void selectTagAtSelectedPosition();
+    // Null outside the tags, and for a value that is not a tag.
+    std::shared_ptr<JurvanClipTag> clipTagForIndexPath(const pf::IndexPath &indexPath) const;
+    // The selected tag's id (null for "全部内容"), then a forced refresh.
+    void segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *view, const pf::IndexPath &indexPath) override;
 
     // Navigation bar.
     void setNavigationTitleView();
@@ -161,6 +182,7 @@ private:
     std::shared_ptr<JurvanClip> m_clip;
     QPointer<pf::ViewController> m_contentController;
     FeedPageLoader *m_loader;
+    QPointer<JurvanSegmentedView> m_segmentedView;
     QPointer<pf::Button> m_refreshButton;
     QPointer<pf::Button> m_contributeButton;
     // What the delete alert's "删除" does.

@@ -18,6 +18,9 @@
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
+#include "Core/Model/JurvanClipTag.h"
+#include "UICommon/Segmented/JurvanSegmentedItem.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 
 #include <QJsonArray>
 
@@ -115,6 +118,43 @@ TEST_F(FeedsViewControllerTest, ALongTitleShrinksOrTakesTwoSmallLines)
 }
 
 // Only an editor is offered the deletion; the server's answer decides what follows.
+TEST_F(FeedsViewControllerTest, AColumnsTagBarNarrowsTheFeedToOneTag)
+{
+    FeedsViewController *feeds = showColumn(QStringLiteral("110"));
+    JurvanSegmentedView *bar = feeds->segmentedView();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->isHidden());
+    const QRectF bounds = feeds->view()->bounds();
+    pf::View *content = feeds->view()->subviews().first();
+    EXPECT_EQ(content->frame(), bounds.adjusted(0, 40, 0, 0)) << "the content starts under the bar";
+
+    const QList<std::shared_ptr<JurvanSegmentedItem>> &items = bar->items();
+    ASSERT_EQ(items.size(), 3);
+    const QStringList titles{QStringLiteral("全部内容"), QStringLiteral("出行"), QStringLiteral("健康")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i]->title, titles[i]);
+        EXPECT_EQ(items[i]->width, JurvanSegmentedView::widthOfItem(items[i].get()) + (i < 2 ? 25 : 0)) << i;
+    }
+    EXPECT_EQ(bar->selectedIndexPath(), pf::IndexPath(0, 0));
+    EXPECT_TRUE(feeds->selectedTagId().isNull()) << "all of the column";
+
+    feeds->segmentedViewDidSelectItemAtIndexPath(bar, pf::IndexPath(0, 1));
+    const QString tagId = feeds->clipTagForIndexPath(pf::IndexPath(0, 1))->tagId;
+    EXPECT_EQ(feeds->selectedTagId(), tagId);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto sent = server.requests().lastTo(QStringLiteral("/api/clip/items"));
+        return sent && sent->queryValue(QStringLiteral("tagId")) == tagId;
+    }));
+    EXPECT_FALSE(feeds->clipTagForIndexPath(pf::IndexPath(0, 3)));
+
+    // The same column as the home feed: no bar, the content takes the whole view.
+    feeds->setSourceType(FeedsViewController::HomeFeed);
+    feeds->reloadData();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(content->frame(), bounds);
+    EXPECT_TRUE(feeds->selectedTagId().isNull());
+}
+
 TEST_F(FeedsViewControllerTest, AnEditorDeletesAnArticleOnTheServer)
 {
     FeedsViewController *feeds = showColumn(QStringLiteral("112"));
