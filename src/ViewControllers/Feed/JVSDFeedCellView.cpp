@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
+#include "UICommon/Articles/JVSDLikeStatusView.h"
 #include "UICommon/Images/JurvanImageView.h"
 #include "ViewControllers/Feed/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedHelper.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr qreal kUnlimited = std::numeric_limits<float>::max();
+constexpr qreal kBadgeWidth = 36;
 
 qreal tall(qreal tallValue, qreal otherValue)
 {
@@ -60,7 +62,8 @@ JVSDFeedCellView::JVSDFeedCellView(const QRectF &frame, QWidget *parent)
       m_abstractLabel(makeLabel(m_containerView)),
       m_introLine(new pf::View(QRectF(-15, -5, 3, 10), m_containerView)),
       m_titleLabel(makeLabel(m_containerView)),
-      m_sourceLabel(makeLabel(m_containerView))
+      m_sourceLabel(makeLabel(m_containerView)),
+      m_likeStatusView(new JVSDLikeStatusView(QRectF(), m_containerView))
 {
     m_containerView->setBackgroundColor(Qt::transparent);
     m_abstractLabel->setClipsToBounds(false);
@@ -77,6 +80,7 @@ JVSDFeedCellView::JVSDFeedCellView(const QRectF &frame, QWidget *parent)
     m_sourceLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     m_sourceLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardTime")));
     m_sourceLabel->setFont(pf::Font::system(14));
+    m_likeStatusView->setLikeCount(QStringLiteral("99+"));
 
     auto *press = new pf::LongPressGestureRecognizer(this);
     press->addAction([this](pf::GestureRecognizer *recognizer) { longPressed(recognizer); });
@@ -163,6 +167,10 @@ void JVSDFeedCellView::layoutSubviewsWithLayout(int layout)
         FeedGeometry::setFrame(m_abstractLabel, QRectF(38, top, bounds().width() - 76, room > 16 ? room : 0));
     }
     FeedGeometry::setFrame(m_sourceLabel, QRectF(15, titleBottom + gap, 73, 16));
+    // The badge keeps its own height: a view draws only inside its bounds.
+    FeedGeometry::setFrame(m_likeStatusView, QRectF(m_containerView->frame().width() - kBadgeWidth - 15,
+                                                    m_sourceLabel->frame().y(), kBadgeWidth,
+                                                    m_likeStatusView->frame().height()));
 }
 
 void JVSDFeedCellView::layoutPicture(int layout, bool compact)
@@ -266,7 +274,7 @@ void JVSDFeedCellView::layoutTitle(int layout, bool compact)
 // Texts.
 
 void JVSDFeedCellView::setTitleImage(const QString &imageId, const QString &title, const QString &abstract,
-                                     const QString &source, const QString &, const QString &)
+                                     const QString &source, const QString &, const QString &likeCount)
 {
     if (!imageId.isNull())
         m_titleImageView->displayImageId(imageId);
@@ -292,7 +300,21 @@ void JVSDFeedCellView::setTitleImage(const QString &imageId, const QString &titl
         placeAbstract(text, noteMode);
     m_sourceLabel->setText(source);
     placeSourceLine(show);
+    placeLikeBadge(likeCount);
     placeContainer();
+}
+
+void JVSDFeedCellView::placeLikeBadge(const QString &likeCount)
+{
+    if (likeCount.isNull() || likeCount == QStringLiteral("0")) {
+        m_likeStatusView->setHidden(true);
+        return;
+    }
+    m_likeStatusView->setLikeCount(likeCount);
+    const QRectF badge = m_likeStatusView->frame();
+    FeedGeometry::setFrame(m_likeStatusView, QRectF(r(m_containerView->frame().width() - 15 - badge.width()),
+                                                    r(m_sourceLabel->frame().y() + 3), badge.width(), badge.height()));
+    m_likeStatusView->setHidden(false);
 }
 
 qreal JVSDFeedCellView::fitTitleHeight(int layout)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class JVSDLikeStatusView;
 class JurvanArticle;
 class JurvanImageView;
 
@@ -43,7 +44,7 @@ public:
     void setCellLayout(int layout, const QSizeF &imageSize, double imageRatio);
     void setCellLayout(int layout);
     void layoutSubviewsWithLayout(int layout);
-    // The topic and the like count are accepted and not shown (the card has no like badge).
+    // The topic is accepted and not shown; a like count that is null or "0" hides the badge.
     void setTitleImage(const QString &imageId, const QString &title, const QString &abstract, const QString &source,
                        const QString &topic, const QString &likeCount);
     void setNoteInfo(const QString &avatar, const QString &note);
@@ -65,6 +66,7 @@ public:
     pf::Label *titleLabel() const { return m_titleLabel; }
     pf::Label *abstractLabel() const { return m_abstractLabel; }
     pf::Label *sourceLabel() const { return m_sourceLabel; }
+    JVSDLikeStatusView *likeStatusView() const { return m_likeStatusView; }
     pf::View *introLine() const { return m_introLine; }
     pf::ImageView *topMaskView() const { return m_topMaskView; }
     pf::ImageView *bottomMaskView() const { return m_bottomMaskView; }
@@ -80,6 +82,7 @@ private:
     // Shows the abstract (or the note) under the title.
     void placeAbstract(const QString &text, bool noteMode);
     void placeSourceLine(bool abstractShown);
+    void placeLikeBadge(const QString &likeCount);
     void placeContainer();
     void longPressed(pf::GestureRecognizer *recognizer);
 
@@ -96,6 +99,7 @@ private:
     pf::View *m_introLine;
     pf::Label *m_titleLabel;
     pf::Label *m_sourceLabel;
+    JVSDLikeStatusView *m_likeStatusView;
     QPointer<pf::ImageView> m_topMaskView;
     QPointer<pf::ImageView> m_bottomMaskView;
     QPointer<pf::View> m_separatorTop;

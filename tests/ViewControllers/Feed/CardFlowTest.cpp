@@ -23,10 +23,13 @@
 #include "ViewControllers/Feed/JVFeedsSlideView.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/JVSDFeedCellView.h"
+#include "UICommon/Articles/JVSDLikeStatusView.h"
 #include "ViewControllers/Feed/JVSDFeedView.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
 
 #include <QJsonArray>
+
+#include <cmath>
 
 namespace {
 
@@ -312,6 +315,26 @@ TEST_F(CardFlowTest, FullPictureCardsShowOnlyANote)
     EXPECT_EQ(wide.abstractLabel()->text(), QStringLiteral("摘要"));
     EXPECT_LE(wide.containerView()->frame().bottom(), 478);
     EXPECT_GE(wide.containerView()->frame().top(), wide.titleImageView()->frame().bottom());
+}
+
+// The like badge stands 15 points from the texts' right edge, 3 below the top of the source line.
+TEST_F(CardFlowTest, TheLikeBadgeShowsACountAboveZero)
+{
+    for (const QString &count : {QString(), QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("999")}) {
+        JVSDFeedCellView card(QRectF(0, 0, 320, 122));
+        card.setCellLayout(2, QSizeF(), 0);
+        card.setTitleImage(QString(), QStringLiteral("标题"), QString(), QStringLiteral("云溪日报"), QString(), count);
+        JVSDLikeStatusView *badge = card.likeStatusView();
+        ASSERT_EQ(badge->superview(), card.containerView());
+        const bool shown = !count.isNull() && count != QStringLiteral("0");
+        EXPECT_EQ(badge->isHidden(), !shown) << count.toStdString();
+        if (!shown)
+            continue;
+        EXPECT_EQ(badge->likeLabel()->text(), count);
+        EXPECT_EQ(badge->frame().x(), std::round(320 - 15 - badge->frame().width()));
+        EXPECT_EQ(badge->frame().y(), card.sourceLabel()->frame().y() + 3);
+        EXPECT_GT(badge->frame().height(), 0) << "a view draws only inside its bounds";
+    }
 }
 
 // Texts that would run past the limit move up, and the picture and its mask end above them.
