@@ -20,6 +20,8 @@
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
+#include "ViewControllers/SearchView/SearchArticlesViewController.h"
+#include "Platform/UI/Controls/TextField.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +165,23 @@ TEST_F(CardShots, TheStackMidDrag)
     uitest::settle();
     writeShot(QStringLiteral("cards-mid-drag"));
     slide->panEnded(0);
+}
+
+// The search tab presented from a screen (with "关闭") and as a tab, with promoted rows first.
+TEST_F(FeedScreenshotsTest, SearchTab)
+{
+    for (bool asTab : {false, true}) {
+        auto *search = new SearchArticlesViewController;
+        search->setShowAsTabbedView(asTab);
+        showRoot(new JurvanNavigationController(search));
+        uitest::settle();
+        search->searchBar()->setText(QStringLiteral("云溪"));
+        search->navigationRightButtonTapped();
+        ASSERT_TRUE(waitUntil([&] { return !search->searchResults().isEmpty(); }));
+        EXPECT_FALSE(search->searchBar()->isFirstResponder());
+        processEventsFor(400); // the keyboard slides away
+        writeShot(asTab ? QStringLiteral("search-tab") : QStringLiteral("search-modal"));
+    }
 }
 
 TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
