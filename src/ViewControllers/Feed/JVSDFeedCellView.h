@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/View.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@ class JurvanImageView;
 
 namespace pf {
 class GestureRecognizer;
-class ImageView;
 class Label;
 } // namespace pf
 
