@@ -29,6 +29,7 @@ FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
  'dot': '<circle cx="12" cy="12" r="11"/>',
  'bubble': '<rect x="1" y="1" width="22" height="22" rx="11"/>',
+ 'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke)
 def add(name, glyph, colour, w=25, h=25, stroke=1.7):
@@ -52,6 +53,7 @@ add('icon_prompt_dotSmall', 'dot', '#F85A2B', 9, 9)
 add('icon_prompt_dotLarge', 'dot', '#F85A2B', 12, 12)
 add('tab_badge_icon', 'dot', '#F23D3D', 8, 8)
 add('tab_badge_large', 'bubble', '#F23D3D', 17, 17)
+add('image_heat', 'heat', '#F85A2B', 9, 8)
 # The album's bar is black in every theme; the web page's toolbar is white.
 add('image_button_back_navi_white', 'back', '#FFFFFF', 22, 22, 2.2)
 add('web_toolbar_reload', 'loading', '#666666', 24, 24, 1.8)

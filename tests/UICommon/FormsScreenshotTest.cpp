@@ -18,6 +18,7 @@
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"

@@ -60,3 +60,23 @@ void drawKeyboardToggle(QPainter &painter);
 // The comment uploader's buttons, 22 × 22: cancel and send again.
 void drawCancelButton(QPainter &painter);
 void drawResendButton(QPainter &painter);
+
+// The feeds' pictures.
+// The navigation bar's refresh and contribute buttons, 39 × 44, in the bar's button colour.
+void drawFeedRefresh(QPainter &painter, const QColor &colour);
+void drawFeedContribute(QPainter &painter, const QColor &colour);
+// The play mark over a video's picture, 44 × 44.
+void drawPlayVideo(QPainter &painter);
+// The shadow around a card of the slide view, 328 × 408.
+void drawCardShadow(QPainter &painter);
+// The shading over the top of a card's picture, 320 × 100, and over its bottom, 320 × 220.
+void drawMaskTop(QPainter &painter);
+void drawMaskBottom(QPainter &painter);
+// The turning picture of a running column search, 75 × 75.
+void drawSearchRefresh(QPainter &painter);
+// The clear button of a search history row, 44 × 44.
+void drawCloseHistory(QPainter &painter);
+// The comment icon of a forum row's author line, 12 × 10.
+void drawCommentIcon(QPainter &painter);
+// A coupon without a picture, 75 × 75.
+void drawCouponNoPicture(QPainter &painter);

@@ -194,6 +194,29 @@ bool writeSetIndex(const QDir &resources)
     return plist.save(resources.filePath(QStringLiteral("emoticons.plist")));
 }
 
+// The feeds' pictures; the bar buttons are dark on the light default bar and white in the blue
+// theme, as the frame's bar artwork is.
+bool writeFeedArt(const QDir &resources)
+{
+    const QColor dark(0x55, 0x55, 0x55);
+    const QList<QPair<QString, QColor>> bars{{QString(), dark}, {QStringLiteral("blue_st01.bundle/"), Qt::white}};
+    for (const auto &[folder, colour] : bars) {
+        if (!save(draw(QSizeF(39, 44), [&](QPainter &p) { drawFeedRefresh(p, colour); }),
+                  resources.filePath(folder + QStringLiteral("feed_refresh@2x.png")))
+            || !save(draw(QSizeF(39, 44), [&](QPainter &p) { drawFeedContribute(p, colour); }),
+                     resources.filePath(folder + QStringLiteral("feed_contribute@2x.png"))))
+            return false;
+    }
+    return save(draw(QSizeF(44, 44), drawPlayVideo), resources.filePath("image_playvideo@2x.png"))
+        && save(draw(QSizeF(328, 408), drawCardShadow), resources.filePath("shadow_feed@2x.png"))
+        && save(draw(QSizeF(320, 100), drawMaskTop), resources.filePath("background_feed_mask_top@2x.png"))
+        && save(draw(QSizeF(320, 220), drawMaskBottom), resources.filePath("background_feed_mask@2x.png"))
+        && save(draw(QSizeF(75, 75), drawSearchRefresh), resources.filePath("image_search_refresh@2x.png"))
+        && save(draw(QSizeF(44, 44), drawCloseHistory), resources.filePath("image_button_close_searchHistory@2x.png"))
+        && save(draw(QSizeF(12, 10), drawCommentIcon), resources.filePath("icon_comment_feedForum@2x.png"))
+        && save(draw(QSizeF(75, 75), drawCouponNoPicture), resources.filePath("coupon_nopic@2x.png"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -219,6 +242,6 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
         && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
-        && writeAccountIcons(resources);
+        && writeAccountIcons(resources) && writeFeedArt(resources);
     return written ? 0 : 1;
 }

@@ -14,6 +14,8 @@ class JurvanUser;
 class JurvanSearchResultItem
 {
 public:
+    virtual ~JurvanSearchResultItem() = default;
+
     std::shared_ptr<JurvanArticle> article;
     std::shared_ptr<JurvanAudioComment> comment;
     std::shared_ptr<JurvanClip> clip;
@@ -24,4 +26,8 @@ public:
     std::shared_ptr<JurvanUser> user;
 
     static std::shared_ptr<JurvanSearchResultItem> fromDictionary(const QJsonValue &value);
+
+protected:
+    // Fills the item from a search-result dictionary; false (nothing read) for anything else.
+    static bool read(JurvanSearchResultItem &item, const QJsonValue &value);
 };

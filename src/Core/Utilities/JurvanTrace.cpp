@@ -44,3 +44,9 @@ void JurvanTrace::endLog(const QString &pageName)
     if (const auto service = analyticsService())
         service->endLogPageView(pageName);
 }
+
+void JurvanTrace::event(const QString &eventId, const QMap<QString, QString> &attributes)
+{
+    if (const auto service = analyticsService())
+        service->event(eventId, attributes);
+}

@@ -2,6 +2,7 @@
 
 #include "Vendors/Analytics/AnalyticsService.h"
 
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
 
     static void beginLog(const QString &pageName);
     static void endLog(const QString &pageName);
+    static void event(const QString &eventId, const QMap<QString, QString> &attributes);
 
     static void beginLogFeedsView() { beginLog(QStringLiteral("主Feed流")); }
     static void endLogFeedsView() { endLog(QStringLiteral("主Feed流")); }

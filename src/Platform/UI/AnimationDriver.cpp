@@ -30,10 +30,36 @@ void AnimationDriver::setCompletesImmediately(bool immediate)
         instance().completeAll();
 }
 
+bool AnimationDriver::usesManualClock()
+{
+    return instance().m_manual;
+}
+
+void AnimationDriver::setManualClock(bool manual)
+{
+    AnimationDriver &driver = instance();
+    if (driver.m_manual == manual)
+        return;
+    if (manual) {
+        driver.m_manualTime = driver.m_clock.elapsed();
+        driver.m_timer.stop();
+    }
+    driver.m_manual = manual;
+    if (!manual && !driver.m_animations.isEmpty())
+        driver.m_timer.start();
+}
+
+void AnimationDriver::advanceBy(qint64 milliseconds)
+{
+    AnimationDriver &driver = instance();
+    driver.m_manualTime += milliseconds;
+    driver.tick();
+}
+
 void AnimationDriver::add(Animation *animation)
 {
     m_animations.append(animation);
-    if (!m_timer.isActive())
+    if (!m_timer.isActive() && !m_manual)
         m_timer.start();
 }
 

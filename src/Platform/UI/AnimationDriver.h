@@ -21,8 +21,14 @@ public:
 
     static bool completesImmediately();
     static void setCompletesImmediately(bool immediate);
+    // A clock that moves only by advanceBy(), for tests that watch an animation frame by frame;
+    // switching it on or off keeps the current time.
+    static bool usesManualClock();
+    static void setManualClock(bool manual);
+    // Moves the manual clock and advances every running animation to the new time.
+    static void advanceBy(qint64 milliseconds);
 
-    qint64 now() const { return m_clock.elapsed(); }
+    qint64 now() const { return m_manual ? m_manualTime : m_clock.elapsed(); }
     int runningCount() const { return int(m_animations.size()); }
 private:
     // Ends every running animation at once, as switching on the immediate mode does.
@@ -38,6 +44,8 @@ private:
     QTimer m_timer;
     QList<QPointer<Animation>> m_animations;
     bool m_immediate = false;
+    bool m_manual = false;
+    qint64 m_manualTime = 0;
 };
 
 } // namespace pf

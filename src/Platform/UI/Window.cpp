@@ -125,16 +125,41 @@ void Window::scrollToTop()
         candidates.first()->scrollToTop();
 }
 
+namespace {
+
+const char *const kStaysAboveStatusBar = "pf.staysAboveStatusBar";
+
+} // namespace
+
+void Window::setStaysAboveStatusBar(View *view, bool stays)
+{
+    if (!view)
+        return;
+    view->setProperty(kStaysAboveStatusBar, stays);
+    if (auto *window = qobject_cast<Window *>(view->superview()))
+        window->keepStatusBarInFront();
+}
+
+void Window::keepStatusBarInFront()
+{
+    if (!m_statusBar)
+        return;
+    bringSubviewToFront(m_statusBar);
+    for (View *subview : subviews()) {
+        if (subview->property(kStaysAboveStatusBar).toBool())
+            bringSubviewToFront(subview);
+    }
+}
+
 void Window::layoutSubviews()
 {
-    if (m_statusBar)
-        bringSubviewToFront(m_statusBar);
+    keepStatusBarInFront();
 }
 
 void Window::didAddSubview(View *subview)
 {
-    if (m_statusBar && subview != m_statusBar)
-        bringSubviewToFront(m_statusBar);
+    if (subview != m_statusBar)
+        keepStatusBarInFront();
 }
 
 void Window::showEvent(QShowEvent *event)

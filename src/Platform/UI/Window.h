@@ -33,6 +33,9 @@ public:
     void setStatusBarStyle(StatusBarView::Style style);
     // What a status bar tap does.
     void scrollToTop();
+    // A subview marked so stays in front of the status bar (a view that takes the status bar's
+    // taps while it is shown).
+    static void setStaysAboveStatusBar(View *view, bool stays);
 
 protected:
     void layoutSubviews() override;
@@ -41,6 +44,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void keepStatusBarInFront();
+
     StatusBarView *m_statusBar = nullptr;
     QPointer<ViewController> m_rootViewController;
 };

@@ -5,12 +5,12 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/Cells/PointRounding.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <limits>
 #include <type_traits>
@@ -18,9 +18,9 @@
 
 namespace {
 
-pf::Label *newTextLabel(pf::View *parent, const QString &colorKey, qreal fontSize)
+RLBAttributedLabel *newTextLabel(pf::View *parent, const QString &colorKey, qreal fontSize)
 {
-    auto *label = new pf::Label(parent);
+    auto *label = new RLBAttributedLabel(parent);
     label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(colorKey));
     label->setFont(pf::Font::system(fontSize));
     label->setClipsToBounds(true);

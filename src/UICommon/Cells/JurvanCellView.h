@@ -7,15 +7,15 @@
 #include <QPointer>
 
 class JurvanCellViewContentView;
+class RLBAttributedLabel;
 
 namespace pf {
 class Button;
 class ImageView;
-class Label;
 } // namespace pf
 
 // The base row view of the forms and info blocks: an image at the top left, a main text and a
-// detail text below it, an optional disclosure accessory at the right, content insets and
+// detail text below it (plain or attributed), an optional disclosure accessory at the right, content insets and
 // separator insets. It computes its parts' frames and its preferred height from the labels'
 // own measuring, and keeps the content rectangle of the last layout or measuring so that
 // subclasses place their own subviews in it. Insets and gaps do not mark the view for layout.
@@ -32,8 +32,8 @@ public:
 
     JurvanCellViewContentView *contentView() const { return m_contentView; }
     pf::ImageView *imageView() const { return m_imageView; }
-    pf::Label *textLabel() const { return m_textLabel; }
-    pf::Label *detailTextLabel() const { return m_detailTextLabel; }
+    RLBAttributedLabel *textLabel() const { return m_textLabel; }
+    RLBAttributedLabel *detailTextLabel() const { return m_detailTextLabel; }
     pf::Button *accessoryButton() const;
     void setAccessoryButton(pf::Button *button);
 
@@ -82,8 +82,8 @@ private:
 
     JurvanCellViewContentView *m_contentView;
     pf::ImageView *m_imageView;
-    pf::Label *m_textLabel;
-    pf::Label *m_detailTextLabel;
+    RLBAttributedLabel *m_textLabel;
+    RLBAttributedLabel *m_detailTextLabel;
     QPointer<pf::Button> m_accessoryButton;
     qint64 m_accessoryType = 0;
     qreal m_betweenTextLabelsGap = 1;

@@ -8,6 +8,7 @@
 #include "Platform/UI/Screen.h"
 #include "UICommon/Cells/JurvanKeyValueCell.h"
 #include "UICommon/Cells/PointRounding.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <QJsonValue>
 

@@ -2,9 +2,9 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/PointRounding.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <limits>
 
@@ -14,7 +14,7 @@ JurvanKeyValueCell::JurvanKeyValueCell(const QRectF &frame, QWidget *parent) : J
     topSeparator()->setHidden(true);
     bottomSeparator()->setHidden(true);
     const QColor color = JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b"));
-    for (pf::Label *label : {textLabel(), detailTextLabel()}) {
+    for (RLBAttributedLabel *label : {textLabel(), detailTextLabel()}) {
         label->setTextColor(color);
         label->setFont(pf::Font::system(11));
     }

@@ -2,24 +2,22 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/Cells/PointRounding.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"
 
 JurvanTextCellView::JurvanTextCellView(const QRectF &frame, QWidget *parent)
-    : JurvanCellView(frame, parent), m_textView(new JurvanPlaceholderTextView(QRectF(), contentView())),
-      m_counterLabel(new AttributedLineLabel(contentView()))
+    : JurvanCellView(frame, parent), m_textView(new JurvanPlaceholderTextView(QRectF(), contentView()))
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
     setContentInsets(QMarginsF(20, 13, 20, 13));
     setBetweenTextLabelsGap(4);
     textLabel()->setTextColor(skin.getSkinColor(QStringLiteral("a")));
     textLabel()->setFont(pf::Font::boldSystem(13));
-    m_counterLabel->setTextColor(skin.getSkinColor(QStringLiteral("c")));
-    m_counterLabel->setFont(pf::Font::system(12));
+    detailTextLabel()->setTextColor(skin.getSkinColor(QStringLiteral("c")));
+    detailTextLabel()->setFont(pf::Font::system(12));
     m_textView->setTextColor(skin.getSkinColor(QStringLiteral("b")));
     m_textView->setFont(pf::Font::system(13));
     m_textView->setDelegate(this);
@@ -33,7 +31,7 @@ JurvanTextCellView::JurvanTextCellView(qint64 maxLength, QWidget *parent) : Jurv
 
 void JurvanTextCellView::updateDetailTextWithLength(quint64 length, qint64 maxLength)
 {
-    m_counterLabel->setAttributedText(JVSDUtilitiesCountTexts::attributedTextWithCount(length, maxLength));
+    detailTextLabel()->setText(JVSDUtilitiesCountTexts::attributedTextWithCount(length, maxLength));
     setNeedsLayout();
 }
 
@@ -78,8 +76,8 @@ void JurvanTextCellView::layoutSubviews()
 
     const QSizeF title = PointRounding::up(textLabel()->sizeThatFits(QSizeF(0, 0)));
     textLabel()->setFrame(QRectF(strip.topLeft(), title));
-    const QSizeF counter = PointRounding::up(m_counterLabel->sizeThatFits(QSizeF(0, 0)));
-    m_counterLabel->setFrame(QRectF(QPointF(strip.x() + title.width() + 1, strip.y()), counter));
+    const QSizeF counter = PointRounding::up(detailTextLabel()->sizeThatFits(QSizeF(0, 0)));
+    detailTextLabel()->setFrame(QRectF(QPointF(strip.x() + title.width() + 1, strip.y()), counter));
 }
 
 QSizeF JurvanTextCellView::sizeThatFits(const QSizeF &) const

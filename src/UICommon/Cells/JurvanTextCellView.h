@@ -5,12 +5,11 @@
 #include "UICommon/Cells/JurvanCellView.h"
 #include "UICommon/Cells/JurvanTextCellViewDelegate.h"
 
-class AttributedLineLabel;
 class JurvanPlaceholderTextView;
 
-// A multi-line text entry row: a bold title, beside it the length counter "（12/140）" (the count
-// in the warning colour once past the limit; the text is never cut) and below them a
-// placeholder text view. Measures the screen's width and a fixed text area of 115 points.
+// A multi-line text entry row: a bold title, beside it the length counter "（12/140）" in the
+// detail label (the count in the warning colour once past the limit; the text is never cut) and
+// below them a placeholder text view. Measures the screen's width and a fixed text area of 115 points.
 class JurvanTextCellView : public JurvanCellView, public pf::TextViewDelegate
 {
     Q_OBJECT
@@ -23,8 +22,6 @@ public:
     explicit JurvanTextCellView(qint64 maxLength, QWidget *parent = nullptr);
 
     JurvanPlaceholderTextView *textView() const { return m_textView; }
-    // The counter beside the title (in place of the base's detail label, which stays empty).
-    AttributedLineLabel *counterLabel() const { return m_counterLabel; }
     JurvanTextCellViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(JurvanTextCellViewDelegate *delegate) { m_delegate = delegate; }
     qint64 maxLength() const { return m_maxLength; }
@@ -51,7 +48,6 @@ private:
     qreal titleStripHeight() const;
 
     JurvanPlaceholderTextView *m_textView;
-    AttributedLineLabel *m_counterLabel;
     pf::DelegatePointer<JurvanTextCellViewDelegate> m_delegate;
     qint64 m_maxLength = 0;
 };

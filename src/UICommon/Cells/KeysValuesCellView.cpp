@@ -2,10 +2,10 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/Cells/KeysValuesCellViewExtensions.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 KeysValuesCellView::KeysValuesCellView(const QRectF &frame, QWidget *parent)
     : JurvanCellView(frame, parent), m_cellViewsWrapper(new pf::View(contentView())),
@@ -60,26 +60,34 @@ void KeysValuesCellView::cleanupSubcellViewsIfNeeded()
     }
 }
 
-void KeysValuesCellView::applyLook(JurvanKeyValueCell *line) const
+// The look goes first: a plain text takes the label's font and colour as it is set.
+void KeysValuesCellView::fillLine(JurvanKeyValueCell *line, qsizetype index) const
 {
-    for (pf::Label *label : {line->textLabel(), line->detailTextLabel()}) {
+    for (RLBAttributedLabel *label : {line->textLabel(), line->detailTextLabel()}) {
         label->setTextColor(m_textColor);
         label->setFont(m_font);
     }
+    KeysValuesCellViewExtensions::setTextOrAttributed(line->textLabel(), m_keys.value(index));
+    KeysValuesCellViewExtensions::setTextOrAttributed(line->detailTextLabel(), m_values.value(index));
+    line->setNeedsLayout();
+}
+
+void KeysValuesCellView::refillLines()
+{
+    const QList<JurvanKeyValueCell *> lines = lineViews();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        fillLine(lines.at(i), i);
 }
 
 void KeysValuesCellView::reloadData()
 {
     cleanupSubcellViewsIfNeeded();
-    enumerateObjectsBothInArray(m_keys, m_values, [this](const QVariant &key, const QVariant &value, qsizetype i, bool *) {
+    for (qsizetype i = 0; i < lineCount(); ++i) {
         JurvanKeyValueCell *line = dequeueReusableCellViewWithIndex(i);
-        applyLook(line);
         line->setKeyContentVerticalAlignment(m_keysAlignment);
         line->setValueContentVerticalAlignment(m_valuesAlignment);
-        KeysValuesCellViewExtensions::setTextOrAttributed(line->textLabel(), key);
-        KeysValuesCellViewExtensions::setTextOrAttributed(line->detailTextLabel(), value);
-        line->setNeedsLayout();
-    });
+        fillLine(line, i);
+    }
     setNeedsLayout();
 }
 
@@ -123,8 +131,7 @@ void KeysValuesCellView::setTextColor(const QColor &color)
     if (color == m_textColor)
         return;
     m_textColor = color;
-    for (JurvanKeyValueCell *line : lineViews())
-        applyLook(line);
+    refillLines();
 }
 
 void KeysValuesCellView::setFont(const QFont &font)
@@ -132,8 +139,7 @@ void KeysValuesCellView::setFont(const QFont &font)
     if (font == m_font)
         return;
     m_font = font;
-    for (JurvanKeyValueCell *line : lineViews())
-        applyLook(line);
+    refillLines();
 }
 
 void KeysValuesCellView::layoutSubviews()

@@ -61,7 +61,9 @@ protected:
 
 private:
     qsizetype lineCount() const { return std::min(m_keys.size(), m_values.size()); }
-    void applyLook(JurvanKeyValueCell *line) const;
+    // Line i shows key i and value i in the block's colour and font.
+    void fillLine(JurvanKeyValueCell *line, qsizetype index) const;
+    void refillLines();
 
     pf::View *m_cellViewsWrapper;
     QVariantList m_keys;

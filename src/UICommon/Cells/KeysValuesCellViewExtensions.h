@@ -2,17 +2,15 @@
 
 #include <QVariant>
 
-namespace pf {
-class Label;
-} // namespace pf
+class RLBAttributedLabel;
 
-// A label given a string or an attributed text (AttributedText) in a QVariant; anything else,
-// nil included, clears it.
+// A label given a string (in the label's looks) or an attributed text (AttributedText, its runs
+// keeping their own attributes) in a QVariant; anything else, nil included, clears it.
 class KeysValuesCellViewExtensions
 {
 public:
     KeysValuesCellViewExtensions() = delete;
 
-    static void setTextOrAttributed(pf::Label *label, const QVariant &object);
+    static void setTextOrAttributed(RLBAttributedLabel *label, const QVariant &object);
     static bool isText(const QVariant &object);
 };

@@ -7,7 +7,7 @@
 #include "Platform/UI/ViewAnimation.h"
 #include "UICommon/Cells/PointRounding.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <QPointer>
 
@@ -57,9 +57,9 @@ void JurvanTimerView::createUI()
     m_strLabel->setFont(pf::Font::boldSystem(14));
     m_strLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("h")));
 
-    m_timeLabel = new AttributedLineLabel(m_countDownView);
+    m_timeLabel = new RLBAttributedLabel(m_countDownView);
     m_timeLabel->setTextAlignment(pf::TextAlignment::Right);
-    m_timeLabel->setAttributedText(remainingTimeText(m_time));
+    m_timeLabel->setText(remainingTimeText(m_time));
     layoutCaptionAndTime();
 
     m_promptLabel = newPrompt(StartPrompt, kRed);
@@ -127,7 +127,7 @@ bool JurvanTimerView::isCounting() const
 
 void JurvanTimerView::showRemainingTime(qint64 seconds)
 {
-    m_timeLabel->setAttributedText(remainingTimeText(seconds));
+    m_timeLabel->setText(remainingTimeText(seconds));
 }
 
 void JurvanTimerView::setLabelHidden(bool hidden)

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-class AttributedLineLabel;
 class JurvanCountdownTimerTask;
+class RLBAttributedLabel;
 
 namespace pf {
 class Label;
@@ -48,7 +48,7 @@ public:
     void setDelegate(JurvanTimerViewDelegate *delegate) { m_delegate = delegate; }
     pf::View *countDownView() const { return m_countDownView; }
     pf::Label *strLabel() const { return m_strLabel; }
-    AttributedLineLabel *timeLabel() const { return m_timeLabel; }
+    RLBAttributedLabel *timeLabel() const { return m_timeLabel; }
     pf::Label *promptLabel() const { return m_promptLabel; }
     pf::Label *endPromptLabel() const { return m_endPromptLabel; }
     qint32 time() const { return m_time; }
@@ -65,7 +65,7 @@ private:
 
     pf::View *m_countDownView;
     pf::Label *m_strLabel = nullptr;
-    AttributedLineLabel *m_timeLabel = nullptr;
+    RLBAttributedLabel *m_timeLabel = nullptr;
     pf::Label *m_promptLabel = nullptr;
     pf::Label *m_endPromptLabel = nullptr;
     std::weak_ptr<JurvanCountdownTimerTask> m_task;

@@ -2,13 +2,12 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "UICommon/Cells/PointRounding.h"
-#include "UICommon/Labels/AttributedTextOnLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 JurvanPlaceholderTextView::JurvanPlaceholderTextView(const QRectF &frame, QWidget *parent)
-    : pf::TextView(frame, parent), m_placeholderLabel(new pf::Label(this))
+    : pf::TextView(frame, parent), m_placeholderLabel(new RLBAttributedLabel(this))
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
     setTextColor(skin.getSkinColor(QStringLiteral("a")));
@@ -37,7 +36,7 @@ void JurvanPlaceholderTextView::setAttributedPlaceholder(const AttributedText &p
     if (m_attributedPlaceholder == placeholder)
         return;
     m_attributedPlaceholder = placeholder;
-    AttributedTextOnLabel::apply(m_placeholderLabel, placeholder);
+    m_placeholderLabel->setText(placeholder);
     setNeedsLayout();
 }
 
@@ -45,6 +44,9 @@ void JurvanPlaceholderTextView::setFont(const QFont &font)
 {
     pf::TextView::setFont(font);
     m_placeholderLabel->setFont(font);
+    // A plain placeholder took the label's looks when it was set.
+    if (!m_attributedPlaceholder)
+        m_placeholderLabel->setText(m_placeholderLabel->text());
 }
 
 void JurvanPlaceholderTextView::setText(const QString &text)

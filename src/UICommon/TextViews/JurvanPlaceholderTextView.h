@@ -5,9 +5,7 @@
 
 #include <optional>
 
-namespace pf {
-class Label;
-} // namespace pf
+class RLBAttributedLabel;
 
 // A multi-line text input that shows a grey placeholder, exactly where the first character
 // would appear, while it holds no text; it measures itself by its placeholder while empty, and
@@ -19,10 +17,10 @@ class JurvanPlaceholderTextView : public pf::TextView
 public:
     explicit JurvanPlaceholderTextView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
-    pf::Label *placeholderLabel() const { return m_placeholderLabel; }
+    RLBAttributedLabel *placeholderLabel() const { return m_placeholderLabel; }
     QString placeholder() const;
     void setPlaceholder(const QString &placeholder);
-    // Shown on the one-style label in its first run's font and colour.
+    // Its runs keep their own attributes; the label's font and colour fill in the rest.
     std::optional<AttributedText> attributedPlaceholder() const { return m_attributedPlaceholder; }
     void setAttributedPlaceholder(const AttributedText &placeholder);
 
@@ -41,6 +39,6 @@ protected:
 private:
     void textDidChange();
 
-    pf::Label *m_placeholderLabel;
+    RLBAttributedLabel *m_placeholderLabel;
     std::optional<AttributedText> m_attributedPlaceholder;
 };

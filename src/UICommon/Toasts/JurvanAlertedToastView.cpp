@@ -1,8 +1,9 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 
-#include "Platform/UI/Controls/Label.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/Font.h"
 #include "UICommon/Cells/PointRounding.h"
-#include "UICommon/Labels/AttributedTextOnLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UICommon/Toasts/JurvanToastViewWrapperView.h"
 
@@ -14,52 +15,43 @@ constexpr qreal kVerticalInset = 22;
 constexpr qreal kHorizontalInset = 10;
 constexpr qreal kMinBlockHeight = 69;
 
-void applyLooks(pf::Label *label, const QVariantMap &looks)
+// The label's own looks, which an attributed text keeps where it sets none.
+RLBAttributedLabel *newLine(pf::View *parent, const QFont &font, const QColor &color)
 {
-    label->setFont(looks.value(AttributedText::FontAttribute).value<QFont>());
-    label->setTextColor(looks.value(AttributedText::ForegroundColorAttribute).value<QColor>());
-}
-
-pf::Label *newLine(pf::View *parent, const QVariantMap &looks)
-{
-    auto *label = new pf::Label(parent);
+    auto *label = new RLBAttributedLabel(parent);
     label->setNumberOfLines(0);
     label->setTextAlignment(pf::TextAlignment::Center);
-    applyLooks(label, looks);
+    label->setFont(font);
+    label->setTextColor(color);
     return label;
 }
 
-// The label's own looks, which an attributed text keeps where it sets nothing.
-QVariantMap labelLooks(bool marked)
+RLBAttributedLabel *newCommonLine(pf::View *parent)
 {
-    return marked ? JurvanToast::markedAttributesWithColor(JurvanAlertedToastView::MarkedColor)
-                  : JurvanToast::commonAttributesWithColor();
+    return newLine(parent, pf::Font::system(14), JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
 }
 
 } // namespace
 
 JurvanAlertedToastView::JurvanAlertedToastView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_contentView(new JurvanToastViewWrapperView(this)),
-      m_titleLabel(newLine(m_contentView, labelLooks(false))), m_textLabel(newLine(m_contentView, labelLooks(true))),
-      m_detailTextLabel(newLine(m_contentView, labelLooks(false)))
+      m_titleLabel(newCommonLine(m_contentView)),
+      m_textLabel(newLine(m_contentView, pf::Font::boldSystem(18), MarkedColor)),
+      m_detailTextLabel(newCommonLine(m_contentView))
 {
     setBackgroundColor(CardColor);
     setCornerRadius(5);
     setClipsToBounds(true);
 }
 
-// A string takes the card's text looks; an attributed text the label's own where it sets none.
-void JurvanAlertedToastView::setLine(pf::Label *label, const QVariant &value, bool marked)
+void JurvanAlertedToastView::setLine(RLBAttributedLabel *label, const QVariant &value, bool marked)
 {
-    applyLooks(label, labelLooks(marked));
     if (value.metaType() == QMetaType::fromType<QString>()) {
-        AttributedText text;
         const QVariantMap looks = marked ? JurvanToast::markedAttributesWithColor()
                                          : JurvanToast::commonAttributesWithColor();
-        text.append(value.toString(), looks);
-        AttributedTextOnLabel::apply(label, text);
+        label->setText(AttributedText(value.toString(), looks));
     } else if (value.metaType() == QMetaType::fromType<AttributedText>()) {
-        AttributedTextOnLabel::apply(label, value.value<AttributedText>());
+        label->setText(value.value<AttributedText>());
     } else {
         label->setText(QString());
     }
@@ -77,7 +69,7 @@ qreal JurvanAlertedToastView::textsHeightWithConstrainedWidth(qreal width) const
 {
     qreal height = 0;
     bool first = true;
-    for (pf::Label *label : labels()) {
+    for (RLBAttributedLabel *label : labels()) {
         if (!label->text().isEmpty()) {
             const QSizeF size = label->sizeThatFits(QSizeF(width, std::numeric_limits<double>::max()));
             height += PointRounding::up(size.height()) + (first ? 0 : kLineGap);
@@ -90,7 +82,7 @@ qreal JurvanAlertedToastView::textsHeightWithConstrainedWidth(qreal width) const
 QSizeF JurvanAlertedToastView::sizeThatFits(const QSizeF &) const
 {
     qreal natural = 0;
-    for (pf::Label *label : labels())
+    for (RLBAttributedLabel *label : labels())
         natural = std::max(natural, PointRounding::up(label->sizeThatFits(QSizeF(0, 0)).width()));
     const qreal width = std::clamp(natural, kMinWidth, kMaxWidth);
     const qreal block = textsHeightWithConstrainedWidth(width - 2 * kHorizontalInset);
@@ -105,7 +97,7 @@ void JurvanAlertedToastView::layoutSubviews()
     const QSizeF room = m_contentView->bounds().size();
     qreal y = 0;
     bool first = true;
-    for (pf::Label *label : labels()) {
+    for (RLBAttributedLabel *label : labels()) {
         if (label->text().isEmpty()) {
             label->setFrame(QRectF());
         } else {

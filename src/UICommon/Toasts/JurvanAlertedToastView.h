@@ -6,10 +6,7 @@
 #include <QVariant>
 
 class JurvanToastViewWrapperView;
-
-namespace pf {
-class Label;
-} // namespace pf
+class RLBAttributedLabel;
 
 // A rounded light card of up to three centred lines: a title, a highlighted middle line and a
 // detail line; an empty line takes no room. Between 170.5 and 210 points wide, at least 113
@@ -28,12 +25,13 @@ public:
     explicit JurvanAlertedToastView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
     JurvanToastViewWrapperView *contentView() const { return m_contentView; }
-    pf::Label *titleLabel() const { return m_titleLabel; }
-    pf::Label *textLabel() const { return m_textLabel; }
-    pf::Label *detailTextLabel() const { return m_detailTextLabel; }
+    RLBAttributedLabel *titleLabel() const { return m_titleLabel; }
+    RLBAttributedLabel *textLabel() const { return m_textLabel; }
+    RLBAttributedLabel *detailTextLabel() const { return m_detailTextLabel; }
 
-    // Each a QString (in the card's looks), an AttributedText (in its first run's looks) or
-    // anything else (no line).
+    // Each a QString (in the card's text looks, JurvanToast's common or marked attributes), an
+    // AttributedText (as it is; the label's font and colour where it sets none) or anything else
+    // (no line).
     void setAttributedOrTitle(const QVariant &title, const QVariant &text, const QVariant &detail);
 
     // The three lines' height at the width, with the gaps before a middle or detail line.
@@ -45,11 +43,11 @@ protected:
     void layoutSubviews() override;
 
 private:
-    QList<pf::Label *> labels() const { return {m_titleLabel, m_textLabel, m_detailTextLabel}; }
-    static void setLine(pf::Label *label, const QVariant &value, bool marked);
+    QList<RLBAttributedLabel *> labels() const { return {m_titleLabel, m_textLabel, m_detailTextLabel}; }
+    static void setLine(RLBAttributedLabel *label, const QVariant &value, bool marked);
 
     JurvanToastViewWrapperView *m_contentView;
-    pf::Label *m_titleLabel;
-    pf::Label *m_textLabel;
-    pf::Label *m_detailTextLabel;
+    RLBAttributedLabel *m_titleLabel;
+    RLBAttributedLabel *m_textLabel;
+    RLBAttributedLabel *m_detailTextLabel;
 };

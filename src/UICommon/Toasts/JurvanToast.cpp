@@ -8,6 +8,7 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToastTransitions.h"
 #include "UICommon/Toasts/JurvanToastView.h"
+#include "UIUtils/Text/ParagraphStyle.h"
 
 #include <climits>
 #include <cmath>
@@ -266,18 +267,30 @@ void JurvanToast::wrapperWindowDestroyed(QObject *overlay)
 
 // Texts
 
+QVariantMap JurvanToast::basicAttributes()
+{
+    ParagraphStyle style;
+    style.alignment = pf::TextAlignment::Center;
+    style.lineSpacing = 6;
+    return {{AttributedText::ParagraphStyleAttribute, QVariant::fromValue(style)}};
+}
+
 QVariantMap JurvanToast::commonAttributesWithColor(const QColor &color)
 {
-    return {{AttributedText::FontAttribute, pf::Font::system(14)},
-            {AttributedText::ForegroundColorAttribute,
-             color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a"))}};
+    QVariantMap attributes = basicAttributes();
+    attributes.insert(AttributedText::FontAttribute, pf::Font::system(14));
+    attributes.insert(AttributedText::ForegroundColorAttribute,
+                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    return attributes;
 }
 
 QVariantMap JurvanToast::markedAttributesWithColor(const QColor &color)
 {
-    return {{AttributedText::FontAttribute, pf::Font::boldSystem(18)},
-            {AttributedText::ForegroundColorAttribute,
-             color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d"))}};
+    QVariantMap attributes = basicAttributes();
+    attributes.insert(AttributedText::FontAttribute, pf::Font::boldSystem(18));
+    attributes.insert(AttributedText::ForegroundColorAttribute,
+                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    return attributes;
 }
 
 // Entry points

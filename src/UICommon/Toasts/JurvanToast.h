@@ -51,8 +51,10 @@ public:
     bool isShowingToast() const { return m_showingToast; }
     qsizetype queuedCount() const { return m_queue.size(); }
 
-    // Text looks of the alerted cards: system 14 in the colour (skin "a" when invalid), bold 18
-    // in the colour (skin "d" when invalid).
+    // Text looks of the alerted cards: a centred paragraph with 6 points between lines, then
+    // system 14 in the colour (skin "a" when invalid) or bold 18 in the colour (skin "d" when
+    // invalid).
+    static QVariantMap basicAttributes();
     static QVariantMap commonAttributesWithColor(const QColor &color = {});
     static QVariantMap markedAttributesWithColor(const QColor &color = {});
 

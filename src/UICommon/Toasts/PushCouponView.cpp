@@ -6,9 +6,10 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Controls/Label.h"
 #include "UICategories/UIImageViewExtensions.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/ValidityView.h"
+#include "UIUtils/Text/ParagraphStyle.h"
 
 namespace {
 
@@ -20,14 +21,22 @@ const QColor kDetailColor(128, 128, 128);
 const QColor kPictureBackColor(207, 207, 207);
 const QColor kDetailButtonColor(249, 135, 0);
 
-pf::Label *newTextLabel(pf::View *parent, qreal fontSize, const QColor &color)
+RLBAttributedLabel *newTextLabel(pf::View *parent, qreal fontSize, const QColor &color)
 {
-    auto *label = new pf::Label(parent);
+    auto *label = new RLBAttributedLabel(parent);
     label->setFont(pf::Font::system(fontSize));
     label->setTextColor(color);
     label->setNumberOfLines(2);
     label->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     return label;
+}
+
+// The text in the label's font and colour, its lines the spacing apart.
+AttributedText spacedText(const QString &text, qreal lineSpacing)
+{
+    ParagraphStyle style;
+    style.lineSpacing = lineSpacing;
+    return AttributedText(text, {{AttributedText::ParagraphStyleAttribute, QVariant::fromValue(style)}});
 }
 
 } // namespace
@@ -84,9 +93,9 @@ void PushCouponView::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon)
 {
     m_coupon = coupon;
     if (coupon && !coupon->title.isEmpty())
-        m_titleLabel->setText(coupon->title);
+        m_titleLabel->setText(spacedText(coupon->title, 7));
     if (coupon && !coupon->desc().isEmpty())
-        m_detailLabel->setText(coupon->desc());
+        m_detailLabel->setText(spacedText(coupon->desc(), 5));
     const pf::CodingPtr picture = coupon && !coupon->images.isEmpty() ? coupon->images.constFirst() : nullptr;
     UIImageViewExtensions::setImage(m_imageView, picture, kPictureSize, kPictureSize);
     m_validityView->setCoupon(coupon);

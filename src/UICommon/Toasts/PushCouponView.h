@@ -7,12 +7,12 @@
 #include <memory>
 
 class JurvanCoupon;
+class RLBAttributedLabel;
 class ValidityView;
 
 namespace pf {
 class Button;
 class ImageView;
-class Label;
 } // namespace pf
 
 // The card of a coupon announced by a push: a white rounded panel 205 points wide with the
@@ -32,17 +32,18 @@ public:
     explicit PushCouponView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
     std::shared_ptr<JurvanCoupon> coupon() const { return m_coupon; }
-    // An empty title or description leaves that label's previous text.
+    // The title with 7 points between its lines, the description with 5; an empty title or
+    // description leaves that label's previous text.
     void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon);
     PushCouponViewDelegate *delegate() const { return m_delegate.get(); }
     // Held without ownership.
     void setDelegate(PushCouponViewDelegate *delegate) { m_delegate = delegate; }
 
     pf::View *contentView() const { return m_contentView; }
-    pf::Label *titleLabel() const { return m_titleLabel; }
+    RLBAttributedLabel *titleLabel() const { return m_titleLabel; }
     pf::View *imageBackView() const { return m_imageBackView; }
     pf::ImageView *imageView() const { return m_imageView; }
-    pf::Label *detailLabel() const { return m_detailLabel; }
+    RLBAttributedLabel *detailLabel() const { return m_detailLabel; }
     ValidityView *validityView() const { return m_validityView; }
     pf::Button *detailButton() const { return m_detailButton; }
     pf::Button *xButton() const { return m_xButton; }
@@ -57,10 +58,10 @@ private:
     std::shared_ptr<JurvanCoupon> m_coupon;
     pf::DelegatePointer<PushCouponViewDelegate> m_delegate;
     pf::View *m_contentView = nullptr;
-    pf::Label *m_titleLabel = nullptr;
+    RLBAttributedLabel *m_titleLabel = nullptr;
     pf::View *m_imageBackView = nullptr;
     pf::ImageView *m_imageView = nullptr;
-    pf::Label *m_detailLabel = nullptr;
+    RLBAttributedLabel *m_detailLabel = nullptr;
     ValidityView *m_validityView = nullptr;
     pf::Button *m_detailButton = nullptr;
     pf::Button *m_xButton = nullptr;

@@ -34,3 +34,17 @@ bool AnalyticsStandIn::isTiming(const QString &pageName) const
     QMutexLocker lock(&m_mutex);
     return m_started.contains(pageName);
 }
+
+void AnalyticsStandIn::event(const QString &eventId, const QMap<QString, QString> &attributes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_events.append({eventId, attributes});
+    if (m_events.size() > KeptPageViews)
+        m_events.removeFirst();
+}
+
+QList<AnalyticsStandIn::Event> AnalyticsStandIn::events() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_events;
+}

@@ -18,19 +18,28 @@ public:
         QString pageName;
         qint64 milliseconds = 0;
     };
+    struct Event
+    {
+        QString eventId;
+        QMap<QString, QString> attributes;
+    };
 
     void beginLogPageView(const QString &pageName) override;
     void endLogPageView(const QString &pageName) override;
+    void event(const QString &eventId, const QMap<QString, QString> &attributes) override;
 
-    // The latest finished views are kept, no more than this many.
+    // The latest finished views and events are kept, no more than this many of each.
     static constexpr qsizetype KeptPageViews = 200;
 
     // Finished views, oldest first.
     QList<PageView> finishedPageViews() const;
     bool isTiming(const QString &pageName) const;
+    // Events, oldest first.
+    QList<Event> events() const;
 
 private:
     mutable QMutex m_mutex;
     QHash<QString, qint64> m_started;
     QList<PageView> m_finished;
+    QList<Event> m_events;
 };

@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanToast.h"
 
 #include <QJsonArray>

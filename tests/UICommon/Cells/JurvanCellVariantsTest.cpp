@@ -9,7 +9,7 @@
 #include "UICommon/Cells/JurvanKeyValueCell.h"
 #include "UICommon/Cells/KeysValuesCellView.h"
 #include "UICommon/Cells/JurvanTextCellView.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 
 #include <QFontMetricsF>
@@ -28,7 +28,7 @@ qreal up(qreal value)
 
 QSizeF measured(const QString &text, qreal size, qreal width)
 {
-    pf::Label label;
+    RLBAttributedLabel label;
     label.setFont(pf::Font::system(size));
     label.setNumberOfLines(0);
     label.setText(text);
@@ -125,12 +125,12 @@ TEST_F(JurvanCellVariantsTest, KeysValuesMeasureTheirLinesWithGapsAndInsets)
 TEST_F(JurvanCellVariantsTest, TextCellCountsPastItsLimitInTheWarningColourAndKeepsTheText)
 {
     JurvanTextCellView cell(140);
-    EXPECT_EQ(cell.counterLabel()->text(), QStringLiteral("（0/140）"));
+    EXPECT_EQ(cell.detailTextLabel()->text(), QStringLiteral("（0/140）"));
     const QString typed(141, QChar(u'字'));
     cell.textView()->setText(typed);
-    EXPECT_EQ(cell.counterLabel()->text(), QStringLiteral("（141/140）"));
+    EXPECT_EQ(cell.detailTextLabel()->text(), QStringLiteral("（141/140）"));
     EXPECT_EQ(cell.textView()->text(), typed);
-    const QList<AttributedText::Run> &runs = cell.counterLabel()->attributedText().runs();
+    const QList<AttributedText::Run> &runs = cell.detailTextLabel()->attributedText().runs();
     ASSERT_GE(runs.size(), 2);
     EXPECT_EQ(runs.at(1).text, QStringLiteral("141"));
     EXPECT_EQ(runs.at(1).attributes.value(AttributedText::ForegroundColorAttribute).value<QColor>(),
@@ -152,7 +152,7 @@ TEST_F(JurvanCellVariantsTest, TextCellMeasuresTheScreenWidthAndAFixedTextArea)
     cell.layoutIfNeeded();
     const QRectF titleFrame = cell.textLabel()->frame();
     EXPECT_EQ(titleFrame.topLeft(), QPointF(20, 13));
-    EXPECT_EQ(cell.counterLabel()->frame().x(), 20 + titleFrame.width() + 1);
+    EXPECT_EQ(cell.detailTextLabel()->frame().x(), 20 + titleFrame.width() + 1);
     EXPECT_EQ(cell.textView()->frame(), QRectF(16, 13 + title + 4, 288, 115));
 }
 

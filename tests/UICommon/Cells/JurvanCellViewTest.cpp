@@ -3,7 +3,6 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -12,6 +11,7 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanCellView.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "support/WaitUntil.h"
 
 #include <QFontMetricsF>
@@ -29,7 +29,7 @@ qreal lineHeight(qreal size)
 // The measured height of a text at a width, as the labels measure it.
 qreal textHeight(const QString &text, qreal size, qreal width)
 {
-    pf::Label label;
+    RLBAttributedLabel label;
     label.setFont(pf::Font::system(size));
     label.setNumberOfLines(0);
     label.setText(text);

@@ -3,6 +3,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Cells/JurvanKeyValueBriefsView.h"
 #include "UICommon/Cells/JurvanKeyValueCell.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include "UICommon/UICommonTestSupport.h"
 

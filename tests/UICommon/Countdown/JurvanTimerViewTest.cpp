@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "support/WaitUntil.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "UICategories/JurvanSeparator.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 
@@ -65,19 +64,4 @@ TEST_F(JurvanLabelsTest, TaglineStaysCentredOnOneLineAndMeasuresTheScreen)
     tagline.setText(QStringLiteral("这是一段比标签还要宽很多很多很多的说明文字"));
     tagline.layoutIfNeeded();
     EXPECT_LT(tagline.separatorLeft()->frame().width(), 0);
-}
-
-TEST_F(JurvanLabelsTest, AttributedLineMeasuresItsRunsInTheirOwnFonts)
-{
-    AttributedLineLabel label;
-    label.setFont(pf::Font::system(11));
-    AttributedText text;
-    text.append(QStringLiteral("100"), {{AttributedText::FontAttribute, pf::Font::boldSystem(16)}});
-    text.append(QStringLiteral("天"), {});
-    label.setAttributedText(text);
-    const QFontMetricsF big(pf::Font::boldSystem(16));
-    const QFontMetricsF small(pf::Font::system(11));
-    const qreal width = big.horizontalAdvance(QStringLiteral("100")) + small.horizontalAdvance(QStringLiteral("天"));
-    EXPECT_EQ(label.sizeThatFits(QSizeF()), QSizeF(std::ceil(width), std::ceil(big.ascent() + std::max(big.descent(), small.descent()))));
-    EXPECT_EQ(label.text(), QStringLiteral("100天"));
 }

@@ -1,10 +1,10 @@
 #include "UICommon/FormsTestSupport.h"
 
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
 #include "Platform/UI/Window.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "support/WaitUntil.h"
 

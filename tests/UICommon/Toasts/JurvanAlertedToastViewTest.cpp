@@ -1,30 +1,33 @@
 #include "UICommon/FormsTestSupport.h"
 
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UICommon/Toasts/JurvanToastViewWrapperView.h"
+#include "UIUtils/Text/ParagraphStyle.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// What a line measures, as the card's labels measure it.
-QSizeF lineSize(const QString &text, const QFont &font, qreal width)
+// What a line measures, as the card's labels measure it: in the card's text looks.
+QSizeF lineSize(const QString &text, const QVariantMap &looks, qreal width)
 {
-    pf::Label label;
-    label.setFont(font);
-    label.setNumberOfLines(0);
-    label.setText(text);
-    const QSizeF size = label.sizeThatFits(QSizeF(width, std::numeric_limits<double>::max()));
+    const QSizeF size = RLBAttributedLabel::sizeThatFitsAttributedString(
+        AttributedText(text, looks), QSizeF(width, std::numeric_limits<double>::max()), 0);
     return QSizeF(std::ceil(float(size.width())), std::ceil(float(size.height())));
 }
 
-qreal naturalWidth(const QString &text, const QFont &font)
+qreal naturalWidth(const QString &text, const QVariantMap &looks)
 {
-    return text.isEmpty() ? 0 : lineSize(text, font, 0).width();
+    return text.isEmpty() ? 0 : lineSize(text, looks, 0).width();
+}
+
+QColor colorOfFirstCharacter(const RLBAttributedLabel *label)
+{
+    return label->attributedText().attributeAt(AttributedText::ForegroundColorAttribute, 0).value<QColor>();
 }
 
 struct CardCase
@@ -53,8 +56,8 @@ using JurvanAlertedToastViewTest = FormsTest;
 TEST_P(AlertedCardSizeTest, CardIsSizedByItsLines)
 {
     const CardCase &c = GetParam();
-    const QFont common = pf::Font::system(14);
-    const QFont marked = pf::Font::boldSystem(18);
+    const QVariantMap common = JurvanToast::commonAttributesWithColor();
+    const QVariantMap marked = JurvanToast::markedAttributesWithColor();
     JurvanAlertedToastView card;
     card.setAttributedOrTitle(c.title, c.text, c.detail);
 
@@ -97,7 +100,7 @@ TEST_F(JurvanAlertedToastViewTest, LinesAreCentredAndEmptyLinesTakeNoRoom)
     EXPECT_EQ(card.contentView()->frame().height(), 10 + middle.height());
     EXPECT_NEAR(card.contentView()->frame().center().y(), card.bounds().center().y(), 0.001);
     EXPECT_EQ(card.textLabel()->font(), pf::Font::boldSystem(18));
-    EXPECT_EQ(card.textLabel()->textColor(), formstest::skin("d"));
+    EXPECT_EQ(colorOfFirstCharacter(card.textLabel()), formstest::skin("d"));
 }
 
 TEST_F(JurvanAlertedToastViewTest, AttributedLinesKeepTheirLooks)
@@ -107,8 +110,19 @@ TEST_F(JurvanAlertedToastViewTest, AttributedLinesKeepTheirLooks)
     JurvanAlertedToastView card;
     card.setAttributedOrTitle(QVariant::fromValue(title), QVariant::fromValue(AttributedText()), QVariant());
     EXPECT_EQ(card.titleLabel()->text(), QStringLiteral("恭喜您已升级到"));
-    EXPECT_EQ(card.titleLabel()->textColor(), QColor(Qt::darkGreen));
+    EXPECT_EQ(colorOfFirstCharacter(card.titleLabel()), QColor(Qt::darkGreen));
     EXPECT_TRUE(card.textLabel()->text().isEmpty());
     EXPECT_EQ(card.backgroundColor(), JurvanAlertedToastView::CardColor);
     EXPECT_EQ(card.cornerRadius(), 5);
+}
+
+TEST_F(JurvanAlertedToastViewTest, StringLinesAreCentredParagraphsSixPointsApart)
+{
+    JurvanAlertedToastView card;
+    card.setAttributedOrTitle(QStringLiteral("第一行\n第二行"), QStringLiteral("+5"), QVariant());
+    const qreal oneLine = lineSize(QStringLiteral("第一行"), JurvanToast::commonAttributesWithColor(), 190).height();
+    EXPECT_NEAR(card.titleLabel()->sizeThatFits(QSizeF(190, 0)).height(), 2 * oneLine + 6, 1); // lines rounded once
+    const auto style = card.textLabel()->attributedText().attributeAt(AttributedText::ParagraphStyleAttribute, 0);
+    EXPECT_EQ(style.value<ParagraphStyle>().alignment, pf::TextAlignment::Center);
+    EXPECT_EQ(style.value<ParagraphStyle>().lineSpacing, 6);
 }

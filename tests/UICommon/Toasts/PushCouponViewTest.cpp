@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanCouponToastView.h"
 #include "UICommon/Toasts/JurvanToastCouponToast.h"
 #include "UICommon/Toasts/PushCouponView.h"
@@ -75,7 +76,7 @@ TEST_F(PushCouponViewTest, ALongTitleStopsAtTwoLines)
     longCard.setCoupon(coupon(QString(60, QChar(u'券')), {}, {}));
     longCard.layoutIfNeeded();
     const qreal oneLine = shortCard.titleLabel()->frame().height();
-    EXPECT_NEAR(longCard.titleLabel()->frame().height(), 2 * oneLine, 2);
+    EXPECT_NEAR(longCard.titleLabel()->frame().height(), 2 * oneLine + 7, 2); // 7 points between the lines
     EXPECT_EQ(longCard.imageBackView()->frame().y() - shortCard.imageBackView()->frame().y(),
               longCard.titleLabel()->frame().height() - oneLine);
 }

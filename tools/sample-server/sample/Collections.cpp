@@ -1,5 +1,7 @@
 #include "sample/Collections.h"
 
+#include "sample/CollectionGenerator.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +29,12 @@ bool readArray(const QString &path, QJsonArray *records, QString *error)
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (document.isObject() && CollectionGenerator::isRecipe(document.object())) {
+        *records = CollectionGenerator::generate(document.object());
+        return true;
+    }
     if (!document.isArray()) {
-        *error = QStringLiteral("%1 is not a JSON array (%2)").arg(path, parseError.errorString());
+        *error = QStringLiteral("%1 is neither a JSON array nor a recipe (%2)").arg(path, parseError.errorString());
         return false;
     }
     *records = document.array();

@@ -133,19 +133,30 @@ std::optional<Reply> RouteEngine::runFinds(const QJsonValue &steps, TemplateRend
     return std::nullopt;
 }
 
-std::optional<Reply> RouteEngine::runRemove(const QJsonValue &step, TemplateRenderer &renderer) const
+// One step or a list of steps; a step whose "onlyIf" renders to nothing is skipped. The
+// "missing" reply (the first step's that has one) answers only when no step removed anything.
+std::optional<Reply> RouteEngine::runRemove(const QJsonValue &steps, TemplateRenderer &renderer) const
 {
-    if (!step.isObject())
-        return std::nullopt;
-    const QJsonObject options = step.toObject();
-    const RecordFilter filter(options.value("where").toObject(), renderer);
-    // An incomplete filter would match too much; it removes nothing.
-    const int removed = filter.isComplete()
-        ? state_.collections.removeIf(options.value("from").toString(),
-                                      [&](const QJsonObject &record) { return filter.matches(record); })
-        : 0;
-    if (removed == 0 && options.contains("missing"))
-        return Reply::json(renderer.render(options.value("missing")).value_or(QJsonObject()));
+    int removed = 0;
+    std::optional<QJsonValue> missing;
+    bool any = false;
+    for (const QJsonValue &value : asList(steps)) {
+        if (!value.isObject())
+            continue;
+        any = true;
+        const QJsonObject options = value.toObject();
+        if (!missing && options.contains("missing"))
+            missing = options.value("missing");
+        if (options.contains("onlyIf") && !renderer.render(options.value("onlyIf")))
+            continue;
+        const RecordFilter filter(options.value("where").toObject(), renderer);
+        // An incomplete filter would match too much; it removes nothing.
+        if (filter.isComplete())
+            removed += state_.collections.removeIf(options.value("from").toString(),
+                                                   [&](const QJsonObject &record) { return filter.matches(record); });
+    }
+    if (any && removed == 0 && missing)
+        return Reply::json(renderer.render(*missing).value_or(QJsonObject()));
     return std::nullopt;
 }
 

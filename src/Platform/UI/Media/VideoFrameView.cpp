@@ -1,0 +1,28 @@
+#include "Platform/UI/Media/VideoFrameView.h"
+
+#include "Platform/UI/Controls/ImageView.h"
+
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace pf {
+
+VideoFrameView::VideoFrameView(QWidget *parent) : View(parent), m_sink(new QVideoSink(this))
+{
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        m_frame = frame.toImage();
+        update();
+    });
+}
+
+void VideoFrameView::draw(QPainter &painter)
+{
+    if (m_frame.isNull())
+        return;
+    const QRectF target = ImageView::imageRect(ImageView::ContentMode::ScaleAspectFit, m_frame.size(), bounds());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_frame);
+}
+
+} // namespace pf

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "Platform/UI/GestureRecognizerDelegate.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/View.h"
+#include "UICommon/Search/JurvanSearchBarDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
+#include "ViewControllers/ColumnSearch/HistoryTableViewCellDelegate.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AdSearchResultItem;
+class ColumnSearchBarDataSource;
+class ColumnSearchBarDelegate;
+class ColumnSearchBarHistoryHelper;
+class JVDragFooterView;
+class JurvanSearchBar;
+class JurvanSearchResultItem;
+class JurvanSeparator;
+class SearchingIndicatorView;
+class WelmRequestOperation;
+
+namespace pf {
+class Error;
+class ScrollView;
+class TableView;
+class TapGestureRecognizer;
+struct Touch;
+} // namespace pf
+
+// The search field a list shows at the top of its rows to search its own column. At rest a
+// 38-point grey strip ("搜索栏目内容"); tapped, it lifts out of the list, grows over the view its
+// host names and becomes a search screen: the field with "取消" and "搜索" in the theme colour, the
+// search history below it, a spinner while a search runs, then the results with promoted rows
+// first and 20 results a page. "取消" shrinks it back. The host keeps the bar and calls the
+// scroll-hiding operations from its own scroll callbacks; the variants say what is searched and
+// how a result row looks. GUI thread.
+class ColumnSearchBar : public pf::View,
+                        public JurvanSearchBarDelegate,
+                        public pf::TableViewDataSource,
+                        public pf::TableViewDelegate,
+                        public pf::GestureRecognizerDelegate,
+                        public HistoryTableViewCellDelegate,
+                        public ColumnSearchBarHistoryHelperDelegate,
+                        public JVDragFooterViewDelegate
+{
+    Q_OBJECT
+
+public:
+    enum State : quint32 { ColumnSearchBarStateCollapsed = 0, ColumnSearchBarStateExpanded = 1 };
+    using ItemPtr = std::shared_ptr<JurvanSearchResultItem>;
+    using AdItemPtr = std::shared_ptr<AdSearchResultItem>;
+    using ItemList = QList<ItemPtr>;
+    using AdItemList = QList<AdItemPtr>;
+    // (error, promoted items, result items); both lists nil after a failure or an odd reply.
+    using SearchCompletion = std::function<void(const std::optional<pf::Error> &error,
+                                                const std::optional<AdItemList> &ads,
+                                                const std::optional<ItemList> &items)>;
+
+    static constexpr qreal kHeight = 38;
+    static constexpr int kPageSize = 20;
+    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kHistoryRowHeight = 44;
+    static constexpr qreal kMinimumSectionHeight = 0.01;
+    static constexpr double kMoveDuration = 0.3;
+    static constexpr float kToastSeconds = 2;
+    static inline const QString HistoryCellIdentifier = QStringLiteral("CellIdentifierHistory_ColumnSearchBar");
+    static inline const QString AdCellIdentifier = QStringLiteral("CellIdentifier_ColumnSearchBar_AD");
+    static inline const QString PlainCellIdentifier = QStringLiteral("CellIdentifier_ColumnSearchBar");
+
+    explicit ColumnSearchBar(const QRectF &frame = {}, QWidget *parent = nullptr);
+    ~ColumnSearchBar() override;
+
+    // (screen width, 38) whatever is asked.
+    QSizeF sizeThatFits(const QSizeF &size) const override;
+
+    State state() const { return m_state; }
+    void setState(State state);
+    ColumnSearchBarDataSource *dataSource() const { return m_dataSource; }
+    void setDataSource(ColumnSearchBarDataSource *dataSource) { m_dataSource = dataSource; }
+    ColumnSearchBarDelegate *delegate() const { return m_delegate; }
+    void setDelegate(ColumnSearchBarDelegate *delegate) { m_delegate = delegate; }
+
+    JurvanSearchBar *searchBar() const { return m_searchBar; }
+    pf::TableView *tableView() const { return m_tableView; }
+    SearchingIndicatorView *searchingIndicator() const { return m_searchingIndicator; }
+    JurvanSeparator *searchBarSeparator() const { return m_searchBarSeparator; }
+    pf::View *fakeStatusBar() const { return m_fakeStatusBar; }
+    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    ColumnSearchBarHistoryHelper *historyHelper() const { return m_historyHelper; }
+    bool shouldShowHistory() const { return m_shouldShowHistory; }
+    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool resultIsNoMore() const { return m_resultIsNoMore; }
+    // Nil after a cancel; promoted rows always come first.
+    const std::optional<ItemList> &resultData() const { return m_resultData; }
+
+    // Searching indicator, centred in the bar.
+    void startSearchingAnimating();
+    void stopSearchingAnimating();
+
+    // Pass-throughs to the table, for the data sources that make the rows.
+    pf::TableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
+    void scrollToTop();
+    void setPlaceholder(const QString &placeholder);
+    QString placeholder() const;
+    void setText(const QString &text);
+    QString text() const;
+
+    // Moving between the host's list and the view it expands into.
+    void expandFromView(pf::View *from, pf::View *to, const QRectF &toFrame, std::function<void()> completion);
+    void collapseFromView(pf::View *from, pf::View *to, const QRectF &toFrame, std::function<void()> completion);
+
+    // Scroll hiding in the host's list.
+    void hideWithScrollView(pf::ScrollView *scrollView, bool animated = true);
+    void showOrHideWithScrollView(pf::ScrollView *scrollView);
+    void searchScrollViewWillBeginDragging(pf::ScrollView *scrollView);
+    void searchScrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate);
+    void searchScrollViewWillBeginDecelerating(pf::ScrollView *scrollView);
+
+    // Results and paging.
+    // Starts a search of the bar's column (GET "search/article", 20 a page, the offset left out
+    // when nil); the completion runs once on the GUI thread.
+    static std::shared_ptr<WelmRequestOperation> searchWithKeyword(const QString &keyword, const QString &clipId,
+                                                                   const QString &offset, SearchCompletion completion);
+    // Takes one reply into the list (the variants call it from the completion above).
+    void disposeAdResults(const std::optional<AdItemList> &ads, const std::optional<ItemList> &items,
+                          const std::optional<pf::Error> &apiError);
+    void setResultData(const std::optional<ItemList> &rows);
+    static bool isNoMoreOfSinglePassResultData(const std::optional<ItemList> &items);
+    void setResultIsNoMore(bool noMore);
+    void searchBarDelegateDidFinishLoadMore();
+    // The row offset of the next page (whole pages of 20 rows, promoted rows included).
+    int next() const;
+    QString resultOffset() const { return QString::number(next()); }
+    bool hasData() const { return m_resultData && !m_resultData->isEmpty(); }
+    bool shouldShowPrompt() const;
+    QString promptText() const;
+    bool shouldEnableCleanupTap() const;
+
+    // JurvanSearchBarDelegate.
+    std::optional<bool> searchBarShouldBeginEditing(JurvanSearchBar *field) override;
+    void searchBarTextDidBeginEditing(JurvanSearchBar *field) override;
+    void searchBarTextDidEndEditing(JurvanSearchBar *field) override;
+    void searchBarCancelButtonClicked(JurvanSearchBar *field) override;
+    void searchBarSearchButtonClicked(JurvanSearchBar *field) override;
+    std::optional<bool> searchBarShouldReturn(JurvanSearchBar *field) override;
+
+    // Table.
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
+    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
+    void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell, const pf::IndexPath &indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
+
+    // Touches.
+    bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
+
+    // History rows and store.
+    void cellDidClickClearButton(HistoryTableViewCell *cell) override;
+    void historyHelperDidLoadData(ColumnSearchBarHistoryHelper *helper) override;
+    void historyHelperDidCleanupAllData(ColumnSearchBarHistoryHelper *helper) override;
+    void historyHelperDidRemoveHistory(ColumnSearchBarHistoryHelper *helper, const QString &history) override;
+
+    // Load-more footer.
+    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
+    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
+
+protected:
+    void layoutSubviews() override;
+    // The search the variants share: cancels the running one, searches the field's text in the
+    // bar's column and hands the reply to disposeAdResults unless a newer search has started.
+    void performSearch(const QString &offset);
+    // The column id from the delegate; nil without one.
+    QString clipId() const;
+
+private:
+    void updateComponentsWithState(State state, bool animated);
+    void updateUnanimatableComponentsWithState(State state);
+    void moveToFrame(const QRectF &frame, State state, bool changeUnanimatableFirst, bool animated,
+                     std::function<void()> completion);
+    void viewTapped();
+    void cleanupViewTapped();
+    void fakeStatusBarTapped();
+    ItemPtr itemAt(int row) const;
+
+    State m_state = ColumnSearchBarStateCollapsed;
+    ColumnSearchBarDataSource *m_dataSource = nullptr;
+    ColumnSearchBarDelegate *m_delegate = nullptr;
+    JurvanSearchBar *m_searchBar;
+    pf::TableView *m_tableView;
+    SearchingIndicatorView *m_searchingIndicator;
+    JurvanSeparator *m_searchBarSeparator;
+    QPointer<pf::View> m_fakeStatusBar;
+    QPointer<JVDragFooterView> m_tableFooterView;
+    bool m_shouldShowHistory = false;
+    pf::TapGestureRecognizer *m_tap;
+    pf::TapGestureRecognizer *m_cleanupTap;
+    ColumnSearchBarHistoryHelper *m_historyHelper;
+    QPointF m_previousContentOffset;
+    bool m_isFetchingMore = false;
+    bool m_resultIsNoMore = false;
+    std::optional<ItemList> m_resultData;
+    std::weak_ptr<WelmRequestOperation> m_searchOperation;
+    quint64 m_searchGeneration = 0;
+};

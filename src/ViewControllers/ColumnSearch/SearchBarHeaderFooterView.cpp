@@ -1,0 +1,25 @@
+#include "ViewControllers/ColumnSearch/SearchBarHeaderFooterView.h"
+
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "ViewControllers/Feed/FeedSkin.h"
+
+SearchBarHeaderFooterView::SearchBarHeaderFooterView(const QRectF &frame, QWidget *parent)
+    : JurvanHeaderFooterView(frame, parent)
+{
+    setTextInset(QMarginsF(0, 28, 0, 10));
+    textLabel()->setTextAlignment(pf::TextAlignment::Center);
+    textLabel()->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    textLabel()->setFont(pf::Font::boldSystem(14));
+}
+
+QSizeF SearchBarHeaderFooterView::defaultSize()
+{
+    static const QSizeF size = [] {
+        SearchBarHeaderFooterView prototype;
+        prototype.textLabel()->setText(QStringLiteral("default默认"));
+        prototype.sizeToFit();
+        return prototype.frame().size();
+    }();
+    return size;
+}

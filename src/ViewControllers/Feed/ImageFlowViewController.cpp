@@ -1,0 +1,331 @@
+#include "ViewControllers/Feed/ImageFlowViewController.h"
+
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanSearchResultItem.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/ViewAnimation.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedDeviceCopy.h"
+#include "ViewControllers/Feed/FeedGeometry.h"
+#include "ViewControllers/Feed/FeedListViewDelegate.h"
+#include "ViewControllers/Feed/FeedPageLoader.h"
+#include "ViewControllers/Feed/FeedReply.h"
+#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/Feed/ImageFlowCell.h"
+#include "ViewControllers/Feed/ImageFlowLayout.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr float kToastSeconds = 2;
+constexpr double kInsetAnimation = 0.2;
+constexpr double kRevealDelaySeconds = 0.35;
+
+} // namespace
+
+ImageFlowViewController::ImageFlowViewController(QObject *parent) : pf::ViewController(parent) {}
+
+ImageFlowViewController::~ImageFlowViewController()
+{
+    delete m_footerView;
+}
+
+QSizeF ImageFlowViewController::tileSize(const JurvanArticle &article)
+{
+    const qreal width = FeedGeometry::wholePart((FeedScreenMetrics::screenWidth() - 15) * 0.5);
+    if (article.imageSize.width() > 0)
+        return QSizeF(width, width * article.imageSize.height() / article.imageSize.width());
+    return QSizeF(width, width);
+}
+
+void ImageFlowViewController::loadView()
+{
+    const QRectF frame = pf::Screen::main().applicationFrame();
+    const qreal bar = FrameMetrics::kNavigationBarHeight;
+    auto *root = new pf::View(QRectF(frame.x(), 1, frame.width(), frame.height() - bar));
+    root->setAutoresizingMask(pf::View::FlexibleHeight);
+
+    auto layout = std::make_unique<ImageFlowLayout>(
+        [this](const pf::IndexPath &path) {
+            const auto article = m_articles.value(path.item());
+            return article ? tileSize(*article) : QSizeF();
+        },
+        [this] { return m_hasNoMore || m_articles.isEmpty() ? 0 : kFooterHeight; });
+    layout->setColumnCount(2);
+    layout->setColumnSpacing(5);
+    layout->setItemSpacing(5);
+    layout->setSectionInset(QMarginsF(5, kSearchBand, 5, 0));
+    m_flowLayout = layout.get();
+    m_imageFlowView = new pf::CollectionView(QRectF(0, 0, frame.width(), frame.height() - bar), std::move(layout), root);
+    m_imageFlowView->setAutoresizingMask(pf::View::FlexibleHeight);
+    m_imageFlowView->setBackgroundColor(QColor(Qt::transparent));
+    m_imageFlowView->setDataSource(this);
+    m_imageFlowView->setDelegate(this);
+    m_imageFlowView->setShowsVerticalScrollIndicator(false);
+    m_imageFlowView->setAlwaysBounceVertical(true);
+
+    m_headerView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
+    m_headerView->setBackgroundColor(m_imageFlowView->backgroundColor());
+    m_headerView->setDelegate(this);
+    m_searchBar = new FeedForumSearchBar;
+    m_searchBar->setDelegate(this);
+    m_imageFlowView->addSubview(m_headerView);
+    m_footerView = new JVDragFooterView(QRectF(0, 0, frame.width(), kFooterHeight));
+    m_footerView->setDelegate(this);
+    setView(root);
+}
+
+// Content-controller calls.
+
+void ImageFlowViewController::feedsViewControllerLoadLocalData(FeedsViewController *,
+                                                               const std::optional<ArticleList> &data)
+{
+    resetRefreshHeaderViewStatus();
+    reloadArticles(data.value_or(ArticleList()));
+}
+
+void ImageFlowViewController::feedsViewControllerDidRefreshData(FeedsViewController *, const QVariantMap &reply)
+{
+    if (FeedReply::hasError(reply)) {
+        resetRefreshHeaderViewStatus();
+        return;
+    }
+    const auto data = FeedReply::articles(reply);
+    resetRefreshHeaderViewStatus();
+    if (data)
+        reloadArticles(*data);
+}
+
+void ImageFlowViewController::feedsViewControllerDidGetMore(FeedsViewController *, const QVariantMap &reply)
+{
+    resetRefreshFooterViewStatus();
+    reloadMoreArticles(FeedReply::articlesUnlessFailed(reply));
+}
+
+void ImageFlowViewController::feedsViewControllerWillRefresh(FeedsViewController *)
+{
+    view();
+    if (m_isRefreshing)
+        return;
+    m_isRefreshing = true;
+    m_headerView->setState(JVDragRefreshTableHeaderView::Loading);
+    QPointer<ImageFlowViewController> self(this);
+    pf::ViewAnimation::animate(
+        kInsetAnimation, [this] { m_imageFlowView->setContentInset(QMarginsF(0, kRefreshInset, 0, 0)); },
+        [self](bool finished) {
+            if (self && finished)
+                self->m_imageFlowView->setContentOffset(QPointF(0, -kRefreshInset));
+        });
+}
+
+void ImageFlowViewController::feedsViewControllerDidRemoveArticle(FeedsViewController *,
+                                                                  const std::shared_ptr<JurvanArticle> &article)
+{
+    m_articles.removeIf([&article](const std::shared_ptr<JurvanArticle> &entry) {
+        return entry == article || (entry && article && *entry == *article);
+    });
+    if (m_delegate)
+        FeedDeviceCopy::rewrite(m_delegate->sourceType(), m_delegate->clip(), m_articles);
+    QPointer<ImageFlowViewController> self(this);
+    pf::MainQueue::post([self] {
+        if (self)
+            self->reloadTiles();
+    });
+}
+
+// Tiles.
+
+bool ImageFlowViewController::noMoreArticle() const
+{
+    return m_articles.isEmpty() || m_hasNoMore || m_articles.size() % kPageSize != 0;
+}
+
+void ImageFlowViewController::reloadArticles(const ArticleList &articles)
+{
+    view();
+    m_isRefreshing = false;
+    m_isGettingMore = false;
+    m_hasNoMore = false;
+    m_articles = articles;
+    if (noMoreArticle())
+        m_hasNoMore = true;
+    reloadTiles();
+    if (!m_searchBar->superview()) {
+        m_searchBar->setFrame(QRectF(QPointF(0, 0), m_searchBar->sizeThatFits(QSizeF())));
+        m_imageFlowView->addSubview(m_searchBar);
+        QPointer<ImageFlowViewController> self(this);
+        pf::MainQueue::postAfter(std::chrono::milliseconds(int(kRevealDelaySeconds * 1000)), [self] {
+            if (!self)
+                return;
+            self->m_imageFlowView->setContentOffset(QPointF(0, kSearchBand), true);
+        });
+    }
+}
+
+// A failed page is reported and leaves the footer in place, so the user can ask again; only a
+// short page ends the feed.
+void ImageFlowViewController::reloadMoreArticles(const std::optional<ArticleList> &articles)
+{
+    if (!articles) {
+        reloadTiles();
+        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityBottom);
+        return;
+    }
+    m_articles.append(*articles);
+    if (noMoreArticle())
+        m_hasNoMore = true;
+    reloadTiles();
+    if (m_hasNoMore)
+        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("无更多数据"), kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityBottom);
+}
+
+void ImageFlowViewController::reloadTiles()
+{
+    m_imageFlowView->reloadData();
+    m_imageFlowView->layoutIfNeeded();
+    placeFooter();
+}
+
+void ImageFlowViewController::placeFooter()
+{
+    const bool shown = !m_hasNoMore && !m_articles.isEmpty();
+    if (!shown) {
+        m_footerView->removeFromSuperview();
+        return;
+    }
+    m_footerView->setFrame(QRectF(0, m_flowLayout->footerTop(), m_imageFlowView->bounds().width(), kFooterHeight));
+    if (m_footerView->superview() != m_imageFlowView)
+        m_imageFlowView->addSubview(m_footerView);
+}
+
+void ImageFlowViewController::resetRefreshHeaderViewStatus()
+{
+    view();
+    m_isRefreshing = false;
+    m_headerView->refreshScrollViewDataSourceDidFinishedLoading(m_imageFlowView);
+}
+
+void ImageFlowViewController::resetRefreshFooterViewStatus()
+{
+    view();
+    m_isGettingMore = false;
+    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_imageFlowView);
+}
+
+// Collection view.
+
+int ImageFlowViewController::collectionViewNumberOfItemsInSection(pf::CollectionView *, int)
+{
+    return int(m_articles.size());
+}
+
+pf::CollectionViewCell *ImageFlowViewController::collectionViewCellForItemAtIndexPath(pf::CollectionView *collectionView,
+                                                                                      const pf::IndexPath &indexPath)
+{
+    auto *cell = static_cast<ImageFlowCell *>(collectionView->dequeueReusableCell(ImageFlowCell::ReuseIdentifier));
+    if (!cell)
+        cell = new ImageFlowCell;
+    cell->setArticle(m_articles.value(indexPath.item()));
+    return cell;
+}
+
+void ImageFlowViewController::collectionViewDidSelectItemAtIndexPath(pf::CollectionView *collectionView,
+                                                                     const pf::IndexPath &indexPath)
+{
+    collectionView->deselectItemAtIndexPath(indexPath, false);
+    if (m_delegate)
+        m_delegate->didSelectArticle(m_articles.value(indexPath.item()));
+}
+
+void ImageFlowViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
+{
+    m_headerView->refreshScrollViewDidScroll(scrollView);
+    if (m_footerView->superview())
+        m_footerView->refreshScrollViewDidScroll(scrollView);
+}
+
+void ImageFlowViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
+{
+    m_headerView->refreshScrollViewDidEndDragging(scrollView);
+    if (m_footerView->superview())
+        m_footerView->refreshScrollViewDidEndDragging(scrollView);
+}
+
+bool ImageFlowViewController::scrollViewShouldScrollToTop(pf::ScrollView *scrollView)
+{
+    m_searchBar->hideWithScrollView(scrollView);
+    return false;
+}
+
+// Refresh header and footer.
+
+void ImageFlowViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
+{
+    m_isRefreshing = true;
+    if (m_delegate)
+        m_delegate->willRefreshData();
+}
+
+bool ImageFlowViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
+{
+    return m_isRefreshing;
+}
+
+void ImageFlowViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+{
+    if (m_hasNoMore)
+        return;
+    m_isGettingMore = true;
+    if (m_delegate)
+        m_delegate->willLoadMore();
+}
+
+bool ImageFlowViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+{
+    return m_isGettingMore || m_isRefreshing;
+}
+
+// Column search.
+
+void ImageFlowViewController::searchBarDidSelectSearchResultItem(ColumnSearchBar *,
+                                                                 const std::shared_ptr<JurvanSearchResultItem> &item)
+{
+    if (m_delegate && item)
+        m_delegate->didSelectArticle(item->article);
+}
+
+pf::View *ImageFlowViewController::expandToViewForSearchBar(ColumnSearchBar *)
+{
+    return m_delegate ? m_delegate->parentControllerView() : view();
+}
+
+pf::View *ImageFlowViewController::collapseToViewForSearchBar(ColumnSearchBar *)
+{
+    return m_imageFlowView;
+}
+
+QString ImageFlowViewController::clipIdForSearchingWithSearchBar(ColumnSearchBar *)
+{
+    return m_delegate ? m_delegate->clipId() : QString();
+}
+
+void ImageFlowViewController::searchBarWillBeginExpend(ColumnSearchBar *)
+{
+    if (m_delegate)
+        m_delegate->viewControllerWillBeginEdit(this);
+}
+
+void ImageFlowViewController::searchBarWillBeginCollapse(ColumnSearchBar *)
+{
+    if (m_delegate)
+        m_delegate->viewControllerWillCancelSearch(this);
+}

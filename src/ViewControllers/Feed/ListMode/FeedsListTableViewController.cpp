@@ -1,0 +1,564 @@
+#include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
+
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanSearchResultItem.h"
+#include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Scrolling/JurvanFocusImageView.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedDeviceCopy.h"
+#include "ViewControllers/Feed/FeedListViewDelegate.h"
+#include "ViewControllers/Feed/FeedPageLoader.h"
+#include "ViewControllers/Feed/FeedReply.h"
+#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
+#include "ViewControllers/Feed/ListMode/JurvanFLTextArticleTableViewCell.h"
+
+namespace {
+
+constexpr float kToastSeconds = 2;
+const QString kMultiImageCell = QStringLiteral("ListFeedsCellMultiImage");
+const QString kSingleImageCell = QStringLiteral("ListFeedsCellSingleImage");
+const QString kTextCell = QStringLiteral("ListFeedsCellText");
+
+enum class RowKind { Image, MultiImage, SingleImage, Text };
+
+RowKind rowKind(const JurvanArticle &article, int layout)
+{
+    if (layout & FeedsViewController::ImageCellsLayout)
+        return RowKind::Image;
+    if (article.showType == 1 && article.imageIds && article.imageIds->size() >= 3)
+        return RowKind::MultiImage;
+    if (!article.imageId.isEmpty())
+        return RowKind::SingleImage;
+    return RowKind::Text;
+}
+
+quint32 imageDirection(int layout)
+{
+    return layout == FeedsViewController::kListWithRightImages ? 1 : 0;
+}
+
+bool isCursorEnd(const QString &cursor)
+{
+    bool ok = false;
+    return cursor.toLongLong(&ok) == -1 && ok;
+}
+
+// Views that left the hierarchy belong to the controller until they are put back.
+template <class T>
+void deleteIfDetached(const QPointer<T> &view)
+{
+    if (view && !view->superview())
+        delete view.data();
+}
+
+} // namespace
+
+FeedsListTableViewController::FeedsListTableViewController(QObject *parent) : pf::ViewController(parent) {}
+
+FeedsListTableViewController::~FeedsListTableViewController()
+{
+    if (m_focusImageView)
+        m_focusImageView->stopAnimating();
+    deleteIfDetached(m_tableRefreshFooterView);
+    deleteIfDetached(m_focusImageView);
+    deleteIfDetached(m_promptLabel);
+    deleteIfDetached(m_searchBar);
+    deleteIfDetached(m_tableHeader);
+}
+
+void FeedsListTableViewController::loadView()
+{
+    const QRectF frame = pf::Screen::main().applicationFrame();
+    auto *root = new pf::View(frame);
+    m_tableView = new pf::TableView(root->bounds(), pf::TableView::Style::Plain, root);
+    m_tableView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
+    m_tableView->setShowsVerticalScrollIndicator(false);
+    m_tableView->setShowsHorizontalScrollIndicator(false);
+    m_tableView->setScrollsToTop(true);
+    m_tableView->setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorInset(QMarginsF());
+    applySeparators();
+
+    m_tableRefreshHeaderView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
+    m_tableRefreshHeaderView->setBackgroundColor(m_tableView->backgroundColor());
+    m_tableRefreshHeaderView->setDelegate(this);
+    m_tableView->addSubview(m_tableRefreshHeaderView);
+
+    m_searchBar = new FeedForumSearchBar;
+    m_searchBar->setDelegate(this);
+    m_focusImageView = new JurvanFocusImageView(
+        QRectF(0, m_searchBar->sizeThatFits(QSizeF()).height(), root->bounds().width(), kCarouselHeight));
+    m_focusImageView->setBackgroundColor(m_tableView->backgroundColor());
+    m_focusImageView->setDelegate(this);
+    m_promptLabel = JVSDUtilitiesAlerts::noncontentPromptLabel();
+    m_tableHeader = new pf::View(QRectF());
+    m_tableView->setTableHeaderView(m_tableHeader);
+    setView(root);
+}
+
+void FeedsListTableViewController::viewDidLoad()
+{
+    pf::ViewController::viewDidLoad();
+    pullTableViewToRefresh();
+}
+
+void FeedsListTableViewController::applySeparators()
+{
+    if (m_layout & FeedsViewController::ImageCellsLayout) {
+        m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
+        return;
+    }
+    m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::SingleLine);
+    m_tableView->setSeparatorColor(FeedSkin::color(QStringLiteral("k")));
+}
+
+// Content-controller calls.
+
+void FeedsListTableViewController::feedsViewControllerLoadLocalData(FeedsViewController *,
+                                                                    const std::optional<ArticleList> &data)
+{
+    view();
+    m_promptLabel->setHidden(true);
+    resetRefreshHeaderViewStatus();
+    reloadArticles(data);
+}
+
+void FeedsListTableViewController::feedsViewControllerDidRefreshData(FeedsViewController *, const QVariantMap &reply)
+{
+    view();
+    const std::optional<ArticleList> list = FeedReply::articlesUnlessFailed(reply);
+    resetRefreshHeaderViewStatus();
+    const bool hasRows = list && !list->isEmpty();
+    m_promptLabel->setHidden(hasRows);
+    m_tableView->setSeparatorColor(hasRows ? FeedSkin::color(QStringLiteral("k")) : QColor(Qt::transparent));
+    reloadArticles(list);
+}
+
+void FeedsListTableViewController::feedsViewControllerDidGetMore(FeedsViewController *, const QVariantMap &reply)
+{
+    view();
+    resetRefreshFooterViewStatus();
+    reloadMoreArticles(FeedReply::articlesUnlessFailed(reply));
+}
+
+void FeedsListTableViewController::feedsViewControllerWillRefresh(FeedsViewController *)
+{
+    view();
+    pullTableViewToRefresh();
+}
+
+void FeedsListTableViewController::feedsViewControllerDidRemoveArticle(FeedsViewController *,
+                                                                       const std::shared_ptr<JurvanArticle> &article)
+{
+    const auto sameArticle = [&article](const std::shared_ptr<JurvanArticle> &entry) {
+        return entry == article || (entry && article && *entry == *article);
+    };
+    m_articles.removeIf(sameArticle);
+    m_nonheadlineArticles.removeIf(sameArticle);
+    reloadTableLater();
+    if (m_delegate)
+        FeedDeviceCopy::rewrite(m_delegate->sourceType(), m_delegate->clip(), m_articles);
+}
+
+// Rows.
+
+std::shared_ptr<JurvanArticle> FeedsListTableViewController::nonheadlineArticleForIndexPath(const pf::IndexPath &indexPath) const
+{
+    if (indexPath.row() < 0 || indexPath.row() >= m_nonheadlineArticles.size())
+        return nullptr;
+    return m_nonheadlineArticles.at(indexPath.row());
+}
+
+FeedsViewControllerDelegate::ArticleList FeedsListTableViewController::nonheadlineArticlesWithArticles(const ArticleList &articles)
+{
+    ArticleList rows;
+    for (const auto &article : articles) {
+        if (article && !article->isHeadlineArticle())
+            rows.append(article);
+    }
+    return rows;
+}
+
+qreal FeedsListTableViewController::rowHeight(const JurvanArticle &article, int layout)
+{
+    const QMarginsF inset = JurvanFeedsListTableViewCell::defaultContentInset();
+    switch (rowKind(article, layout)) {
+    case RowKind::Image:
+        return ImageFeedListCell::getCellHeight(article);
+    case RowKind::MultiImage:
+        return JurvanFLMIArticleTableViewCell::heightForArticle(article, inset);
+    case RowKind::SingleImage:
+        return JurvanFLSIArticleTableViewCell::heightForArticle(article, imageDirection(layout), inset);
+    case RowKind::Text:
+        break;
+    }
+    return JurvanFLTextArticleTableViewCell::heightForArticle(article, inset);
+}
+
+// A home feed follows the home cursor, a tag feed its tag's cursor, a column its column's.
+bool FeedsListTableViewController::isNoMore() const
+{
+    if (!m_delegate)
+        return false;
+    const std::shared_ptr<JurvanClip> clip = m_delegate->clip();
+    if (!clip)
+        return false;
+    JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
+    if (clip->clipId == HomeClipId)
+        return isCursorEnd(status.feedsNext);
+    const QString tagCursor = m_delegate->tagNext();
+    if (!tagCursor.isNull())
+        return isCursorEnd(tagCursor);
+    return isCursorEnd(status.clipItemsNext.value(clip->clipId));
+}
+
+// An empty further page ends a feed whose cursor does not say so (the home and liked feeds),
+// until the next refresh; otherwise its last row would bring the footer straight back.
+bool FeedsListTableViewController::feedHasEnded() const
+{
+    return m_endedByEmptyPage || isNoMore();
+}
+
+void FeedsListTableViewController::reloadArticles(const std::optional<ArticleList> &articles)
+{
+    view();
+    const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
+    m_focusImageView->setHeadlines(headlines.value_or(JurvanFocusImageView::HeadlineList()));
+    reloadTableHeaderView();
+    if (!articles || articles->isEmpty())
+        return;
+    applySeparators();
+    m_isFetchingMore = false;
+    m_articles = *articles;
+    m_nonheadlineArticles = nonheadlineArticlesWithArticles(*articles);
+    reloadTableLater();
+}
+
+// A failed page keeps its footer, so the user can ask again; only the end of the feed or an
+// empty page takes it away.
+void FeedsListTableViewController::reloadMoreArticles(const std::optional<ArticleList> &articles)
+{
+    if (!articles) {
+        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityBottom);
+        return;
+    }
+    m_articles.append(*articles);
+    m_nonheadlineArticles.append(*articles);
+    m_endedByEmptyPage = articles->isEmpty();
+    if (feedHasEnded())
+        removeTableFooterView();
+    m_tableView->reloadData();
+    if (isNoMore())
+        showNoMoreToast();
+}
+
+void FeedsListTableViewController::showNoMoreToast()
+{
+    JVSDUtilitiesToast::showToastInView(view(), NoMoreText, kToastSeconds, JVSDUtilitiesToast::kGravityBottom);
+}
+
+void FeedsListTableViewController::reloadTableLater()
+{
+    pf::MainQueue::post(this, [this] { m_tableView->reloadData(); });
+}
+
+// Header and footer.
+
+void FeedsListTableViewController::placeBelow(pf::View *view, qreal bottom)
+{
+    view->setCenter(QPointF(view->center().x(), bottom - view->frame().height() / 2));
+}
+
+void FeedsListTableViewController::reloadTableHeaderView()
+{
+    view();
+    const bool hasHeadlines = !m_focusImageView->headlines().isEmpty();
+    if (m_focusImageView->headlines().size() >= 2)
+        m_focusImageView->startAnimating();
+    else
+        m_focusImageView->stopAnimating();
+
+    m_tableView->setTableHeaderView(nullptr);
+    const bool searchBarAdded = !m_searchBar->superview();
+    if (searchBarAdded)
+        m_tableHeader->addSubview(m_searchBar);
+    qreal height = m_searchBar->sizeThatFits(QSizeF()).height();
+    if (hasHeadlines) {
+        m_tableHeader->addSubview(m_focusImageView);
+        height += m_focusImageView->frame().height();
+        placeBelow(m_focusImageView, height);
+    } else {
+        m_focusImageView->removeFromSuperview();
+    }
+    if (!m_promptLabel->isHidden()) {
+        m_tableHeader->addSubview(m_promptLabel);
+        height += m_promptLabel->frame().height();
+        placeBelow(m_promptLabel, height);
+    } else {
+        m_promptLabel->removeFromSuperview();
+    }
+    m_tableHeader->setFrame(QRectF(0, 0, m_tableView->bounds().width(), height));
+    m_tableView->setTableHeaderView(m_tableHeader);
+    if (searchBarAdded) {
+        QPointer<FeedForumSearchBar> bar = m_searchBar;
+        pf::MainQueue::post(this, [this, bar] {
+            if (bar)
+                bar->hideWithScrollView(m_tableView, false);
+        });
+    }
+}
+
+void FeedsListTableViewController::resetRefreshHeaderViewStatus()
+{
+    view();
+    removeTableFooterView();
+    m_endedByEmptyPage = false;
+    m_articles.clear();
+    m_nonheadlineArticles.clear();
+    m_tableView->reloadData();
+    m_tableView->setSeparatorColor(FeedSkin::color(QStringLiteral("k")));
+    m_isRefreshing = false;
+    m_tableRefreshHeaderView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+}
+
+void FeedsListTableViewController::resetRefreshFooterViewStatus()
+{
+    if (!m_tableRefreshFooterView || !m_tableView)
+        return;
+    m_isFetchingMore = false;
+    m_tableRefreshFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+}
+
+void FeedsListTableViewController::removeTableFooterView()
+{
+    resetRefreshFooterViewStatus();
+    if (m_tableView)
+        m_tableView->setTableFooterView(nullptr);
+}
+
+void FeedsListTableViewController::pullTableViewToRefresh()
+{
+    view();
+    m_promptLabel->setHidden(true);
+    m_isHeaderTriggerRefresh = false;
+    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
+    m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(m_tableView);
+}
+
+// Table.
+
+int FeedsListTableViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return int(m_nonheadlineArticles.size());
+}
+
+pf::TableViewCell *FeedsListTableViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                               const pf::IndexPath &indexPath)
+{
+    const std::shared_ptr<JurvanArticle> article = nonheadlineArticleForIndexPath(indexPath);
+    switch (article ? rowKind(*article, m_layout) : RowKind::Text) {
+    case RowKind::Image: {
+        auto *cell = static_cast<ImageFeedListCell *>(tableView->dequeueReusableCell(ImageFeedListCell::ReuseIdentifier));
+        if (!cell)
+            cell = new ImageFeedListCell;
+        cell->setArticle(article);
+        return cell;
+    }
+    case RowKind::MultiImage: {
+        auto *cell = static_cast<JurvanFLMIArticleTableViewCell *>(tableView->dequeueReusableCell(kMultiImageCell));
+        if (!cell)
+            cell = new JurvanFLMIArticleTableViewCell(kMultiImageCell);
+        cell->setArticle(article);
+        return cell;
+    }
+    case RowKind::SingleImage: {
+        auto *cell = static_cast<JurvanFLSIArticleTableViewCell *>(tableView->dequeueReusableCell(kSingleImageCell));
+        if (!cell)
+            cell = new JurvanFLSIArticleTableViewCell(kSingleImageCell);
+        cell->setArticle(article);
+        cell->setDirection(imageDirection(m_layout));
+        return cell;
+    }
+    case RowKind::Text:
+        break;
+    }
+    auto *cell = static_cast<JurvanFLTextArticleTableViewCell *>(tableView->dequeueReusableCell(kTextCell));
+    if (!cell)
+        cell = new JurvanFLTextArticleTableViewCell(kTextCell);
+    cell->setArticle(article);
+    return cell;
+}
+
+qreal FeedsListTableViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
+{
+    const std::shared_ptr<JurvanArticle> article = nonheadlineArticleForIndexPath(indexPath);
+    return article ? rowHeight(*article, m_layout) : 0;
+}
+
+pf::View *FeedsListTableViewController::tableViewViewForFooterInSection(pf::TableView *, int)
+{
+    return new pf::View(QRectF());
+}
+
+void FeedsListTableViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *,
+                                                            const pf::IndexPath &indexPath)
+{
+    if (feedHasEnded() || indexPath.row() != m_nonheadlineArticles.size() - 1)
+        return;
+    if (!m_tableRefreshFooterView) {
+        m_tableRefreshFooterView = new JVDragFooterView(
+            QRectF(0, 0, pf::Screen::main().applicationFrame().width(), kFooterHeight));
+        m_tableRefreshFooterView->setBackgroundColor(tableView->backgroundColor());
+        m_tableRefreshFooterView->setDelegate(this);
+    }
+    if (!tableView->tableFooterView())
+        tableView->setTableFooterView(m_tableRefreshFooterView);
+}
+
+void FeedsListTableViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (m_delegate)
+        m_delegate->didSelectArticle(nonheadlineArticleForIndexPath(indexPath));
+}
+
+void FeedsListTableViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
+{
+    if (scrollView->isDragging() && scrollView->contentOffset().y() < -JVDragRefreshTableHeaderView::triggerHeight())
+        m_isHeaderTriggerRefresh = true;
+    m_tableRefreshHeaderView->refreshScrollViewDidScroll(scrollView);
+    if (m_tableRefreshFooterView && m_tableRefreshFooterView->superview())
+        m_tableRefreshFooterView->refreshScrollViewDidScroll(scrollView);
+}
+
+void FeedsListTableViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
+{
+    m_searchBar->searchScrollViewWillBeginDragging(scrollView);
+}
+
+void FeedsListTableViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
+{
+    m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(scrollView);
+    if (m_tableRefreshFooterView && m_tableRefreshFooterView->superview())
+        m_tableRefreshFooterView->refreshScrollViewDidEndDragging(scrollView);
+    m_searchBar->searchScrollViewDidEndDragging(scrollView, willDecelerate);
+}
+
+void FeedsListTableViewController::scrollViewWillBeginDecelerating(pf::ScrollView *scrollView)
+{
+    m_searchBar->searchScrollViewWillBeginDecelerating(scrollView);
+}
+
+bool FeedsListTableViewController::scrollViewShouldScrollToTop(pf::ScrollView *scrollView)
+{
+    m_searchBar->hideWithScrollView(scrollView);
+    return false;
+}
+
+// Refresh header and footer.
+
+void FeedsListTableViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
+{
+    if (!m_delegate || !m_isHeaderTriggerRefresh)
+        return;
+    m_isRefreshing = true;
+    m_delegate->willRefreshData();
+}
+
+bool FeedsListTableViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
+{
+    return m_isRefreshing;
+}
+
+void FeedsListTableViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+{
+    if (feedHasEnded() || !m_delegate)
+        return;
+    m_isFetchingMore = true;
+    m_delegate->willLoadMore();
+}
+
+bool FeedsListTableViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+{
+    return m_isFetchingMore;
+}
+
+// Headline carousel. The lookup runs over a copy, so pages appended meanwhile cannot disturb it.
+
+void FeedsListTableViewController::focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *, const QString &itemId)
+{
+    if (!m_delegate)
+        return;
+    const ArticleList snapshot = m_articles;
+    pf::BackgroundQueue::run(
+        [snapshot, itemId] {
+            for (const auto &article : snapshot) {
+                if (article && article->itemId == itemId)
+                    return article;
+            }
+            return std::shared_ptr<JurvanArticle>();
+        },
+        this,
+        [this](const std::shared_ptr<JurvanArticle> &found) {
+            if (found && m_delegate)
+                m_delegate->didSelectArticle(found);
+        });
+}
+
+void FeedsListTableViewController::focusImageViewWillReloadData(JurvanFocusImageView *)
+{
+    reloadTableHeaderView();
+}
+
+// Column search.
+
+void FeedsListTableViewController::searchBarDidSelectSearchResultItem(ColumnSearchBar *,
+                                                                      const std::shared_ptr<JurvanSearchResultItem> &item)
+{
+    if (m_delegate && item)
+        m_delegate->didSelectArticle(item->article);
+}
+
+pf::View *FeedsListTableViewController::expandToViewForSearchBar(ColumnSearchBar *)
+{
+    return m_delegate ? m_delegate->parentControllerView() : view();
+}
+
+pf::View *FeedsListTableViewController::collapseToViewForSearchBar(ColumnSearchBar *)
+{
+    return m_tableView->tableHeaderView();
+}
+
+QString FeedsListTableViewController::clipIdForSearchingWithSearchBar(ColumnSearchBar *)
+{
+    return m_delegate ? m_delegate->clipId() : QString();
+}
+
+void FeedsListTableViewController::searchBarWillBeginExpend(ColumnSearchBar *)
+{
+    if (m_delegate)
+        m_delegate->viewControllerWillBeginEdit(this);
+}
+
+void FeedsListTableViewController::searchBarWillBeginCollapse(ColumnSearchBar *)
+{
+    if (m_delegate)
+        m_delegate->viewControllerWillCancelSearch(this);
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/ViewController.h"
+#include "UICommon/Scrolling/JurvanFocusImageView.h"
+#include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace pf {
+class TableView;
+class View;
+} // namespace pf
+
+// The list content controller of the feed screen (layout bit 2): one row per article that is not
+// a headline, drawn by the list rows (or the image rows with bit 0x20), under a header of the
+// column search bar, the headline carousel and the empty-column prompt; pull-to-refresh above and
+// load-more below. It loads nothing itself: the feed screen does, through the two feed
+// protocols. GUI thread.
+class FeedsListTableViewController : public pf::ViewController,
+                                     public FeedsViewControllerDelegate,
+                                     public pf::TableViewDataSource,
+                                     public pf::TableViewDelegate,
+                                     public JVDragFooterViewDelegate,
+                                     public JVRefreshTableHeaderDelegate,
+                                     public JurvanFocusImageViewDelegate,
+                                     public ColumnSearchBarDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal kCarouselHeight = 180;
+    static constexpr qreal kFooterHeight = 56;
+    static inline const QString HomeClipId = QStringLiteral("1001");
+    static inline const QString NoMoreText = QStringLiteral("无更多数据");
+
+    explicit FeedsListTableViewController(QObject *parent = nullptr);
+    ~FeedsListTableViewController() override;
+
+    const ArticleList &articles() const { return m_articles; }
+    const ArticleList &nonheadlineArticles() const { return m_nonheadlineArticles; }
+    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool isRefreshing() const { return m_isRefreshing; }
+    FeedListViewDelegate *delegate() const { return m_delegate; }
+    pf::TableView *tableView() const { return m_tableView; }
+    JVDragFooterView *tableRefreshFooterView() const { return m_tableRefreshFooterView; }
+    JVDragRefreshTableHeaderView *tableRefreshHeaderView() const { return m_tableRefreshHeaderView; }
+    JurvanFocusImageView *focusImageView() const { return m_focusImageView; }
+    pf::Label *promptLabel() const { return m_promptLabel; }
+    FeedForumSearchBar *searchBar() const { return m_searchBar; }
+
+    std::shared_ptr<JurvanArticle> nonheadlineArticleForIndexPath(const pf::IndexPath &indexPath) const;
+    static ArticleList nonheadlineArticlesWithArticles(const ArticleList &articles);
+    // The height of the row that shows the article in a feed of these layout bits.
+    static qreal rowHeight(const JurvanArticle &article, int layout);
+    bool filtrateHeadline() const { return true; }
+    bool isNoMore() const;
+
+    void resetRefreshHeaderViewStatus();
+    void resetRefreshFooterViewStatus();
+    void removeTableFooterView();
+    void reloadTableHeaderView();
+    void reloadArticles(const std::optional<ArticleList> &articles);
+    void reloadMoreArticles(const std::optional<ArticleList> &articles);
+    // The controller's own pull: the header shows that the list loads, nothing is asked.
+    void pullTableViewToRefresh();
+
+    // FeedsViewControllerDelegate.
+    void feedsViewControllerLoadLocalData(FeedsViewController *screen, const std::optional<ArticleList> &data) override;
+    void feedsViewControllerDidRefreshData(FeedsViewController *screen, const QVariantMap &reply) override;
+    void feedsViewControllerDidGetMore(FeedsViewController *screen, const QVariantMap &reply) override;
+    void feedsViewControllerWillRefresh(FeedsViewController *screen) override;
+    void feedsViewControllerDidRemoveArticle(FeedsViewController *screen,
+                                             const std::shared_ptr<JurvanArticle> &article) override;
+    int layout() const override { return m_layout; }
+    void setLayout(int layout) override { m_layout = layout; }
+    void setDelegate(FeedListViewDelegate *delegate) override { m_delegate = delegate; }
+    pf::ViewController *contentViewController() override { return this; }
+
+    // Table.
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
+    void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell, const pf::IndexPath &indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
+    void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
+    bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
+
+    // Refresh header and load-more footer.
+    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
+    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
+    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
+    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
+
+    // Headline carousel.
+    void focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *view, const QString &itemId) override;
+    void focusImageViewWillReloadData(JurvanFocusImageView *view) override;
+
+    // Column search.
+    void searchBarDidSelectSearchResultItem(ColumnSearchBar *bar, const std::shared_ptr<JurvanSearchResultItem> &item) override;
+    pf::View *expandToViewForSearchBar(ColumnSearchBar *bar) override;
+    pf::View *collapseToViewForSearchBar(ColumnSearchBar *bar) override;
+    QString clipIdForSearchingWithSearchBar(ColumnSearchBar *bar) override;
+    void searchBarWillBeginExpend(ColumnSearchBar *bar) override;
+    void searchBarWillBeginCollapse(ColumnSearchBar *bar) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    bool feedHasEnded() const;
+    void applySeparators();
+    void reloadTableLater();
+    void showNoMoreToast();
+    static void placeBelow(pf::View *view, qreal bottom);
+
+    bool m_isFetchingMore = false;
+    bool m_isRefreshing = false;
+    bool m_isHeaderTriggerRefresh = false;
+    bool m_endedByEmptyPage = false;
+    int m_layout = 0;
+    FeedListViewDelegate *m_delegate = nullptr;
+    pf::TableView *m_tableView = nullptr;
+    QPointer<JVDragFooterView> m_tableRefreshFooterView;
+    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshHeaderView;
+    QPointer<JurvanFocusImageView> m_focusImageView;
+    QPointer<pf::Label> m_promptLabel;
+    QPointer<FeedForumSearchBar> m_searchBar;
+    QPointer<pf::View> m_tableHeader;
+    ArticleList m_articles;
+    ArticleList m_nonheadlineArticles;
+};

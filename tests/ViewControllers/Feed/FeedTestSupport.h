@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ViewControllers/FrameTestSupport.h"
+#include "support/LocalServer.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class JurvanArticle;
+class JurvanClip;
+class JurvanUser;
+
+namespace pf {
+class ImageLoader;
+class View;
+} // namespace pf
+
+namespace feedtest {
+
+// A shown window in the grey theme, app "12" talking to a sample server on loopback (its images
+// too), the feed lists of the application state emptied and a signed-in reader; everything is put
+// back afterwards.
+class FeedScreenTest : public frametest::FrameTest
+{
+protected:
+    FeedScreenTest();
+    ~FeedScreenTest() override;
+
+    // Signs the sample account in on the server; its token goes with every request.
+    void signIn(const QString &username, const QString &userId, int role);
+    // The column as the start-up reply describes it; nil when the server has none.
+    std::shared_ptr<JurvanClip> column(const QString &clipId);
+    // A JurvanArticle built from a feed dictionary.
+    static std::shared_ptr<JurvanArticle> article(const QJsonObject &dictionary);
+    // The text of the toast on screen; empty when none shows.
+    QString toastText() const;
+    int requestsTo(const QString &path) { return int(server.requests().to(path).size()); }
+
+    LocalServer server;
+    std::unique_ptr<pf::ImageLoader> loader;
+};
+
+// The text of the first label found under the view (depth first), or of every label joined.
+QStringList labelTexts(pf::View *view);
+
+} // namespace feedtest
