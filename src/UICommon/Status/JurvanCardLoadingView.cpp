@@ -1,5 +1,7 @@
 #include "UICommon/Status/JurvanCardLoadingView.h"
 
+#include <QPointer>
+
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -17,7 +19,10 @@ constexpr int FadeStep = 3;
 
 JurvanCardLoadingView &JurvanCardLoadingView::sharedInstance()
 {
-    static auto *view = new JurvanCardLoadingView(QRectF(0, 0, Width, Height));
+    // A page that is deleted takes the view with it; the next caller gets a fresh one.
+    static QPointer<JurvanCardLoadingView> view;
+    if (!view)
+        view = new JurvanCardLoadingView(QRectF(0, 0, Width, Height));
     return *view;
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Cells/PointRounding.h"
 
 #include <QPainterPath>

@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/NavigationController.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Cells/JurvanCellView.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesToast.h"

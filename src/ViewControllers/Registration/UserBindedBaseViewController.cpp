@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/UIViewFlowView.h"
 #include "ViewControllers/Registration/UserBindedCellView.h"
@@ -111,7 +112,7 @@ pf::View *UserBindedBaseViewController::promptCellView(const QString &text, cons
     prompt->topSeparator()->setHidden(true);
     prompt->bottomSeparator()->setHidden(true);
     prompt->setContentInsets(QMarginsF(10, 0, 10, 0));
-    for (pf::Label *label : {prompt->textLabel(), prompt->detailTextLabel()}) {
+    for (RLBAttributedLabel *label : {prompt->textLabel(), prompt->detailTextLabel()}) {
         label->setTextAlignment(pf::TextAlignment::Center);
         label->setFont(pf::Font::system(12));
     }

@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/UserBindedCellView.h"
 
 #include "Platform/UI/Controls/Label.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Cells/PointRounding.h"
 
 UserBindedCellView::UserBindedCellView(const QRectF &frame, QWidget *parent) : JurvanCellView(frame, parent)

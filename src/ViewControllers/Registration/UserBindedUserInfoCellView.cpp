@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Cells/PointRounding.h"
 
 UserBindedUserInfoCellView::UserBindedUserInfoCellView(const QRectF &frame, QWidget *parent)

@@ -8,6 +8,7 @@
 #include "sample/ServerState.h"
 #include "sample/StopSignal.h"
 
+#include <algorithm>
 #include <QDir>
 
 #include <sys/socket.h>
@@ -55,15 +56,25 @@ RecordedRequest readHead(const httplib::Request &request)
 
 enum class BodyRead { Whole, TooLarge, Broken };
 
-// Reads the body into the record, up to the limit: a body announced or found larger is not
-// read on (the library refuses an announced one before reading it).
+// Bytes past the body limit that are still read (and dropped) before refusing: a client that is
+// still sending when the server closes gets a connection reset instead of the 413.
+size_t drainBoundOf(size_t limit)
+{
+    return limit + std::min<size_t>(limit, 1024 * 1024) + 64 * 1024;
+}
+
+// Reads the body into the record, up to the limit; a larger body is read on and dropped up to
+// the drain bound, and not read further past it.
 BodyRead readBody(const httplib::Request &request, const httplib::ContentReader &reader, size_t limit,
                   RecordedRequest &recorded)
 {
     size_t received = 0;
-    const auto within = [&](size_t length) {
+    const size_t drainBound = drainBoundOf(limit);
+    const auto keep = [&](QByteArray &target, const char *data, size_t length) {
+        if (received + length <= limit)
+            target.append(data, qsizetype(length));
         received += length;
-        return received <= limit;
+        return received <= drainBound;
     };
     bool whole = false;
     if (request.is_multipart_form_data()) {
@@ -73,22 +84,16 @@ BodyRead readBody(const httplib::Request &request, const httplib::ContentReader 
                                        QString::fromStdString(part.content_type), {}});
                 return true;
             },
-            [&](const char *data, size_t length) {
-                recorded.parts.last().data.append(data, qsizetype(length));
-                return within(length);
-            });
+            [&](const char *data, size_t length) { return keep(recorded.parts.last().data, data, length); });
     } else {
-        whole = reader([&](const char *data, size_t length) {
-            recorded.body.append(data, qsizetype(length));
-            return within(length);
-        });
+        whole = reader([&](const char *data, size_t length) { return keep(recorded.body, data, length); });
         if (recorded.header("Content-Type").startsWith("application/x-www-form-urlencoded"))
             recorded.form = FormCodec::decode(recorded.body);
     }
-    if (whole)
-        return BodyRead::Whole;
     const bool announcedTooLarge = request.get_header_value<uint64_t>("Content-Length") > limit;
-    return announcedTooLarge || received > limit ? BodyRead::TooLarge : BodyRead::Broken;
+    if (announcedTooLarge || received > limit)
+        return BodyRead::TooLarge;
+    return whole ? BodyRead::Whole : BodyRead::Broken;
 }
 
 Reply refusalOf(BodyRead read)
@@ -143,7 +148,7 @@ void SampleServer::Impl::listen()
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http->set_payload_max_length(limits.bodyBytes);
+    http->set_payload_max_length(drainBoundOf(limits.bodyBytes));
     http->setRequestReadBudget(limits.requestReadBudget);
     log.setLimits(limits.history);
     // Each open keep-alive connection holds a worker; a Qt client keeps up to six per host, and
