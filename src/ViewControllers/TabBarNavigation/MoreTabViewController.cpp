@@ -14,7 +14,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"

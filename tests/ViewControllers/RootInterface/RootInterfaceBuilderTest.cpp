@@ -8,7 +8,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
