@@ -51,8 +51,8 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withCameraImage(const QImage
     auto draftImage = withOriginImage(photo);
     const QUrl key(QStringLiteral("camera-photo:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     draftImage->prepareInBackground([photo, key] {
-        const QImage fitted = UtilHelper::fitImageToMaxWidth(preparedWidth, photo);
-        return Prepared{fitted, JurvanSDLibraryDrafts::saveDraftImage(fitted, key)};
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, photo);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, key)};
     });
     return draftImage;
 }
@@ -81,7 +81,7 @@ bool JurvanDraftImage::restorePictureFromAssetFile()
     if (!imageId.isEmpty() || m_preparing || !originImage.isNull() || !m_assetURL.isLocalFile())
         return false;
     if (!m_localImagePath.isNull()
-        && QImageReader(pf::CheckedFileName::pathIn(JurvanSDLibraryDrafts::draftFolder(), m_localImagePath)).canRead())
+        && QImageReader(pf::CheckedFileName::pathIn(DraftFolder::path(), m_localImagePath)).canRead())
         return false;
     const QString path = m_assetURL.toLocalFile();
     if (!QImageReader(path).canRead())

@@ -1,6 +1,6 @@
 #include "ViewControllers/Contribute/AssetsGroupCell.h"
 
-#include "Platform/Devices/PhotoLibrary.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -45,7 +45,7 @@ void AssetsGroupCell::setAssetsGroup(std::shared_ptr<const pf::PhotoAlbum> album
     m_imageView->setImage(pf::Image());
     if (m_assetsGroup) {
         const std::shared_ptr<const pf::PhotoAlbum> shown = m_assetsGroup;
-        pf::PhotoLibrary::defaultLibrary()->thumbnail(shown->posterPhoto(), QSizeF(kPosterSide, kPosterSide), this,
+        pf::PhotoLibrary::thumbnail(shown->posterPhoto(), QSizeF(kPosterSide, kPosterSide), this,
                                                       [this, shown](const pf::Image &poster) {
                                                           if (m_assetsGroup == shown)
                                                               m_imageView->setImage(poster);

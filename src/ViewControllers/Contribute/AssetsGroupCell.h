@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/PhotoAlbum.h"
+#include "Platform/Device/PhotoAlbum.h"
 #include "Platform/UI/TableViewCell.h"
 
 #include <memory>

@@ -46,7 +46,7 @@ void AssetsGroupListViewController::loadView()
 void AssetsGroupListViewController::viewDidLoad()
 {
     pf::ViewController::viewDidLoad();
-    pf::PhotoLibrary::defaultLibrary()->enumerateAlbums(
+    pf::PhotoLibrary::enumerateAlbums(
         this, [this](const pf::PhotoLibrary::AlbumList &albums, const std::optional<pf::Error> &error) {
             albumsArrived(albums, error);
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/PhotoLibrary.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/DelegatePointer.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"

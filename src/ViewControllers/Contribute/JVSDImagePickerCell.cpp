@@ -1,7 +1,7 @@
 #include "ViewControllers/Contribute/JVSDImagePickerCell.h"
 
 #include "Core/Model/JurvanDraftImage.h"
-#include "Platform/Devices/PhotoLibrary.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageCatalog.h"
@@ -107,7 +107,7 @@ void JVSDImagePickerCell::setDraftImages(const QList<Item> &items)
         } else if (const auto *url = std::get_if<QUrl>(&item)) {
             imageView->setImage(pf::Image());
             const quint64 generation = m_generation;
-            pf::PhotoLibrary::defaultLibrary()->assetForURL(
+            pf::PhotoLibrary::assetForURL(
                 *url, this, [this, slot, generation](const std::shared_ptr<const pf::PhotoAsset> &found) {
                     if (generation != m_generation || !found)
                         return;
@@ -124,7 +124,7 @@ void JVSDImagePickerCell::showThumbnail(int slot, const std::shared_ptr<const pf
     pf::ImageView *imageView = m_imageViews.at(slot);
     imageView->setImage(pf::Image());
     const quint64 generation = m_generation;
-    pf::PhotoLibrary::defaultLibrary()->thumbnail(asset, QSizeF(kItemSide, kItemSide), this,
+    pf::PhotoLibrary::thumbnail(asset, QSizeF(kItemSide, kItemSide), this,
                                                   [this, imageView, generation](const pf::Image &picture) {
                                                       if (generation == m_generation)
                                                           imageView->setImage(picture);

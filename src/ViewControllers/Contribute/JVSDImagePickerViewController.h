@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/PhotoAlbum.h"
+#include "Platform/Device/PhotoAlbum.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/UI/Controls/DelegatePointer.h"

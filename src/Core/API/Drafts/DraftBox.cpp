@@ -4,6 +4,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanDraftImage.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QObject>
@@ -54,6 +55,9 @@ void DraftBox::fileDraft(const std::shared_ptr<JurvanDraft> &draft)
     else
         list->append(draft);
     status().saveDraftListOfType(draft->draftType);
+    // A draft the user just handed over is on disk before this returns: a kill a moment later
+    // must not lose it. The lists are small, so the wait is short.
+    pf::ArchiveWriteQueue::waitForDone();
 }
 
 void DraftBox::removeDraft(const std::shared_ptr<JurvanDraft> &draft)

@@ -19,8 +19,8 @@ public:
     // The lists in the order allDrafts, articleDrafts, postDrafts, zonePostDrafts, confirmDrafts.
     static QList<std::shared_ptr<JurvanDraft>> allDrafts();
     static bool containsDraft(const std::shared_ptr<JurvanDraft> &draft);
-    // Into the list of its kind: an equal draft is replaced in place, else it is appended.
-    // Nothing for a kind without a list.
+    // Into the list of its kind: an equal draft is replaced in place, else it is appended; on
+    // disk when this returns. Nothing for a kind without a list.
     static void fileDraft(const std::shared_ptr<JurvanDraft> &draft);
     // Out of every list.
     static void removeDraft(const std::shared_ptr<JurvanDraft> &draft);

@@ -7,11 +7,14 @@
 #include "Core/API/Uploads/DraftPostUploadTask.h"
 #include "Core/API/Uploads/DraftSendPostToArticleUploadTask.h"
 #include "Core/API/Uploads/DraftZonePostUploadTask.h"
+#include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 namespace {
+
+QNImageUploadService *installedUploadService = nullptr;
 
 void setIfPresent(QVariantMap &parameters, const QString &key, const QString &value)
 {
@@ -32,6 +35,16 @@ JurvanDraftUploadTask::JurvanDraftUploadTask(std::shared_ptr<JurvanDraft> draft)
 }
 
 JurvanDraftUploadTask::~JurvanDraftUploadTask() = default;
+
+void JurvanDraftUploadTask::setImageUploadService(QNImageUploadService *service)
+{
+    installedUploadService = service;
+}
+
+QNImageUploadService &JurvanDraftUploadTask::uploadService()
+{
+    return installedUploadService ? *installedUploadService : QNImageUploadService::defaultService();
+}
 
 std::shared_ptr<JurvanDraftUploadTask> JurvanDraftUploadTask::taskForDraft(const std::shared_ptr<JurvanDraft> &draft)
 {

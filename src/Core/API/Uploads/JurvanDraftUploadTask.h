@@ -43,6 +43,9 @@ public:
     JurvanDraftUploadTask();
     ~JurvanDraftUploadTask() override;
 
+    // The service pictures go through: the shared one unless another was set (a local server).
+    static void setImageUploadService(QNImageUploadService *service);
+
     // The task of the draft's kind (the draft's "uploadTask"); null without a draft.
     static std::shared_ptr<JurvanDraftUploadTask> taskForDraft(const std::shared_ptr<JurvanDraft> &draft);
 
@@ -96,6 +99,7 @@ protected:
     // the marked-up "text".
     void addMarkedUpBody(QVariantMap &parameters) const;
 
+    QNImageUploadService &uploadService() override;
     void allImagesUploaded() override;
     void someImageUploadFailed() override;
     void didUploadImageCount(qint64 uploadedCount, qint64 totalCount) override;

@@ -1,4 +1,4 @@
-#include "Platform/Devices/LocationManager.h"
+#include "Platform/Device/LocationManager.h"
 
 #include "Platform/Foundation/MainQueue.h"
 

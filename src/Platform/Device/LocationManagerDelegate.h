@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Devices/Location.h"
-#include "Platform/Devices/LocationServices.h"
+#include "Platform/Device/Location.h"
+#include "Platform/Device/LocationServices.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/PositionSource.h"
+#include "Platform/Device/PositionSource.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "Platform/Devices/NmeaFilePositionSource.h"
+#include "Platform/Device/NmeaFilePositionSource.h"
 
 #include "Platform/Foundation/MainQueue.h"
 

@@ -1,6 +1,6 @@
-#include "Platform/Devices/LocationServices.h"
+#include "Platform/Device/LocationServices.h"
 
-#include "Platform/Devices/NmeaFilePositionSource.h"
+#include "Platform/Device/NmeaFilePositionSource.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 namespace pf {

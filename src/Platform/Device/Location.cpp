@@ -1,4 +1,4 @@
-#include "Platform/Devices/Location.h"
+#include "Platform/Device/Location.h"
 
 #include <cmath>
 #include <numbers>

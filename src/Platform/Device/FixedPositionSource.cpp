@@ -1,4 +1,4 @@
-#include "Platform/Devices/FixedPositionSource.h"
+#include "Platform/Device/FixedPositionSource.h"
 
 #include "Platform/Foundation/MainQueue.h"
 

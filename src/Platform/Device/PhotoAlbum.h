@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/PhotoAsset.h"
+#include "Platform/Device/PhotoAsset.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Devices/Location.h"
+#include "Platform/Device/Location.h"
 
 #include <QObject>
 #include <QString>

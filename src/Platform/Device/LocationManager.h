@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Devices/LocationManagerDelegate.h"
-#include "Platform/Devices/LocationServices.h"
+#include "Platform/Device/LocationManagerDelegate.h"
+#include "Platform/Device/LocationServices.h"
 #include "Platform/UI/Controls/DelegatePointer.h"
 
 #include <QObject>
