@@ -207,9 +207,16 @@ void NewDraftPostManager::removeDraft(const DraftPtr &draft)
 {
     if (!draft)
         return;
+    withdrawDraft(draft);
+    removeDraftFromAllDrafts(draft);
+}
+
+void NewDraftPostManager::withdrawDraft(const DraftPtr &draft)
+{
+    if (!draft)
+        return;
     cancelOperationsWithDraft(draft);
     m_drafts.removeIf([&draft](const DraftPtr &waiting) { return *waiting == *draft; });
-    removeDraftFromAllDrafts(draft);
 }
 
 void NewDraftPostManager::unarchive()

@@ -91,6 +91,8 @@ public:
     void addDraftsFromArray(const QList<DraftPtr> &drafts);
     // Stops the draft's task and takes it out of the queue and the drafts box.
     void removeDraft(const DraftPtr &draft);
+    // Stops the draft's task and takes it out of the queue; the drafts box keeps it (re-editing).
+    void withdrawDraft(const DraftPtr &draft);
 
     // Restores the drafts box at launch (see DraftBox::restoreInterruptedDrafts).
     void unarchive();
