@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the drafts box's upload-state icons (16 pt, written @2x) straight to PNG, supersampled,
-without any imaging library. Run from this folder; the matching SVGs in svg/ show the same
-shapes."""
+"""Draws the drafts box's upload-state icons (16 pt) and the picker's selection mark (26 pt),
+written @2x straight to PNG, supersampled, without any imaging library. Run from this folder;
+the matching SVGs in svg/ show the state icons' shapes."""
 import math, struct, zlib
 
-SIZE, SS = 32, 4
+SS = 4
 WHITE = (255, 255, 255)
 
 def circle(cx, cy, r):
@@ -33,10 +33,11 @@ ICONS = {
     'icon_toPause_draftState': [(circle(12, 12, 10.5), (58, 142, 230)), (rect(8, 7, 2.8, 10), WHITE), (rect(13.2, 7, 2.8, 10), WHITE)],
     'icon_toStart_draftState': [(circle(12, 12, 10.5), (58, 142, 230)), (triangle((9.5, 7.2), (9.5, 16.8), (17.1, 12)), WHITE)],
     'icon_waiting_draftState': [(circle(12, 12, 10.5), (154, 154, 154)), (segment((12, 6.5), (12, 12), 2.2), WHITE), (segment((12, 12), (15.8, 14.4), 2.2), WHITE)],
+    'image_selected_tag': [(circle(12, 12, 10.5), (46, 170, 90)), (segment((7, 12.5), (10.5, 16), 2.4), WHITE), (segment((10.5, 16), (17.2, 8.6), 2.4), WHITE)],
     'icon_failure_draftState': [(circle(12, 12, 10.5), (229, 72, 61)), (rect(10.7, 5.8, 2.6, 8.2), WHITE), (circle(12, 17.4, 1.5), WHITE)],
 }
 
-def render(shapes):
+def render(shapes, SIZE):
     rows = []
     for py in range(SIZE):
         row = bytearray([0])
@@ -61,7 +62,7 @@ def render(shapes):
         rows.append(bytes(row))
     return b''.join(rows)
 
-def png(pixels):
+def png(pixels, SIZE):
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
     header = struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)
@@ -69,4 +70,5 @@ def png(pixels):
 
 for name, shapes in ICONS.items():
     with open('../%s@2x.png' % name, 'wb') as out:
-        out.write(png(render(shapes)))
+        size = 52 if name == 'image_selected_tag' else 32
+        out.write(png(render(shapes, size), size))
