@@ -118,7 +118,7 @@ std::optional<pf::IndexPath> DraftViewController::indexPathForDraft(const DraftP
         return std::nullopt;
     for (int row = 0; row < m_draftArray.size(); ++row) {
         if (*m_draftArray.at(row) == *draft)
-            return pf::IndexPath(row, 0);
+            return pf::IndexPath(0, row);
     }
     return std::nullopt;
 }
@@ -167,8 +167,9 @@ pf::TableViewCell *DraftViewController::tableViewCellForRowAtIndexPath(pf::Table
     if (!cell)
         cell = new DraftCell;
     cell->setDraft(draftForIndexPath(indexPath));
-    cell->changeBackgroundColor(tableView->backgroundColor());
+    // The row is white, its labels with it (they are opaque, so text draws once).
     cell->setBackgroundColor(Qt::white);
+    cell->changeBackgroundColor(Qt::white);
     return cell;
 }
 

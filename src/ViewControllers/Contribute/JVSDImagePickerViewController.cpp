@@ -117,7 +117,6 @@ void JVSDImagePickerViewController::viewDidLoad()
     m_navigationBar->setTitle(title());
     const int rows = int(std::ceil(float(numberOfPhotos()) / float(JVSDImagePickerCell::kNumberOfItems)));
     m_data = QList<std::optional<QList<JVSDImagePickerCell::Item>>>(rows);
-    m_tableView->reloadData();
     m_selectedAssetURLs.clear();
     if (!m_lastSelectedDraftImages.isEmpty()) {
         m_selectedDraftImages = std::exchange(m_lastSelectedDraftImages, {});
@@ -129,6 +128,8 @@ void JVSDImagePickerViewController::viewDidLoad()
                 m_selectedAssetURLs.insert(key, QVariant());
         }
     }
+    // Rows are built as the table asks for them, so the images handed in are known first.
+    m_tableView->reloadData();
 }
 
 void JVSDImagePickerViewController::viewWillAppear(bool animated)

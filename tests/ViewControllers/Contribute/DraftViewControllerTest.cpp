@@ -112,7 +112,7 @@ protected:
     }
     DraftCell *cell(DraftViewController *box, int row)
     {
-        return qobject_cast<DraftCell *>(box->tableView()->cellForRowAtIndexPath(pf::IndexPath(row, 0)));
+        return qobject_cast<DraftCell *>(box->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
     }
 
     TempDataRoot root;

@@ -53,11 +53,18 @@ protected:
         showRoot(picker);
         EXPECT_TRUE(waitUntil([this] { return qobject_cast<JVSDImagePickerViewController *>(picker->topViewController()); }));
         uitest::settle();
-        return qobject_cast<JVSDImagePickerViewController *>(picker->topViewController());
+        auto *grid = qobject_cast<JVSDImagePickerViewController *>(picker->topViewController());
+        // A photo can be tapped once its thumbnail shows.
+        EXPECT_TRUE(waitUntil([this, grid] {
+            JVSDImagePickerCell *first = grid ? row(grid, 0) : nullptr;
+            return first && !first->imageViewAtIndex(3)->image().isNull() && !first->imageViewAtIndex(0)->image().isNull()
+                && !first->imageViewAtIndex(1)->image().isNull() && !first->imageViewAtIndex(2)->image().isNull();
+        }));
+        return grid;
     }
     JVSDImagePickerCell *row(JVSDImagePickerViewController *grid, int index)
     {
-        return qobject_cast<JVSDImagePickerCell *>(grid->tableView()->cellForRowAtIndexPath(pf::IndexPath(index, 0)));
+        return qobject_cast<JVSDImagePickerCell *>(grid->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, index)));
     }
     QString doneTitle(JVSDImagePickerViewController *grid) { return grid->navigationBar()->rightButton()->currentTitle(); }
 
@@ -74,7 +81,7 @@ TEST_F(MultiImagePickerTest, TheCameraRollOpensNewestFirstAndTapsSelectUpToTheLi
     const auto first = grid->draftImagesForIndexPath(pf::IndexPath(0, 0));
     ASSERT_TRUE(first && first->size() == 4);
     EXPECT_TRUE(std::get<std::shared_ptr<const pf::PhotoAsset>>(first->first())->filePath().endsWith(QStringLiteral("IMG_4.jpg")));
-    EXPECT_EQ(grid->draftImagesForIndexPath(pf::IndexPath(1, 0))->size(), 1);
+    EXPECT_EQ(grid->draftImagesForIndexPath(pf::IndexPath(0, 1))->size(), 1);
     EXPECT_EQ(doneTitle(grid), QStringLiteral("确定"));
 
     row(grid, 0)->imageViewTapped(0);

@@ -51,7 +51,7 @@ class ColumnPickerTest : public FrameTest
 protected:
     ColumnPickerViewCell *row(ColumnPickerList &list, int index)
     {
-        return qobject_cast<ColumnPickerViewCell *>(list.tableView()->cellForRowAtIndexPath(pf::IndexPath(index, 0)));
+        return qobject_cast<ColumnPickerViewCell *>(list.tableView()->cellForRowAtIndexPath(pf::IndexPath(0, index)));
     }
     QList<bool> marks(ColumnPickerList &list, int count)
     {
@@ -80,7 +80,7 @@ TEST_F(ColumnPickerTest, TheCurrentColumnIsMarkedAndATapMovesOnlyTheTapMark)
     EXPECT_EQ(row(list, 1)->accessoryType(), pf::TableViewCell::AccessoryType::Checkmark);
 
     list.tableViewDidSelectRowAtIndexPath(list.tableView(), pf::IndexPath(0, 0));
-    list.tableViewDidSelectRowAtIndexPath(list.tableView(), pf::IndexPath(2, 0));
+    list.tableViewDidSelectRowAtIndexPath(list.tableView(), pf::IndexPath(0, 2));
     EXPECT_EQ(marks(list, 3), (QList<bool>{false, true, true}));
     EXPECT_EQ(opener.chosen, (QStringList{"101", "104"}));
     EXPECT_EQ(picker->selectedClipId(), QStringLiteral("103")) << "the picker never changes the choice";
@@ -100,7 +100,7 @@ TEST_F(ColumnPickerTest, MissingIdsNeverMarkAColumnButMarkEveryTagWithoutAnId)
     tags->setDelegate(&opener);
     showRoot(tags);
     EXPECT_EQ(marks(tags->list(), 3), (QList<bool>{true, false, true}));
-    tags->list().tableViewDidSelectRowAtIndexPath(tags->list().tableView(), pf::IndexPath(1, 0));
+    tags->list().tableViewDidSelectRowAtIndexPath(tags->list().tableView(), pf::IndexPath(0, 1));
     EXPECT_EQ(opener.chosen, QStringList{"县城动态"});
 }
 
