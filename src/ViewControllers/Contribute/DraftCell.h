@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableViewCell.h"
 
 #include <QPointer>
@@ -7,12 +9,6 @@
 #include <memory>
 
 class JurvanDraft;
-
-namespace pf {
-class ImageView;
-class Label;
-class View;
-} // namespace pf
 
 // A row of the drafts box (80 pt): the first picture with its count, the title (a forum post's
 // text), the column and sub-column, the time, and the upload state at the right: paused and

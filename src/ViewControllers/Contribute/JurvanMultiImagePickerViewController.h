@@ -2,12 +2,11 @@
 
 #include "Platform/UI/Controls/DelegatePointer.h"
 #include "Platform/UI/NavigationController.h"
+#include "ViewControllers/Contribute/AssetsGroupListViewController.h"
 #include "ViewControllers/Contribute/AssetsGroupListViewControllerDelegate.h"
 #include "ViewControllers/Contribute/JurvanMultiImagePickerViewControllerDelegate.h"
 
 #include <QPointer>
-
-class AssetsGroupListViewController;
 
 // The multi-image picker the editors present: a navigation stack of its own over the album list
 // and one album's grid at a time. It starts with the caller's images (which count towards the

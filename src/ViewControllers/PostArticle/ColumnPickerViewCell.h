@@ -1,12 +1,9 @@
 #pragma once
 
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableViewCell.h"
 
 #include <QPointer>
-
-namespace pf {
-class Label;
-} // namespace pf
 
 // A row of the column pickers: the name in bold 17 pt; a marked row is in skin colour "d" with
 // the check mark, an unmarked one in skin colour "a" without accessory.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/Containers/JVSDCornerSuperView.h"
 #include "ViewControllers/Share/JVSDVendorsViewDelegate.h"
 
@@ -11,10 +12,6 @@
 #include <memory>
 
 class JurvanVendor;
-
-namespace pf {
-class ImageView;
-} // namespace pf
 
 // The share-to row: one icon per social vendor, selected or not. A tap toggles a bound vendor
 // (a selected one can always be taken away) and hands an unbound one to the delegate, which
