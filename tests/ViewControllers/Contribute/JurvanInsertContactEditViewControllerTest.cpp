@@ -79,6 +79,7 @@ TEST_F(ContactEditorTest, ASavedCardComesBackFromTheServerAndTheEditorCloses)
     EXPECT_EQ(editor->deleteButton(), nullptr) << "no card, no delete area";
     type(editor->userInfoView()->nameCell(), QStringLiteral("阿明"));
     type(editor->userInfoView()->phoneCell(), QStringLiteral("0571-12345678"));
+    writeShot(QStringLiteral("contact_editor_new"));
 
     editor->navigationRightButtonTapped();
 
@@ -116,6 +117,7 @@ TEST_F(ContactEditorTest, DeletingTakesTheCardOffThePostOnly)
 {
     auto *editor = open(card(QStringLiteral("阿明"), QString(), QStringLiteral("12")));
     ASSERT_NE(editor->deleteButton(), nullptr);
+    writeShot(QStringLiteral("contact_editor_with_card"));
     editor->deleteUserContact();
     EXPECT_EQ(posted, QStringList{JurvanInsertContactEditViewDidDeleteContact});
     EXPECT_EQ(postedCard->name, QStringLiteral("阿明"));

@@ -4,9 +4,13 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
 #include "ViewControllers/PostArticle/ColumnPickerViewController.h"
 #include "ViewControllers/Secondhand/JurvanColumnTagPickerViewController.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -82,6 +86,9 @@ TEST_F(ColumnPickerTest, TheCurrentColumnIsMarkedAndATapMovesOnlyTheTapMark)
     list.tableViewDidSelectRowAtIndexPath(list.tableView(), pf::IndexPath(0, 0));
     list.tableViewDidSelectRowAtIndexPath(list.tableView(), pf::IndexPath(0, 2));
     EXPECT_EQ(marks(list, 3), (QList<bool>{false, true, true}));
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("column_picker.png"))));
     EXPECT_EQ(opener.chosen, (QStringList{"101", "104"}));
     EXPECT_EQ(picker->selectedClipId(), QStringLiteral("103")) << "the picker never changes the choice";
 
