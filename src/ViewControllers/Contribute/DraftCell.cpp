@@ -72,10 +72,8 @@ DraftCell::DraftCell(const QString &reuseIdentifier, QWidget *parent) : pf::Tabl
     m_imageLabel->setBackgroundColor(QColor(0, 0, 0, 204));
     m_imageLabel->setTextAlignment(pf::TextAlignment::Center);
 
-    auto *separator = new pf::View(content);
-    separator->setFrame(QRectF(0, kHeight - 1, content->bounds().width(), 1));
-    separator->setBackgroundColor(QColor(200, 200, 200));
-    separator->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleTopMargin);
+    m_separator = new pf::View(content);
+    m_separator->setBackgroundColor(QColor(200, 200, 200));
 
     m_draftTextLabel = makeLabel(content, 16, skinColor(QStringLiteral("a")));
     m_draftTextLabel->setNumberOfLines(2);
@@ -133,6 +131,13 @@ void DraftCell::setDraft(const std::shared_ptr<JurvanDraft> &draft)
     m_imageLabel->setText(QStringLiteral("%1图").arg(images.size()));
     placeTexts(images.isEmpty() ? 8 : m_draftImageView->frame().right() + 8);
     setState(draft->postStatus, progressNumber(*draft));
+}
+
+void DraftCell::layoutSubviews()
+{
+    pf::TableViewCell::layoutSubviews();
+    const QRectF area = contentView()->bounds();
+    m_separator->setFrame(QRectF(0, area.height() - 1, area.width(), 1));
 }
 
 void DraftCell::placeTexts(qreal left)

@@ -41,6 +41,9 @@ public:
     pf::Label *columnTextLabel() const { return m_columnTextLabel; }
     pf::Label *timeLabel() const { return m_timeLabel; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
     void placeTexts(qreal left);
 
@@ -53,4 +56,5 @@ private:
     QPointer<pf::Label> m_stateLabel;
     QPointer<pf::Label> m_columnTextLabel;
     QPointer<pf::Label> m_timeLabel;
+    QPointer<pf::View> m_separator;
 };
