@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ViewController.h"
 
 #include <QPointer>
 
 namespace pf {
 
-class Button;
 class ImagePickerController;
 
 // The camera screen of the picker: a dark screen with a round shutter button that takes one

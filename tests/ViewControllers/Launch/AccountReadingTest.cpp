@@ -85,8 +85,9 @@ TEST(OpenAuthAddressTest, MarkersCountOnlyInThePathOfThePlatformsHost)
         EXPECT_EQ(address.kind(), c.kind) << qPrintable(c.url);
         EXPECT_EQ(address.token(), c.token) << qPrintable(c.url);
         EXPECT_EQ(address.targetId(), c.targetId) << qPrintable(c.url);
-        if (c.kind == Kind::Refused && !c.message.isNull())
+        if (c.kind == Kind::Refused && !c.message.isNull()) {
             EXPECT_EQ(address.message(), c.message) << qPrintable(c.url);
+        }
     }
 }
 

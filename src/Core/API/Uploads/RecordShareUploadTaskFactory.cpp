@@ -3,6 +3,7 @@
 #include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
 #include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 #include "Core/API/Uploads/JurvanShareFormUploadTask.h"
+#include "Core/API/Uploads/JurvanSharePluginUploadTask.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ std::shared_ptr<JurvanShareUploadTask> taskOfKind(ShareUploadTaskFactory::Kind k
         return std::make_shared<JurvanShareFormUploadTask>();
     case ShareUploadTaskFactory::Kind::Coupon:
         return std::make_shared<JurvanShareCouponUploadTask>();
+    case ShareUploadTaskFactory::Kind::Plugin:
+        return std::make_shared<JurvanSharePluginUploadTask>();
     }
     return nullptr;
 }

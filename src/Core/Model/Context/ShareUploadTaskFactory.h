@@ -14,7 +14,7 @@ class JurvanShareUploadTask;
 class ShareUploadTaskFactory : public Installable<ShareUploadTaskFactory>
 {
 public:
-    enum class Kind { Article, Form, Coupon };
+    enum class Kind { Article, Form, Coupon, Plugin };
 
     virtual ~ShareUploadTaskFactory() = default;
 
