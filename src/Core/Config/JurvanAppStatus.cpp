@@ -30,16 +30,44 @@ struct DraftListSlot
 {
     JurvanAppStatus::DraftList JurvanAppStatus::*list;
     QString name;
+    qint32 draftType;
 };
 
-// In the order of saving: all, article, post, zone post, confirm.
+// In the order of saving: all (the contributions), article, post, zone post, confirm.
 const DraftListSlot draftListSlots[] = {
-    {&JurvanAppStatus::allDrafts, JurvanSDLibraryDrafts::AllDraftsName},
-    {&JurvanAppStatus::articleDrafts, JurvanSDLibraryDrafts::ArticleDraftsName},
-    {&JurvanAppStatus::postDrafts, JurvanSDLibraryDrafts::PostDraftsName},
-    {&JurvanAppStatus::zonePostDrafts, JurvanSDLibraryDrafts::ZonePostDraftsName},
-    {&JurvanAppStatus::confirmDrafts, JurvanSDLibraryDrafts::ConfirmDraftsName},
+    {&JurvanAppStatus::allDrafts, JurvanSDLibraryDrafts::AllDraftsName, JurvanDraft::Contribute},
+    {&JurvanAppStatus::articleDrafts, JurvanSDLibraryDrafts::ArticleDraftsName, JurvanDraft::Article},
+    {&JurvanAppStatus::postDrafts, JurvanSDLibraryDrafts::PostDraftsName, JurvanDraft::Post},
+    {&JurvanAppStatus::zonePostDrafts, JurvanSDLibraryDrafts::ZonePostDraftsName, JurvanDraft::ZonePost},
+    {&JurvanAppStatus::confirmDrafts, JurvanSDLibraryDrafts::ConfirmDraftsName, JurvanDraft::PostToArticle},
 };
+
+const DraftListSlot *draftListSlotOfType(qint32 draftType)
+{
+    const auto found = std::find_if(std::begin(draftListSlots), std::end(draftListSlots),
+                                    [draftType](const DraftListSlot &slot) { return slot.draftType == draftType; });
+    return found == std::end(draftListSlots) ? nullptr : found;
+}
+
+// The stored list, with every draft this process already holds kept as the very object it
+// holds: those are written through, so they are never older than their stored copy, and the
+// queue and the screens keep following them.
+QList<std::shared_ptr<JurvanDraft>> mergedWithHeld(const QList<std::shared_ptr<JurvanDraft>> &stored,
+                                                   const JurvanAppStatus::DraftList &held)
+{
+    QList<std::shared_ptr<JurvanDraft>> merged;
+    for (const auto &draft : stored) {
+        std::shared_ptr<JurvanDraft> same;
+        if (held) {
+            const auto found = std::find_if(held->cbegin(), held->cend(),
+                                            [&draft](const auto &mine) { return mine && *mine == *draft; });
+            if (found != held->cend())
+                same = *found;
+        }
+        merged.append(same ? same : draft);
+    }
+    return merged;
+}
 
 const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
 const QString weiboStatusChangedNotification = QStringLiteral("Notification_WeiboStatusChanged");
@@ -129,20 +157,44 @@ void JurvanAppStatus::setOtherUserLikedArticlesNext(const QString &next, const Q
 void JurvanAppStatus::loadAllDrafts()
 {
     for (const DraftListSlot &slot : draftListSlots)
-        this->*slot.list = JurvanSDLibraryDrafts::localDraftsWithName(slot.name);
+        this->*slot.list = mergedWithHeld(JurvanSDLibraryDrafts::localDraftsWithName(slot.name), this->*slot.list);
+}
+
+QList<std::shared_ptr<JurvanDraft>> *JurvanAppStatus::draftListOfType(qint32 draftType)
+{
+    const DraftListSlot *slot = draftListSlotOfType(draftType);
+    if (!slot)
+        return nullptr;
+    DraftList &list = this->*slot->list;
+    if (!list)
+        list = JurvanSDLibraryDrafts::localDraftsWithName(slot->name);
+    return &*list;
+}
+
+void JurvanAppStatus::saveDraftListOfType(qint32 draftType)
+{
+    const DraftListSlot *slot = draftListSlotOfType(draftType);
+    if (!slot || !(this->*slot->list))
+        return;
+    const QList<std::shared_ptr<JurvanDraft>> &drafts = *(this->*slot->list);
+    if (drafts.isEmpty())
+        JurvanSDLibraryDrafts::removeDrafts(slot->name);
+    else
+        JurvanSDLibraryDrafts::saveDrafts(drafts, slot->name);
+}
+
+QList<qint32> JurvanAppStatus::draftListTypes()
+{
+    QList<qint32> types;
+    for (const DraftListSlot &slot : draftListSlots)
+        types.append(slot.draftType);
+    return types;
 }
 
 void JurvanAppStatus::saveAllDrafts()
 {
-    for (const DraftListSlot &slot : draftListSlots) {
-        const DraftList &drafts = this->*slot.list;
-        if (!drafts)
-            continue;
-        if (drafts->isEmpty())
-            JurvanSDLibraryDrafts::removeDrafts(slot.name);
-        else
-            JurvanSDLibraryDrafts::saveDrafts(*drafts, slot.name);
-    }
+    for (const DraftListSlot &slot : draftListSlots)
+        saveDraftListOfType(slot.draftType);
 }
 
 const JurvanAppStatus::PublicTaskList &JurvanAppStatus::publicTaskList()

@@ -120,10 +120,18 @@ public:
 
     void setOtherUserLikedArticlesNext(const QString &next, const QString &user);
 
+    // Reads every list from the draft store; a draft already held keeps its object.
     void loadAllDrafts();
     // Writes every loaded list that has drafts and removes the file of every loaded empty one;
     // a list that was never loaded (or was cleared) leaves its file alone.
     void saveAllDrafts();
+    // The list of a draft kind, loaded from the store when it was not yet; null for a kind
+    // without a list (2, comments to articles, and unknown kinds).
+    QList<std::shared_ptr<JurvanDraft>> *draftListOfType(qint32 draftType);
+    // Writes (or, empty, removes) the stored list of a kind as saveAllDrafts does.
+    void saveDraftListOfType(qint32 draftType);
+    // The kinds that have a list, in the order allDrafts, article, post, zone post, confirm.
+    static QList<qint32> draftListTypes();
 
     // The conversation list, loaded from the store on first read (and after it was forgotten).
     const PublicTaskList &publicTaskList();

@@ -3,16 +3,20 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Support/DraftFolder.h"
 #include "Core/Model/Support/ImageFitting.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Screen.h"
 
 PF_REGISTER_CODING(JurvanDraftImage)
@@ -27,16 +31,10 @@ QString assetPath(const QUrl &url)
 }
 
 // The picture of a file turned upright and, like the photo library's full-screen picture, no
-// larger than the screen.
+// larger than the screen; a large photo is scaled while it is read, never decoded whole.
 QImage fullScreenPictureOfFile(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
-    const QSize screen = pf::Screen::main().pixelSize();
-    if (picture.isNull() || (picture.width() <= screen.width() && picture.height() <= screen.height()))
-        return picture;
-    return picture.scaled(screen, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pf::ImageDecoder::decodeFileFitting(path, pf::Screen::main().pixelSize());
 }
 
 } // namespace
@@ -48,18 +46,48 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withOriginImage(const QImage
     return draftImage;
 }
 
-std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString &path)
+std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withCameraImage(const QImage &photo)
+{
+    auto draftImage = withOriginImage(photo);
+    const QUrl key(QStringLiteral("camera-photo:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    draftImage->prepareInBackground([photo, key] {
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, photo);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, key)};
+    });
+    return draftImage;
+}
+
+std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString &path, const QImage &thumbnail)
 {
     if (path.isEmpty() || !QImageReader(path).canRead())
         return nullptr;
     auto draftImage = std::make_shared<JurvanDraftImage>();
+    draftImage->originImage = thumbnail;
     draftImage->m_assetURL = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    const QUrl address = draftImage->m_assetURL;
-    draftImage->prepareInBackground([path, address] {
+    draftImage->prepareFromFile(path);
+    return draftImage;
+}
+
+void JurvanDraftImage::prepareFromFile(const QString &path)
+{
+    prepareInBackground([path, address = m_assetURL] {
         const QImage picture = fullScreenPictureOfFile(path);
         return Prepared{picture, DraftFolder::saveImage(picture, address)};
     });
-    return draftImage;
+}
+
+bool JurvanDraftImage::restorePictureFromAssetFile()
+{
+    if (!imageId.isEmpty() || m_preparing || !originImage.isNull() || !m_assetURL.isLocalFile())
+        return false;
+    if (!m_localImagePath.isNull()
+        && QImageReader(pf::CheckedFileName::pathIn(DraftFolder::path(), m_localImagePath)).canRead())
+        return false;
+    const QString path = m_assetURL.toLocalFile();
+    if (!QImageReader(path).canRead())
+        return false;
+    prepareFromFile(path);
+    return true;
 }
 
 bool JurvanDraftImage::isDraftImageName(const QString &name)
@@ -83,6 +111,7 @@ void JurvanDraftImage::setAssetURL(const QUrl &url)
 void JurvanDraftImage::prepareInBackground(Preparation preparation)
 {
     const quint64 generation = ++m_generation;
+    m_preparing = true;
     pf::BackgroundQueue::run([self = weak_from_this(), generation, preparation = std::move(preparation)] {
         const Prepared prepared = preparation();
         pf::MainQueue::post([self, generation, prepared] {
@@ -100,6 +129,8 @@ void JurvanDraftImage::publish(quint64 generation, const Prepared &prepared)
     m_image = prepared.image;
     setLocalImagePath(prepared.localName);
     originImage = QImage();
+    m_preparing = false;
+    pf::NotificationCenter::defaultCenter().post(DidPrepareNotification, QVariant::fromValue(pf::CodingPtr(shared_from_this())));
 }
 
 bool JurvanDraftImage::setLocalImagePath(const QString &name)

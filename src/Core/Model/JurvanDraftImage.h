@@ -19,15 +19,23 @@
 class JurvanDraftImage : public pf::Coding, public std::enable_shared_from_this<JurvanDraftImage>
 {
 public:
+    // Posted on the GUI thread when a preparation has published its result (object: the draft
+    // image as a pf::CodingPtr), so that whoever keeps drafts can store the new file name.
+    static inline const QString DidPrepareNotification = QStringLiteral("JurvanDraftImageDidPrepareNotification");
+
     QString imageId;    // nil until uploaded
     QImage originImage; // as picked; held until the prepared copy exists
 
     // A picture without an address yet (the camera, or one the editor made).
     static std::shared_ptr<JurvanDraftImage> withOriginImage(const QImage &image);
-    // A picture picked from a file, which stands in for the photo library until the device
-    // layer has one: the file's URL is the address that names the saved copy. Nil when the file
-    // holds no readable picture. Nothing is shown until the background step has read it.
-    static std::shared_ptr<JurvanDraftImage> withImageFile(const QString &path);
+    // A photo just taken: its draft file is written at once under a name of its own, before any
+    // album knows the photo, so a kept draft never holds a picture that lives only in memory.
+    static std::shared_ptr<JurvanDraftImage> withCameraImage(const QImage &photo);
+    // A photo picked from the photo library (a picture file): the file's URL is the address
+    // that names the saved copy. The picture is read scaled down to the screen while it is read,
+    // on the thread pool. The thumbnail, when given, shows until then. Nil when the file holds
+    // no readable picture.
+    static std::shared_ptr<JurvanDraftImage> withImageFile(const QString &path, const QImage &thumbnail = QImage());
     // The name the draft-image store writes: the MD5 of the asset URL in lower-case hex.
     static bool isDraftImageName(const QString &name);
 
@@ -47,6 +55,12 @@ public:
     const QImage &image() const;
     // The picture to display now: the picked one while held, else the prepared one.
     QImage showImage() const;
+    // For a picture restored after the process ended before its draft file was written: when it
+    // has neither an image id nor a readable draft file, and its address is a picture file that
+    // is still there, that file is prepared again. Answers whether it started.
+    bool restorePictureFromAssetFile();
+    // A preparation is on its way; its picture, not the one shown meanwhile, is what uploads.
+    bool isPreparing() const { return m_preparing; }
 
     // The same object, or the same image id, file name and asset path.
     bool operator==(const JurvanDraftImage &other) const;
@@ -65,10 +79,12 @@ private:
     using Preparation = std::function<Prepared()>;
 
     void prepareInBackground(Preparation preparation);
+    void prepareFromFile(const QString &path);
     void publish(quint64 generation, const Prepared &prepared);
 
     QUrl m_assetURL;
     QString m_localImagePath;
     mutable QImage m_image;
     quint64 m_generation = 0;
+    bool m_preparing = false;
 };

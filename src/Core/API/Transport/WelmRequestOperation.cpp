@@ -230,3 +230,15 @@ int WelmRequestOperation::statusCode() const
     QMutexLocker lock(&m_mutex);
     return m_statusCode;
 }
+
+QVariantMap WelmRequestOperation::userInfo() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_userInfo;
+}
+
+void WelmRequestOperation::setUserInfo(const QVariantMap &userInfo)
+{
+    QMutexLocker lock(&m_mutex);
+    m_userInfo = userInfo;
+}

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,10 @@ public:
     std::optional<pf::Error> error() const;
     int statusCode() const;
 
+    // What callers attach to the request (the draft upload queue: the draft it carries).
+    QVariantMap userInfo() const;
+    void setUserInfo(const QVariantMap &userInfo);
+
 private:
     enum class State { Ready, Executing, Finished };
 
@@ -86,6 +91,7 @@ private:
     QJsonValue m_responseObject;
     std::optional<pf::Error> m_error;
     int m_statusCode = 0;
+    QVariantMap m_userInfo;
 
     // Main thread only: the body as it arrives.
     QPointer<WelmReplyWatch> m_watch;

@@ -52,6 +52,36 @@ Image ImageDecoder::decode(const QByteArray &data, const Target &target)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    return decodeWith(reader, target);
+}
+
+Image ImageDecoder::decodeFile(const QString &path, const Target &target)
+{
+    QImageReader reader(path);
+    return decodeWith(reader, target);
+}
+
+QImage ImageDecoder::decodeFileFitting(const QString &path, const QSize &boundsPixels)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || boundsPixels.isEmpty())
+        return {};
+    const bool sideways = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = sideways ? stored.transposed() : stored;
+    if (upright.width() > boundsPixels.width() || upright.height() > boundsPixels.height()) {
+        const QSize fitted = upright.scaled(boundsPixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(sideways ? fitted.transposed() : fitted);
+    }
+    const QImage bitmap = reader.read();
+    if (!bitmap.isNull())
+        notifyObserver(stored, bitmap.size());
+    return bitmap;
+}
+
+Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
+{
     reader.setAutoTransform(true);
     QSize stored = reader.size();
     if (!stored.isValid())

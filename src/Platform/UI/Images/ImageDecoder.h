@@ -3,9 +3,13 @@
 #include "Platform/UI/Images/Image.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
+
+class QImageReader;
 
 namespace pf {
 
@@ -29,9 +33,17 @@ public:
 
     // A null image when the data is not a readable image.
     static Image decode(const QByteArray &data, const Target &target);
+    // The same for a picture file, read straight from the file.
+    static Image decodeFile(const QString &path, const Target &target);
+    // The file's picture upright and fitted inside the bounds in pixels, scaled while it is read
+    // (never enlarged); null when the file holds no readable picture.
+    static QImage decodeFileFitting(const QString &path, const QSize &boundsPixels);
     // Whether the data starts like an image of a known format with a valid size; reads only the
     // header.
     static bool canDecode(const QByteArray &data);
+
+private:
+    static Image decodeWith(QImageReader &reader, const Target &target);
 };
 
 } // namespace pf

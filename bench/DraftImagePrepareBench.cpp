@@ -1,0 +1,86 @@
+// Preparing nine 12-megapixel photos for upload (a draft image per photo: read scaled down while
+// decoding, then the 640-wide JPEG draft file written), against a bare scaled QImageReader read
+// of the same files on as many threads. The photos are made in the run. Target: at most 1.3 ×
+// the bare read.
+
+#include "Core/Model/JurvanDraftImage.h"
+#include "Platform/Foundation/AppFolders.h"
+#include "Platform/UI/Screen.h"
+#include "support/WaitUntil.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPhotos = 9;
+
+const QStringList &photos()
+{
+    static QTemporaryDir *folder = new QTemporaryDir;
+    static const QStringList paths = [] {
+        QStringList made;
+        for (int i = 0; i < kPhotos; ++i) {
+            QImage photo(4000, 3000, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(i * 30, 120, 200));
+            for (int y = 0; y < photo.height(); y += 7)
+                photo.setPixelColor((y * 13) % photo.width(), y, Qt::black);
+            const QString path = folder->filePath(QStringLiteral("photo%1.jpg").arg(i));
+            photo.save(path, "JPEG", 90);
+            made.append(path);
+        }
+        return made;
+    }();
+    return paths;
+}
+
+void BM_PrepareDraftImages(benchmark::State &state)
+{
+    QTemporaryDir root;
+    pf::AppFolders::setDataRoot(root.path());
+    for (auto _ : state) {
+        QList<std::shared_ptr<JurvanDraftImage>> images;
+        for (const QString &path : photos())
+            images.append(JurvanDraftImage::withImageFile(path));
+        waitUntil([&images] {
+            return std::none_of(images.cbegin(), images.cend(), [](const auto &image) { return image->isPreparing(); });
+        }, 60000);
+    }
+}
+
+void BM_BareScaledRead(benchmark::State &state)
+{
+    const QSize screen = pf::Screen::main().pixelSize();
+    for (auto _ : state) {
+        for (const QString &path : photos()) {
+            QThreadPool::globalInstance()->start([screen, path] {
+                QImageReader reader(path);
+                reader.setScaledSize(reader.size().scaled(screen, Qt::KeepAspectRatio));
+                QImage picture = reader.read();
+                benchmark::DoNotOptimize(picture);
+            });
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
+}
+
+BENCHMARK(BM_PrepareDraftImages)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareScaledRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    photos();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

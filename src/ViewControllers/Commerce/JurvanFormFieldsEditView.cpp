@@ -1,0 +1,120 @@
+#include "ViewControllers/Commerce/JurvanFormFieldsEditView.h"
+
+#include "Core/Model/JurvanUserContact.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Screen.h"
+#include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "UICommon/Input/FieldEditCell.h"
+#include "UICommon/Input/JVSDTextView.h"
+
+JurvanFormFieldsEditView::JurvanFormFieldsEditView(const std::shared_ptr<JurvanUserContact> &contact, QWidget *parent)
+    : pf::View(QRectF(QPointF(), QSizeF(pf::Screen::main().applicationFrame().width(), 0)), parent),
+      m_titleView(new JurvanHeaderFooterView(QRectF(), this))
+{
+    m_titleView->textLabel()->setText(Title);
+    const QStringList hints{NameHint, AddressHint, PhoneHint};
+    const QStringList texts{contact ? contact->name : QString(), contact ? contact->address : QString(),
+                            contact ? contact->phone : QString()};
+    for (int i = 0; i < hints.size(); ++i) {
+        const int separators = i == 0 ? FieldEditCell::TopSeperator | FieldEditCell::BottomSeperator
+                                      : FieldEditCell::BottomSeperator;
+        auto *cell = new FieldEditCell(hints.at(i), QString(), separators, this);
+        cell->setAutoResize(true);
+        cell->setDelegate(this);
+        cell->textView()->setTextAlignment(pf::TextAlignment::Left);
+        cell->textView()->setText(texts.at(i).isNull() ? QString() : texts.at(i));
+        m_cells.append(cell);
+    }
+    phoneCell()->setKeyboardType(pf::KeyboardType::PhonePad);
+    stackCells();
+}
+
+std::shared_ptr<JurvanUserContact> JurvanFormFieldsEditView::userContact() const
+{
+    auto contact = std::make_shared<JurvanUserContact>();
+    contact->name = nameCell()->textView()->text();
+    contact->address = addressCell()->textView()->text();
+    contact->phone = phoneCell()->textView()->text();
+    return contact;
+}
+
+qreal JurvanFormFieldsEditView::stackedHeight() const
+{
+    qreal height = m_titleView->sizeThatFits(QSizeF(bounds().width(), 0)).height();
+    for (const FieldEditCell *cell : m_cells)
+        height += cell->frame().height();
+    return height;
+}
+
+QSizeF JurvanFormFieldsEditView::sizeThatFits(const QSizeF &size) const
+{
+    return QSizeF(size.width(), stackedHeight());
+}
+
+void JurvanFormFieldsEditView::stackCells()
+{
+    const qreal width = bounds().width();
+    qreal y = 0;
+    m_titleView->setFrame(QRectF(0, y, width, m_titleView->sizeThatFits(QSizeF(width, 0)).height()));
+    y = m_titleView->frame().bottom();
+    for (FieldEditCell *cell : m_cells) {
+        cell->setFrame(QRectF(0, y, width, cell->frame().height()));
+        y += cell->frame().height();
+    }
+}
+
+void JurvanFormFieldsEditView::layoutSubviews()
+{
+    stackCells();
+}
+
+FieldEditCell *JurvanFormFieldsEditView::editingCell() const
+{
+    for (FieldEditCell *cell : m_cells) {
+        if (cell->textView()->isFirstResponder())
+            return cell;
+    }
+    return nullptr;
+}
+
+QRectF JurvanFormFieldsEditView::touchedFocusRect() const
+{
+    const FieldEditCell *cell = editingCell();
+    if (!cell)
+        return {};
+    return cell->textView()->convertRectTo(cell->textView()->touchedCaretRect(), this);
+}
+
+bool JurvanFormFieldsEditView::isFirstResponder() const
+{
+    return editingCell() != nullptr;
+}
+
+bool JurvanFormFieldsEditView::resignFirstResponder()
+{
+    FieldEditCell *cell = editingCell();
+    return cell && cell->textView()->resignFirstResponder();
+}
+
+bool JurvanFormFieldsEditView::jurvanTextViewShouldBeginEditing(JVSDTextView *)
+{
+    return m_delegate && m_delegate->fieldsEditViewShouldBeginEditing(this);
+}
+
+void JurvanFormFieldsEditView::jurvanTextViewDidReturn(JVSDTextView *textView)
+{
+    textView->resignFirstResponder();
+}
+
+void JurvanFormFieldsEditView::fieldEditCellDidChangeFrameTo(FieldEditCell *, const QRectF &)
+{
+    if (!m_delegate || !m_delegate->fieldsEditViewShouldChangeFrame(this)) {
+        stackCells();
+        return;
+    }
+    const QRectF grown(frame().topLeft(), QSizeF(frame().width(), stackedHeight()));
+    m_delegate->fieldsEditViewWillChangeFrame(this, grown);
+    setFrame(grown);
+    stackCells();
+    m_delegate->fieldsEditViewDidChangeFrame(this, grown);
+}

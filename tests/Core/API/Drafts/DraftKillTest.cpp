@@ -1,0 +1,194 @@
+#include "Core/API/ApiTestSupport.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Community/JurvanSDLibraryDrafts.h"
+#include "Core/API/Drafts/DraftBox.h"
+#include "Core/API/Drafts/DraftPostStatus.h"
+#include "Core/API/Drafts/NewDraftPostManager.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Config/WelmAppClientContext.h"
+#include "Core/API/Uploads/JurvanDraftUploadTask.h"
+#include "Core/API/Uploads/QNImageUploadService.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanDraft.h"
+#include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/Support/DraftFolder.h"
+#include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "support/LocalServer.h"
+#include "support/WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+// A child process sends posts of four pictures while the parent kills it at random moments and
+// starts it again on the same data folder: no post may reach the server twice, and every post
+// that did not reach it must still be in the drafts box with all its pictures.
+namespace {
+
+const char *const rootVariable = "POSTING_KILL_ROOT";
+const QString appId = QStringLiteral("12");
+constexpr int photoCount = 4;
+
+QString environment(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// The child's side: the application's own road from the editor's hand-over to the server.
+void setUpChild()
+{
+    pf::AppFolders::setDataRoot(environment(rootVariable));
+    WelmAppInfoManager::defaultManager().setAppId(appId);
+    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+    JurvanHttpClient::setAPIHost(environment("POSTING_KILL_HOST"));
+    JurvanSDLibraryAccount::setToken(environment("POSTING_KILL_TOKEN"));
+}
+
+void settle()
+{
+    processEventsFor(150);
+    pf::ArchiveWriteQueue::waitForDone();
+}
+
+TEST(DraftKillChild, Run)
+{
+    if (environment(rootVariable).isEmpty())
+        GTEST_SKIP() << "run by DraftKillTest only";
+    setUpChild();
+    QNImageUploadService uploads(QUrl(environment("POSTING_KILL_UPLOAD")));
+    JurvanDraftUploadTask::setImageUploadService(&uploads);
+    NewDraftPostManager &queue = NewDraftPostManager::manager();
+    queue.setReachabilityCheck([] { return true; });
+    queue.start();
+    queue.resume();
+    const QString title = environment("POSTING_KILL_TITLE");
+    if (title.isEmpty()) {
+        settle();
+        return;
+    }
+    auto draft = std::make_shared<JurvanDraft>();
+    draft->draftType = JurvanDraft::Article;
+    draft->title = title;
+    draft->content = QStringLiteral("kill test");
+    draft->clipId = QStringLiteral("101");
+    QList<std::shared_ptr<JurvanDraftImage>> images;
+    for (int i = 0; i < photoCount; ++i)
+        images.append(JurvanDraftImage::withImageFile(QDir(environment("POSTING_KILL_PHOTOS")).filePath(QStringLiteral("p%1.jpg").arg(i))));
+    draft->images = images;
+    DraftBox::fileDraft(draft);
+    std::fputs("FILED\n", stdout);
+    std::fflush(stdout);
+    queue.addDraft(draft);
+    waitUntil([&draft] { return draft->postStatus >= DraftPostStatus::Published; }, 10000);
+    settle();
+}
+
+class DraftKillTest : public ::testing::Test
+{
+protected:
+    DraftKillTest()
+    {
+        for (int i = 0; i < photoCount; ++i) {
+            QImage photo(800, 600, QImage::Format_RGB32);
+            photo.fill(QColor(60 * i, 90, 160));
+            photo.save(photos.filePath(QStringLiteral("p%1.jpg").arg(i)));
+        }
+        server.faults().inject(QStringLiteral("/"), sample::Fault::delayed(std::chrono::milliseconds(25)));
+        server.faults().inject(QStringLiteral("/api/clip/post"), sample::Fault::delayed(std::chrono::milliseconds(60)));
+        token = apitest::signInReply(server, QStringLiteral("aming")).value(QStringLiteral("token")).toString();
+    }
+
+    // Runs the child; kills it after the delay (none: lets it end). Answers whether the child
+    // had handed its draft over.
+    bool runChild(const QString &title, std::optional<int> killAfterMs)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(rootVariable), data.path());
+        env.insert(QStringLiteral("POSTING_KILL_HOST"), server.host());
+        env.insert(QStringLiteral("POSTING_KILL_UPLOAD"), server.baseUrl() + QStringLiteral("/"));
+        env.insert(QStringLiteral("POSTING_KILL_TOKEN"), token);
+        env.insert(QStringLiteral("POSTING_KILL_PHOTOS"), photos.path());
+        env.insert(QStringLiteral("POSTING_KILL_TITLE"), title);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DraftKillChild.Run")});
+        EXPECT_TRUE(child.waitForStarted());
+        if (killAfterMs) {
+            waitUntil([&child] { return child.state() == QProcess::NotRunning; }, *killAfterMs);
+            child.kill();
+        }
+        EXPECT_TRUE(waitUntil([&child] { return child.state() == QProcess::NotRunning; }, 15000));
+        return child.readAllStandardOutput().contains("FILED");
+    }
+
+    qsizetype recordsOf(const QString &title)
+    {
+        qsizetype count = 0;
+        for (const auto &request : server.requests().to(QStringLiteral("/api/clip/post"))) {
+            for (const auto &field : request.form)
+                count += field.first == QStringLiteral("title") && field.second == title;
+        }
+        return count;
+    }
+
+    // The drafts the child's data folder holds now.
+    QList<std::shared_ptr<JurvanDraft>> storedDrafts()
+    {
+        const QString previous = pf::AppFolders::dataRoot();
+        pf::AppFolders::setDataRoot(data.path());
+        WelmAppInfoManager::defaultManager().setAppId(appId);
+        auto drafts = JurvanSDLibraryDrafts::localDraftsWithName(JurvanSDLibraryDrafts::ArticleDraftsName);
+        for (const auto &draft : drafts) {
+            for (const auto &image : draft->images.value_or(QList<std::shared_ptr<JurvanDraftImage>>()))
+                pictureKept[draft->title].append(!image->imageId.isEmpty() || !DraftFolder::imageWithLocalName(image->localImagePath()).isNull()
+                                                 || (image->assetURL().isLocalFile() && QFile::exists(image->assetURL().toLocalFile())));
+        }
+        pf::AppFolders::setDataRoot(previous);
+        return drafts;
+    }
+
+    LocalServer server;
+    QTemporaryDir data;
+    QTemporaryDir photos;
+    QString token;
+    QHash<QString, QList<bool>> pictureKept;
+};
+
+TEST_F(DraftKillTest, PostsSurviveAKillAtAnyMoment)
+{
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> moment(150, 900);
+    QStringList handedOver;
+    for (int round = 0; round < 20; ++round) {
+        const QString title = QStringLiteral("kill-%1").arg(round);
+        if (runChild(title, moment(random)))
+            handedOver.append(title);
+        runChild(QString(), std::nullopt);
+    }
+    EXPECT_GE(handedOver.size(), 10) << "most rounds reach the hand-over";
+
+    const auto drafts = storedDrafts();
+    QStringList kept;
+    for (const auto &draft : drafts)
+        kept.append(draft->title);
+    for (const QString &title : handedOver) {
+        EXPECT_LE(recordsOf(title), 1) << title.toStdString();
+        if (recordsOf(title) == 0) {
+            EXPECT_TRUE(kept.contains(title)) << title.toStdString() << " was lost";
+            EXPECT_EQ(pictureKept.value(title), QList<bool>(photoCount, true)) << title.toStdString() << " kept all its pictures";
+        }
+    }
+}
+
+} // namespace
