@@ -113,8 +113,7 @@ TEST_F(JurvanToastTest, AToastCoversTheMainWindowThenRunsItsCallbackOnce)
     EXPECT_EQ(overlay->frame(), window.bounds());
     EXPECT_EQ(shown->superview(), overlay);
     EXPECT_EQ(shown->center(), overlay->bounds().center());
-    processEventsFor(10);
-    EXPECT_EQ(overlay->backgroundColor(), JurvanToast::TintColor);
+    EXPECT_TRUE(waitUntil([&] { return overlay->backgroundColor() == JurvanToast::TintColor; })) << "the tint fades in";
     EXPECT_FALSE(presenter().isShowingToast());
 
     ASSERT_TRUE(waitForGone());

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"target", "101"}, {"card", "1"}, {"imageId", "a1"}, {"text", markedUp}}},
         RecordCase{"PostToColumn", JurvanDraft::PostToArticle, QStringLiteral("/api/contrib/confirm"),
                    {{"clipId", "101"}, {"card", "1"}, {"imageId", "a1"}, {"text", markedUp}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanDraftUploadTaskTest, APostWithoutPicturesSendsNoImageEntryAndNoCardOfZero)
 {
