@@ -113,8 +113,9 @@ TEST_F(JurvanToastTest, AToastCoversTheMainWindowThenRunsItsCallbackOnce)
     EXPECT_EQ(overlay->frame(), window.bounds());
     EXPECT_EQ(shown->superview(), overlay);
     EXPECT_EQ(shown->center(), overlay->bounds().center());
-    EXPECT_TRUE(waitUntil([&] { return overlay->backgroundColor() == JurvanToast::TintColor; })) << "the tint fades in";
-    EXPECT_FALSE(presenter().isShowingToast());
+    EXPECT_TRUE(waitUntil([&] {
+        return overlay->backgroundColor() == JurvanToast::TintColor && !presenter().isShowingToast();
+    })) << "the tint fades in and the card has come in";
 
     ASSERT_TRUE(waitForGone());
     EXPECT_EQ(dismissed, QStringList{QStringLiteral("签到成功")});
