@@ -52,6 +52,10 @@ add('icon_prompt_dotSmall', 'dot', '#F85A2B', 9, 9)
 add('icon_prompt_dotLarge', 'dot', '#F85A2B', 12, 12)
 add('tab_badge_icon', 'dot', '#F23D3D', 8, 8)
 add('tab_badge_large', 'bubble', '#F23D3D', 17, 17)
+# The album's bar is black in every theme; the web page's toolbar is white.
+add('image_button_back_navi_white', 'back', '#FFFFFF', 22, 22, 2.2)
+add('web_toolbar_reload', 'loading', '#666666', 24, 24, 1.8)
+add('web_toolbar_share', 'share', '#666666', 24, 24, 1.8)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

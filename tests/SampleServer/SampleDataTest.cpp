@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,46 @@ TEST(SamplePortalData, StartUpCarriesEveryPartOfTheApp)
     EXPECT_EQ(feed.value("next").toInt(), 10);
     EXPECT_EQ(feed.value("headlines").toArray().size(), 3);
     EXPECT_EQ(feed.value("items").toArray().at(0).toObject().value("article").toObject().value("id").toInt(), 3001);
+}
+
+TEST(SamplePortalData, CommentsCarryEmoticonCodesLinksAndVoice)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const QJsonArray comments = client.get("/api/article/comments?articleId=3013").json().toArray();
+    QStringList texts;
+    QStringList voices;
+    for (const QJsonValue &comment : comments) {
+        texts.append(comment["text"].toString());
+        if (comment["type"].toInt() == 1)
+            voices.append(comment["id"].toVariant().toString());
+    }
+    const QString all = texts.join('\n');
+    for (const char *part : {"[微笑]", "[大笑]", "www.yunxi.cn/trail", "https://bbs.yunxi.cn/t/88", "0571-88886666"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
+    EXPECT_EQ(voices, (QStringList{"7053", "7050"}));
+    for (const QString &voice : voices) {
+        const HttpResult clip = client.get("/api/audio?audioId=" + voice.toStdString() + "&type=mp3");
+        EXPECT_EQ(clip.status, 200) << voice.toStdString();
+        EXPECT_FALSE(clip.body.isEmpty());
+    }
+}
+
+TEST(SamplePortalData, TheMarketColumnHasHeadlinesWithAdSlots)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const QJsonObject page = client.get("/api/clip/items?clipId=105").object();
+    EXPECT_EQ(page.value("headlines").toArray().size(), 7);
+    QStringList ads;
+    for (const QJsonValue &article : page.value("articles").toArray()) {
+        if (!article["ad"].toString().isEmpty())
+            ads.append(article["itemId"].toVariant().toString() + " " + article["ad"].toString());
+    }
+    EXPECT_EQ(ads, (QStringList{"13008 yunxi-market-ad-1", "13020 yunxi-market-ad-2"}));
+    EXPECT_EQ(client.get("/api/clip/items?clipId=101").object().value("headlines").toArray().size(), 3);
 }
 
 TEST(SamplePortalData, EveryRouteFileAnswers)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
@@ -34,6 +34,8 @@ class ColumnTestScreen : public JurvanNavigationBarBaseViewController, public Pu
     Q_PROPERTY(QString prefixDomain MEMBER prefixDomain)
     Q_PROPERTY(QObject *viewController READ child WRITE setChild)
     Q_PROPERTY(QObject *navigationBar READ barObject WRITE setBarObject)
+    Q_PROPERTY(QObject *resultNavigationController READ resultStack WRITE setResultStack)
+    Q_PROPERTY(bool autoDismiss MEMBER autoDismiss)
 
 public:
     explicit ColumnTestScreen(const ScreenRequest &request);
@@ -58,11 +60,15 @@ public:
     QString prefixDomain;
     QStringList calls;
     QPointer<QObject> givenBar;
+    QPointer<QObject> resultNavigationController;
+    bool autoDismiss = true;
 
     QObject *child() const;
     void setChild(QObject *child);
     QObject *barObject() const;
     void setBarObject(QObject *bar) { givenBar = bar; }
+    QObject *resultStack() const { return resultNavigationController; }
+    void setResultStack(QObject *stack) { resultNavigationController = stack; }
 
     Q_INVOKABLE void reloadData() { calls.append(QStringLiteral("reloadData")); }
     Q_INVOKABLE void showTask() { calls.append(QStringLiteral("showTask")); }

@@ -23,7 +23,7 @@
 
 namespace frametest {
 
-// The delegate's services of a test: the test's window and, when set, a tab-bar root.
+// The delegate's services of a test: the test's window (and the tab-bar root a test records).
 class TestDelegateServices : public JurvanAppDelegateServices
 {
 public:
@@ -33,9 +33,6 @@ public:
     void removeSSOSinaAuthData() override {}
     void resetSinaSSOObject() override {}
     pf::Window *window() override { return m_window; }
-    pf::ViewController *rootTabBarController() override { return m_tabBarController; }
-
-    QPointer<pf::ViewController> m_tabBarController;
 
 private:
     QPointer<pf::Window> m_window;

@@ -97,7 +97,8 @@ void SampleArticleList::setClipRecord(const pf::CodingPtr &clip)
 void SampleArticleList::reloadData()
 {
     QPointer<SampleArticleList> self(this);
-    JurvanSDLibraryFeeds::getClipArticlesWithClip(m_clip ? m_clip->clipId : QStringLiteral("101"), QStringLiteral(""),
+    const std::shared_ptr<JurvanClip> column = m_clip ? m_clip : tabClip();
+    JurvanSDLibraryFeeds::getClipArticlesWithClip(column ? column->clipId : QStringLiteral("101"), QStringLiteral(""),
                                                   [self](const QVariantMap &result) {
                                                       if (!self)
                                                           return;

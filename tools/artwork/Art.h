@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPainter>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,16 @@ struct Sticker
 };
 QList<Sticker> stickers();
 
+// A still icon of the account screens: its resource name, its size in points and its drawing.
+struct Icon
+{
+    QString name;
+    QSizeF size;
+    std::function<void(QPainter &)> draw;
+};
+// The form's field icons, the social vendors' signs and the mobile carriers' badges.
+QList<Icon> accountIcons();
+
 // The delete key of the emoticon pages, 30 × 30.
 void drawDeleteKey(QPainter &painter);
 // The drop-down sheet's arrow, 10 × 5, white.
@@ -38,3 +49,14 @@ void drawPhoneLinkPill(QPainter &painter);
 void drawWebLinkPill(QPainter &painter);
 // The tile of the old section header's patterned band, 4 × 4.
 void drawSectionHeaderPattern(QPainter &painter);
+// The first-run picture of the start-up, a whole 320 × 568 screen.
+void drawLaunchSplash(QPainter &painter);
+// The carousel's title shadow, 10 × 40, clear at the top to dark at the bottom (stretched).
+void drawTitleShadow(QPainter &painter);
+// The reply bar's toggles, 26 × 26: voice, emoticons and back to the keyboard.
+void drawMicrophoneToggle(QPainter &painter);
+void drawEmoticonToggle(QPainter &painter);
+void drawKeyboardToggle(QPainter &painter);
+// The comment uploader's buttons, 22 × 22: cancel and send again.
+void drawCancelButton(QPainter &painter);
+void drawResendButton(QPainter &painter);

@@ -109,3 +109,97 @@ void drawSectionHeaderPattern(QPainter &p)
     p.setPen(QPen(QColor(0xE2, 0xE2, 0xE5), 0.5));
     p.drawLine(QPointF(0, 4), QPointF(4, 0));
 }
+
+namespace {
+
+const QColor kIconGrey(0x7A, 0x7E, 0x86);
+
+QPen iconPen(qreal width = 1.6)
+{
+    return QPen(kIconGrey, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+} // namespace
+
+void drawTitleShadow(QPainter &p)
+{
+    QLinearGradient fade(0, 0, 0, 40);
+    fade.setColorAt(0, QColor(0, 0, 0, 0));
+    fade.setColorAt(1, QColor(0, 0, 0, 150));
+    p.fillRect(QRectF(0, 0, 10, 40), fade);
+}
+
+void drawMicrophoneToggle(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 23, 23));
+    p.drawRoundedRect(QRectF(10, 5.5, 6, 10), 3, 3);
+    QPainterPath cup;
+    cup.moveTo(7.5, 12.5);
+    cup.cubicTo(7.5, 19, 18.5, 19, 18.5, 12.5);
+    p.drawPath(cup);
+    p.drawLine(QPointF(13, 17.5), QPointF(13, 20.5));
+}
+
+void drawEmoticonToggle(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 23, 23));
+    p.setBrush(kIconGrey);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(9.2, 10.5), 1.5, 1.5);
+    p.drawEllipse(QPointF(16.8, 10.5), 1.5, 1.5);
+    p.setPen(iconPen());
+    p.setBrush(Qt::NoBrush);
+    QPainterPath smile;
+    smile.moveTo(8, 15);
+    smile.cubicTo(9.5, 19.5, 16.5, 19.5, 18, 15);
+    p.drawPath(smile);
+}
+
+void drawKeyboardToggle(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(iconPen());
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 23, 23));
+    p.drawRoundedRect(QRectF(6, 8.5, 14, 9.5), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIconGrey);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            p.drawRect(QRectF(8 + column * 2.8, 10.3 + row * 2.4, 1.4, 1.3));
+    }
+    p.drawRect(QRectF(9.5, 15.3, 7, 1.2));
+}
+
+void drawCancelButton(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xB4, 0xB8, 0xBF));
+    p.drawEllipse(QRectF(1, 1, 20, 20));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7.5, 7.5), QPointF(14.5, 14.5));
+    p.drawLine(QPointF(14.5, 7.5), QPointF(7.5, 14.5));
+}
+
+void drawResendButton(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF2, 0x57, 0x2D));
+    p.drawEllipse(QRectF(1, 1, 20, 20));
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(6, 6, 10, 10), 60 * 16, 280 * 16);
+    QPainterPath head;
+    head.moveTo(13.2, 4.6);
+    head.lineTo(14.8, 7.4);
+    head.lineTo(11.8, 8.4);
+    p.drawPath(head);
+}

@@ -165,6 +165,15 @@ bool writeStickers(const QDir &resources)
                         {QStringLiteral("gif"), 60, 60, 4, 2, 16, 12, 16, 12});
 }
 
+bool writeAccountIcons(const QDir &resources)
+{
+    for (const Icon &icon : accountIcons()) {
+        if (!save(draw(icon.size, icon.draw), resources.filePath(icon.name + QStringLiteral("@2x.png"))))
+            return false;
+    }
+    return true;
+}
+
 bool writeSetIndex(const QDir &resources)
 {
     PlistWriter plist;
@@ -202,6 +211,14 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(50, 24), drawPhoneLinkPill), resources.filePath("phone-btn@2x.png"))
         && save(draw(QSizeF(50, 24), drawWebLinkPill), resources.filePath("web-btn@2x.png"))
         && save(draw(QSizeF(4, 4), drawSectionHeaderPattern), resources.filePath("background_section_headerView@2x.png"))
-        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
+        && save(draw(QSizeF(320, 568), drawLaunchSplash), resources.filePath("launch_splash@2x.png"))
+        && save(draw(QSizeF(10, 40), drawTitleShadow), resources.filePath("mask_focus_title@2x.png"))
+        && save(draw(QSizeF(26, 26), drawMicrophoneToggle), resources.filePath("audio_record@2x.png"))
+        && save(draw(QSizeF(26, 26), drawEmoticonToggle), resources.filePath("icon_emoticon@2x.png"))
+        && save(draw(QSizeF(26, 26), drawKeyboardToggle), resources.filePath("icon_textComment@2x.png"))
+        && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
+        && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
+        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
+        && writeAccountIcons(resources);
     return written ? 0 : 1;
 }

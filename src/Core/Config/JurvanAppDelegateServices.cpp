@@ -2,6 +2,7 @@
 
 #include "Core/Config/DefaultAppDelegateServices.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 
 namespace {
@@ -37,5 +38,10 @@ pf::NavigationController *JurvanAppDelegateServices::rootNavigationController()
 
 pf::ViewController *JurvanAppDelegateServices::rootTabBarController()
 {
-    return nullptr;
+    return m_rootTabBarController;
+}
+
+void JurvanAppDelegateServices::setRootTabBarController(pf::ViewController *controller)
+{
+    m_rootTabBarController = controller;
 }

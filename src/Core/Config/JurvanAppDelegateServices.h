@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <memory>
 
 class SinaWeibo;
@@ -33,10 +35,15 @@ public:
     // screens present modally and reach the root stack; the default is the key window's root
     // controller when that is a navigation controller.
     virtual pf::NavigationController *rootNavigationController();
-    // The tab-bar root of navigation styles 3 and 4; none by default.
+    // The tab-bar root of navigation styles 3 and 4, as the root chooser recorded it; none for
+    // the other styles.
     virtual pf::ViewController *rootTabBarController();
+    virtual void setRootTabBarController(pf::ViewController *controller);
 
     // Null puts the default back.
     static void install(std::shared_ptr<JurvanAppDelegateServices> services);
     static std::shared_ptr<JurvanAppDelegateServices> current();
+
+private:
+    QPointer<pf::ViewController> m_rootTabBarController;
 };

@@ -120,7 +120,7 @@ QString NSStringEmoticon::stringByReplacingEmoticon(const QString &text)
 }
 
 QString NSStringEmoticon::stringByInsertingString(const QString &text, const QString &inserted, qsizetype location,
-                                                  qsizetype length)
+                                                  qsizetype length, qsizetype *insertedEnd)
 {
     const QList<EmoticonCodes::Range> codes = EmoticonCodes::find(text);
     const qsizetype clampedStart = std::clamp<qsizetype>(location, 0, text.size());
@@ -130,6 +130,8 @@ QString NSStringEmoticon::stringByInsertingString(const QString &text, const QSt
     const qsizetype start = cursor ? GraphemeBoundaries::atOrAfter(text, outsideCodes(codes, clampedStart, false))
                                    : GraphemeBoundaries::atOrBefore(text, outsideCodes(codes, clampedStart, true));
     const qsizetype end = cursor ? start : GraphemeBoundaries::atOrAfter(text, outsideCodes(codes, clampedEnd, false));
+    if (insertedEnd)
+        *insertedEnd = start + inserted.size();
     return text.left(start) + inserted + text.mid(end);
 }
 

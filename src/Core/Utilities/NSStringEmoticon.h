@@ -17,8 +17,9 @@ public:
     // The selection (location, length) replaced by the inserted text. Edges outside the text
     // are clamped; an edge inside a character or a code moves out to its boundary (a cursor
     // inside a code goes after it), so nothing is ever split.
+    // With insertedEnd, also where the inserted text ends in the result (a caret after it).
     static QString stringByInsertingString(const QString &text, const QString &inserted, qsizetype location,
-                                           qsizetype length);
+                                           qsizetype length, qsizetype *insertedEnd = nullptr);
     // Cut to the width with "…" at the end, keeping 10 points for it; never inside a character.
     static QString stringByTruncatingForFont(const QString &text, const QFont &font, qreal width);
     // As above, each code counting emojiWidth points wherever it stands.

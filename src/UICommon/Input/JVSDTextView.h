@@ -46,7 +46,8 @@ public:
     explicit JVSDTextView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
     JVSDTextViewDelegate *delegate() const { return m_delegate.get(); }
-    void setDelegate(JVSDTextViewDelegate *delegate) { m_delegate = delegate; }
+    // Virtual: a bar that is its own delegate keeps it.
+    virtual void setDelegate(JVSDTextViewDelegate *delegate) { m_delegate = delegate; }
 
     qreal maxTextViewHeight() const { return m_maxTextViewHeight; }
     qreal minTextViewHeight() const { return m_minTextViewHeight; }

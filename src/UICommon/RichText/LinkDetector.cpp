@@ -90,6 +90,14 @@ QList<TextCheckingResult> LinkDetector::matches(const QString &text, const pf::T
     return results;
 }
 
+QList<TextCheckingResult> LinkDetector::matches(const QString &text, const QList<pf::TextRange> &ranges) const
+{
+    QList<TextCheckingResult> results;
+    for (const pf::TextRange &range : ranges)
+        results.append(matches(text, range));
+    return results;
+}
+
 QList<TextCheckingResult> LinkDetector::links(const QString &text, qsizetype offset) const
 {
     QList<TextCheckingResult> results;

@@ -23,6 +23,8 @@ public:
     // The results in text order, with ranges in the whole text; only characters inside the range
     // take part (a negative length: to the end).
     QList<TextCheckingResult> matches(const QString &text, const pf::TextRange &range = {0, -1}) const;
+    // Each range on its own (nothing found spans two), in the order of the ranges.
+    QList<TextCheckingResult> matches(const QString &text, const QList<pf::TextRange> &ranges) const;
 
     // The URL a detected link stands for: "http://" before a link written without a scheme.
     static QUrl normalizedUrl(const QString &written);

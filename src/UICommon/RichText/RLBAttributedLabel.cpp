@@ -8,6 +8,7 @@
 #include "UICommon/RichText/RLBAccessibilityElements.h"
 #include "UICommon/RichText/RLBAttributedStrings.h"
 #include "UICommon/RichText/RichTextLayout.h"
+#include "UICommon/RichText/RichTextLayoutCache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -295,7 +296,16 @@ std::shared_ptr<const RichTextLayout> RLBAttributedLabel::layoutFor(const std::s
         if (kept && kept->serves(text, width, maxLines))
             return kept;
     }
-    auto made = std::make_shared<const RichTextLayout>(text, m_font, width, maxLines);
+    std::shared_ptr<const RichTextLayout> made =
+        m_layoutCache ? m_layoutCache->find(*text, m_font, width, maxLines) : nullptr;
+    if (!made) {
+        made = std::make_shared<const RichTextLayout>(text, m_font, width, maxLines);
+        if (m_layoutCache)
+            m_layoutCache->insert(made);
+    } else if (text == m_renderedText) {
+        // The kept layout's text is equal: taking it makes later questions find the layout at once.
+        m_renderedText = made->text();
+    }
     m_layouts[1] = m_layouts[0];
     m_layouts[0] = made;
     return made;
@@ -541,19 +551,26 @@ void RLBAttributedLabel::setLinks(const QList<TextCheckingResultPtr> &links)
 
 // Detection reads a copy of the characters on the thread pool; its links are added only while
 // the label still shows the very text it was started for.
+QList<pf::TextRange> RLBAttributedLabel::detectionRanges() const
+{
+    return {{0, int(m_attributedText.length())}};
+}
+
 void RLBAttributedLabel::startDetection()
 {
     if (m_attributedText.isEmpty() || !m_dataDetector)
         return;
     const quint64 generation = m_textGeneration;
     const QString scanned = m_attributedText.string();
+    const QList<pf::TextRange> ranges = detectionRanges();
     const std::shared_ptr<const LinkDetector> detector = m_dataDetector;
-    pf::BackgroundQueue::run([detector, scanned] { return detector->matches(scanned); }, this,
+    pf::BackgroundQueue::run([detector, scanned, ranges] { return detector->matches(scanned, ranges); }, this,
                              [this, generation, scanned](const QList<TextCheckingResult> &found) {
                                  if (found.isEmpty() || generation != m_textGeneration
                                      || m_attributedText.string() != scanned)
                                      return;
                                  addLinksWithTextCheckingResults(found, m_linkAttributes);
+                                 detectedLinksAdded();
                              });
 }
 

@@ -25,6 +25,7 @@
 #include <optional>
 
 class RichTextLayout;
+class RichTextLayoutCache;
 
 // The rich-text label: an attributed text laid out by our own engine (RichTextLayout, lines in a
 // RichTextFrame), with truncation, shrink-to-fit, shadows, rounded boxes and strike-outs from
@@ -233,9 +234,19 @@ public:
     // How many layout passes ran in this process (tests and benchmarks).
     static quint64 layoutPassCount();
 
+    // Layouts shared with other labels (nullptr: none, the default); the cache must outlive
+    // the label.
+    RichTextLayoutCache *layoutCache() const { return m_layoutCache; }
+    void setLayoutCache(RichTextLayoutCache *cache) { m_layoutCache = cache; }
+
 protected:
     // Called at the end of every layout pass with text, once imageInfoArr is complete.
     virtual void renderImages() {}
+    // The parts of the text detection looks at (the whole text unless a subclass knows better);
+    // asked when the text is set.
+    virtual QList<pf::TextRange> detectionRanges() const;
+    // Detected links have just been added to the text shown.
+    virtual void detectedLinksAdded() {}
 
     void layoutSubviews() override;
     void draw(QPainter &painter) override;
@@ -297,6 +308,7 @@ private:
     Derived m_shrunk;
     Derived m_highlightedText;
     mutable std::shared_ptr<const RichTextLayout> m_layouts[2];
+    RichTextLayoutCache *m_layoutCache = nullptr;
     mutable Display m_display;
 
     QFont m_font;

@@ -108,7 +108,7 @@ qreal boxHeight(const ParagraphStyle &style, qreal natural)
 
 RichTextLayout::RichTextLayout(std::shared_ptr<const AttributedText> text, const QFont &defaultFont, qreal width,
                                int maxLines)
-    : m_text(text ? std::move(text) : std::make_shared<const AttributedText>()),
+    : m_text(text ? std::move(text) : std::make_shared<const AttributedText>()), m_defaultFont(defaultFont),
       m_width(width > 0 ? width : kUnbounded), m_maxLines(std::max(0, maxLines)),
       m_document(makeDocument(*m_text, defaultFont))
 {
@@ -181,9 +181,12 @@ QSizeF RichTextLayout::sizeOfLines(int count) const
 
 bool RichTextLayout::serves(const std::shared_ptr<const AttributedText> &text, qreal width, int maxLines) const
 {
+    return text == m_text && servesWidth(width, maxLines);
+}
+
+bool RichTextLayout::servesWidth(qreal width, int maxLines) const
+{
     const qreal wanted = width > 0 ? width : kUnbounded;
-    if (text != m_text)
-        return false;
     if (maxLines == m_maxLines && std::abs(wanted - m_width) < kEpsilon)
         return true;
     const bool linesFit = maxLines == 0 ? !hasMoreText() : maxLines >= m_lines.size() && !hasMoreText();

@@ -47,6 +47,7 @@ public:
     RichTextLayout &operator=(const RichTextLayout &) = delete;
 
     const std::shared_ptr<const AttributedText> &text() const { return m_text; }
+    const QFont &defaultFont() const { return m_defaultFont; }
     qreal width() const { return m_width; }
     int maxLines() const { return m_maxLines; }
     const QList<Line> &lines() const { return m_lines; }
@@ -58,6 +59,8 @@ public:
     // Whether laying out the same text at that width and limit would give exactly these lines:
     // greedy breaking gives the same lines at any width from the widest line up to the one used.
     bool serves(const std::shared_ptr<const AttributedText> &text, qreal width, int maxLines) const;
+    // The same for this layout's own text.
+    bool servesWidth(qreal width, int maxLines) const;
 
     // The x of the caret before the index on the line; the index of the character under x.
     qreal xForIndex(int line, qsizetype index) const;
@@ -73,6 +76,7 @@ private:
     void layOut();
 
     std::shared_ptr<const AttributedText> m_text;
+    QFont m_defaultFont;
     qreal m_width;
     int m_maxLines;
     std::unique_ptr<QTextDocument> m_document;

@@ -2,6 +2,7 @@
 
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
@@ -20,6 +21,22 @@ pf::NavigationController *presentingRootStack(const pf::ViewController *asking)
         return nullptr;
     pf::View *view = root->viewIfLoaded();
     return view && qobject_cast<pf::Window *>(view->window()) ? root : nullptr;
+}
+
+// "tab_me.png" as the tab bars name it: pressed "tab_me_pressed.png", on the underline bar of
+// navigation style 4 "square_tab_me.png".
+pf::Image columnTabImage(const JurvanClip *clip, bool highlighted)
+{
+    QString name = clip ? clip->imageForTabNavi() : QString();
+    if (name.isEmpty())
+        return {};
+    if (name.endsWith(QStringLiteral(".png")))
+        name.chop(4);
+    if (highlighted)
+        name += QStringLiteral("_pressed");
+    if (JurvanClip::isSquareNaviStyle())
+        name.prepend(QStringLiteral("square_"));
+    return UIImageThemes::imageWithCurrentThemeNamed(name);
 }
 
 } // namespace
@@ -47,6 +64,23 @@ JVTab *JVSDTabbedViewController::tab()
     if (!m_tab)
         m_tab = UIViewControllerJVTabBarController::makeTab(tabImage(), highlightedTabImage(), tabTitle(), true);
     return m_tab;
+}
+
+pf::Image JVSDTabbedViewController::tabImage() const
+{
+    return columnTabImage(m_tabClip.get(), false);
+}
+
+pf::Image JVSDTabbedViewController::highlightedTabImage() const
+{
+    return columnTabImage(m_tabClip.get(), true);
+}
+
+QString JVSDTabbedViewController::tabTitle() const
+{
+    if (!m_tabClip)
+        return title();
+    return m_tabClip->htext.isEmpty() ? m_tabClip->name : m_tabClip->htext;
 }
 
 void JVSDTabbedViewController::presentViewController(pf::ViewController *controller, bool animated,

@@ -38,10 +38,12 @@ public:
 
     // Made on first use, of the process-wide tab class; the tab bar that shows it owns it.
     JVTab *tab();
-    virtual pf::Image tabImage() const { return {}; }
-    virtual pf::Image highlightedTabImage() const { return {}; }
-    // The screen's title unless overridden.
-    virtual QString tabTitle() const { return title(); }
+    // The tab column's tab-bar icon, in the underline style's variant on navigation style 4;
+    // nothing without a tab column.
+    virtual pf::Image tabImage() const;
+    virtual pf::Image highlightedTabImage() const;
+    // The tab column's tab title ("htext", else its name), else the screen's title.
+    virtual QString tabTitle() const;
 
     void presentViewController(pf::ViewController *controller, bool animated,
                                const Completion &completion = {}) override;

@@ -28,6 +28,8 @@ void JurvanNavigationBarBaseViewController::loadNavigationBar()
     m_navigationBar->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleBottomMargin);
     m_navigationBar->setTitle(title());
     root->addSubview(m_navigationBar);
+    if (showAsTabbedView())
+        return; // the root of a tab has nothing to go back to
     if (pf::Button *left = JVNavigationBar::navigationLeftButtonWithType(leftNaviButtonType())) {
         left->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
         m_navigationBar->setLeftButton(left);

@@ -6,7 +6,8 @@
 #include <QPointer>
 
 // A screen with its own JVNavigationBar at the top of its view, holding the screen's title and the
-// left button of leftNaviButtonType (set it before the view loads). The back button and the
+// left button of leftNaviButtonType (set it before the view loads), or none when the screen is the
+// root of a tab. The back button and the
 // swipe-back both cancel the screen's active request before the screen leaves.
 class JurvanNavigationBarBaseViewController : public JVBaseViewController
 {

@@ -6,7 +6,13 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "UICategories/NSStringSizeOfFonts.h"
+#include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Labels/AttributedTextOnLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -16,6 +22,13 @@
 namespace {
 
 constexpr qreal kAlignmentNudge = 3.5;
+constexpr qreal kCellTextInset = 10;
+constexpr qreal kCellTextInsetRightAligned = 27;
+constexpr qreal kDisclosureWidth = 11;
+constexpr qreal kDisclosureHeight = 17;
+constexpr qreal kDisclosureRight = 21;
+constexpr qreal kHairline = 0.5;
+const QMarginsF kTitleHeaderInset(15, 14, 0, 7);
 const QRectF kRightButtonFrame(255, 6, 55, 31);
 const QRectF kWideButtonFrame(10, 0, 300, 45);
 
@@ -161,6 +174,148 @@ void JurvanScrollViewController::rearrangeAfterSubview(pf::View *view, const QPo
         return;
     stackFrom(index + 1, origin.y());
 }
+
+JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin,
+                                                                       const pf::Label *titleLabel,
+                                                                       const QMarginsF &textInset)
+{
+    auto *header = new JurvanHeaderFooterView(QRectF(origin, QSizeF()));
+    header->setTextInset(textInset);
+    if (titleLabel) {
+        pf::Label *label = header->textLabel();
+        label->setText(titleLabel->text());
+        label->setTextAlignment(titleLabel->textAlignment());
+        label->setTextColor(titleLabel->textColor());
+        label->setFont(titleLabel->font());
+    }
+    header->setFrame(QRectF(origin, header->sizeThatFits(QSizeF(0, 0))));
+    return header;
+}
+
+JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin, qreal height)
+{
+    return headerViewWithOrigin(origin, nullptr, QMarginsF(15, height / 2, 15, height / 2));
+}
+
+JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin, const QString &title)
+{
+    pf::Label label;
+    label.setText(title);
+    label.setTextColor(skin("b"));
+    label.setFont(pf::Font::boldSystem(14));
+    return headerViewWithOrigin(origin, &label, kTitleHeaderInset);
+}
+
+JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin,
+                                                                       const AttributedText &attributedText)
+{
+    JurvanHeaderFooterView *header = headerViewWithOrigin(origin, attributedText.string());
+    AttributedTextOnLabel::apply(header->textLabel(), attributedText);
+    header->setFrame(QRectF(origin, header->sizeThatFits(QSizeF(0, 0))));
+    return header;
+}
+
+void JurvanScrollViewController::loadHeaderViewWithHeight(qreal height)
+{
+    addCustomScrollSubview(headerViewWithOrigin(QPointF(), height));
+}
+
+void JurvanScrollViewController::loadHeaderViewWithTitle(const QString &title)
+{
+    addCustomScrollSubview(headerViewWithOrigin(QPointF(), title));
+}
+
+pf::View *JurvanScrollViewController::cellViewWithOrigin(const QPointF &origin, qreal height,
+                                                         const std::optional<AttributedText> &attributedText,
+                                                         pf::TextAlignment alignment, bool disclosureIndicator,
+                                                         bool separator)
+{
+    const qreal width = m_scrollView->bounds().width();
+    auto *cell = new pf::View(QRectF(origin.x(), origin.y(), width, height));
+    cell->setBackgroundColor(Qt::white);
+    if (attributedText) {
+        const qreal inset = alignment == pf::TextAlignment::Right ? kCellTextInsetRightAligned : kCellTextInset;
+        auto *label = new RLBAttributedLabel(QRectF(inset, 0, width - 2 * inset, height));
+        label->setBackgroundColor(cell->backgroundColor());
+        label->setTextAlignment(alignment);
+        label->setAttributedText(*attributedText);
+        cell->addSubview(label);
+    }
+    if (disclosureIndicator) {
+        auto *arrow = new pf::ImageView(QRectF(width - kDisclosureRight, (height - kDisclosureHeight) / 2,
+                                               kDisclosureWidth, kDisclosureHeight));
+        arrow->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_accessory_disclosure_indicator")));
+        cell->addSubview(arrow);
+    }
+    if (separator) {
+        auto *top = new pf::View(QRectF(0, 0, width, kHairline));
+        top->setBackgroundColor(skin("k"));
+        top->setAutoresizingMask(pf::View::FlexibleBottomMargin);
+        cell->addSubview(top);
+        auto *bottom = new pf::View(QRectF(0, height - kHairline, width, kHairline));
+        bottom->setBackgroundColor(skin("k"));
+        bottom->setAutoresizingMask(pf::View::FlexibleTopMargin);
+        cell->addSubview(bottom);
+    }
+    return cell;
+}
+
+pf::View *JurvanScrollViewController::cellViewWithAttributedText(const std::optional<AttributedText> &attributedText,
+                                                                 pf::TextAlignment alignment, bool disclosureIndicator,
+                                                                 bool separator)
+{
+    return cellViewWithOrigin(QPointF(), kRowHeight, attributedText, alignment, disclosureIndicator, separator);
+}
+
+JVSDTextView *JurvanScrollViewController::textViewWithOrigin(const QPointF &origin, qreal height,
+                                                            const QString &placeholder)
+{
+    auto *placeholderLabel = new pf::Label;
+    placeholderLabel->setBackgroundColor(Qt::transparent);
+    placeholderLabel->setText(placeholder);
+    placeholderLabel->setTextColor(skin("c"));
+    placeholderLabel->setFont(pf::Font::system(16));
+    auto *field = new JVSDTextView(QRectF(origin.x(), origin.y(), m_scrollView->bounds().width(), height),
+                                   placeholderLabel);
+    field->setDelegate(this);
+    field->borderImageView()->setFrame(field->bounds());
+    field->borderImageView()->setImage(JVSDTextView::resizableFlatBorderImageWith(placeholder));
+    field->backgroundView()->setHidden(true);
+    // A form scrolls itself; its fields keep still when the keyboard comes.
+    field->removeObserver();
+    return field;
+}
+
+JVSDTextView *JurvanScrollViewController::textViewWithOrigin(const QPointF &origin, const QString &placeholder)
+{
+    return textViewWithOrigin(origin, kRowHeight, placeholder);
+}
+
+JVSDTextView *JurvanScrollViewController::contentTextViewWithOrigin(const QPointF &origin, const QString &placeholder)
+{
+    return textViewWithOrigin(origin, kContentTextHeight, placeholder);
+}
+
+JVSDTextView *JurvanScrollViewController::actionTextViewWithOrigin(const QPointF &origin, const QString &placeholder,
+                                                                  const pf::Control::Action &action)
+{
+    JVSDTextView *field = textViewWithOrigin(origin, kRowHeight, placeholder);
+    field->setEditable(false);
+    auto *cover = new pf::Button(field->bounds());
+    cover->setBackgroundColor(Qt::transparent);
+    cover->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
+    if (action)
+        cover->addTarget(this, pf::Control::TouchUpInside, action);
+    field->addSubview(cover);
+    return field;
+}
+
+bool JurvanScrollViewController::jurvanTextViewShouldBeginEditing(JVSDTextView *)
+{
+    return true;
+}
+
+void JurvanScrollViewController::jurvanTextViewDidReturn(JVSDTextView *) {}
 
 pf::View *JurvanScrollViewController::agreementViewWithOrigin(const QPointF &origin, pf::TextAlignment alignment,
                                                               const QMarginsF &inset, const QFont &font,

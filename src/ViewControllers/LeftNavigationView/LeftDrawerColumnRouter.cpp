@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -16,6 +16,8 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/ColumnOpener.h"
+#include "ViewControllers/BaseViewController/CommerceColumnScreens.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
@@ -71,16 +73,6 @@ void LeftDrawerColumnRouter::push(std::unique_ptr<pf::ViewController> screen)
         stack->pushViewController(screen.release(), true);
 }
 
-// Role "1" needs a signed-in user, role "2" the VIP state.
-bool LeftDrawerColumnRouter::mayOpen(const JurvanClip &clip)
-{
-    const bool refused = (clip.role == QStringLiteral("1") && JVSDUtilities::isAnonymouseUser())
-        || (clip.role == QStringLiteral("2") && !JurvanAppStatus::sharedInstance().isVipNow());
-    if (refused)
-        JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(m_container);
-    return !refused;
-}
-
 void LeftDrawerColumnRouter::writeUsageRecords(const QString &clipId)
 {
     if (m_lastLogClipId == clipId && !m_lastLogClipId.isNull())
@@ -93,15 +85,10 @@ void LeftDrawerColumnRouter::writeUsageRecords(const QString &clipId)
 
 void LeftDrawerColumnRouter::cellDidSelectedWithClip(const std::shared_ptr<JurvanClip> &clip)
 {
-    if (!clip || !mayOpen(*clip))
+    if (!clip || !ColumnOpener::mayOpen(*clip, m_container))
         return;
     writeUsageRecords(clip->clipId);
-    auto &counts = JurvanNotificationCenter::defaultCenter();
-    const bool hasNew = counts.hasNewContentWithClip(clip->clipId);
-    if (hasNew && clip->clipId != UnseenPseudoColumn) {
-        counts.setClipToLatest(clip->clipId);
-        pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
-    }
+    const bool hasNew = ColumnOpener::markSeen(*clip);
     if (openBySub(clip))
         return;
     const qint32 type = typeOf(*clip);
@@ -125,24 +112,11 @@ bool LeftDrawerColumnRouter::openBySub(const std::shared_ptr<JurvanClip> &clip)
         push(std::move(providers));
         return true;
     }
-    case 3: {
-        auto coupons = ScreenByName::make(QStringLiteral("CouponFeedListViewController"));
-        if (coupons)
-            coupons->setHidesBottomBarWhenPushed(true);
-        ScreenByName::set(coupons.get(), "clip", record(clip));
-        push(std::move(coupons));
-        return true;
-    }
+    case 3:
     case 4:
-    case 5: {
-        auto commerce = ScreenByName::makeWithRecord(QStringLiteral("CommercialColumnViewController"), Init::WithClip, clip);
-        if (commerce)
-            commerce->setHidesBottomBarWhenPushed(true);
-        ScreenByName::set(commerce.get(), "leftNaviButtonType", JVNavigationBar::Back);
-        ScreenByName::set(commerce.get(), "segmentedBarHidden", clip->sub == 5);
-        push(std::move(commerce));
+    case 5:
+        push(CommerceColumnScreens::make(clip));
         return true;
-    }
     default:
         return false;
     }

@@ -24,8 +24,6 @@ class LeftDrawerColumnRouter : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString UnseenPseudoColumn = QStringLiteral("1003");
-
     explicit LeftDrawerColumnRouter(ViewController *container);
 
     QString lastLogClipId() const { return m_lastLogClipId; }
@@ -43,7 +41,6 @@ public:
     pf::ViewController *presentLoginViewController();
 
 private:
-    bool mayOpen(const JurvanClip &clip);
     void writeUsageRecords(const QString &clipId);
     bool openBySub(const std::shared_ptr<JurvanClip> &clip);
     void openByType(const std::shared_ptr<JurvanClip> &clip, qint32 type);

@@ -4,6 +4,7 @@
 #include "ViewControllers/BaseViewController/RemoteNotificationProcess.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarControllerDelegate.h"
+#include "ViewControllers/TabBarNavigation/TabBarRootRoutes.h"
 
 #include <QString>
 
@@ -13,8 +14,7 @@
 // arrives before its view loads), and marks the first column seen when the start-up feed
 // arrives or the user's state changes.
 //
-// The conversation tab is the tab whose root screen stands for the first column of type 6; the
-// user-home routes go to the first tab holding a login gate to the user's home, or the More tab.
+// The routes are TabBarRootRoutes'.
 class JurvanNewTabBarViewController : public JVTabBarController,
                                       public JVTabBarControllerDelegate,
                                       public RemoteNotificationProcess,
@@ -41,14 +41,5 @@ protected:
     JVTabBar *makeTabBar(const QRectF &frame) override;
 
 private:
-    enum class UserHomeRoute { NewMessages, Coupons };
-
-    pf::NavigationController *conversationTab() const;
-    void routeToUserHome(UserHomeRoute route);
-    void runPendingRequest();
-
-    bool m_pendingUserHome = false;
-    bool m_pendingCoupons = false;
-    bool m_pendingPublicView = false;
-    QString m_pendingTaskId;
+    TabBarRootRoutes m_routes{this};
 };

@@ -14,7 +14,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -27,6 +27,8 @@
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/ColumnOpener.h"
+#include "ViewControllers/BaseViewController/CommerceColumnScreens.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -48,7 +50,6 @@ constexpr float kWaitingToastSeconds = 2;
 
 const QString kReturnBackNotification = QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
 const QString kDidCreateFormNotification = QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
-const QString kUnseenPseudoColumn = JurvanNotificationCenter::ContribNoticesClipId;
 
 enum ColumnType : qint32 {
     PlugIn = 1,
@@ -318,12 +319,7 @@ void MoreTabViewController::presentControllerOfClip(const std::shared_ptr<Jurvan
 {
     if (!clip || clip->viewControllerName().isNull())
         return;
-    auto &counts = JurvanNotificationCenter::defaultCenter();
-    const bool hasNew = counts.hasNewContentWithClip(clip->clipId);
-    if (hasNew && clip->clipId != kUnseenPseudoColumn) {
-        counts.setClipToLatest(clip->clipId);
-        pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
-    }
+    const bool hasNew = ColumnOpener::markSeen(*clip);
     if (openBySub(clip) || openByLayout(clip))
         return;
     if (typeOf(*clip) == ShareApplication) {
@@ -350,24 +346,11 @@ bool MoreTabViewController::openBySub(const std::shared_ptr<JurvanClip> &clip)
         FramePresenter::pushOnRootStack(std::move(providers), this);
         return true;
     }
-    case 3: {
-        auto coupons = ScreenByName::make(QStringLiteral("CouponFeedListViewController"));
-        if (coupons)
-            coupons->setHidesBottomBarWhenPushed(true);
-        ScreenByName::set(coupons.get(), "clip", record(clip));
-        FramePresenter::pushOnRootStack(std::move(coupons), this);
-        return true;
-    }
+    case 3:
     case 4:
-    case 5: {
-        auto commerce = ScreenByName::makeWithRecord(QStringLiteral("CommercialColumnViewController"), Init::WithClip, clip);
-        if (commerce)
-            commerce->setHidesBottomBarWhenPushed(true);
-        ScreenByName::set(commerce.get(), "leftNaviButtonType", JVNavigationBar::Back);
-        ScreenByName::set(commerce.get(), "segmentedBarHidden", clip->sub == 5);
-        FramePresenter::pushOnRootStack(std::move(commerce), this);
+    case 5:
+        FramePresenter::pushOnRootStack(CommerceColumnScreens::make(clip), this);
         return true;
-    }
     default:
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "App/Bridges/Push/PushRouter.h"
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Toasts/JurvanCouponToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"

@@ -5,6 +5,9 @@
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 namespace {
 
@@ -98,6 +101,70 @@ TEST_F(JurvanScrollViewControllerTest, WideButtonTakesAnActionOnlyWithItsTarget)
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(button->frame(), QRectF(10, 0, 300, 45));
     EXPECT_EQ(button->cornerRadius(), 22.5);
+}
+
+TEST_F(JurvanScrollViewControllerTest, HeadersAreBandsOfTheirInsetsAndOneLine)
+{
+    form->view();
+    std::unique_ptr<JurvanHeaderFooterView> band(form->headerViewWithOrigin(QPointF(0, 7), 20));
+    EXPECT_EQ(band->frame(), QRectF(0, 7, 320, 20)) << "an empty band of the height";
+    std::unique_ptr<JurvanHeaderFooterView> titled(form->headerViewWithOrigin(QPointF(), QStringLiteral("账号信息")));
+    EXPECT_EQ(titled->textInset(), QMarginsF(15, 14, 0, 7));
+    EXPECT_EQ(titled->textLabel()->text(), QStringLiteral("账号信息"));
+    EXPECT_EQ(titled->textLabel()->font(), pf::Font::boldSystem(14));
+    EXPECT_EQ(titled->frame().height(), titled->sizeThatFits(QSizeF(0, 0)).height());
+    EXPECT_GT(titled->frame().height(), 21);
+    std::unique_ptr<JurvanHeaderFooterView> attributed(
+        form->headerViewWithOrigin(QPointF(), AttributedText(QStringLiteral("支付方式"), {{AttributedText::ForegroundColorAttribute, QColor(Qt::red)}})));
+    EXPECT_EQ(attributed->textLabel()->textColor(), QColor(Qt::red));
+
+    form->loadHeaderViewWithTitle(QStringLiteral("一"));
+    form->loadHeaderViewWithHeight(10);
+    form->rearrangeScrollView();
+    EXPECT_EQ(form->scrollSubviews().size(), 2);
+    EXPECT_EQ(form->scrollSubviews().at(1)->frame().y(), form->scrollSubviews().at(0)->frame().height());
+}
+
+TEST_F(JurvanScrollViewControllerTest, RowsKeepTheirTextClearOfTheArrow)
+{
+    form->view();
+    const AttributedText text(QStringLiteral("配送方式"));
+    std::unique_ptr<pf::View> right(form->cellViewWithAttributedText(text, pf::TextAlignment::Right, false, true));
+    EXPECT_EQ(right->frame(), QRectF(0, 0, 320, 45));
+    EXPECT_EQ(right->findChild<RLBAttributedLabel *>()->frame(), QRectF(27, 0, 320 - 54, 45))
+        << "27 points each side, even without the arrow";
+    EXPECT_EQ(right->findChildren<pf::View *>(QString(), Qt::FindDirectChildrenOnly).size(), 3) << "label and two hairlines";
+    std::unique_ptr<pf::View> left(form->cellViewWithOrigin(QPointF(0, 5), 50, text, pf::TextAlignment::Left, true, false));
+    EXPECT_EQ(left->findChild<RLBAttributedLabel *>()->frame(), QRectF(10, 0, 300, 50));
+    EXPECT_EQ(left->findChild<pf::ImageView *>()->frame(), QRectF(320 - 21, (50 - 17) / 2.0, 11, 17));
+    std::unique_ptr<pf::View> empty(form->cellViewWithAttributedText(std::nullopt, pf::TextAlignment::Left, false, false));
+    EXPECT_EQ(empty->findChild<RLBAttributedLabel *>(), nullptr);
+}
+
+TEST_F(JurvanScrollViewControllerTest, TextFieldsAreFlatFormRowsThatKeepStill)
+{
+    form->view();
+    std::unique_ptr<JVSDTextView> field(form->textViewWithOrigin(QPointF(0, 10), QStringLiteral("请输入手机号")));
+    EXPECT_EQ(field->frame(), QRectF(0, 10, 320, 45));
+    EXPECT_EQ(field->delegate(), form.data());
+    EXPECT_FALSE(field->addedObserver()) << "no keyboard following of its own";
+    EXPECT_TRUE(field->backgroundView()->isHidden());
+    EXPECT_EQ(field->placeHolderLable()->text(), QStringLiteral("请输入手机号"));
+    EXPECT_EQ(field->placeHolderLable()->font(), pf::Font::system(16));
+    EXPECT_EQ(field->borderImageView()->frame(), field->bounds());
+    std::unique_ptr<JVSDTextView> content(form->contentTextViewWithOrigin(QPointF(), QStringLiteral("输入内容～")));
+    EXPECT_EQ(content->frame().height(), 90);
+
+    int opened = 0;
+    std::unique_ptr<JVSDTextView> action(
+        form->actionTextViewWithOrigin(QPointF(), QStringLiteral("选择栏目"), [&opened](pf::Control *) { ++opened; }));
+    EXPECT_FALSE(action->isEditable());
+    auto *cover = action->findChild<pf::Button *>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->frame(), action->bounds());
+    cover->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(form->jurvanTextViewShouldBeginEditing(field.get()));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/WelmAppClientContext.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/OverlayDialog.h"

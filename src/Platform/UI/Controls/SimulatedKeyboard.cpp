@@ -9,6 +9,8 @@
 #include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/Window.h"
 
+#include <algorithm>
+
 namespace pf {
 
 SimulatedKeyboard &SimulatedKeyboard::shared()
@@ -22,7 +24,9 @@ SimulatedKeyboard::SimulatedKeyboard() = default;
 QRectF SimulatedKeyboard::shownFrame(const View *panel) const
 {
     const QSizeF screen = Screen::main().size();
-    const qreal height = panel && panel != m_view && panel->frame().height() > 0 ? panel->frame().height() : kHeight;
+    // A panel is as high as its own frame: an empty one (a reply bar's voice state) leaves no
+    // keyboard on screen.
+    const qreal height = panel && panel != m_view ? std::max<qreal>(0, panel->frame().height()) : kHeight;
     return QRectF(0, screen.height() - height, screen.width(), height);
 }
 

@@ -117,4 +117,11 @@ TEST_F(SimulatedKeyboardTest, AnInputsOwnPanelTakesThePlaceOfTheKeys)
     ASSERT_TRUE(textView->resignFirstResponder());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.superview() == nullptr; }, 1000));
     EXPECT_FALSE(SimulatedKeyboard::shared().isVisible());
+
+    // An empty panel leaves no keyboard area: the keyboard's top goes to the screen's bottom.
+    pf::View empty;
+    textView->setInputView(&empty);
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    EXPECT_EQ(SimulatedKeyboard::shared().frame(), QRectF(0, 568, 320, 0));
+    ASSERT_TRUE(textView->resignFirstResponder());
 }

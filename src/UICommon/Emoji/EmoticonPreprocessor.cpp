@@ -1,0 +1,152 @@
+#include "UICommon/Emoji/EmoticonPreprocessor.h"
+
+#include "Platform/UI/Controls/Font.h"
+#include "UICommon/Emoticons/JurvanEmoticonBundle.h"
+#include "UICommon/Emoticons/JurvanEmoticonManager.h"
+#include "UIUtils/Text/InlineObjectMetrics.h"
+#include "UIUtils/Text/ParagraphStyle.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QChar kPlaceholder(0xFFFC);
+
+// A run of text up to and including the next code, or up to the end. The phone's engine ends
+// the last run before a final line terminator ("\Z"); PCRE2's "\Z" knows only its own newline,
+// so the terminators of the phone's engine are spelt out.
+const QRegularExpression &runPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(.*?)(\\[[a-zA-Z0-9\\x{4e00}-\\x{9fa5}]+\\]"
+                       "|(?=(?:\\r\\n|[\\n\\r\\x{85}\\x{2028}\\x{2029}])?\\z))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+// The runs as the phone's engine finds them: after an empty match it moves on by one character
+// and never retries the same place for a longer match (which would pick up the final line break).
+QStringList runsOf(const QString &text)
+{
+    QStringList runs;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        const QRegularExpressionMatch match = runPattern().match(text, from);
+        if (!match.hasMatch())
+            break;
+        runs.append(match.captured(0));
+        from = match.capturedEnd();
+        if (match.capturedLength() == 0)
+            from += (from + 1 < text.size() && text.at(from).isHighSurrogate() && text.at(from + 1).isLowSurrogate()) ? 2 : 1;
+    }
+    return runs;
+}
+
+} // namespace
+
+EmoticonPreprocessor::EmoticonPreprocessor() : m_font(pf::Font::system(kDefaultFontSize)) {}
+
+const JurvanEmoticonManager &EmoticonPreprocessor::emoticonManager() const
+{
+    return m_manager ? *m_manager : JurvanEmoticonManager::globalEmoticons();
+}
+
+QVariantMap EmoticonPreprocessor::stringAttributes()
+{
+    if (!m_stringAttributes)
+        m_stringAttributes = QVariantMap{{AttributedText::FontAttribute, m_font},
+                                         {AttributedText::ForegroundColorAttribute, m_textColor}};
+    return *m_stringAttributes;
+}
+
+void EmoticonPreprocessor::clear()
+{
+    m_imageInfos.clear();
+    m_plainRanges.clear();
+}
+
+void EmoticonPreprocessor::processText(const QString &text)
+{
+    AttributedText string;
+    for (const QString &run : runsOf(text))
+        appendRun(string, run);
+    string.append(QStringLiteral(" "), stringAttributes());
+
+    ParagraphStyle paragraph;
+    paragraph.lineBreakMode = lineBreakModeFromUILineBreakMode(0);
+    paragraph.lineSpacing = m_leading;
+    QVariantMap whole = stringAttributes();
+    whole.insert(AttributedText::ParagraphStyleAttribute, QVariant::fromValue(paragraph));
+    string.addAttributes(whole, 0, string.length());
+    m_attributedString = string;
+}
+
+// A run whose name no consulted set knows (or that holds no "[") stays plain text, code and all.
+void EmoticonPreprocessor::appendRun(AttributedText &string, const QString &run)
+{
+    const QStringList pieces = run.split(QLatin1Char('['));
+    if (pieces.size() < 2) {
+        appendPlain(string, run);
+        return;
+    }
+    QString name = pieces.at(1);
+    if (name.endsWith(QLatin1Char(']')))
+        name.chop(1);
+    const std::optional<Emoticon> emoticon = emoticonNamed(name);
+    if (!emoticon) {
+        appendPlain(string, run);
+        return;
+    }
+    appendPlain(string, pieces.at(0));
+    m_imageInfos.append({{WidthKey, float(emoticon->width)},
+                         {HeightKey, float(emoticon->height)},
+                         {FileNameKey, emoticon->fileName},
+                         {BundleIDKey, emoticon->bundleID},
+                         {LocationKey, qulonglong(string.length())}});
+    const InlineObjectMetrics room{emoticon->width, emoticon->height, 0};
+    string.append(QString(kPlaceholder), {{AttributedText::InlineObjectAttribute, QVariant::fromValue(room)},
+                                          {AttributedText::ForegroundColorAttribute, QColor(Qt::transparent)}});
+}
+
+void EmoticonPreprocessor::appendPlain(AttributedText &string, const QString &piece)
+{
+    if (piece.isEmpty())
+        return;
+    m_plainRanges.append({int(string.length()), int(piece.size())});
+    string.append(piece, stringAttributes());
+}
+
+std::optional<EmoticonPreprocessor::Emoticon> EmoticonPreprocessor::emoticonNamed(const QString &name) const
+{
+    for (const QString &id : m_emoticons) {
+        const JurvanEmoticonManager::BundlePtr bundle = emoticonManager().bundleWithId(id);
+        if (!bundle)
+            continue;
+        const QString fileName = bundle->imageNameWithText(name);
+        if (fileName.isNull())
+            continue;
+        const qreal width = m_emoticonWidth != 0 ? m_emoticonWidth : qreal(bundle->emoticonWidth());
+        const qreal height = m_emoticonHeight != 0 ? m_emoticonHeight : qreal(bundle->emoticonHeight());
+        return Emoticon{id, fileName, width + m_emoticonGap, height};
+    }
+    return std::nullopt;
+}
+
+pf::LineBreakMode EmoticonPreprocessor::lineBreakModeFromUILineBreakMode(qint64 mode)
+{
+    return mode >= 0 && mode <= 5 ? pf::LineBreakMode(mode) : pf::LineBreakMode::WordWrap;
+}
+
+TextCheckingResult::Types EmoticonPreprocessor::textCheckingTypes(quint64 dataDetectorType)
+{
+    TextCheckingResult::Types types = 0;
+    if (dataDetectorType & PhoneNumber)
+        types |= TextCheckingResult::PhoneNumber;
+    if (dataDetectorType & Link)
+        types |= TextCheckingResult::Link;
+    if (dataDetectorType & Address)
+        types |= TextCheckingResult::Address;
+    if (dataDetectorType & CalendarEvent)
+        types |= TextCheckingResult::Date;
+    return types;
+}

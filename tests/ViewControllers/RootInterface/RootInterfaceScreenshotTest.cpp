@@ -1,0 +1,119 @@
+#include "ViewControllers/ScreenshotTest.h"
+
+#include "Core/Model/JurvanClip.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "ViewControllers/BaseViewController/AlbumBaseViewController.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
+#include "ViewControllers/RootInterface/SplashView.h"
+#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+
+namespace {
+
+// The root of every navigation style built by the root chooser from the sample portal's columns,
+// as the application shows it after its start-up, drawn to screenshots/ for people to look at.
+// The feeds and the forum are stand-ins listing each column's articles.
+class RootInterfaceScreenshotTest : public frametest::ScreenshotTest
+{
+protected:
+    RootInterfaceScreenshotTest()
+    {
+        MainBundle::setInfoValue(MainBundle::DisplayNameKey, QStringLiteral("云溪生活"));
+        ViewControllerRegistry::registerClass(QStringLiteral("ForumViewController"), [this](const ScreenRequest &) {
+            auto forum = std::make_unique<SampleArticleList>(true);
+            lists.append(forum.get());
+            return forum;
+        });
+    }
+    ~RootInterfaceScreenshotTest() override
+    {
+        ViewControllerRegistry::unregisterClass(QStringLiteral("ForumViewController"));
+        JurvanAppDelegateServices::current()->setRootTabBarController(nullptr);
+        MainBundle::setInfoValue(MainBundle::DisplayNameKey, previousName);
+    }
+
+    // The root of the style in the application's root stack, as the shell shows it.
+    pf::ViewController *showRootOfStyle(qint32 style)
+    {
+        feedsHaveOwnBar = style == RootInterfaceBuilder::TabBar || style == RootInterfaceBuilder::UnderlineTabBar;
+        loadColumns(style);
+        std::unique_ptr<pf::ViewController> root =
+            RootInterfaceBuilder::rootViewControllerForManager(WelmAppInfoManager::defaultManager());
+        pf::ViewController *shown = root.get();
+        showRoot(new JurvanNavigationController(root.release()));
+        for (const auto &list : lists) {
+            if (list && list->showAsTabbedView()) {
+                list->setTitle(list->tabTitle());
+                list->reloadData();
+            }
+        }
+        pf::NotificationCenter::defaultCenter().post(QStringLiteral("Notification_StartupFeedCompleted"));
+        waitForContent();
+        return shown;
+    }
+    QString shootRootOfStyle(qint32 style, const char *name)
+    {
+        pf::ViewController *root = showRootOfStyle(style);
+        if (auto *tabs = qobject_cast<JVTabBarController *>(root)) {
+            EXPECT_EQ(tabs->viewControllers().size(), style == 3 ? 5 : 4) << "the sample's four tab columns";
+        }
+        writeShot(QString::fromLatin1(name));
+        return QString::fromLatin1(root->metaObject()->className());
+    }
+
+    QString previousName = MainBundle::infoValue(MainBundle::DisplayNameKey);
+};
+
+TEST_F(RootInterfaceScreenshotTest, StyleZeroIsTheDrawerHome)
+{
+    EXPECT_EQ(shootRootOfStyle(0, "root-style0-drawer"), QStringLiteral("ViewController"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, StylesOneAndTwoAreTheTileGrid)
+{
+    EXPECT_EQ(shootRootOfStyle(1, "root-style1-tiles"), QStringLiteral("RectangleViewController"));
+    EXPECT_EQ(shootRootOfStyle(2, "root-style2-tiles"), QStringLiteral("RectangleViewController"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, StyleThreeIsTheDarkTabBarWithTheMoreTab)
+{
+    EXPECT_EQ(shootRootOfStyle(3, "root-style3-tabs"), QStringLiteral("JurvanSDTabBarViewController"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, StyleFourIsTheUnderlineTabBar)
+{
+    EXPECT_EQ(shootRootOfStyle(4, "root-style4-tabs"), QStringLiteral("JurvanNewTabBarViewController"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThree)
+{
+    auto *tabs = qobject_cast<JVTabBarController *>(showRootOfStyle(3));
+    ASSERT_NE(tabs, nullptr);
+    tabs->setSelectedViewController(tabs->viewControllers().last());
+    processEventsFor(300);
+    uitest::settle();
+    writeShot(QStringLiteral("root-style3-more"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, AnAlbumOverTheApplication)
+{
+    auto *home = new JVBaseViewController;
+    showRoot(new JurvanNavigationController(home));
+    auto *album = new AlbumBaseViewController({QStringLiteral("portal.640.480.0.1"), QStringLiteral("portal.480.640.0.2"),
+                                               QStringLiteral("portal.640.480.0.3")});
+    album->setCurrentPageIndex(1, false);
+    home->presentViewController(album, false);
+    processEventsFor(500);
+    uitest::settle();
+    writeShot(QStringLiteral("album"));
+}
+
+TEST_F(RootInterfaceScreenshotTest, TheFirstRunSplash)
+{
+    showRootOfStyle(4);
+    SplashView::showFirstRunSplash(&window(), {});
+    uitest::settle();
+    writeShot(QStringLiteral("splash-first-run"));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ViewControllers/FrameTestSupport.h"
+#include "ViewControllers/SampleScreens.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
+#include "Core/API/Feeds/JurvanSDLibraryColumns.h"
+#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Model/JurvanRegion.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/ViewRenderer.h"
+#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "support/LocalServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace frametest {
+
+// The frame built from the sample portal's columns in the blue theme, drawn to PNG files beside
+// the test program (screenshots/), for people to look at.
+class ScreenshotTest : public FrameTest
+{
+protected:
+    ScreenshotTest()
+    {
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+        WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
+        WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+        JurvanHttpClient::setAPIHost(server.host());
+        WelmAppHostInfo::info().setImageHost(server.host());
+        pf::ImageLoader::Settings settings;
+        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("frame-shots-images"));
+        loader = std::make_unique<pf::ImageLoader>(settings);
+        pf::ImageLoader::setShared(loader.get());
+        auto user = std::make_shared<JurvanUser>();
+        user->userId = QStringLiteral("2001");
+        user->userName = QStringLiteral("溪畔阿明");
+        user->role = 1;
+        user->region = std::make_shared<JurvanRegion>();
+        user->region->name = QStringLiteral("云溪县");
+        JurvanSDLibraryAccount::setCurrentUser(user, false);
+        ViewControllerRegistry::registerClass(QStringLiteral("FeedsViewController"), [this](const ScreenRequest &) {
+            auto feeds = std::make_unique<SampleArticleList>(feedsHaveOwnBar);
+            lists.append(feeds.get());
+            return feeds;
+        });
+        frametest::setColumnCounts({{QStringLiteral("101"), {10, 13}}, {QStringLiteral("104"), {2, 7}},
+                                    {QStringLiteral("103"), {4, 4}}});
+    }
+    ~ScreenshotTest() override
+    {
+        ViewControllerRegistry::unregisterClass(QStringLiteral("FeedsViewController"));
+        UIViewControllerJVTabBarController::setTabClass({});
+        JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+        WelmAppInfoManager::defaultManager().setNaviStyle(0);
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+        pf::ImageLoader::setShared(nullptr);
+        loader.reset(); // its connections close before the server stops
+    }
+
+    void loadColumns(qint32 naviStyle)
+    {
+        WelmAppInfoManager::defaultManager().setNaviStyle(naviStyle);
+        bool done = false;
+        JurvanSDLibraryUserServices::getAppItemsWithCompletionBlock([&done](const QJsonValue &reply, const auto &) {
+            JurvanSDLibraryColumns::clipsWithColumnsData(reply[QStringLiteral("navi")], false);
+            done = true;
+        });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+    }
+    // Every list has its rows and every picture has arrived.
+    void waitForContent()
+    {
+        waitUntil([this] {
+            for (const auto &list : lists) {
+                if (list && list->isViewLoaded() && list->rowCount() == 0)
+                    return false;
+            }
+            return true;
+        });
+        processEventsFor(400);
+        uitest::settle();
+    }
+    void writeShot(const QString &name)
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(folder);
+        EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    LocalServer server;
+    std::unique_ptr<pf::ImageLoader> loader;
+    // In a tab the feeds screen has a bar of its own; in the drawer it takes the container's.
+    bool feedsHaveOwnBar = false;
+    QList<QPointer<SampleArticleList>> lists;
+};
+
+} // namespace frametest
