@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -32,6 +32,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 
 #include <QLoggingCategory>
@@ -60,7 +61,8 @@ constexpr qreal kTopBarHeight = ArticleTopBar::kHeight;
 
 } // namespace
 
-ArticleDetailViewController::ArticleDetailViewController(QObject *parent) : JVBaseViewController(QString(), parent)
+ArticleDetailViewController::ArticleDetailViewController(QObject *parent)
+    : SharableArticleViewController(QString(), parent)
 {
     setHidesBottomBarWhenPushed(true);
 }
@@ -105,7 +107,7 @@ void ArticleDetailViewController::loadView()
 
 void ArticleDetailViewController::viewDidLoad()
 {
-    JVBaseViewController::viewDidLoad();
+    SharableArticleViewController::viewDidLoad();
     UsageTrackRecords::record(UsageTrackRecords::Article, UsageTrackRecords::Entered, usageSubjectId());
     buildBars();
     auto *indicator = new pf::ActivityIndicator(pf::ActivityIndicator::Style::White, view());
@@ -297,16 +299,12 @@ void ArticleDetailViewController::like()
 
 void ArticleDetailViewController::share()
 {
-    ScreenRequest request;
-    request.className = QStringLiteral("ShareActionView");
-    auto panel = ViewControllerRegistry::make({request});
-    if (!panel) {
-        qCInfo(lcArticle, "no share panel is registered; nothing opens");
-        return;
-    }
-    panel->setProperty("delegate", QVariant::fromValue<QObject *>(this));
-    panel->setProperty("title", ShareTitle);
-    QMetaObject::invokeMethod(panel.release(), "showInView", Q_ARG(pf::View *, view()));
+    SharePanelByName::show(SharePanelByName::ShareActionView, view(), this, {{QStringLiteral("title"), ShareTitle}});
+}
+
+std::shared_ptr<JurvanArticle> ArticleDetailViewController::theArticleForShareActionView(pf::View *)
+{
+    return m_article;
 }
 
 void ArticleDetailViewController::comment()
@@ -437,12 +435,12 @@ bool ArticleDetailViewController::gestureRecognizerShouldRecognizeSimultaneously
                                                                                  pf::GestureRecognizer *other)
 {
     return recognizer == m_doubleTap || recognizer == m_singleTap
-        || JVBaseViewController::gestureRecognizerShouldRecognizeSimultaneously(recognizer, other);
+        || SharableArticleViewController::gestureRecognizerShouldRecognizeSimultaneously(recognizer, other);
 }
 
 void ArticleDetailViewController::viewWillAppear(bool animated)
 {
-    JVBaseViewController::viewWillAppear(animated);
+    SharableArticleViewController::viewWillAppear(animated);
     pf::NotificationCenter::defaultCenter().addObserver(this, avatarTappedNotification,
                                                         [this](const pf::Notification &) { comment(); });
     JurvanTrace::beginLogArticleDetailView();
@@ -450,14 +448,14 @@ void ArticleDetailViewController::viewWillAppear(bool animated)
 
 void ArticleDetailViewController::viewDidAppear(bool animated)
 {
-    JVBaseViewController::viewDidAppear(animated);
+    SharableArticleViewController::viewDidAppear(animated);
     if (pf::Window *window = pf::Window::keyWindow())
         window->setStatusBarStyle(pf::StatusBarView::Style::Default);
 }
 
 void ArticleDetailViewController::viewWillDisappear(bool animated)
 {
-    JVBaseViewController::viewWillDisappear(animated);
+    SharableArticleViewController::viewWillDisappear(animated);
     pf::NotificationCenter::defaultCenter().removeObserver(this, avatarTappedNotification);
     JurvanTrace::endLogArticleDetailView();
     JVSDUtilitiesSystem::decideStatusBarStyleForIos7Later();

@@ -6,7 +6,7 @@
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleViewDelegate.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
-#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/SharableArticleViewController.h"
 
 #include <QList>
 #include <QPointer>
@@ -34,7 +34,7 @@ class TapGestureRecognizer;
 // natively by the article's kind, and the button to the source page. Opened with an article
 // that has its detail, or with an article id (the body is then fetched). Registered by class
 // name; the properties "articleId" and "article" set it up. GUI thread.
-class ArticleDetailViewController : public JVBaseViewController,
+class ArticleDetailViewController : public SharableArticleViewController,
                                     public pf::TableViewDataSource,
                                     public pf::TableViewDelegate,
                                     public ArticleTitleViewDelegate
@@ -97,6 +97,7 @@ public:
     void linkViewTapped(bool isPhone, const QString &target);
 
     void articleTitleViewDidTapCreator(ArticleTitleView *titleView) override;
+    std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
 
     int numberOfSectionsInTableView(pf::TableView *tableView) override;
     int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;

@@ -18,10 +18,10 @@ pf::Label *smallGreyLabel(const QRectF &frame, pf::View *parent)
     return label;
 }
 
-// A null text and the empty one differ here: the first setting of an empty text still lays out.
+// Nothing is the same as a null text, so the first setting (and any null one) always lays out.
 bool isSame(const QString &a, const QString &b)
 {
-    return a == b && a.isNull() == b.isNull();
+    return !a.isNull() && !b.isNull() && a == b;
 }
 
 } // namespace

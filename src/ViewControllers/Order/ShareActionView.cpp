@@ -1,6 +1,6 @@
 #include "ViewControllers/Order/ShareActionView.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"

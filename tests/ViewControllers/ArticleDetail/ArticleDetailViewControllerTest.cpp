@@ -1,6 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -18,6 +18,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
+#include "ViewControllers/Order/ShareActionView.h"
 
 #include <QPointer>
 
@@ -173,13 +174,12 @@ TEST_F(ArticleDetailViewControllerTest, TheFontMenuStoresTheSizeAndSwapsTheParag
 
     // Open, then closed again by the same button.
     sheet->dismiss();
-    uitest::settle();
+    ASSERT_TRUE(waitUntil([sheet] { return !sheet->isVisible(); }));
     page->fontNavigationButtonTapped();
     uitest::settle();
     EXPECT_TRUE(sheet->isVisible());
     page->fontNavigationButtonTapped();
-    uitest::settle();
-    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(waitUntil([sheet] { return !sheet->isVisible(); }));
 }
 
 TEST_F(ArticleDetailViewControllerTest, TheBodysWindowMovesOnlyPastFortyPoints)
@@ -240,6 +240,18 @@ TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScr
     EXPECT_EQ(opened.size(), 2);
     for (const char *name : {"WebViewController", "OtherUserHomeViewController"})
         ViewControllerRegistry::unregisterClass(QString::fromLatin1(name));
+}
+
+TEST_F(ArticleDetailViewControllerTest, ShareOpensThePanelByNameForThePagesArticle)
+{
+    ArticleDetailViewController *page = openNative(QStringLiteral("3061"));
+    tap(page->toolbar()->shareButton());
+    uitest::settle();
+    auto *panel = window().findChild<ShareActionView *>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->title(), ArticleDetailViewController::ShareTitle);
+    EXPECT_EQ(panel->delegateObject(), page);
+    EXPECT_EQ(page->theArticleForShareActionView(panel), page->article());
 }
 
 TEST_F(ArticleDetailViewControllerTest, IsMadeByClassNameWithItsArticle)

@@ -31,6 +31,7 @@ TEST_F(ArticleLikeAndReportTest, LikesAndUnlikesChangeAtOnceAndStayWhenAccepted)
 {
     auto article = fetchArticle(QStringLiteral("3061"));
     ASSERT_TRUE(article);
+    article->userOpinion = 0; // the kept copy may hold a like of an earlier test
     const qint64 likes = article->likesCount;
     QList<Change> reverts;
 
@@ -65,6 +66,7 @@ TEST_F(ArticleLikeAndReportTest, ARefusedOrFailedLikeGoesBackInTheArticleAndItsF
     EXPECT_EQ(JurvanSDLibraryArticles::cachedArticleForId(QStringLiteral("3062"))->userOpinion, 0);
 
     auto other = fetchArticle(QStringLiteral("3061"));
+    other->userOpinion = 0;
     server.faults().inject("/api/article/like", sample::Fault::of(sample::Fault::Kind::ServerError));
     toggle(other, reverts);
     ASSERT_TRUE(waitUntil([&] { return reverts.size() == 2; }));

@@ -39,6 +39,7 @@ protected:
         WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
         JurvanHttpClient::setAPIHost(server.host());
+        WelmAppHostInfo::info().setMainHost(server.host());
         WelmAppHostInfo::info().setImageHost(server.host());
         ContentHost::setName(server.host());
         pf::ImageLoader::Settings settings;

@@ -50,7 +50,7 @@ protected:
     JurvanNewLoginViewControllerTest() : bridges(std::make_shared<AnsweringBridges>())
     {
         JurvanAppDelegateBridges::install(bridges);
-        WelmAppInfoManager::defaultManager().setQqAppId(QStringLiteral("1105"));
+        WelmAppInfoManager::defaultManager().settings().qqAppId = QStringLiteral("1105");
         storeVendors({"11", "12", "13", "14", "15", "16", "20"});
     }
     ~JurvanNewLoginViewControllerTest() override
@@ -58,7 +58,7 @@ protected:
         JurvanAppDelegateBridges::install(nullptr);
         QQClient::install(nullptr);
         JurvanAppStatus::sharedInstance().isQQAvailable = false;
-        WelmAppInfoManager::defaultManager().setQqAppId(QString());
+        WelmAppInfoManager::defaultManager().settings().qqAppId = QString();
         SocialVendors::didGetVendorsData(QJsonArray());
     }
     static void storeVendors(const QStringList &ids)

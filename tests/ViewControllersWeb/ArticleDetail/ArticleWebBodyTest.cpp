@@ -25,11 +25,18 @@ class ArticleWebBodyTest : public ArticleScreenTest
 protected:
     ArticleWebBodyTest() { pf::AtomicFile::write(JurvanSDLibrarySettings::getCssPath(), styleSheet); }
 
-    ArticleDetailViewController *openWeb(const QString &articleId)
+    // The sample articles link their style sheet on the platform's content host, which is the
+    // local server here.
+    ArticleDetailViewController *openWeb(const QString &articleId, bool waitForLoad = true)
     {
+        auto article = fetchArticle(articleId);
+        article->content.replace(QStringLiteral("http://%1/").arg(ContentHost::DefaultName),
+                                 QStringLiteral("http://%1/").arg(ContentHost::name()));
         auto *page = new ArticleDetailViewController;
-        page->setArticleId(articleId);
+        page->setArticle(article);
         showRoot(new JurvanNavigationController(page));
+        if (!waitForLoad)
+            return page;
         EXPECT_TRUE(waitUntil([page] { return page->webView() && page->webView()->hasLoaded(); }, 20000));
         uitest::settle();
         return page;
@@ -84,7 +91,9 @@ TEST_F(ArticleWebBodyTest, TheCachedStyleSheetAppliesAndChangeFontSwapsTheBodyCl
 TEST_F(ArticleWebBodyTest, ALatePictureGrowsTheBody)
 {
     server.faults().inject("/portal.640.480.0.904", sample::Fault::delayed(std::chrono::milliseconds(1500)));
-    ArticleDetailViewController *page = openWeb(QStringLiteral("3063"));
+    // The load ends only once the picture is in; the document is drawn, and measured, before.
+    ArticleDetailViewController *page = openWeb(QStringLiteral("3063"), false);
+    ASSERT_TRUE(waitUntil([page] { return page->webView() && page->webView()->frame().height() > 100; }, 20000));
     ArticleWebBody &web = *page->webView();
     const qreal early = web.frame().height();
     ASSERT_TRUE(waitUntil([&] { return web.frame().height() > early + 100; }, 10000));
