@@ -31,6 +31,7 @@ TEST_F(ArticleScreenshotTest, NativeArticleAndItsFontMenu)
     page->navigationBar()->fontButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_TRUE(page->fontMenu()->sheet() && page->fontMenu()->sheet()->isVisible());
+    processEventsFor(400); // the sheet fades in
     writeShot(QStringLiteral("article-font-menu"));
 }
 
@@ -49,6 +50,7 @@ TEST_F(ArticleScreenshotTest, CommentListAndItsFilter)
     page->navigationBar()->centerButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_TRUE(page->dropDownSheet() && page->dropDownSheet()->isVisible());
+    processEventsFor(400); // the sheet fades in
     writeShot(QStringLiteral("comment-list-filter"));
 }
 
