@@ -62,7 +62,7 @@ TEST_P(RouteEnginePagingTest, PagesThroughTheWholeListOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLists, RouteEnginePagingTest,
-    ::testing::Values(PagedList{"ColumnArticles", "/api/clip/items?clipId=101", "articles", 22},
+    ::testing::Values(PagedList{"ColumnArticles", "/api/clip/items?clipId=101", "articles", 18},
                       PagedList{"ColumnImages", "/api/clip/images?clipId=103", "articles", 16},
                       PagedList{"ColumnTag", "/api/clip/items?clipId=102&tagId=22", "articles", 5},
                       PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 64},
