@@ -67,13 +67,14 @@ void TableView::setSeparatorInset(const QMarginsF &inset)
 
 void TableView::setTableHeaderView(View *view)
 {
-    if (m_tableHeaderView == view)
-        return;
-    if (m_tableHeaderView)
-        m_tableHeaderView->removeFromSuperview();
-    m_tableHeaderView = view;
-    if (view)
-        addSubview(view);
+    // Setting the same view again is how a screen says that its height changed.
+    if (m_tableHeaderView != view) {
+        if (m_tableHeaderView)
+            m_tableHeaderView->removeFromSuperview();
+        m_tableHeaderView = view;
+        if (view)
+            addSubview(view);
+    }
     if (m_loaded) {
         rebuildGeometry(false);
         layoutTable();

@@ -45,6 +45,12 @@ qreal JVArticleContainerView::contentWidth()
     return pf::Screen::main().applicationFrame().width() - kContentMargin;
 }
 
+void JVArticleContainerView::setTextColumn(qreal x, qreal width)
+{
+    m_textX = x;
+    m_textWidth = width;
+}
+
 QList<pf::View *> JVArticleContainerView::elementViews() const
 {
     QList<pf::View *> views;
@@ -115,7 +121,7 @@ QSizeF JVArticleContainerView::measure(AttributedText &text)
     QSizeF size = RLBAttributedLabelSize::attributedLabelSize(text);
     if (size.width() * size.height() == 0) {
         size = RLBAttributedLabel::sizeThatFitsAttributedString(
-            text, QSizeF(contentWidth(), std::numeric_limits<double>::max()), 0);
+            text, QSizeF(m_textWidth, std::numeric_limits<double>::max()), 0);
         RLBAttributedLabelSize::setAttributedLabelSize(text, size);
         ++m_textMeasurements;
     }
@@ -174,7 +180,7 @@ pf::View *JVArticleContainerView::viewAtIndex(qsizetype index)
         label->setNumberOfLines(0);
     }
     const QSizeF size = measure(*text);
-    label->setFrame(QRectF(0, 0, contentWidth(), std::trunc(size.height())));
+    label->setFrame(QRectF(m_textX, 0, m_textWidth, std::trunc(size.height())));
     label->setText(*text);
     return label;
 }

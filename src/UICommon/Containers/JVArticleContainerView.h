@@ -88,6 +88,11 @@ public:
     void removeAndAddCellsIfNecessary();
 
     static qreal contentWidth();
+    // Where text labels stand and the width they are measured at: x 0 and the content width
+    // unless set (the article pages' body keeps text at x 20, 280 wide in a 320-point column).
+    qreal textX() const { return m_textX; }
+    qreal textWidth() const { return m_textWidth; }
+    void setTextColumn(qreal x, qreal width);
 
 protected:
     void layoutSubviews() override;
@@ -108,4 +113,6 @@ private:
     QHash<QString, QList<QPointer<pf::View>>> m_reusableViewsDictionary;
     QMap<qsizetype, QPointer<pf::View>> m_visibleViews;
     qint64 m_textMeasurements = 0;
+    qreal m_textX = 0;
+    qreal m_textWidth = contentWidth();
 };

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/ArticleDetail/ArticleTitleViewDelegate.h"
+#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/BaseViewController/SharableArticleViewController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class ArticleFontMenu;
+class ArticleNativeBody;
+class ArticleTitleView;
+class ArticleToolbarView;
+class ArticleTopBar;
+class JurvanArticle;
+class JurvanAudioComment;
+class WelmRequestOperation;
+
+namespace pf {
+class TableView;
+class TapGestureRecognizer;
+} // namespace pf
+
+// The page on which a reader reads one article: a table under a translucent top bar (back,
+// the application's name, font size) and above a translucent toolbar (like, share, comment,
+// more). The table's header holds the title view, the body, shown as a web page or laid out
+// natively by the article's kind, and the button to the source page. Opened with an article
+// that has its detail, or with an article id (the body is then fetched). Registered by class
+// name; the properties "articleId" and "article" set it up. GUI thread.
+class ArticleDetailViewController : public SharableArticleViewController,
+                                    public pf::TableViewDataSource,
+                                    public pf::TableViewDelegate,
+                                    public ArticleTitleViewDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(QString articleId READ articleId WRITE setArticleId)
+    Q_PROPERTY(pf::CodingPtr article READ articleRecord WRITE setArticleRecord)
+
+public:
+    enum Tag {
+        ActivityIndicatorTag = 2401,
+        ContainerTag = 2200,
+        TitleViewTag = 2300,
+        WebBodyTag = 2301,
+    };
+
+    static inline const QString ClassName = QStringLiteral("ArticleDetailViewController");
+    static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString LikedText = QStringLiteral("您已喜欢了该文章！");
+    static inline const QString UnlikedText = QStringLiteral("您已取消喜欢该文章！");
+    static inline const QString ReportingText = QStringLiteral("正在举报...");
+    static inline const QString ReportedText = QStringLiteral("举报成功");
+    static inline const QString FailedText = QStringLiteral("操作失败，请稍后重试");
+    static inline const QString ShareTitle = QStringLiteral("分享文章");
+    static constexpr qreal kToolbarHeight = 44;
+    static constexpr float kToastSeconds = 1;
+
+    explicit ArticleDetailViewController(QObject *parent = nullptr);
+    ~ArticleDetailViewController() override;
+
+    QString articleId() const { return m_articleId; }
+    void setArticleId(const QString &articleId) { m_articleId = articleId; }
+    const std::shared_ptr<JurvanArticle> &article() const { return m_article; }
+    // The same article with the same id changes nothing; an article sets the id when none is set.
+    void setArticle(const std::shared_ptr<JurvanArticle> &article);
+    pf::CodingPtr articleRecord() const;
+    void setArticleRecord(const pf::CodingPtr &record);
+
+    pf::TableView *tableView() const { return m_tableView; }
+    ArticleTopBar *navigationBar() const { return m_topBar; }
+    ArticleToolbarView *toolbar() const { return m_toolbar; }
+    ArticleWebBody *webView() const { return m_webBody; }
+    ArticleNativeBody *nativeBody() const { return m_nativeBody.get(); }
+    ArticleFontMenu *fontMenu() const { return m_fontMenu; }
+    const QList<std::shared_ptr<JurvanAudioComment>> &comments() const { return m_comments; }
+
+    // The toolbar and menu actions.
+    void like();
+    void share();
+    void comment();
+    void more();
+    void reportArticle();
+    void fontNavigationButtonTapped();
+    void applyFontSize(qint64 fontSize);
+    void leftNavigationButtonTapped();
+
+    // Body taps: the routing of links and pictures inside bodies is not here yet; they are logged.
+    void webLinkTapped(const QUrl &url);
+    void imageViewTapped(const QString &imageId);
+    void linkViewTapped(bool isPhone, const QString &target);
+
+    void articleTitleViewDidTapCreator(ArticleTitleView *titleView) override;
+    std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
+
+    int numberOfSectionsInTableView(pf::TableView *tableView) override;
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                      const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+
+    bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
+    bool gestureRecognizerShouldRecognizeSimultaneously(pf::GestureRecognizer *recognizer,
+                                                        pf::GestureRecognizer *other) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void buildBars();
+    void installGestures();
+    void loadOrFetchArticle();
+    void getArticleCallback(const std::shared_ptr<JurvanArticle> &article);
+    void loadArticle();
+    void resetToolbar();
+    void resetCountBadges();
+    ArticleTitleView *makeTitleView();
+    pf::View *makeWebBody(ArticleTitleView *titleView);
+    pf::View *makeNativeBody(ArticleTitleView *titleView);
+    void layoutTableHeaderView();
+    void enableFontButton();
+    void orginContentButtonTapped();
+    void showToast(const QString &text);
+    QString usageSubjectId() const;
+
+    QString m_articleId;
+    std::shared_ptr<JurvanArticle> m_article;
+    QList<std::shared_ptr<JurvanAudioComment>> m_comments;
+    pf::TableView *m_tableView = nullptr;
+    ArticleTopBar *m_topBar = nullptr;
+    ArticleToolbarView *m_toolbar = nullptr;
+    QPointer<ArticleHeaderView> m_header;
+    QPointer<ArticleWebBody> m_webBody;
+    std::unique_ptr<ArticleNativeBody> m_nativeBody;
+    ArticleFontMenu *m_fontMenu = nullptr;
+    std::weak_ptr<WelmRequestOperation> m_getArticle;
+    QPointer<pf::TapGestureRecognizer> m_doubleTap;
+    QPointer<pf::TapGestureRecognizer> m_singleTap;
+};

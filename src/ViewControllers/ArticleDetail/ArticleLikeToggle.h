@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class JurvanArticle;
+
+// The reader's like of an article: changed at once on the article (opinion and count, never a
+// count below 0) and in its file, then sent. When the server refuses or the request fails, the
+// article and its file go back to where they were, unless another change came since; the page is
+// then told (when it is still there) so that it shows the old state and says so. GUI thread.
+class ArticleLikeToggle
+{
+public:
+    enum class Change { Liked, Unliked };
+    using Reverted = std::function<void(Change change)>;
+
+    ArticleLikeToggle() = delete;
+
+    // Likes the article when its opinion is 0 or -1, takes the like back otherwise.
+    static Change toggle(const std::shared_ptr<JurvanArticle> &article, QObject *context, Reverted reverted);
+};

@@ -1,0 +1,17 @@
+#include "ViewControllers/ArticleDetail/JVCoreTextStyle.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/Font.h"
+
+JVCoreTextStyle::JVCoreTextStyle()
+    : m_font(pf::Font::system(kDefaultFontSize)),
+      m_color(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")))
+{
+}
+
+JVCoreTextStyle JVCoreTextStyle::styleWithName(const QString &name)
+{
+    JVCoreTextStyle style;
+    style.setName(name);
+    return style;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+
+#include <QString>
+
+// A screen of another area as the article screens make it by name: it keeps what they set.
+class OpenedScreen : public JVBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString orginURL MEMBER orginURL)
+    Q_PROPERTY(pf::CodingPtr user MEMBER user)
+    Q_PROPERTY(QString userId MEMBER userId)
+
+public:
+    QString orginURL;
+    pf::CodingPtr user;
+    QString userId;
+};

@@ -1,0 +1,40 @@
+#include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
+
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Platform/Foundation/AtomicFile.h"
+#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// An HTML article drawn to screenshots/article-web.png beside the test program, with the style
+// sheet the sample portal's start-up data carries.
+class ArticleWebScreenshotTest : public articletest::ArticleScreenTest
+{
+};
+
+TEST_F(ArticleWebScreenshotTest, HtmlArticle)
+{
+    QFile css(QStringLiteral(SAMPLE_SERVER_DATA_DIR "/routes/api/css.json"));
+    ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+    const QJsonObject reply = QJsonDocument::fromJson(css.readAll()).object().value(QStringLiteral("reply")).toObject();
+    pf::AtomicFile::write(JurvanSDLibrarySettings::getCssPath(), reply.value(QStringLiteral("article")).toString().toUtf8());
+
+    auto article = fetchArticle(QStringLiteral("3102"));
+    article->content.replace(QStringLiteral("http://%1/").arg(ContentHost::DefaultName),
+                             QStringLiteral("http://%1/").arg(ContentHost::name()));
+    auto *page = new ArticleDetailViewController;
+    page->setArticle(article);
+    showRoot(new JurvanNavigationController(page));
+    ASSERT_TRUE(waitUntil([page] { return page->webView() && page->webView()->hasLoaded(); }, 20000));
+    processEventsFor(600);
+    uitest::settle();
+    writeShot(QStringLiteral("article-web"));
+}
+
+} // namespace
