@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"EmptyInnerMarker", QStringLiteral("##jurvanXTag####jurvanXTag##z"), {"z"}},
         BodyCase{"ReplacementHoldsAMarker",
                  QStringLiteral("##jurvanATag####jurvanBTag##q##jurvanATag##r"), {"##jurvanBTag##qr"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct ImageCase
 {
@@ -103,8 +103,8 @@ TEST(ArticleBodyMarkupImages, FitTheColumnBetweenSixtyAndThreeHundredPoints)
     const QList<ImageCase> cases{{{900, 600}, {300, 200}}, {{100, 50}, {60, 30}}, {{300, 200}, {150, 100}},
                                  {{0, 0}, {60, 60}},      {{121, 300}, {60.5, 150}}, {{120, 90}, {60, 45}},
                                  {{601, 7}, {300, 3}}};
-    for (const ImageCase &image : cases)
-        EXPECT_EQ(ArticleBodyMarkup::imageSizeInPoints(image.pixels, 2), image.points) << image.pixels.width();
+    for (const ImageCase &picture : cases)
+        EXPECT_EQ(ArticleBodyMarkup::imageSizeInPoints(picture.pixels, 2), picture.points) << picture.pixels.width();
 }
 
 TEST(ArticleBodyMarkupImages, CentredInTheColumnTenPointsDown)

@@ -119,11 +119,11 @@ TEST_F(SearchArticlesViewControllerTest, SearchesTheKeywordAsTypedAndPagesByWhol
     EXPECT_EQ(server.requests().lastTo(kSearchPath)->queryValue(QStringLiteral("offset")), QStringLiteral("20"));
     EXPECT_FALSE(screen->isSearchingMoreArticles());
 
-    // The sample portal holds 77 articles: the fourth page is short and ends the paging.
-    screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
-    ASSERT_TRUE(settled(screen, 62));
-    screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
-    ASSERT_TRUE(settled(screen, 79));
+    // The sample portal holds 81 articles: the fifth page is short and ends the paging.
+    for (int rows : {62, 82, 83}) {
+        screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
+        ASSERT_TRUE(settled(screen, rows));
+    }
     EXPECT_TRUE(screen->isNoMoreArticles());
     EXPECT_FALSE(table->tableFooterView());
     const int sent = searches();
