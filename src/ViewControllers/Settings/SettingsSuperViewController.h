@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 
+#include <QPointer>
+
 class JVNavigationBar;
 class SettingsViewSectionView;
-
-namespace pf {
-class TableView;
-} // namespace pf
 
 // The base of the settings screens: the application's bar over a grouped table of settings rows.
 // Subclasses set the title and the back button in their viewDidLoad and answer the table's
@@ -47,5 +46,5 @@ protected:
 
 private:
     JVNavigationBar *m_navigationBar = nullptr;
-    pf::TableView *m_tableView = nullptr;
+    QPointer<pf::TableView> m_tableView;
 };

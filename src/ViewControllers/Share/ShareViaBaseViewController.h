@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/Share/ImageSelectionView/JurvanImagableTextedView.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanImagableTextedViewDelegate.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollViewDelegate.h"
 
@@ -12,7 +13,6 @@
 
 class JVNavigationBar;
 class JurvanCountedLabel;
-class JurvanImagableTextedView;
 class JurvanShareImageScrollView;
 class JurvanSharableEntity;
 class JurvanShareUploadTask;
@@ -97,7 +97,7 @@ private:
     QString m_requestedImage;
     bool m_sending = false;
     JVNavigationBar *m_navigationBar = nullptr;
-    JurvanImagableTextedView *m_textedView = nullptr;
+    QPointer<JurvanImagableTextedView> m_textedView;
     JurvanCountedLabel *m_countedLabel = nullptr;
     JurvanShareImageScrollView *m_imageScrollView = nullptr;
     pf::ImageView *m_transitionImageView = nullptr;
