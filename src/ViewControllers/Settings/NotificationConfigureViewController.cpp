@@ -1,11 +1,8 @@
 #include "ViewControllers/Settings/NotificationConfigureViewController.h"
 
-#include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/Config/JurvanAppDelegateBridges.h"
-#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/UtilHelper.h"
-#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/RemoteNotificationSettings.h"
@@ -23,11 +20,6 @@ QFont helpFont()
     return pf::Font::system(14);
 }
 
-const QJsonObject &storedSettings()
-{
-    return JurvanAppStatus::sharedInstance().userSettings;
-}
-
 SettingsViewSectionView *textSection(const QString &text, const QFont &font, qreal height, const QColor &background)
 {
     auto *section = new SettingsViewSectionView(QRectF(0, 0, 305, height));
@@ -39,9 +31,14 @@ SettingsViewSectionView *textSection(const QString &text, const QFont &font, qre
 
 } // namespace
 
-bool NotificationConfigureViewController::switchesUsable()
+bool NotificationConfigureViewController::switchesUsable() const
 {
-    return !storedSettings().isEmpty() && pf::RemoteNotificationSettings::current()->notificationsAllowed();
+    return UserSettingsViewController::switchesUsable() && pf::RemoteNotificationSettings::current()->notificationsAllowed();
+}
+
+QStringList NotificationConfigureViewController::keysForRow(const pf::IndexPath &indexPath) const
+{
+    return NotificationSettingRows::keysForRow(indexPath.section(), indexPath.row());
 }
 
 QString NotificationConfigureViewController::helpText()
@@ -57,50 +54,16 @@ QString NotificationConfigureViewController::soundHeaderText()
 
 void NotificationConfigureViewController::viewDidLoad()
 {
-    SettingsSuperViewController::viewDidLoad();
-    setNavigationBarTitle(title());
-    setNavigationLeftButtonToBackButton();
+    UserSettingsViewController::viewDidLoad();
     tableView()->setContentInset(QMarginsF(0, 0, 0, 15));
-}
-
-void NotificationConfigureViewController::viewWillAppear(bool animated)
-{
-    SettingsSuperViewController::viewWillAppear(animated);
-    pf::NotificationCenter::defaultCenter().addObserver(this, JVSDSettingsViewCellDidSwitch, [this](const pf::Notification &note) {
-        auto *cell = qobject_cast<JVSDSettingsViewCell *>(note.object().value<QObject *>());
-        if (!cell || !cell->switcher())
-            return;
-        const pf::IndexPath indexPath = tableView()->indexPathForCell(cell);
-        if (indexPath.isValid())
-            rowDidSwitch(indexPath, cell->switcher()->isOn());
-    });
-}
-
-void NotificationConfigureViewController::viewWillDisappear(bool animated)
-{
-    SettingsSuperViewController::viewWillDisappear(animated);
-    pf::NotificationCenter::defaultCenter().removeObserver(this, JVSDSettingsViewCellDidSwitch);
-    save();
-}
-
-void NotificationConfigureViewController::save()
-{
-    // Before the start-up reply the stored settings are unknown: a partial dictionary would replace
-    // the user's whole settings on the server.
-    if (storedSettings().isEmpty() || m_changes.isEmpty())
-        return;
-    const QJsonObject sent = NotificationSettingRows::merged(storedSettings(), m_changes);
-    if (sent != storedSettings())
-        JurvanSDLibrarySettings::saveUserSettings(sent, {});
 }
 
 void NotificationConfigureViewController::rowDidSwitch(const pf::IndexPath &indexPath, bool on)
 {
-    const QStringList keys = NotificationSettingRows::keysForRow(indexPath.section(), indexPath.row());
-    for (const QString &key : keys)
-        m_changes.insert(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    UserSettingsViewController::rowDidSwitch(indexPath, on);
     if (!on)
         return;
+    const QStringList keys = keysForRow(indexPath);
     const auto bridges = JurvanAppDelegateBridges::current();
     if (keys.contains(QStringLiteral("sound")))
         bridges->playNotificationSound();
@@ -137,23 +100,8 @@ pf::TableViewCell *NotificationConfigureViewController::tableViewCellForRowAtInd
     cell->titleLabel()->setText(NotificationSettingRows::titleForRow(indexPath.section(), indexPath.row()));
     if (cell->subtitleLabel())
         cell->subtitleLabel()->setText(quietHours ? QStringLiteral("22:00 - 8:00间不接收通知") : QString());
-    cell->setAccessoryKind(JVSDSettingsViewCell::SwitchAccessory);
-    const QStringList keys = NotificationSettingRows::keysForRow(indexPath.section(), indexPath.row());
-    cell->switcher()->setOn(NotificationSettingRows::switchState(keys, NotificationSettingRows::merged(storedSettings(), m_changes)));
-    cell->switcher()->setEnabled(switchesUsable());
+    configureSwitch(cell, indexPath);
     return cell;
-}
-
-void NotificationConfigureViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath)
-{
-    table->deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.section() == 0 || !switchesUsable())
-        return;
-    auto *cell = qobject_cast<JVSDSettingsViewCell *>(table->cellForRowAtIndexPath(indexPath));
-    if (!cell || !cell->switcher())
-        return;
-    cell->switcher()->setOn(!cell->switcher()->isOn(), true);
-    rowDidSwitch(indexPath, cell->switcher()->isOn());
 }
 
 qreal NotificationConfigureViewController::tableViewHeightForHeaderInSection(pf::TableView *, int section)

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "ViewControllers/Settings/SettingsSuperViewController.h"
-
-#include <QJsonObject>
-
-class JVSDSettingsViewCell;
+#include "ViewControllers/Settings/UserSettingsViewController.h"
 
 // "通知设置": whether the system lets the application notify, and the per-user switches of the
 // kinds of notification, in-app sound and vibration, the badge and the quiet hours. The user's
 // changes are sent when the screen goes, merged into the stored settings, and only once those
 // are known (before the start-up reply the switches are off limits). GUI thread.
-class NotificationConfigureViewController : public SettingsSuperViewController
+class NotificationConfigureViewController : public UserSettingsViewController
 {
     Q_OBJECT
 
@@ -20,18 +16,15 @@ public:
 
     NotificationConfigureViewController() = default;
 
-    // The changes the user made so far, key by key.
-    QJsonObject changes() const { return m_changes; }
-    // The switch at that row was changed to `on`: the row's keys are set, the sound or the
-    // vibration previewed when turned on.
-    void rowDidSwitch(const pf::IndexPath &indexPath, bool on);
-    // Whether the stored settings are known and the system allows notifications.
-    static bool switchesUsable();
+    // Also previews the sound or the vibration when turned on.
+    void rowDidSwitch(const pf::IndexPath &indexPath, bool on) override;
+    QStringList keysForRow(const pf::IndexPath &indexPath) const override;
+    // Also only while the system allows notifications.
+    bool switchesUsable() const override;
 
     int numberOfSectionsInTableView(pf::TableView *tableView) override;
     int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
     pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
     qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
     pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
@@ -39,13 +32,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
 private:
     static QString helpText();
     static QString soundHeaderText();
-    void save();
-
-    QJsonObject m_changes;
 };
