@@ -4,6 +4,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
