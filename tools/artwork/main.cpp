@@ -174,6 +174,15 @@ bool writeShareTargets(const QDir &resources)
     return true;
 }
 
+bool writeAccountIcons(const QDir &resources)
+{
+    for (const Icon &icon : accountIcons()) {
+        if (!save(draw(icon.size, icon.draw), resources.filePath(icon.name + QStringLiteral("@2x.png"))))
+            return false;
+    }
+    return true;
+}
+
 bool writeSetIndex(const QDir &resources)
 {
     PlistWriter plist;
@@ -220,6 +229,7 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
         && save(draw(QSizeF(14.5, 33.5), drawPaperClip), resources.filePath("share_image_clip@2x.png"))
         && save(draw(QSizeF(7, 41), drawSelectionFrame), resources.filePath("image_topicSelected@2x.png"))
-        && writeShareTargets(resources) && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
+        && writeShareTargets(resources) && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
+        && writeAccountIcons(resources);
     return written ? 0 : 1;
 }

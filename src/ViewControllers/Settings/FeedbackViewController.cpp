@@ -3,7 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"

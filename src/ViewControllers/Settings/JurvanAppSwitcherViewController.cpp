@@ -2,7 +2,7 @@
 
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"

@@ -7,7 +7,7 @@
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/ViewControllerByName.h"

@@ -16,7 +16,7 @@ protected:
     ~AboutUsViewControllerTest() override
     {
         BuildSettings::setPortalId(QString());
-        WelmAppInfoManager::defaultManager().setAppAbout(QString());
+        WelmAppInfoManager::defaultManager().settings().appAbout = QString();
     }
     AboutUsViewController *open()
     {
@@ -40,7 +40,7 @@ TEST_F(AboutUsViewControllerTest, VersionLineNamesThePortalInPortalMode)
 
 TEST_F(AboutUsViewControllerTest, ShowsTheIconVersionAndAboutTextWithoutRows)
 {
-    WelmAppInfoManager::defaultManager().setAppAbout(QString());
+    WelmAppInfoManager::defaultManager().settings().appAbout = QString();
     AboutUsViewController *bare = open();
     EXPECT_EQ(bare->abstractLabel()->frame().height(), 0);
     EXPECT_TRUE(bare->tableView()->isHidden());
@@ -48,8 +48,8 @@ TEST_F(AboutUsViewControllerTest, ShowsTheIconVersionAndAboutTextWithoutRows)
     window().rootViewController()->dismissViewController(false);
     uitest::settle();
 
-    WelmAppInfoManager::defaultManager().setAppAbout(
-        QStringLiteral("云溪社区是本地居民的生活平台：资讯、论坛、商家与优惠，一个应用就够了。"));
+    WelmAppInfoManager::defaultManager().settings().appAbout =
+        QStringLiteral("云溪社区是本地居民的生活平台：资讯、论坛、商家与优惠，一个应用就够了。");
     AboutUsViewController *about = open();
     EXPECT_GT(about->abstractLabel()->frame().height(), 20);
     EXPECT_EQ(about->imageView()->frame(), QRectF(110, 89, 100, 100));

@@ -32,7 +32,7 @@ public:
     qint32 shareType() const override { return ShareCoupon; }
     std::shared_ptr<JurvanShareUploadTask> shareUploadTask() const override
     {
-        return presetShareUploadTask<JurvanShareCouponUploadTask>();
+        return presetShareUploadTask(ShareUploadTaskFactory::Kind::Coupon);
     }
 };
 
