@@ -3,6 +3,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Core/Model/JurvanVendor.h"
+#include "Platform/Device/MessageComposer.h"
 #include "Vendors/QQ/QQClient.h"
 #include "Vendors/WeChat/WXApi.h"
 
@@ -65,9 +66,7 @@ ShareCategory::Abilities ShareCategory::currentAbilities()
     for (const std::shared_ptr<JurvanVendor> &vendor : SocialVendors::vendors().value_or(SocialVendors::VendorList()))
         if (vendor)
             abilities.vendorIds << vendor->vendorId;
-    // The device's message composer (pf::MessageComposer) answers here once the platform has it;
-    // this machine cannot send text messages.
-    abilities.canSendText = false;
+    abilities.canSendText = pf::MessageComposer::current()->canSendText();
     return abilities;
 }
 

@@ -1,5 +1,7 @@
 #include "ShareTestSupport.h"
 
+#include "support/MessageComposerDouble.h"
+
 #include "Core/API/Uploads/JurvanShareWebItemUploadTask.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -96,6 +98,13 @@ TEST_F(ShareActionViewTest, OfferedSetFollowsTheLiveVendorsAndWechat)
     setWechat(true);
     EXPECT_EQ(names(ShareCategory::validShareActionCategories()).mid(0, 2),
               (QStringList {QStringLiteral("微信"), QStringLiteral("朋友圈")}));
+
+    auto composer = std::make_shared<MessageComposerDouble>();
+    pf::MessageComposer::install(composer);
+    EXPECT_EQ(names(ShareCategory::validShareActionCategories()).last(), QStringLiteral("短信"));
+    composer->canSend = false;
+    EXPECT_EQ(names(ShareCategory::validShareActionCategories()).last(), QStringLiteral("邮件"));
+    pf::MessageComposer::install(nullptr);
 }
 
 TEST_F(ShareActionViewTest, PanelAndGridSizesFollowTheTargets)
