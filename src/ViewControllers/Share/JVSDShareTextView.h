@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ViewControllers/Settings/JVSDFeedbackTextView.h"
+#include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollView.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollViewDelegate.h"
 
 #include <QPointer>
 #include <QStringList>
 
 class JurvanImageView;
-class JurvanShareImageScrollView;
 
 namespace pf {
 class ImageView;
