@@ -80,3 +80,14 @@ void drawCloseHistory(QPainter &painter);
 void drawCommentIcon(QPainter &painter);
 // A coupon without a picture, 75 × 75.
 void drawCouponNoPicture(QPainter &painter);
+// A target of the share panel, in a 50 × 50 box.
+struct ShareTarget
+{
+    QString name;
+    std::function<void(QPainter &)> draw;
+};
+QList<ShareTarget> shareTargets();
+// The paper clip over the compose screen's picture, 14.5 × 33.5.
+void drawPaperClip(QPainter &painter);
+// The frame round the chosen picture of the share strip, 7 × 41, stretched from (3, 20).
+void drawSelectionFrame(QPainter &painter);

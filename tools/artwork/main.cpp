@@ -165,6 +165,15 @@ bool writeStickers(const QDir &resources)
                         {QStringLiteral("gif"), 60, 60, 4, 2, 16, 12, 16, 12});
 }
 
+bool writeShareTargets(const QDir &resources)
+{
+    for (const ShareTarget &target : shareTargets()) {
+        if (!save(draw(QSizeF(50, 50), target.draw), resources.filePath(target.name + QStringLiteral("@2x.png"))))
+            return false;
+    }
+    return true;
+}
+
 bool writeAccountIcons(const QDir &resources)
 {
     for (const Icon &icon : accountIcons()) {
@@ -241,7 +250,9 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(26, 26), drawKeyboardToggle), resources.filePath("icon_textComment@2x.png"))
         && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
         && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
-        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
+        && save(draw(QSizeF(14.5, 33.5), drawPaperClip), resources.filePath("share_image_clip@2x.png"))
+        && save(draw(QSizeF(7, 41), drawSelectionFrame), resources.filePath("image_topicSelected@2x.png"))
+        && writeShareTargets(resources) && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
         && writeAccountIcons(resources) && writeFeedArt(resources);
     return written ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 #include "Platform/UI/Window.h"
 #include "Vendors/Push/PushServiceStandIn.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/settings/JurvanRegionsListViewControllerDelegate.h"
+#include "ViewControllers/Settings/JurvanRegionsListViewControllerDelegate.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,0 +1,157 @@
+#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+
+#include "Core/Config/AppDownloadPage.h"
+#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Model/JurvanVendor.h"
+#include "Core/Utilities/ImageCacheAccess.h"
+#include "Core/Utilities/JurvanTrace.h"
+#include "Core/Utilities/SocialVendors.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/VendorAppearance.h"
+#include "Platform/UI/Controls/UrlOpener.h"
+#include "Platform/UI/Screen.h"
+#include "UICategories/ViewControllerByName.h"
+#include "UIUtils/BlockAlert.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Share/ShareMailContent.h"
+#include "ViewControllers/Share/ShareViaBaseViewController.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kSinaWeibo = 11;
+constexpr int kMomentsScene = 1;
+constexpr int kChatScene = 0;
+
+std::shared_ptr<JurvanVendor> vendorWithId(int vendorId)
+{
+    for (const auto &vendor : SocialVendors::vendors().value_or(SocialVendors::VendorList())) {
+        if (vendor && vendor->vendorId.toInt() == vendorId)
+            return vendor;
+    }
+    return nullptr;
+}
+
+QString linkOrDownloadPage(const QString &urlString)
+{
+    return urlString.isEmpty() ? AppDownloadPage::appDownURL() : urlString;
+}
+
+void startLogin(int vendorId, pf::ViewController *presenting)
+{
+    if (vendorId == kSinaWeibo) {
+        JurvanAppDelegateBridges::current()->sinaweiboAuthorizeWithCompletionBlock(
+            [](const QVariantMap &result, const std::optional<pf::Error> &error) {
+                if (result.value(QStringLiteral("cancel")).toBool() || !error)
+                    return;
+                const QString message = result.value(QStringLiteral("message")).toString();
+                JVSDUtilitiesAlerts::alertErrorMessage(message.isEmpty() ? QStringLiteral("授权失败") : message);
+            });
+        return;
+    }
+    if (vendorId < 12 || vendorId > 16 || !presenting)
+        return;
+    // The vendor's web sign-in page belongs to the accounts screens; it takes the vendor record.
+    std::unique_ptr<pf::ViewController> signIn = ViewControllerByName::make(QStringLiteral("OpenAuthViewController"));
+    if (!signIn)
+        return;
+    ScreenByName::set(signIn.get(), "vendor", QVariant::fromValue(pf::CodingPtr(vendorWithId(vendorId))));
+    presenting->presentViewController(signIn.release(), true);
+}
+
+} // namespace
+
+void JVSDUtilitiesShare::shareViaWXWithScene(int scene, const QString &urlString, const QString &title,
+                                             const QString &shareText, const QString &imageId,
+                                             const AppDelegateSharedEntity &sharedEntity)
+{
+    // Our WeChat library stand-in has no installation link to open from the question.
+    const bool installed = UtilHelper::checkWXAppAvaliableWithInstallingBlock({});
+    if (!installed)
+        return;
+    JurvanAppDelegateBridges::current()->sendWXMessageWithScene(scene, urlString, title, shareText, imageId, sharedEntity);
+}
+
+QPair<QString, QString> JVSDUtilitiesShare::productTitleAndText(int scene, const QString &shareName,
+                                                               const QString &shareText, const QString &shareDesc)
+{
+    if (scene == kMomentsScene)
+        return {QStringLiteral("【%1】%2").arg(shareText, shareName), QString()};
+    if (scene == kChatScene)
+        return {shareName, QStringLiteral("【%1】").arg(shareText) + shareDesc};
+    return {};
+}
+
+void JVSDUtilitiesShare::shareProductViaWXWithScene(int scene, const QString &shareURL, const QString &shareName,
+                                                    const QString &shareText, const QString &shareDesc,
+                                                    const QString &imageId, const AppDelegateSharedEntity &sharedEntity)
+{
+    const auto [title, text] = productTitleAndText(scene, shareName, shareText, shareDesc);
+    shareViaWXWithScene(scene, shareURL, title, text, imageId, sharedEntity);
+}
+
+void JVSDUtilitiesShare::shareViaQQWithURLString(const QString &urlString, const QString &imageId, const QString &title,
+                                                 const QString &shareText, const AppDelegateSharedEntity &sharedEntity)
+{
+    JurvanAppDelegateBridges::current()->sendQQMessageWithURLString(urlString, imageId, title, shareText, sharedEntity);
+}
+
+QUrl JVSDUtilitiesShare::mailLink(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
+                                  const QString &urlString)
+{
+    const QString appName = UtilHelper::currentAppSoftName();
+    QString picture;
+    if (!imageId.isEmpty()) {
+        QFile file(ImageCacheAccess::imagePathWithImageId(imageId));
+        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        picture = ShareMailContent::imageElement(data, imageSize, pf::Screen::main().applicationFrame().width());
+    }
+    const QString subject = ShareMailContent::subject(shareText, appName);
+    const QString body = ShareMailContent::body(shareText, picture, linkOrDownloadPage(urlString), appName);
+    const QByteArray query = "subject=" + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body);
+    return QUrl::fromEncoded(MailLinkPrefix.toUtf8() + query);
+}
+
+void JVSDUtilitiesShare::shareViaEmailShareText(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
+                                                const QString &urlString)
+{
+    pf::UrlOpener::shared().openUrl(mailLink(shareText, imageId, imageSize, urlString));
+    JurvanTrace::beginLogMailView();
+}
+
+bool JVSDUtilitiesShare::isVendorLoggedIn(int vendorId, const QString &logMessage, pf::ViewController *presenting)
+{
+    const std::shared_ptr<JurvanVendor> vendor = vendorWithId(vendorId);
+    if (vendor && vendor->binded && !vendor->expired())
+        return true;
+    QPointer<pf::ViewController> guard(presenting);
+    BlockAlert::show(QString(), logMessage, {QStringLiteral("取消"), {}},
+                     {{QStringLiteral("确定"), [vendorId, guard] { startLogin(vendorId, guard); }}});
+    return false;
+}
+
+void JVSDUtilitiesShare::setVendorAsSelected(int vendorId)
+{
+    if (const std::shared_ptr<JurvanVendor> vendor = vendorWithId(vendorId))
+        SocialVendors::setSelectedVendors(SocialVendors::VendorList {vendor});
+}
+
+QString JVSDUtilitiesShare::composeTitleForVendor(int vendorId)
+{
+    return QStringLiteral("分享到%1").arg(VendorAppearance::stringFromVendorId(QString::number(vendorId)));
+}
+
+void JVSDUtilitiesShare::shareViaControllerWithVendorType(int vendorId, const QString &logMessage,
+                                                          pf::ViewController *presenting, const SetupBlock &setup)
+{
+    if (!presenting || !isVendorLoggedIn(vendorId, logMessage, presenting))
+        return;
+    setVendorAsSelected(vendorId);
+    auto *compose = new ShareViaBaseViewController;
+    if (setup)
+        setup(compose);
+    compose->setTitle(composeTitleForVendor(vendorId));
+    presenting->presentViewController(compose, true);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+// The subject and HTML body of a share by mail. The texts are HTML-escaped, and the inline
+// picture is labelled with the type its bytes really have.
+class ShareMailContent
+{
+public:
+    static constexpr int kSubjectLimit = 50;
+
+    ShareMailContent() = delete;
+
+    // Nothing, the text, or its first 49 characters and "…"; then " 分享自 <app>".
+    static QString subject(const QString &text, const QString &appName);
+    // The picture's element: as wide as the screen less 20, as high as its aspect asks; the
+    // image size is used when the bytes give no size. Empty for no bytes.
+    static QString imageElement(const QByteArray &imageData, const QSizeF &imageSize, qreal screenWidth);
+    static QString body(const QString &text, const QString &imageElement, const QString &link, const QString &appName);
+    // "image/jpeg", "image/png" … for the bytes; "image/png" when they name no known type.
+    static QString mimeTypeOf(const QByteArray &imageData);
+};
