@@ -4,7 +4,6 @@
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
@@ -174,15 +173,11 @@ TEST_F(DeliverEditorTest, PublishingFilesTheDraftSendsItAndLeaves)
 TEST_F(DeliverEditorTest, AReadDraftStaysListedUntilTheEditorReplacesIt)
 {
     const DraftPtr kept = keptDraft(JurvanDraft::Article);
-    ScreenRequest request;
-    request.className = QStringLiteral("JurvanDeliverPostViewController");
-    std::unique_ptr<QObject> made = ViewControllerRegistry::make({request});
-    auto *editor = qobject_cast<JurvanDeliverPostViewController *>(made.get());
-    ASSERT_TRUE(editor);
-    editor->setProperty("draft", QVariant::fromValue(pf::CodingPtr(kept)));
-    editor->setProperty("postType", 1);
+    // Set by name, as the drafts box does.
+    auto *editor = new JurvanDeliverPostViewController;
+    ASSERT_TRUE(editor->setProperty("draft", QVariant::fromValue(pf::CodingPtr(kept))));
+    ASSERT_TRUE(editor->setProperty("postType", 1));
     push(editor);
-    made.release();
 
     EXPECT_EQ(editor->titleTextView()->text(), kept->title);
     EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("本地新闻"));
