@@ -138,7 +138,7 @@ void JurvanDeliverViewController::addObservers()
 void JurvanDeliverViewController::viewWillAppear(bool animated)
 {
     JurvanScrollViewController::viewWillAppear(animated);
-    JurvanTrace::beginLog(QStringLiteral("新的投稿"));
+    JurvanTrace::beginLogDeliverView();
     auto &center = pf::NotificationCenter::defaultCenter();
     center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
                        [this](const pf::Notification &n) { keyboardWillChange(n, true); });
@@ -149,7 +149,7 @@ void JurvanDeliverViewController::viewWillAppear(bool animated)
 void JurvanDeliverViewController::viewWillDisappear(bool animated)
 {
     JurvanScrollViewController::viewWillDisappear(animated);
-    JurvanTrace::endLog(QStringLiteral("新的投稿"));
+    JurvanTrace::endLogDeliverView();
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
     center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);

@@ -8,6 +8,7 @@
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanDraftImage.h"
+#include "Core/Utilities/SocialVendors.h"
 #include "Platform/Device/LocationServices.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -19,6 +20,8 @@
 #include "support/TempDataRoot.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -319,12 +322,17 @@ TEST_F(DeliverEditorTest, Screenshots)
     stack->popViewController(false);
     uitest::settle();
 
+    QJsonArray vendors;
+    for (const char *id : {"11", "12", "14"})
+        vendors.append(QJsonObject{{"id", id}, {"binded", 1}, {"name", id}});
+    SocialVendors::didGetVendorsData(vendors);
     auto *forum = open<JurvanDeliverPostViewController>(2);
     forum->contentTextView()->setText(QStringLiteral("有人一起去爬山吗？周六早上八点出发。"));
     forum->setSelectedDraftImages(images.mid(0, 2));
     forum->reloadImageTextView();
     forum->rearrangeScrollView();
     writeShot(QStringLiteral("deliver_forum_post"));
+    SocialVendors::didGetVendorsData(QJsonArray());
     stack->popViewController(false);
     uitest::settle();
 
