@@ -76,7 +76,7 @@ public:
     // The drafts list of the kind; empty for a kind without one.
     QList<DraftPtr> draftArray() const;
     // The columns the kind may post to.
-    ClipList columnList() const;
+    virtual ClipList columnList() const;
     // The draft type of the kind's drafts; -1 for a kind without drafts.
     static int draftTypeForPostType(int postType);
 

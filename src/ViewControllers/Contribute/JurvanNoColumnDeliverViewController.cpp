@@ -1,6 +1,7 @@
 #include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
 
 #include "Core/API/Drafts/DraftPostStatus.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
@@ -111,6 +112,15 @@ void JurvanNoColumnDeliverViewController::loadHeaderView()
     heading->addSubview(m_prefixLabel);
     heading->addSubview(m_postfixLabel);
     addCustomScrollSubview(heading);
+}
+
+JurvanNoColumnDeliverViewController::ClipList JurvanNoColumnDeliverViewController::columnList() const
+{
+    ClipList columns = JurvanDeliverPostViewController::columnList();
+    for (const auto &clip : JurvanAppStatus::sharedInstance().userColumns)
+        if (clip && !columns.contains(clip))
+            columns.append(clip);
+    return columns;
 }
 
 JurvanNoColumnDeliverViewController::DraftPtr JurvanNoColumnDeliverViewController::constructDraft()

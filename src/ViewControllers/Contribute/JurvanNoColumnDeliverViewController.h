@@ -36,6 +36,9 @@ public:
     QRectF prefixFrame() const { return m_prefixFrame; }
     qreal postfixWidth() const { return m_postfixWidth; }
 
+    // The kind's columns, then the user's own: the drafts box opens this editor for drafts of
+    // the user's columns, which must be found again to be sent.
+    ClipList columnList() const override;
     DraftPtr constructDraft() override;
     void readFromDraft(const DraftPtr &draft) override;
     void dismissWithSaveDraft() override;

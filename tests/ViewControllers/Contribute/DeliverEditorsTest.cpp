@@ -294,6 +294,21 @@ TEST_F(DeliverEditorTest, TheBoardEditorHeadingNamesTheColumnAndItsSubColumn)
     }
 }
 
+TEST_F(DeliverEditorTest, TheBoardEditorFindsTheUsersOwnColumnOfADraftAgain)
+{
+    auto board = column("103", "邻里互助", true);
+    board->editable = false;
+    board->contrib = false;
+    JurvanAppStatus::sharedInstance().userColumns.append(board);
+    const DraftPtr kept = keptDraft(JurvanDraft::Contribute);
+    kept->clipId = board->clipId;
+    kept->clipTagId = QStringLiteral("31");
+    auto *editor = open<JurvanNoColumnDeliverViewController>(0, [&](auto *e) { e->setDraft(kept); });
+    EXPECT_EQ(editor->postfixLabel()->text(), QStringLiteral("邻里互助/民生关注"));
+    EXPECT_EQ(editor->tagId(), QStringLiteral("31"));
+    EXPECT_TRUE(editor->isValidateTitleAndContent());
+}
+
 TEST_F(DeliverEditorTest, TheBoardEditorKeepsDraftsWithTheirColumnAndSaysSo)
 {
     auto *editor = open<JurvanNoColumnDeliverViewController>(2, [this](auto *e) { e->setPostClip(news); });
