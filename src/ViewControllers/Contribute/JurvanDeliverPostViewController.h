@@ -1,0 +1,162 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+#include "ViewControllers/Contribute/JurvanDeliverViewController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class JurvanClip;
+class JurvanClipTag;
+class JurvanDraft;
+class JurvanDraftImage;
+class JurvanPost;
+class PostSelectedImageBrowserViewController;
+
+// Posted with the draft an editor hands to the upload queue.
+inline const QString JurvanDeliverViewControllerWillPostDraftNotification =
+    QStringLiteral("JurvanDeliverViewControllerWillPostDraftNotification");
+
+// The editor of contributions, articles in the user's columns, forum posts and forum posts
+// published into a column: the rows of the kind, checked, turned into a draft and handed to the
+// upload queue, or kept as a draft. A draft read back stays in its list until the editor files
+// its replacement (sent or kept) or the user deletes it.
+class JurvanDeliverPostViewController : public JurvanDeliverViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(pf::CodingPtr draft READ draftRecord WRITE setDraftRecord)
+    Q_PROPERTY(pf::CodingPtr post READ postRecord WRITE setPostRecord)
+    Q_PROPERTY(pf::CodingPtr postClip READ postClipRecord WRITE setPostClipRecord)
+    Q_PROPERTY(bool newContribute READ newContribute WRITE setNewContribute)
+    Q_PROPERTY(QString agreementPlaceholder READ agreementPlaceholder WRITE setAgreementPlaceholder)
+    Q_PROPERTY(QString succeedMessage MEMBER m_succeedMessage)
+    Q_PROPERTY(QString failedMessage MEMBER m_failedMessage)
+    Q_PROPERTY(QString authorizeMessage MEMBER m_authorizeMessage)
+
+public:
+    using DraftImagePtr = std::shared_ptr<JurvanDraftImage>;
+    using DraftPtr = std::shared_ptr<JurvanDraft>;
+    using ClipList = QList<std::shared_ptr<JurvanClip>>;
+
+    static inline const QString NoTitleToast = QStringLiteral("主啊，请赐予一个标题～");
+    static inline const QString NoColumnToast = QStringLiteral("请选择文章所属的栏目～");
+    static inline const QString EmptyContentToast = QStringLiteral("空内容不太好发表哦～");
+    static inline const QString ChooseColumnToast = QStringLiteral("请选择一个栏目");
+    static inline const QString NoTagPlaceholder = QStringLiteral("无二级栏目");
+    static inline const QString ChooseTagPlaceholder = QStringLiteral("请选择二级栏目");
+    static constexpr qreal kGridItemSide = 60;
+    static constexpr qreal kGridPitch = 75;
+    static constexpr int kGridColumns = 4;
+
+    explicit JurvanDeliverPostViewController(const QString &nibName = {}, QObject *parent = nullptr);
+    ~JurvanDeliverPostViewController() override;
+
+    const QList<DraftImagePtr> &selectedDraftImages() const { return m_selectedDraftImages; }
+    void setSelectedDraftImages(const QList<DraftImagePtr> &images) { m_selectedDraftImages = images; }
+    const QString &clipId() const { return m_clipId; }
+    const std::shared_ptr<JurvanClip> &postClip() const { return m_postClip; }
+    // A different column also becomes the column id.
+    void setPostClip(const std::shared_ptr<JurvanClip> &clip);
+    const std::shared_ptr<JurvanClipTag> &selectedTag() const { return m_selectedTag; }
+    const std::shared_ptr<JurvanPost> &post() const { return m_post; }
+    void setPost(const std::shared_ptr<JurvanPost> &post) { m_post = post; }
+    const DraftPtr &draft() const { return m_draft; }
+    void setDraft(const DraftPtr &draft) { m_draft = draft; }
+    bool newContribute() const { return m_newContribute; }
+    void setNewContribute(bool empty) { m_newContribute = empty; }
+    const QString &agreementPlaceholder() const { return m_agreementPlaceholder; }
+    void setAgreementPlaceholder(const QString &prefix) { m_agreementPlaceholder = prefix; }
+    // The stored draft the form was filled from, replaced when the editor files a draft.
+    const DraftPtr &readDraft() const { return m_readDraft; }
+
+    int maxImageCount() const override { return kDefaultMaxImageCount; }
+    // The drafts list of the kind; empty for a kind without one.
+    QList<DraftPtr> draftArray() const;
+    // The columns the kind may post to.
+    virtual ClipList columnList() const;
+    // The draft type of the kind's drafts; -1 for a kind without drafts.
+    static int draftTypeForPostType(int postType);
+
+    // Checks in order, each failure with its toast: title, column, content or pictures.
+    bool isValidateTitleAndContent();
+    virtual DraftPtr constructDraft();
+    // Only a kept draft of this application; the draft stays listed.
+    virtual void readFromDraft(const DraftPtr &draft);
+    void loadLastEditDraft();
+    void readFromPost(const std::shared_ptr<JurvanPost> &post);
+    void reloadColumnTagTextViewTexts();
+
+    void navigationLeftButtonTapped() override;
+    // Publishes: the draft is filed (replacing the one read), handed to the queue, the form
+    // emptied and the editor closed (a tab root stays, emptied).
+    void navigationRightButtonTapped() override;
+    void dismissWithSaveDraft() override;
+    // Leaves without keeping the edits; a draft read into the form is deleted.
+    void discardDraft();
+
+    void selectColumn() override;
+    void selectColumnTag() override;
+    void presentImagePickerView() override;
+
+    QSizeF imagePagingGridViewSize() const override;
+    int pagingGridViewNumberOfPages(PagingGridView *gridView) override;
+    int pagingGridViewNumberOfItems(PagingGridView *gridView, int page) override;
+    PagingGridViewItem *pagingGridViewItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
+    std::optional<QPointF> pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *gridView,
+                                                                       const pf::IndexPath &indexPath) override;
+    void pagingGridViewDidSelectItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
+    // The browser took a picture away from the list it was given.
+    void imageDeleted(const pf::Notification &notification);
+
+    // A camera photo gets its draft file at once and goes to the saved-photos album too.
+    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
+    void imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
+                                                      const QList<pf::CodingPtr> &images) override;
+    void columnPickerViewControllerDidSelectedClip(ColumnPickerViewController *picker,
+                                                   const std::shared_ptr<JurvanClip> &clip) override;
+    void columnTagPickerViewControllerDidSelectedTag(JurvanColumnTagPickerViewController *picker,
+                                                     const std::shared_ptr<JurvanClipTag> &tag) override;
+
+protected:
+    void viewDidLoad() override;
+    void loadScrollSubviews() override;
+    QString agreementPrefix() const override;
+    // Reads the post, the draft handed in or the last kept draft, unless starting empty.
+    void readOpeningWork();
+    // Files the draft built from the form (replacing the one read) and closes.
+    void fileDraftAndLeave(const DraftPtr &draft);
+    void setSelectedTag(const std::shared_ptr<JurvanClipTag> &tag) { m_selectedTag = tag; }
+    void setClipId(const QString &clipId) { m_clipId = clipId; }
+    // The column of the list with that id, if any.
+    std::shared_ptr<JurvanClip> columnWithId(const QString &clipId) const;
+    void showValidationToast(const QString &text);
+    void reloadImages();
+
+private:
+    pf::CodingPtr draftRecord() const;
+    void setDraftRecord(const pf::CodingPtr &record);
+    pf::CodingPtr postRecord() const;
+    void setPostRecord(const pf::CodingPtr &record);
+    pf::CodingPtr postClipRecord() const;
+    void setPostClipRecord(const pf::CodingPtr &record);
+    bool isPlusItem(int index) const;
+    int gridItemCount() const;
+    void showColumnName();
+
+    QList<DraftImagePtr> m_selectedDraftImages;
+    QString m_clipId;
+    std::shared_ptr<JurvanClip> m_postClip;
+    std::shared_ptr<JurvanClipTag> m_selectedTag;
+    std::shared_ptr<JurvanPost> m_post;
+    DraftPtr m_draft;
+    DraftPtr m_readDraft;
+    bool m_newContribute = false;
+    QString m_agreementPlaceholder;
+    QString m_succeedMessage;
+    QString m_failedMessage;
+    QString m_authorizeMessage;
+    QPointer<PostSelectedImageBrowserViewController> m_browser;
+};

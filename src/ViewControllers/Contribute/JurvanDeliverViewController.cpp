@@ -1,0 +1,574 @@
+#include "ViewControllers/Contribute/JurvanDeliverViewController.h"
+
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanUserContact.h"
+#include "Core/Model/JurvanVendor.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Utilities/JurvanTrace.h"
+#include "Core/Utilities/SocialVendors.h"
+#include "Platform/Device/LocationManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/ImagePickerController.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/PanGestureRecognizer.h"
+#include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Scrolling/PagingGridView.h"
+#include "UICommon/Scrolling/PagingGridViewItem.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "UIUtils/Location/JVSDUtilitiesLocation.h"
+#include "Vendors/Weibo/SinaWeibo.h"
+#include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "ViewControllers/Contribute/JurvanInsertContactEditViewController.h"
+#include "ViewControllers/Contribute/JurvanInsertContactView.h"
+#include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
+#include "ViewControllers/Secondhand/JurvanColumnTagPickerViewController.h"
+#include "ViewControllers/Share/JVSDVendorsView.h"
+
+#include <QMetaObject>
+
+namespace {
+const QString sinaWeiboVendorId = QStringLiteral("11");
+constexpr qreal kGridLeft = 18;
+constexpr qreal kGridTop = 15;
+constexpr double kToastSeconds = 2;
+const QString itemIdentifier = QStringLiteral("ItemIdentifier");
+
+using Status = pf::LocationServices::AuthorizationStatus;
+} // namespace
+
+JurvanDeliverViewController::JurvanDeliverViewController(const QString &nibName, QObject *parent)
+    : JurvanScrollViewController(nibName, parent)
+{
+    setTitle(QStringLiteral("投稿"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+JurvanDeliverViewController::~JurvanDeliverViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_locationManager)
+        m_locationManager->stopUpdatingLocation();
+}
+
+void JurvanDeliverViewController::showToast(pf::View *view, const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view, text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+// Location gate
+
+bool JurvanDeliverViewController::isLocationServiceReachable()
+{
+    if (!JurvanAppStatus::sharedInstance().buildShowLoc)
+        return true;
+    if (!pf::LocationManager::locationServicesEnabled()) {
+        showLocationAlert(LocationServicesOffMessage);
+        return false;
+    }
+    if (pf::LocationManager::authorizationStatus() == Status::NotDetermined && m_locationManager)
+        m_locationManager->requestAlwaysAuthorization();
+    if (pf::LocationManager::authorizationStatus() == Status::AuthorizedAlways)
+        return true;
+    showLocationAlert(LocationNotAllowedMessage);
+    return false;
+}
+
+void JurvanDeliverViewController::showLocationAlert(const QString &message)
+{
+    m_locationAlert = new pf::AlertView(LocationAlertTitle, message, nullptr, QStringLiteral("好的"));
+    m_locationAlert->show();
+}
+
+void JurvanDeliverViewController::locationManagerDidUpdateLocations(pf::LocationManager *,
+                                                                    const QList<pf::Location> &locations)
+{
+    if (locations.isEmpty())
+        return;
+    m_location = locations.last();
+    const GeoCoordinate coordinate{m_location->latitude, m_location->longitude};
+    QPointer<JurvanDeliverViewController> self(this);
+    JVSDUtilitiesLocation::stringForLocation(coordinate, {}, [self](const QString &text, const QVariantMap &, bool) {
+        if (self)
+            self->m_reverseString = text;
+    });
+}
+
+// Life cycle
+
+void JurvanDeliverViewController::viewDidLoad()
+{
+    JurvanScrollViewController::viewDidLoad();
+    addObservers();
+    fetchUserContact();
+    if (!m_locationManager) {
+        m_locationManager = new pf::LocationManager(this);
+        m_locationManager->setDesiredAccuracy(0);
+        m_locationManager->setDistanceFilter(100);
+        m_locationManager->setDelegate(this);
+    }
+    if (JurvanAppStatus::sharedInstance().buildShowLoc && isLocationServiceReachable())
+        m_locationManager->startUpdatingLocation();
+    loadNavigationTitle();
+    reloadImageTextView();
+    rearrangeScrollView();
+}
+
+void JurvanDeliverViewController::addObservers()
+{
+    if (m_addedObserver)
+        return;
+    m_addedObserver = true;
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, JurvanInsertContactEditViewDidSaveContact,
+                       [this](const pf::Notification &n) { addUserContact(n); });
+    center.addObserver(this, JurvanInsertContactEditViewDidDeleteContact,
+                       [this](const pf::Notification &) { deleteUserContact(); });
+    appendingObservers();
+}
+
+void JurvanDeliverViewController::viewWillAppear(bool animated)
+{
+    JurvanScrollViewController::viewWillAppear(animated);
+    JurvanTrace::beginLogDeliverView();
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
+                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
+    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
+                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+}
+
+void JurvanDeliverViewController::viewWillDisappear(bool animated)
+{
+    JurvanScrollViewController::viewWillDisappear(animated);
+    JurvanTrace::endLogDeliverView();
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+}
+
+void JurvanDeliverViewController::loadScrollView()
+{
+    JurvanScrollViewController::loadScrollView();
+    m_tap = new pf::TapGestureRecognizer(scrollView());
+    m_tap->addAction([this](pf::GestureRecognizer *) { scrollViewTapped(); });
+    m_tap->setEnabled(false);
+    scrollView()->addGestureRecognizer(m_tap);
+    scrollView()->panGestureRecognizer()->requireGestureRecognizerToFail(m_tap);
+}
+
+// Keyboard and editing
+
+void JurvanDeliverViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
+{
+    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
+    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
+    if (!showing && !m_editingTextView)
+        return;
+    QMarginsF inset = scrollView()->contentInset();
+    inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
+    scrollView()->setContentInset(inset);
+    if (!showing || begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
+        return;
+    const QPointF offset = scrollView()->contentOffset();
+    const QRectF visible(offset.x(), offset.y(), scrollView()->bounds().width(),
+                         scrollView()->bounds().height() - end.height());
+    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), scrollView());
+    if (!visible.contains(caret))
+        scrollView()->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() / 2), true);
+}
+
+bool JurvanDeliverViewController::jurvanTextViewShouldBeginEditing(JVSDTextView *textView)
+{
+    if (!isLocationServiceReachable())
+        return false;
+    startEditing(textView);
+    return true;
+}
+
+void JurvanDeliverViewController::startEditing(JVSDTextView *textView)
+{
+    m_editingTextView = textView;
+    m_tap->setEnabled(true);
+}
+
+void JurvanDeliverViewController::endEditing()
+{
+    m_editingTextView = nullptr;
+    if (m_tap)
+        m_tap->setEnabled(false);
+}
+
+void JurvanDeliverViewController::jurvanTextViewDidReturn(JVSDTextView *textView)
+{
+    textView->resignFirstResponder();
+    endEditing();
+}
+
+void JurvanDeliverViewController::jurvantextViewDidEndEditing(JVSDTextView *textView)
+{
+    if (textView == m_editingTextView)
+        endEditing();
+}
+
+void JurvanDeliverViewController::jurvanTextViewWillMoveTo(JVSDTextView *textView, const QRectF &frame, double)
+{
+    const QPointF offset = scrollView()->contentOffset();
+    scrollView()->setContentOffset(QPointF(offset.x(), offset.y() + frame.height() - textView->frame().height()), false);
+}
+
+void JurvanDeliverViewController::jurvanTextViewDidMoveTo(JVSDTextView *, const QRectF &, double)
+{
+    rearrangeScrollView();
+}
+
+bool JurvanDeliverViewController::resignFirstResponder()
+{
+    return m_editingTextView ? m_editingTextView->resignFirstResponder() : false;
+}
+
+void JurvanDeliverViewController::scrollViewTapped()
+{
+    resignFirstResponder();
+}
+
+void JurvanDeliverViewController::scrollViewWillBeginDragging(pf::ScrollView *)
+{
+    resignFirstResponder();
+}
+
+void JurvanDeliverViewController::selectColumn()
+{
+    resignFirstResponder();
+}
+
+void JurvanDeliverViewController::selectColumnTag()
+{
+    resignFirstResponder();
+}
+
+void JurvanDeliverViewController::cleanupUI()
+{
+    if (m_titleTextView)
+        m_titleTextView->setText(QString());
+    if (m_contentTextView)
+        m_contentTextView->setText(QString());
+    reloadImageTextView();
+}
+
+// Rows
+
+QString JurvanDeliverViewController::agreementPrefix() const
+{
+    return m_postType == ForumPost ? QStringLiteral("发帖") : QStringLiteral("投稿");
+}
+
+void JurvanDeliverViewController::loadAgreementView()
+{
+    addCustomScrollSubview(agreementViewWithOrigin(QPointF(), pf::TextAlignment::Left, QMarginsF(15, 12, 15, 0),
+                                                   pf::Font::system(15), agreementPrefix()));
+}
+
+void JurvanDeliverViewController::loadColumnTextView()
+{
+    loadHeaderViewWithTitle(QStringLiteral("栏目"));
+    m_columnTextView = actionTextViewWithOrigin(QPointF(), QStringLiteral("请选择一个栏目"), [this](pf::Control *) { selectColumn(); });
+    addCustomScrollSubview(m_columnTextView);
+}
+
+void JurvanDeliverViewController::loadColumnTagTextView()
+{
+    loadHeaderViewWithTitle(QStringLiteral("二级栏目"));
+    m_columnTagTextView = actionTextViewWithOrigin(QPointF(), QStringLiteral("无二级栏目"), [this](pf::Control *) { selectColumnTag(); });
+    addCustomScrollSubview(m_columnTagTextView);
+}
+
+void JurvanDeliverViewController::loadTitleTextView()
+{
+    loadHeaderViewWithTitle(QStringLiteral("标题"));
+    m_titleTextView = textViewWithOrigin(QPointF(), QStringLiteral("请输入标题"));
+    addCustomScrollSubview(m_titleTextView);
+}
+
+void JurvanDeliverViewController::loadImageTextView()
+{
+    m_imageTextView = contentTextViewWithOrigin(QPointF(), QString());
+    m_imageTextView->setEditable(false);
+    addCustomScrollSubview(m_imageTextView);
+}
+
+void JurvanDeliverViewController::loadContentTextView()
+{
+    m_contentTextView = contentTextViewWithOrigin(QPointF(), QStringLiteral("输入内容～"));
+    m_contentTextView->setAcceptNewLine(true);
+    m_contentTextView->adjustPlaceholderFromCaret();
+    addCustomScrollSubview(m_contentTextView);
+}
+
+void JurvanDeliverViewController::loadVendorsView()
+{
+    addCustomScrollSubview(vendorsContainerWithOrigin(QPointF(), QStringLiteral("分享到")));
+}
+
+void JurvanDeliverViewController::loadInsertContactView()
+{
+    loadHeaderViewWithTitle(QStringLiteral("联系电话(非必填)"));
+    m_insertContactView = insertContactViewWithOrigin(QPointF(), QString());
+    auto *tap = new pf::TapGestureRecognizer(m_insertContactView);
+    tap->addAction([this](pf::GestureRecognizer *) { performUserContactEdit(); });
+    m_insertContactView->addGestureRecognizer(tap);
+    addCustomScrollSubview(m_insertContactView);
+}
+
+void JurvanDeliverViewController::loadNoteTextView()
+{
+    loadHeaderViewWithTitle(QStringLiteral("导语"));
+    m_noteTextView = textViewWithOrigin(QPointF(), QStringLiteral("请输入导语"));
+    addCustomScrollSubview(m_noteTextView);
+}
+
+pf::View *JurvanDeliverViewController::vendorsContainerWithOrigin(const QPointF &origin, const QString &title)
+{
+    const qreal width = scrollView()->frame().width();
+    auto *container = new pf::View(QRectF(origin, QSizeF(width, 0)));
+    qreal headerHeight = 0;
+    if (!title.isEmpty()) {
+        JurvanHeaderFooterView *header = headerViewWithOrigin(QPointF(), title);
+        container->addSubview(header);
+        headerHeight = header->frame().height();
+    }
+    auto *band = new pf::View(QRectF(0, headerHeight, width, kRowHeight));
+    band->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    container->addSubview(band);
+    m_vendorsView = new JVSDVendorsView(QRectF(0, 0.5, width, kRowHeight - 1));
+    m_vendorsView->setBackgroundColor(Qt::white);
+    m_vendorsView->setDelegate(this);
+    m_vendorsView->setVendorBetweenGap(10);
+    m_vendorsView->setVendorLeftGap(15);
+    m_vendorsView->setVendorTopGap(7);
+    m_vendorsView->reloadData();
+    band->addSubview(m_vendorsView);
+    container->setFrame(QRectF(origin, QSizeF(width, headerHeight + kRowHeight)));
+    return container;
+}
+
+JurvanInsertContactView *JurvanDeliverViewController::insertContactViewWithOrigin(const QPointF &origin,
+                                                                                  const QString &placeholder)
+{
+    auto *row = new JurvanInsertContactView(QRectF(origin, QSizeF(scrollView()->frame().width(), kContactRowHeight)));
+    if (!placeholder.isEmpty())
+        row->placeholderLabel()->setText(placeholder);
+    return row;
+}
+
+// Contact
+
+void JurvanDeliverViewController::performUserContactEdit()
+{
+    auto *editor = new JurvanInsertContactEditViewController(JurvanAppStatus::sharedInstance().contribUserContact);
+    editor->setShowDeleteButton(m_insertContactView && m_insertContactView->userContact());
+    editor->setHidesBottomBarWhenPushed(true);
+    if (pf::NavigationController *stack = navigationController())
+        stack->pushViewController(editor, true);
+    else
+        delete editor;
+}
+
+void JurvanDeliverViewController::addUserContact(const pf::Notification &notification)
+{
+    auto contact = std::dynamic_pointer_cast<JurvanUserContact>(notification.object().value<pf::CodingPtr>());
+    if (!contact)
+        return;
+    QPointer<JurvanDeliverViewController> self(this);
+    QMetaObject::invokeMethod(this, [self, contact] {
+        if (!self)
+            return;
+        JurvanAppStatus::sharedInstance().contribUserContact = contact;
+        if (self->m_insertContactView)
+            self->m_insertContactView->setUserContact(contact);
+        self->rearrangeScrollView();
+    }, Qt::QueuedConnection);
+}
+
+void JurvanDeliverViewController::deleteUserContact()
+{
+    QPointer<JurvanDeliverViewController> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        if (self && self->m_insertContactView)
+            self->m_insertContactView->setUserContact(nullptr);
+    }, Qt::QueuedConnection);
+}
+
+void JurvanDeliverViewController::fetchUserContact()
+{
+    JurvanSDLibraryOrders::getContactWithCompletionBlock([](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        if (error)
+            return;
+        if (auto contact = JurvanUserContact::fromDictionary(reply))
+            JurvanAppStatus::sharedInstance().contribUserContact = contact;
+    });
+}
+
+// Image grid, camera and album
+
+void JurvanDeliverViewController::reloadImageTextView()
+{
+    if (!m_imageTextView)
+        return;
+    const QRectF frame(QPointF(kGridLeft, kGridTop), imagePagingGridViewSize());
+    if (!m_imagePagingGridView) {
+        m_imagePagingGridView = new PagingGridView(frame);
+        m_imagePagingGridView->setDataSource(this);
+        m_imagePagingGridView->setDelegate(this);
+        m_imagePagingGridView->setScrollEnabled(false);
+    } else {
+        m_imagePagingGridView->setFrame(frame);
+    }
+    if (!m_imagePagingGridView->superview())
+        m_imageTextView->addSubview(m_imagePagingGridView);
+    const QRectF row = m_imageTextView->frame();
+    m_imageTextView->setFrame(QRectF(row.topLeft(), QSizeF(row.width(), frame.height() + 30)));
+    m_imagePagingGridView->reset();
+}
+
+int JurvanDeliverViewController::pagingGridViewNumberOfPages(PagingGridView *)
+{
+    return 0;
+}
+
+int JurvanDeliverViewController::pagingGridViewNumberOfItems(PagingGridView *, int)
+{
+    return 0;
+}
+
+PagingGridViewItem *JurvanDeliverViewController::pagingGridViewItemAtIndexPath(PagingGridView *, const pf::IndexPath &)
+{
+    return new PagingGridViewItem(itemIdentifier);
+}
+
+std::optional<QPointF> JurvanDeliverViewController::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *,
+                                                                                               const pf::IndexPath &)
+{
+    return QPointF(0, 0);
+}
+
+pf::NavigationController *JurvanDeliverViewController::hostNavigationController() const
+{
+    if (showAsTabbedView())
+        return JurvanAppDelegateServices::current()->rootNavigationController();
+    return navigationController();
+}
+
+pf::ViewController *JurvanDeliverViewController::presentingHost()
+{
+    if (showAsTabbedView())
+        if (pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController())
+            return root;
+    return this;
+}
+
+void JurvanDeliverViewController::showActionSheetForImagePicker()
+{
+    if (!isLocationServiceReachable())
+        return;
+    resignFirstResponder();
+    auto *sheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"), QString(),
+                                      {QStringLiteral("拍照"), QStringLiteral("相册中选取")});
+    const int camera = sheet->firstOtherButtonIndex();
+    QPointer<JurvanDeliverViewController> self(this);
+    sheet->setDismissHandler([self, camera](int index) {
+        if (!self)
+            return;
+        if (index == camera)
+            self->presentCameraView();
+        else if (index == camera + 1)
+            self->presentImagePickerView();
+    });
+    pf::NavigationController *root = showAsTabbedView() ? JurvanAppDelegateServices::current()->rootNavigationController() : nullptr;
+    sheet->showInView(root ? root->view() : view());
+}
+
+void JurvanDeliverViewController::presentCameraView()
+{
+    using Source = pf::ImagePickerController::SourceType;
+    if (!pf::ImagePickerController::isSourceTypeAvailable(Source::Camera)) {
+        showToast(view(), NoCameraToast);
+        return;
+    }
+    auto *camera = new pf::ImagePickerController(Source::Camera);
+    camera->setDelegate(this);
+    presentViewController(camera, true);
+}
+
+void JurvanDeliverViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &)
+{
+    if (picker)
+        picker->dismissViewController(true);
+}
+
+void JurvanDeliverViewController::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
+{
+    if (picker)
+        picker->dismissViewController(true);
+}
+
+void JurvanDeliverViewController::imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *,
+                                                                               const QList<pf::CodingPtr> &)
+{
+}
+
+// Pickers: the presenter dismisses them.
+
+void JurvanDeliverViewController::columnPickerViewControllerShouldDismiss(ColumnPickerViewController *picker)
+{
+    picker->dismissViewController(true);
+}
+
+void JurvanDeliverViewController::columnPickerViewControllerDidSelectedClip(ColumnPickerViewController *picker,
+                                                                            const std::shared_ptr<JurvanClip> &)
+{
+    picker->dismissViewController(true);
+}
+
+void JurvanDeliverViewController::columnTagPickerViewControllerShouldDismiss(JurvanColumnTagPickerViewController *picker)
+{
+    picker->dismissViewController(true);
+}
+
+void JurvanDeliverViewController::columnTagPickerViewControllerDidSelectedTag(JurvanColumnTagPickerViewController *picker,
+                                                                              const std::shared_ptr<JurvanClipTag> &)
+{
+    picker->dismissViewController(true);
+}
+
+// Share-to row
+
+QList<std::shared_ptr<JurvanVendor>> JurvanDeliverViewController::vendorsForVendorsView(JVSDVendorsView *)
+{
+    return SocialVendors::vendors().value_or(QList<std::shared_ptr<JurvanVendor>>());
+}
+
+void JurvanDeliverViewController::vendorsViewDidSelectUnbindedVendor(JVSDVendorsView *,
+                                                                     const std::shared_ptr<JurvanVendor> &vendor)
+{
+    if (vendor->vendorId == sinaWeiboVendorId) {
+        JurvanAppDelegateServices::current()->sinaweibo()->logIn();
+        return;
+    }
+    auto *signIn = new OpenAuthViewController();
+    signIn->setVendor(vendor);
+    presentViewController(signIn, true);
+}
+
+bool JurvanDeliverViewController::vendorsViewShouldBeginSelection(JVSDVendorsView *)
+{
+    return isLocationServiceReachable();
+}
