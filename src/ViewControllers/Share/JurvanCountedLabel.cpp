@@ -3,7 +3,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ QColor skin(const char *key)
 } // namespace
 
 JurvanCountedLabel::JurvanCountedLabel(const QRectF &frame, QWidget *parent)
-    : pf::View(frame, parent), m_internalLabel(new pf::Label(this)), m_countLabel(new AttributedLineLabel(this))
+    : pf::View(frame, parent), m_internalLabel(new pf::Label(this)), m_countLabel(new RLBAttributedLabel(this))
 {
     m_internalLabel->setBackgroundColor(Qt::transparent);
     m_internalLabel->setTextColor(skin("c"));

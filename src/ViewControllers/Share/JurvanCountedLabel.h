@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QString>
 
-class AttributedLineLabel;
+class RLBAttributedLabel;
 
 namespace pf {
 class Label;
@@ -44,7 +44,7 @@ public:
     QFont font() const;
 
     pf::Label *internalLabel() const { return m_internalLabel; }
-    AttributedLineLabel *countLabel() const { return m_countLabel; }
+    RLBAttributedLabel *countLabel() const { return m_countLabel; }
 
 protected:
     void layoutSubviews() override;
@@ -55,5 +55,5 @@ private:
     qint64 m_limited = 0;
     qint64 m_remainderCount = 0;
     pf::Label *m_internalLabel;
-    AttributedLineLabel *m_countLabel;
+    RLBAttributedLabel *m_countLabel;
 };

@@ -18,7 +18,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
-#include "ViewControllers/Order/ShareActionView.h"
+#include "ViewControllers/Share/ShareActionView.h"
 
 #include <QPointer>
 

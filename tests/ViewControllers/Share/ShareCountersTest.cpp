@@ -1,7 +1,7 @@
 #include "ShareTestSupport.h"
 
 #include "Platform/UI/Controls/Label.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Share/JVSDShareTextCountView.h"
 #include "ViewControllers/Share/JurvanCountedLabel.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/UI/Controls/Label.h"
-#include "UICommon/Labels/AttributedLineLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanClipperImageView.h"
