@@ -49,3 +49,12 @@ void drawKeyboardToggle(QPainter &painter);
 // The comment uploader's buttons, 22 × 22: cancel and send again.
 void drawCancelButton(QPainter &painter);
 void drawResendButton(QPainter &painter);
+// The image article page: its top and bottom shades (320 × 71 and 320 × 200, stretched), and
+// the white buttons over pictures: like and comment (20 × 20), share, save and more (25 × 25).
+void drawImageArticleUpShadow(QPainter &painter);
+void drawImageArticleDownShadow(QPainter &painter);
+void drawWhiteLikeButton(QPainter &painter);
+void drawWhiteCommentButton(QPainter &painter);
+void drawAlbumShareButton(QPainter &painter);
+void drawAlbumSaveButton(QPainter &painter);
+void drawAlbumMoreButton(QPainter &painter);

@@ -209,6 +209,13 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(26, 26), drawKeyboardToggle), resources.filePath("icon_textComment@2x.png"))
         && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
         && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
+        && save(draw(QSizeF(320, 71), drawImageArticleUpShadow), resources.filePath("image_article_upshadow@2x.png"))
+        && save(draw(QSizeF(320, 200), drawImageArticleDownShadow), resources.filePath("image_article_downshadow@2x.png"))
+        && save(draw(QSizeF(20, 20), drawWhiteLikeButton), resources.filePath("image_button_like_white@2x.png"))
+        && save(draw(QSizeF(20, 20), drawWhiteCommentButton), resources.filePath("image_button_comment_white@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumShareButton), resources.filePath("image_button_share_album@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumSaveButton), resources.filePath("image_button_save_album@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumMoreButton), resources.filePath("album_article_more@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
     return written ? 0 : 1;
 }
