@@ -58,3 +58,5 @@ void drawWhiteCommentButton(QPainter &painter);
 void drawAlbumShareButton(QPainter &painter);
 void drawAlbumSaveButton(QPainter &painter);
 void drawAlbumMoreButton(QPainter &painter);
+// The dot before a related item's title, 8 × 8.
+void drawRelatedItemDot(QPainter &painter);

@@ -86,3 +86,11 @@ void drawAlbumMoreButton(QPainter &p)
     for (qreal x : {5.5, 12.5, 19.5})
         p.drawEllipse(QPointF(x, 12.5), 2.1, 2.1);
 }
+
+void drawRelatedItemDot(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xB4, 0xB4, 0xB4));
+    p.drawEllipse(QRectF(1, 1, 6, 6));
+}
