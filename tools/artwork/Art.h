@@ -60,3 +60,5 @@ void drawAlbumSaveButton(QPainter &painter);
 void drawAlbumMoreButton(QPainter &painter);
 // The dot before a related item's title, 8 × 8.
 void drawRelatedItemDot(QPainter &painter);
+// The shade at the bottom of an issue's picture card, 320 × 110 (stretched).
+void drawIssueCardShade(QPainter &painter);

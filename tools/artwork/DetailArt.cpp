@@ -94,3 +94,8 @@ void drawRelatedItemDot(QPainter &p)
     p.setBrush(QColor(0xB4, 0xB4, 0xB4));
     p.drawEllipse(QRectF(1, 1, 6, 6));
 }
+
+void drawIssueCardShade(QPainter &p)
+{
+    shade(p, QSizeF(320, 110), 0, 0.7);
+}

@@ -217,6 +217,7 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(25, 25), drawAlbumSaveButton), resources.filePath("image_button_save_album@2x.png"))
         && save(draw(QSizeF(25, 25), drawAlbumMoreButton), resources.filePath("album_article_more@2x.png"))
         && save(draw(QSizeF(8, 8), drawRelatedItemDot), resources.filePath("icon_dot_relatedItemsCell@2x.png"))
+        && save(draw(QSizeF(320, 110), drawIssueCardShade), resources.filePath("image-shade@2x.png"))
         && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
     return written ? 0 : 1;
 }
