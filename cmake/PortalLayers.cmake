@@ -1,14 +1,34 @@
 # One static library per layer, its sources found by folder so that adding a class needs no
 # edit here. A layer with no sources yet is an interface library carrying its dependencies.
+# A layer's folder may hold the folder of a layer declared before it (Core holds Core/Model):
+# those files belong to the earlier layer only. Each layer's folder and dependencies are also
+# recorded for the layer check (portal_layer_check).
 set(PORTAL_PCH ${CMAKE_SOURCE_DIR}/src/PortalPch.h)
+
+# The files of src/<dir> that no earlier layer claims.
+function(portal_layer_files dir pattern out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/${pattern})
+  get_property(claimed GLOBAL PROPERTY PORTAL_LAYER_DIRS)
+  foreach(other ${claimed})
+    list(FILTER files EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${other}/")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
 
 function(portal_layer name)
   cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.h)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  portal_layer_files(${L_DIR} "*.cpp" sources)
+  portal_layer_files(${L_DIR} "*.h" headers)
+  set_property(GLOBAL APPEND PROPERTY PORTAL_LAYER_DIRS ${L_DIR})
+  set(layer_deps)
+  foreach(dep ${L_DEPS})
+    if(NOT dep MATCHES "::")
+      list(APPEND layer_deps ${dep})
+    endif()
+  endforeach()
+  list(JOIN layer_deps "," layer_deps)
+  set_property(GLOBAL APPEND PROPERTY PORTAL_LAYER_TABLE "${name}|${L_DIR}|${layer_deps}")
   if(sources)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.h)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
@@ -77,4 +97,23 @@ function(portal_link_layers target)
   foreach(layer ${static_layers})
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
   endforeach()
+endfunction()
+
+# The ctest test that fails on any include of src/ that reaches a layer its own layer may not
+# use. It reads the table the portal_layer lines recorded, so those lines stay the one place
+# that says which layer may use which.
+function(portal_layer_check test)
+  get_property(table GLOBAL PROPERTY PORTAL_LAYER_TABLE)
+  list(JOIN table "\n" text)
+  set(table_file ${CMAKE_BINARY_DIR}/portal_layers.txt)
+  file(CONFIGURE OUTPUT ${table_file} CONTENT "${text}\n")
+  set(script ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -DLAYERS=${table_file}
+    -DSOURCES=${CMAKE_SOURCE_DIR}/src -P ${script})
+  # The check itself finds exactly the two wrong includes of its small sample tree.
+  set(fixture ${CMAKE_SOURCE_DIR}/cmake/LayerCheckFixture)
+  add_test(NAME ${test}FindsUpwardIncludes COMMAND ${CMAKE_COMMAND} -DLAYERS=${fixture}/layers.txt
+    -DSOURCES=${fixture}/src -P ${script})
+  set_tests_properties(${test}FindsUpwardIncludes PROPERTIES PASS_REGULAR_EXPRESSION
+    "2 includes go up[^\n]*\n+ *src/Low/Base.h \\(Low\\) includes Top/Screen.h \\(Top\\)\n *src/Top/Mid/Record.h \\(Mid\\) includes Top/Screen.h \\(Top\\)")
 endfunction()

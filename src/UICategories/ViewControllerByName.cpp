@@ -1,6 +1,6 @@
 #include "UICategories/ViewControllerByName.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/NavigationController.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 
 bool UIViewControllerExtensions::isWeiboBinded(pf::ViewController *controller)

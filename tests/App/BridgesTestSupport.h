@@ -144,8 +144,8 @@ protected:
         pf::UrlOpener::shared().setRecording(true);
         WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();
         configuration.setAppId(AppId);
-        configuration.setWxKey(WeChatKey);
-        configuration.setQqAppId(QQAppId);
+        configuration.settings().wxKey = WeChatKey;
+        configuration.settings().qqAppId = QQAppId;
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
         JurvanHttpClient::setAPIHost(server.host());
         WelmAppHostInfo::info().setMainHost(server.host());

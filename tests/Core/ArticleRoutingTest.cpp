@@ -3,7 +3,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 #include "CoreTestSupport.h"
 
@@ -63,10 +63,12 @@ TEST(ArticleRouting, ScreensInOrderOfTheRules)
         ASSERT_FALSE(requests.isEmpty());
         EXPECT_EQ(requests.first().initializer, c.first) << c.dictionary.constData();
         EXPECT_EQ(requests.first().argument, c.argument) << c.dictionary.constData();
-        if (c.first == Init::WithArticle)
+        if (c.first == Init::WithArticle) {
             EXPECT_EQ(requests.first().record, article);
-        if (c.first == Init::WithCoupon)
+        }
+        if (c.first == Init::WithCoupon) {
             EXPECT_EQ(requests.first().record, article->coupon) << "the item's coupon, or none";
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-#include "Core/Utilities/NSDictionaryExtensions.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSDictionaryExtensions.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Core/Utilities/NSStringURLEncoding.h"
 

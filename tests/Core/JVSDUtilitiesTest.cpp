@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 #include <QJsonObject>
 
@@ -136,8 +136,9 @@ TEST(JVSDUtilities, Currency)
     };
     for (const Case &c : cases) {
         const QString text = JVSDUtilities::currencyStringWithPrice(c.price, c.digits, c.grouping);
-        if (!c.text.isNull())
+        if (!c.text.isNull()) {
             EXPECT_EQ(text, c.text);
+        }
         EXPECT_TRUE(text.startsWith("￥") || text.startsWith("-￥"));
     }
     EXPECT_EQ(JVSDUtilities::currencyStringWithPrice(12.5), "￥12.50");

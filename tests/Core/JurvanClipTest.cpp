@@ -87,20 +87,20 @@ TEST(JurvanClip, RoutingWithoutArgumentsReadsTheConfiguration)
     const auto conversation = column(R"({"type": 6})");
 
     manager.setNaviStyle(4);
-    manager.setShowTasksListInPublic(true);
+    manager.settings().showTasksListInPublic = true;
     EXPECT_TRUE(JurvanClip::isSquareNaviStyle());
     EXPECT_EQ(JurvanClip::imageForMoreTabOfLocation(), "tab_more_loc");
     EXPECT_EQ(conversation->imageForMoreTabIfNeeded(), "tab_more_message");
     EXPECT_EQ(conversation->viewControllerName(), "PublicTaskListViewController");
     manager.setNaviStyle(1);
-    manager.setShowTasksListInPublic(false);
+    manager.settings().showTasksListInPublic = false;
     EXPECT_FALSE(JurvanClip::isSquareNaviStyle());
     EXPECT_EQ(JurvanClip::imageForMoreTabOfLocation(), "tab_more_loc_gray");
     EXPECT_EQ(conversation->imageForMoreTabIfNeeded(), "tab_message.png");
     EXPECT_EQ(conversation->viewControllerName(), "PublicViewController");
 
     manager.setNaviStyle(naviStyle);
-    manager.setShowTasksListInPublic(taskList);
+    manager.settings().showTasksListInPublic = taskList;
 }
 
 TEST(JurvanClip, IconsByType)

@@ -66,7 +66,7 @@ TEST_F(ActionRunnerTest, SocialBindingSignsInTheAccountOfThatPlatform)
     EXPECT_EQ(bound.value("me").toObject().value("name").toString(), "青禾");
     EXPECT_EQ(bound.value("me").toObject().value("vendors").toArray().at(0).toObject().value("id").toString(), "16");
     EXPECT_EQ(client.get("/api/contrib/byme", {{"token", token}}).object().value("code").toInt(-1), 0);
-    EXPECT_TRUE(client.postForm("/api/user/bind", {{"provider", "13"}, {"token", "t"}}).object().contains("error"));
+    EXPECT_TRUE(client.postForm("/api/user/bind", {{"provider", "14"}, {"token", "t"}}).object().contains("error"));
     EXPECT_TRUE(client.postForm("/api/user/bind", {{"provider", "16"}}).object().contains("error"));
 }
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(UrlForms, ImageServiceTest,
                       SizedPicture{"/img/legacy@id/120x90", {120, 90}},
                       SizedPicture{"/img/legacy@id/0x0", {400, 300}},
                       SizedPicture{"/img/legacy@id/0", {400, 300}}),
-    [](const auto &info) { return "Form" + std::to_string(info.index); });
+    [](const auto &testInfo) { return "Form" + std::to_string(testInfo.index); });
 
 TEST(ImageServiceColours, PaintsASamplePictureInItsOwnColour)
 {

@@ -1,6 +1,8 @@
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,68 @@ TEST_F(MemberActionsTest, ASocialAccountThatBindsItsPhoneGetsAFreshSession)
     EXPECT_NE(reply.value("token").toString().toStdString(), social);
     EXPECT_EQ(reply.value("user").toObject().value("userId").toInt(), 2008);
     EXPECT_EQ(reply.value("user").toObject().value("phone").toString(), "13955556666");
+}
+
+} // namespace
+
+namespace {
+
+class SmsRegistrationSampleTest : public MemberActionsTest {
+};
+
+TEST_F(SmsRegistrationSampleTest, TheSMSArrivesAtTheSecondCheckAndConfirmationSignsIn)
+{
+    EXPECT_EQ(client.postForm("/api/member/check", {{"code", "YX8848"}}).object().value("result").toInt(-1), 1);
+    EXPECT_EQ(client.postForm("/api/member/check", {{"code", "YX8848"}}).object().value("result").toInt(-1), 0);
+    EXPECT_EQ(client.postForm("/api/member/check", {{"code", "other"}}).object().value("result").toInt(-1), 1);
+
+    EXPECT_EQ(codeOf("/api/member/confirm", {{"nick", "短信新人"}, {"password", "pw"}, {"code", "000000"}}), 2);
+    EXPECT_EQ(codeOf("/api/member/confirm", {{"nick", "短信新人"}, {"code", "YX8848"}}), 77);
+    const QJsonObject reply =
+        client.postForm("/api/member/confirm", {{"nick", "短信新人"}, {"password", "pw"}, {"code", "YX8848"}}).object();
+    ASSERT_EQ(reply.value("result").toInt(-1), 0);
+    EXPECT_EQ(reply.value("user").toObject().value("name").toString(), "短信新人");
+    const std::string token = reply.value("token").toString().toStdString();
+    EXPECT_EQ(client.get("/api/user/me", {{"token", token}}).object().value("name").toString(), "短信新人");
+}
+
+TEST_F(SmsRegistrationSampleTest, CodeRequestsNameTheSMSToSendAndTheOwnerOfATakenPhone)
+{
+    const QJsonObject sent = client.postForm("/api/member/sendSms", {{"type", "1"}, {"phone", "13977778888"}, {"send", "0"}}).object();
+    EXPECT_EQ(sent.value("code").toInt(-1), 0);
+    EXPECT_EQ(sent.value("upInfo").toObject().value("msg").toString(), "YX8848");
+    EXPECT_EQ(sent.value("upInfo").toObject().value("移动").toString(), "106900001001");
+
+    EXPECT_EQ(codeOf("/api/member/sendSms", {{"type", "1"}, {"phone", "13905760001"}, {"send", "0"}}), 79);
+    const QJsonObject forced = client.postForm("/api/member/sendSms", {{"type", "1"}, {"phone", "13905760001"}, {"send", "1"}}).object();
+    EXPECT_EQ(forced.value("code").toInt(-1), 79);
+    EXPECT_EQ(forced.value("othUser").toObject().value("name").toString(), "溪畔阿明");
+    EXPECT_EQ(forced.value("othUser").toObject().value("appId").toString(), "1201");
+    const QJsonObject verified = client.postForm("/api/member/verify", {{"code", "123456"}, {"phone", "13905769999"}}).object();
+    EXPECT_EQ(verified.value("code").toInt(-1), 0);
+    EXPECT_EQ(verified.value("othUser").toObject().value("appId").toString(), "9901");
+}
+
+TEST_F(SmsRegistrationSampleTest, TheVendorPagesRedirectToTheirMarkersOnTheServersOwnHost)
+{
+    const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
+    const QJsonArray vendors = client.get("/api/vendors").json().toArray();
+    bool found = false;
+    for (const QJsonValue &vendor : vendors) {
+        if (vendor.toObject().value("id").toString() == "12") {
+            found = true;
+            EXPECT_EQ(vendor.toObject().value("url").toString().toStdString(), origin + "/oauth/authorize.html?provider=12");
+        }
+    }
+    EXPECT_TRUE(found);
+    const auto signedIn = client.get("/oauth/grant?provider=12&openId=o-12");
+    EXPECT_EQ(signedIn.status, 302);
+    EXPECT_EQ(signedIn.location.rfind(origin + "/oauth/callback/auth/0/", 0), 0u) << signedIn.location;
+    const auto binding = client.get("/oauth/grant?provider=13&openId=o-13");
+    EXPECT_NE(binding.location.find("?phone=1&targetId=oauth-13-o-13"), std::string::npos) << binding.location;
+    const auto refused = client.get("/oauth/grant?provider=14&openId=o-14");
+    EXPECT_EQ(refused.location.rfind(origin + "/oauth/callback/auth/1/", 0), 0u) << refused.location;
+    EXPECT_EQ(client.get("/oauth/authorize.html").status, 200);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(SampleLists, RouteEnginePagingTest,
                       PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 62},
                       PagedList{"Forum", "/api/contrib/list", "contribs", 16},
                       PagedList{"PostsOfAUser", "/api/contrib/byUser?userId=2003", "contribs", 3}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RouteEngineTest, AnOffsetPastTheEndGivesAnEmptyLastPage)
 {

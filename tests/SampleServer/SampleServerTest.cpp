@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(EachKind, SampleServerFaultTest,
                       FaultCase{"MalformedJson", Fault::Kind::MalformedJson, "/api/version"},
                       FaultCase{"DropConnection", Fault::Kind::DropConnection, "/api/version"},
                       FaultCase{"WrongVerifyText", Fault::Kind::WrongVerifyText, "/verify"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SampleServerTest, DelaysTheNormalReply)
 {
@@ -206,8 +206,8 @@ TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)
             answered += own.get("/api/version").status == 200 ? 1 : 0;
         });
     }
-    for (std::thread &client : clients)
-        client.join();
+    for (std::thread &thread : clients)
+        thread.join();
 
     EXPECT_EQ(answered, 20);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1000ms) << "slow replies must not wait for each other";

@@ -114,7 +114,7 @@ TEST_P(UploadReceiverRefusalTest, RefusesAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(Each, UploadReceiverRefusalTest,
     ::testing::Values(Refusal{"UnknownToken", 401}, Refusal{"KeyOutsideScope", 403}, Refusal{"KeyWithAPath", 400},
                       Refusal{"NotAPicture", 400}, Refusal{"MissingFile", 400}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UploadReceiverTest, RefusesAnExpiredToken)
 {

@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CouponCase{"NumberWithoutQrText", "", "12345678", "coupon://12345678"},
                       CouponCase{"NumberWhenQrTextMissing", nullptr, "12345678", "coupon://12345678"},
                       CouponCase{"Neither", "", "", nullptr}, CouponCase{"NothingSent", nullptr, nullptr, nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"Chinese", QString::fromUtf8("订单号：２０１４ 优惠券")},
                       RoundTrip{"Emoji", QString::fromUtf8("好评 😀👍")},
                       RoundTrip{"Long", QString("https://example.org/coupon?code=").append(QString(300, 'x'))}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(UIImageQRCodeGenerator, LargestSquareThatFitsTheSize)
 {

@@ -1,4 +1,4 @@
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICategories/ModalSnapshotView.h"

@@ -229,7 +229,7 @@ TEST_F(DisplayWidgetsScreenshotTest, TheReplyBarInItsThreeStates)
 TEST_F(DisplayWidgetsScreenshotTest, TheCarouselWithAnAdPage)
 {
     const bool showAd = WelmAppInfoManager::defaultManager().showAd();
-    WelmAppInfoManager::defaultManager().setShowAd(true);
+    WelmAppInfoManager::defaultManager().settings().showAd = true;
     auto network = std::make_shared<AdNetworkStandIn>();
     network->setCreative(QStringLiteral("yunxi-market-ad-1"), {AdNetworkStandIn::Creative::Outcome::Presented, adPicture()});
     AdNetwork::install(network);
@@ -252,5 +252,5 @@ TEST_F(DisplayWidgetsScreenshotTest, TheCarouselWithAnAdPage)
     carousel->stopAnimating();
 
     AdNetwork::install(nullptr);
-    WelmAppInfoManager::defaultManager().setShowAd(showAd);
+    WelmAppInfoManager::defaultManager().settings().showAd = showAd;
 }

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return JVSDUtilitiesAlerts::alertErrorMessage(QStringLiteral("手机号码格式不正确"));
                   },
                   QStringLiteral("手机号码格式不正确"), QString(), {QStringLiteral("确定")}}),
-    [](const ::testing::TestParamInfo<AlertCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AlertCase> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AlertsTest, TappedButtonIsReportedToTheCallersDelegate)
 {

@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "DialogTestSupport.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -105,8 +105,8 @@ TEST_P(UnboundUserTest, IsAskedToVerifyAPhoneFirst)
 
 INSTANTIATE_TEST_SUITE_P(Users, UnboundUserTest,
                          ::testing::Values(nullptr, userWithPhone(QString()), userWithPhone(QString(), true)),
-                         [](const ::testing::TestParamInfo<std::shared_ptr<JurvanUser>> &info) {
-                             return std::string(!info.param ? "NoUser" : info.param->isAnoymous ? "Anonymous" : "NoPhone");
+                         [](const ::testing::TestParamInfo<std::shared_ptr<JurvanUser>> &testInfo) {
+                             return std::string(!testInfo.param ? "NoUser" : testInfo.param->isAnoymous ? "Anonymous" : "NoPhone");
                          });
 
 TEST_F(PhoneBindingGateTest, AnsweringNoLeavesEverythingAsItWas)

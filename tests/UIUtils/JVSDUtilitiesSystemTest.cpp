@@ -47,11 +47,11 @@ TEST_P(StatusBarStyleTest, FollowsTheConfiguredTheme)
 {
     WelmAppInfoManager &configuration = WelmAppInfoManager::defaultManager();
     const QString previous = configuration.theme();
-    configuration.setTheme(GetParam().theme);
+    configuration.settings().theme = GetParam().theme;
     window.setStatusBarStyle(pf::StatusBarView::Style::Default);
     System::decideStatusBarStyleForIos7Later();
     EXPECT_EQ(window.statusBarStyle(), GetParam().style);
-    configuration.setTheme(previous);
+    configuration.settings().theme = previous;
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, StatusBarStyleTest,
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Themes, StatusBarStyleTest,
                                            ThemeCase{QStringLiteral("grey_st01"), pf::StatusBarView::Style::Default},
                                            ThemeCase{QStringLiteral("Blue_st01"), pf::StatusBarView::Style::Default},
                                            ThemeCase{QString(), pf::StatusBarView::Style::Default}),
-                         [](const ::testing::TestParamInfo<ThemeCase> &info) {
-                             return info.param.theme.isEmpty() ? std::string("NoTheme") : info.param.theme.toStdString();
+                         [](const ::testing::TestParamInfo<ThemeCase> &testInfo) {
+                             return testInfo.param.theme.isEmpty() ? std::string("NoTheme") : testInfo.param.theme.toStdString();
                          });
 
 struct KeyboardCase
@@ -91,8 +91,8 @@ TEST_P(KeyboardInfoTest, PanelMovesLikeTheKeyboard)
 INSTANTIATE_TEST_SUITE_P(Directions, KeyboardInfoTest,
                          ::testing::Values(KeyboardCase{4, 504, 288}, KeyboardCase{8, 288, 504},
                                            KeyboardCase{2, 300, 300}, KeyboardCase{0, 300, 300}),
-                         [](const ::testing::TestParamInfo<KeyboardCase> &info) {
-                             return "Direction" + std::to_string(info.param.direction);
+                         [](const ::testing::TestParamInfo<KeyboardCase> &testInfo) {
+                             return "Direction" + std::to_string(testInfo.param.direction);
                          });
 
 class CancelRecorder : public pf::AlertViewDelegate

@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{pf::Screen::Model::FourPointSevenInch, 1, {83, 50}},
                       PlacementCase{pf::Screen::Model::FourPointSevenInch, 2, {83, 297}},
                       PlacementCase{pf::Screen::Model::FourPointSevenInch, 3, {83, 534}}),
-    [](const ::testing::TestParamInfo<PlacementCase> &info) {
-        const bool small = info.param.model == pf::Screen::Model::FourInch;
-        return std::string(small ? "FourInch" : "FourPointSevenInch") + "Gravity" + std::to_string(info.param.gravity);
+    [](const ::testing::TestParamInfo<PlacementCase> &testInfo) {
+        const bool small = testInfo.param.model == pf::Screen::Model::FourInch;
+        return std::string(small ? "FourInch" : "FourPointSevenInch") + "Gravity" + std::to_string(testInfo.param.gravity);
     });
 
 TEST_F(ToastTest, BoxHoldsTwoCentredWhiteLinesThatShrinkToSevenTenths)

@@ -41,8 +41,9 @@ TEST_P(SearchTrimTest, LongTextIsCutBetweenCharactersWithAnAlert)
     EXPECT_EQ(field->text(), GetParam().kept);
     pf::AlertView *alert = dialogtest::shown<pf::AlertView>(window);
     EXPECT_EQ(alert != nullptr, GetParam().alerted);
-    if (alert)
+    if (alert) {
         EXPECT_EQ(alert->title(), QStringLiteral("输入文字超过长度限制"));
+    }
 }
 
 const QString hundred = QString(QStringLiteral("搜")).repeated(100);
@@ -56,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"Empty", QString(), 0, QString(), false},
                       TrimCase{"DefaultLimit", hundred + QStringLiteral("店"), UISearchBarExtension::kDefaultMaximumLength,
                                hundred, true}),
-    [](const ::testing::TestParamInfo<TrimCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TrimCase> &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         pf::OverlayDialog::dismissAllAsCancelled();
-        WelmAppInfoManager::defaultManager().setLoginType(previousLoginType);
+        WelmAppInfoManager::defaultManager().settings().loginType = previousLoginType;
         JurvanAppStatus::sharedInstance().setIsVipNow(false);
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         uitest::settle();
@@ -61,7 +61,7 @@ protected:
 
 TEST_P(SignInGateTest, LetsSignedInUsersAndUnderALoginTypeVipDevicesGoOn)
 {
-    WelmAppInfoManager::defaultManager().setLoginType(GetParam().loginType);
+    WelmAppInfoManager::defaultManager().settings().loginType = GetParam().loginType;
     JurvanAppStatus::sharedInstance().setIsVipNow(GetParam().vip);
     if (GetParam().who != Who::Nobody) {
         auto user = std::make_shared<JurvanUser>();
@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{0, true, Who::Anonymous, false}, GateCase{1, true, Who::Anonymous, true},
                       GateCase{2, true, Who::Nobody, true}, GateCase{1, false, Who::Anonymous, false},
                       GateCase{0, false, Who::Nobody, false}, GateCase{1, false, Who::Nobody, false}),
-    [](const ::testing::TestParamInfo<GateCase> &info) { return caseName(info.param); });
+    [](const ::testing::TestParamInfo<GateCase> &testInfo) { return caseName(testInfo.param); });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ViewControllers/ColumnTestScreens.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/View.h"
 
 ColumnTestScreen::ColumnTestScreen(const ScreenRequest &made) : request(made)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"

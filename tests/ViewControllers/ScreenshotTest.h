@@ -12,7 +12,7 @@
 #include "Core/Config/WelmAppClientContext.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"

@@ -2,7 +2,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"

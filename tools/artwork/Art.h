@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPainter>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,16 @@ struct Sticker
     std::function<void(QPainter &, qreal phase)> draw;
 };
 QList<Sticker> stickers();
+
+// A still icon of the account screens: its resource name, its size in points and its drawing.
+struct Icon
+{
+    QString name;
+    QSizeF size;
+    std::function<void(QPainter &)> draw;
+};
+// The form's field icons, the social vendors' signs and the mobile carriers' badges.
+QList<Icon> accountIcons();
 
 // The delete key of the emoticon pages, 30 × 30.
 void drawDeleteKey(QPainter &painter);

@@ -165,6 +165,15 @@ bool writeStickers(const QDir &resources)
                         {QStringLiteral("gif"), 60, 60, 4, 2, 16, 12, 16, 12});
 }
 
+bool writeAccountIcons(const QDir &resources)
+{
+    for (const Icon &icon : accountIcons()) {
+        if (!save(draw(icon.size, icon.draw), resources.filePath(icon.name + QStringLiteral("@2x.png"))))
+            return false;
+    }
+    return true;
+}
+
 bool writeSetIndex(const QDir &resources)
 {
     PlistWriter plist;
@@ -218,6 +227,7 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(25, 25), drawAlbumMoreButton), resources.filePath("album_article_more@2x.png"))
         && save(draw(QSizeF(8, 8), drawRelatedItemDot), resources.filePath("icon_dot_relatedItemsCell@2x.png"))
         && save(draw(QSizeF(320, 110), drawIssueCardShade), resources.filePath("image-shade@2x.png"))
-        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources);
+        && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)
+        && writeAccountIcons(resources);
     return written ? 0 : 1;
 }

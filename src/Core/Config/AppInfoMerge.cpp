@@ -25,15 +25,15 @@ const RuntimeStep runtimeSteps[] = {
     {QStringLiteral("noteStyle"), QStringLiteral("ARTICLENOTESTYLE"), nullptr},
     {QStringLiteral("share"), QStringLiteral("GLOBALSHARE"), nullptr},
     {QStringLiteral("qqKey"), QStringLiteral("QQAppId"),
-     [](WelmAppInfoManager &m, const QString &text) { m.setQqAppId(text); }},
+     [](WelmAppInfoManager &m, const QString &text) { m.settings().qqAppId = text; }},
     {QStringLiteral("wxKey"), QStringLiteral("WXAPPID"),
-     [](WelmAppInfoManager &m, const QString &text) { m.setWxKey(text); }},
+     [](WelmAppInfoManager &m, const QString &text) { m.settings().wxKey = text; }},
     {QStringLiteral("barURL"), QStringLiteral("BARURL"),
-     [](WelmAppInfoManager &m, const QString &text) { m.setBarURL(text); }},
+     [](WelmAppInfoManager &m, const QString &text) { m.settings().barURL = text; }},
     {QStringLiteral("splashAdSlot"), QStringLiteral("SplashAdSlotId"),
-     [](WelmAppInfoManager &m, const QString &text) { m.setSplashAdSlotId(text); }},
+     [](WelmAppInfoManager &m, const QString &text) { m.settings().splashAdSlotId = text; }},
     {QStringLiteral("order"), QStringLiteral("SUPPORTORDER"),
-     [](WelmAppInfoManager &m, const QString &text) { m.setSupportOrderFunction(isOne(text)); }},
+     [](WelmAppInfoManager &m, const QString &text) { m.settings().supportOrderFunction = isOne(text); }},
     {QStringLiteral("region"), QStringLiteral("SUPPORTREGION"),
      [](WelmAppInfoManager &m, const QString &text) { m.setSupportMultiRegion(isOne(text)); }},
     {QStringLiteral("sms"), QStringLiteral("COUPONNOTNEEDBINDPHONE"),
@@ -53,13 +53,13 @@ QList<AppInfoMerge::LiveChange> AppInfoMerge::merge(QVariantMap &plist, const Bu
     BuildParameterMerge::mergeTopLevel(plist, parameters);
     const QString ad = parameters.text(QStringLiteral("ad"));
     if (!ad.isNull())
-        changes.append(liveChange([](WelmAppInfoManager &m, const QString &text) { m.setShowAd(isOne(text)); }, ad));
+        changes.append(liveChange([](WelmAppInfoManager &m, const QString &text) { m.settings().showAd = isOne(text); }, ad));
     const QString adSlot = parameters.text(QStringLiteral("adSlot"));
     if (!adSlot.isNull())
-        changes.append(liveChange([](WelmAppInfoManager &m, const QString &text) { m.setAdslotId(text); }, adSlot));
+        changes.append(liveChange([](WelmAppInfoManager &m, const QString &text) { m.settings().adslotId = text; }, adSlot));
     // The title image follows the theme in use, not the one just merged.
     changes.append([](WelmAppInfoManager &m) {
-        m.setShowFeedTitleImage(m.theme() == WelmAppInfoManager::FeedTitleImageTheme);
+        m.settings().showFeedTitleImage = m.theme() == AppInfoSettings::FeedTitleImageTheme;
     });
     if (const auto runtime = parameters.runtime())
         mergeRuntime(plist, *runtime, changes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -39,6 +40,9 @@ public:
     // the other styles.
     virtual pf::ViewController *rootTabBarController();
     virtual void setRootTabBarController(pf::ViewController *controller);
+    // The application delegate as the region chooser's delegate ("delegate" property of
+    // "JurvanRegionsListViewController"); none by default.
+    virtual QObject *regionsListDelegate() { return nullptr; }
 
     // Null puts the default back.
     static void install(std::shared_ptr<JurvanAppDelegateServices> services);

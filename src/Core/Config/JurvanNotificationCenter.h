@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Core/Model/Context/TaskMessageCounts.h"
+
 inline const QString ClipCountsDidChangeNotification = QStringLiteral("ClipCountsDidChangeNotification");
 inline const QString TotalCountsOfAppDidChangeNotification = QStringLiteral("TotalCountsOfAppDidChangeNotification");
 inline const QString UserLevelDidChangeNotification = QStringLiteral("UserLevelDidChangeNotification");
@@ -16,7 +18,7 @@ inline const QString PortalAppDidChangeAppIDNotification = QStringLiteral("Porta
 // something new and how much; marks things seen; posts the notifications that make badges
 // redraw. Two pseudo columns stand for lists outside the column list: "1003" the notices on the
 // user's contributions, "1005" the unread conversation messages. GUI thread only.
-class JurvanNotificationCenter : public QObject
+class JurvanNotificationCenter : public QObject, public TaskMessageCounts
 {
     Q_OBJECT
 public:
@@ -63,7 +65,7 @@ public:
     QString badgeOfCurrentUserOrders() const;
     QString badgeOfCurrentUserShops() const;
 
-    bool hasNewMessageOfTask(const QString &taskId) const;
+    bool hasNewMessageOfTask(const QString &taskId) const override;
     void setTaskMessageHasRead(const QString &taskId);
 
 private:

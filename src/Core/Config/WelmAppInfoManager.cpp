@@ -1,11 +1,11 @@
 #include "Core/Config/WelmAppInfoManager.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Config/AppInfoMerge.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmPortalInfoManager.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ContextGuard.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -139,33 +139,12 @@ void WelmAppInfoManager::reloadWelmAppInfoFromDictionary(const QVariantMap &plis
     const ConfigDictionary values(plist);
     if (appId().isNull())
         setAppId(values.text(appIdKey));
-    m_appAbout = values.text(QStringLiteral("APPABOUT"));
-    m_umengId = values.text(QStringLiteral("UMENGID"));
-    m_showAd = values.isOn(QStringLiteral("SHOWAD"));
-    m_adslotId = values.text(QStringLiteral("ADSLOTID"));
-    m_splashAdSlotId = values.text(QStringLiteral("SplashAdSlotId"));
+    m_settings.read(values);
     m_naviStyle = naviStyleOf(values.text(QStringLiteral("MAINNAVISTYLE")));
-    m_loginType = values.loginType(QStringLiteral("LOGINREQUIRED"));
     m_isMultiAppContainer = values.text(QStringLiteral("LOGINREQUIRED")) == QLatin1String("4");
-    m_theme = values.text(QStringLiteral("THEME"));
-    m_showFeedTitleImage = m_theme == FeedTitleImageTheme;
-    m_push = values.isOn(QStringLiteral("PUSH"));
-    m_wxKey = values.text(QStringLiteral("WXAPPID"));
-    m_qqAppId = values.text(QStringLiteral("QQAppId"));
-    m_globalShareType = values.text(QStringLiteral("GLOBALSHARE"));
-    m_globalClipLayout = values.text(QStringLiteral("GLOBALCLIPLAYOUT"));
-    m_naviBigImage = values.text(QStringLiteral("NAVIBIGIMG"));
-    m_noteStyle = values.text(QStringLiteral("ARTICLENOTESTYLE"));
-    m_qrImage = values.text(QStringLiteral("QRIMAGE"));
-    m_barURL = values.text(QStringLiteral("BARURL"));
-    m_supportOrderFunction = values.isOn(QStringLiteral("SUPPORTORDER"));
     m_supportMultiRegion = values.isOn(QStringLiteral("SUPPORTREGION"));
     m_couponNotNeedBindPhone = values.isOn(QStringLiteral("COUPONNOTNEEDBINDPHONE"));
-    const QString amapKey = values.text(QStringLiteral("AMAPKEY"));
-    if (!amapKey.isEmpty())
-        m_amapKey = amapKey;
     m_pay = values.isOn(QStringLiteral("SUPPORTPAY"));
-    m_showTasksListInPublic = true;
 }
 
 void WelmAppInfoManager::updateAppInfo(const QJsonValue &buildParameters)
@@ -217,7 +196,7 @@ void WelmAppInfoManager::updateSwitcherAppInfo(const QJsonValue &buildParameters
         return;
     const QJsonObject values = buildParameters.toObject();
     m_switcherAppName = JurvanAPIUtil::stringOrNilOfData(values.value(QStringLiteral("name")));
-    m_appAbout = JurvanAPIUtil::stringOrNilOfData(values.value(QStringLiteral("intro")));
+    m_settings.appAbout = JurvanAPIUtil::stringOrNilOfData(values.value(QStringLiteral("intro")));
 }
 
 bool WelmAppInfoManager::updateAppId(const QString &appId)
@@ -233,7 +212,7 @@ bool WelmAppInfoManager::updateAppId(const QString &appId)
 
 bool WelmAppInfoManager::showBaiduAd() const
 {
-    return m_adslotId != QLatin1String("40812") && m_adslotId != QLatin1String("6167");
+    return m_settings.adslotId != QLatin1String("40812") && m_settings.adslotId != QLatin1String("6167");
 }
 
 bool WelmAppInfoManager::waitForPendingWrites(int milliseconds)
@@ -242,54 +221,53 @@ bool WelmAppInfoManager::waitForPendingWrites(int milliseconds)
 }
 
 template <class T>
-T WelmAppInfoManager::forwarded(T (WelmPortalInfoManager::*portalGetter)() const, const T &own) const
+T WelmAppInfoManager::forwarded(T AppInfoSettings::*setting) const
 {
-    if (m_portal && BuildSettings::isPortalBuild())
-        return (m_portal->*portalGetter)();
-    return own;
+    const bool fromPortal = m_portal && BuildSettings::isPortalBuild();
+    return (fromPortal ? m_portal->settings() : m_settings).*setting;
 }
 
 QString WelmAppInfoManager::umengId() const
 {
-    return forwarded(&WelmPortalInfoManager::umengId, m_umengId);
+    return forwarded(&AppInfoSettings::umengId);
 }
 
 QString WelmAppInfoManager::appAbout() const
 {
-    return forwarded(&WelmPortalInfoManager::appAbout, m_appAbout);
+    return forwarded(&AppInfoSettings::appAbout);
 }
 
 QString WelmAppInfoManager::wxKey() const
 {
-    return forwarded(&WelmPortalInfoManager::wxKey, m_wxKey);
+    return forwarded(&AppInfoSettings::wxKey);
 }
 
 bool WelmAppInfoManager::push() const
 {
-    return forwarded(&WelmPortalInfoManager::push, m_push);
+    return forwarded(&AppInfoSettings::push);
 }
 
 QString WelmAppInfoManager::qqAppId() const
 {
-    return forwarded(&WelmPortalInfoManager::qqAppId, m_qqAppId);
+    return forwarded(&AppInfoSettings::qqAppId);
 }
 
 QString WelmAppInfoManager::qrImage() const
 {
-    return forwarded(&WelmPortalInfoManager::qrImage, m_qrImage);
+    return forwarded(&AppInfoSettings::qrImage);
 }
 
 QString WelmAppInfoManager::amapKey() const
 {
-    return forwarded(&WelmPortalInfoManager::amapKey, m_amapKey);
+    return forwarded(&AppInfoSettings::amapKey);
 }
 
 QString WelmAppInfoManager::adslotId() const
 {
-    return forwarded(&WelmPortalInfoManager::adslotId, m_adslotId);
+    return forwarded(&AppInfoSettings::adslotId);
 }
 
 bool WelmAppInfoManager::showAd() const
 {
-    return forwarded(&WelmPortalInfoManager::showAd, m_showAd);
+    return forwarded(&AppInfoSettings::showAd);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Config/AppInfoSettings.h"
 #include "Core/Config/JurvanAppInfoManager.h"
 #include "Platform/Foundation/SerialQueue.h"
 
@@ -26,7 +27,6 @@ class WelmAppInfoManager : public QObject, public JurvanAppInfoManager
 public:
     static inline const QString DefaultUserAddr = QStringLiteral("哪栋楼");
     static inline const QString SwitcherAppId = QStringLiteral("1005");
-    static inline const QString FeedTitleImageTheme = QStringLiteral("red_ckxx01");
 
     // Made on first use with the process's portal configuration (none outside portal builds).
     static WelmAppInfoManager &defaultManager();
@@ -76,21 +76,21 @@ public:
     bool showAd() const;
 
     qint32 naviStyle() const override { return m_naviStyle; }
-    bool showTasksListInPublic() const override { return m_showTasksListInPublic; }
-    QString barURL() const override { return m_barURL; }
+    bool showTasksListInPublic() const override { return m_settings.showTasksListInPublic; }
+    QString barURL() const override { return m_settings.barURL; }
 
     // The id and the login type are also read by the request road, from any thread.
     QString appId() const;
-    QString splashAdSlotId() const { return m_splashAdSlotId; }
-    qint32 loginType() const { return m_loginType.load(); }
+    QString splashAdSlotId() const { return m_settings.splashAdSlotId; }
+    qint32 loginType() const { return m_settings.loginType.load(); }
     bool isMultiAppContainer() const { return m_isMultiAppContainer; }
-    QString theme() const { return m_theme; }
-    bool showFeedTitleImage() const { return m_showFeedTitleImage; }
-    QString globalShareType() const { return m_globalShareType; }
-    QString globalClipLayout() const { return m_globalClipLayout; }
-    QString naviBigImage() const { return m_naviBigImage; }
-    QString noteStyle() const { return m_noteStyle; }
-    bool supportOrderFunction() const { return m_supportOrderFunction; }
+    QString theme() const { return m_settings.theme; }
+    bool showFeedTitleImage() const { return m_settings.showFeedTitleImage; }
+    QString globalShareType() const { return m_settings.globalShareType; }
+    QString globalClipLayout() const { return m_settings.globalClipLayout; }
+    QString naviBigImage() const { return m_settings.naviBigImage; }
+    QString noteStyle() const { return m_settings.noteStyle; }
+    bool supportOrderFunction() const { return m_settings.supportOrderFunction; }
     bool supportMultiRegion() const { return m_supportMultiRegion; }
     bool couponNotNeedBindPhone() const { return m_couponNotNeedBindPhone; }
     bool pay() const { return m_pay; }
@@ -105,33 +105,17 @@ public:
     bool supportWXPay() const { return m_supportWXPay; }
     QString alipayPubKey() const { return m_alipayPubKey; }
 
+    // The settings shared with the portal configuration, as this configuration holds them.
+    AppInfoSettings &settings() { return m_settings; }
+    const AppInfoSettings &settings() const { return m_settings; }
+
     void setAppId(const QString &value);
-    void setAppAbout(const QString &value) { m_appAbout = value; }
-    void setUmengId(const QString &value) { m_umengId = value; }
-    void setShowAd(bool value) { m_showAd = value; }
-    void setAdslotId(const QString &value) { m_adslotId = value; }
-    void setSplashAdSlotId(const QString &value) { m_splashAdSlotId = value; }
     void setNaviStyle(qint32 value) { m_naviStyle = value; }
-    void setLoginType(qint32 value) { m_loginType = value; }
     void setIsMultiAppContainer(bool value) { m_isMultiAppContainer = value; }
-    void setTheme(const QString &value) { m_theme = value; }
-    void setShowFeedTitleImage(bool value) { m_showFeedTitleImage = value; }
-    void setPush(bool value) { m_push = value; }
-    void setWxKey(const QString &value) { m_wxKey = value; }
-    void setQqAppId(const QString &value) { m_qqAppId = value; }
-    void setGlobalShareType(const QString &value) { m_globalShareType = value; }
-    void setGlobalClipLayout(const QString &value) { m_globalClipLayout = value; }
-    void setNaviBigImage(const QString &value) { m_naviBigImage = value; }
-    void setNoteStyle(const QString &value) { m_noteStyle = value; }
-    void setQrImage(const QString &value) { m_qrImage = value; }
-    void setBarURL(const QString &value) { m_barURL = value; }
-    void setSupportOrderFunction(bool value) { m_supportOrderFunction = value; }
     void setSupportMultiRegion(bool value) { m_supportMultiRegion = value; }
     void setCouponNotNeedBindPhone(bool value) { m_couponNotNeedBindPhone = value; }
-    void setAmapKey(const QString &value) { m_amapKey = value; }
     void setPay(bool value) { m_pay = value; }
     void setUserAddr(const QString &value) { m_userAddr = value; }
-    void setShowTasksListInPublic(bool value) { m_showTasksListInPublic = value; }
     void setSwitcherAppName(const QString &value) { m_switcherAppName = value; }
     void setSmsAuthCode(const QString &value) { m_smsAuthCode = value; }
     void setSmsAuthNumber(const QString &value) { m_smsAuthNumber = value; }
@@ -143,8 +127,9 @@ public:
     void setAlipayPubKey(const QString &value) { m_alipayPubKey = value; }
 
 private:
+    // The portal's value in portal builds, else this configuration's own.
     template <class T>
-    T forwarded(T (WelmPortalInfoManager::*portalGetter)() const, const T &own) const;
+    T forwarded(T AppInfoSettings::*setting) const;
     // Answers the resource's path, which this load reads (null when there is no resource).
     static QString copyResourceToCache();
     void applyLiveChanges(const QList<std::function<void(WelmAppInfoManager &)>> &changes);
@@ -154,32 +139,13 @@ private:
 
     mutable QMutex m_appIdMutex;
     QString m_appId;
-    QString m_appAbout;
-    QString m_umengId;
-    bool m_showAd = false;
-    QString m_adslotId;
-    QString m_splashAdSlotId;
+    AppInfoSettings m_settings;
     qint32 m_naviStyle = 0;
-    std::atomic<qint32> m_loginType = 0;
     bool m_isMultiAppContainer = false;
-    QString m_theme;
-    bool m_showFeedTitleImage = false;
-    bool m_push = false;
-    QString m_wxKey;
-    QString m_qqAppId;
-    QString m_globalShareType;
-    QString m_globalClipLayout;
-    QString m_naviBigImage;
-    QString m_noteStyle;
-    QString m_qrImage;
-    QString m_barURL;
-    bool m_supportOrderFunction = false;
     bool m_supportMultiRegion = false;
     bool m_couponNotNeedBindPhone = false;
-    QString m_amapKey;
     bool m_pay = false;
     QString m_userAddr;
-    bool m_showTasksListInPublic = false;
     QString m_switcherAppName;
     QString m_smsAuthCode;
     QString m_smsAuthNumber;

@@ -6,7 +6,7 @@
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/PropertyList.h"
 
@@ -59,29 +59,8 @@ void WelmPortalInfoManager::reloadInfo()
 void WelmPortalInfoManager::loadFromDictionary(const QVariantMap &plist)
 {
     const ConfigDictionary values(plist);
-    m_appAbout = values.text(QStringLiteral("APPABOUT"));
-    m_umengId = values.text(QStringLiteral("UMENGID"));
-    m_showAd = values.isOn(QStringLiteral("SHOWAD"));
-    m_adslotId = values.text(QStringLiteral("ADSLOTID"));
-    m_splashAdSlotId = values.text(QStringLiteral("SplashAdSlotId"));
-    m_loginType = values.loginType(QStringLiteral("LOGINREQUIRED"));
-    m_theme = values.text(QStringLiteral("THEME"));
-    m_push = values.isOn(QStringLiteral("PUSH"));
-    m_wxKey = values.text(QStringLiteral("WXAPPID"));
-    m_qqAppId = values.text(QStringLiteral("QQAppId"));
-    m_globalShareType = values.text(QStringLiteral("GLOBALSHARE"));
-    m_globalClipLayout = values.text(QStringLiteral("GLOBALCLIPLAYOUT"));
-    m_naviBigImage = values.text(QStringLiteral("NAVIBIGIMG"));
-    m_noteStyle = values.text(QStringLiteral("ARTICLENOTESTYLE"));
-    m_qrImage = values.text(QStringLiteral("QRIMAGE"));
-    m_barURL = values.text(QStringLiteral("BARURL"));
-    m_showTasksListInPublic = true;
-    m_supportOrderFunction = values.isOn(QStringLiteral("SUPPORTORDER"));
-    m_showFeedTitleImage = m_theme == WelmAppInfoManager::FeedTitleImageTheme;
+    m_settings.read(values);
     m_hasUsedApp = values.boolValue(QStringLiteral("HASUSEDAPP"));
-    const QString amapKey = values.text(QStringLiteral("AMAPKEY"));
-    if (!amapKey.isEmpty())
-        m_amapKey = amapKey;
 }
 
 void WelmPortalInfoManager::updateInfo(const QJsonValue &buildParameters)
@@ -110,10 +89,10 @@ void WelmPortalInfoManager::mergeRuntime(QVariantMap &plist, const BuildParamete
             property = text;
     };
     copy("share", "GLOBALSHARE");
-    setIfWritten(m_qqAppId, copy("qqKey", "QQAppId"));
-    setIfWritten(m_wxKey, copy("wxKey", "WXAPPID"));
-    setIfWritten(m_barURL, copy("barURL", "BARURL"));
-    setIfWritten(m_splashAdSlotId, copy("splashAdSlot", "SplashAdSlotId"));
+    setIfWritten(m_settings.qqAppId, copy("qqKey", "QQAppId"));
+    setIfWritten(m_settings.wxKey, copy("wxKey", "WXAPPID"));
+    setIfWritten(m_settings.barURL, copy("barURL", "BARURL"));
+    setIfWritten(m_settings.splashAdSlotId, copy("splashAdSlot", "SplashAdSlotId"));
     copy("order", "SUPPORTORDER");
 }
 
@@ -137,26 +116,26 @@ QVariantMap WelmPortalInfoManager::snapshot() const
     const auto set = [&values](const char *key, const QString &value) {
         NSMutableDictionaryUtility::safeSetObject(values, value, QLatin1String(key));
     };
-    set("SHOWAD", flag(m_showAd));
-    set("ADSLOTID", m_adslotId);
+    set("SHOWAD", flag(m_settings.showAd));
+    set("ADSLOTID", m_settings.adslotId);
     set("DOMAINHOST", m_domainHost);
-    set("UMENGID", m_umengId);
-    set("APPABOUT", m_appAbout);
-    set("LOGINREQUIRED", flag(m_loginType != 0));
-    set("THEME", m_theme);
-    set("PUSH", flag(m_push));
-    set("GLOBALCLIPLAYOUT", m_globalClipLayout);
-    set("NAVIBIGIMG", m_naviBigImage);
-    set("ARTICLENOTESTYLE", m_noteStyle);
-    set("GLOBALSHARE", m_globalShareType);
-    set("QQAppId", m_qqAppId);
-    set("WXAPPID", m_wxKey);
-    set("BARURL", m_barURL);
-    set("SplashAdSlotId", m_splashAdSlotId);
-    set("SUPPORTORDER", flag(m_supportOrderFunction));
-    set("QRIMAGE", m_qrImage);
+    set("UMENGID", m_settings.umengId);
+    set("APPABOUT", m_settings.appAbout);
+    set("LOGINREQUIRED", flag(m_settings.loginType != 0));
+    set("THEME", m_settings.theme);
+    set("PUSH", flag(m_settings.push));
+    set("GLOBALCLIPLAYOUT", m_settings.globalClipLayout);
+    set("NAVIBIGIMG", m_settings.naviBigImage);
+    set("ARTICLENOTESTYLE", m_settings.noteStyle);
+    set("GLOBALSHARE", m_settings.globalShareType);
+    set("QQAppId", m_settings.qqAppId);
+    set("WXAPPID", m_settings.wxKey);
+    set("BARURL", m_settings.barURL);
+    set("SplashAdSlotId", m_settings.splashAdSlotId);
+    set("SUPPORTORDER", flag(m_settings.supportOrderFunction));
+    set("QRIMAGE", m_settings.qrImage);
     set("HASUSEDAPP", flag(m_hasUsedApp));
-    set("AMAPKEY", m_amapKey);
+    set("AMAPKEY", m_settings.amapKey);
     return values;
 }
 

@@ -1,6 +1,6 @@
 #include "Core/Model/FlashSaleProduct.h"
 
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(FlashSaleProduct)

@@ -2,7 +2,7 @@
 
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 namespace {
 

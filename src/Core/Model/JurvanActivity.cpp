@@ -2,13 +2,14 @@
 
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanActivity)
@@ -64,26 +65,28 @@ QString JurvanActivity::description() const
     return QStringLiteral("{\n%1\n}").arg(body.join(QLatin1Char('\n')));
 }
 
+const ArchiveKeys<JurvanActivity> &JurvanActivity::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanActivity>;
+    static const Keys keys{
+        Keys::object(QStringLiteral("actionUser"), &JurvanActivity::actionUser),
+        Keys::object(QStringLiteral("comment"), &JurvanActivity::comment),
+        Keys::string(QStringLiteral("activityId"), &JurvanActivity::activityId),
+        Keys::object(QStringLiteral("post"), &JurvanActivity::post),
+        Keys::number(QStringLiteral("read"), &JurvanActivity::readCount),
+        Keys::object(QStringLiteral("target"), &JurvanActivity::target),
+        Keys::number(QStringLiteral("time"), &JurvanActivity::time),
+        Keys::number(QStringLiteral("type"), &JurvanActivity::type),
+    };
+    return keys;
+}
+
 void JurvanActivity::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeObject(QStringLiteral("actionUser"), actionUser);
-    coder.encodeObject(QStringLiteral("comment"), comment);
-    coder.encodeString(QStringLiteral("activityId"), activityId);
-    coder.encodeObject(QStringLiteral("post"), post);
-    RecordCoding::encodeNumber(coder, QStringLiteral("read"), readCount);
-    coder.encodeObject(QStringLiteral("target"), target);
-    RecordCoding::encodeNumber(coder, QStringLiteral("time"), time);
-    RecordCoding::encodeNumber(coder, QStringLiteral("type"), type);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanActivity::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    actionUser = coder.decodeObject<JurvanUser>(QStringLiteral("actionUser"));
-    comment = coder.decodeObject<JurvanAudioComment>(QStringLiteral("comment"));
-    activityId = coder.decodeString(QStringLiteral("activityId"));
-    post = coder.decodeObject<JurvanPost>(QStringLiteral("post"));
-    readCount = RecordCoding::decodeNumber(coder, QStringLiteral("read"));
-    target = coder.decodeObject<JurvanAudioComment>(QStringLiteral("target"));
-    time = RecordCoding::decodeNumber(coder, QStringLiteral("time"));
-    type = RecordCoding::decodeNumber(coder, QStringLiteral("type"));
+    archiveKeys().decode(*this, coder);
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
-#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"
@@ -19,7 +19,7 @@
 #include "Core/Model/JurvanVideo.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanArticle)
@@ -27,6 +27,20 @@ PF_REGISTER_CODING(JurvanArticle)
 namespace {
 
 const QString webPrefix = QStringLiteral("http://");
+
+// Counts are written as pointer-width integers and read back as 32-bit ones.
+template <class Count>
+ArchiveKeys<JurvanArticle>::Key wideNarrowKey(const QString &key, Count JurvanArticle::*count)
+{
+    return ArchiveKeys<JurvanArticle>::custom(
+        key, ArchiveKind::Integer,
+        [count](const JurvanArticle &article, pf::KeyedArchiver &coder, const QString &name) {
+            coder.encodeInteger(name, article.*count);
+        },
+        [count](JurvanArticle &article, const pf::KeyedUnarchiver &coder, const QString &name) {
+            article.*count = coder.decodeInt32(name);
+        });
+}
 
 QSizeF sizeFromDimensions(const QString &dimensions)
 {
@@ -251,7 +265,7 @@ QString JurvanArticle::appropriateImageId() const
 
 bool JurvanArticle::isHeadlineArticle() const
 {
-    const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
+    const auto headlines = AppContext::current().headlines();
     return headlines && isHeadlineArticle(*headlines);
 }
 
@@ -287,134 +301,85 @@ bool JurvanArticle::operator==(const JurvanArticle &other) const
             && hasCommented == other.hasCommented && commentsCount == other.commentsCount);
 }
 
-void JurvanArticle::encodeWithCoder(pf::KeyedArchiver &coder) const
+const ArchiveKeys<JurvanArticle> &JurvanArticle::archiveKeys()
 {
-    coder.encodeString(QStringLiteral("articleId"), articleId);
-    coder.encodeString(QStringLiteral("welmUrl"), welmUrl);
-    coder.encodeString(QStringLiteral("title"), title);
-    coder.encodeString(QStringLiteral("abstract"), abstract);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeBool(QStringLiteral("showOrignalArticleButton"), showOrignalArticleButton);
-    coder.encodeString(QStringLiteral("itemId"), itemId);
-    coder.encodeFloat(QStringLiteral("imageRatio"), imageRatio);
-    coder.encodeSize(QStringLiteral("imageSize"), imageSize);
-    RecordCoding::encodeArray(coder, QStringLiteral("postImageIdsArray"), postImageIdsArray);
-    coder.encodeDate(QStringLiteral("articleTime"), articleTime);
-    coder.encodeDate(QStringLiteral("updateTime"), updateTime);
-    coder.encodeInt32(QStringLiteral("userOpinion"), userOpinion);
-    coder.encodeString(QStringLiteral("note"), note);
-    coder.encodeObject(QStringLiteral("noteUser"), noteUser);
-    coder.encodeObject(QStringLiteral("topic"), topic);
-    coder.encodeObject(QStringLiteral("source"), source);
-    coder.encodeBool(QStringLiteral("pin"), pin);
-    coder.encodeBool(QStringLiteral("closed"), closed);
-    coder.encodeInteger(QStringLiteral("commentsCount"), commentsCount);
-    coder.encodeInteger(QStringLiteral("likesCount"), likesCount);
-    coder.encodeInteger(QStringLiteral("sharesCount"), sharesCount);
-    coder.encodeInteger(QStringLiteral("readsCount"), readsCount);
-    RecordCoding::encodeList(coder, QStringLiteral("videos"), videos);
-    coder.encodeInteger(QStringLiteral("showType"), showType);
-    coder.encodeObjects(QStringLiteral("hotComments"), hotComments);
-    coder.encodeString(QStringLiteral("formId"), formId);
-    coder.encodeInt32(QStringLiteral("formType"), formType);
-    coder.encodeObject(QStringLiteral("creator"), creator);
-    coder.encodeBool(QStringLiteral("direct"), direct);
-    coder.encodeString(QStringLiteral("orgURL"), orgURL);
-    coder.encodeInt32(QStringLiteral("cat"), cat);
-    coder.encodeString(QStringLiteral("entity"), entityId);
-    coder.encodeString(QStringLiteral("clipId"), clipId);
-    encodeDetail(coder);
-    coder.encodeBool(QStringLiteral("isInClip"), isInClip);
-    coder.encodeObject(QStringLiteral("clip"), clip);
-    coder.encodeObject(QStringLiteral("audiocomment"), audiocomment);
+    using Keys = ArchiveKeys<JurvanArticle>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("articleId"), &JurvanArticle::articleId),
+        Keys::string(QStringLiteral("welmUrl"), &JurvanArticle::welmUrl),
+        Keys::string(QStringLiteral("title"), &JurvanArticle::title),
+        Keys::string(QStringLiteral("abstract"), &JurvanArticle::abstract),
+        Keys::string(QStringLiteral("imageId"), &JurvanArticle::imageId),
+        Keys::boolean(QStringLiteral("showOrignalArticleButton"), &JurvanArticle::showOrignalArticleButton),
+        Keys::string(QStringLiteral("itemId"), &JurvanArticle::itemId),
+        Keys::floating(QStringLiteral("imageRatio"), &JurvanArticle::imageRatio),
+        Keys::accessed<ArchiveValue::Size>(
+            QStringLiteral("imageSize"), [](const JurvanArticle &article) { return article.imageSize; },
+            [](JurvanArticle &article, QSizeF size) { article.imageSize = size.isValid() ? size : QSizeF(0, 0); }),
+        Keys::array(QStringLiteral("postImageIdsArray"), &JurvanArticle::postImageIdsArray),
+        Keys::date(QStringLiteral("articleTime"), &JurvanArticle::articleTime),
+        Keys::date(QStringLiteral("updateTime"), &JurvanArticle::updateTime),
+        Keys::int32(QStringLiteral("userOpinion"), &JurvanArticle::userOpinion),
+        Keys::string(QStringLiteral("note"), &JurvanArticle::note),
+        Keys::object(QStringLiteral("noteUser"), &JurvanArticle::noteUser),
+        Keys::object(QStringLiteral("topic"), &JurvanArticle::topic),
+        Keys::object(QStringLiteral("source"), &JurvanArticle::source),
+        Keys::boolean(QStringLiteral("pin"), &JurvanArticle::pin),
+        Keys::boolean(QStringLiteral("closed"), &JurvanArticle::closed),
+        wideNarrowKey(QStringLiteral("commentsCount"), &JurvanArticle::commentsCount),
+        wideNarrowKey(QStringLiteral("likesCount"), &JurvanArticle::likesCount),
+        wideNarrowKey(QStringLiteral("sharesCount"), &JurvanArticle::sharesCount),
+        wideNarrowKey(QStringLiteral("readsCount"), &JurvanArticle::readsCount),
+        Keys::list(QStringLiteral("videos"), &JurvanArticle::videos),
+        wideNarrowKey(QStringLiteral("showType"), &JurvanArticle::showType),
+        Keys::objects(QStringLiteral("hotComments"), &JurvanArticle::hotComments),
+        Keys::string(QStringLiteral("formId"), &JurvanArticle::formId),
+        Keys::int32(QStringLiteral("formType"), &JurvanArticle::formType),
+        Keys::object(QStringLiteral("creator"), &JurvanArticle::creator),
+        Keys::boolean(QStringLiteral("direct"), &JurvanArticle::direct),
+        Keys::string(QStringLiteral("orgURL"), &JurvanArticle::orgURL),
+        Keys::int32(QStringLiteral("cat"), &JurvanArticle::cat),
+        Keys::string(QStringLiteral("entity"), &JurvanArticle::entityId),
+        Keys::string(QStringLiteral("clipId"), &JurvanArticle::clipId),
+        Keys::boolean(QStringLiteral("isShareable"), &JurvanArticle::isShareable),
+        Keys::boolean(QStringLiteral("cmtAble"), &JurvanArticle::cmtAble),
+        Keys::boolean(QStringLiteral("likeAble"), &JurvanArticle::likeAble),
+        Keys::int32(QStringLiteral("actionType"), &JurvanArticle::actionType),
+        Keys::strings(QStringLiteral("imageIds"), &JurvanArticle::imageIds),
+        Keys::recordMap(QStringLiteral("imageSizes"), &JurvanArticle::imageSizes),
+        Keys::string(QStringLiteral("shareText"), &JurvanArticle::shareText),
+        Keys::string(QStringLiteral("orginalUrl"), &JurvanArticle::orginalUrl),
+        Keys::list(QStringLiteral("topics"), &JurvanArticle::topics),
+        Keys::boolean(QStringLiteral("isHtmlContent"), &JurvanArticle::isHtmlContent),
+        Keys::string(QStringLiteral("content"), &JurvanArticle::content),
+        Keys::accessed<ArchiveValue::List<JurvanQuote>>(
+            QStringLiteral("quotes"), [](const JurvanArticle &article) { return article.quotes; },
+            [](JurvanArticle &article, std::optional<QList<std::shared_ptr<JurvanQuote>>> stored) {
+                if (stored) // a quote stored without its text is no quote
+                    stored->removeIf([](const auto &quote) { return quote->quoteString().isNull(); });
+                article.quotes = std::move(stored);
+            }),
+        Keys::list(QStringLiteral("related"), &JurvanArticle::relatedItemsArray),
+        Keys::recordMap(QStringLiteral("users"), &JurvanArticle::users),
+        Keys::boolean(QStringLiteral("hasDetailInfoLoaded"), &JurvanArticle::hasDetailInfoLoaded),
+        Keys::boolean(QStringLiteral("isInClip"), &JurvanArticle::isInClip),
+        Keys::object(QStringLiteral("clip"), &JurvanArticle::clip),
+        Keys::object(QStringLiteral("audiocomment"), &JurvanArticle::audiocomment),
+    };
+    return keys;
 }
 
-void JurvanArticle::encodeDetail(pf::KeyedArchiver &coder) const
+void JurvanArticle::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeBool(QStringLiteral("isShareable"), isShareable);
-    coder.encodeBool(QStringLiteral("cmtAble"), cmtAble);
-    coder.encodeBool(QStringLiteral("likeAble"), likeAble);
-    coder.encodeInt32(QStringLiteral("actionType"), actionType);
-    RecordCoding::encodeStrings(coder, QStringLiteral("imageIds"), imageIds);
-    RecordCoding::encodeRecordMap(coder, QStringLiteral("imageSizes"), imageSizes);
-    coder.encodeString(QStringLiteral("shareText"), shareText);
-    coder.encodeString(QStringLiteral("orginalUrl"), orginalUrl);
-    RecordCoding::encodeList(coder, QStringLiteral("topics"), topics);
-    coder.encodeBool(QStringLiteral("isHtmlContent"), isHtmlContent);
-    coder.encodeString(QStringLiteral("content"), content);
-    RecordCoding::encodeList(coder, QStringLiteral("quotes"), quotes);
-    RecordCoding::encodeList(coder, QStringLiteral("related"), relatedItemsArray);
-    RecordCoding::encodeRecordMap(coder, QStringLiteral("users"), users);
-    coder.encodeBool(QStringLiteral("hasDetailInfoLoaded"), hasDetailInfoLoaded);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanArticle::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    articleId = coder.decodeString(QStringLiteral("articleId"));
-    welmUrl = coder.decodeString(QStringLiteral("welmUrl"));
-    title = coder.decodeString(QStringLiteral("title"));
-    abstract = coder.decodeString(QStringLiteral("abstract"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    showOrignalArticleButton = coder.decodeBool(QStringLiteral("showOrignalArticleButton"));
-    itemId = coder.decodeString(QStringLiteral("itemId"));
-    imageRatio = coder.decodeFloat(QStringLiteral("imageRatio"));
-    imageSize = coder.decodeSize(QStringLiteral("imageSize"));
-    if (!imageSize.isValid())
-        imageSize = QSizeF(0, 0);
-    postImageIdsArray = RecordCoding::decodeArray(coder, QStringLiteral("postImageIdsArray"));
-    articleTime = coder.decodeDate(QStringLiteral("articleTime"));
-    updateTime = coder.decodeDate(QStringLiteral("updateTime"));
-    userOpinion = coder.decodeInt32(QStringLiteral("userOpinion"));
-    note = coder.decodeString(QStringLiteral("note"));
-    noteUser = coder.decodeObject<JurvanUser>(QStringLiteral("noteUser"));
-    topic = coder.decodeObject<JurvanTopic>(QStringLiteral("topic"));
-    source = coder.decodeObject<JurvanSource>(QStringLiteral("source"));
-    pin = coder.decodeBool(QStringLiteral("pin"));
-    closed = coder.decodeBool(QStringLiteral("closed"));
-    // Counts are written as pointer-width integers and read back as 32-bit ones.
-    commentsCount = coder.decodeInt32(QStringLiteral("commentsCount"));
-    likesCount = coder.decodeInt32(QStringLiteral("likesCount"));
-    sharesCount = coder.decodeInt32(QStringLiteral("sharesCount"));
-    readsCount = coder.decodeInt32(QStringLiteral("readsCount"));
-    videos = RecordCoding::decodeList<JurvanVideo>(coder, QStringLiteral("videos"));
-    showType = coder.decodeInt32(QStringLiteral("showType"));
-    hotComments = coder.decodeObjects<JurvanAudioComment>(QStringLiteral("hotComments"));
-    formId = coder.decodeString(QStringLiteral("formId"));
-    formType = coder.decodeInt32(QStringLiteral("formType"));
-    creator = coder.decodeObject<JurvanUser>(QStringLiteral("creator"));
-    direct = coder.decodeBool(QStringLiteral("direct"));
-    orgURL = coder.decodeString(QStringLiteral("orgURL"));
-    cat = coder.decodeInt32(QStringLiteral("cat"));
-    entityId = coder.decodeString(QStringLiteral("entity"));
-    clipId = coder.decodeString(QStringLiteral("clipId"));
-    decodeDetail(coder);
-    isInClip = coder.decodeBool(QStringLiteral("isInClip"));
-    clip = coder.decodeObject<JurvanClip>(QStringLiteral("clip"));
-    audiocomment = coder.decodeObject<JurvanAudioComment>(QStringLiteral("audiocomment"));
-}
-
-void JurvanArticle::decodeDetail(const pf::KeyedUnarchiver &coder)
-{
-    isShareable = coder.decodeBool(QStringLiteral("isShareable"));
-    cmtAble = coder.decodeBool(QStringLiteral("cmtAble"));
-    likeAble = coder.decodeBool(QStringLiteral("likeAble"));
-    actionType = coder.decodeInt32(QStringLiteral("actionType"));
-    imageIds = RecordCoding::decodeStrings(coder, QStringLiteral("imageIds"));
-    imageSizes = RecordCoding::decodeRecordMap<JurvanImage>(coder, QStringLiteral("imageSizes"));
-    shareText = coder.decodeString(QStringLiteral("shareText"));
-    orginalUrl = coder.decodeString(QStringLiteral("orginalUrl"));
-    topics = RecordCoding::decodeList<JurvanTopic>(coder, QStringLiteral("topics"));
-    isHtmlContent = coder.decodeBool(QStringLiteral("isHtmlContent"));
-    content = coder.decodeString(QStringLiteral("content"));
-    quotes = RecordCoding::decodeList<JurvanQuote>(coder, QStringLiteral("quotes"));
-    if (quotes) // a quote stored without its text is no quote
-        quotes->removeIf([](const auto &quote) { return quote->quoteString().isNull(); });
-    relatedItemsArray = RecordCoding::decodeList<JurvanRelatedItemsGroup>(coder, QStringLiteral("related"));
-    users = RecordCoding::decodeRecordMap<JurvanUser>(coder, QStringLiteral("users"));
-    hasDetailInfoLoaded = coder.decodeBool(QStringLiteral("hasDetailInfoLoaded"));
+    archiveKeys().decode(*this, coder);
 }
 
 std::shared_ptr<JurvanShareUploadTask> JurvanArticle::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareArticleUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Article);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 
@@ -121,11 +122,10 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanArticle> &archiveKeys();
     void readFeedItem(const QJsonObject &dictionary);
     void readCounts(const QJsonValue &stat);
     void readVideosAndCover(const QJsonObject &dictionary);
     void readDetailImages(const QJsonObject &dictionary);
     void readDetailLists(const QJsonObject &dictionary);
-    void encodeDetail(pf::KeyedArchiver &coder) const;
-    void decodeDetail(const pf::KeyedUnarchiver &coder);
 };

@@ -1,10 +1,11 @@
 #include "Core/Model/JurvanAudioComment.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanAudioComment)
@@ -66,54 +67,42 @@ std::shared_ptr<JurvanAudioComment> JurvanAudioComment::copy() const
     return comment;
 }
 
+const ArchiveKeys<JurvanAudioComment> &JurvanAudioComment::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanAudioComment>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("commentId"), &JurvanAudioComment::commentId),
+        Keys::string(QStringLiteral("commentUserId"), &JurvanAudioComment::commentUserId),
+        Keys::string(QStringLiteral("commentUserImage"), &JurvanAudioComment::commentUserImage),
+        Keys::string(QStringLiteral("commentUserName"), &JurvanAudioComment::commentUserName),
+        Keys::int32(QStringLiteral("commentLikesCount"), &JurvanAudioComment::commentLikesCount),
+        Keys::boolean(QStringLiteral("commentHasLiked"), &JurvanAudioComment::commentHasLiked),
+        Keys::string(QStringLiteral("commentText"), &JurvanAudioComment::commentText),
+        Keys::real(QStringLiteral("duration"), &JurvanAudioComment::duration),
+        Keys::boolean(QStringLiteral("isAudio"), &JurvanAudioComment::isAudio),
+        Keys::integer(QStringLiteral("createTimeInterval"), &JurvanAudioComment::createTimeInterval),
+        Keys::string(QStringLiteral("source"), &JurvanAudioComment::source),
+        Keys::string(QStringLiteral("articleId"), &JurvanAudioComment::articleId),
+        Keys::string(QStringLiteral("articleTitle"), &JurvanAudioComment::articleTitle),
+        Keys::number(QStringLiteral("block"), &JurvanAudioComment::blockedByMe),
+        Keys::number(QStringLiteral("blocked"), &JurvanAudioComment::blockedByOther),
+        Keys::boolean(QStringLiteral("pin"), &JurvanAudioComment::isPin),
+        Keys::strings(QStringLiteral("images"), &JurvanAudioComment::images),
+        Keys::string(QStringLiteral("commentToUserName"), &JurvanAudioComment::commentToUserName),
+        Keys::string(QStringLiteral("commentToCommentText"), &JurvanAudioComment::commentToCommentText),
+        Keys::int32(QStringLiteral("floor"), &JurvanAudioComment::floor),
+        Keys::string(QStringLiteral("commentUserAddr"), &JurvanAudioComment::commentUserAddr),
+        Keys::int32(QStringLiteral("userLevel"), &JurvanAudioComment::userLevel),
+    };
+    return keys;
+}
+
 void JurvanAudioComment::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("commentId"), commentId);
-    coder.encodeString(QStringLiteral("commentUserId"), commentUserId);
-    coder.encodeString(QStringLiteral("commentUserImage"), commentUserImage);
-    coder.encodeString(QStringLiteral("commentUserName"), commentUserName);
-    coder.encodeInt32(QStringLiteral("commentLikesCount"), commentLikesCount);
-    coder.encodeBool(QStringLiteral("commentHasLiked"), commentHasLiked);
-    coder.encodeString(QStringLiteral("commentText"), commentText);
-    coder.encodeDouble(QStringLiteral("duration"), duration);
-    coder.encodeBool(QStringLiteral("isAudio"), isAudio);
-    coder.encodeInteger(QStringLiteral("createTimeInterval"), createTimeInterval);
-    coder.encodeString(QStringLiteral("source"), source);
-    coder.encodeString(QStringLiteral("articleId"), articleId);
-    coder.encodeString(QStringLiteral("articleTitle"), articleTitle);
-    RecordCoding::encodeNumber(coder, QStringLiteral("block"), blockedByMe);
-    RecordCoding::encodeNumber(coder, QStringLiteral("blocked"), blockedByOther);
-    coder.encodeBool(QStringLiteral("pin"), isPin);
-    RecordCoding::encodeStrings(coder, QStringLiteral("images"), images);
-    coder.encodeString(QStringLiteral("commentToUserName"), commentToUserName);
-    coder.encodeString(QStringLiteral("commentToCommentText"), commentToCommentText);
-    coder.encodeInt32(QStringLiteral("floor"), floor);
-    coder.encodeString(QStringLiteral("commentUserAddr"), commentUserAddr);
-    coder.encodeInt32(QStringLiteral("userLevel"), userLevel);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanAudioComment::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    commentId = coder.decodeString(QStringLiteral("commentId"));
-    commentUserId = coder.decodeString(QStringLiteral("commentUserId"));
-    commentUserImage = coder.decodeString(QStringLiteral("commentUserImage"));
-    commentUserName = coder.decodeString(QStringLiteral("commentUserName"));
-    commentLikesCount = coder.decodeInt32(QStringLiteral("commentLikesCount"));
-    commentHasLiked = coder.decodeBool(QStringLiteral("commentHasLiked"));
-    commentText = coder.decodeString(QStringLiteral("commentText"));
-    duration = coder.decodeDouble(QStringLiteral("duration"));
-    isAudio = coder.decodeBool(QStringLiteral("isAudio"));
-    createTimeInterval = coder.decodeInteger(QStringLiteral("createTimeInterval"));
-    source = coder.decodeString(QStringLiteral("source"));
-    articleId = coder.decodeString(QStringLiteral("articleId"));
-    articleTitle = coder.decodeString(QStringLiteral("articleTitle"));
-    blockedByMe = RecordCoding::decodeNumber(coder, QStringLiteral("block"));
-    blockedByOther = RecordCoding::decodeNumber(coder, QStringLiteral("blocked"));
-    isPin = coder.decodeBool(QStringLiteral("pin"));
-    images = RecordCoding::decodeStrings(coder, QStringLiteral("images"));
-    commentToUserName = coder.decodeString(QStringLiteral("commentToUserName"));
-    commentToCommentText = coder.decodeString(QStringLiteral("commentToCommentText"));
-    floor = coder.decodeInt32(QStringLiteral("floor"));
-    commentUserAddr = coder.decodeString(QStringLiteral("commentUserAddr"));
-    userLevel = coder.decodeInt32(QStringLiteral("userLevel"));
+    archiveKeys().decode(*this, coder);
 }

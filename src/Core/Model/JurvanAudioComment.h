@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanUser;
@@ -58,4 +59,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanAudioComment"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanAudioComment> &archiveKeys();
 };

@@ -1,7 +1,7 @@
 #include "Core/Model/JurvanBank.h"
 
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 std::shared_ptr<JurvanBank> JurvanBank::fromDictionary(const QJsonValue &value)
 {

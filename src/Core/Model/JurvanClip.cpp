@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Json/JsonNumber.h"
-#include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanClip)
@@ -76,7 +76,7 @@ const Entry *columnType(const std::optional<double> &type)
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value)
 {
-    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+    return fromDictionary(value, AppContext::current().defaultLayoutType());
 }
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)
@@ -134,13 +134,13 @@ qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary, qint32 defaultLa
     const qint32 kind = typeValue();
     if (kind != 0 && kind != 2 && kind != 3 && kind != 11)
         return 0;
-    const qint32 layout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
-    return layout != 0 ? layout : defaultLayoutType;
+    const qint32 templateLayout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+    return templateLayout != 0 ? templateLayout : defaultLayoutType;
 }
 
 bool JurvanClip::isSquareNaviStyle()
 {
-    return isSquareNaviStyle(WelmAppInfoManager::defaultManager().naviStyle());
+    return isSquareNaviStyle(AppContext::current().naviStyle());
 }
 
 bool JurvanClip::isSquareNaviStyle(qint32 naviStyle)
@@ -182,7 +182,7 @@ JurvanClip::TagList JurvanClip::validTags() const
 
 QString JurvanClip::viewControllerName() const
 {
-    return viewControllerName(WelmAppInfoManager::defaultManager().showTasksListInPublic());
+    return viewControllerName(AppContext::current().showTasksListInPublic());
 }
 
 QString JurvanClip::viewControllerName(bool showTasksListInPublic) const
@@ -281,58 +281,52 @@ QString JurvanClip::description() const
              text(icon), RecordDescription::number(type));
 }
 
+const ArchiveKeys<JurvanClip> &JurvanClip::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanClip>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("imageId"), &JurvanClip::imageId),
+        Keys::string(QStringLiteral("memo"), &JurvanClip::memo),
+        Keys::object(QStringLiteral("creator"), &JurvanClip::creator),
+        Keys::string(QStringLiteral("background"), &JurvanClip::background),
+        Keys::string(QStringLiteral("description"), &JurvanClip::desc),
+        Keys::boolean(QStringLiteral("editable"), &JurvanClip::editable),
+        Keys::string(QStringLiteral("icon"), &JurvanClip::icon),
+        Keys::string(QStringLiteral("clipId"), &JurvanClip::clipId),
+        Keys::string(QStringLiteral("name"), &JurvanClip::name),
+        Keys::number(QStringLiteral("showOrder"), &JurvanClip::showOrder),
+        Keys::number(QStringLiteral("rectangleShowType"), &JurvanClip::rectangleShowType),
+        Keys::number(QStringLiteral("type"), &JurvanClip::type),
+        Keys::custom(
+            QStringLiteral("layout"), ArchiveKind::Integer,
+            [](const JurvanClip &clip, pf::KeyedArchiver &coder, const QString &key) {
+                coder.encodeInteger(key, clip.layout);
+            },
+            [](JurvanClip &clip, const pf::KeyedUnarchiver &coder, const QString &key) {
+                clip.layout = JsonNumber::toInt32(double(coder.decodeInteger(key)));
+            }),
+        Keys::number(QStringLiteral("vip"), &JurvanClip::vip),
+        Keys::string(QStringLiteral("role"), &JurvanClip::role),
+        Keys::list(QStringLiteral("tags"), &JurvanClip::tags),
+        Keys::string(QStringLiteral("url"), &JurvanClip::url),
+        Keys::number(QStringLiteral("hpos"), &JurvanClip::hpos),
+        Keys::string(QStringLiteral("htext"), &JurvanClip::htext),
+        Keys::boolean(QStringLiteral("following"), &JurvanClip::following),
+        Keys::boolean(QStringLiteral("contrib"), &JurvanClip::contrib),
+        Keys::int32(QStringLiteral("sub"), &JurvanClip::sub),
+        Keys::dictionary(QStringLiteral("params"), &JurvanClip::params),
+    };
+    return keys;
+}
+
 void JurvanClip::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("memo"), memo);
-    coder.encodeObject(QStringLiteral("creator"), creator);
-    coder.encodeString(QStringLiteral("background"), background);
-    coder.encodeString(QStringLiteral("description"), desc);
-    coder.encodeBool(QStringLiteral("editable"), editable);
-    coder.encodeString(QStringLiteral("icon"), icon);
-    coder.encodeString(QStringLiteral("clipId"), clipId);
-    coder.encodeString(QStringLiteral("name"), name);
-    RecordCoding::encodeNumber(coder, QStringLiteral("showOrder"), showOrder);
-    RecordCoding::encodeNumber(coder, QStringLiteral("rectangleShowType"), rectangleShowType);
-    RecordCoding::encodeNumber(coder, QStringLiteral("type"), type);
-    coder.encodeInteger(QStringLiteral("layout"), layout);
-    RecordCoding::encodeNumber(coder, QStringLiteral("vip"), vip);
-    coder.encodeString(QStringLiteral("role"), role);
-    RecordCoding::encodeList(coder, QStringLiteral("tags"), tags);
-    coder.encodeString(QStringLiteral("url"), url);
-    RecordCoding::encodeNumber(coder, QStringLiteral("hpos"), hpos);
-    coder.encodeString(QStringLiteral("htext"), htext);
-    coder.encodeBool(QStringLiteral("following"), following);
-    coder.encodeBool(QStringLiteral("contrib"), contrib);
-    coder.encodeInt32(QStringLiteral("sub"), sub);
-    RecordCoding::encodeDictionary(coder, QStringLiteral("params"), params);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanClip::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    memo = coder.decodeString(QStringLiteral("memo"));
-    creator = coder.decodeObject<JurvanUser>(QStringLiteral("creator"));
-    background = coder.decodeString(QStringLiteral("background"));
-    desc = coder.decodeString(QStringLiteral("description"));
-    editable = coder.decodeBool(QStringLiteral("editable"));
-    icon = coder.decodeString(QStringLiteral("icon"));
-    clipId = coder.decodeString(QStringLiteral("clipId"));
-    name = coder.decodeString(QStringLiteral("name"));
-    showOrder = RecordCoding::decodeNumber(coder, QStringLiteral("showOrder"));
-    rectangleShowType = RecordCoding::decodeNumber(coder, QStringLiteral("rectangleShowType"));
-    type = RecordCoding::decodeNumber(coder, QStringLiteral("type"));
-    layout = JsonNumber::toInt32(double(coder.decodeInteger(QStringLiteral("layout"))));
-    vip = RecordCoding::decodeNumber(coder, QStringLiteral("vip"));
-    role = coder.decodeString(QStringLiteral("role"));
-    tags = RecordCoding::decodeList<JurvanClipTag>(coder, QStringLiteral("tags"));
-    url = coder.decodeString(QStringLiteral("url"));
-    hpos = RecordCoding::decodeNumber(coder, QStringLiteral("hpos"));
-    htext = coder.decodeString(QStringLiteral("htext"));
-    following = coder.decodeBool(QStringLiteral("following"));
-    contrib = coder.decodeBool(QStringLiteral("contrib"));
-    sub = coder.decodeInt32(QStringLiteral("sub"));
-    params = RecordCoding::decodeDictionary(coder, QStringLiteral("params"));
+    archiveKeys().decode(*this, coder);
     badgeType = badgeTypeForType();
     badgeCount = QStringLiteral("0");
     m_streetType = 0;
@@ -340,7 +334,7 @@ void JurvanClip::initWithCoder(const pf::KeyedUnarchiver &coder)
 
 std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value)
 {
-    return fromDictionary(value, JurvanAppStatus::sharedInstance().defaultLayoutType());
+    return fromDictionary(value, AppContext::current().defaultLayoutType());
 }
 
 std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)

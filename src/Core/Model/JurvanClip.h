@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanClipTag;
@@ -87,6 +88,7 @@ protected:
     static void read(JurvanClip &clip, const QJsonObject &dictionary, qint32 defaultLayoutType);
 
 private:
+    static const ArchiveKeys<JurvanClip> &archiveKeys();
     qint32 typeValue() const;
     qint32 derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const;
     QString screenByLayout() const;

@@ -1,8 +1,9 @@
 #include "Core/Model/JurvanClipTag.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -46,14 +47,22 @@ QString JurvanClipTag::description() const
              RecordDescription::text(name));
 }
 
+const ArchiveKeys<JurvanClipTag> &JurvanClipTag::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanClipTag>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("id"), &JurvanClipTag::tagId),
+        Keys::string(QStringLiteral("name"), &JurvanClipTag::name),
+    };
+    return keys;
+}
+
 void JurvanClipTag::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("id"), tagId);
-    coder.encodeString(QStringLiteral("name"), name);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanClipTag::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    tagId = coder.decodeString(QStringLiteral("id"));
-    name = coder.decodeString(QStringLiteral("name"));
+    archiveKeys().decode(*this, coder);
 }

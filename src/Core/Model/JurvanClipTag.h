@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A sub-category of a column, shown in the column's tag bar.
@@ -27,4 +28,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanClipTag"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanClipTag> &archiveKeys();
 };

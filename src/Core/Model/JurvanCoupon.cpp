@@ -2,14 +2,14 @@
 
 #include <QTimeZone>
 
-#include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -54,8 +54,22 @@ const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
 const ThemedColor skinD = ThemedColor::skin(QStringLiteral("d"));
 const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
 const ThemedColor skinF = ThemedColor::skin(QStringLiteral("f"));
+
 const ThemedColor dateRed = ThemedColor::fixed(255, 58, 47);
 const ThemedColor countBlue = ThemedColor::fixed(0, 121, 255);
+
+// The words a claimed copy shows in each of the server's states.
+struct StatusWords
+{
+    CouponStatus status;
+    ColoredText text;
+};
+
+const StatusWords userStatusWords[] = {
+    {CouponStatus::Unused, {QStringLiteral("未使用"), skinF}},
+    {CouponStatus::Used, {QStringLiteral("已使用"), skinB}},
+    {CouponStatus::Expired, {QStringLiteral("已过期"), skinB}},
+};
 
 QDateTime wholeSecondsIfNumber(const RecordReader &reader, const QString &key)
 {
@@ -142,7 +156,7 @@ void JurvanCoupon::readShop(const RecordReader &reader)
 void JurvanCoupon::applyExpiry()
 {
     // Still unused through the whole of its last day, by the calendar of the platform's region.
-    if (status != 0 || !toDate.isValid())
+    if (CouponStatus(status) != CouponStatus::Unused || !toDate.isValid())
         return;
     const QDateTime endOfLastDay = toDate.toTimeZone(QTimeZone("Asia/Shanghai")).addDays(1);
     if (pf::Clock::now() >= endOfLastDay)
@@ -187,22 +201,18 @@ ColoredLine JurvanCoupon::countAttributedStringWithPrefix(bool withPrefix) const
 
 std::optional<ColoredText> JurvanCoupon::attributedStringOfUserStatus(qint64 status)
 {
-    switch (status) {
-    case 0:
-        return ColoredText{QStringLiteral("未使用"), skinF};
-    case 1:
-        return ColoredText{QStringLiteral("已使用"), skinB};
-    case 2:
-        return ColoredText{QStringLiteral("已过期"), skinB};
-    default:
-        return std::nullopt;
+    for (const StatusWords &words : userStatusWords) {
+        if (words.status == CouponStatus(status))
+            return words.text;
     }
+    return std::nullopt;
 }
 
 std::optional<ColoredText> JurvanCoupon::attributedStringOfShopStatus(qint64 status)
 {
-    if (status == 2 || status == expiredStatus)
-        return ColoredText{QStringLiteral("已过期"), skinB};
+    // The shop also sees a copy past its last day as expired.
+    if (CouponStatus(status) == CouponStatus::PastLastDay)
+        return attributedStringOfUserStatus(qint64(CouponStatus::Expired));
     return attributedStringOfUserStatus(status);
 }
 
@@ -220,7 +230,7 @@ QString JurvanCoupon::qrContentOfCouponNumber() const
 
 QString JurvanCoupon::sharableText() const
 {
-    return shareText(UtilHelper::currentAppSoftName());
+    return shareText(AppContext::current().appSoftName());
 }
 
 std::optional<QStringList> JurvanCoupon::sharableImageIds() const
@@ -246,75 +256,57 @@ QString JurvanCoupon::description() const
              QString::number(totalCount));
 }
 
+const ArchiveKeys<JurvanCoupon> &JurvanCoupon::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanCoupon>;
+    static const Keys keys{
+        Keys::string(itemIdKey, &JurvanCoupon::shopId),
+        Keys::string(idKey, &JurvanCoupon::couponId),
+        Keys::string(clipIdKey, &JurvanCoupon::clipId),
+        Keys::string(clipItemIdKey, &JurvanCoupon::clipItemId),
+        Keys::string(titleKey, &JurvanCoupon::title),
+        Keys::accessed<ArchiveValue::String>(
+            descKey, [](const JurvanCoupon &coupon) { return coupon.desc(); },
+            [](JurvanCoupon &coupon, const QString &desc) { coupon.m_desc = desc; }),
+        Keys::date(createTimeKey, &JurvanCoupon::createTime),
+        Keys::date(fromKey, &JurvanCoupon::fromDate),
+        Keys::date(toKey, &JurvanCoupon::toDate),
+        Keys::int32(leftKey, &JurvanCoupon::left),
+        Keys::int32(pickedKey, &JurvanCoupon::picked),
+        Keys::int32(totalKey, &JurvanCoupon::totalCount),
+        Keys::int32(usedKey, &JurvanCoupon::used),
+        Keys::objects(imagesKey, &JurvanCoupon::images),
+        Keys::string(shopNameKey, &JurvanCoupon::shopName),
+        Keys::string(shopTelKey, &JurvanCoupon::shopTel),
+        Keys::string(numKey, &JurvanCoupon::num),
+        Keys::date(pickTimeKey, &JurvanCoupon::pickTime),
+        Keys::integer(statusKey, &JurvanCoupon::status),
+        Keys::date(useTimeKey, &JurvanCoupon::useTime),
+        Keys::object(userKey, &JurvanCoupon::user),
+        Keys::boolean(lbsKey, &JurvanCoupon::lbs),
+        Keys::string(urlKey, &JurvanCoupon::url),
+        Keys::date(startTimeKey, &JurvanCoupon::startTime),
+        Keys::int32(remainSecondsKey, &JurvanCoupon::remainSeconds),
+        Keys::boolean(notifyKey, &JurvanCoupon::notify),
+        Keys::string(qrKey, &JurvanCoupon::qr),
+        Keys::string(shopOwnerNameKey, &JurvanCoupon::shopOwnerName),
+        Keys::string(shopOwnerIdKey, &JurvanCoupon::shopOwnerId),
+        Keys::boolean(showShopMsgButtonKey, &JurvanCoupon::showShopMsgButton),
+    };
+    return keys;
+}
+
 void JurvanCoupon::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(itemIdKey, shopId);
-    coder.encodeString(idKey, couponId);
-    coder.encodeString(clipIdKey, clipId);
-    coder.encodeString(clipItemIdKey, clipItemId);
-    coder.encodeString(titleKey, title);
-    coder.encodeString(descKey, desc());
-    coder.encodeDate(createTimeKey, createTime);
-    coder.encodeDate(fromKey, fromDate);
-    coder.encodeDate(toKey, toDate);
-    coder.encodeInt32(leftKey, left);
-    coder.encodeInt32(pickedKey, picked);
-    coder.encodeInt32(totalKey, totalCount);
-    coder.encodeInt32(usedKey, used);
-    coder.encodeObjects(imagesKey, images);
-    coder.encodeString(shopNameKey, shopName);
-    coder.encodeString(shopTelKey, shopTel);
-    coder.encodeString(numKey, num);
-    coder.encodeDate(pickTimeKey, pickTime);
-    coder.encodeInteger(statusKey, status);
-    coder.encodeDate(useTimeKey, useTime);
-    coder.encodeObject(userKey, user);
-    coder.encodeBool(lbsKey, lbs);
-    coder.encodeString(urlKey, url);
-    coder.encodeDate(startTimeKey, startTime);
-    coder.encodeInt32(remainSecondsKey, remainSeconds);
-    coder.encodeBool(notifyKey, notify);
-    coder.encodeString(qrKey, qr);
-    coder.encodeString(shopOwnerNameKey, shopOwnerName);
-    coder.encodeString(shopOwnerIdKey, shopOwnerId);
-    coder.encodeBool(showShopMsgButtonKey, showShopMsgButton);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanCoupon::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    shopId = coder.decodeString(itemIdKey);
-    couponId = coder.decodeString(idKey);
-    clipId = coder.decodeString(clipIdKey);
-    clipItemId = coder.decodeString(clipItemIdKey);
-    title = coder.decodeString(titleKey);
-    m_desc = coder.decodeString(descKey);
-    createTime = coder.decodeDate(createTimeKey);
-    fromDate = coder.decodeDate(fromKey);
-    toDate = coder.decodeDate(toKey);
-    left = coder.decodeInt32(leftKey);
-    picked = coder.decodeInt32(pickedKey);
-    totalCount = coder.decodeInt32(totalKey);
-    used = coder.decodeInt32(usedKey);
-    images = coder.decodeObjects<JurvanImage>(imagesKey);
-    shopName = coder.decodeString(shopNameKey);
-    shopTel = coder.decodeString(shopTelKey);
-    num = coder.decodeString(numKey);
-    pickTime = coder.decodeDate(pickTimeKey);
-    status = coder.decodeInteger(statusKey);
-    useTime = coder.decodeDate(useTimeKey);
-    user = coder.decodeObject<JurvanUser>(userKey);
-    lbs = coder.decodeBool(lbsKey);
-    url = coder.decodeString(urlKey);
-    startTime = coder.decodeDate(startTimeKey);
-    remainSeconds = coder.decodeInt32(remainSecondsKey);
-    notify = coder.decodeBool(notifyKey);
-    qr = coder.decodeString(qrKey);
-    shopOwnerName = coder.decodeString(shopOwnerNameKey);
-    shopOwnerId = coder.decodeString(shopOwnerIdKey);
-    showShopMsgButton = coder.decodeBool(showShopMsgButtonKey);
+    archiveKeys().decode(*this, coder);
 }
 
 std::shared_ptr<JurvanShareUploadTask> JurvanCoupon::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareCouponUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Coupon);
 }

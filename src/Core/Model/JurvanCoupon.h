@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -10,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/ColoredText.h"
+#include "Core/Model/CouponStatus.h"
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 
@@ -24,7 +25,7 @@ class JurvanCoupon : public pf::Coding, public JurvanSharableEntity
 {
 public:
     // The state of a claimed copy whose last day is over while the server still says unused.
-    static constexpr qint64 expiredStatus = std::numeric_limits<qint64>::max();
+    static constexpr qint64 expiredStatus = qint64(CouponStatus::PastLastDay);
 
     QString shopId;
     QString couponId;
@@ -43,7 +44,7 @@ public:
     QString shopTel;
     QString num; // the code the holder shows the merchant
     QDateTime pickTime;
-    qint64 status = 0; // 0 not used, 1 used, 2 expired, or expiredStatus
+    qint64 status = 0; // a CouponStatus
     QDateTime useTime;
     std::shared_ptr<JurvanUser> user;
     bool lbs = false;
@@ -102,6 +103,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanCoupon> &archiveKeys();
     void readShop(const RecordReader &reader);
     void applyExpiry();
 

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/RecordCoding.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -55,48 +56,41 @@ bool JurvanDraft::operator==(const JurvanDraft &other) const
     return this == &other || (!m_draftId.isNull() && m_draftId == other.m_draftId);
 }
 
+const ArchiveKeys<JurvanDraft> &JurvanDraft::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanDraft>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("draftId"), &JurvanDraft::m_draftId),
+        Keys::string(QStringLiteral("title"), &JurvanDraft::title),
+        Keys::string(QStringLiteral("clipId"), &JurvanDraft::clipId),
+        Keys::string(QStringLiteral("clipName"), &JurvanDraft::clipName),
+        Keys::string(QStringLiteral("clipTagId"), &JurvanDraft::clipTagId),
+        Keys::string(QStringLiteral("clipTagName"), &JurvanDraft::clipTagName),
+        Keys::string(QStringLiteral("content"), &JurvanDraft::content),
+        Keys::list(QStringLiteral("images"), &JurvanDraft::images),
+        Keys::string(QStringLiteral("locationString"), &JurvanDraft::locationgString),
+        Keys::string(QStringLiteral("appId"), &JurvanDraft::appId),
+        Keys::string(QStringLiteral("postId"), &JurvanDraft::postId),
+        Keys::string(QStringLiteral("note"), &JurvanDraft::note),
+        Keys::string(QStringLiteral("sharedString"), &JurvanDraft::sharedString),
+        Keys::objects(QStringLiteral("forms"), &JurvanDraft::forms),
+        Keys::boolean(QStringLiteral("addContact"), &JurvanDraft::addContactCard),
+        Keys::date(QStringLiteral("time"), &JurvanDraft::time),
+        Keys::accessed<ArchiveValue::Float>(
+            QStringLiteral("progress"), [](const JurvanDraft &draft) { return float(draft.progress); },
+            [](JurvanDraft &draft, float stored) { draft.progress = stored; }),
+        Keys::int32(QStringLiteral("status"), &JurvanDraft::postStatus),
+        Keys::int32(QStringLiteral("draftType"), &JurvanDraft::draftType),
+    };
+    return keys;
+}
+
 void JurvanDraft::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("draftId"), m_draftId);
-    coder.encodeString(QStringLiteral("title"), title);
-    coder.encodeString(QStringLiteral("clipId"), clipId);
-    coder.encodeString(QStringLiteral("clipName"), clipName);
-    coder.encodeString(QStringLiteral("clipTagId"), clipTagId);
-    coder.encodeString(QStringLiteral("clipTagName"), clipTagName);
-    coder.encodeString(QStringLiteral("content"), content);
-    RecordCoding::encodeList(coder, QStringLiteral("images"), images);
-    coder.encodeString(QStringLiteral("locationString"), locationgString);
-    coder.encodeString(QStringLiteral("appId"), appId);
-    coder.encodeString(QStringLiteral("postId"), postId);
-    coder.encodeString(QStringLiteral("note"), note);
-    coder.encodeString(QStringLiteral("sharedString"), sharedString);
-    coder.encodeObjects(QStringLiteral("forms"), forms);
-    coder.encodeBool(QStringLiteral("addContact"), addContactCard);
-    coder.encodeDate(QStringLiteral("time"), time);
-    coder.encodeFloat(QStringLiteral("progress"), float(progress));
-    coder.encodeInt32(QStringLiteral("status"), postStatus);
-    coder.encodeInt32(QStringLiteral("draftType"), draftType);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanDraft::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    m_draftId = coder.decodeString(QStringLiteral("draftId"));
-    title = coder.decodeString(QStringLiteral("title"));
-    clipId = coder.decodeString(QStringLiteral("clipId"));
-    clipName = coder.decodeString(QStringLiteral("clipName"));
-    clipTagId = coder.decodeString(QStringLiteral("clipTagId"));
-    clipTagName = coder.decodeString(QStringLiteral("clipTagName"));
-    content = coder.decodeString(QStringLiteral("content"));
-    images = RecordCoding::decodeList<JurvanDraftImage>(coder, QStringLiteral("images"));
-    locationgString = coder.decodeString(QStringLiteral("locationString"));
-    appId = coder.decodeString(QStringLiteral("appId"));
-    postId = coder.decodeString(QStringLiteral("postId"));
-    note = coder.decodeString(QStringLiteral("note"));
-    sharedString = coder.decodeString(QStringLiteral("sharedString"));
-    forms = coder.decodeObjects<pf::Coding>(QStringLiteral("forms"));
-    addContactCard = coder.decodeBool(QStringLiteral("addContact"));
-    time = coder.decodeDate(QStringLiteral("time"));
-    progress = coder.decodeFloat(QStringLiteral("progress"));
-    postStatus = coder.decodeInt32(QStringLiteral("status"));
-    draftType = coder.decodeInt32(QStringLiteral("draftType"));
+    archiveKeys().decode(*this, coder);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanDraftImage;
@@ -56,5 +57,6 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanDraft> &archiveKeys();
     QString m_draftId;
 };

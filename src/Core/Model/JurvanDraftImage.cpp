@@ -4,9 +4,10 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
-#include "Core/API/Community/JurvanSDLibraryDrafts.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Support/DraftFolder.h"
+#include "Core/Model/Support/ImageFitting.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -56,7 +57,7 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString 
     const QUrl address = draftImage->m_assetURL;
     draftImage->prepareInBackground([path, address] {
         const QImage picture = fullScreenPictureOfFile(path);
-        return Prepared{picture, JurvanSDLibraryDrafts::saveDraftImage(picture, address)};
+        return Prepared{picture, DraftFolder::saveImage(picture, address)};
     });
     return draftImage;
 }
@@ -73,8 +74,8 @@ void JurvanDraftImage::setAssetURL(const QUrl &url)
     if (url.isEmpty() || originImage.isNull())
         return;
     prepareInBackground([picture = originImage, url] {
-        const QImage fitted = UtilHelper::fitImageToMaxWidth(preparedWidth, picture);
-        return Prepared{fitted, JurvanSDLibraryDrafts::saveDraftImage(fitted, url)};
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, picture);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, url)};
     });
 }
 
@@ -112,7 +113,7 @@ bool JurvanDraftImage::setLocalImagePath(const QString &name)
 const QImage &JurvanDraftImage::image() const
 {
     if (m_image.isNull() && !m_localImagePath.isNull())
-        m_image = JurvanSDLibraryDrafts::draftImageWithLocalName(m_localImagePath);
+        m_image = DraftFolder::imageWithLocalName(m_localImagePath);
     return m_image;
 }
 
@@ -129,17 +130,32 @@ bool JurvanDraftImage::operator==(const JurvanDraftImage &other) const
             && U::isString(assetPath(m_assetURL), assetPath(other.m_assetURL)));
 }
 
+const ArchiveKeys<JurvanDraftImage> &JurvanDraftImage::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanDraftImage>;
+    static const Keys keys{
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("localImagePath"), [](const JurvanDraftImage &image) { return image.m_localImagePath; },
+            [](JurvanDraftImage &image, const QString &name) { image.setLocalImagePath(name); }),
+        Keys::string(QStringLiteral("imageId"), &JurvanDraftImage::imageId),
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("assetURL"),
+            [](const JurvanDraftImage &image) {
+                return image.m_assetURL.isEmpty() ? QString() : image.m_assetURL.toString();
+            },
+            [](JurvanDraftImage &image, const QString &asset) {
+                image.m_assetURL = asset.isNull() ? QUrl() : QUrl(asset);
+            }),
+    };
+    return keys;
+}
+
 void JurvanDraftImage::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("localImagePath"), m_localImagePath);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("assetURL"), m_assetURL.isEmpty() ? QString() : m_assetURL.toString());
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanDraftImage::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    setLocalImagePath(coder.decodeString(QStringLiteral("localImagePath")));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    const QString asset = coder.decodeString(QStringLiteral("assetURL"));
-    m_assetURL = asset.isNull() ? QUrl() : QUrl(asset);
+    archiveKeys().decode(*this, coder);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A picture picked for a draft, kept on the device until the upload gives it a server id.
@@ -55,6 +56,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanDraftImage> &archiveKeys();
     struct Prepared
     {
         QImage image;

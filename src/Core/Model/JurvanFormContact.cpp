@@ -1,8 +1,9 @@
 #include "Core/Model/JurvanFormContact.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -49,24 +50,27 @@ QVariantMap JurvanFormContact::dictionaryDesc() const
     return wire;
 }
 
+const ArchiveKeys<JurvanFormContact> &JurvanFormContact::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanFormContact>;
+    static const Keys keys{
+        Keys::string(nameKey, &JurvanFormContact::name),
+        Keys::string(memoKey, &JurvanFormContact::memo),
+        Keys::string(telKey, &JurvanFormContact::tel),
+        Keys::string(qqKey, &JurvanFormContact::qq),
+        Keys::string(addressKey, &JurvanFormContact::address),
+        Keys::string(emailKey, &JurvanFormContact::email),
+        Keys::object(userKey, &JurvanFormContact::user),
+    };
+    return keys;
+}
+
 void JurvanFormContact::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(nameKey, name);
-    coder.encodeString(memoKey, memo);
-    coder.encodeString(telKey, tel);
-    coder.encodeString(qqKey, qq);
-    coder.encodeString(addressKey, address);
-    coder.encodeString(emailKey, email);
-    coder.encodeObject(userKey, user);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanFormContact::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    name = coder.decodeString(nameKey);
-    memo = coder.decodeString(memoKey);
-    tel = coder.decodeString(telKey);
-    qq = coder.decodeString(qqKey);
-    address = coder.decodeString(addressKey);
-    email = coder.decodeString(emailKey);
-    user = coder.decodeObject<JurvanUser>(userKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanUser;
@@ -30,4 +31,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanFormContact"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanFormContact> &archiveKeys();
 };

@@ -1,8 +1,9 @@
 #include "Core/Model/JurvanFormField.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -62,26 +63,28 @@ QVariantMap JurvanFormField::dictionaryDesc() const
     return wire;
 }
 
+const ArchiveKeys<JurvanFormField> &JurvanFormField::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanFormField>;
+    static const Keys keys{
+        Keys::string(nameKey, &JurvanFormField::name),
+        Keys::string(titleKey, &JurvanFormField::title),
+        Keys::string(memoKey, &JurvanFormField::memo),
+        Keys::boolean(optionalKey, &JurvanFormField::optional),
+        Keys::int32(sizeKey, &JurvanFormField::size),
+        Keys::int32(typeKey, &JurvanFormField::fieldType),
+        Keys::stringList(optionsKey, &JurvanFormField::options),
+        Keys::boolean(fixedArchiveKey, &JurvanFormField::fixed),
+    };
+    return keys;
+}
+
 void JurvanFormField::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(nameKey, name);
-    coder.encodeString(titleKey, title);
-    coder.encodeString(memoKey, memo);
-    coder.encodeBool(optionalKey, optional);
-    coder.encodeInt32(sizeKey, size);
-    coder.encodeInt32(typeKey, fieldType);
-    coder.encodeValue(optionsKey, options);
-    coder.encodeBool(fixedArchiveKey, fixed);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanFormField::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    name = coder.decodeString(nameKey);
-    title = coder.decodeString(titleKey);
-    memo = coder.decodeString(memoKey);
-    optional = coder.decodeBool(optionalKey);
-    size = coder.decodeInt32(sizeKey);
-    fieldType = coder.decodeInt32(typeKey);
-    options = coder.decodeValue(optionsKey).toStringList();
-    fixed = coder.decodeBool(fixedArchiveKey);
+    archiveKeys().decode(*this, coder);
 }

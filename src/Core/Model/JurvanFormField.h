@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // One input of a shop's order form that the buyer fills in.
@@ -31,4 +32,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanFormField"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanFormField> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanGroup.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -42,28 +43,35 @@ qint32 JurvanGroup::visibleState() const
     return 0;
 }
 
+const ArchiveKeys<JurvanGroup> &JurvanGroup::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanGroup>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("groupId"), &JurvanGroup::groupId),
+        Keys::string(QStringLiteral("imageId"), &JurvanGroup::imageId),
+        Keys::string(QStringLiteral("name"), &JurvanGroup::name),
+        Keys::string(QStringLiteral("desc"), &JurvanGroup::desc),
+        Keys::int32(QStringLiteral("type"), &JurvanGroup::type),
+        Keys::accessed<ArchiveValue::Int32>(
+            QStringLiteral("visible"), [](const JurvanGroup &group) { return group.isVisible ? 1 : 0; },
+            [](JurvanGroup &group, qint32 visible) { group.isVisible = visible != 0; }),
+        Keys::accessed<ArchiveValue::Integer>(
+            QStringLiteral("maxMember"), [](const JurvanGroup &group) { return qint64(group.maxMember); },
+            [](JurvanGroup &group, qint64 count) { group.maxMember = quint64(count); }),
+        Keys::accessed<ArchiveValue::Integer>(
+            QStringLiteral("currentMember"), [](const JurvanGroup &group) { return qint64(group.currentMember); },
+            [](JurvanGroup &group, qint64 count) { group.currentMember = quint64(count); }),
+        Keys::integer(QStringLiteral("apply"), &JurvanGroup::apply),
+    };
+    return keys;
+}
+
 void JurvanGroup::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("groupId"), groupId);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("name"), name);
-    coder.encodeString(QStringLiteral("desc"), desc);
-    coder.encodeInt32(QStringLiteral("type"), type);
-    coder.encodeInt32(QStringLiteral("visible"), isVisible ? 1 : 0);
-    coder.encodeInteger(QStringLiteral("maxMember"), qint64(maxMember));
-    coder.encodeInteger(QStringLiteral("currentMember"), qint64(currentMember));
-    coder.encodeInteger(QStringLiteral("apply"), apply);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanGroup::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    groupId = coder.decodeString(QStringLiteral("groupId"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    name = coder.decodeString(QStringLiteral("name"));
-    desc = coder.decodeString(QStringLiteral("desc"));
-    type = coder.decodeInt32(QStringLiteral("type"));
-    isVisible = coder.decodeInt32(QStringLiteral("visible")) != 0;
-    maxMember = quint64(coder.decodeInteger(QStringLiteral("maxMember")));
-    currentMember = quint64(coder.decodeInteger(QStringLiteral("currentMember")));
-    apply = coder.decodeInteger(QStringLiteral("apply"));
+    archiveKeys().decode(*this, coder);
 }

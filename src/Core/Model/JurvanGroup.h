@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A chat group that a user can discover, apply to and chat in.
@@ -32,4 +33,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanGroup"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanGroup> &archiveKeys();
 };

@@ -2,11 +2,12 @@
 
 #include <typeinfo>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -53,7 +54,10 @@ bool JurvanHeadline::isHeadlines(const QList<std::shared_ptr<JurvanHeadline>> &a
     if (a.size() != b.size())
         return false;
     const auto exactlyHeadline = [](const std::shared_ptr<JurvanHeadline> &headline) {
-        return headline && typeid(*headline) == typeid(JurvanHeadline);
+        if (!headline)
+            return false;
+        const JurvanHeadline &record = *headline;
+        return typeid(record) == typeid(JurvanHeadline);
     };
     if (!std::all_of(a.cbegin(), a.cend(), exactlyHeadline) || !std::all_of(b.cbegin(), b.cend(), exactlyHeadline))
         return false;
@@ -86,8 +90,8 @@ void JurvanHeadline::setAdWithArticlesData(const QJsonValue &items)
 
 void JurvanHeadline::setAdWithArticles(const QList<std::shared_ptr<JurvanArticle>> &articles)
 {
-    const qsizetype match = lastMatch(articles, itemId, [](const std::shared_ptr<JurvanArticle> &article) {
-        return article ? article->itemId : QString();
+    const qsizetype match = lastMatch(articles, itemId, [](const std::shared_ptr<JurvanArticle> &candidate) {
+        return candidate ? candidate->itemId : QString();
     });
     if (match >= 0)
         ad = articles.at(match) ? articles.at(match)->adID : QString();
@@ -100,20 +104,25 @@ QString JurvanHeadline::description() const
         .arg(codingClassName(), RecordDescription::address(this), text(itemId), text(ad), text(title));
 }
 
+const ArchiveKeys<JurvanHeadline> &JurvanHeadline::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanHeadline>;
+    static const Keys keys{
+        Keys::string(imageIdKey, &JurvanHeadline::imageId),
+        Keys::string(itemIdKey, &JurvanHeadline::itemId),
+        Keys::string(titleKey, &JurvanHeadline::title),
+        Keys::object(articleKey, &JurvanHeadline::article),
+        Keys::string(adKey, &JurvanHeadline::ad),
+    };
+    return keys;
+}
+
 void JurvanHeadline::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(imageIdKey, imageId);
-    coder.encodeString(itemIdKey, itemId);
-    coder.encodeString(titleKey, title);
-    coder.encodeObject(articleKey, article);
-    coder.encodeString(adKey, ad);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanHeadline::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    imageId = coder.decodeString(imageIdKey);
-    itemId = coder.decodeString(itemIdKey);
-    title = coder.decodeString(titleKey);
-    article = coder.decodeObject<JurvanArticle>(articleKey);
-    ad = coder.decodeString(adKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanArticle;
@@ -41,4 +42,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanHeadline"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanHeadline> &archiveKeys();
 };

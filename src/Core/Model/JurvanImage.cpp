@@ -1,9 +1,10 @@
 #include "Core/Model/JurvanImage.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanImage)
@@ -40,24 +41,27 @@ std::shared_ptr<JurvanImage> JurvanImage::copy() const
     return std::make_shared<JurvanImage>(*this);
 }
 
+const ArchiveKeys<JurvanImage> &JurvanImage::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanImage>;
+    static const Keys keys{
+        Keys::int32(QStringLiteral("width"), &JurvanImage::width),
+        Keys::int32(QStringLiteral("height"), &JurvanImage::height),
+        Keys::int32(QStringLiteral("size"), &JurvanImage::size),
+        Keys::string(QStringLiteral("imageId"), &JurvanImage::imageId),
+        Keys::string(QStringLiteral("type"), &JurvanImage::type),
+        Keys::string(QStringLiteral("desc"), &JurvanImage::desc),
+        Keys::dictionary(QStringLiteral("linkInfo"), &JurvanImage::linkInfo),
+    };
+    return keys;
+}
+
 void JurvanImage::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeInt32(QStringLiteral("width"), width);
-    coder.encodeInt32(QStringLiteral("height"), height);
-    coder.encodeInt32(QStringLiteral("size"), size);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("type"), type);
-    coder.encodeString(QStringLiteral("desc"), desc);
-    RecordCoding::encodeDictionary(coder, QStringLiteral("linkInfo"), linkInfo);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanImage::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    width = coder.decodeInt32(QStringLiteral("width"));
-    height = coder.decodeInt32(QStringLiteral("height"));
-    size = coder.decodeInt32(QStringLiteral("size"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    type = coder.decodeString(QStringLiteral("type"));
-    desc = coder.decodeString(QStringLiteral("desc"));
-    linkInfo = RecordCoding::decodeDictionary(coder, QStringLiteral("linkInfo"));
+    archiveKeys().decode(*this, coder);
 }

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A server image with its size, kind, caption and link.
@@ -31,4 +32,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanImage"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanImage> &archiveKeys();
 };

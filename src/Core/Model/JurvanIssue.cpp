@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanIssue.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanIssueItem.h"
 #include "Core/Model/JurvanRelatedIssue.h"
@@ -38,18 +39,24 @@ std::shared_ptr<JurvanIssue> JurvanIssue::fromDictionary(const QJsonValue &value
     return issue;
 }
 
+const ArchiveKeys<JurvanIssue> &JurvanIssue::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanIssue>;
+    static const Keys keys{
+        Keys::object(QStringLiteral("issueInfo"), &JurvanIssue::issueInfo),
+        Keys::string(QStringLiteral("abs"), &JurvanIssue::abs),
+        Keys::list(QStringLiteral("items"), &JurvanIssue::issueItems),
+        Keys::list(QStringLiteral("related"), &JurvanIssue::relatedIssues),
+    };
+    return keys;
+}
+
 void JurvanIssue::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeObject(QStringLiteral("issueInfo"), issueInfo);
-    coder.encodeString(QStringLiteral("abs"), abs);
-    RecordCoding::encodeList(coder, QStringLiteral("items"), issueItems);
-    RecordCoding::encodeList(coder, QStringLiteral("related"), relatedIssues);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanIssue::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    issueInfo = coder.decodeObject<JurvanArticle>(QStringLiteral("issueInfo"));
-    abs = coder.decodeString(QStringLiteral("abs"));
-    issueItems = RecordCoding::decodeList<JurvanIssueItem>(coder, QStringLiteral("items"));
-    relatedIssues = RecordCoding::decodeList<JurvanRelatedIssue>(coder, QStringLiteral("related"));
+    archiveKeys().decode(*this, coder);
 }

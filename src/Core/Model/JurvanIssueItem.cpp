@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanIssueItem.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -21,14 +22,22 @@ std::shared_ptr<JurvanIssueItem> JurvanIssueItem::fromDictionary(const QJsonValu
     return item;
 }
 
+const ArchiveKeys<JurvanIssueItem> &JurvanIssueItem::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanIssueItem>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("abs"), &JurvanIssueItem::abs),
+        Keys::object(QStringLiteral("article"), &JurvanIssueItem::article),
+    };
+    return keys;
+}
+
 void JurvanIssueItem::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("abs"), abs);
-    coder.encodeObject(QStringLiteral("article"), article);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanIssueItem::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    abs = coder.decodeString(QStringLiteral("abs"));
-    article = coder.decodeObject<JurvanArticle>(QStringLiteral("article"));
+    archiveKeys().decode(*this, coder);
 }

@@ -1,10 +1,11 @@
 #include "Core/Model/JurvanMessage.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanMessage)
@@ -76,20 +77,25 @@ bool JurvanMessage::operator==(const JurvanMessage &other) const
             && U::isString(message, other.message));
 }
 
+const ArchiveKeys<JurvanMessage> &JurvanMessage::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanMessage>;
+    static const Keys keys{
+        Keys::number(QStringLiteral("messageId"), &JurvanMessage::messageId),
+        Keys::number(QStringLiteral("createTime"), &JurvanMessage::createTime),
+        Keys::string(QStringLiteral("message"), &JurvanMessage::message),
+        Keys::number(QStringLiteral("status"), &JurvanMessage::status),
+        Keys::number(QStringLiteral("userId"), &JurvanMessage::userId),
+    };
+    return keys;
+}
+
 void JurvanMessage::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    RecordCoding::encodeNumber(coder, QStringLiteral("messageId"), messageId);
-    RecordCoding::encodeNumber(coder, QStringLiteral("createTime"), createTime);
-    coder.encodeString(QStringLiteral("message"), message);
-    RecordCoding::encodeNumber(coder, QStringLiteral("status"), status);
-    RecordCoding::encodeNumber(coder, QStringLiteral("userId"), userId);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanMessage::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    messageId = RecordCoding::decodeNumber(coder, QStringLiteral("messageId"));
-    createTime = RecordCoding::decodeNumber(coder, QStringLiteral("createTime"));
-    message = coder.decodeString(QStringLiteral("message"));
-    status = RecordCoding::decodeNumber(coder, QStringLiteral("status"));
-    userId = RecordCoding::decodeNumber(coder, QStringLiteral("userId"));
+    archiveKeys().decode(*this, coder);
 }

@@ -1,8 +1,8 @@
 #include "Core/Model/JurvanOrder.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/GroupInfo.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/OrderActor.h"
@@ -22,29 +22,31 @@ const ThemedColor red = ThemedColor::fixed(231, 76, 60);
 const ThemedColor green = ThemedColor::fixed(46, 204, 113);
 
 
-struct StatusLook {
+// The status text and colour of the states that have one; any other state shows the empty text
+// in the clear colour.
+struct StatusLook
+{
+    OrderStatus status;
     QString text;
     ThemedColor color;
 };
 
-StatusLook statusLook(qint32 status)
+const StatusLook statusLooks[] = {
+    {OrderStatus::Deleted, QStringLiteral("已删除"), red},
+    {OrderStatus::Unconfirmed, QStringLiteral("未确认"), red},
+    {OrderStatus::BuyerConfirmed, QStringLiteral("买家已确认"), green},
+    {OrderStatus::PaidOnline, QStringLiteral("已在线支付"), skinA},
+    {OrderStatus::SellerConfirmed, QStringLiteral("卖家已确认"), skinA},
+    {OrderStatus::Completed, QStringLiteral("交易已完成"), skinA},
+};
+
+StatusLook statusLook(OrderStatus status)
 {
-    switch (status) {
-    case -1:
-        return {QStringLiteral("已删除"), red};
-    case 0:
-        return {QStringLiteral("未确认"), red};
-    case 1:
-        return {QStringLiteral("买家已确认"), green};
-    case 3:
-        return {QStringLiteral("已在线支付"), skinA};
-    case 10:
-        return {QStringLiteral("卖家已确认"), skinA};
-    case 11:
-        return {QStringLiteral("交易已完成"), skinA};
-    default:
-        return {QStringLiteral(""), ThemedColor::clear()};
+    for (const StatusLook &look : statusLooks) {
+        if (look.status == status)
+            return look;
     }
+    return {status, QStringLiteral(""), ThemedColor::clear()};
 }
 
 } // namespace
@@ -173,12 +175,12 @@ bool JurvanOrder::isConfirmable() const
 
 QString JurvanOrder::textOfStatus() const
 {
-    return statusLook(status).text;
+    return statusLook(orderStatus()).text;
 }
 
 ThemedColor JurvanOrder::colorOfStatus() const
 {
-    return statusLook(status).color;
+    return statusLook(orderStatus()).color;
 }
 
 QString JurvanOrder::textOfPaymentType() const
@@ -257,31 +259,31 @@ std::shared_ptr<ProductInfo> JurvanOrder::productInfoAtIndex(qsizetype index) co
 QList<OrderActionItem> JurvanOrder::defaultItemsForSellerActor(OrderActor *actor) const
 {
     QList<OrderActionItem> items;
-    const auto add = [&items, actor](const QString &title, const ThemedColor &color, OrderActionItem::Action action) {
-        items.append(barButtonItemWithTitle(title, color, actor, action));
+    const auto add = [&items, actor](const QString &text, const ThemedColor &color, OrderActionItem::Action action) {
+        items.append(barButtonItemWithTitle(text, color, actor, action));
     };
     const QString close = QStringLiteral("关闭订单");
-    switch (status) {
-    case 0:
-    case 3:
+    switch (orderStatus()) {
+    case OrderStatus::Unconfirmed:
+    case OrderStatus::PaidOnline:
         add(close, skinA, &OrderActor::closeButtonTapped);
         if (isConfirmable())
             add(QStringLiteral("确认订单"), orange, &OrderActor::confirmButtonTapped);
         break;
-    case 1:
+    case OrderStatus::BuyerConfirmed:
         if (!onlinePay)
             add(close, skinA, &OrderActor::closeButtonTapped);
         else if (paid)
             add(QStringLiteral("退款给用户"), skinE, &OrderActor::cancelButtonTapped);
         break;
-    case 15:
+    case OrderStatus::Reviewed:
         add(QStringLiteral("查看评价"), skinA, &OrderActor::checkReviewButtonTapped);
         break;
-    case 20:
+    case OrderStatus::RefundRequested:
         add(QStringLiteral("拒绝退款"), skinA, &OrderActor::refuseButtonTapped);
         add(QStringLiteral("退款"), skinE, &OrderActor::refundButtonTapped);
         break;
-    case 10003:
+    case OrderStatus::Cancellable:
         add(close, skinA, &OrderActor::closeButtonTapped);
         break;
     default:
@@ -297,17 +299,17 @@ QList<OrderActionItem> JurvanOrder::defaultItemsForBuyerActor(OrderActor *actor)
         items.append(barButtonItemWithTitle(QStringLiteral("分享获免单"), ThemedColor::fixed(Qt::white),
                                             orange.fixedColor(), actor, &OrderActor::shareButtonTapped));
     }
-    const auto add = [&items, actor](const QString &title, const ThemedColor &color, OrderActionItem::Action action) {
-        items.append(barButtonItemWithTitle(title, color, actor, action));
+    const auto add = [&items, actor](const QString &text, const ThemedColor &color, OrderActionItem::Action action) {
+        items.append(barButtonItemWithTitle(text, color, actor, action));
     };
     const QString cancel = QStringLiteral("取消订单");
-    switch (status) {
-    case 0:
-    case 3:
-    case 10003:
+    switch (orderStatus()) {
+    case OrderStatus::Unconfirmed:
+    case OrderStatus::PaidOnline:
+    case OrderStatus::Cancellable:
         add(cancel, skinA, &OrderActor::cancelButtonTapped);
         break;
-    case 1:
+    case OrderStatus::BuyerConfirmed:
         if (onlinePay) {
             add(QStringLiteral("申请退款"), skinE, &OrderActor::refundButtonTapped);
             add(QStringLiteral("确认收货"), orange, &OrderActor::confirmPayButtonTapped);
@@ -316,18 +318,18 @@ QList<OrderActionItem> JurvanOrder::defaultItemsForBuyerActor(OrderActor *actor)
             add(QStringLiteral("确认完成"), orange, &OrderActor::finishButtonTapped);
         }
         break;
-    case 2:
+    case OrderStatus::PaymentUnfinished:
         add(cancel, skinA, &OrderActor::cancelButtonTapped);
         add(QStringLiteral("继续付款"), orange, &OrderActor::continueButtonTapped);
         break;
-    case 14:
+    case OrderStatus::AwaitingReview:
         if (onlinePay)
             add(QStringLiteral("评价订单"), skinA, &OrderActor::requestReviewButtonTapped);
         break;
-    case 15:
+    case OrderStatus::Reviewed:
         add(QStringLiteral("查看评价"), skinA, &OrderActor::checkReviewButtonTapped);
         break;
-    case 22:
+    case OrderStatus::Complainable:
         add(QStringLiteral("申诉"), skinE, &OrderActor::complainButtonTapped);
         break;
     default:

@@ -13,6 +13,7 @@
 
 #include "Core/Model/Money.h"
 #include "Core/Model/OrderActionItem.h"
+#include "Core/Model/OrderStatus.h"
 #include "Core/Model/ThemedColor.h"
 
 class GroupInfo;
@@ -67,6 +68,7 @@ public:
     // The seller may confirm unless the data says otherwise.
     bool isConfirmable() const;
 
+    OrderStatus orderStatus() const { return static_cast<OrderStatus>(status); }
     QString textOfStatus() const;
     ThemedColor colorOfStatus() const;
     // Nil for an unknown payment way.

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanPlugin.h"
 
-#include "Core/API/Uploads/JurvanSharePluginUploadTask.h"
+#include "Core/Model/Context/ShareUploadTaskFactory.h"
 #include "Core/Model/JurvanClip.h"
 
 std::shared_ptr<JurvanPlugin> JurvanPlugin::fromClip(const JurvanClip &clip)
@@ -20,5 +20,6 @@ std::optional<QStringList> JurvanPlugin::sharableImageIds() const
 
 std::shared_ptr<JurvanShareUploadTask> JurvanPlugin::shareUploadTask() const
 {
-    return std::make_shared<JurvanSharePluginUploadTask>();
+    // A plug-in page shares without ids.
+    return ShareUploadTaskFactory::presetTask(ShareUploadTaskFactory::Kind::Plugin, QString(), QString());
 }

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanPost.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
@@ -8,7 +9,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanPost)
@@ -192,66 +193,48 @@ bool JurvanPost::operator==(const JurvanPost &other) const
             && U::isString(postTarget, other.postTarget) && U::isClass(postImage, other.postImage));
 }
 
+const ArchiveKeys<JurvanPost> &JurvanPost::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanPost>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("postId"), &JurvanPost::postId),
+        Keys::string(QStringLiteral("postUserId"), &JurvanPost::postUserId),
+        Keys::string(QStringLiteral("postText"), &JurvanPost::postText),
+        Keys::string(QStringLiteral("postImageId"), &JurvanPost::postImageId),
+        Keys::array(QStringLiteral("postImageIdsArray"), &JurvanPost::postImageIdsArray),
+        Keys::object(QStringLiteral("postImage"), &JurvanPost::postImage),
+        Keys::number(QStringLiteral("postIsLiked"), &JurvanPost::postIsLiked),
+        Keys::number(QStringLiteral("postLike"), &JurvanPost::postLike),
+        Keys::number(QStringLiteral("postComments"), &JurvanPost::postComments),
+        Keys::number(QStringLiteral("postShares"), &JurvanPost::postShares),
+        Keys::number(QStringLiteral("postIsCommented"), &JurvanPost::postIsCommented),
+        Keys::list(QStringLiteral("topComments"), &JurvanPost::topComments),
+        Keys::string(QStringLiteral("postCommunityArticleId"), &JurvanPost::postCommunityArticleId),
+        Keys::object(QStringLiteral("postCommunityArticle"), &JurvanPost::postCommunityArticle),
+        Keys::string(QStringLiteral("postCommunityShareText"), &JurvanPost::postCommunityShareText),
+        Keys::string(QStringLiteral("postCommunityWelmURL"), &JurvanPost::postCommunityWelmURL),
+        Keys::boolean(QStringLiteral("isPinPostCommunity"), &JurvanPost::isPinPostCommunity),
+        Keys::int32(QStringLiteral("postCommunityType"), &JurvanPost::postCommunityType),
+        Keys::string(QStringLiteral("postCommunityTitle"), &JurvanPost::postCommunityTitle),
+        Keys::string(QStringLiteral("postCommunityTypeTitleName"), &JurvanPost::postCommunityTypeTitleName),
+        Keys::date(QStringLiteral("postCommunityUpdateTime"), &JurvanPost::postCommunityUpdateTime),
+        Keys::date(QStringLiteral("createTime"), &JurvanPost::createTime),
+        Keys::string(QStringLiteral("postTarget"), &JurvanPost::postTarget),
+        Keys::coordinate(QStringLiteral("loc"), &JurvanPost::location),
+        Keys::string(QStringLiteral("locString"), &JurvanPost::locString),
+        Keys::string(QStringLiteral("postUserName"), &JurvanPost::postUserName),
+        Keys::string(QStringLiteral("postUserImage"), &JurvanPost::postUserImage),
+        Keys::object(QStringLiteral("postUser"), &JurvanPost::postUser),
+    };
+    return keys;
+}
+
 void JurvanPost::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("postId"), postId);
-    coder.encodeString(QStringLiteral("postUserId"), postUserId);
-    coder.encodeString(QStringLiteral("postText"), postText);
-    coder.encodeString(QStringLiteral("postImageId"), postImageId);
-    RecordCoding::encodeArray(coder, QStringLiteral("postImageIdsArray"), postImageIdsArray);
-    coder.encodeObject(QStringLiteral("postImage"), postImage);
-    RecordCoding::encodeNumber(coder, QStringLiteral("postIsLiked"), postIsLiked);
-    RecordCoding::encodeNumber(coder, QStringLiteral("postLike"), postLike);
-    RecordCoding::encodeNumber(coder, QStringLiteral("postComments"), postComments);
-    RecordCoding::encodeNumber(coder, QStringLiteral("postShares"), postShares);
-    RecordCoding::encodeNumber(coder, QStringLiteral("postIsCommented"), postIsCommented);
-    RecordCoding::encodeList(coder, QStringLiteral("topComments"), topComments);
-    coder.encodeString(QStringLiteral("postCommunityArticleId"), postCommunityArticleId);
-    coder.encodeObject(QStringLiteral("postCommunityArticle"), postCommunityArticle);
-    coder.encodeString(QStringLiteral("postCommunityShareText"), postCommunityShareText);
-    coder.encodeString(QStringLiteral("postCommunityWelmURL"), postCommunityWelmURL);
-    coder.encodeBool(QStringLiteral("isPinPostCommunity"), isPinPostCommunity);
-    coder.encodeInt32(QStringLiteral("postCommunityType"), postCommunityType);
-    coder.encodeString(QStringLiteral("postCommunityTitle"), postCommunityTitle);
-    coder.encodeString(QStringLiteral("postCommunityTypeTitleName"), postCommunityTypeTitleName);
-    coder.encodeDate(QStringLiteral("postCommunityUpdateTime"), postCommunityUpdateTime);
-    coder.encodeDate(QStringLiteral("createTime"), createTime);
-    coder.encodeString(QStringLiteral("postTarget"), postTarget);
-    GeoCoordinate::encode(coder, QStringLiteral("loc"), location);
-    coder.encodeString(QStringLiteral("locString"), locString);
-    coder.encodeString(QStringLiteral("postUserName"), postUserName);
-    coder.encodeString(QStringLiteral("postUserImage"), postUserImage);
-    coder.encodeObject(QStringLiteral("postUser"), postUser);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanPost::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    postId = coder.decodeString(QStringLiteral("postId"));
-    postUserId = coder.decodeString(QStringLiteral("postUserId"));
-    postText = coder.decodeString(QStringLiteral("postText"));
-    postImageId = coder.decodeString(QStringLiteral("postImageId"));
-    postImageIdsArray = RecordCoding::decodeArray(coder, QStringLiteral("postImageIdsArray"));
-    postImage = coder.decodeObject<JurvanImage>(QStringLiteral("postImage"));
-    postIsLiked = RecordCoding::decodeNumber(coder, QStringLiteral("postIsLiked"));
-    postLike = RecordCoding::decodeNumber(coder, QStringLiteral("postLike"));
-    postComments = RecordCoding::decodeNumber(coder, QStringLiteral("postComments"));
-    postShares = RecordCoding::decodeNumber(coder, QStringLiteral("postShares"));
-    postIsCommented = RecordCoding::decodeNumber(coder, QStringLiteral("postIsCommented"));
-    topComments = RecordCoding::decodeList<JurvanAudioComment>(coder, QStringLiteral("topComments"));
-    postCommunityArticleId = coder.decodeString(QStringLiteral("postCommunityArticleId"));
-    postCommunityArticle = coder.decodeObject<JurvanArticle>(QStringLiteral("postCommunityArticle"));
-    postCommunityShareText = coder.decodeString(QStringLiteral("postCommunityShareText"));
-    postCommunityWelmURL = coder.decodeString(QStringLiteral("postCommunityWelmURL"));
-    isPinPostCommunity = coder.decodeBool(QStringLiteral("isPinPostCommunity"));
-    postCommunityType = coder.decodeInt32(QStringLiteral("postCommunityType"));
-    postCommunityTitle = coder.decodeString(QStringLiteral("postCommunityTitle"));
-    postCommunityTypeTitleName = coder.decodeString(QStringLiteral("postCommunityTypeTitleName"));
-    postCommunityUpdateTime = coder.decodeDate(QStringLiteral("postCommunityUpdateTime"));
-    createTime = coder.decodeDate(QStringLiteral("createTime"));
-    postTarget = coder.decodeString(QStringLiteral("postTarget"));
-    location = GeoCoordinate::decode(coder, QStringLiteral("loc"));
-    locString = coder.decodeString(QStringLiteral("locString"));
-    postUserName = coder.decodeString(QStringLiteral("postUserName"));
-    postUserImage = coder.decodeString(QStringLiteral("postUserImage"));
-    postUser = coder.decodeObject<JurvanUser>(QStringLiteral("postUser"));
+    archiveKeys().decode(*this, coder);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/GeoCoordinate.h"
 #include "Platform/Foundation/Coding.h"
 
@@ -83,6 +84,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanPost> &archiveKeys();
     void readCounts(const QJsonValue &stat);
     void readArticle(const QJsonObject &dictionary);
     void correctCommentCount();

@@ -1,8 +1,9 @@
 #include "Core/Model/JurvanPostRemind.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanPostRemind)
@@ -34,16 +35,23 @@ bool JurvanPostRemind::operator==(const JurvanPostRemind &other) const
             && U::isNumber(remindReplies, other.remindReplies));
 }
 
+const ArchiveKeys<JurvanPostRemind> &JurvanPostRemind::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanPostRemind>;
+    static const Keys keys{
+        Keys::number(likesKey, &JurvanPostRemind::remindLikes),
+        Keys::number(commentsKey, &JurvanPostRemind::remindComments),
+        Keys::number(repliesKey, &JurvanPostRemind::remindReplies),
+    };
+    return keys;
+}
+
 void JurvanPostRemind::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    RecordCoding::encodeNumber(coder, likesKey, remindLikes);
-    RecordCoding::encodeNumber(coder, commentsKey, remindComments);
-    RecordCoding::encodeNumber(coder, repliesKey, remindReplies);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanPostRemind::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    remindLikes = RecordCoding::decodeNumber(coder, likesKey);
-    remindComments = RecordCoding::decodeNumber(coder, commentsKey);
-    remindReplies = RecordCoding::decodeNumber(coder, repliesKey);
+    archiveKeys().decode(*this, coder);
 }

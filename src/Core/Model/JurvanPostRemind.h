@@ -5,6 +5,7 @@
 
 #include <QJsonValue>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // The user's new activity on the forum, shown in its reminder bar.
@@ -22,4 +23,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanPostRemind"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanPostRemind> &archiveKeys();
 };

@@ -1,5 +1,7 @@
 #include "Core/Model/JurvanProduct.h"
 
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -7,8 +9,7 @@
 #include "Core/Model/ProductRecommendInfo.h"
 #include "Core/Model/ProductReview.h"
 #include "Core/Model/SimpleShop.h"
-#include "Core/Routing/ViewControllerRegistry.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -245,50 +246,39 @@ QString JurvanProduct::renderJoinedCommitments() const
     return commitments.isEmpty() ? QString() : commitments.join(QLatin1Char(';'));
 }
 
+const ArchiveKeys<JurvanProduct> &JurvanProduct::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanProduct>;
+    static const Keys keys{
+        Keys::string(productIdKey, &JurvanProduct::productId),
+        Keys::string(nameKey, &JurvanProduct::name),
+        Keys::string(descKey, &JurvanProduct::desc),
+        Keys::stringList(imageIdKey, &JurvanProduct::imageIds),
+        Keys::field<ArchiveValue::MoneyAsFloat>(priceKey, &JurvanProduct::price),
+        Keys::field<ArchiveValue::MoneyAsFloat>(regularPriceKey, &JurvanProduct::regularPrice),
+        Keys::string(itemIdKey, &JurvanProduct::shopId),
+        Keys::floating(rateKey, &JurvanProduct::rate),
+        Keys::int32(stockKey, &JurvanProduct::stock),
+        Keys::int32(reviewCountKey, &JurvanProduct::reviewCount),
+        Keys::int32(commentCountKey, &JurvanProduct::commentCount),
+        Keys::int32(typeKey, &JurvanProduct::type),
+        Keys::int32(pinKey, &JurvanProduct::pin),
+        Keys::int32(statusKey, &JurvanProduct::status),
+        Keys::nonEmptyObjects(reviewsKey, &JurvanProduct::reviews),
+        Keys::int32(distanceKey, &JurvanProduct::distance),
+        Keys::nonEmptyObjects(commentsKey, &JurvanProduct::comments),
+        Keys::object(recommendKey, &JurvanProduct::recommendInfo),
+        Keys::object(simpleShopKey, &JurvanProduct::simpleShop),
+    };
+    return keys;
+}
+
 void JurvanProduct::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(productIdKey, productId);
-    coder.encodeString(nameKey, name);
-    coder.encodeString(descKey, desc);
-    coder.encodeValue(imageIdKey, imageIds);
-    coder.encodeFloat(priceKey, price.toFloat());
-    coder.encodeFloat(regularPriceKey, regularPrice.toFloat());
-    coder.encodeString(itemIdKey, shopId);
-    coder.encodeFloat(rateKey, rate);
-    coder.encodeInt32(stockKey, stock);
-    coder.encodeInt32(reviewCountKey, reviewCount);
-    coder.encodeInt32(commentCountKey, commentCount);
-    coder.encodeInt32(typeKey, type);
-    coder.encodeInt32(pinKey, pin);
-    coder.encodeInt32(statusKey, status);
-    if (!reviews.isEmpty())
-        coder.encodeObjects(reviewsKey, reviews);
-    coder.encodeInt32(distanceKey, distance);
-    if (!comments.isEmpty())
-        coder.encodeObjects(commentsKey, comments);
-    coder.encodeObject(recommendKey, recommendInfo);
-    coder.encodeObject(simpleShopKey, simpleShop);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanProduct::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    productId = coder.decodeString(productIdKey);
-    name = coder.decodeString(nameKey);
-    desc = coder.decodeString(descKey);
-    imageIds = coder.decodeValue(imageIdKey).toStringList();
-    price = Money::fromFloat(coder.decodeFloat(priceKey));
-    regularPrice = Money::fromFloat(coder.decodeFloat(regularPriceKey));
-    shopId = coder.decodeString(itemIdKey);
-    rate = coder.decodeFloat(rateKey);
-    stock = coder.decodeInt32(stockKey);
-    reviewCount = coder.decodeInt32(reviewCountKey);
-    commentCount = coder.decodeInt32(commentCountKey);
-    type = coder.decodeInt32(typeKey);
-    pin = coder.decodeInt32(pinKey);
-    status = coder.decodeInt32(statusKey);
-    reviews = coder.decodeObjects<ProductReview>(reviewsKey);
-    distance = coder.decodeInt32(distanceKey);
-    comments = coder.decodeObjects<ProductComment>(commentsKey);
-    recommendInfo = coder.decodeObject<ProductRecommendInfo>(recommendKey);
-    simpleShop = coder.decodeObject<SimpleShop>(simpleShopKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/Money.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/RenderableProduct.h"
@@ -127,6 +128,7 @@ protected:
     std::shared_ptr<JurvanProduct> finishCopy(std::shared_ptr<JurvanProduct> copy) const;
 
 private:
+    static const ArchiveKeys<JurvanProduct> &archiveKeys();
     void readStat(const RecordReader &reader);
     void readAdmin(const RecordReader &reader);
     void readData(const RecordReader &reader);

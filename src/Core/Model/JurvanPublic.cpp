@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
@@ -76,35 +77,39 @@ std::shared_ptr<JurvanPublic> JurvanPublic::copy() const
     return std::make_shared<JurvanPublic>(*this);
 }
 
+const ArchiveKeys<JurvanPublic> &JurvanPublic::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanPublic>;
+    static const Keys keys{
+        Keys::string(publicIdKey, &JurvanPublic::publicId),
+        Keys::accessed<ArchiveValue::String>(
+            taskIdKey, [](const JurvanPublic &record) { return record.taskId(); },
+            [](JurvanPublic &record, const QString &stored) { record.m_taskId = stored; }),
+        Keys::number(typeKey, &JurvanPublic::type),
+        Keys::number(dirKey, &JurvanPublic::dir),
+        Keys::string(messageKey, &JurvanPublic::message),
+        Keys::number(secondKey, &JurvanPublic::second),
+        Keys::date(postTimeKey, &JurvanPublic::postTime),
+        Keys::string(userIdKey, &JurvanPublic::publicUserId),
+        Keys::string(avatarKey, &JurvanPublic::avatar),
+        Keys::string(stickerIdKey, &JurvanPublic::stickerId),
+        Keys::string(stickerIconKey, &JurvanPublic::stickerIcon),
+        Keys::accessed<ArchiveValue::Variant>(
+            articleKey, [](const JurvanPublic &record) { return record.article.toVariant(); },
+            [](JurvanPublic &record, const QVariant &stored) {
+                record.article =
+                    stored.isValid() ? QJsonValue::fromVariant(stored) : QJsonValue(QJsonValue::Undefined);
+            }),
+    };
+    return keys;
+}
+
 void JurvanPublic::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(publicIdKey, publicId);
-    coder.encodeString(taskIdKey, taskId());
-    RecordCoding::encodeNumber(coder, typeKey, type);
-    RecordCoding::encodeNumber(coder, dirKey, dir);
-    coder.encodeString(messageKey, message);
-    RecordCoding::encodeNumber(coder, secondKey, second);
-    coder.encodeDate(postTimeKey, postTime);
-    coder.encodeString(userIdKey, publicUserId);
-    coder.encodeString(avatarKey, avatar);
-    coder.encodeString(stickerIdKey, stickerId);
-    coder.encodeString(stickerIconKey, stickerIcon);
-    coder.encodeValue(articleKey, article.toVariant());
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanPublic::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    publicId = coder.decodeString(publicIdKey);
-    m_taskId = coder.decodeString(taskIdKey);
-    type = RecordCoding::decodeNumber(coder, typeKey);
-    dir = RecordCoding::decodeNumber(coder, dirKey);
-    message = coder.decodeString(messageKey);
-    second = RecordCoding::decodeNumber(coder, secondKey);
-    postTime = coder.decodeDate(postTimeKey);
-    publicUserId = coder.decodeString(userIdKey);
-    avatar = coder.decodeString(avatarKey);
-    stickerId = coder.decodeString(stickerIdKey);
-    stickerIcon = coder.decodeString(stickerIconKey);
-    const QVariant stored = coder.decodeValue(articleKey);
-    article = stored.isValid() ? QJsonValue::fromVariant(stored) : QJsonValue(QJsonValue::Undefined);
+    archiveKeys().decode(*this, coder);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // One message of a conversation: text, picture, voice or sticker.
@@ -48,6 +49,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanPublic> &archiveKeys();
     QString m_taskId;
     QString m_stickerIconDesc;
 };

@@ -1,6 +1,8 @@
 #include "Core/Model/JurvanPublicTask.h"
 
-#include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
+#include "Core/Model/Context/TaskMessageCounts.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -26,37 +28,46 @@ std::shared_ptr<JurvanPublicTask> JurvanPublicTask::fromDictionary(const QJsonVa
     return task;
 }
 
+const ArchiveKeys<JurvanPublicTask> &JurvanPublicTask::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanPublicTask>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("taskId"), &JurvanPublicTask::taskId),
+        Keys::string(QStringLiteral("title"), &JurvanPublicTask::title),
+        Keys::string(QStringLiteral("icon"), &JurvanPublicTask::iconId),
+        Keys::string(QStringLiteral("message"), &JurvanPublicTask::message),
+        Keys::date(QStringLiteral("createTime"), &JurvanPublicTask::createTime),
+        Keys::date(QStringLiteral("updateTime"), &JurvanPublicTask::updateTime),
+        Keys::custom(
+            QStringLiteral("type"), ArchiveKind::Int32,
+            [](const JurvanPublicTask &task, pf::KeyedArchiver &coder, const QString &key) {
+                coder.encodeInt32(key, task.type);
+            },
+            [](JurvanPublicTask &task, const pf::KeyedUnarchiver &coder, const QString &key) {
+                // Conversations stored before groups existed were all with one user.
+                task.type = coder.containsValueForKey(key) ? coder.decodeInt32(key) : 1;
+            }),
+        Keys::boolean(QStringLiteral("push"), &JurvanPublicTask::push),
+    };
+    return keys;
+}
+
 void JurvanPublicTask::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("taskId"), taskId);
-    coder.encodeString(QStringLiteral("title"), title);
-    coder.encodeString(QStringLiteral("icon"), iconId);
-    coder.encodeString(QStringLiteral("message"), message);
-    coder.encodeDate(QStringLiteral("createTime"), createTime);
-    coder.encodeDate(QStringLiteral("updateTime"), updateTime);
-    coder.encodeInt32(QStringLiteral("type"), type);
-    coder.encodeBool(QStringLiteral("push"), push);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanPublicTask::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    taskId = coder.decodeString(QStringLiteral("taskId"));
-    title = coder.decodeString(QStringLiteral("title"));
-    iconId = coder.decodeString(QStringLiteral("icon"));
-    message = coder.decodeString(QStringLiteral("message"));
-    createTime = coder.decodeDate(QStringLiteral("createTime"));
-    updateTime = coder.decodeDate(QStringLiteral("updateTime"));
-    // Conversations stored before groups existed were all with one user.
-    type = coder.containsValueForKey(QStringLiteral("type")) ? coder.decodeInt32(QStringLiteral("type")) : 1;
-    push = coder.decodeBool(QStringLiteral("push"));
+    archiveKeys().decode(*this, coder);
 }
 
-bool JurvanPublicTask::isNew(const JurvanNotificationCenter &counts) const
+bool JurvanPublicTask::isNew(const TaskMessageCounts &counts) const
 {
     return counts.hasNewMessageOfTask(taskId);
 }
 
 bool JurvanPublicTask::isNew() const
 {
-    return isNew(JurvanNotificationCenter::defaultCenter());
+    return isNew(AppContext::current().taskMessageCounts());
 }

@@ -6,9 +6,10 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
-class JurvanNotificationCenter;
+class TaskMessageCounts;
 
 // One row of the conversation list.
 class JurvanPublicTask : public pf::Coding
@@ -24,7 +25,7 @@ public:
     bool push = false;
 
     // The conversation has unread messages, as the new-content counts say now (never stored).
-    bool isNew(const JurvanNotificationCenter &counts) const;
+    bool isNew(const TaskMessageCounts &counts) const;
     // Asks the default counts. GUI thread.
     bool isNew() const;
 
@@ -34,4 +35,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanPublicTask"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanPublicTask> &archiveKeys();
 };

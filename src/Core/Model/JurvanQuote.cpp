@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -58,12 +59,23 @@ void JurvanQuote::parse(const QString &source)
     }
 }
 
+const ArchiveKeys<JurvanQuote> &JurvanQuote::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanQuote>;
+    static const Keys keys{
+        Keys::accessed<ArchiveValue::String>(
+            quoteStringKey, [](const JurvanQuote &quote) { return quote.m_quoteString; },
+            [](JurvanQuote &quote, const QString &source) { quote.parse(source); }),
+    };
+    return keys;
+}
+
 void JurvanQuote::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(quoteStringKey, m_quoteString);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanQuote::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    parse(coder.decodeString(quoteStringKey));
+    archiveKeys().decode(*this, coder);
 }

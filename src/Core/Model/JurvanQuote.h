@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A quoted microblog post embedded in an article, built from a block of "key=value" lines.
@@ -29,6 +30,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanQuote> &archiveKeys();
     void parse(const QString &source);
 
     QString m_quoteString;

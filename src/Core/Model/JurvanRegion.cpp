@@ -1,8 +1,9 @@
 #include "Core/Model/JurvanRegion.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -47,22 +48,26 @@ QString JurvanRegion::description() const
              text(aliases), text(appId), latitude, longitude);
 }
 
+const ArchiveKeys<JurvanRegion> &JurvanRegion::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanRegion>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("aliases"), &JurvanRegion::aliases),
+        Keys::string(QStringLiteral("appId"), &JurvanRegion::appId),
+        Keys::coordinate(QStringLiteral("center"), &JurvanRegion::center),
+        Keys::string(QStringLiteral("id"), &JurvanRegion::regionId),
+        Keys::string(QStringLiteral("name"), &JurvanRegion::name),
+        Keys::string(QStringLiteral("distance"), &JurvanRegion::distance),
+    };
+    return keys;
+}
+
 void JurvanRegion::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("aliases"), aliases);
-    coder.encodeString(QStringLiteral("appId"), appId);
-    GeoCoordinate::encode(coder, QStringLiteral("center"), center);
-    coder.encodeString(QStringLiteral("id"), regionId);
-    coder.encodeString(QStringLiteral("name"), name);
-    coder.encodeString(QStringLiteral("distance"), distance);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanRegion::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    aliases = coder.decodeString(QStringLiteral("aliases"));
-    appId = coder.decodeString(QStringLiteral("appId"));
-    center = GeoCoordinate::decode(coder, QStringLiteral("center"));
-    regionId = coder.decodeString(QStringLiteral("id"));
-    name = coder.decodeString(QStringLiteral("name"));
-    distance = coder.decodeString(QStringLiteral("distance"));
+    archiveKeys().decode(*this, coder);
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/GeoCoordinate.h"
 #include "Platform/Foundation/Coding.h"
 
@@ -29,4 +30,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanRegion"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanRegion> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanRelatedIssue.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -21,16 +22,23 @@ std::shared_ptr<JurvanRelatedIssue> JurvanRelatedIssue::fromDictionary(const QJs
     return issue;
 }
 
+const ArchiveKeys<JurvanRelatedIssue> &JurvanRelatedIssue::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanRelatedIssue>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("title"), &JurvanRelatedIssue::title),
+        Keys::string(QStringLiteral("issueId"), &JurvanRelatedIssue::issueId),
+        Keys::object(QStringLiteral("image"), &JurvanRelatedIssue::imageInfo),
+    };
+    return keys;
+}
+
 void JurvanRelatedIssue::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("title"), title);
-    coder.encodeString(QStringLiteral("issueId"), issueId);
-    coder.encodeObject(QStringLiteral("image"), imageInfo);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanRelatedIssue::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    title = coder.decodeString(QStringLiteral("title"));
-    issueId = coder.decodeString(QStringLiteral("issueId"));
-    imageInfo = coder.decodeObject<JurvanImage>(QStringLiteral("image"));
+    archiveKeys().decode(*this, coder);
 }

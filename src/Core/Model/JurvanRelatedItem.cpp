@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanRelatedItem.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -19,18 +20,24 @@ std::shared_ptr<JurvanRelatedItem> JurvanRelatedItem::fromDictionary(const QJson
     return item;
 }
 
+const ArchiveKeys<JurvanRelatedItem> &JurvanRelatedItem::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanRelatedItem>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("title"), &JurvanRelatedItem::title),
+        Keys::string(QStringLiteral("itemId"), &JurvanRelatedItem::itemId),
+        Keys::string(QStringLiteral("articleId"), &JurvanRelatedItem::articleId),
+        Keys::int32(QStringLiteral("action"), &JurvanRelatedItem::actionType),
+    };
+    return keys;
+}
+
 void JurvanRelatedItem::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("title"), title);
-    coder.encodeString(QStringLiteral("itemId"), itemId);
-    coder.encodeString(QStringLiteral("articleId"), articleId);
-    coder.encodeInt32(QStringLiteral("action"), actionType);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanRelatedItem::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    title = coder.decodeString(QStringLiteral("title"));
-    itemId = coder.decodeString(QStringLiteral("itemId"));
-    articleId = coder.decodeString(QStringLiteral("articleId"));
-    actionType = coder.decodeInt32(QStringLiteral("action"));
+    archiveKeys().decode(*this, coder);
 }

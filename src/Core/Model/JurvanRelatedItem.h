@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // One related item under an article page.
@@ -22,4 +23,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanRelatedItem"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanRelatedItem> &archiveKeys();
 };

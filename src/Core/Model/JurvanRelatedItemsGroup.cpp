@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanRelatedItemsGroup.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanRelatedItem.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
@@ -23,14 +24,22 @@ std::shared_ptr<JurvanRelatedItemsGroup> JurvanRelatedItemsGroup::fromDictionary
     return group;
 }
 
+const ArchiveKeys<JurvanRelatedItemsGroup> &JurvanRelatedItemsGroup::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanRelatedItemsGroup>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("title"), &JurvanRelatedItemsGroup::title),
+        Keys::list(QStringLiteral("items"), &JurvanRelatedItemsGroup::items),
+    };
+    return keys;
+}
+
 void JurvanRelatedItemsGroup::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("title"), title);
-    RecordCoding::encodeList(coder, QStringLiteral("items"), items);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanRelatedItemsGroup::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    title = coder.decodeString(QStringLiteral("title"));
-    items = RecordCoding::decodeList<JurvanRelatedItem>(coder, QStringLiteral("items"));
+    archiveKeys().decode(*this, coder);
 }

@@ -1,10 +1,11 @@
 #include "Core/Model/JurvanReplyAudioComment.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanReplyAudioComment)
@@ -77,18 +78,26 @@ std::shared_ptr<JurvanAudioComment> JurvanReplyAudioComment::convertToComment() 
     return comment;
 }
 
+const ArchiveKeys<JurvanReplyAudioComment> &JurvanReplyAudioComment::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanReplyAudioComment>;
+    static const Keys keys = [] {
+        QList<Keys::Key> list;
+        for (const auto &[key, field] : numberFields)
+            list.append(Keys::number(key, field));
+        for (const auto &[key, field] : stringFields)
+            list.append(Keys::string(key, field));
+        return Keys(list);
+    }();
+    return keys;
+}
+
 void JurvanReplyAudioComment::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    for (const auto &[key, field] : numberFields)
-        RecordCoding::encodeNumber(coder, key, this->*field);
-    for (const auto &[key, field] : stringFields)
-        coder.encodeString(key, this->*field);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanReplyAudioComment::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    for (const auto &[key, field] : numberFields)
-        this->*field = RecordCoding::decodeNumber(coder, key);
-    for (const auto &[key, field] : stringFields)
-        this->*field = coder.decodeString(key);
+    archiveKeys().decode(*this, coder);
 }

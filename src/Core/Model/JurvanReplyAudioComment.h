@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanAudioComment;
@@ -38,4 +39,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanReplyAudioComment"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanReplyAudioComment> &archiveKeys();
 };

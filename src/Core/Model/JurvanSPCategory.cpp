@@ -1,11 +1,12 @@
 #include "Core/Model/JurvanSPCategory.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -63,20 +64,25 @@ QString JurvanSPCategory::description() const
              lbs ? QStringLiteral("YES") : QStringLiteral("NO"), QString::number(subCats ? subCats->size() : 0));
 }
 
+const ArchiveKeys<JurvanSPCategory> &JurvanSPCategory::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanSPCategory>;
+    static const Keys keys{
+        Keys::string(idKey, &JurvanSPCategory::catId),
+        Keys::string(parentKey, &JurvanSPCategory::parentId),
+        Keys::string(nameKey, &JurvanSPCategory::catName),
+        Keys::boolean(lbsKey, &JurvanSPCategory::lbs),
+        Keys::list(subCatsKey, &JurvanSPCategory::subCats),
+    };
+    return keys;
+}
+
 void JurvanSPCategory::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(idKey, catId);
-    coder.encodeString(parentKey, parentId);
-    coder.encodeString(nameKey, catName);
-    coder.encodeBool(lbsKey, lbs);
-    RecordCoding::encodeList(coder, subCatsKey, subCats);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanSPCategory::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    catId = coder.decodeString(idKey);
-    parentId = coder.decodeString(parentKey);
-    catName = coder.decodeString(nameKey);
-    lbs = coder.decodeBool(lbsKey);
-    subCats = RecordCoding::decodeList<JurvanSPCategory>(coder, subCatsKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanClip;
@@ -33,4 +34,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanSPCategory"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanSPCategory> &archiveKeys();
 };

@@ -1,13 +1,12 @@
 #include "Core/Model/JurvanScoreRule.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/Config/BuildSettings.h"
-#include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -41,7 +40,7 @@ std::shared_ptr<JurvanScoreRule> JurvanScoreRule::fromDictionary(const QJsonValu
 
 std::shared_ptr<JurvanScoreRule> JurvanScoreRule::scoreRuleWithType(const QString &type)
 {
-    return JurvanAppStatus::sharedInstance().scoreRuleForType().value(type);
+    return AppContext::current().scoreRuleWithType(type);
 }
 
 void JurvanScoreRule::setType(const QString &type)
@@ -51,12 +50,12 @@ void JurvanScoreRule::setType(const QString &type)
 
 QString JurvanScoreRule::typeKey() const
 {
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
+    const AppContext &app = AppContext::current();
     const QString flag = QStringLiteral("%1_%2_%3_%4")
-                             .arg(m_type, orNullText(user ? user->userId : QString()),
-                                  orNullText(WelmAppInfoManager::defaultManager().appId()),
-                                  orNullText(BuildSettings::portalId()));
-    return UtilHelper::md5(flag);
+                             .arg(m_type, orNullText(user ? user->userId : QString()), orNullText(app.appId()),
+                                  orNullText(app.portalId()));
+    return pf::Digest::md5Hex(flag);
 }
 
 bool JurvanScoreRule::shouldShowToast() const
@@ -71,22 +70,28 @@ void JurvanScoreRule::setHasShownToast() const
     defaults.synchronize();
 }
 
+const ArchiveKeys<JurvanScoreRule> &JurvanScoreRule::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanScoreRule>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("text"), &JurvanScoreRule::text),
+        Keys::int32(QStringLiteral("score"), &JurvanScoreRule::score),
+        Keys::int32(QStringLiteral("expr"), &JurvanScoreRule::expr),
+        Keys::string(QStringLiteral("desc"), &JurvanScoreRule::desc),
+        Keys::string(QStringLiteral("message"), &JurvanScoreRule::message),
+        Keys::accessed<ArchiveValue::String>(
+            QStringLiteral("name"), [](const JurvanScoreRule &rule) { return rule.m_type; },
+            [](JurvanScoreRule &rule, const QString &type) { rule.setType(type); }),
+    };
+    return keys;
+}
+
 void JurvanScoreRule::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("text"), text);
-    coder.encodeInt32(QStringLiteral("score"), score);
-    coder.encodeInt32(QStringLiteral("expr"), expr);
-    coder.encodeString(QStringLiteral("desc"), desc);
-    coder.encodeString(QStringLiteral("message"), message);
-    coder.encodeString(QStringLiteral("name"), m_type);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanScoreRule::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    text = coder.decodeString(QStringLiteral("text"));
-    score = coder.decodeInt32(QStringLiteral("score"));
-    expr = coder.decodeInt32(QStringLiteral("expr"));
-    desc = coder.decodeString(QStringLiteral("desc"));
-    message = coder.decodeString(QStringLiteral("message"));
-    setType(coder.decodeString(QStringLiteral("name")));
+    archiveKeys().decode(*this, coder);
 }

@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // Rule types, by which the screens look a rule up.
@@ -47,5 +48,6 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanScoreRule> &archiveKeys();
     QString m_type = QStringLiteral("Unknow");
 };

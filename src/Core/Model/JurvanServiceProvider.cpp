@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanServiceProvider.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -55,30 +56,30 @@ bool JurvanServiceProvider::operator==(const JurvanServiceProvider &other) const
     return this == &other || (!spId.isNull() && spId == other.spId);
 }
 
+const ArchiveKeys<JurvanServiceProvider> &JurvanServiceProvider::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanServiceProvider>;
+    static const Keys keys{
+        Keys::string(idKey, &JurvanServiceProvider::spId),
+        Keys::string(nameKey, &JurvanServiceProvider::spName),
+        Keys::string(addressKey, &JurvanServiceProvider::spAddress),
+        Keys::string(telKey, &JurvanServiceProvider::spTel),
+        Keys::object(imageKey, &JurvanServiceProvider::image),
+        Keys::string(latKey, &JurvanServiceProvider::lat),
+        Keys::string(lngKey, &JurvanServiceProvider::lng),
+        Keys::string(memoKey, &JurvanServiceProvider::spMemo),
+        Keys::string(timesKey, &JurvanServiceProvider::spTimes),
+        Keys::int32(commentsKey, &JurvanServiceProvider::comments),
+    };
+    return keys;
+}
+
 void JurvanServiceProvider::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(idKey, spId);
-    coder.encodeString(nameKey, spName);
-    coder.encodeString(addressKey, spAddress);
-    coder.encodeString(telKey, spTel);
-    coder.encodeObject(imageKey, image);
-    coder.encodeString(latKey, lat);
-    coder.encodeString(lngKey, lng);
-    coder.encodeString(memoKey, spMemo);
-    coder.encodeString(timesKey, spTimes);
-    coder.encodeInt32(commentsKey, comments);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanServiceProvider::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    spId = coder.decodeString(idKey);
-    spName = coder.decodeString(nameKey);
-    spAddress = coder.decodeString(addressKey);
-    spTel = coder.decodeString(telKey);
-    image = coder.decodeObject<JurvanImage>(imageKey);
-    lat = coder.decodeString(latKey);
-    lng = coder.decodeString(lngKey);
-    spMemo = coder.decodeString(memoKey);
-    spTimes = coder.decodeString(timesKey);
-    comments = coder.decodeInt32(commentsKey);
+    archiveKeys().decode(*this, coder);
 }

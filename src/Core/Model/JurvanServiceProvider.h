@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanImage;
@@ -36,4 +37,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanServiceProvider"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanServiceProvider> &archiveKeys();
 };

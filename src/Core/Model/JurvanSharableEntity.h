@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class JurvanShareUploadTask;
+#include "Core/Model/Context/ShareUploadTaskFactory.h"
 
 // What the share screens read from any sharable record.
 class JurvanSharableEntity
@@ -28,12 +28,8 @@ public:
 
 protected:
     // For shareUploadTask: a new task of the record's kind with the record's ids.
-    template <class Task>
-    std::shared_ptr<JurvanShareUploadTask> presetShareUploadTask() const
+    std::shared_ptr<JurvanShareUploadTask> presetShareUploadTask(ShareUploadTaskFactory::Kind kind) const
     {
-        auto task = std::make_shared<Task>();
-        task->entityId = sharableEntityId();
-        task->itemId = sharableItemId();
-        return task;
+        return ShareUploadTaskFactory::presetTask(kind, sharableEntityId(), sharableItemId());
     }
 };

@@ -3,17 +3,17 @@
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Uploads/JurvanShareFormUploadTask.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/AppContext.h"
 #include "Core/Model/EpochDate.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/UtilHelper.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -48,7 +48,6 @@ const QString openMemberArchiveKey = QStringLiteral("openMember");
 const QString couponDisabledKey = QStringLiteral("coupon_disabled");
 const QString memberIntroKey = QStringLiteral("memberIntro");
 const QString commentsKey = QStringLiteral("comments");
-
 
 // JSON text holding the form's values; only a dictionary is kept.
 std::optional<QJsonObject> formValuesOf(const QString &text)
@@ -239,7 +238,7 @@ QVariantMap JurvanShop::orderInfoWithPhone(const QString &phone, const QString &
 
 QString JurvanShop::sharableText() const
 {
-    return shareText(UtilHelper::currentAppSoftName());
+    return shareText(AppContext::current().appSoftName());
 }
 
 std::optional<QStringList> JurvanShop::sharableImageIds() const
@@ -254,71 +253,53 @@ std::optional<QStringList> JurvanShop::sharableImageIds() const
     return ids.isEmpty() ? std::nullopt : std::optional<QStringList>(ids);
 }
 
+const ArchiveKeys<JurvanShop> &JurvanShop::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanShop>;
+    static const Keys keys{
+        Keys::string(formIdKey, &JurvanShop::formId),
+        Keys::string(titleKey, &JurvanShop::title),
+        Keys::date(createTimeKey, &JurvanShop::createTime),
+        Keys::date(updateTimeKey, &JurvanShop::updateTime),
+        Keys::object(ownerKey, &JurvanShop::owner),
+        Keys::string(memoKey, &JurvanShop::memo),
+        Keys::int32(statusKey, &JurvanShop::status),
+        Keys::int32(typeKey, &JurvanShop::type),
+        Keys::objects(fieldsKey, &JurvanShop::fields),
+        Keys::dictionary(dataKey, &JurvanShop::data),
+        Keys::string(imageIdKey, &JurvanShop::imageId),
+        Keys::string(clipIdKey, &JurvanShop::clipId),
+        Keys::string(clipNameKey, &JurvanShop::clipName),
+        Keys::list(tagsKey, &JurvanShop::tags),
+        Keys::string(revKey, &JurvanShop::rev),
+        Keys::string(openTimeKey, &JurvanShop::openTime),
+        Keys::string(closeTimeKey, &JurvanShop::closeTime),
+        Keys::boolean(msgKey, &JurvanShop::msg),
+        Keys::nonEmptyObjects(picsKey, &JurvanShop::pics),
+        Keys::string(timesKey, &JurvanShop::times),
+        Keys::string(latKey, &JurvanShop::lat),
+        Keys::string(lngKey, &JurvanShop::lng),
+        Keys::string(welmUrlKey, &JurvanShop::welmUrl),
+        Keys::boolean(openMemberArchiveKey, &JurvanShop::memberFunctionOpened),
+        // Holds the opened flag itself despite the key's name.
+        Keys::boolean(couponDisabledKey, &JurvanShop::couponFunctionOpened),
+        Keys::string(memberIntroKey, &JurvanShop::memberIntro),
+        Keys::int32(commentsKey, &JurvanShop::comments),
+    };
+    return keys;
+}
+
 void JurvanShop::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(formIdKey, formId);
-    coder.encodeString(titleKey, title);
-    coder.encodeDate(createTimeKey, createTime);
-    coder.encodeDate(updateTimeKey, updateTime);
-    coder.encodeObject(ownerKey, owner);
-    coder.encodeString(memoKey, memo);
-    coder.encodeInt32(statusKey, status);
-    coder.encodeInt32(typeKey, type);
-    coder.encodeObjects(fieldsKey, fields);
-    RecordCoding::encodeDictionary(coder, dataKey, data);
-    coder.encodeString(imageIdKey, imageId);
-    coder.encodeString(clipIdKey, clipId);
-    coder.encodeString(clipNameKey, clipName);
-    RecordCoding::encodeList(coder, tagsKey, tags);
-    coder.encodeString(revKey, rev);
-    coder.encodeString(openTimeKey, openTime);
-    coder.encodeString(closeTimeKey, closeTime);
-    coder.encodeBool(msgKey, msg);
-    if (!pics.isEmpty())
-        coder.encodeObjects(picsKey, pics);
-    coder.encodeString(timesKey, times);
-    coder.encodeString(latKey, lat);
-    coder.encodeString(lngKey, lng);
-    coder.encodeString(welmUrlKey, welmUrl);
-    coder.encodeBool(openMemberArchiveKey, memberFunctionOpened);
-    // Holds the opened flag itself despite the key's name.
-    coder.encodeBool(couponDisabledKey, couponFunctionOpened);
-    coder.encodeString(memberIntroKey, memberIntro);
-    coder.encodeInt32(commentsKey, comments);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanShop::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    formId = coder.decodeString(formIdKey);
-    title = coder.decodeString(titleKey);
-    createTime = coder.decodeDate(createTimeKey);
-    updateTime = coder.decodeDate(updateTimeKey);
-    owner = coder.decodeObject<JurvanFormContact>(ownerKey);
-    memo = coder.decodeString(memoKey);
-    status = coder.decodeInt32(statusKey);
-    type = coder.decodeInt32(typeKey);
-    fields = coder.decodeObjects<JurvanFormField>(fieldsKey);
-    data = RecordCoding::decodeDictionary(coder, dataKey);
-    imageId = coder.decodeString(imageIdKey);
-    clipId = coder.decodeString(clipIdKey);
-    clipName = coder.decodeString(clipNameKey);
-    tags = RecordCoding::decodeList<JurvanClipTag>(coder, tagsKey);
-    rev = coder.decodeString(revKey);
-    openTime = coder.decodeString(openTimeKey);
-    closeTime = coder.decodeString(closeTimeKey);
-    msg = coder.decodeBool(msgKey);
-    pics = coder.decodeObjects<JurvanImage>(picsKey);
-    times = coder.decodeString(timesKey);
-    lat = coder.decodeString(latKey);
-    lng = coder.decodeString(lngKey);
-    welmUrl = coder.decodeString(welmUrlKey);
-    memberFunctionOpened = coder.decodeBool(openMemberArchiveKey);
-    couponFunctionOpened = coder.decodeBool(couponDisabledKey);
-    memberIntro = coder.decodeString(memberIntroKey);
-    comments = coder.decodeInt32(commentsKey);
+    archiveKeys().decode(*this, coder);
 }
 
 std::shared_ptr<JurvanShareUploadTask> JurvanShop::shareUploadTask() const
 {
-    return presetShareUploadTask<JurvanShareFormUploadTask>();
+    return presetShareUploadTask(ShareUploadTaskFactory::Kind::Form);
 }

@@ -11,8 +11,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "Core/Model/Money.h"
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/JurvanSharableEntity.h"
+#include "Core/Model/Money.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanClipTag;
@@ -96,6 +97,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanShop> &archiveKeys();
     void readColumn(const RecordReader &reader);
     void readParams(const RecordReader &reader);
     void readStats(const RecordReader &reader);

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanShopMember.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -28,20 +29,25 @@ std::shared_ptr<JurvanShopMember> JurvanShopMember::fromDictionary(const QJsonVa
     return member;
 }
 
+const ArchiveKeys<JurvanShopMember> &JurvanShopMember::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanShopMember>;
+    static const Keys keys{
+        Keys::string(avatarKey, &JurvanShopMember::avatar),
+        Keys::string(nameKey, &JurvanShopMember::name),
+        Keys::string(userIdKey, &JurvanShopMember::userId),
+        Keys::string(phoneKey, &JurvanShopMember::phoneNumber),
+        Keys::date(timeKey, &JurvanShopMember::joinDate),
+    };
+    return keys;
+}
+
 void JurvanShopMember::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(avatarKey, avatar);
-    coder.encodeString(nameKey, name);
-    coder.encodeString(userIdKey, userId);
-    coder.encodeString(phoneKey, phoneNumber);
-    coder.encodeDate(timeKey, joinDate);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanShopMember::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    avatar = coder.decodeString(avatarKey);
-    name = coder.decodeString(nameKey);
-    userId = coder.decodeString(userIdKey);
-    phoneNumber = coder.decodeString(phoneKey);
-    joinDate = coder.decodeDate(timeKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // One holder of a shop's member card, as the owner's member list shows it.
@@ -24,4 +25,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanShopMember"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanShopMember> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanSource.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -21,18 +22,24 @@ std::shared_ptr<JurvanSource> JurvanSource::fromDictionary(const QJsonValue &val
     return source;
 }
 
+const ArchiveKeys<JurvanSource> &JurvanSource::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanSource>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("sourceId"), &JurvanSource::sourceId),
+        Keys::string(QStringLiteral("name"), &JurvanSource::name),
+        Keys::string(QStringLiteral("imageId"), &JurvanSource::imageId),
+        Keys::string(QStringLiteral("sourceUrl"), &JurvanSource::sourceUrl),
+    };
+    return keys;
+}
+
 void JurvanSource::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("sourceId"), sourceId);
-    coder.encodeString(QStringLiteral("name"), name);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("sourceUrl"), sourceUrl);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanSource::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    sourceId = coder.decodeString(QStringLiteral("sourceId"));
-    name = coder.decodeString(QStringLiteral("name"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    sourceUrl = coder.decodeString(QStringLiteral("sourceUrl"));
+    archiveKeys().decode(*this, coder);
 }

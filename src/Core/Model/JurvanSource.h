@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // Where an article comes from. No equality of its own: sources compare by identity.
@@ -22,4 +23,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanSource"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanSource> &archiveKeys();
 };

@@ -1,7 +1,8 @@
 #include "Core/Model/JurvanTopic.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -32,20 +33,25 @@ bool JurvanTopic::operator==(const JurvanTopic &other) const
             && hasFollowed == other.hasFollowed);
 }
 
+const ArchiveKeys<JurvanTopic> &JurvanTopic::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanTopic>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("topicId"), &JurvanTopic::topicId),
+        Keys::string(QStringLiteral("name"), &JurvanTopic::name),
+        Keys::string(QStringLiteral("imageId"), &JurvanTopic::imageId),
+        Keys::string(QStringLiteral("topicDescription"), &JurvanTopic::topicDescription),
+        Keys::boolean(QStringLiteral("hasFollowed"), &JurvanTopic::hasFollowed),
+    };
+    return keys;
+}
+
 void JurvanTopic::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("topicId"), topicId);
-    coder.encodeString(QStringLiteral("name"), name);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("topicDescription"), topicDescription);
-    coder.encodeBool(QStringLiteral("hasFollowed"), hasFollowed);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanTopic::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    topicId = coder.decodeString(QStringLiteral("topicId"));
-    name = coder.decodeString(QStringLiteral("name"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    topicDescription = coder.decodeString(QStringLiteral("topicDescription"));
-    hasFollowed = coder.decodeBool(QStringLiteral("hasFollowed"));
+    archiveKeys().decode(*this, coder);
 }

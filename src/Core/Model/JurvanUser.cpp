@@ -1,5 +1,6 @@
 #include "Core/Model/JurvanUser.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUserScore.h"
 #include "Core/Model/JurvanVendor.h"
@@ -7,7 +8,7 @@
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SimpleGroupProduct.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 
 PF_REGISTER_CODING(JurvanUser)
@@ -114,53 +115,46 @@ QString JurvanUser::description() const
 
 // The token is left out of the archive: the current-user store keeps it in the secret store.
 // An archive written with a token (older builds) still reads it back.
+const ArchiveKeys<JurvanUser> &JurvanUser::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanUser>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("userId"), &JurvanUser::userId),
+        Keys::string(QStringLiteral("userName"), &JurvanUser::userName),
+        Keys::string(QStringLiteral("userAvatar"), &JurvanUser::userAvatar),
+        // Older archives hold the token, which now lives in the secret store.
+        Keys::readOnly(QStringLiteral("userToken"), ArchiveKind::String,
+                       [](JurvanUser &user, const pf::KeyedUnarchiver &coder, const QString &key) {
+                           user.userToken = coder.decodeString(key);
+                       }),
+        Keys::date(QStringLiteral("userTokenExpire"), &JurvanUser::userTokenExpire),
+        Keys::boolean(QStringLiteral("isAnoymous"), &JurvanUser::isAnoymous),
+        Keys::int32(QStringLiteral("role"), &JurvanUser::role),
+        Keys::date(QStringLiteral("VIPExpire"), &JurvanUser::VIPExpire),
+        Keys::number(QStringLiteral("blockedByMe"), &JurvanUser::blockedByMe),
+        Keys::number(QStringLiteral("blockedByOther"), &JurvanUser::blockedByOther),
+        Keys::string(QStringLiteral("desc"), &JurvanUser::desc),
+        Keys::boolean(QStringLiteral("showLike"), &JurvanUser::showLike),
+        Keys::string(QStringLiteral("phone"), &JurvanUser::phoneNumber),
+        Keys::boolean(QStringLiteral("following"), &JurvanUser::following),
+        Keys::object(QStringLiteral("region"), &JurvanUser::region),
+        Keys::string(QStringLiteral("addr"), &JurvanUser::addr),
+        Keys::string(QStringLiteral("provider"), &JurvanUser::provider),
+        Keys::string(QStringLiteral("weiboId"), &JurvanUser::weiboId),
+        Keys::boolean(QStringLiteral("shop"), &JurvanUser::shop),
+        Keys::boolean(QStringLiteral("coupon"), &JurvanUser::coupon),
+        Keys::object(QStringLiteral("score"), &JurvanUser::score),
+        Keys::int32(QStringLiteral("level"), &JurvanUser::level),
+    };
+    return keys;
+}
+
 void JurvanUser::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("userId"), userId);
-    coder.encodeString(QStringLiteral("userName"), userName);
-    coder.encodeString(QStringLiteral("userAvatar"), userAvatar);
-    coder.encodeDate(QStringLiteral("userTokenExpire"), userTokenExpire);
-    coder.encodeBool(QStringLiteral("isAnoymous"), isAnoymous);
-    coder.encodeInt32(QStringLiteral("role"), role);
-    coder.encodeDate(QStringLiteral("VIPExpire"), VIPExpire);
-    RecordCoding::encodeNumber(coder, QStringLiteral("blockedByMe"), blockedByMe);
-    RecordCoding::encodeNumber(coder, QStringLiteral("blockedByOther"), blockedByOther);
-    coder.encodeString(QStringLiteral("desc"), desc);
-    coder.encodeBool(QStringLiteral("showLike"), showLike);
-    coder.encodeString(QStringLiteral("phone"), phoneNumber);
-    coder.encodeBool(QStringLiteral("following"), following);
-    coder.encodeObject(QStringLiteral("region"), region);
-    coder.encodeString(QStringLiteral("addr"), addr);
-    coder.encodeString(QStringLiteral("provider"), provider);
-    coder.encodeString(QStringLiteral("weiboId"), weiboId);
-    coder.encodeBool(QStringLiteral("shop"), shop);
-    coder.encodeBool(QStringLiteral("coupon"), coupon);
-    coder.encodeObject(QStringLiteral("score"), score);
-    coder.encodeInt32(QStringLiteral("level"), level);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanUser::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    userId = coder.decodeString(QStringLiteral("userId"));
-    userName = coder.decodeString(QStringLiteral("userName"));
-    userAvatar = coder.decodeString(QStringLiteral("userAvatar"));
-    userToken = coder.decodeString(QStringLiteral("userToken"));
-    userTokenExpire = coder.decodeDate(QStringLiteral("userTokenExpire"));
-    isAnoymous = coder.decodeBool(QStringLiteral("isAnoymous"));
-    role = coder.decodeInt32(QStringLiteral("role"));
-    VIPExpire = coder.decodeDate(QStringLiteral("VIPExpire"));
-    blockedByMe = RecordCoding::decodeNumber(coder, QStringLiteral("blockedByMe"));
-    blockedByOther = RecordCoding::decodeNumber(coder, QStringLiteral("blockedByOther"));
-    desc = coder.decodeString(QStringLiteral("desc"));
-    showLike = coder.decodeBool(QStringLiteral("showLike"));
-    phoneNumber = coder.decodeString(QStringLiteral("phone"));
-    following = coder.decodeBool(QStringLiteral("following"));
-    region = coder.decodeObject<JurvanRegion>(QStringLiteral("region"));
-    addr = coder.decodeString(QStringLiteral("addr"));
-    provider = coder.decodeString(QStringLiteral("provider"));
-    weiboId = coder.decodeString(QStringLiteral("weiboId"));
-    shop = coder.decodeBool(QStringLiteral("shop"));
-    coupon = coder.decodeBool(QStringLiteral("coupon"));
-    score = coder.decodeObject<JurvanUserScore>(QStringLiteral("score"));
-    level = coder.decodeInt32(QStringLiteral("level"));
+    archiveKeys().decode(*this, coder);
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 class JurvanRegion;
@@ -71,6 +72,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanUser> &archiveKeys();
     void readStatistics(const QJsonValue &stat);
     void readGroups(const QJsonValue &products);
 };

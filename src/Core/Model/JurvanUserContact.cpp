@@ -1,7 +1,8 @@
 #include "Core/Model/JurvanUserContact.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSDictionaryExtensions.h"
+#include "Core/Model/Support/NSDictionaryExtensions.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -30,18 +31,24 @@ std::shared_ptr<JurvanUserContact> JurvanUserContact::fromDictionary(const QJson
     return contact;
 }
 
+const ArchiveKeys<JurvanUserContact> &JurvanUserContact::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanUserContact>;
+    static const Keys keys{
+        Keys::string(userIdKey, &JurvanUserContact::userId),
+        Keys::string(nameKey, &JurvanUserContact::name),
+        Keys::string(addressKey, &JurvanUserContact::address),
+        Keys::string(phoneKey, &JurvanUserContact::phone),
+    };
+    return keys;
+}
+
 void JurvanUserContact::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(userIdKey, userId);
-    coder.encodeString(nameKey, name);
-    coder.encodeString(addressKey, address);
-    coder.encodeString(phoneKey, phone);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanUserContact::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    userId = coder.decodeString(userIdKey);
-    name = coder.decodeString(nameKey);
-    address = coder.decodeString(addressKey);
-    phone = coder.decodeString(phoneKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -1,7 +1,8 @@
 #include "Core/Model/JurvanUserScore.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -39,26 +40,28 @@ std::shared_ptr<JurvanUserScore> JurvanUserScore::fromDictionary(const QJsonValu
     return userScore;
 }
 
+const ArchiveKeys<JurvanUserScore> &JurvanUserScore::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanUserScore>;
+    static const Keys keys{
+        Keys::int32(scoreKey, &JurvanUserScore::score),
+        Keys::int32(exprKey, &JurvanUserScore::expr),
+        Keys::int32(levelKey, &JurvanUserScore::level),
+        Keys::int32(gapKey, &JurvanUserScore::gap),
+        Keys::int32(signedDaysKey, &JurvanUserScore::signedDays),
+        Keys::date(lastSignedDateKey, &JurvanUserScore::lastSignedDate),
+        Keys::int32(scoreTodayKey, &JurvanUserScore::scoreToday),
+        Keys::int32(exprTodayKey, &JurvanUserScore::exprToday),
+    };
+    return keys;
+}
+
 void JurvanUserScore::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeInt32(scoreKey, score);
-    coder.encodeInt32(exprKey, expr);
-    coder.encodeInt32(levelKey, level);
-    coder.encodeInt32(gapKey, gap);
-    coder.encodeInt32(signedDaysKey, signedDays);
-    coder.encodeDate(lastSignedDateKey, lastSignedDate);
-    coder.encodeInt32(scoreTodayKey, scoreToday);
-    coder.encodeInt32(exprTodayKey, exprToday);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanUserScore::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    score = coder.decodeInt32(scoreKey);
-    expr = coder.decodeInt32(exprKey);
-    level = coder.decodeInt32(levelKey);
-    gap = coder.decodeInt32(gapKey);
-    signedDays = coder.decodeInt32(signedDaysKey);
-    lastSignedDate = coder.decodeDate(lastSignedDateKey);
-    scoreToday = coder.decodeInt32(scoreTodayKey);
-    exprToday = coder.decodeInt32(exprTodayKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A user's standing: points, experience, level, sign-in days and today's gains.
@@ -25,4 +26,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("JurvanUserScore"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<JurvanUserScore> &archiveKeys();
 };

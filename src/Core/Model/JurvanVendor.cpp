@@ -1,10 +1,11 @@
 #include "Core/Model/JurvanVendor.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/JVSDUtilities.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -85,7 +86,7 @@ QString JurvanVendor::statusString() const
         return QStringLiteral("点击绑定");
     if (expired())
         return QStringLiteral("重新绑定");
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
     return user && user->isVendorUser(*this) ? QStringLiteral("") : QStringLiteral("已绑定");
 }
 
@@ -97,7 +98,7 @@ pf::Image JurvanVendor::statusImage() const
 std::shared_ptr<JurvanVendor> JurvanVendor::vendorOfVendorId(qint32 vendorNumber)
 {
     const QString id = QString::number(vendorNumber);
-    for (const auto &vendor : JurvanSDLibraryAccount::getVendors().value_or(JurvanSDLibraryAccount::VendorList())) {
+    for (const auto &vendor : CurrentAccount::vendorList().value_or(CurrentAccount::VendorList())) {
         if (vendor && vendor->vendorId == id)
             return vendor;
     }
@@ -117,40 +118,54 @@ bool JurvanVendor::operator==(const JurvanVendor &other) const
             && U::isString(ssoSecret, other.ssoSecret) && U::isString(ssoCallback, other.ssoCallback));
 }
 
+const ArchiveKeys<JurvanVendor> &JurvanVendor::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanVendor>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("id"), &JurvanVendor::vendorId),
+        Keys::string(QStringLiteral("name"), &JurvanVendor::vendorName),
+        Keys::string(QStringLiteral("icon"), &JurvanVendor::vendorIcon),
+        Keys::string(QStringLiteral("url"), &JurvanVendor::vendorAuthUrl),
+        Keys::string(QStringLiteral("bindName"), &JurvanVendor::bindName),
+        Keys::boolean(QStringLiteral("binded"), &JurvanVendor::binded),
+        Keys::string(QStringLiteral("userId"), &JurvanVendor::userId),
+        Keys::string(QStringLiteral("userName"), &JurvanVendor::userName),
+        Keys::string(QStringLiteral("weiboUrl"), &JurvanVendor::userUrl),
+        Keys::date(QStringLiteral("expiredInSeconds"), &JurvanVendor::bindingExpiredDate),
+        Keys::string(QStringLiteral("ssoKey"), &JurvanVendor::ssoKey),
+        Keys::custom(
+            sealedSecretKey, ArchiveKind::String,
+            [](const JurvanVendor &vendor, pf::KeyedArchiver &coder, const QString &key) {
+                coder.encodeString(key, encryptSSOSecret(vendor.ssoSecret, vendor.ssoKey));
+            },
+            [](JurvanVendor &vendor, const pf::KeyedUnarchiver &coder, const QString &key) {
+                if (coder.containsValueForKey(key))
+                    vendor.ssoSecret = decryptSSOSecret(coder.decodeString(key), vendor.ssoKey);
+            }),
+        // Older archives hold the secret in the clear; it is read when there is no sealed one.
+        Keys::readOnly(clearSecretKey, ArchiveKind::String,
+                       [](JurvanVendor &vendor, const pf::KeyedUnarchiver &coder, const QString &key) {
+                           if (!coder.containsValueForKey(sealedSecretKey))
+                               vendor.ssoSecret = coder.decodeString(key);
+                       }),
+        Keys::string(QStringLiteral("ssoCallback"), &JurvanVendor::ssoCallback),
+        // "expired" is computed again from the expiry date rather than read.
+        Keys::custom(
+            QStringLiteral("expired"), ArchiveKind::Bool,
+            [](const JurvanVendor &vendor, pf::KeyedArchiver &coder, const QString &key) {
+                coder.encodeBool(key, vendor.expired());
+            },
+            {}),
+    };
+    return keys;
+}
+
 void JurvanVendor::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("id"), vendorId);
-    coder.encodeString(QStringLiteral("name"), vendorName);
-    coder.encodeString(QStringLiteral("icon"), vendorIcon);
-    coder.encodeString(QStringLiteral("url"), vendorAuthUrl);
-    coder.encodeString(QStringLiteral("bindName"), bindName);
-    coder.encodeBool(QStringLiteral("binded"), binded);
-    coder.encodeString(QStringLiteral("userId"), userId);
-    coder.encodeString(QStringLiteral("userName"), userName);
-    coder.encodeString(QStringLiteral("weiboUrl"), userUrl);
-    coder.encodeDate(QStringLiteral("expiredInSeconds"), bindingExpiredDate);
-    coder.encodeString(QStringLiteral("ssoKey"), ssoKey);
-    coder.encodeString(sealedSecretKey, encryptSSOSecret(ssoSecret, ssoKey));
-    coder.encodeString(QStringLiteral("ssoCallback"), ssoCallback);
-    coder.encodeBool(QStringLiteral("expired"), expired());
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanVendor::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    vendorId = coder.decodeString(QStringLiteral("id"));
-    vendorName = coder.decodeString(QStringLiteral("name"));
-    vendorIcon = coder.decodeString(QStringLiteral("icon"));
-    vendorAuthUrl = coder.decodeString(QStringLiteral("url"));
-    bindName = coder.decodeString(QStringLiteral("bindName"));
-    binded = coder.decodeBool(QStringLiteral("binded"));
-    userId = coder.decodeString(QStringLiteral("userId"));
-    userName = coder.decodeString(QStringLiteral("userName"));
-    userUrl = coder.decodeString(QStringLiteral("weiboUrl"));
-    bindingExpiredDate = coder.decodeDate(QStringLiteral("expiredInSeconds"));
-    ssoKey = coder.decodeString(QStringLiteral("ssoKey"));
-    ssoSecret = coder.containsValueForKey(sealedSecretKey)
-        ? decryptSSOSecret(coder.decodeString(sealedSecretKey), ssoKey)
-        : coder.decodeString(clearSecretKey);
-    ssoCallback = coder.decodeString(QStringLiteral("ssoCallback"));
-    // "expired" is computed again from the expiry date rather than read.
+    archiveKeys().decode(*this, coder);
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Images/Image.h"
 
@@ -53,6 +54,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    static const ArchiveKeys<JurvanVendor> &archiveKeys();
     static QString encryptSSOSecret(const QString &secret, const QString &token);
     static qsizetype rotationCount(const QString &token);
     void readSingleSignOn(const QJsonValue &key);

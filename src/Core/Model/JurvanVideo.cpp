@@ -1,7 +1,8 @@
 #include "Core/Model/JurvanVideo.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -39,20 +40,25 @@ bool JurvanVideo::operator==(const JurvanVideo &other) const
             && U::isString(title, other.title) && U::isString(url, other.url));
 }
 
+const ArchiveKeys<JurvanVideo> &JurvanVideo::archiveKeys()
+{
+    using Keys = ArchiveKeys<JurvanVideo>;
+    static const Keys keys{
+        Keys::string(descKey, &JurvanVideo::desc),
+        Keys::string(imageKey, &JurvanVideo::imageId),
+        Keys::string(mp4Key, &JurvanVideo::mp4),
+        Keys::string(titleKey, &JurvanVideo::title),
+        Keys::string(urlKey, &JurvanVideo::url),
+    };
+    return keys;
+}
+
 void JurvanVideo::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(descKey, desc);
-    coder.encodeString(imageKey, imageId);
-    coder.encodeString(mp4Key, mp4);
-    coder.encodeString(titleKey, title);
-    coder.encodeString(urlKey, url);
+    archiveKeys().encode(*this, coder);
 }
 
 void JurvanVideo::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    desc = coder.decodeString(descKey);
-    imageId = coder.decodeString(imageKey);
-    mp4 = coder.decodeString(mp4Key);
-    title = coder.decodeString(titleKey);
-    url = coder.decodeString(urlKey);
+    archiveKeys().decode(*this, coder);
 }

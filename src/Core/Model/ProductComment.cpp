@@ -1,5 +1,6 @@
 #include "Core/Model/ProductComment.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -42,28 +43,29 @@ std::shared_ptr<ProductComment> ProductComment::fromDictionary(const QJsonValue 
     return comment;
 }
 
+const ArchiveKeys<ProductComment> &ProductComment::archiveKeys()
+{
+    using Keys = ArchiveKeys<ProductComment>;
+    static const Keys keys{
+        Keys::string(idKey, &ProductComment::commentId),
+        Keys::string(textKey, &ProductComment::content),
+        Keys::boolean(hotKey, &ProductComment::hot),
+        Keys::string(userNameArchiveKey, &ProductComment::userName),
+        Keys::string(userIdKey, &ProductComment::userId),
+        Keys::string(userAvatarArchiveKey, &ProductComment::userAvatar),
+        Keys::date(createTimeKey, &ProductComment::createTime),
+        Keys::boolean(likedKey, &ProductComment::liked),
+        Keys::int32(likesKey, &ProductComment::likedCount),
+    };
+    return keys;
+}
+
 void ProductComment::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(idKey, commentId);
-    coder.encodeString(textKey, content);
-    coder.encodeBool(hotKey, hot);
-    coder.encodeString(userNameArchiveKey, userName);
-    coder.encodeString(userIdKey, userId);
-    coder.encodeString(userAvatarArchiveKey, userAvatar);
-    coder.encodeDate(createTimeKey, createTime);
-    coder.encodeBool(likedKey, liked);
-    coder.encodeInt32(likesKey, likedCount);
+    archiveKeys().encode(*this, coder);
 }
 
 void ProductComment::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    commentId = coder.decodeString(idKey);
-    content = coder.decodeString(textKey);
-    hot = coder.decodeBool(hotKey);
-    userName = coder.decodeString(userNameArchiveKey);
-    userId = coder.decodeString(userIdKey);
-    userAvatar = coder.decodeString(userAvatarArchiveKey);
-    createTime = coder.decodeDate(createTimeKey);
-    liked = coder.decodeBool(likedKey);
-    likedCount = coder.decodeInt32(likesKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A public message under a product, which anybody can write, reply to and like.
@@ -27,4 +28,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("ProductComment"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<ProductComment> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/ProductRecommendInfo.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/EpochDate.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -35,22 +36,26 @@ std::shared_ptr<ProductRecommendInfo> ProductRecommendInfo::fromDictionary(const
     return info;
 }
 
+const ArchiveKeys<ProductRecommendInfo> &ProductRecommendInfo::archiveKeys()
+{
+    using Keys = ArchiveKeys<ProductRecommendInfo>;
+    static const Keys keys{
+        Keys::string(avatarKey, &ProductRecommendInfo::avatar),
+        Keys::string(nameKey, &ProductRecommendInfo::name),
+        Keys::string(regionNameKey, &ProductRecommendInfo::regionName),
+        Keys::date(timeKey, &ProductRecommendInfo::time),
+        Keys::string(userIdKey, &ProductRecommendInfo::userId),
+        Keys::string(wordsKey, &ProductRecommendInfo::words),
+    };
+    return keys;
+}
+
 void ProductRecommendInfo::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(avatarKey, avatar);
-    coder.encodeString(nameKey, name);
-    coder.encodeString(regionNameKey, regionName);
-    coder.encodeDate(timeKey, time);
-    coder.encodeString(userIdKey, userId);
-    coder.encodeString(wordsKey, words);
+    archiveKeys().encode(*this, coder);
 }
 
 void ProductRecommendInfo::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    avatar = coder.decodeString(avatarKey);
-    name = coder.decodeString(nameKey);
-    regionName = coder.decodeString(regionNameKey);
-    time = coder.decodeDate(timeKey);
-    userId = coder.decodeString(userIdKey);
-    words = coder.decodeString(wordsKey);
+    archiveKeys().decode(*this, coder);
 }

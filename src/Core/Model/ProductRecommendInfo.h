@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // A user's recommendation of a product.
@@ -25,4 +26,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("ProductRecommendInfo"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<ProductRecommendInfo> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/ProductReview.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
@@ -39,27 +40,28 @@ std::shared_ptr<ProductReview> ProductReview::fromDictionary(const QJsonValue &v
     return review;
 }
 
+const ArchiveKeys<ProductReview> &ProductReview::archiveKeys()
+{
+    using Keys = ArchiveKeys<ProductReview>;
+    static const Keys keys{
+        Keys::string(productIdKey, &ProductReview::productId),
+        Keys::string(reviewIdKey, &ProductReview::reviewId),
+        Keys::string(reviewKey, &ProductReview::content),
+        Keys::object(creatorKey, &ProductReview::creator),
+        Keys::date(createTimeKey, &ProductReview::createTime),
+        Keys::nonEmptyObjects(imagesKey, &ProductReview::images),
+        Keys::int32(statusKey, &ProductReview::status),
+        Keys::int32(ratingKey, &ProductReview::rate),
+    };
+    return keys;
+}
+
 void ProductReview::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(productIdKey, productId);
-    coder.encodeString(reviewIdKey, reviewId);
-    coder.encodeString(reviewKey, content);
-    coder.encodeObject(creatorKey, creator);
-    coder.encodeDate(createTimeKey, createTime);
-    if (!images.isEmpty())
-        coder.encodeObjects(imagesKey, images);
-    coder.encodeInt32(statusKey, status);
-    coder.encodeInt32(ratingKey, rate);
+    archiveKeys().encode(*this, coder);
 }
 
 void ProductReview::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    productId = coder.decodeString(productIdKey);
-    reviewId = coder.decodeString(reviewIdKey);
-    content = coder.decodeString(reviewKey);
-    creator = coder.decodeObject<JurvanUser>(creatorKey);
-    createTime = coder.decodeDate(createTimeKey);
-    images = coder.decodeObjects<JurvanImage>(imagesKey);
-    status = coder.decodeInt32(statusKey);
-    rate = coder.decodeInt32(ratingKey);
+    archiveKeys().decode(*this, coder);
 }

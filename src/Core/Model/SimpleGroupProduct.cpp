@@ -1,5 +1,6 @@
 #include "Core/Model/SimpleGroupProduct.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -22,20 +23,25 @@ std::shared_ptr<SimpleGroupProduct> SimpleGroupProduct::fromDictionary(const QJs
     return product;
 }
 
+const ArchiveKeys<SimpleGroupProduct> &SimpleGroupProduct::archiveKeys()
+{
+    using Keys = ArchiveKeys<SimpleGroupProduct>;
+    static const Keys keys{
+        Keys::string(QStringLiteral("productId"), &SimpleGroupProduct::productId),
+        Keys::string(QStringLiteral("imageId"), &SimpleGroupProduct::imageId),
+        Keys::string(QStringLiteral("name"), &SimpleGroupProduct::name),
+        Keys::floating(QStringLiteral("price"), &SimpleGroupProduct::price),
+        Keys::int32(QStringLiteral("type"), &SimpleGroupProduct::type),
+    };
+    return keys;
+}
+
 void SimpleGroupProduct::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(QStringLiteral("productId"), productId);
-    coder.encodeString(QStringLiteral("imageId"), imageId);
-    coder.encodeString(QStringLiteral("name"), name);
-    coder.encodeFloat(QStringLiteral("price"), price);
-    coder.encodeInt32(QStringLiteral("type"), type);
+    archiveKeys().encode(*this, coder);
 }
 
 void SimpleGroupProduct::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    productId = coder.decodeString(QStringLiteral("productId"));
-    imageId = coder.decodeString(QStringLiteral("imageId"));
-    name = coder.decodeString(QStringLiteral("name"));
-    price = coder.decodeFloat(QStringLiteral("price"));
-    type = coder.decodeInt32(QStringLiteral("type"));
+    archiveKeys().decode(*this, coder);
 }

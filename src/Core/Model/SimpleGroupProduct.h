@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // The short form of a group-buy product that a user record carries.
@@ -22,4 +23,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("SimpleGroupProduct"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<SimpleGroupProduct> &archiveKeys();
 };

@@ -1,5 +1,6 @@
 #include "Core/Model/SimpleShop.h"
 
+#include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/TextBoolean.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -37,26 +38,28 @@ std::shared_ptr<SimpleShop> SimpleShop::fromDictionary(const QJsonValue &value)
     return shop;
 }
 
+const ArchiveKeys<SimpleShop> &SimpleShop::archiveKeys()
+{
+    using Keys = ArchiveKeys<SimpleShop>;
+    static const Keys keys{
+        Keys::string(itemIdKey, &SimpleShop::itemId),
+        Keys::string(latKey, &SimpleShop::lat),
+        Keys::string(lngKey, &SimpleShop::lng),
+        Keys::string(ownerAddressKey, &SimpleShop::ownerAddress),
+        Keys::string(ownerAvatarKey, &SimpleShop::ownerAvatar),
+        Keys::string(ownerIdKey, &SimpleShop::ownerId),
+        Keys::boolean(pinKey, &SimpleShop::pin),
+        Keys::int32(typeKey, &SimpleShop::type),
+    };
+    return keys;
+}
+
 void SimpleShop::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
-    coder.encodeString(itemIdKey, itemId);
-    coder.encodeString(latKey, lat);
-    coder.encodeString(lngKey, lng);
-    coder.encodeString(ownerAddressKey, ownerAddress);
-    coder.encodeString(ownerAvatarKey, ownerAvatar);
-    coder.encodeString(ownerIdKey, ownerId);
-    coder.encodeBool(pinKey, pin);
-    coder.encodeInt32(typeKey, type);
+    archiveKeys().encode(*this, coder);
 }
 
 void SimpleShop::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
-    itemId = coder.decodeString(itemIdKey);
-    lat = coder.decodeString(latKey);
-    lng = coder.decodeString(lngKey);
-    ownerAddress = coder.decodeString(ownerAddressKey);
-    ownerAvatar = coder.decodeString(ownerAvatarKey);
-    ownerId = coder.decodeString(ownerIdKey);
-    pin = coder.decodeBool(pinKey);
-    type = coder.decodeInt32(typeKey);
+    archiveKeys().decode(*this, coder);
 }

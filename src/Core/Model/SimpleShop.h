@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
 // The short record of the shop that sells a product.
@@ -26,4 +27,7 @@ public:
     QString codingClassName() const override { return QStringLiteral("SimpleShop"); }
     void encodeWithCoder(pf::KeyedArchiver &coder) const override;
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
+
+private:
+    static const ArchiveKeys<SimpleShop> &archiveKeys();
 };

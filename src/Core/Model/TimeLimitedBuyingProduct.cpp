@@ -1,6 +1,7 @@
 #include "Core/Model/TimeLimitedBuyingProduct.h"
 
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -94,18 +95,25 @@ bool TimeLimitedBuyingProduct::isGroupProductSoldOut() const
     return reachedMaxAmount();
 }
 
+const ArchiveKeys<TimeLimitedBuyingProduct, JurvanProduct> &TimeLimitedBuyingProduct::archiveKeys()
+{
+    using Keys = ArchiveKeys<TimeLimitedBuyingProduct, JurvanProduct>;
+    static const Keys keys{
+        Keys::field<ArchiveValue::MoneyAsFloat>(groupPriceKey, &TimeLimitedBuyingProduct::groupPrice),
+        Keys::int32(groupLimitKey, &TimeLimitedBuyingProduct::groupLimit),
+        Keys::int32(groupWantAmountKey, &TimeLimitedBuyingProduct::groupWantAmount),
+    };
+    return keys;
+}
+
 void TimeLimitedBuyingProduct::encodeWithCoder(pf::KeyedArchiver &coder) const
 {
     JurvanProduct::encodeWithCoder(coder);
-    coder.encodeFloat(groupPriceKey, groupPrice.toFloat());
-    coder.encodeInt32(groupLimitKey, groupLimit);
-    coder.encodeInt32(groupWantAmountKey, groupWantAmount);
+    archiveKeys().encode(*this, coder);
 }
 
 void TimeLimitedBuyingProduct::initWithCoder(const pf::KeyedUnarchiver &coder)
 {
     JurvanProduct::initWithCoder(coder);
-    groupPrice = Money::fromFloat(coder.decodeFloat(groupPriceKey));
-    groupLimit = coder.decodeInt32(groupLimitKey);
-    groupWantAmount = coder.decodeInt32(groupWantAmountKey);
+    archiveKeys().decode(*this, coder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/ArchiveKeysFwd.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/RenderableTimeLimitedBuyingProduct.h"
 
@@ -61,4 +62,7 @@ protected:
     };
     static std::optional<DateTexts> offerDateTexts(const RecordReader &reader);
     bool reachedMaxAmount() const;
+
+private:
+    static const ArchiveKeys<TimeLimitedBuyingProduct, JurvanProduct> &archiveKeys();
 };

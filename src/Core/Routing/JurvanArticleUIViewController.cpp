@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Routing/ViewControllerRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 
 class JurvanArticle;
 class JurvanClip;

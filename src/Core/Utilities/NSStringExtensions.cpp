@@ -1,7 +1,7 @@
 #include "Core/Utilities/NSStringExtensions.h"
 
 #include "Core/Utilities/DecimalText.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/UtilHelper.h"
 
 #include <QRegularExpression>

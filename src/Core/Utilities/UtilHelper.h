@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "Core/Model/Support/ImageFitting.h"
+
 namespace pf {
 class AlertViewDelegate;
 class DateFormatter;
@@ -49,8 +51,11 @@ public:
     static qint32 getTextWidth(const QString &text, const QFont &font, qreal fixHeight);
     static qint32 getTextLineNum(const QString &text, const QFont &font, qreal fixWidth, qreal oneLineHeight);
     // Any thread.
-    static QImage fitImageToMaxWidth(qreal maxWidth, const QImage &image);
-    static QImage fitImageToSize(const QSizeF &size, const QImage &image);
+    static QImage fitImageToMaxWidth(qreal maxWidth, const QImage &image)
+    {
+        return ImageFitting::fitToMaxWidth(maxWidth, image);
+    }
+    static QImage fitImageToSize(const QSizeF &size, const QImage &image) { return ImageFitting::fitToSize(size, image); }
 
     // Nil, null and the empty text are null; anything else (a blank, the text "null", 0) is not.
     static bool isNull(const QJsonValue &value);

@@ -41,4 +41,13 @@ CodingPtr CodingRegistry::make(const QString &className)
     return factory ? factory() : nullptr;
 }
 
+QStringList CodingRegistry::classNames()
+{
+    Registry &r = registry();
+    QMutexLocker locker(&r.mutex);
+    QStringList names = r.factories.keys();
+    names.sort();
+    return names;
+}
+
 } // namespace pf

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Coding.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,8 @@ public:
 
     static void registerClass(const QString &className, Factory factory);
     static CodingPtr make(const QString &className); // nullptr when unknown
+    // Every registered class, sorted.
+    static QStringList classNames();
 };
 
 } // namespace pf

@@ -1,6 +1,7 @@
 #include "Platform/UI/TableView.h"
 
 #include "Platform/UI/Screen.h"
+#include "Platform/UI/TableUpdateMapping.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
@@ -15,71 +16,6 @@ namespace {
 
 const QColor kGroupedBackground(0xEF, 0xEF, 0xF4);
 constexpr qreal kGroupedSectionGap = 10;
-
-// Where the rows of a batch of updates move: deletions counted in the old numbering, then
-// insertions in the new one, as on the phone. A moved row leaves its old place like a deleted
-// one and takes its new place like an inserted one, but keeps its cell.
-class UpdateMapping
-{
-public:
-    QList<int> deletedSections, insertedSections, reloadedSections;
-    QList<IndexPath> deletedRows, insertedRows, reloadedRows;
-    QList<QPair<IndexPath, IndexPath>> movedRows;
-
-    void sort()
-    {
-        for (QList<int> *list : {&deletedSections, &insertedSections, &reloadedSections})
-            std::sort(list->begin(), list->end());
-        m_leaving = deletedRows;
-        m_arriving = insertedRows;
-        for (const auto &[from, to] : std::as_const(movedRows)) {
-            m_leaving.append(from);
-            m_arriving.append(to);
-        }
-        for (QList<IndexPath> *list : {&deletedRows, &insertedRows, &reloadedRows, &m_leaving, &m_arriving})
-            std::sort(list->begin(), list->end());
-    }
-
-    int section(int old) const
-    {
-        if (deletedSections.contains(old))
-            return -1;
-        int mapped = old - int(std::count_if(deletedSections.begin(), deletedSections.end(),
-                                             [old](int d) { return d < old; }));
-        for (int inserted : insertedSections) {
-            if (inserted <= mapped)
-                ++mapped;
-        }
-        return mapped;
-    }
-
-    IndexPath row(const IndexPath &old) const
-    {
-        for (const auto &[from, to] : movedRows) {
-            if (from == old)
-                return to;
-        }
-        const int mappedSection = section(old.section());
-        if (mappedSection < 0 || deletedRows.contains(old))
-            return {};
-        int mapped = old.row() - int(std::count_if(m_leaving.begin(), m_leaving.end(), [&](const IndexPath &d) {
-                         return d.section() == old.section() && d.row() < old.row();
-                     }));
-        for (const IndexPath &inserted : m_arriving) {
-            if (inserted.section() == mappedSection && inserted.row() <= mapped)
-                ++mapped;
-        }
-        return IndexPath(mappedSection, mapped);
-    }
-
-    bool isReloaded(const IndexPath &old) const
-    {
-        return reloadedRows.contains(old) || reloadedSections.contains(old.section());
-    }
-
-private:
-    QList<IndexPath> m_leaving, m_arriving;
-};
 
 } // namespace
 
@@ -499,26 +435,28 @@ void TableView::queueUpdate(Update update, RowAnimation animation)
     applyUpdates({update}, animation != RowAnimation::None);
 }
 
+// Cells, selection and section views follow their rows to the new numbering; then the table is
+// measured again and laid out, with leaving cells faded out and staying ones slid into place.
 void TableView::applyUpdates(const QList<Update> &updates, bool animated)
 {
-    UpdateMapping mapping;
-    for (const Update &update : updates) {
-        switch (update.kind) {
-        case Update::Kind::InsertRows: mapping.insertedRows += update.rows; break;
-        case Update::Kind::DeleteRows: mapping.deletedRows += update.rows; break;
-        case Update::Kind::ReloadRows: mapping.reloadedRows += update.rows; break;
-        case Update::Kind::InsertSections: mapping.insertedSections += update.sections; break;
-        case Update::Kind::DeleteSections: mapping.deletedSections += update.sections; break;
-        case Update::Kind::ReloadSections: mapping.reloadedSections += update.sections; break;
-        case Update::Kind::MoveRow: mapping.movedRows.append({update.rows.at(0), update.rows.at(1)}); break;
-        }
-    }
-    mapping.sort();
+    const TableUpdateMapping mapping(updates);
+    LeavingCells leaving;
+    const QHash<TableViewCell *, QRectF> oldFrames = remapVisibleCells(mapping, leaving);
+    remapSelection(mapping);
+    remapSectionViews(mapping);
+    rebuildGeometry();
+    dropWhatIsPastTheTable(leaving);
+    askSectionViews(mapping.sectionsToAsk());
+    retireCells(leaving, animated);
+    layoutTable();
+    if (animated)
+        animateFromOldFrames(oldFrames);
+}
 
-    // Cells, selection and section views follow their rows to the new numbering.
+QHash<TableViewCell *, QRectF> TableView::remapVisibleCells(const TableUpdateMapping &mapping, LeavingCells &leaving)
+{
     VisibleCells<TableViewCell> remapped;
     QHash<TableViewCell *, QRectF> oldFrames;
-    QList<QPair<TableViewCell *, IndexPath>> leaving;
     for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
         const IndexPath mapped = mapping.row(it.key());
         if (!mapped.isValid() || mapping.isReloaded(it.key())) {
@@ -529,30 +467,38 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
         }
     }
     m_visibleCells = remapped;
+    return oldFrames;
+}
+
+void TableView::remapSelection(const TableUpdateMapping &mapping)
+{
     QList<IndexPath> selected;
     for (const IndexPath &path : std::as_const(m_selected)) {
         if (const IndexPath mapped = mapping.row(path); mapped.isValid())
             selected.append(mapped);
     }
     m_selected = selected;
-    QList<int> sectionsToAsk;
+}
+
+// Views of deleted and reloaded sections are discarded; the others move with their section.
+void TableView::remapSectionViews(const TableUpdateMapping &mapping)
+{
     for (QHash<int, QPointer<View>> *cache : {&m_headerViews, &m_footerViews}) {
         QHash<int, QPointer<View>> moved;
         for (auto it = cache->cbegin(); it != cache->cend(); ++it) {
             const int mapped = mapping.section(it.key());
-            if (mapped >= 0 && !mapping.reloadedSections.contains(it.key()))
+            if (mapped >= 0 && !mapping.isSectionReloaded(it.key()))
                 moved.insert(mapped, it.value());
             else if (it.value())
                 discardSectionView(it.value());
         }
         *cache = moved;
     }
-    for (int s : mapping.insertedSections)
-        sectionsToAsk.append(s);
-    for (int s : mapping.reloadedSections)
-        sectionsToAsk.append(mapping.section(s));
+}
 
-    rebuildGeometry();
+// Rows and sections the data source no longer has, whatever the updates said.
+void TableView::dropWhatIsPastTheTable(LeavingCells &leaving)
+{
     const QList<IndexPath> remappedPaths = m_visibleCells.keys();
     for (const IndexPath &path : remappedPaths) {
         if (!m_geometry.contains(path))
@@ -566,9 +512,11 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
                 discardSectionView(view);
         }
     }
-    askSectionViews(sectionsToAsk);
+}
 
-    for (const auto &[cell, path] : std::as_const(leaving)) {
+void TableView::retireCells(const LeavingCells &leaving, bool animated)
+{
+    for (const auto &[cell, path] : leaving) {
         if (!animated) {
             recycleCell(cell, path);
             continue;
@@ -585,9 +533,11 @@ void TableView::applyUpdates(const QList<Update> &updates, bool animated)
                 self->m_cellPool.enqueue(guard->reuseIdentifier(), guard);
         });
     }
-    layoutTable();
-    if (!animated)
-        return;
+}
+
+// Staying cells slide from where they were; new ones fade in.
+void TableView::animateFromOldFrames(const QHash<TableViewCell *, QRectF> &oldFrames)
+{
     QList<QPair<TableViewCell *, QRectF>> moves;
     QList<TableViewCell *> appearing;
     for (TableViewCell *cell : std::as_const(m_visibleCells)) {

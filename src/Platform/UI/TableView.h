@@ -3,6 +3,7 @@
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableGeometry.h"
+#include "Platform/UI/TableUpdateMapping.h"
 #include "Platform/UI/ViewReusePool.h"
 #include "Platform/UI/VisibleCells.h"
 
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QMarginsF>
+#include <QPair>
 #include <QPointer>
 
 namespace pf {
@@ -119,12 +121,8 @@ protected:
 
 private:
     friend class TableViewCell;
-    struct Update {
-        enum class Kind { InsertRows, DeleteRows, ReloadRows, InsertSections, DeleteSections, ReloadSections, MoveRow };
-        Kind kind;
-        QList<IndexPath> rows;
-        QList<int> sections;
-    };
+    using Update = TableUpdateMapping::Update;
+    using LeavingCells = QList<QPair<TableViewCell *, IndexPath>>;
 
     void cellWasTapped(TableViewCell *cell);
     void ensureLoaded();
@@ -144,6 +142,13 @@ private:
     QRectF sectionViewFrame(int section, bool header) const;
     void queueUpdate(Update update, RowAnimation animation);
     void applyUpdates(const QList<Update> &updates, bool animated);
+    // Steps of applyUpdates. Answers the frames of the cells that stay.
+    QHash<TableViewCell *, QRectF> remapVisibleCells(const TableUpdateMapping &mapping, LeavingCells &leaving);
+    void remapSelection(const TableUpdateMapping &mapping);
+    void remapSectionViews(const TableUpdateMapping &mapping);
+    void dropWhatIsPastTheTable(LeavingCells &leaving);
+    void retireCells(const LeavingCells &leaving, bool animated);
+    void animateFromOldFrames(const QHash<TableViewCell *, QRectF> &oldFrames);
     qreal headerHeightFor(int section) const;
     qreal footerHeightFor(int section) const;
 

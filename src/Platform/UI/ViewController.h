@@ -26,7 +26,7 @@ public:
     ~ViewController() override;
 
     View *view();
-    bool isViewLoaded() const { return m_view != nullptr; }
+    bool isViewLoaded() const { return !m_view.isNull(); }
     View *viewIfLoaded() const;
 
     QString title() const { return m_title; }

@@ -1,6 +1,6 @@
 #include "UICommon/CellCache/JurvanCellHelper.h"
 
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/Clock.h"

@@ -50,7 +50,7 @@ public:
     void setBackgroundColor(const QColor &color);
 
     // 11 x 17 for the disclosure indicator and for types above 4 (those without an image).
-    QSizeF accessorySize() const;
+    virtual QSizeF accessorySize() const;
     pf::Image accessoryImage() const;
 
     // The given width (the application frame's when 0) and one line of text with its insets.

@@ -7,7 +7,7 @@
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/UtilHelper.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"

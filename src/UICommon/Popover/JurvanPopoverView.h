@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/View.h"
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 namespace pf {
-class ImageView;
 class TableView;
 } // namespace pf
 

@@ -1,7 +1,7 @@
 #include "UICommon/Sheets/JurvanPSETimeView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"

@@ -1,7 +1,7 @@
 #include "UICommon/Toasts/ValidityView.h"
 
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 

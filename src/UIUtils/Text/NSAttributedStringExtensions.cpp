@@ -2,7 +2,7 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/DecimalText.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/NSStringExtensions.h"
 #include "Platform/UI/Controls/Font.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"

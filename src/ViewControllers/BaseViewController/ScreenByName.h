@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/View.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 

@@ -1,6 +1,6 @@
 #include "ViewControllers/BaseViewController/WebViewController.h"
 
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/ActionSheet.h"

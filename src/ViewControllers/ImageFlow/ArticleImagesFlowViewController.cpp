@@ -1,7 +1,7 @@
 #include "ViewControllers/ImageFlow/ArticleImagesFlowViewController.h"
 
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/Foundation/Notification.h"

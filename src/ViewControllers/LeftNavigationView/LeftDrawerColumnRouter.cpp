@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"

@@ -5,7 +5,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"

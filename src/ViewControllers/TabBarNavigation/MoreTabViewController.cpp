@@ -4,6 +4,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Archives/CodingList.h"
 #include "Core/Config/BuildSettings.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -14,7 +15,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -304,6 +305,8 @@ void MoreTabViewController::pushToRegionListViewController()
     if (!regions || !own)
         return;
     regions->setHidesBottomBarWhenPushed(true);
+    ScreenByName::set(regions.get(), "delegate",
+                      QVariant::fromValue(JurvanAppDelegateServices::current()->regionsListDelegate()));
     own->pushViewController(regions.release(), true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "App/Bridges/Push/PushRouter.h"
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Toasts/JurvanCouponToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
@@ -82,12 +82,12 @@ protected:
 
 TEST_F(PushNotificationBridgeTest, RegistersOnlyWhenTheConfigurationAsksAndPostsTheTokenAsHex)
 {
-    WelmAppInfoManager::defaultManager().setPush(false);
+    WelmAppInfoManager::defaultManager().settings().push = false;
     bridges->push().registerIfConfigured();
     processEventsFor(100);
     EXPECT_TRUE(server.requests().to(QStringLiteral("/api/token")).isEmpty());
 
-    WelmAppInfoManager::defaultManager().setPush(true);
+    WelmAppInfoManager::defaultManager().settings().push = true;
     bridges->push().registerIfConfigured();
     ASSERT_TRUE(waitUntil([this] { return !server.requests().to(QStringLiteral("/api/token")).isEmpty(); }));
     const auto last = server.requests().lastTo(QStringLiteral("/api/token"));

@@ -3,7 +3,7 @@
 #include "App/Bridges/Sharing/ChatSharing.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                         JurvanSDLibraryAccount::saveVendors(JurvanSDLibraryAccount::VendorList{});
                     }},
         FailureCase{"no key",
-                    [](WXApiStandIn &, LocalServer &) { WelmAppInfoManager::defaultManager().setWxKey(QString()); }},
+                    [](WXApiStandIn &, LocalServer &) { WelmAppInfoManager::defaultManager().settings().wxKey = QString(); }},
         FailureCase{"the profile is refused",
                     [](WXApiStandIn &, LocalServer &server) {
                         server.faults().inject("/sns/userinfo", sample::Fault::of(sample::Fault::Kind::ServerError));

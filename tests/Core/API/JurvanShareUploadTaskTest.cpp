@@ -130,40 +130,40 @@ TEST_P(ShareTaskCases, SendsItsShareAndReportsOnce)
     EXPECT_EQ(outcome.userInfo.contains(JurvanUploadDataTaskMessageUserInfoKey), !GetParam().message.isEmpty());
 }
 
-const QString article = QStringLiteral("/api/share/article");
+const QString sharePath = QStringLiteral("/api/share/article");
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShareTaskCases,
     ::testing::Values(
-        ShareCase{"Article", articleTask, "11,", article,
+        ShareCase{"Article", articleTask, "11,", sharePath,
                   pairs({{"articleId", "3001"}, {"comment", "1"}, {"imageId", ""}, {"itemId", "13001"},
                          {"target", "11,"}, {"text", "推荐给大家"}, {"type", "1"}}),
                   true, "分享成功"},
-        ShareCase{"ArticleToAVendorWhoseBindingRanOut", articleTask, "12,", article,
+        ShareCase{"ArticleToAVendorWhoseBindingRanOut", articleTask, "12,", sharePath,
                   pairs({{"articleId", "3001"}, {"comment", "1"}, {"imageId", ""}, {"itemId", "13001"},
                          {"target", "12,"}, {"text", "推荐给大家"}, {"type", "1"}}),
                   false, "分享失败, 请重新绑定微博"},
-        ShareCase{"ShopSendsItsFormIdTwice", shopTask, "11,14,", article,
+        ShareCase{"ShopSendsItsFormIdTwice", shopTask, "11,14,", sharePath,
                   pairs({{"articleId", "15"}, {"comment", "1"}, {"imageId", ""}, {"itemId", "15"},
                          {"target", "11,14,"}, {"text", "推荐给大家"}, {"type", "2"}}),
                   true, "分享成功"},
-        ShareCase{"Coupon", [] { return couponTask(9001); }, "11,", article,
+        ShareCase{"Coupon", [] { return couponTask(9001); }, "11,", sharePath,
                   pairs({{"couponId", "9001"}, {"imageId", ""}, {"target", "11,"}, {"text", "推荐给大家"}, {"type", "3"}}),
                   true, "分享成功"},
-        ShareCase{"CouponRefusedWithTheServersWords", [] { return couponTask(1); }, "11,", article,
+        ShareCase{"CouponRefusedWithTheServersWords", [] { return couponTask(1); }, "11,", sharePath,
                   pairs({{"couponId", "1"}, {"imageId", ""}, {"target", "11,"}, {"text", "推荐给大家"}, {"type", "3"}}),
                   false, "优惠券不存在"},
         ShareCase{"App", [] { return std::make_shared<JurvanShareAppUploadTask>(); }, "11,", "/api/share/app",
                   pairs({{"targets", "11,"}, {"text", "推荐给大家"}}), true, "分享成功"},
         ShareCase{"AppRefusedWithTheServersWords", [] { return std::make_shared<JurvanShareAppUploadTask>(); }, "12,",
                   "/api/share/app", pairs({{"targets", "12,"}, {"text", "推荐给大家"}}), false, "腾讯微博授权已过期"},
-        ShareCase{"PluginWithoutIds", [] { return std::make_shared<JurvanSharePluginUploadTask>(); }, "11,", article,
+        ShareCase{"PluginWithoutIds", [] { return std::make_shared<JurvanSharePluginUploadTask>(); }, "11,", sharePath,
                   pairs({{"comment", "1"}, {"imageId", ""}, {"target", "11,"}, {"text", "推荐给大家"}, {"type", "0"}}),
                   true, "分享成功"},
-        ShareCase{"WebItemWithItsType", [] { return webItemTask(7); }, "11,", article,
+        ShareCase{"WebItemWithItsType", [] { return webItemTask(7); }, "11,", sharePath,
                   pairs({{"comment", "1"}, {"imageId", ""}, {"target", "11,"}, {"text", "推荐给大家"}, {"type", "7"}}),
                   true, "分享成功"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanShareUploadTaskTest, SuccessCarriesTheTaskAsObjectAndData)
 {
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"CouponNumericMessage", R"({"code": 1, "message": 42})", [] { return couponTask(9); }, "42"},
                       RefusalCase{"CouponWithoutMessage", R"({"code": 1, "result": 0})", [] { return couponTask(9); }, ""},
                       RefusalCase{"CouponReplyNotADictionary", R"([{"code": 0}])", [] { return couponTask(9); }, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanShareUploadTaskTest, CouponSucceedsOnCodeAloneArticleOnResult)
 {
@@ -219,14 +219,14 @@ TEST_F(JurvanShareUploadTaskTest, CouponSucceedsOnCodeAloneArticleOnResult)
 
 TEST_F(JurvanShareUploadTaskTest, TransportFailureHasNoWords)
 {
-    server.faults().inject(article, Fault::of(Fault::Kind::ServerError));
+    server.faults().inject(sharePath, Fault::of(Fault::Kind::ServerError));
     EXPECT_TRUE(run(articleTask(), "11,").userInfo.isEmpty());
     EXPECT_TRUE(run(couponTask(9001), "11,").userInfo.isEmpty());
 }
 
 TEST_F(JurvanShareUploadTaskTest, CancelStopsTheShareInFlight)
 {
-    server.faults().inject(article, Fault::delayed(std::chrono::seconds(3)));
+    server.faults().inject(sharePath, Fault::delayed(std::chrono::seconds(3)));
     const TaskPtr task = articleTask();
 
     const Outcome outcome = run(task, "11,", [&task] {

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WelmURLError::CannotParseResponse},
         TransportCase{"DropConnection", Fault::Kind::DropConnection, WelmURLError::Domain,
                       WelmURLError::NetworkConnectionLost}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WelmHTTPRequestOperationManagerTest, ADeadHostEndsInTheConnectionError)
 {
@@ -246,8 +246,9 @@ TEST(WelmHTTPRequestOperationManagerRequestTest, TheResultBlockReducesEveryReply
         ASSERT_TRUE(succeeded) << reply;
         EXPECT_EQ(*succeeded, succeeds) << reply;
         EXPECT_EQ(error.has_value(), !succeeds) << reply;
-        if (error)
+        if (error) {
             EXPECT_TRUE(error->localizedFailureReason().startsWith(QStringLiteral("response: "))) << reply;
+        }
     }
     EXPECT_FALSE(WelmHTTPRequestOperationManager::dataBlockWithResultBlock({}));
 }

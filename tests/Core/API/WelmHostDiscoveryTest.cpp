@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("http://127.0.0.1:%1/hosts").arg(apitest::deadPort()));
                     },
                     false, false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WelmHostDiscoveryTest, TheGuiThreadGoesOnWhileTheDocumentIsSlow)
 {

@@ -117,7 +117,7 @@ TEST_P(CommerceBuilder, SurvivesWrongKindsUnderEveryKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CommerceBuilder, testing::ValuesIn(builders()),
-                         [](const testing::TestParamInfo<Builder> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Builder> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CommerceBuilders, FormTypeNeedsItsTwoKeys)
 {

@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductInfo.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 using coretest::json;
 

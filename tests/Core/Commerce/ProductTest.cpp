@@ -12,7 +12,7 @@
 #include "Core/Model/ProductReview.h"
 #include "Core/Model/ProductShareInfo.h"
 #include "Core/Model/SimpleShop.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 
 using coretest::json;
 using namespace commercetest;

@@ -142,14 +142,15 @@ TEST_P(CountsLevelTest, ARisingLevelMovesTheSeenLevel)
         ? QStringList{UserLevelDidChangeNotification, ClipCountsDidChangeNotification}
         : QStringList{ClipCountsDidChangeNotification};
     EXPECT_EQ(posted, expected);
-    if (GetParam().announced)
+    if (GetParam().announced) {
         EXPECT_EQ(levelInfo.value("level").toString(), QLatin1String(GetParam().now));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CountsLevelTest,
                          ::testing::Values(LevelCase{"ThreeToFour", "3", "4", true},
                                            LevelCase{"ZeroToOne", "0", "1", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct NewContentCase
 {
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                        withPart(withPart(counts("1", 1, 1), "last", R"({"1003": 1})"), "contrib", R"({"star": 1})"),
                        "1003", true},
         NewContentCase{"NilColumn", counts("1", 1, 1), counts("2", 2, 1), nullptr, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanNotificationCenterTest, BadgesCountWhatIsNewAndTasksSumTheirTexts)
 {

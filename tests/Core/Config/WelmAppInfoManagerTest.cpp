@@ -190,7 +190,7 @@ TEST_F(WelmAppInfoManagerTest, TitleImageFollowsTheThemeInUseNotTheMergedOne)
 {
     writeResource("WelmAppInfo", {{"THEME", "red_ckxx01"}});
     WelmAppInfoManager manager;
-    manager.setShowFeedTitleImage(false);
+    manager.settings().showFeedTitleImage = false;
     QVariantMap plist;
     manager.updateAppInfoPlist(plist, json(R"({"theme": "blue"})"));
     EXPECT_EQ(plist.value("THEME"), "blue");
@@ -328,8 +328,8 @@ TEST_F(WelmAppInfoManagerTest, PortalBuildForwardsNineGettersButJudgesItsOwnSlot
     EXPECT_FALSE(QFileInfo::exists(copyPath())) << "a portal build makes no copy";
     EXPECT_TRUE(manager.appId().isNull());
 
-    manager.setAdslotId("40812");
-    manager.setUmengId("own");
+    manager.settings().adslotId = "40812";
+    manager.settings().umengId = "own";
     EXPECT_EQ(manager.adslotId(), "111");
     EXPECT_FALSE(manager.showBaiduAd());
     const QStringList forwarded = {manager.umengId(), manager.wxKey(),   manager.qqAppId(),

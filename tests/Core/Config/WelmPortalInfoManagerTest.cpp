@@ -19,12 +19,12 @@ TEST_F(WelmPortalInfoManagerTest, LoadsFromACopyMadeFromTheResource)
                              {"SUPPORTORDER", "1"}, {"AMAPKEY", "m"}});
     const WelmPortalInfoManager portal;
     EXPECT_TRUE(QFileInfo::exists(copyPath()));
-    EXPECT_EQ(portal.adslotId(), "a1");
-    EXPECT_EQ(portal.loginType(), 0);
-    EXPECT_TRUE(portal.showFeedTitleImage());
-    EXPECT_TRUE(portal.supportOrderFunction());
-    EXPECT_TRUE(portal.showTasksListInPublic());
-    EXPECT_EQ(portal.amapKey(), "m");
+    EXPECT_EQ(portal.settings().adslotId, "a1");
+    EXPECT_EQ(portal.settings().loginType, 0);
+    EXPECT_TRUE(portal.settings().showFeedTitleImage);
+    EXPECT_TRUE(portal.settings().supportOrderFunction);
+    EXPECT_TRUE(portal.settings().showTasksListInPublic);
+    EXPECT_EQ(portal.settings().amapKey, "m");
     EXPECT_TRUE(portal.domainHost().isNull());
 }
 
@@ -49,20 +49,20 @@ TEST_F(WelmPortalInfoManagerTest, UpdateMergesIntoTheCopyAndSetsFourRuntimeValue
     portal.updateInfo(json(R"({"ad": 1, "theme": "t", "qr": {"x": 1},
                                "runtime": {"qqKey": "q", "wxKey": "w", "barURL": "b", "splashAdSlot": "s",
                                            "order": 1, "share": "1", "navi": 1, "addr": "x"}})"));
-    EXPECT_EQ(portal.qqAppId(), "q");
-    EXPECT_EQ(portal.wxKey(), "w");
-    EXPECT_EQ(portal.barURL(), "b");
-    EXPECT_EQ(portal.splashAdSlotId(), "s");
-    EXPECT_FALSE(portal.supportOrderFunction()) << "order waits for the next load";
-    EXPECT_FALSE(portal.showAd());
+    EXPECT_EQ(portal.settings().qqAppId, "q");
+    EXPECT_EQ(portal.settings().wxKey, "w");
+    EXPECT_EQ(portal.settings().barURL, "b");
+    EXPECT_EQ(portal.settings().splashAdSlotId, "s");
+    EXPECT_FALSE(portal.settings().supportOrderFunction) << "order waits for the next load";
+    EXPECT_FALSE(portal.settings().showAd);
 
     const QVariantMap stored = readPlist(copyPath());
     EXPECT_EQ(stored, (QVariantMap{{"APPID", "p1"}, {"EXTRA", "kept"}, {"SHOWAD", "1"}, {"THEME", "t"},
                                    {"QQAppId", "q"}, {"WXAPPID", "w"}, {"BARURL", "b"}, {"SplashAdSlotId", "s"},
                                    {"SUPPORTORDER", "1"}, {"GLOBALSHARE", "1"}}));
     portal.reloadInfo();
-    EXPECT_TRUE(portal.supportOrderFunction());
-    EXPECT_TRUE(portal.showAd());
+    EXPECT_TRUE(portal.settings().supportOrderFunction);
+    EXPECT_TRUE(portal.settings().showAd);
 }
 
 TEST_F(WelmPortalInfoManagerTest, UnreadableCopyIsReplacedByTheMerge)
@@ -78,7 +78,7 @@ TEST_F(WelmPortalInfoManagerTest, SynchronizeWritesTheValuesTakenAtTheCall)
 {
     writeResource("portal", {{"APPID", "p1"}, {"EXTRA", "kept"}});
     WelmPortalInfoManager portal;
-    portal.setLoginType(4);
+    portal.settings().loginType = 4;
     portal.setHasUsedApp(true);
     portal.setDomainHost("d.example");
     portal.synchronize();

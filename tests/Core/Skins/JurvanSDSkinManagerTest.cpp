@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, JurvanSDSkinManagerHexTest,
                                            HexCase{"WithAlpha", "00ff7F00", false},
                                            HexCase{"LeadingBlank", " 0ff7F", false},
                                            HexCase{"Empty", "", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SkinTest, ColoursByKeyWithAlphaAndIgnoredGroup)
 {

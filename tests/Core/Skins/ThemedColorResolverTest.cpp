@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"OtherSkinKey", ThemedColor::skin("e"), QColor(0xAB, 0xCD, 0xEF)},
                       ResolveCase{"KeyTheSkinLacks", ThemedColor::skin("z"), QColor(Qt::transparent)},
                       ResolveCase{"KeyWithoutAColour", ThemedColor::skin("bad"), QColor(Qt::transparent)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SkinTest, OrderColoursFollowTheThemeInUseWhenDrawn)
 {

@@ -194,11 +194,11 @@ TEST_F(JurvanSDLibraryAccountTest, QQVendorNeedsAQQApplicationId)
         return made;
     };
     Account::saveVendors(Account::VendorList{vendor("11"), vendor("15"), vendor("16")});
-    WelmAppInfoManager::defaultManager().setQqAppId("qq1");
+    WelmAppInfoManager::defaultManager().settings().qqAppId = "qq1";
     relaunch();
     EXPECT_EQ(Account::getVendors()->size(), 3);
 
-    WelmAppInfoManager::defaultManager().setQqAppId(QString());
+    WelmAppInfoManager::defaultManager().settings().qqAppId = QString();
     relaunch();
     const auto vendors = Account::getVendors();
     ASSERT_TRUE(vendors.has_value());

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeleteCase{"SurrogatePair", "a" + QString::fromUtf8("😀"), "a"},
                       DeleteCase{"JoinedEmoji", "a" + QString::fromUtf8("👩‍💻"), "a"},
                       DeleteCase{"CombiningMark", QString::fromUtf8("ae\u0301"), "a"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NSStringEmoticon, DeletingFromTheEmptyTextGivesNil)
 {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InsertCase{"SelectionEndingInsidePair", "a" + QString::fromUtf8("😀") + "b", 0, 2, "[ok]b"},
                       InsertCase{"LocationPastTheEnd", "abc", 9, 4, "abc[ok]"},
                       InsertCase{"NegativeLocation", "abc", -2, 0, "[ok]abc"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class NSStringEmoticonTruncationTest : public ::testing::Test
 {

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"FrontEatsAll", "12345", 5, 2, "12345"},
                       MaskCase{"NoFront", "12345", 0, 2, "***45"},
                       MaskCase{"NegativeCountsKeepNothing", "123", -1, -5, "***"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NSStringExtensions, PhoneAndCardMasksAndRepeatedMask)
 {

@@ -104,7 +104,7 @@ TEST_F(SocialVendorsTest, ReloadingAsksForTheVendorsOrRefreshesTheUser)
     signIn(QStringLiteral("aming"));
     SocialVendors::reloadVendors();
     ASSERT_TRUE(waitUntil([] { return SocialVendors::vendors().has_value(); }));
-    EXPECT_EQ(idsOf(SocialVendors::vendors()), (QStringList{"11", "16"}));
+    EXPECT_EQ(idsOf(SocialVendors::vendors()), (QStringList{"11", "12", "13", "14", "16"})) << "QQ is left out without a QQ application id";
     EXPECT_FALSE(server.requests().lastTo(QStringLiteral("/api/user/me")));
 }
 

@@ -1,7 +1,7 @@
 #include "Core/CoreTestSupport.h"
 
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Core/Utilities/VendorAppearance.h"
+#include "Core/Model/Support/VendorAppearance.h"
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"LeadingNumberOfTheId", "11x", true, "icon_shareweibo_sina@2x.png"},
                       IconCase{"DoubanHasNone", "13", true, nullptr}, IconCase{"WeChatHasNone", "16", true, nullptr},
                       IconCase{"NoId", "", true, nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -65,7 +65,8 @@ TEST(CheckedFileName, RejectsNamesThatLeaveTheirFolder)
         EXPECT_EQ(pf::CheckedFileName::isValid(c.name), c.valid) << qPrintable(c.name);
         const QString path = pf::CheckedFileName::pathIn("/data/Caches", c.name);
         EXPECT_EQ(path.isNull(), !c.valid) << qPrintable(c.name);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(path, "/data/Caches/" + c.name);
+        }
     }
 }

@@ -58,8 +58,9 @@ TEST(DateFormatter, FormatsInItsTimeZone)
     const QDateTime utcNoon(QDate(2014, 7, 1), QTime(12, 0), QTimeZone::utc());
     EXPECT_EQ(formatter("HH:mm").stringFromDate(utcNoon), "20:00");
     const pf::DateFormatter newYork("HH:mm zzz", QTimeZone("America/New_York"), QLocale::c());
-    if (newYork.timeZone().isValid())
+    if (newYork.timeZone().isValid()) {
         EXPECT_EQ(newYork.stringFromDate(utcNoon), "08:00 GMT-4");
+    }
 }
 
 TEST(DateFormatter, ParsesStrictlyTheWholeText)
@@ -100,8 +101,9 @@ TEST(DateFormatter, ParsesStrictlyTheWholeText)
     for (const auto &c : cases) {
         const QDateTime parsed = formatter(c.pattern).dateFromString(c.text);
         EXPECT_EQ(parsed.isValid(), c.expected.isValid()) << qPrintable(c.pattern + " / " + c.text);
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(parsed, c.expected) << qPrintable(c.pattern + " / " + c.text);
+        }
     }
 }
 

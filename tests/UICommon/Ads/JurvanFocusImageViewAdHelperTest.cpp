@@ -48,13 +48,13 @@ class AdHelperTest : public ::testing::Test
 protected:
     AdHelperTest() : m_showAd(WelmAppInfoManager::defaultManager().showAd())
     {
-        WelmAppInfoManager::defaultManager().setShowAd(true);
+        WelmAppInfoManager::defaultManager().settings().showAd = true;
         AdNetwork::install(network);
         helper.setDelegate(&delegate);
     }
     ~AdHelperTest() override
     {
-        WelmAppInfoManager::defaultManager().setShowAd(m_showAd);
+        WelmAppInfoManager::defaultManager().settings().showAd = m_showAd;
         AdNetwork::install(nullptr);
     }
 
@@ -129,7 +129,7 @@ TEST_F(AdHelperTest, EqualHeadlinesKeepTheBannersAndNewOnesDropThem)
 
 TEST_F(AdHelperTest, WithAdsSwitchedOffNoBannerIsMade)
 {
-    WelmAppInfoManager::defaultManager().setShowAd(false);
+    WelmAppInfoManager::defaultManager().settings().showAd = false;
     helper.setHeadlines({headline("A", "key-a"), headline("B")});
     EXPECT_EQ(itemIds(helper.validHeadlines()), QStringList{"B"});
     EXPECT_TRUE(helper.loadingBanners().isEmpty());

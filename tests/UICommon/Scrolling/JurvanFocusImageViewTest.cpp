@@ -182,7 +182,7 @@ TEST_F(FocusImageViewTest, StoppingEndsAPendingResumeAndHidingPausesBothTimers)
 TEST_F(FocusImageViewTest, TapsReportTheItemIdAndReadyAdsJoinWithAWarning)
 {
     const bool showAd = WelmAppInfoManager::defaultManager().showAd();
-    WelmAppInfoManager::defaultManager().setShowAd(true);
+    WelmAppInfoManager::defaultManager().settings().showAd = true;
     auto network = std::make_shared<AdNetworkStandIn>();
     QImage picture(64, 36, QImage::Format_ARGB32);
     picture.fill(Qt::darkYellow);
@@ -203,5 +203,5 @@ TEST_F(FocusImageViewTest, TapsReportTheItemIdAndReadyAdsJoinWithAWarning)
     EXPECT_EQ(delegate.events, (QStringList{"reload", "tap 13001", "tap 13002"}));
 
     AdNetwork::install(nullptr);
-    WelmAppInfoManager::defaultManager().setShowAd(showAd);
+    WelmAppInfoManager::defaultManager().settings().showAd = showAd;
 }

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, JVSDUtilitiesDrawingFilledTest,
                                            FilledCase{"NoneOpenBottom", ImageCornerStyle::NoneOpenBottom, red, red,
                                                       white},
                                            FilledCase{"Unknown", ImageCornerStyle(9), blue, red, red}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JVSDUtilitiesDrawing, SelectedShapeIsFilledAndTheCornersGetTheBackground)
 {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, JVSDUtilitiesPathsStyleTest,
                                            StyleCase{"None", ImageCornerStyle::None, false, false},
                                            StyleCase{"OpenBottom", ImageCornerStyle::OpenBottom, true, false},
                                            StyleCase{"OpenTop", ImageCornerStyle::OpenTop, false, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JVSDUtilitiesPaths, NoClosedPathForStyleSixOrUnknownStyles)
 {

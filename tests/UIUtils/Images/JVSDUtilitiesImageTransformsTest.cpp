@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExifCase{"Exif6Right", 6, O::Right},
                       ExifCase{"Exif7RightMirrored", 7, O::RightMirrored},
                       ExifCase{"Exif8Left", 8, O::Left}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct SizeCase
 {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, JVSDUtilitiesImageTransformsSizeTest,
                                            SizeCase{"Small", {600, 400}, O::Up, {600, 400}},
                                            SizeCase{"SmallTurned", {600, 400}, O::Left, {400, 600}},
                                            SizeCase{"Square", {1000, 1000}, O::Down, {640, 640}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JVSDUtilitiesImageTransforms, FittedRedrawLimitsTheStoredWidth)
 {

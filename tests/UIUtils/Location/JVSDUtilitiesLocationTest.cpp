@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacemarkCase{"SubAreaWithoutCity", place("x", "", "", "", "黔东南", "贵州省"), "黔东南"},
         PlacemarkCase{"AreaLast", place("x", "", "", "", "", "贵州省"), "贵州省"},
         PlacemarkCase{"NothingKnown", place("", "", "", ""), ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(JVSDUtilitiesLocation, NoPlacemarkGivesTheEmptyText)
 {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CounterTest,
                                            CounterCase{"Empty", 0, 140, "b"},
                                            CounterCase{"HugeCount", 18446744073709551615ULL, 140, "e"},
                                            CounterCase{"NegativeLimit", 0, -1, "e"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CountTextsTest, HotCommentsHeader)
 {

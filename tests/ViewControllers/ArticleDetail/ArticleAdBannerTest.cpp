@@ -31,7 +31,7 @@ protected:
     ~ArticleAdBannerTest() override
     {
         AdNetwork::install(nullptr);
-        WelmAppInfoManager::defaultManager().setShowAd(m_showAd);
+        WelmAppInfoManager::defaultManager().settings().showAd = m_showAd;
         WelmAppInfoManager::defaultManager().setAdslotId(m_slot);
     }
 
@@ -49,14 +49,14 @@ private:
 
 TEST_F(ArticleAdBannerTest, NoBannerWhileAdsAreOff)
 {
-    WelmAppInfoManager::defaultManager().setShowAd(false);
+    WelmAppInfoManager::defaultManager().settings().showAd = false;
     banner->start();
     EXPECT_EQ(banner->banner(), nullptr);
 }
 
 TEST_F(ArticleAdBannerTest, TheNetworkBannerReachesThePageOnlyWithAnAd)
 {
-    WelmAppInfoManager::defaultManager().setShowAd(true);
+    WelmAppInfoManager::defaultManager().settings().showAd = true;
     WelmAppInfoManager::defaultManager().setAdslotId(QStringLiteral("slot-9"));
     banner->start();
     ASSERT_NE(banner->banner(), nullptr);
@@ -68,7 +68,7 @@ TEST_F(ArticleAdBannerTest, TheNetworkBannerReachesThePageOnlyWithAnAd)
 
 TEST_F(ArticleAdBannerTest, ASlotWithoutAnAdShowsNothing)
 {
-    WelmAppInfoManager::defaultManager().setShowAd(true);
+    WelmAppInfoManager::defaultManager().settings().showAd = true;
     WelmAppInfoManager::defaultManager().setAdslotId(QStringLiteral("slot-empty"));
     banner->start();
     processEventsFor(200);

@@ -28,14 +28,14 @@ protected:
     ColumnOpenerTest() : screens(RegisteredColumnScreens::allNames() + QStringList{"CommercialStreetColumnViewController"})
         , tasksListInPublic(WelmAppInfoManager::defaultManager().showTasksListInPublic())
     {
-        WelmAppInfoManager::defaultManager().setShowTasksListInPublic(false);
+        WelmAppInfoManager::defaultManager().settings().showTasksListInPublic = false;
         home = new ColumnTestScreen(QStringLiteral("home"));
         stack = new JurvanNavigationController(home);
         showRoot(stack);
     }
     ~ColumnOpenerTest() override
     {
-        WelmAppInfoManager::defaultManager().setShowTasksListInPublic(tasksListInPublic);
+        WelmAppInfoManager::defaultManager().settings().showTasksListInPublic = tasksListInPublic;
         pf::OverlayDialog::dismissAllAsCancelled();
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
     }

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanPlugin.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JVSDExternalViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 

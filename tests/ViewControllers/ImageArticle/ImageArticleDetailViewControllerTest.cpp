@@ -3,7 +3,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Model/JurvanImage.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Images/SavedPhotosAlbum.h"

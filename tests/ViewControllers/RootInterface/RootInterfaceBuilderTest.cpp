@@ -8,7 +8,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
@@ -59,10 +59,10 @@ protected:
         auto &status = JurvanAppStatus::sharedInstance();
         status.userTabColumns = {column(101, 0), column(104, 4), column(114, 14), column(116, 16)};
         status.userTabMoreColumns = {column(106, 5), column(107, 13)};
-        manager().setBarURL(QStringLiteral("http://bar.example/"));
+        manager().settings().barURL = QStringLiteral("http://bar.example/");
         manager().setAppId(QStringLiteral("12"));
         tasksListInPublic = manager().showTasksListInPublic();
-        manager().setShowTasksListInPublic(false);
+        manager().settings().showTasksListInPublic = false;
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
         JurvanHttpClient::setAPIHost(server.host());
     }
@@ -72,8 +72,8 @@ protected:
         status.userTabColumns.clear();
         status.userTabMoreColumns.clear();
         manager().setNaviStyle(0);
-        manager().setBarURL(QString());
-        manager().setShowTasksListInPublic(tasksListInPublic);
+        manager().settings().barURL = QString();
+        manager().settings().showTasksListInPublic = tasksListInPublic;
         UIViewControllerJVTabBarController::setTabClass({});
         JurvanAppDelegateServices::current()->setRootTabBarController(nullptr);
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);

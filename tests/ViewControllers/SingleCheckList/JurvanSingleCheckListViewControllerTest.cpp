@@ -3,7 +3,7 @@
 
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/WelmAppClientContext.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/OverlayDialog.h"
@@ -144,13 +144,13 @@ TEST_F(SingleCheckListTest, GreyThemesAndStartUp)
 {
     auto &config = WelmAppInfoManager::defaultManager();
     const QString theme = config.theme();
-    config.setTheme(QStringLiteral("grey_st01"));
+    config.settings().theme = QStringLiteral("grey_st01");
     JurvanSingleCheckListViewController grey;
     grey.view();
     EXPECT_EQ(grey.navigationBar()->backgroundColor(), QColor(239, 239, 244));
     EXPECT_EQ(grey.searchBarView()->backgroundColor(), QColor(239, 239, 244));
     EXPECT_EQ(grey.tableHeaderView()->backgroundColor(), QColor(239, 239, 244));
-    config.setTheme(theme);
+    config.settings().theme = theme;
 
     int heard = 0;
     auto &center = pf::NotificationCenter::defaultCenter();

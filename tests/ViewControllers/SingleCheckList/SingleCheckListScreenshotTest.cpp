@@ -25,13 +25,13 @@ protected:
     {
         // A grey theme: bar, search bar and header take the light grey of grey themes.
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("grey_st01"));
-        WelmAppInfoManager::defaultManager().setTheme(QStringLiteral("grey_st01"));
+        WelmAppInfoManager::defaultManager().settings().theme = QStringLiteral("grey_st01");
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
         PortalAPIClient::setAPIHost(server.host());
     }
     ~SingleCheckListScreenshotTest() override
     {
-        WelmAppInfoManager::defaultManager().setTheme(m_previousTheme);
+        WelmAppInfoManager::defaultManager().settings().theme = m_previousTheme;
         PortalAPIClient::sharedClient().clearConnectionCache();
     }
 

@@ -5,7 +5,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/TabBarNavigation/BadgedTab.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"

@@ -50,7 +50,7 @@ protected:
     {
         pf::OverlayDialog::dismissAllAsCancelled();
         BuildSettings::setPortalId(QString());
-        WelmAppInfoManager::defaultManager().setLoginType(0);
+        WelmAppInfoManager::defaultManager().settings().loginType = 0;
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         JurvanHttpClient::sharedClient().clearConnectionCache();
     }
@@ -192,7 +192,7 @@ TEST_F(MoreTabViewControllerTest, LoginColumnsAskAnAnonymousUserFirstAndTheShare
     pf::OverlayDialog::dismissAllAsCancelled();
     uitest::settle();
 
-    WelmAppInfoManager::defaultManager().setLoginType(1);
+    WelmAppInfoManager::defaultManager().settings().loginType = 1;
     JurvanAppStatus::sharedInstance().setIsVipNow(true);
     more->presentControllerOfClip(column("15", 14));
     uitest::settle();

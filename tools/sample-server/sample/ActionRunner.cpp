@@ -47,6 +47,10 @@ std::optional<ActionResult> ActionRunner::run(const QString &action, const Recor
         return bindPhone(request);
     if (action == QLatin1String("signPayment"))
         return signPayment(request);
+    if (action == QLatin1String("checkMember"))
+        return checkMember(request);
+    if (action == QLatin1String("confirmMember"))
+        return confirmMember(request);
     return std::nullopt;
 }
 
@@ -94,22 +98,49 @@ ActionResult ActionRunner::registerMember(const RecordedRequest &request) const
         return {QStringLiteral("missingPassword"), {}, std::nullopt};
     if (auto refused = refusedPhone(request, std::nullopt))
         return *refused;
+    const qint64 userId = addMember(request, request.param(QStringLiteral("phone")));
+    addPhoneAccount(request, userId);
+    return openSession(userId);
+}
+
+qint64 ActionRunner::addMember(const RecordedRequest &request, const QString &phone) const
+{
     const qint64 userId = nextUserId(state_.collections.all(QStringLiteral("users")));
-    const QString phone = request.param(QStringLiteral("phone"));
     const QString nick = request.param(QStringLiteral("nick"));
     QJsonObject user{
         {"userId", userId},
-        {"name", nick.isEmpty() ? QStringLiteral("云溪新人%1").arg(phone.right(4)) : nick},
-        {"phone", phone},
+        {"name", nick.isEmpty() ? QStringLiteral("云溪新人%1").arg(phone.isEmpty() ? QString::number(userId) : phone.right(4)) : nick},
         {"level", 1},
         {"role", 0},
         {"stat", QJsonObject{{"clips", 0}, {"likes", 0}, {"comments", 0}, {"follows", 0}, {"followers", 0}}},
     };
+    if (!phone.isEmpty())
+        user.insert("phone", phone);
     if (!request.param(QStringLiteral("avatar")).isEmpty())
         user.insert("avatar", request.param(QStringLiteral("avatar")));
     state_.collections.prepend(QStringLiteral("users"), user);
-    addPhoneAccount(request, userId);
-    return openSession(userId);
+    return userId;
+}
+
+// "Not yet" at the first check of an SMS text, received from the second on.
+ActionResult ActionRunner::checkMember(const RecordedRequest &request) const
+{
+    const QString code = request.param(QStringLiteral("code"));
+    if (code != SampleSmsText)
+        return {QStringLiteral("unknownCode"), {}, std::nullopt};
+    return {state_.memberChecks.count(code) > 1 ? QStringLiteral("ok") : QStringLiteral("waiting"), {}, std::nullopt};
+}
+
+// The account of a registration by SMS: the signed-in user when there is one (a binding), else a
+// new member; either way a fresh session.
+ActionResult ActionRunner::confirmMember(const RecordedRequest &request) const
+{
+    if (request.param(QStringLiteral("code")) != SampleSmsText)
+        return {QStringLiteral("badCode"), {}, std::nullopt};
+    if (request.param(QStringLiteral("password")).isEmpty())
+        return {QStringLiteral("missingPassword"), {}, std::nullopt};
+    const auto signedIn = state_.sessions.userOf(QString::fromLatin1(request.header("token")));
+    return openSession(signedIn ? *signedIn : addMember(request, QString()));
 }
 
 // The signed-in user gets the phone as a sign-in name; a social account that binds its phone

@@ -20,11 +20,14 @@ struct ActionResult {
 
 // The few steps a route file cannot express: signing in and out, binding a social account,
 // registering a member or binding a phone number (both give the phone a sign-in account),
-// granting an upload token and signing a payment result.
+// granting an upload token and signing a payment result; the check and confirmation of a
+// registration by SMS.
 class ActionRunner {
 public:
     // The SMS code the sample accepts for every phone number.
     static inline const QString SampleSmsCode = QStringLiteral("123456");
+    // The SMS text a user sends to register by SMS.
+    static inline const QString SampleSmsText = QStringLiteral("YX8848");
 
     explicit ActionRunner(ServerState &state);
 
@@ -39,8 +42,12 @@ private:
     ActionResult registerMember(const RecordedRequest &request) const;
     ActionResult bindPhone(const RecordedRequest &request) const;
     ActionResult signPayment(const RecordedRequest &request) const;
+    ActionResult checkMember(const RecordedRequest &request) const;
+    ActionResult confirmMember(const RecordedRequest &request) const;
     std::optional<ActionResult> refusedPhone(const RecordedRequest &request, std::optional<qint64> owner) const;
     void addPhoneAccount(const RecordedRequest &request, qint64 userId) const;
+    // A new user of the nickname and avatar of the request; its id.
+    qint64 addMember(const RecordedRequest &request, const QString &phone) const;
     std::optional<QJsonObject> account(const QString &field, const QString &value) const;
     ActionResult openSession(qint64 userId) const;
 

@@ -70,7 +70,7 @@ BodyRead readBody(const httplib::Request &request, const httplib::ContentReader 
         whole = reader(
             [&](const httplib::MultipartFormData &part) {
                 recorded.parts.append({QString::fromStdString(part.name), QString::fromStdString(part.filename),
-                                       QString::fromStdString(part.content_type)});
+                                       QString::fromStdString(part.content_type), {}});
                 return true;
             },
             [&](const char *data, size_t length) {

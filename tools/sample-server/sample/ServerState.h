@@ -2,6 +2,7 @@
 
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
+#include "sample/MemberChecks.h"
 #include "sample/PageTable.h"
 #include "sample/PaymentSigner.h"
 #include "sample/RouteTable.h"
@@ -21,6 +22,7 @@ struct ServerState {
     HostsDocument hosts;
     VoiceFiles voiceFiles;
     PaymentSigner payments;
+    MemberChecks memberChecks;
 };
 
 } // namespace sample

@@ -80,6 +80,13 @@ std::optional<QJsonValue> TemplateRenderer::source(const QString &name, QStringL
             return std::nullopt;
         return collections_.all(fields.takeFirst());
     }
+    if (name == QLatin1String("origin")) {
+        // The address the client reached this server at, for absolute links to its own pages.
+        const QByteArray host = request_.header("Host");
+        if (host.isEmpty())
+            return std::nullopt;
+        return QJsonValue(QStringLiteral("http://%1").arg(QString::fromLatin1(host)));
+    }
     if (name == QLatin1String("now"))
         return QJsonValue(QDateTime::currentSecsSinceEpoch());
     if (name == QLatin1String("nowMs"))
@@ -94,6 +101,8 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
 {
     if (templateObject.contains(QLatin1String("$first")))
         return renderFirst(templateObject.value(QLatin1String("$first")));
+    if (templateObject.contains(QLatin1String("$concat")))
+        return renderConcat(templateObject.value(QLatin1String("$concat")));
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -117,6 +126,18 @@ std::optional<QJsonValue> TemplateRenderer::renderFirst(const QJsonValue &candid
             return value;
     }
     return std::nullopt;
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderConcat(const QJsonValue &parts) const
+{
+    QString text;
+    for (const QJsonValue &part : parts.toArray()) {
+        const auto value = render(part);
+        if (!value)
+            return std::nullopt;
+        text += value->isDouble() ? QString::number(value->toDouble(), 'g', 15) : value->toString();
+    }
+    return QJsonValue(text);
 }
 
 std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const QString &field)

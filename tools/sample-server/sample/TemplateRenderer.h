@@ -28,6 +28,8 @@ private:
     std::optional<QJsonValue> source(const QString &name, QStringList &fields) const;
     std::optional<QJsonValue> renderObject(const QJsonObject &templateObject) const;
     std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
+    // The texts of all parts joined; nothing when a part has no value.
+    std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
     static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
     static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
 

@@ -5,7 +5,7 @@
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
-#include "Core/Routing/ViewControllerRegistry.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "UICommon/Toasts/JurvanToastCouponToast.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Bridges/Push/PushRoute.h"
-#include "Core/Routing/ScreenRequest.h"
+#include "Core/Model/Context/ScreenRequest.h"
 
 #include <QObject>
 

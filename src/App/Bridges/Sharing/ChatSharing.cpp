@@ -4,7 +4,7 @@
 #include "App/Bridges/Sharing/SharingReport.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Utilities/ImageCacheAccess.h"
-#include "Core/Utilities/JVSDUtilities.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Window.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/QQ/QQClient.h"

@@ -10,7 +10,7 @@
 #include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 

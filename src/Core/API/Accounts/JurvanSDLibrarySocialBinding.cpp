@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySocialBinding.h"
 
 #include "Core/API/Accounts/SocialBindingReply.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 bool JurvanSDLibrarySocialBinding::isPhoneBindingNeededData(const QJsonValue &value)
 {

@@ -5,7 +5,7 @@
 #include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Core/Utilities/SocialVendors.h"
 
 #include <QJsonObject>

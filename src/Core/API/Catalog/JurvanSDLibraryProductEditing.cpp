@@ -3,7 +3,7 @@
 #include "Core/API/Facade/FacadeParameters.h"
 #include "Core/API/Facade/JurvanRequestParameters.h"
 #include "Core/API/Catalog/ProductEditParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 using Target = ProductEditParameters::Target;
 

@@ -2,7 +2,7 @@
 
 #include "Core/API/Facade/FacadeParameters.h"
 #include "Core/API/Facade/JurvanRequestParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 namespace {
 

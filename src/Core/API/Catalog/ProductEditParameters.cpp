@@ -1,7 +1,7 @@
 #include "Core/API/Catalog/ProductEditParameters.h"
 
 #include "Core/API/Facade/JurvanRequestParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 QVariantMap ProductEditParameters::common(const Target &target, const QString &type, const Texts &texts)
 {

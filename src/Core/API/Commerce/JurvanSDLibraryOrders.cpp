@@ -5,7 +5,7 @@
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/NSDictionaryExtensions.h"
+#include "Core/Model/Support/NSDictionaryExtensions.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -4,7 +4,7 @@
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 namespace {
 

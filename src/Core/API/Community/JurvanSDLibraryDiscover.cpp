@@ -7,7 +7,7 @@
 #include "Core/Model/JurvanDiscover.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 namespace {
 

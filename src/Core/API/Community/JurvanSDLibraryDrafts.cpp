@@ -3,34 +3,11 @@
 #include "Core/API/Archives/PendingArchiveWrites.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanDraft.h"
-#include "Core/Utilities/UtilHelper.h"
-#include "Platform/Foundation/AppFolders.h"
-#include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/CheckedFileName.h"
-#include "Platform/Foundation/Digest.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QVariantList>
-
-namespace {
-
-constexpr qreal draftImageWidth = 640;
-
-QString readyDraftFolder()
-{
-    const QString folder = JurvanSDLibraryDrafts::draftFolder();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-} // namespace
-
-QString JurvanSDLibraryDrafts::draftFolder()
-{
-    return QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft"));
-}
 
 QString JurvanSDLibraryDrafts::draftListPath(const QString &name)
 {
@@ -60,7 +37,7 @@ void JurvanSDLibraryDrafts::saveDrafts(const DraftList &drafts, const QString &n
     QVariantList list;
     for (const auto &draft : drafts)
         list.append(QVariant::fromValue(pf::CodingPtr(draft)));
-    readyDraftFolder();
+    DraftFolder::readyPath();
     PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(list)));
 }
 
@@ -69,30 +46,4 @@ void JurvanSDLibraryDrafts::removeDrafts(const QString &name)
     const QString path = draftListPath(name);
     if (!path.isNull() && QDir(draftFolder()).exists())
         PendingArchiveWrites::remove(path);
-}
-
-QString JurvanSDLibraryDrafts::draftImageNameForKey(const QString &key)
-{
-    return pf::Digest::md5Hex(key);
-}
-
-QString JurvanSDLibraryDrafts::saveDraftImage(const QImage &image, const QUrl &assetURL)
-{
-    if (assetURL.isEmpty() || image.isNull())
-        return {};
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!UtilHelper::fitImageToMaxWidth(draftImageWidth, image).save(&buffer, "JPEG", 100) || jpeg.isEmpty())
-        return {};
-    const QString name = draftImageNameForKey(assetURL.toString(QUrl::FullyEncoded));
-    if (!pf::AtomicFile::write(QDir(readyDraftFolder()).filePath(name), jpeg))
-        return {};
-    return name;
-}
-
-QImage JurvanSDLibraryDrafts::draftImageWithLocalName(const QString &name)
-{
-    const QString path = pf::CheckedFileName::pathIn(draftFolder(), name);
-    return path.isNull() ? QImage() : QImage(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/Model/Support/DraftFolder.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
 
     JurvanSDLibraryDrafts() = delete;
 
-    static QString draftFolder();
+    static QString draftFolder() { return DraftFolder::path(); }
     // "<name>_<application id>" in the draft folder; nil when the id cannot name a file.
     static QString draftListPath(const QString &name);
 
@@ -53,11 +54,11 @@ public:
     static void saveZonePostDrafts(const DraftList &drafts) { saveDrafts(drafts, ZonePostDraftsName); }
     static void removeZonePostDrafts() { removeDrafts(ZonePostDraftsName); }
 
-    // The MD5 of the key's UTF-8 bytes in 32 lower-case hexadecimal digits.
-    static QString draftImageNameForKey(const QString &key);
-    // Fits the picture to a width of 640 and stores it as JPEG under the name made from the
-    // asset's address; answers the name, or nil without an address, a JPEG or a written file.
-    static QString saveDraftImage(const QImage &image, const QUrl &assetURL);
-    // Null when the name is not a file of the draft folder or the file cannot be read.
-    static QImage draftImageWithLocalName(const QString &name);
+    // The pictures of draft images, kept by DraftFolder.
+    static QString draftImageNameForKey(const QString &key) { return DraftFolder::imageNameForKey(key); }
+    static QString saveDraftImage(const QImage &image, const QUrl &assetURL)
+    {
+        return DraftFolder::saveImage(image, assetURL);
+    }
+    static QImage draftImageWithLocalName(const QString &name) { return DraftFolder::imageWithLocalName(name); }
 };

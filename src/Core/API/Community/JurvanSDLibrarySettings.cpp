@@ -5,7 +5,7 @@
 #include "Core/API/Facade/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/SerialQueue.h"

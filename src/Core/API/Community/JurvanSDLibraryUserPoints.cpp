@@ -1,7 +1,7 @@
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
 
 #include "Core/API/Facade/FacadeParameters.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 using Self = JurvanSDLibraryUserPoints;
 

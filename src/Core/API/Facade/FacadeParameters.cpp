@@ -1,6 +1,6 @@
 #include "Core/API/Facade/FacadeParameters.h"
 
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 QVariantMap FacadeParameters::withoutNil(Entries entries)
 {

@@ -3,7 +3,7 @@
 #include "Core/API/Facade/FacadeParameters.h"
 #include "Core/API/Transport/PortalAPIClient.h"
 #include "Core/API/Transport/WelmClientContext.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 JurvanMultiRegionLibrary::OperationPtr JurvanMultiRegionLibrary::getRegionsWithCompletionBlock(CompletionBlock completion)
 {

@@ -1,6 +1,6 @@
 #include "Core/API/Facade/JurvanRequestParameters.h"
 
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 void JurvanRequestParameters::setFlag(QVariantMap &parameters, bool flag, const QString &key)
 {

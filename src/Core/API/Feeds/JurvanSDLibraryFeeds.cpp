@@ -5,7 +5,7 @@
 #include "Core/API/Facade/FacadeParameters.h"
 #include "Core/API/Feeds/HomeFeedReply.h"
 #include "Core/API/Feeds/HomeFeedStore.h"
-#include "Core/Utilities/NSMutableDictionaryUtility.h"
+#include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 
 namespace {

@@ -17,11 +17,12 @@ class RemoteImageSlot
 public:
     struct Request
     {
-        QUrl url;
-        Image placeholder;
-        QSizeF displaySize; // points; empty: the view's size when the request is made
-        ImageLoader::Options options;
-        ImageLoader::Completion completion; // after the loaded image was shown
+        // Defaults on every member let a request name only its address.
+        QUrl url{};
+        Image placeholder{};
+        QSizeF displaySize{}; // points; empty: the view's size when the request is made
+        ImageLoader::Options options{};
+        ImageLoader::Completion completion{}; // after the loaded image was shown
     };
     using Show = std::function<void(const Image &image)>;
 

@@ -74,9 +74,9 @@ inline QVariantList announcedClips(const QVariant &object)
 class PostedNotifications
 {
 public:
-    explicit PostedNotifications(const QStringList &names)
+    explicit PostedNotifications(const QStringList &watched)
     {
-        for (const QString &name : names) {
+        for (const QString &name : watched) {
             pf::NotificationCenter::defaultCenter().addObserver(&m_owner, name, [this, name](const pf::Notification &n) {
                 this->names.append(name);
                 objects.append(n.object());

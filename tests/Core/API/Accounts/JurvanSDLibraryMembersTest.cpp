@@ -69,8 +69,9 @@ TEST_P(MemberRequestTest, SendsItsPathParametersAndSecInThePostBody)
     EXPECT_EQ(request.method, QStringLiteral("POST"));
     EXPECT_TRUE(request.rawQuery.isEmpty()) << "passwords and codes never travel in the URL";
     EXPECT_EQ(sent.count(QStringLiteral("sec")) == 1, GetParam().carriesSec);
-    if (GetParam().carriesSec)
+    if (GetParam().carriesSec) {
         EXPECT_FALSE(sent[QStringLiteral("sec")].isEmpty());
+    }
     sent.erase(QStringLiteral("sec"));
     EXPECT_EQ(sent, GetParam().params);
 }
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"BindPhoneLeavesOutWhatIsNotGiven",
                     [] { Member::executeBindingWithPhoneNumber(newPhone, QString(), smsCode, QString(), ignoreResult); },
                     "/api/member/bind", {{"phone", newPhone}, {"code", smsCode}}, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryMembersTest, AMissingRequiredValueSendsNothingAndAnswersOnceWithAnError)
 {

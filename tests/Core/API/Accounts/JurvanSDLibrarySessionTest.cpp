@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "GET", "/api/app/counts", {{"user", "1"}}},
         CallCase{"ShareText", [](auto &c, auto &) { JurvanSDLibrary::getShareTextWithCompletionBlock(c.block()); },
                  "GET", "/api/share/appText", {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibrarySessionTest, TheOlderPostingCallsReportThroughTheLibrarysBlocks)
 {

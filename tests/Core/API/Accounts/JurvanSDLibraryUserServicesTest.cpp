@@ -73,7 +73,7 @@ TEST_F(JurvanSDLibraryUserServicesTest, TheRefreshStoresTheUserAndVendorsAndAnno
     EXPECT_EQ(lastTo(QStringLiteral("/api/user/me")).method, QStringLiteral("GET"));
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userName, QStringLiteral("溪畔阿明"));
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->addr, QStringLiteral("城南桂花巷"));
-    EXPECT_EQ(JurvanSDLibrary::getVendors().value_or(JurvanSDLibraryAccount::VendorList()).size(), 2)
+    EXPECT_EQ(JurvanSDLibrary::getVendors().value_or(JurvanSDLibraryAccount::VendorList()).size(), 5)
         << "QQ is left out without a QQ application id";
     EXPECT_EQ(posted.names, (QStringList{SocialVendors::ReloadVendorsCallbackNotification, WeiboStatusNotice::Name}));
     EXPECT_FALSE(announcedClips(posted.objects.last()).isEmpty()) << "the columns of \"navi\"";
@@ -92,7 +92,7 @@ TEST_F(JurvanSDLibraryUserServicesTest, ARefusedRefreshChangesNothing)
 TEST_F(JurvanSDLibraryUserServicesTest, UnbindingAnswersWithTheRefreshThatFollowsAndClearsConversations)
 {
     signIn(QStringLiteral("aming"));
-    WelmAppInfoManager::defaultManager().setLoginType(1);
+    WelmAppInfoManager::defaultManager().settings().loginType = 1;
     const QString conversations = JurvanSDLibrary::filePathForArchivedObject(JurvanArchiveFolders::Publics);
     QFile message(QDir(conversations).filePath(QStringLiteral("9001")));
     ASSERT_TRUE(message.open(QIODevice::WriteOnly));

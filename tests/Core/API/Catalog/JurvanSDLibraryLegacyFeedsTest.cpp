@@ -269,8 +269,9 @@ TEST_F(LegacyFeedCallsTest, NextPagesAskFromTheHeldCursorOrFromTheStart)
             const auto request = server.requests().lastTo(QString::fromLatin1(row.path));
             ASSERT_TRUE(request);
             EXPECT_EQ(request->queryValue(QStringLiteral("offset")), QString::fromLatin1(held ? held : ""));
-            if (row.image)
+            if (row.image) {
                 EXPECT_EQ(request->queryValue(QStringLiteral("image")), QString::fromLatin1(row.image));
+            }
             EXPECT_EQ(results.at(0).value(QStringLiteral("userInfo")), QStringLiteral("more"));
         }
     }

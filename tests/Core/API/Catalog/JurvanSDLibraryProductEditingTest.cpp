@@ -133,7 +133,7 @@ TEST_P(ProductEditingRequestTest, SendsItsExactRequest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProductEditingRequestTest, ::testing::ValuesIn(editingRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryProductEditingTest : public CatalogApiTest
 {

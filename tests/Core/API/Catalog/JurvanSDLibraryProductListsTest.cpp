@@ -61,7 +61,7 @@ TEST_P(ProductListRequestTest, SendsItsExactRequest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProductListRequestTest, ::testing::ValuesIn(listRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryProductListsTest : public CatalogApiTest
 {

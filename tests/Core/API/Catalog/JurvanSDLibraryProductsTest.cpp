@@ -66,7 +66,7 @@ TEST_P(ProductRequestTest, SendsItsExactRequest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProductRequestTest, ::testing::ValuesIn(productRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryProductsTest : public CatalogApiTest
 {

@@ -62,7 +62,7 @@ TEST_P(ServiceProviderRequestTest, SendsItsExactRequest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceProviderRequestTest, ::testing::ValuesIn(providerRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryServiceProvidersTest : public CatalogApiTest
 {

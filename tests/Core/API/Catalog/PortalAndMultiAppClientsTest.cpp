@@ -176,7 +176,7 @@ TEST_P(PortalRequestTest, SendsItsExactRequest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PortalRequestTest, ::testing::ValuesIn(portalRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PortalAndMultiAppClientsTest, ChosenRegionComesBackAsTheRegion)
 {

@@ -92,10 +92,12 @@ void CommerceRequestTest::expectRequest()
     const QString sec = sent.take(QStringLiteral("sec"));
     EXPECT_EQ(lines(sent), lines(expected.parameters));
     EXPECT_EQ(!sec.isNull(), expected.secured);
-    if (expected.secured)
+    if (expected.secured) {
         EXPECT_TRUE(isDeviceFingerprint(sec));
-    if (request.method == QStringLiteral("POST"))
+    }
+    if (request.method == QStringLiteral("POST")) {
         EXPECT_TRUE(request.rawQuery.isEmpty()) << "nothing of a POST in its URL";
+    }
 }
 
 } // namespace commerceapitest

@@ -63,7 +63,7 @@ const RequestCase couponRequests[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JurvanSDLibraryCoupons, CommerceRequestTest, ::testing::ValuesIn(couponRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryCouponsTest : public CommerceApiTest
 {

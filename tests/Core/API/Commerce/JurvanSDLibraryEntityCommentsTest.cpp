@@ -43,7 +43,7 @@ const RequestCase commentRequests[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JurvanSDLibraryEntityComments, CommerceRequestTest, ::testing::ValuesIn(commentRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct Posted
 {
@@ -177,7 +177,7 @@ TEST_P(CommentReplyTest, TheReplyBecomesARecordOrATextNeverAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, CommentReplyTest, ::testing::ValuesIn(replyCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryEntityCommentsTest, ATransportFailureIsTheOnlyError)
 {

@@ -56,7 +56,7 @@ const RequestCase orderRequests[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JurvanSDLibraryOrders, CommerceRequestTest, ::testing::ValuesIn(orderRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryOrdersTest : public CommerceApiTest
 {
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ServerError", sample::Fault::Kind::ServerError, WelmURLError::ResponseDomain, WelmURLError::BadServerResponse},
         FaultCase{"MalformedJson", sample::Fault::Kind::MalformedJson, WelmURLError::ResponseDomain, WelmURLError::CannotParseResponse},
         FaultCase{"DroppedConnection", sample::Fault::Kind::DropConnection, WelmURLError::Domain, WelmURLError::NetworkConnectionLost}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryOrdersTest, AMissingRequiredArgumentSendsNothingAndAnswersOnceWithTheError)
 {

@@ -41,7 +41,7 @@ const RequestCase sellerRequests[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JurvanSDLibrarySeller, CommerceRequestTest, ::testing::ValuesIn(sellerRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibrarySellerTest : public CommerceApiTest
 {

@@ -63,7 +63,7 @@ const RequestCase shopRequests[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JurvanSDLibraryShops, CommerceRequestTest, ::testing::ValuesIn(shopRequests),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class JurvanSDLibraryShopsTest : public CommerceApiTest
 {

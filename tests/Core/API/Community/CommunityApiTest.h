@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariantMap>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>

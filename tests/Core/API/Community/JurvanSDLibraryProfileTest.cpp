@@ -142,7 +142,7 @@ TEST_F(JurvanSDLibraryProfileTest, NameChangeAnswersTheServersMessageOrATextToSh
     EXPECT_EQ(changeName(QString(), QStringLiteral("avatar.150.150.0.1")).result.value(QStringLiteral("data")),
               QStringLiteral("修改成功"));
 
-    for (const QByteArray reply : {QByteArray(R"({"result": 5})"), QByteArray(R"({"message": "?"})")}) {
+    for (const QByteArray &reply : {QByteArray(R"({"result": 5})"), QByteArray(R"({"message": "?"})")}) {
         apitest::RouteFolder routes({{QStringLiteral("api/user/update"), R"({"reply": )" + reply + "}"}});
         LocalServer other(routes.path());
         JurvanHttpClient::setAPIHost(other.host());

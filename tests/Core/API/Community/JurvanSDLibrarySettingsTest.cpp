@@ -126,7 +126,7 @@ TEST_F(JurvanSDLibrarySettingsTest, TheStyleSheetIsReplacedOnlyByANonEmptyText)
     waitForCssWrites();
     EXPECT_EQ(cssFile(), QByteArray("body{color:#333}"));
 
-    for (const QByteArray css : {QByteArray(R"({"article": ""})"), QByteArray("{}"), QByteArray("[]")})
+    for (const QByteArray &css : {QByteArray(R"({"article": ""})"), QByteArray("{}"), QByteArray("[]")})
         Library::saveCss(json(css));
     waitForCssWrites();
     EXPECT_EQ(cssFile(), QByteArray("body{color:#333}"));
@@ -142,7 +142,7 @@ TEST_F(JurvanSDLibrarySettingsTest, ADownloadedStyleSheetMustBeAnAcceptedText)
 {
     Library::saveCss(object(R"({"article": "p{margin:0}"})"));
     waitForCssWrites();
-    for (const QByteArray reply : {QByteArray(R"({"code": 1, "article": "x{}"})"), QByteArray(R"({"code": 0})"),
+    for (const QByteArray &reply : {QByteArray(R"({"code": 1, "article": "x{}"})"), QByteArray(R"({"code": 0})"),
                                    QByteArray(R"({"article": 12})")}) {
         apitest::RouteFolder routes({{QStringLiteral("api/css"), R"({"reply": )" + reply + "}"}});
         LocalServer other(routes.path());

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"type", "2"}})},
         RequestCase{"ShareApp", [](Completion &c, Result &) { Library::shareAppWithText("来看看", "11", c.block()); },
                     "POST", "/api/share/app", pairs({{"targets", "11"}, {"text", "来看看"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryArticlesTest, AnArticleWithItsDetailOpensWithoutARequest)
 {

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ColumnStyleTest,
                                            StyleCase{2, {"1", "5"}, {}},
                                            StyleCase{3, {"1", "2", "3"}, {"1", "2", "3", "4"}},
                                            StyleCase{4, {"1", "2"}, {"1", "2", "4"}}, StyleCase{5, {}, {}}),
-                         [](const auto &info) { return "Style" + std::to_string(info.param.style); });
+                         [](const auto &testInfo) { return "Style" + std::to_string(testInfo.param.style); });
 
 TEST_F(JurvanSDLibraryColumnsTest, TheLastForumColumnIsTheForumWhereverItIsPlaced)
 {

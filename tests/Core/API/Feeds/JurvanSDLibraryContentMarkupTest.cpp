@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbstractCase{"EverythingUpToTheLastContentDivisionGoes",
                                    QStringLiteral("<html><div class='content'>old<div class='content'>new</html>"),
                                    QStringLiteral("new")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 std::shared_ptr<JurvanArticle> articleWithContent(const QString &content)
 {

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"ImageColumnWithoutOffset",
                     [](auto done) { Library::getClipImagesWithClip("103", QString(), done); }, "/api/clip/images",
                     pairs({{"clipId", "103"}, {"full", "1"}, {"note", "1"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryFeedsTest, ColumnPagesAccumulateUntilTheNextFirstPage)
 {

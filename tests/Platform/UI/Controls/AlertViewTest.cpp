@@ -27,6 +27,8 @@ namespace {
 class Recorder : public pf::AlertViewDelegate, public pf::ActionSheetDelegate
 {
 public:
+    // The two delegates name their calls alike; these keep the overloads not recorded here.
+    using pf::ActionSheetDelegate::willDismissWithButtonIndex;
     void clickedButtonAtIndex(AlertView *, int index) override { events << QStringLiteral("clicked:%1").arg(index); }
     void willDismissWithButtonIndex(AlertView *, int index) override { events << QStringLiteral("will:%1").arg(index); }
     void didDismissWithButtonIndex(AlertView *, int index) override { events << QStringLiteral("did:%1").arg(index); }

@@ -42,8 +42,9 @@ TEST(Label, SizedToFitDrawsTheMeasuredLinesWithoutLayingOutAgain)
         const auto drawn = label.displayedLayout();
         EXPECT_EQ(drawn->isTruncated(), c.truncated);
         EXPECT_EQ(drawn->size(), measured);
-        if (!c.truncated)
+        if (!c.truncated) {
             EXPECT_EQ(drawn->lineTexts().join(QString()), QString(c.text).remove(QLatin1Char('\n')));
+        }
         if (c.expectedLines > 0)
             EXPECT_EQ(drawn->lineCount(), c.expectedLines);
         else
@@ -104,8 +105,9 @@ TEST(Label, TruncatesTheLastVisibleLine)
         const QString last = layout->lineTexts().last();
         EXPECT_EQ(last.startsWith(ellipsis), c.startsWithEllipsis) << last.toStdString();
         EXPECT_EQ(last.endsWith(ellipsis), c.endsWithEllipsis) << last.toStdString();
-        if (c.mode == LineBreakMode::TruncateMiddle)
+        if (c.mode == LineBreakMode::TruncateMiddle) {
             EXPECT_TRUE(last.contains(ellipsis));
+        }
         EXPECT_LE(layout->size().width(), 100);
     }
 }

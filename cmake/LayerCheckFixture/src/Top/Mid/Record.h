@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Low/Base.h"
+#include "Top/Screen.h"

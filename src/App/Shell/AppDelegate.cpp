@@ -1,0 +1,3 @@
+#include "App/Shell/AppDelegate.h"
+
+AppDelegate::AppDelegate(QObject *parent) : JurvanAppDelegateBase(parent) {}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// Tells once when a window has drawn its first frame: the first paint of the window, reported
+// on the turn after it (when the frame is on its way to the screen). GUI thread.
+class FirstFrameWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> drawn);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QWidget> m_window;
+    std::function<void()> m_drawn;
+};

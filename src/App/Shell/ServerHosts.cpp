@@ -1,0 +1,17 @@
+#include "App/Shell/ServerHosts.h"
+
+#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+
+void ServerHosts::useServer(const QString &hostAndPort)
+{
+    WelmAppHostInfo &hosts = WelmAppHostInfo::info();
+    hosts.setMainHost(hostAndPort);
+    hosts.setBackupHost(hostAndPort);
+    hosts.setImageHost(hostAndPort);
+    hosts.setQnImageUploadHost(hostAndPort);
+    hosts.setDmURL(QStringLiteral("http://%1/hosts").arg(hostAndPort));
+    hosts.synchronize();
+    JurvanHttpClient::setAPIHost(hostAndPort);
+    JurvanHttpClient::setHostArray({hostAndPort});
+}

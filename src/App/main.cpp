@@ -1,0 +1,6 @@
+#include "App/Shell/PortalApplication.h"
+
+int main(int argc, char **argv)
+{
+    return PortalApplication::run(argc, argv);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/Model/Context/Installable.h"
+
+#include <memory>
+#include <optional>
+
+#include <QList>
+
+class JurvanUser;
+class JurvanVendor;
+
+// The signed-in account as records and helpers read it: the current user and the user's social
+// vendors. The account store installs it; until then there is no user and no vendor list.
+class CurrentAccount : public Installable<CurrentAccount>
+{
+public:
+    using VendorList = QList<std::shared_ptr<JurvanVendor>>;
+
+    virtual ~CurrentAccount() = default;
+
+    virtual std::shared_ptr<JurvanUser> currentUser() const = 0;
+    virtual std::optional<VendorList> vendors() const = 0;
+
+    // The installed account's answers.
+    static std::shared_ptr<JurvanUser> user();
+    static std::optional<VendorList> vendorList();
+};

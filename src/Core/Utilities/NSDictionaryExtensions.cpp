@@ -1,8 +1,0 @@
-#include "Core/Utilities/NSDictionaryExtensions.h"
-
-#include "Core/Model/Json/JurvanAPIUtil.h"
-
-QString NSDictionaryExtensions::stringObjForKey(const QJsonObject &dictionary, const QString &key)
-{
-    return JurvanAPIUtil::stringOrNilOfData(dictionary.value(key));
-}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ViewController.h"
+
+#include <QPointer>
+
+namespace pf {
+
+class ImagePickerController;
+
+// The camera screen of the picker: a dark screen with a round shutter button that takes one
+// picture through the device's camera and hands it to the picker.
+class CameraCaptureViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    void takePicture();
+    Button *shutterButton() const { return m_shutter; }
+
+protected:
+    void loadView() override;
+
+private:
+    ImagePickerController *picker() const;
+
+    QPointer<Button> m_shutter;
+    bool m_capturing = false;
+};
+
+} // namespace pf

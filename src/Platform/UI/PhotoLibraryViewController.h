@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/UI/ViewController.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+namespace pf {
+
+class ImagePickerController;
+class ImageView;
+class ScrollView;
+
+// The photo library as a grid of thumbnails, newest first, four to a row; a tap picks the
+// photo. Thumbnails are decoded on the thread pool at their display size.
+class PhotoLibraryViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 4;
+    static constexpr qreal kGap = 2;
+    static constexpr int kThumbnailPixels = 160;
+
+    QStringList photos() const { return m_photos; }
+    // Picks the photo at the index (as a tap on its thumbnail does).
+    void pickPhotoAtIndex(int index);
+
+protected:
+    void loadView() override;
+
+private:
+    ImagePickerController *picker() const;
+    void addThumbnail(int index, qreal side);
+
+    QPointer<ScrollView> m_grid;
+    QStringList m_photos;
+    bool m_picking = false;
+};
+
+} // namespace pf

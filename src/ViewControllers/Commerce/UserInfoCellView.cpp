@@ -1,0 +1,111 @@
+#include "ViewControllers/Commerce/UserInfoCellView.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TapGestureRecognizer.h"
+#include "UICategories/JurvanSeparator.h"
+#include "UICategories/UIImageViewExtensions.h"
+#include "UICommon/Cells/PointRounding.h"
+
+#include <QPainterPath>
+
+#include <type_traits>
+#include <variant>
+
+UserInfoCellView::UserInfoCellView(const QRectF &frame, QWidget *parent) : JurvanCellView(frame, parent)
+{
+    setContentInsets(QMarginsF());
+    setImageViewRightGap(8);
+    topSeparator()->setHidden(true);
+    bottomSeparator()->setHidden(true);
+    imageView()->setImage(placeholderImage());
+    textLabel()->setFont(pf::Font::boldSystem(14));
+    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    textLabel()->setNumberOfLines(1);
+    auto *tap = new pf::TapGestureRecognizer;
+    tap->addAction([this](pf::GestureRecognizer *) { handleTap(); });
+    addGestureRecognizer(tap);
+    m_tap = tap;
+    setUserInteractionEnabled(true);
+}
+
+pf::Image UserInfoCellView::placeholderImage() const
+{
+    if (m_placeholderImage.isNull())
+        m_placeholderImage = UIImageThemes::imageWithCurrentThemeNamed(PlaceholderImageName);
+    return m_placeholderImage;
+}
+
+void UserInfoCellView::setImage(const JurvanImageSource &image)
+{
+    const qreal side = m_defaultImageViewDimension;
+    std::visit(
+        [this, side](const auto &source) {
+            using Source = std::decay_t<decltype(source)>;
+            if constexpr (std::is_same_v<Source, std::monostate>)
+                imageView()->setImage(placeholderImage());
+            else
+                UIImageViewExtensions::setImage(imageView(), source, side, side, placeholderImage());
+        },
+        image);
+}
+
+void UserInfoCellView::setName(const QString &name)
+{
+    textLabel()->setText(name);
+    setNeedsLayout();
+}
+
+qreal UserInfoCellView::avatarColumnWidth() const
+{
+    return m_defaultImageViewDimension > 0 ? m_defaultImageViewDimension + imageViewRightGap() : 0;
+}
+
+void UserInfoCellView::layoutSubviews()
+{
+    JurvanCellView::layoutSubviews();
+    const QRectF content = contentRect();
+    const qreal column = avatarColumnWidth();
+    m_textsRect = content.adjusted(column, 0, 0, 0);
+    const qreal side = std::max<qreal>(m_defaultImageViewDimension, 0);
+    const QRectF avatar(content.x(), content.y() + PointRounding::nearest((content.height() - side) / 2), side, side);
+    imageView()->setFrame(avatar);
+    imageView()->setCornerRadius(side / 2);
+    imageView()->setClipsToBounds(true);
+    imageView()->setHidden(side <= 0);
+
+    QSizeF name = PointRounding::up(textLabel()->sizeThatFits(QSizeF()));
+    name = QSizeF(std::min(name.width(), m_textsRect.width()), std::min(name.height(), m_textsRect.height()));
+    textLabel()->setFrame(QRectF(m_textsRect.x(),
+                                 m_textsRect.y() + PointRounding::nearest((m_textsRect.height() - name.height()) / 2),
+                                 name.width(), name.height()));
+}
+
+QSizeF UserInfoCellView::sizeThatFits(const QSizeF &size) const
+{
+    const qreal width = fittingWidth(size.width());
+    const qreal nameHeight = textLabel()->text().isEmpty() ? 0 : PointRounding::up(textLabel()->sizeThatFits(QSizeF()).height());
+    const qreal height = std::max(m_defaultImageViewDimension, nameHeight);
+    if (height <= 0)
+        return QSizeF(width, 0);
+    return QSizeF(width, height + contentInsets().top() + contentInsets().bottom());
+}
+
+bool UserInfoCellView::gestureRecognizerShouldBegin(pf::GestureRecognizer *recognizer)
+{
+    if (recognizer != m_tap)
+        return JurvanCellView::gestureRecognizerShouldBegin(recognizer);
+    const QRectF avatar = imageView()->convertRectTo(imageView()->bounds(), this);
+    QPainterPath circle;
+    circle.addRoundedRect(avatar, imageView()->cornerRadius(), imageView()->cornerRadius());
+    return !imageView()->isHidden() && circle.contains(recognizer->locationInView(this));
+}
+
+void UserInfoCellView::handleTap()
+{
+    if (auto *delegate = m_delegate.get())
+        delegate->cellViewDidClickAvatar(this);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/UI/Images/Image.h"
+#include "UICommon/Cells/JurvanCellView.h"
+#include "ViewControllers/Commerce/UserInfoCellViewDelegate.h"
+
+namespace pf {
+class GestureRecognizer;
+} // namespace pf
+
+// A user line: a circular avatar (defaultImageViewDimension, 50 unless set; 0 or less shows
+// none) and the name in bold 14 (skin "a") beside it; a tap inside the circle tells the
+// delegate. The texts' rectangle of the last layout stays in textsRect for subclasses.
+class UserInfoCellView : public JurvanCellView
+{
+    Q_OBJECT
+
+public:
+    static inline const QString PlaceholderImageName = QStringLiteral("image_default_userHeader");
+
+    explicit UserInfoCellView(const QRectF &frame = {}, QWidget *parent = nullptr);
+
+    UserInfoCellViewDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(UserInfoCellViewDelegate *delegate) { m_delegate = delegate; }
+
+    qreal defaultImageViewDimension() const { return m_defaultImageViewDimension; }
+    void setDefaultImageViewDimension(qreal dimension) { m_defaultImageViewDimension = dimension; }
+    QRectF textsRect() const { return m_textsRect; }
+    pf::Image placeholderImage() const;
+
+    // Loaded at defaultImageViewDimension with the placeholder meanwhile.
+    void setImage(const JurvanImageSource &image);
+    void setName(const QString &name);
+
+    QSizeF sizeThatFits(const QSizeF &size) const override;
+    bool gestureRecognizerShouldBegin(pf::GestureRecognizer *recognizer) override;
+    void handleTap();
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    qreal avatarColumnWidth() const;
+
+    pf::DelegatePointer<UserInfoCellViewDelegate> m_delegate;
+    pf::GestureRecognizer *m_tap = nullptr;
+    qreal m_defaultImageViewDimension = 50;
+    QRectF m_textsRect;
+    mutable pf::Image m_placeholderImage;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "App/Shell/AppDelegate.h"
+#include "App/Shell/ApplicationMode.h"
+#include "App/Shell/ServerHosts.h"
+#include "App/Shell/ShutdownFlush.h"
+#include "App/Shell/UpdateTasks.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/MainBundle.h"
+#include "Core/Config/StartupNotifications.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+#include "support/LocalServer.h"
+#include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+// The application delegate launched in the test process against the sample server, in a fresh
+// data root with the project's resources, as the program entry launches it. Every notification
+// of the start-up's outcome is recorded in order.
+class ShellTest : public ::testing::Test
+{
+protected:
+    ShellTest() : m_previousResources(MainBundle::resourceFolder()), m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    {
+        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+        pf::AnimationDriver::setCompletesImmediately(true);
+        ApplicationMode::choose();
+        WelmAppInfoManager::defaultManager().reloadWelmAppInfo();
+        // A new process starts with nothing in memory.
+        JurvanAppStatus::sharedInstance().clearStatus();
+        ServerHosts::useServer(server.host());
+        for (const QString &name : {Notification_StartupFeedCompleted, JurvanAppDelegateDidFinishStartupNotification,
+                                    JurvanAppDelegateDidFailedStartupNotification})
+            pf::NotificationCenter::defaultCenter().addObserver(&m_observer, name, [this, name](const pf::Notification &) {
+                posted.append(name);
+            });
+    }
+    ~ShellTest() override
+    {
+        stop();
+        pf::NotificationCenter::defaultCenter().removeObserver(&m_observer);
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+        pf::AnimationDriver::setCompletesImmediately(false);
+        MainBundle::setResourceFolder(m_previousResources);
+        pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);
+    }
+
+    // Launches a delegate and waits until its start-up call has ended, either way.
+    template <class Delegate = AppDelegate>
+    Delegate &launch()
+    {
+        const qsizetype outcomes = outcomeCount();
+        auto made = std::make_unique<Delegate>();
+        Delegate &launched = *made;
+        delegate = std::move(made);
+        delegate->didFinishLaunching();
+        EXPECT_TRUE(waitUntil([&] { return outcomeCount() > outcomes; }));
+        processEventsFor(10);
+        return launched;
+    }
+    // As the process ends: the delegate's end, its queued writes on disk, the update tasks gone.
+    void stop()
+    {
+        if (!delegate)
+            return;
+        delegate->willTerminate();
+        ShutdownFlush::waitForWrites();
+        UpdateTasks::removeAllTasks();
+        delegate.reset();
+        processEventsFor(10);
+    }
+    qsizetype outcomeCount() const
+    {
+        return posted.count(JurvanAppDelegateDidFinishStartupNotification)
+            + posted.count(JurvanAppDelegateDidFailedStartupNotification);
+    }
+
+    TempDataRoot dataRoot;
+    LocalServer server;
+    std::unique_ptr<JurvanAppDelegateBase> delegate;
+    QStringList posted;
+
+private:
+    QObject m_observer;
+    QString m_previousResources;
+    QStringList m_previousFolders;
+};

@@ -1,0 +1,98 @@
+#include "App/Shell/ShellTestSupport.h"
+
+#include "App/Shell/CachedColumns.h"
+#include "App/Shell/StartupStatusView.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
+#include "Platform/UI/Window.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+
+#include <QJsonArray>
+
+using sample::Fault;
+
+namespace {
+
+StartupStatusView *statusViewOf(pf::Window *window)
+{
+    for (pf::View *view : window->subviews()) {
+        if (auto *status = qobject_cast<StartupStatusView *>(view))
+            return status;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The launch asks for every part at once, stores them, tells the feed's end before the start-up's
+// and rebuilds the root in the server's navigation style with the columns it brought.
+TEST_F(ShellTest, StartupStoresThePartsAndRebuildsTheRootWithTheColumns)
+{
+    AppDelegate &app = launch();
+
+    const auto request = server.requests().lastTo(QStringLiteral("/api/app/startup"));
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->param(QStringLiteral("p")), QStringLiteral("build;version;user;feed;navi;css;score"));
+    EXPECT_EQ(posted, (QStringList{Notification_StartupFeedCompleted, JurvanAppDelegateDidFinishStartupNotification}));
+    const JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
+    EXPECT_EQ(status.feedsFetchIngState, 2);
+    EXPECT_FALSE(status.userTabMoreColumns.isEmpty());
+    EXPECT_TRUE(CachedColumns::read().isArray());
+    ASSERT_NE(app.rootNavigationController(), nullptr);
+    EXPECT_EQ(app.rootNavigationController()->viewControllers().size(), 1);
+    EXPECT_NE(JurvanAppDelegateServices::current()->rootTabBarController(), nullptr);
+    EXPECT_EQ(statusViewOf(app.window()), nullptr);
+    // The counts task runs at once.
+    EXPECT_TRUE(waitUntil([&] { return server.requests().lastTo(QStringLiteral("/api/app/counts")).has_value(); }));
+}
+
+// Whatever goes wrong, the failure is told (nothing waits for ever) and a first run without
+// stored columns says in the window which server failed, with a way to try again.
+TEST_F(ShellTest, AFailedStartupIsToldAndShownInTheWindow)
+{
+    const struct
+    {
+        const char *name;
+        Fault fault;
+    } cases[] = {
+        {"malformed reply", Fault::of(Fault::Kind::MalformedJson)},
+        {"server error", Fault::of(Fault::Kind::ServerError)},
+        {"dropped connection", Fault::of(Fault::Kind::DropConnection)},
+        {"not JSON", Fault::of(Fault::Kind::WrongContentType)},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        posted.clear();
+        server.faults().inject(QStringLiteral("/api/app/startup"), each.fault);
+        AppDelegate &app = launch();
+        EXPECT_EQ(posted, (QStringList{Notification_StartupFeedCompleted, JurvanAppDelegateDidFailedStartupNotification}));
+        EXPECT_EQ(JurvanAppStatus::sharedInstance().feedsFetchIngState, 3);
+        StartupStatusView *status = statusViewOf(app.window());
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(status->isShowingFailure());
+        EXPECT_TRUE(status->detailText().contains(server.host()));
+        stop();
+        server.faults().clearAll();
+    }
+}
+
+TEST_F(ShellTest, ADeadServerEndsInTheFailureToo)
+{
+    ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
+    AppDelegate &app = launch();
+    EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
+    ASSERT_NE(statusViewOf(app.window()), nullptr);
+    EXPECT_TRUE(statusViewOf(app.window())->detailText().contains(QStringLiteral("127.0.0.1:1")));
+}
+
+// A later start with stored columns shows them at once; a failed start-up then keeps them.
+TEST_F(ShellTest, StoredColumnsOutliveAFailedStartup)
+{
+    launch();
+    stop();
+    server.faults().inject(QStringLiteral("/api/app/startup"), Fault::of(Fault::Kind::MalformedJson));
+    AppDelegate &app = launch();
+    EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
+    EXPECT_EQ(statusViewOf(app.window()), nullptr);
+    EXPECT_FALSE(JurvanAppStatus::sharedInstance().userTabMoreColumns.isEmpty());
+    EXPECT_TRUE(CachedColumns::read().isArray());
+}

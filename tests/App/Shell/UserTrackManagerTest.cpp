@@ -1,0 +1,52 @@
+#include "App/Shell/ShellTestSupport.h"
+
+#include "App/Shell/UserTrackManager.h"
+
+using sample::Fault;
+
+namespace {
+
+QStringList recordsOf(const sample::RecordedRequest &request)
+{
+    return request.param(QStringLiteral("records")).split(QLatin1Char('\n'));
+}
+
+QStringList visits(int from, int count)
+{
+    QStringList records;
+    for (int i = from; i < from + count; ++i)
+        records.append(QStringLiteral("1700000000 3 5 %1").arg(i));
+    return records;
+}
+
+} // namespace
+
+// Twenty waiting records go at once, in order; a batch the server did not take goes again, before
+// the newer records, and once one is taken a full batch goes at once again.
+TEST_F(ShellTest, UsageRecordsGoInOrderedBatchesAndNoneIsLostOnAFailure)
+{
+    launch();
+    const QString path = QStringLiteral("/api/") + UserTrackManager::LogPath;
+    UserTrackManager tracks;
+
+    server.faults().inject(path, [] {
+        Fault fault = Fault::of(Fault::Kind::ServerError);
+        fault.times = 1;
+        return fault;
+    }());
+    for (const QString &record : visits(0, 20))
+        tracks.addTrackRecord(record);
+    ASSERT_TRUE(waitUntil([&] { return !tracks.isSending(); }));
+    EXPECT_EQ(tracks.waitingRecords(), visits(0, 20));
+
+    tracks.addTrackRecord(visits(20, 1).first());
+    tracks.flush();
+    ASSERT_TRUE(waitUntil([&] { return !tracks.isSending() && tracks.waitingRecords().isEmpty(); }));
+    ASSERT_EQ(server.requests().to(path).size(), 2);
+    EXPECT_EQ(recordsOf(server.requests().to(path).last()), visits(0, 21));
+
+    for (const QString &record : visits(21, 20))
+        tracks.addTrackRecord(record);
+    ASSERT_TRUE(waitUntil([&] { return server.requests().to(path).size() == 3; }));
+    EXPECT_EQ(recordsOf(server.requests().to(path).last()), visits(21, 20));
+}

@@ -1,0 +1,119 @@
+#include "ViewControllers/AccountTestSupport.h"
+
+#include "Platform/Device/CameraDevice.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/ImagePickerController.h"
+#include "Platform/UI/PhotoLibraryViewController.h"
+#include "ViewControllers/Registration/ConfirmDetailViewController.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using accounttest::AccountTest;
+
+// What the details step hands to the screen that pushed it.
+class DetailsHolder : public QObject, public JurvanRegistrationStepConfirmDetailViewDelegate
+{
+public:
+    void navigationBackButtonTapped(QObject *) override { ++backs; }
+    void nextStepButtonTapped(QObject *) override { ++nexts; }
+    QString phoneNumber() const override { return {}; }
+    void setPhoneNumber(const QString &) override {}
+    QString password() const override { return m_password; }
+    void setPassword(const QString &password) override { m_password = password; }
+    QString avatarImageId() const override { return m_avatar; }
+    void setAvatarImageId(const QString &avatar) override { m_avatar = avatar; }
+    QString nickName() const override { return m_nick; }
+    void setNickName(const QString &nick) override { m_nick = nick; }
+
+    int backs = 0;
+    int nexts = 0;
+    QString m_password, m_avatar, m_nick = QStringLiteral("老街茶客");
+};
+
+class NoCamera : public pf::CameraDevice
+{
+public:
+    bool isAvailable() const override { return false; }
+    void capture(pf::ContextGuard, Completion) override {}
+};
+
+class ConfirmDetailViewControllerTest : public AccountTest
+{
+protected:
+    ConfirmDetailViewControllerTest()
+    {
+        pf::CameraDevice::install(std::make_shared<NoCamera>());
+        pf::PhotoLibrary::setFolder(photos.path());
+        QImage wide(400, 200, QImage::Format_RGB32);
+        wide.fill(QColor(120, 180, 90));
+        wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+        details = new ConfirmDetailViewController;
+        details->setTitle(QStringLiteral("注册"));
+        details->setDelegate(&holder);
+        push(details);
+    }
+    ~ConfirmDetailViewControllerTest() override
+    {
+        pf::CameraDevice::install(nullptr);
+        pf::PhotoLibrary::setFolder(QString());
+    }
+
+    QTemporaryDir photos;
+    DetailsHolder holder;
+    QPointer<ConfirmDetailViewController> details;
+};
+
+TEST_F(ConfirmDetailViewControllerTest, HandsTheValuesOnOnlyWithTwoEqualPasswords)
+{
+    EXPECT_EQ(details->textFieldWithTag(ConfirmDetailViewController::kNickNameTag)->text(), QStringLiteral("老街茶客"));
+    details->textFieldWithTag(ConfirmDetailViewController::kNickNameTag)->setText(QString());
+    details->textFieldWithTag(ConfirmDetailViewController::kPasswordTag)->setText(QStringLiteral("pw"));
+    details->headerButtonTapped();
+    EXPECT_EQ(details->warningLabel()->text(), QStringLiteral("请输入密码"));
+    details->textFieldWithTag(ConfirmDetailViewController::kRepeatTag)->setText(QStringLiteral("pw"));
+    details->textFieldShouldReturn(details->textFieldWithTag(ConfirmDetailViewController::kRepeatTag));
+    EXPECT_TRUE(details->warningLabel()->isHidden());
+    EXPECT_EQ(holder.nexts, 1);
+    EXPECT_EQ(holder.m_password, QStringLiteral("pw"));
+    EXPECT_EQ(holder.m_nick, QString()) << "an empty nickname goes to the server, which decides";
+    details->navigationLeftButtonTapped();
+    EXPECT_EQ(holder.backs, 1);
+}
+
+TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsCroppedUploadedAndPutBackWhenTheUploadFails)
+{
+    details->openImagePicker(true);
+    EXPECT_EQ(toastText(), ConfirmDetailViewController::NoCameraText);
+
+    details->openImagePicker(false);
+    uitest::settle();
+    auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+    ASSERT_TRUE(picker);
+    auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
+    ASSERT_EQ(library->photos().size(), 1);
+    library->pickPhotoAtIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return !details->avatarImageView()->image().isNull(); }));
+    EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the middle square";
+    EXPECT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    EXPECT_EQ(toastText(), QStringLiteral("上传中…"));
+    EXPECT_FALSE(details->actionButton()->isEnabled()) << "完成 waits for the avatar";
+    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传失败"))) << "nobody is signed in, the server refuses";
+    EXPECT_TRUE(details->avatarImageView()->image().isNull()) << "the old (empty) avatar is back";
+    EXPECT_TRUE(details->actionButton()->isEnabled());
+    EXPECT_TRUE(holder.m_avatar.isEmpty());
+
+    signIn(QStringLiteral("aming"));
+    QImage square(80, 80, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    details->didCreateAvatar(square);
+    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功")));
+    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
+    EXPECT_FALSE(details->avatarImageView()->image().isNull());
+}
+
+} // namespace
