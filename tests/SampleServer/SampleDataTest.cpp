@@ -31,7 +31,7 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
     EXPECT_EQ(collection("columns").size(), 8);
-    EXPECT_EQ(collection("articles").size(), 62);
+    EXPECT_EQ(collection("articles").size(), 64);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);
     EXPECT_GE(collection("posts").size(), 15);

@@ -66,6 +66,8 @@ void drawImageArticleUpShadow(QPainter &painter);
 void drawImageArticleDownShadow(QPainter &painter);
 void drawWhiteLikeButton(QPainter &painter);
 void drawWhiteCommentButton(QPainter &painter);
+void drawSmallLikeButton(QPainter &painter, const QColor &color, bool filled);
+void drawSmallCommentButton(QPainter &painter, const QColor &color);
 void drawAlbumShareButton(QPainter &painter);
 void drawAlbumSaveButton(QPainter &painter);
 void drawAlbumMoreButton(QPainter &painter);

@@ -18,6 +18,36 @@ void shade(QPainter &p, const QSizeF &size, qreal topAlpha, qreal bottomAlpha)
     p.fillRect(QRectF(QPointF(), size), gradient);
 }
 
+void drawHeart(QPainter &p, const QColor &color, bool filled)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath heart;
+    heart.moveTo(10, 17);
+    heart.cubicTo(3, 12.5, 2, 9.5, 2, 7.2);
+    heart.cubicTo(2, 4.5, 4, 2.8, 6.2, 2.8);
+    heart.cubicTo(7.9, 2.8, 9.2, 3.8, 10, 5.2);
+    heart.cubicTo(10.8, 3.8, 12.1, 2.8, 13.8, 2.8);
+    heart.cubicTo(16, 2.8, 18, 4.5, 18, 7.2);
+    heart.cubicTo(18, 9.5, 17, 12.5, 10, 17);
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (filled)
+        p.setBrush(color);
+    p.drawPath(heart);
+}
+
+void drawBubble(QPainter &p, const QColor &color)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(2, 3, 16, 11.5), 2, 2);
+    QPainterPath tail;
+    tail.moveTo(5.5, 14.5);
+    tail.lineTo(5.5, 18);
+    tail.lineTo(10, 14.5);
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bubble.united(tail));
+}
+
 } // namespace
 
 void drawImageArticleUpShadow(QPainter &p)
@@ -32,30 +62,25 @@ void drawImageArticleDownShadow(QPainter &p)
 
 void drawWhiteLikeButton(QPainter &p)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath heart;
-    heart.moveTo(10, 17);
-    heart.cubicTo(3, 12.5, 2, 9.5, 2, 7.2);
-    heart.cubicTo(2, 4.5, 4, 2.8, 6.2, 2.8);
-    heart.cubicTo(7.9, 2.8, 9.2, 3.8, 10, 5.2);
-    heart.cubicTo(10.8, 3.8, 12.1, 2.8, 13.8, 2.8);
-    heart.cubicTo(16, 2.8, 18, 4.5, 18, 7.2);
-    heart.cubicTo(18, 9.5, 17, 12.5, 10, 17);
-    p.setPen(whiteStroke(1.6));
-    p.drawPath(heart);
+    drawHeart(p, Qt::white, false);
 }
 
 void drawWhiteCommentButton(QPainter &p)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(2, 3, 16, 11.5), 2, 2);
-    QPainterPath tail;
-    tail.moveTo(5.5, 14.5);
-    tail.lineTo(5.5, 18);
-    tail.lineTo(10, 14.5);
-    p.setPen(whiteStroke(1.6));
-    p.drawPath(bubble.united(tail));
+    drawBubble(p, Qt::white);
+}
+
+// The issue title's small controls: 25-point boxes around the 20-point shapes.
+void drawSmallLikeButton(QPainter &p, const QColor &color, bool filled)
+{
+    p.translate(2.5, 2.5);
+    drawHeart(p, color, filled);
+}
+
+void drawSmallCommentButton(QPainter &p, const QColor &color)
+{
+    p.translate(2.5, 2.5);
+    drawBubble(p, color);
 }
 
 void drawAlbumShareButton(QPainter &p)

@@ -27,7 +27,7 @@ TEST(ArticleLinkRouter, RoutesTappedLinksByTheRulesInTheirOrder)
         {"http://m.portal.cn/viewImg/portal.640.480.0.1", {Kind::Picture, "portal.640.480.0.1"}},
         {"http://m.portal.cn/view/portal.640.480.0.2", {Kind::Picture, "portal.640.480.0.2"}},
         {"http://m.portal.cn/i/3001/13001/12", {Kind::Article, "3001"}},
-        {"http://m.portal.cn/p/3061/13061/12", {Kind::ImageArticle, "3061"}},
+        {"http://m.portal.cn/p/3200/13200/12", {Kind::ImageArticle, "3200"}},
         {"http://m.portal.cn/u/2003", {Kind::UserHome, "2003"}},
         {"http://m.portal.cn/g/77", {Kind::ChatGroup, "77"}},
         {"http://m.portal.cn/f/501", {Kind::Shop, "501"}},

@@ -16,7 +16,7 @@ using AlbumTest = imagearticletest::SamplePortalTest;
 
 TEST_F(AlbumTest, OpensOnTheTappedPictureCountedAmongThoseShown)
 {
-    auto article = sampleArticle(3061);
+    auto article = sampleArticle(3200);
     article->imageIds->insert(0, QStringLiteral("portal.1.1.0.1")); // no record: no page
     EXPECT_EQ(ArticleAlbumViewController::pageIndexOfImageId(*article, QStringLiteral("portal.640.960.0.3103")), 2);
     EXPECT_EQ(ArticleAlbumViewController::pageIndexOfImageId(*article, QStringLiteral("unknown")), 0);
@@ -36,7 +36,7 @@ TEST_F(AlbumTest, OpensOnTheTappedPictureCountedAmongThoseShown)
 
 TEST_F(AlbumTest, AnArticleThatIsNotShareableKeepsOnlyTheSaveButton)
 {
-    auto article = sampleArticle(3061);
+    auto article = sampleArticle(3200);
     article->isShareable = false;
     auto *album = new ArticleAlbumViewController(article);
     showRoot(new JurvanNavigationController(album));

@@ -32,7 +32,7 @@ protected:
     {
         AdNetwork::install(nullptr);
         WelmAppInfoManager::defaultManager().settings().showAd = m_showAd;
-        WelmAppInfoManager::defaultManager().setAdslotId(m_slot);
+        WelmAppInfoManager::defaultManager().settings().adslotId = m_slot;
     }
 
     std::shared_ptr<AdNetworkStandIn> network = std::make_shared<AdNetworkStandIn>();
@@ -57,7 +57,7 @@ TEST_F(ArticleAdBannerTest, NoBannerWhileAdsAreOff)
 TEST_F(ArticleAdBannerTest, TheNetworkBannerReachesThePageOnlyWithAnAd)
 {
     WelmAppInfoManager::defaultManager().settings().showAd = true;
-    WelmAppInfoManager::defaultManager().setAdslotId(QStringLiteral("slot-9"));
+    WelmAppInfoManager::defaultManager().settings().adslotId = QStringLiteral("slot-9");
     banner->start();
     ASSERT_NE(banner->banner(), nullptr);
     EXPECT_EQ(banner->banner()->frame(), QRectF(0, 0, 320, 50));
@@ -69,7 +69,7 @@ TEST_F(ArticleAdBannerTest, TheNetworkBannerReachesThePageOnlyWithAnAd)
 TEST_F(ArticleAdBannerTest, ASlotWithoutAnAdShowsNothing)
 {
     WelmAppInfoManager::defaultManager().settings().showAd = true;
-    WelmAppInfoManager::defaultManager().setAdslotId(QStringLiteral("slot-empty"));
+    WelmAppInfoManager::defaultManager().settings().adslotId = QStringLiteral("slot-empty");
     banner->start();
     processEventsFor(200);
     EXPECT_TRUE(received.isEmpty());

@@ -20,7 +20,7 @@ protected:
         page = new pf::ViewController;
         stack = new JurvanNavigationController(page);
         showRoot(stack);
-        opener = new ArticleLinkRouteOpener(page, sampleArticle(3061));
+        opener = new ArticleLinkRouteOpener(page, sampleArticle(3200));
     }
 
     QString toastText() const
@@ -51,7 +51,7 @@ TEST_F(ArticleLinkRouteOpenerTest, APictureOpensTheAlbumOnItAndAnUnknownOneOnThe
 
 TEST_F(ArticleLinkRouteOpenerTest, ALinkedArticleOpensItsOwnScreenAndTouchesWaitMeanwhile)
 {
-    opener->open({Kind::Article, QStringLiteral("3061")});
+    opener->open({Kind::Article, QStringLiteral("3200")});
     EXPECT_TRUE(opener->isFetching());
     EXPECT_FALSE(page->view()->isUserInteractionEnabled());
     EXPECT_EQ(toastText(), ArticleLinkRouteOpener::FetchingText);

@@ -6,6 +6,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/ImageFlow/ArticleImagesFlowViewController.h"
+#include "ViewControllers/Issue/AtlasArticleViewController.h"
+#include "Platform/UI/TableView.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +37,7 @@ protected:
 TEST_F(DetailPagesScreenshotTest, ImageArticlePortraitAndLandscape)
 {
     auto *page = new ImageArticleDetailViewController;
-    page->setArticle(sampleArticle(3061));
+    page->setArticle(sampleArticle(3200));
     page->setStartIndex(1);
     show(page);
     writeShot(QStringLiteral("image_article_portrait"));
@@ -50,14 +52,29 @@ TEST_F(DetailPagesScreenshotTest, ImageArticlePortraitAndLandscape)
 TEST_F(DetailPagesScreenshotTest, ImageFlowAndAlbum)
 {
     auto *flow = new ArticleImagesFlowViewController;
-    flow->setArticle(sampleArticle(3062));
+    flow->setArticle(sampleArticle(3201));
     show(flow);
     writeShot(QStringLiteral("image_flow"));
 
-    auto *album = new ArticleAlbumViewController(sampleArticle(3061));
+    auto *album = new ArticleAlbumViewController(sampleArticle(3200));
     album->setCurrentPageIndex(2, false);
     flow->navigationController()->pushViewController(album, false);
     processEventsFor(600);
     uitest::settle();
     writeShot(QStringLiteral("article_album"));
+}
+
+TEST_F(DetailPagesScreenshotTest, IssueAtRestAndScrolled)
+{
+    auto *issue = new AtlasArticleViewController;
+    issue->setArticle(sampleArticle(3202));
+    show(issue);
+    ASSERT_TRUE(waitUntil([&] { return issue->tableViewNumberOfRowsInSection(issue->tableView(), 0) == 7; }, 3000));
+    processEventsFor(600);
+    uitest::settle();
+    writeShot(QStringLiteral("issue_at_rest"));
+    issue->tableView()->setContentOffset(QPointF(0, 240));
+    processEventsFor(600);
+    uitest::settle();
+    writeShot(QStringLiteral("issue_scrolled"));
 }

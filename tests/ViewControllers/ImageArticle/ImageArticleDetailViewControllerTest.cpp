@@ -42,7 +42,7 @@ protected:
 TEST_F(ImageArticleDetailViewControllerTest, FetchedByIdItCountsThePicturesAndStartsWhereAsked)
 {
     auto *made = new Page;
-    made->setArticleId(QStringLiteral("3061"));
+    made->setArticleId(QStringLiteral("3200"));
     made->setStartIndex(4);
     open(made);
     ASSERT_TRUE(waitUntil([&] { return page->images().size() == 6; }, 3000));
@@ -55,7 +55,7 @@ TEST_F(ImageArticleDetailViewControllerTest, FetchedByIdItCountsThePicturesAndSt
 
 TEST_F(ImageArticleDetailViewControllerTest, AStartIndexPastTheFilteredPicturesShowsTheLast)
 {
-    auto article = sampleArticle(3061);
+    auto article = sampleArticle(3200);
     article->imageIds->insert(1, QStringLiteral("portal.1.1.0.1")); // no picture record: no page
     auto *made = new Page;
     made->setArticle(article);
@@ -69,7 +69,7 @@ TEST_F(ImageArticleDetailViewControllerTest, AFailedFetchSaysSoOverAnEmptyPager)
 {
     server.faults().inject("/api/article/body", sample::Fault::of(sample::Fault::Kind::MalformedJson));
     auto *made = new Page;
-    made->setArticleId(QStringLiteral("3062"));
+    made->setArticleId(QStringLiteral("3201"));
     open(made);
     ASSERT_TRUE(waitUntil([&] { return toastText(page->view()) == Page::FetchFailedText; }, 3000))
         << toastText(page->view()).toStdString();
@@ -80,7 +80,7 @@ TEST_F(ImageArticleDetailViewControllerTest, AFailedFetchSaysSoOverAnEmptyPager)
 TEST_F(ImageArticleDetailViewControllerTest, CaptionsAndBadgesFollowThePages)
 {
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     EXPECT_EQ(page->counterLabel()->text(), QStringLiteral("1/6"));
     EXPECT_TRUE(page->linkLabel()->isHidden()) << "the first picture has no link";
@@ -101,7 +101,7 @@ TEST_F(ImageArticleDetailViewControllerTest, TheOverlayFadesOnTapsAndASwipeOnlyA
 {
     uitest::ImmediateAnimations immediate;
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     page->tappedFullScreenMode();
     uitest::settle();
@@ -125,7 +125,7 @@ TEST_F(ImageArticleDetailViewControllerTest, TheOverlayFadesOnTapsAndASwipeOnlyA
 TEST_F(ImageArticleDetailViewControllerTest, ATouchOnThePanelOutsideItsButtonsPagesThePictures)
 {
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     uitest::Finger finger(window());
     finger.down(QPointF(250, 440)); // on the panel, between the title and the caption
@@ -137,7 +137,7 @@ TEST_F(ImageArticleDetailViewControllerTest, ATouchOnThePanelOutsideItsButtonsPa
 TEST_F(ImageArticleDetailViewControllerTest, LandscapeLeavesATitleStrip)
 {
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     page->paginatorView()->setCurrentPageIndex(1, false);
     window().resize(568, 320);
@@ -159,7 +159,7 @@ TEST_F(ImageArticleDetailViewControllerTest, LandscapeLeavesATitleStrip)
 
 TEST_F(ImageArticleDetailViewControllerTest, ALikeShowsAtOnceAndARefusedUnlikeIsPutBack)
 {
-    auto article = sampleArticle(3061);
+    auto article = sampleArticle(3200);
     auto *made = new Page;
     made->setArticle(article);
     open(made);
@@ -181,16 +181,16 @@ TEST_F(ImageArticleDetailViewControllerTest, ALikeShowsAtOnceAndARefusedUnlikeIs
     ASSERT_TRUE(waitUntil([&] { return article->userOpinion == 1; }, 3000)) << "the failed unlike is put back";
     EXPECT_EQ(like->title(pf::Control::Normal), QStringLiteral("4"));
     EXPECT_EQ(toastText(page->view()), QStringLiteral("操作失败，请稍后重试"));
-    auto kept = JurvanSDLibraryArticles::cachedArticleForId(QStringLiteral("3061"));
+    auto kept = JurvanSDLibraryArticles::cachedArticleForId(QStringLiteral("3200"));
     ASSERT_TRUE(waitUntil([&] {
-        kept = JurvanSDLibraryArticles::cachedArticleForId(QStringLiteral("3061"));
+        kept = JurvanSDLibraryArticles::cachedArticleForId(QStringLiteral("3200"));
         return kept && kept->userOpinion == 1 && kept->likesCount == 4;
     }, 2000)) << "the kept copy agrees";
 }
 
 TEST_F(ImageArticleDetailViewControllerTest, ALikedArticleShowsItsLikeAndCountsNeverGoBelowZero)
 {
-    auto article = sampleArticle(3061);
+    auto article = sampleArticle(3200);
     article->userOpinion = 1;
     article->likesCount = 0;
     article->commentsCount = 0;
@@ -209,7 +209,7 @@ TEST_F(ImageArticleDetailViewControllerTest, ALikedArticleShowsItsLikeAndCountsN
 TEST_F(ImageArticleDetailViewControllerTest, AReportIsConfirmedOnlyWhenTheServerTakesIt)
 {
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     page->report();
     EXPECT_EQ(toastText(page->view()), QStringLiteral("正在举报..."));
@@ -230,7 +230,7 @@ TEST_F(ImageArticleDetailViewControllerTest, SavingWritesTheShownPictureIntoTheA
     EXPECT_EQ(*result, pf::SavedPhotosAlbum::Result::NothingToSave) << "a picture not cached is not saved";
 
     auto *made = new Page;
-    made->setArticle(sampleArticle(3061));
+    made->setArticle(sampleArticle(3200));
     open(made);
     ASSERT_TRUE(waitUntil([&] { return ImageCacheAccess::isCachedImageForId(page->currentImageId()); }, 3000));
     const qsizetype before = pf::SavedPhotosAlbum::photoPaths().size();
@@ -245,7 +245,7 @@ TEST_F(ImageArticleDetailViewControllerTest, TheArticleRoutingReachesThePageByNa
     ScreenRequest request;
     request.className = QStringLiteral("ImageArticleDetailViewController");
     request.initializer = ScreenRequest::Initializer::WithArticle;
-    request.record = sampleArticle(3061);
+    request.record = sampleArticle(3200);
     std::unique_ptr<QObject> made = ViewControllerRegistry::make({request});
     auto *screen = qobject_cast<Page *>(made.get());
     ASSERT_NE(screen, nullptr);

@@ -44,7 +44,7 @@ TEST(ImageFlowRows, ThreeThumbnailsToARowRoundedUp)
 
 TEST_F(ArticleImagesFlowViewControllerTest, ShowsTheTitleAndFillsTheLastRowPartly)
 {
-    auto article = sampleArticle(3062);
+    auto article = sampleArticle(3201);
     article->imageIds = article->imageIds->mid(0, 7);
     open(article);
     EXPECT_EQ(flow->navigationBar()->title(), QStringLiteral("云溪街景三十张"));
@@ -61,7 +61,7 @@ TEST_F(ArticleImagesFlowViewControllerTest, ShowsTheTitleAndFillsTheLastRowPartl
 
 TEST_F(ArticleImagesFlowViewControllerTest, ATapOpensThePictureAndAnotherPagesRowsAreIgnored)
 {
-    open(sampleArticle(3062));
+    open(sampleArticle(3201));
     // Another flow page's row says the same: nothing happens here.
     ImagesArrayCell stranger(QStringLiteral("cell"));
     pf::NotificationCenter::defaultCenter().post(kImagesArrayCellImageSelectedNotification,
@@ -86,7 +86,7 @@ TEST_F(ArticleImagesFlowViewControllerTest, DownloadsTheRowsOnScreenAheadOnlyOnc
             count += request.rawQuery.endsWith(QStringLiteral("/w/600")) ? 1 : 0;
         return count;
     };
-    open(sampleArticle(3062));
+    open(sampleArticle(3201));
     EXPECT_TRUE(flow->imageOperations().contains(0));
     EXPECT_FALSE(flow->imageOperations().contains(29));
     ASSERT_TRUE(waitUntil([&] { return aheadOfFirst() == 1; }, 3000));
