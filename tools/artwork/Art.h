@@ -91,3 +91,18 @@ QList<ShareTarget> shareTargets();
 void drawPaperClip(QPainter &painter);
 // The frame round the chosen picture of the share strip, 7 × 41, stretched from (3, 20).
 void drawSelectionFrame(QPainter &painter);
+// The image article page: its top and bottom shades (320 × 71 and 320 × 200, stretched), and
+// the white buttons over pictures: like and comment (20 × 20), share, save and more (25 × 25).
+void drawImageArticleUpShadow(QPainter &painter);
+void drawImageArticleDownShadow(QPainter &painter);
+void drawWhiteLikeButton(QPainter &painter);
+void drawWhiteCommentButton(QPainter &painter);
+void drawSmallLikeButton(QPainter &painter, const QColor &color, bool filled);
+void drawSmallCommentButton(QPainter &painter, const QColor &color);
+void drawAlbumShareButton(QPainter &painter);
+void drawAlbumSaveButton(QPainter &painter);
+void drawAlbumMoreButton(QPainter &painter);
+// The dot before a related item's title, 8 × 8.
+void drawRelatedItemDot(QPainter &painter);
+// The shade at the bottom of an issue's picture card, 320 × 110 (stretched).
+void drawIssueCardShade(QPainter &painter);

@@ -250,6 +250,25 @@ int main(int argc, char **argv)
         && save(draw(QSizeF(26, 26), drawKeyboardToggle), resources.filePath("icon_textComment@2x.png"))
         && save(draw(QSizeF(22, 22), drawCancelButton), resources.filePath("image_button_cancel@2x.png"))
         && save(draw(QSizeF(22, 22), drawResendButton), resources.filePath("image_button_submitFailed@2x.png"))
+        && save(draw(QSizeF(320, 71), drawImageArticleUpShadow), resources.filePath("image_article_upshadow@2x.png"))
+        && save(draw(QSizeF(320, 200), drawImageArticleDownShadow), resources.filePath("image_article_downshadow@2x.png"))
+        && save(draw(QSizeF(20, 20), drawWhiteLikeButton), resources.filePath("image_button_like_white@2x.png"))
+        && save(draw(QSizeF(20, 20), drawWhiteCommentButton), resources.filePath("image_button_comment_white@2x.png"))
+        && save(draw(QSizeF(25, 25), [](QPainter &p) { drawSmallLikeButton(p, Qt::white, false); }),
+                resources.filePath("image_button_small_whitelike@2x.png"))
+        && save(draw(QSizeF(25, 25), [](QPainter &p) { drawSmallLikeButton(p, QColor(67, 67, 67), false); }),
+                resources.filePath("image_button_small_blacklike@2x.png"))
+        && save(draw(QSizeF(25, 25), [](QPainter &p) { drawSmallLikeButton(p, QColor(231, 76, 60), true); }),
+                resources.filePath("image_button_small_redlike@2x.png"))
+        && save(draw(QSizeF(25, 25), [](QPainter &p) { drawSmallCommentButton(p, Qt::white); }),
+                resources.filePath("image_comment_white@2x.png"))
+        && save(draw(QSizeF(25, 25), [](QPainter &p) { drawSmallCommentButton(p, QColor(67, 67, 67)); }),
+                resources.filePath("image_comment_black@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumShareButton), resources.filePath("image_button_share_album@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumSaveButton), resources.filePath("image_button_save_album@2x.png"))
+        && save(draw(QSizeF(25, 25), drawAlbumMoreButton), resources.filePath("album_article_more@2x.png"))
+        && save(draw(QSizeF(8, 8), drawRelatedItemDot), resources.filePath("icon_dot_relatedItemsCell@2x.png"))
+        && save(draw(QSizeF(320, 110), drawIssueCardShade), resources.filePath("image-shade@2x.png"))
         && save(draw(QSizeF(14.5, 33.5), drawPaperClip), resources.filePath("share_image_clip@2x.png"))
         && save(draw(QSizeF(7, 41), drawSelectionFrame), resources.filePath("image_topicSelected@2x.png"))
         && writeShareTargets(resources) && writeFaces(resources) && writeStickers(resources) && writeSetIndex(resources)

@@ -4,6 +4,7 @@
 #include "Platform/UI/ScrollMotion.h"
 #include "Platform/UI/ScrollPanGestureRecognizer.h"
 #include "Platform/UI/ScrollViewDelegate.h"
+#include "Platform/UI/ScrollZoom.h"
 
 #include <QWheelEvent>
 #include <QtMath>
@@ -43,6 +44,7 @@ ScrollView::ScrollView(const QRectF &frame, QWidget *parent) : View(frame, paren
     m_pan->addAction([this](GestureRecognizer *) { handlePan(); });
     addGestureRecognizer(m_pan);
     m_indicators = new ScrollIndicators(this);
+    m_zoom = new ScrollZoom(this);
 }
 
 ScrollView::~ScrollView()
@@ -81,6 +83,46 @@ void ScrollView::flashScrollIndicators()
 PanGestureRecognizer *ScrollView::panGestureRecognizer() const
 {
     return m_pan;
+}
+
+qreal ScrollView::zoomScale() const
+{
+    return m_zoom->scale();
+}
+
+void ScrollView::setZoomScale(qreal scale, bool animated)
+{
+    m_zoom->setScale(scale, animated);
+}
+
+qreal ScrollView::minimumZoomScale() const
+{
+    return m_zoom->minimumScale();
+}
+
+void ScrollView::setMinimumZoomScale(qreal scale)
+{
+    m_zoom->setLimits(scale, m_zoom->maximumScale());
+}
+
+qreal ScrollView::maximumZoomScale() const
+{
+    return m_zoom->maximumScale();
+}
+
+void ScrollView::setMaximumZoomScale(qreal scale)
+{
+    m_zoom->setLimits(m_zoom->minimumScale(), scale);
+}
+
+void ScrollView::zoomToRect(const QRectF &rect, bool animated)
+{
+    m_zoom->zoomToRect(rect, animated);
+}
+
+bool ScrollView::isZooming() const
+{
+    return m_zoom->isZooming();
 }
 
 void ScrollView::setContentOffset(const QPointF &offset)

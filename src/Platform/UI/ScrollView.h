@@ -12,6 +12,7 @@ class ScrollIndicators;
 class ScrollMotion;
 class ScrollPanGestureRecognizer;
 class ScrollViewDelegate;
+class ScrollZoom;
 
 // A view whose bounds origin is the content offset, moved by dragging with the phone's feel:
 // past an edge the content follows the finger with rubber-band resistance (so the offset goes
@@ -72,6 +73,18 @@ public:
 
     PanGestureRecognizer *panGestureRecognizer() const;
 
+    // Zoom (ScrollZoom): the delegate's viewForZoomingInScrollView() grows with the scale and a
+    // pinch zooms once the maximum is above the minimum (both 1 at first).
+    qreal zoomScale() const;
+    void setZoomScale(qreal scale, bool animated = false);
+    qreal minimumZoomScale() const;
+    void setMinimumZoomScale(qreal scale);
+    qreal maximumZoomScale() const;
+    void setMaximumZoomScale(qreal scale);
+    // The rectangle is in the zoomed view's unzoomed coordinates.
+    void zoomToRect(const QRectF &rect, bool animated);
+    bool isZooming() const;
+
     void scrollRectToVisible(const QRectF &rect, bool animated);
     // A status-bar tap: to the top, animated, if the delegate agrees.
     void scrollToTop();
@@ -122,6 +135,7 @@ private:
     QPointF m_translationAtBegin;
     ScrollPanGestureRecognizer *m_pan = nullptr;
     ScrollIndicators *m_indicators = nullptr;
+    ScrollZoom *m_zoom = nullptr;
     QPointer<ScrollMotion> m_motion;
     bool m_applyingMotion = false;
 };

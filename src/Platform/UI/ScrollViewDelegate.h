@@ -3,6 +3,7 @@
 namespace pf {
 
 class ScrollView;
+class View;
 
 // What a scroll view tells its owner while it moves; every call is optional.
 class ScrollViewDelegate
@@ -26,6 +27,13 @@ public:
         return true;
     }
     virtual void scrollViewDidScrollToTop(ScrollView *scrollView) { (void)scrollView; }
+    // The view that zooms; without one the scroll view does not zoom.
+    virtual View *viewForZoomingInScrollView(ScrollView *scrollView)
+    {
+        (void)scrollView;
+        return nullptr;
+    }
+    virtual void scrollViewDidZoom(ScrollView *scrollView) { (void)scrollView; }
 };
 
 } // namespace pf

@@ -162,9 +162,10 @@ void AlbumBaseViewController::paginatorViewDidChangePage(AlbumPaginatorView *, i
     setCurrentPageIndexCount(pageIndex, int(m_pictures.size()));
 }
 
-void AlbumBaseViewController::albumPageViewGotSingleTapAtPoint(AlbumPageView *, const QPointF &)
+bool AlbumBaseViewController::tapDetectedImageViewGotSingleTapAtPoint(TapDetectedImageView *, const QPointF &)
 {
     setBarHidden(!m_barHidden, true);
+    return true;
 }
 
 Qt::ScreenOrientations AlbumBaseViewController::supportedInterfaceOrientations() const

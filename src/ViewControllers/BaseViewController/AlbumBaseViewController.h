@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewControllers/BaseViewController/AlbumPageView.h"
-#include "ViewControllers/BaseViewController/AlbumPageViewDelegate.h"
+#include "UICommon/Images/TapDetectedImageView.h"
+#include "UICommon/Images/TapDetectedImageViewDelegate.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -25,12 +25,12 @@ inline const QString AlbumBaseViewControllerDidDeleteImageNotification =
 // turns to every orientation but upside down and keeps the light status bar while shown.
 class AlbumBaseViewController : public SharableArticleViewController,
                                 public AlbumPaginatorViewDelegate,
-                                public AlbumPageViewDelegate
+                                public TapDetectedImageViewDelegate
 {
     Q_OBJECT
 
 public:
-    using Picture = AlbumPageView::Picture;
+    using Picture = TapDetectedImageView::Picture;
 
     static constexpr qreal kToolbarHeight = 44;
     static constexpr double kBarFadeDuration = 0.3;
@@ -58,7 +58,7 @@ public:
 
     void paginatorViewWillBeginPaging(AlbumPaginatorView *paginatorView) override;
     void paginatorViewDidChangePage(AlbumPaginatorView *paginatorView, int pageIndex) override;
-    void albumPageViewGotSingleTapAtPoint(AlbumPageView *pageView, const QPointF &point) override;
+    bool tapDetectedImageViewGotSingleTapAtPoint(TapDetectedImageView *pageView, const QPointF &point) override;
 
     Qt::ScreenOrientations supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }

@@ -1,7 +1,7 @@
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 
+#include "UICommon/Images/TapDetectedImageView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
-#include "ViewControllers/BaseViewController/AlbumPageView.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorViewDelegate.h"
 
 #include <algorithm>
@@ -39,13 +39,21 @@ void AlbumPaginatorView::reloadData()
 pf::View *AlbumPaginatorView::jurvanSimpleScrollViewItemForPositionAtIndexPath(JurvanSimpleScrollView *scrollView,
                                                                                const pf::IndexPath &indexPath)
 {
-    auto *page = qobject_cast<AlbumPageView *>(scrollView->dequeueReusableItem());
-    if (!page)
-        page = new AlbumPageView(bounds());
+    auto *page = qobject_cast<TapDetectedImageView *>(scrollView->dequeueReusableItem());
+    if (!page) {
+        page = new TapDetectedImageView(bounds(), this);
+        page->setBackgroundColor(Qt::black);
+    }
     page->setFrame(QRectF(QPointF(), bounds().size()));
-    page->setDelegate(m_pageDelegate);
+    page->setTapDelegate(m_pageDelegate);
     page->setPicture(images().at(indexPath.row()));
     return page;
+}
+
+QRectF AlbumPaginatorView::tapDetectedImageViewCenterFrame(TapDetectedImageView *, const QRectF &frame,
+                                                           const QSizeF &boundSize)
+{
+    return TapDetectedImageView::centeredFrame(frame, boundSize);
 }
 
 void AlbumPaginatorView::scrollViewWillBeginDragging(pf::ScrollView *)

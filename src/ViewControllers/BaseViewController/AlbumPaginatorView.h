@@ -1,14 +1,15 @@
 #pragma once
 
+#include "UICommon/Images/TapDetectedImageViewDataSource.h"
 #include "UICommon/Scrolling/JurvanImageScrollView.h"
 
-class AlbumPageViewDelegate;
 class AlbumPaginatorViewDelegate;
+class TapDetectedImageViewDelegate;
 
-// The pager of an album: one AlbumPageView per picture, a page as wide as the pager. It tells
-// its delegate when the user begins to page and where paging came to rest; the page views
-// report their taps to the page delegate.
-class AlbumPaginatorView : public JurvanImageScrollView
+// The pager of an album: one zoomable TapDetectedImageView per picture, centred, a page as wide
+// as the pager. It tells its delegate when the user begins to page and where paging came to
+// rest; the page views report their gestures to the page delegate.
+class AlbumPaginatorView : public JurvanImageScrollView, public TapDetectedImageViewDataSource
 {
     Q_OBJECT
 
@@ -17,8 +18,8 @@ public:
 
     AlbumPaginatorViewDelegate *delegate() const { return m_delegate; }
     void setDelegate(AlbumPaginatorViewDelegate *delegate) { m_delegate = delegate; }
-    AlbumPageViewDelegate *pageDelegate() const { return m_pageDelegate; }
-    void setPageDelegate(AlbumPageViewDelegate *delegate) { m_pageDelegate = delegate; }
+    TapDetectedImageViewDelegate *pageDelegate() const { return m_pageDelegate; }
+    void setPageDelegate(TapDetectedImageViewDelegate *delegate) { m_pageDelegate = delegate; }
 
     int numberOfPages() const { return int(images().size()); }
     // The page under the content offset; -1 without pages.
@@ -29,6 +30,8 @@ public:
 
     pf::View *jurvanSimpleScrollViewItemForPositionAtIndexPath(JurvanSimpleScrollView *scrollView,
                                                                const pf::IndexPath &indexPath) override;
+    QRectF tapDetectedImageViewCenterFrame(TapDetectedImageView *view, const QRectF &frame,
+                                           const QSizeF &boundSize) override;
     void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
     void scrollViewDidEndDecelerating(pf::ScrollView *scrollView) override;
@@ -38,5 +41,5 @@ private:
     void pageCameToRest();
 
     AlbumPaginatorViewDelegate *m_delegate = nullptr;
-    AlbumPageViewDelegate *m_pageDelegate = nullptr;
+    TapDetectedImageViewDelegate *m_pageDelegate = nullptr;
 };

@@ -55,10 +55,10 @@ TEST_F(AlbumBaseViewControllerTest, BarsAndToolbarFadeTogetherOnATapAndWhenPagin
     ASSERT_NE(album->navigationBar()->leftButton(), nullptr);
     EXPECT_FALSE(album->navigationBar()->leftButton()->image(pf::Control::Normal).isNull());
 
-    album->albumPageViewGotSingleTapAtPoint(nullptr, QPointF(160, 300));
+    album->tapDetectedImageViewGotSingleTapAtPoint(nullptr, QPointF(160, 300));
     EXPECT_EQ(album->navigationBar()->alpha(), 1) << "fades, not at once";
     ASSERT_TRUE(waitUntil([&] { return album->navigationBar()->alpha() == 0 && album->toolbar()->alpha() == 0; }, 1000));
-    album->albumPageViewGotSingleTapAtPoint(nullptr, QPointF(160, 300));
+    album->tapDetectedImageViewGotSingleTapAtPoint(nullptr, QPointF(160, 300));
     ASSERT_TRUE(waitUntil([&] { return album->toolbar()->alpha() == 1; }, 1000));
 
     uitest::ImmediateAnimations immediate;

@@ -17,6 +17,11 @@ QString JurvanArchiveFiles::clipTagArticles(const QString &clipId, const QString
     return QStringLiteral("clip_%1_%2_articles").arg(clipId, tagId);
 }
 
+QString JurvanArchiveFiles::issue(const QString &issueId)
+{
+    return QStringLiteral("issue_%1").arg(issueId);
+}
+
 QString JurvanArchiveFiles::pathIn(const QString &folder, const QString &name)
 {
     return folder.isEmpty() ? QString() : pf::CheckedFileName::pathIn(folder, name);

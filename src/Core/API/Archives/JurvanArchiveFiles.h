@@ -22,6 +22,8 @@ public:
     static QString clipHeadlines(const QString &clipId);
     static QString clipArticles(const QString &clipId);
     static QString clipTagArticles(const QString &clipId, const QString &tagId);
+    // In the articles folder (kind 0), apart from the articles kept there under their own ids.
+    static QString issue(const QString &issueId);
 
     // The file in the folder; a null QString for an empty folder path (an archive folder that
     // could not be named) or a name that is not a plain file name.

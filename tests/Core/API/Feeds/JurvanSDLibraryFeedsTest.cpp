@@ -33,7 +33,7 @@ QStringList range(int first, int step, int count)
 
 // Column 102 of the sample portal: 14 articles, 3011 pinned.
 const QStringList column102
-    = {"3003", "3007", "3011", "3015", "3019", "3023", "3027", "3031", "3035", "3039", "3043", "3047", "3051", "3054"};
+    = {"3003", "3007", "3011", "3015", "3019", "3023", "3027", "3031", "3035", "3039", "3043", "3047", "3051", "3054", "3200", "3201"};
 
 class JurvanSDLibraryFeedsTest : public FeedsApiTest
 {

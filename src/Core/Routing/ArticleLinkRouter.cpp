@@ -1,0 +1,96 @@
+#include "Core/Routing/ArticleLinkRouter.h"
+
+namespace {
+
+using Kind = ArticleLinkRoute::Kind;
+
+QRegularExpression idPattern(const QString &prefix)
+{
+    return QRegularExpression(QStringLiteral("^/%1/(\\d+)(?:/|$)").arg(prefix));
+}
+
+// "/i/<id>/<n>/<app id>": the app id is a whole path segment, escaped.
+QRegularExpression appPattern(const QString &prefix, const QString &appId)
+{
+    return QRegularExpression(
+        QStringLiteral("^/%1/(\\d+)/(\\d+)/%2(?:/|$)").arg(prefix, QRegularExpression::escape(appId)));
+}
+
+ArticleLinkRoute make(Kind kind, const QString &value)
+{
+    return ArticleLinkRoute{kind, value, false};
+}
+
+} // namespace
+
+ArticleLinkRouter::ArticleLinkRouter(const QString &contentHost, const QString &mainHost, const QString &appId)
+    : m_contentHost(contentHost), m_mainHost(mainHost), m_articlePattern(appPattern(QStringLiteral("i"), appId)),
+      m_imageArticlePattern(appPattern(QStringLiteral("p"), appId))
+{
+}
+
+bool ArticleLinkRouter::isOnContentHost(const QUrl &url) const
+{
+    return url.scheme() == QLatin1String("http") && !m_contentHost.isEmpty()
+        && url.host().compare(m_contentHost, Qt::CaseInsensitive) == 0;
+}
+
+QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QString &path)
+{
+    const QRegularExpressionMatch match = pattern.match(path);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+ArticleLinkRoute ArticleLinkRouter::route(const QUrl &url, bool isMainFrameLinkClick) const
+{
+    if (!isMainFrameLinkClick)
+        return {};
+    const QString address = url.toString();
+    if (isOnContentHost(url)) {
+        const QString path = url.path();
+        for (const QString &prefix : {QStringLiteral("/viewImg/"), QStringLiteral("/view/")}) {
+            if (path.startsWith(prefix) && path.size() > prefix.size())
+                return make(Kind::Picture, path.mid(prefix.size()));
+        }
+        const std::pair<QRegularExpression, Kind> rules[] = {
+            {m_articlePattern, Kind::Article},
+            {m_imageArticlePattern, Kind::ImageArticle},
+            {idPattern(QStringLiteral("u")), Kind::UserHome},
+            {idPattern(QStringLiteral("g")), Kind::ChatGroup},
+            {idPattern(QStringLiteral("f")), Kind::Shop},
+        };
+        for (const auto &[pattern, kind] : rules) {
+            const QString id = captured(pattern, path);
+            if (!id.isEmpty())
+                return make(kind, id);
+        }
+    }
+    if (address.contains(QLatin1String("/a/")) || url.scheme() == QLatin1String("http")) {
+        ArticleLinkRoute web = make(Kind::WebPage, webAddress(url));
+        web.recordsClick = isOnContentHost(url) && url.path().startsWith(QLatin1String("/c/"));
+        return web;
+    }
+    if (url.scheme() == QLatin1String("tel"))
+        return make(Kind::Phone, phoneNumber(address));
+    return {};
+}
+
+QString ArticleLinkRouter::webAddress(const QUrl &url) const
+{
+    if (!isOnContentHost(url) || m_mainHost.isEmpty())
+        return url.toString();
+    // The main host may carry a port ("host:port").
+    const QUrl main(QStringLiteral("http://") + m_mainHost);
+    QUrl moved(url);
+    moved.setHost(main.host());
+    moved.setPort(main.port());
+    return moved.toString();
+}
+
+QString ArticleLinkRouter::phoneNumber(const QString &telAddress)
+{
+    QString number = telAddress.startsWith(QLatin1String("tel:")) ? telAddress.mid(4) : telAddress;
+    if (number.startsWith(QLatin1String("//")))
+        number = number.mid(2);
+    return number;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Routing/ArticleLinkRoute.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <memory>
+
+class JurvanArticle;
+
+namespace pf {
+class ViewController;
+} // namespace pf
+
+// Opens what a tapped article link routes to (ArticleLinkRouter), from a detail page: the
+// article's album at the picture, a fetched article's own screen, the image article page, a
+// user's home, a chat group, a shop, the in-app web page or the phone sheet. Screens of other
+// areas are made by class name. Clicks and calls are recorded with the shown article's id.
+class ArticleLinkRouteOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString FetchingText = QStringLiteral("正在获取数据…");
+    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+
+    // The page whose navigation stack gets the screens and whose view shows the toasts.
+    ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article);
+
+    void open(const ArticleLinkRoute &route);
+    // While a linked article is fetched the page takes no touches.
+    bool isFetching() const { return m_fetching; }
+
+private:
+    void push(pf::ViewController *screen);
+    void openPicture(const QString &imageId);
+    void openArticle(const QString &articleId);
+    void openByName(const QString &className, const char *property, const QString &id);
+    void openWebPage(const ArticleLinkRoute &route);
+    void openPhone(const QString &number);
+    QVariantMap clickParameters() const;
+
+    QPointer<pf::ViewController> m_page;
+    std::shared_ptr<JurvanArticle> m_article;
+    bool m_fetching = false;
+};

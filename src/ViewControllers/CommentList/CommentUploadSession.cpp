@@ -1,0 +1,121 @@
+#include "ViewControllers/CommentList/CommentUploadSession.h"
+
+#include "Core/API/Uploads/CommentUploadTask.h"
+#include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanNonimageTextCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanUploadDataTask.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/NotificationCenter.h"
+
+#include <cmath>
+
+CommentUploadSession::CommentUploadSession(const QString &articleId, Callbacks callbacks, QObject *parent)
+    : QObject(parent), m_articleId(articleId), m_callbacks(std::move(callbacks))
+{
+    pf::NotificationCenter &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, kJurvanNonimageCommentUploadSucceedNotification,
+                       [this](const pf::Notification &n) { succeeded(n); });
+    center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification,
+                       [this](const pf::Notification &n) { failed(n); });
+}
+
+CommentUploadSession::~CommentUploadSession()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+QString CommentUploadSession::replyText(const QString &userName, const QString &text)
+{
+    return QStringLiteral("回复 %1：%2").arg(userName, text);
+}
+
+QString CommentUploadSession::durationText(float seconds)
+{
+    return QString::number(qint64(std::trunc(double(seconds * 10.0f))));
+}
+
+CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &text,
+                                                                const std::shared_ptr<JurvanAudioComment> &replyTo)
+{
+    if (m_state != RowState::None)
+        return SendResult::Busy;
+    if (text.trimmed().isEmpty())
+        return SendResult::Empty;
+    auto task = std::make_shared<JurvanNonimageTextCommentUploadTask>();
+    task->articleId = m_articleId;
+    task->commentId = replyTo ? replyTo->commentId : QString();
+    task->text = replyTo ? replyText(replyTo->commentUserName, text) : text;
+    start(task);
+    return SendResult::Started;
+}
+
+CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &file, const QString &audioName,
+                                                                 float seconds,
+                                                                 const std::shared_ptr<JurvanAudioComment> &replyTo)
+{
+    if (m_state != RowState::None)
+        return SendResult::Busy;
+    if (seconds <= 0 || audioName.isEmpty())
+        return SendResult::TooShort;
+    auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
+    task->audioUrl = file;
+    task->audioName = audioName;
+    task->duration = durationText(seconds);
+    task->articleId = m_articleId;
+    task->commentId = replyTo ? replyTo->commentId : QString();
+    start(task);
+    return SendResult::Started;
+}
+
+void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task)
+{
+    m_task = std::move(task);
+    m_state = RowState::Sending;
+    m_task->start();
+}
+
+void CommentUploadSession::resend()
+{
+    if (m_state == RowState::Failed && m_task)
+        start(m_task);
+}
+
+void CommentUploadSession::cancel()
+{
+    if (m_task)
+        m_task->cancel();
+    m_task.reset();
+    m_state = RowState::None;
+}
+
+bool CommentUploadSession::isOwnTask(const pf::Notification &notification) const
+{
+    return m_task && notification.object().value<std::shared_ptr<JurvanUploadDataTask>>() == m_task;
+}
+
+void CommentUploadSession::succeeded(const pf::Notification &notification)
+{
+    if (!isOwnTask(notification))
+        return;
+    m_task.reset();
+    m_state = RowState::None;
+    auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(
+        notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>());
+    if (comment) {
+        pf::NotificationCenter::defaultCenter().post(kCommentPostedNotification,
+                                                     QVariant::fromValue(pf::CodingPtr(comment)),
+                                                     {{kCommentPostedArticleIdKey, m_articleId}});
+    }
+    if (m_callbacks.succeeded)
+        m_callbacks.succeeded(comment);
+}
+
+void CommentUploadSession::failed(const pf::Notification &notification)
+{
+    if (!isOwnTask(notification))
+        return;
+    m_state = RowState::Failed;
+    if (m_callbacks.failed)
+        m_callbacks.failed(notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class JurvanAudioComment;
+class JurvanUploadDataTask;
+
+namespace pf {
+class Notification;
+} // namespace pf
+
+inline const QString kCommentPostedNotification = QStringLiteral("Notification_PostCellCommentsPostArticleFinish");
+// In the posted comment's user info: the article (or post) it belongs to, so that only that
+// article's pages count it.
+inline const QString kCommentPostedArticleIdKey = QStringLiteral("articleId");
+
+// The comment list's one upload at a time: a text comment, a reply ("回复 N：T" with the
+// answered comment's id) or a voice comment (its length in tenths of a second, truncated). The
+// session hears only the tasks it started, for its whole life, so a result that lands while the
+// page is hidden is not lost and another page's task is never taken for its own. On success it
+// posts the new comment with its article id and tells the page; on failure the row waits for a
+// re-send (the same task) or a cancel.
+class CommentUploadSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class RowState { None, Sending, Failed };
+    enum class SendResult { Started, Busy, Empty, TooShort };
+
+    static inline const QString BusyText = QStringLiteral("等待上传中…");
+    static inline const QString EmptyText = QStringLiteral("请输入评论");
+    static inline const QString TooShortText = QStringLiteral("录音时间太短，请重新录制");
+
+    struct Callbacks {
+        std::function<void(const std::shared_ptr<JurvanAudioComment> &comment)> succeeded;
+        std::function<void(const QString &message)> failed;
+    };
+
+    CommentUploadSession(const QString &articleId, Callbacks callbacks, QObject *parent = nullptr);
+    ~CommentUploadSession() override;
+
+    static QString replyText(const QString &userName, const QString &text);
+    static QString durationText(float seconds);
+
+    SendResult sendText(const QString &text, const std::shared_ptr<JurvanAudioComment> &replyTo);
+    SendResult sendVoice(const QUrl &file, const QString &audioName, float seconds,
+                         const std::shared_ptr<JurvanAudioComment> &replyTo);
+    // The failed row: start the same task again, or drop it.
+    void resend();
+    void cancel();
+
+    RowState rowState() const { return m_state; }
+    std::shared_ptr<JurvanUploadDataTask> task() const { return m_task; }
+
+private:
+    void start(std::shared_ptr<JurvanUploadDataTask> task);
+    bool isOwnTask(const pf::Notification &notification) const;
+    void succeeded(const pf::Notification &notification);
+    void failed(const pf::Notification &notification);
+
+    QString m_articleId;
+    Callbacks m_callbacks;
+    std::shared_ptr<JurvanUploadDataTask> m_task;
+    RowState m_state = RowState::None;
+};

@@ -1,0 +1,93 @@
+#include "ViewControllers/PostDetail/PostDetailActions.h"
+
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
+#include "Core/API/Community/JurvanSDLibraryProfile.h"
+#include "Core/Model/JurvanPost.h"
+#include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/View.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QVariant>
+
+namespace {
+
+constexpr unsigned kCenter = JVSDUtilitiesToast::kGravityCenter;
+
+void toast(const QPointer<pf::View> &view, const QString &text)
+{
+    if (view)
+        JVSDUtilitiesToast::showToastInView(view, text, 2.0f, kCenter);
+}
+
+void endBusyToast(const QPointer<pf::View> &view)
+{
+    if (view)
+        JVSDUtilitiesToast::removeToastFromParentView();
+}
+
+void postWithPost(const QString &name, const std::shared_ptr<JurvanPost> &post)
+{
+    pf::NotificationCenter::defaultCenter().post(name, QVariant::fromValue(pf::CodingPtr(post)));
+}
+
+} // namespace
+
+void PostDetailActions::informPost(const std::shared_ptr<JurvanPost> &post, pf::View *view)
+{
+    if (!post)
+        return;
+    QPointer<pf::View> target(view);
+    if (view)
+        JVSDUtilitiesToast::showToastInView(view, QStringLiteral("努力举报中…"), kCenter);
+    JurvanSDLibrarySession::informPostId(post->postId, [target](bool succeeded, const std::optional<pf::Error> &error) {
+        endBusyToast(target);
+        toast(target, succeeded && !error ? QStringLiteral("成功举报，感谢您的支持！") : QStringLiteral("举报失败，请重试～"));
+    });
+}
+
+void PostDetailActions::blockUserWithPost(const std::shared_ptr<JurvanPost> &post, pf::View *view)
+{
+    if (!post)
+        return;
+    QPointer<pf::View> target(view);
+    if (view)
+        JVSDUtilitiesToast::showToastInView(view, QStringLiteral("拉黑中…"), kCenter);
+    JurvanSDLibraryProfile::executeContribBlockWithUserId(post->postUserId, QVariant(), [target, post](const QVariantMap &result) {
+        endBusyToast(target);
+        const bool blocked = !result.contains(QStringLiteral("error"));
+        toast(target, QStringLiteral("拉黑") + (blocked ? QStringLiteral("成功") : QStringLiteral("失败")));
+        if (blocked)
+            postWithPost(DidBlockPostUserNotification, post);
+    });
+}
+
+void PostDetailActions::destroyPost(const std::shared_ptr<JurvanPost> &post, pf::View *view,
+                                    std::function<void()> destroyed)
+{
+    if (!post)
+        return;
+    QPointer<pf::View> target(view);
+    const QString failed = QStringLiteral("删除失败，请重试");
+    JurvanSDLibrarySession::destroyPost(
+        post->postId,
+        [target, post, failed, destroyed = std::move(destroyed)](const auto &, const QJsonValue &reply) {
+            if (!isAcceptedDeleteReply(reply)) {
+                toast(target, failed);
+                return;
+            }
+            toast(target, QStringLiteral("删除成功"));
+            postWithPost(DidDestroyPostNotification, post);
+            if (destroyed)
+                destroyed();
+        },
+        [target, failed](const auto &, const pf::Error &) { toast(target, failed); });
+}
+
+bool PostDetailActions::isAcceptedDeleteReply(const QJsonValue &reply)
+{
+    const QJsonValue result = reply.toObject().value(QStringLiteral("result"));
+    return reply.isObject() && result.isDouble() && result.toDouble() == 0;
+}

@@ -1,0 +1,66 @@
+#include "Core/Routing/ArticleLinkRouter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures (found by argument-dependent lookup, so outside the anonymous namespace).
+void PrintTo(const ArticleLinkRoute &route, std::ostream *os)
+{
+    *os << int(route.kind) << " " << route.value.toStdString() << (route.recordsClick ? " recorded" : "");
+}
+
+namespace {
+
+using Kind = ArticleLinkRoute::Kind;
+
+const ArticleLinkRouter router(QStringLiteral("m.portal.cn"), QStringLiteral("127.0.0.1:8080"), QStringLiteral("12"));
+
+} // namespace
+
+TEST(ArticleLinkRouter, RoutesTappedLinksByTheRulesInTheirOrder)
+{
+    const struct {
+        const char *url;
+        ArticleLinkRoute expected;
+    } cases[] = {
+        {"http://m.portal.cn/viewImg/portal.640.480.0.1", {Kind::Picture, "portal.640.480.0.1"}},
+        {"http://m.portal.cn/view/portal.640.480.0.2", {Kind::Picture, "portal.640.480.0.2"}},
+        {"http://m.portal.cn/i/3001/13001/12", {Kind::Article, "3001"}},
+        {"http://m.portal.cn/p/3200/13200/12", {Kind::ImageArticle, "3200"}},
+        {"http://m.portal.cn/u/2003", {Kind::UserHome, "2003"}},
+        {"http://m.portal.cn/g/77", {Kind::ChatGroup, "77"}},
+        {"http://m.portal.cn/f/501", {Kind::Shop, "501"}},
+        // Another application's article opens as a web page, on the main host.
+        {"http://m.portal.cn/i/3001/13001/99", {Kind::WebPage, "http://127.0.0.1:8080/i/3001/13001/99"}},
+        {"http://m.portal.cn/c/3001", {Kind::WebPage, "http://127.0.0.1:8080/c/3001", true}},
+        {"http://example.org/news.html", {Kind::WebPage, "http://example.org/news.html"}},
+        {"https://example.org/a/1", {Kind::WebPage, "https://example.org/a/1"}},
+        {"https://example.org/news", {Kind::LoadInPlace, ""}},
+        {"tel:0571-86000001", {Kind::Phone, "0571-86000001"}},
+        {"tel://0571-86000001", {Kind::Phone, "0571-86000001"}},
+        {"tel:", {Kind::Phone, ""}},
+        {"mailto:someone@example.org", {Kind::LoadInPlace, ""}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(c.url))), c.expected) << c.url;
+}
+
+TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
+{
+    const char *const lookalikes[] = {
+        "http://m.portal.cn.evil.example/u/2003",   // the host as a prefix of another host
+        "http://mXportal.cn/u/2003",                // "." is no wildcard
+        "http://example.org/?next=http://m.portal.cn/u/2003", // the address inside a query
+        "http://example.org/viewImg/portal.640.480.0.1",      // a picture link elsewhere
+    };
+    for (const char *url : lookalikes)
+        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(url))).kind, Kind::WebPage) << url;
+    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://M.PORTAL.CN/u/2003"))).kind, Kind::UserHome);
+}
+
+TEST(ArticleLinkRouter, NavigationsThatAreNotTapsLoadAsTheyAre)
+{
+    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://m.portal.cn/u/2003")), false).kind, Kind::LoadInPlace);
+    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://example.org/frame.html")), false).kind, Kind::LoadInPlace);
+}
