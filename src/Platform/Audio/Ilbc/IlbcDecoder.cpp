@@ -3,7 +3,7 @@
 #include "Platform/Audio/Ilbc/IlbcBitstream.h"
 #include "Platform/Audio/Ilbc/IlbcCodebookCoding.h"
 #include "Platform/Audio/Ilbc/IlbcExcitation.h"
-#include "Platform/Audio/Ilbc/IlbcSpectrum.h"
+#include "Platform/Audio/Ilbc/IlbcEnvelope.h"
 #include "Platform/Audio/Ilbc/IlbcStartState.h"
 
 #include <algorithm>

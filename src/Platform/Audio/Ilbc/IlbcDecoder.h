@@ -4,7 +4,7 @@
 #include "Platform/Audio/Ilbc/IlbcFilters.h"
 #include "Platform/Audio/Ilbc/IlbcFrameParameters.h"
 #include "Platform/Audio/Ilbc/IlbcMode.h"
-#include "Platform/Audio/Ilbc/IlbcSpectrum.h"
+#include "Platform/Audio/Ilbc/IlbcEnvelope.h"
 
 #include <cstdint>
 #include <span>

@@ -3,7 +3,7 @@
 #include "Platform/Audio/Ilbc/IlbcBitstream.h"
 #include "Platform/Audio/Ilbc/IlbcCodebookCoding.h"
 #include "Platform/Audio/Ilbc/IlbcExcitation.h"
-#include "Platform/Audio/Ilbc/IlbcSpectrum.h"
+#include "Platform/Audio/Ilbc/IlbcEnvelope.h"
 #include "Platform/Audio/Ilbc/IlbcStartState.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ float energyOf(std::span<const float> samples)
 
 } // namespace
 
-struct IlbcEncoder::Spectrum
+struct IlbcEncoder::Envelope
 {
     SubblockFilters synthesis;
     SubblockFilters weighting;
@@ -70,7 +70,7 @@ int IlbcEncoder::frameBytes() const
     return m_mode.frameBytes;
 }
 
-IlbcEncoder::Spectrum IlbcEncoder::analyseSpectrum(std::span<const float> block, std::span<int> lsfIndices)
+IlbcEncoder::Envelope IlbcEncoder::analyseEnvelope(std::span<const float> block, std::span<int> lsfIndices)
 {
     // The analysis buffer keeps the lookback before the newest samples; a 30 ms frame is
     // analysed twice (a symmetric window reaching into the previous frame, then an asymmetric
@@ -94,19 +94,19 @@ IlbcEncoder::Spectrum IlbcEncoder::analyseSpectrum(std::span<const float> block,
         quantized[set] = quantizeLsf(lsf[set], lsfIndices.subspan(set * LsfSplits, LsfSplits));
         stabilize(quantized[set]);
     }
-    Spectrum spectrum;
+    Envelope envelope;
     const std::span<const Lsf> sets(lsf.data(), m_mode.lsfSets);
     const std::span<const Lsf> quantizedSets(quantized.data(), m_mode.lsfSets);
-    spectrum.synthesis = interpolatedFilters(m_mode, m_previousQuantizedLsf, quantizedSets);
-    spectrum.weighting = interpolatedFilters(m_mode, m_previousLsf, sets);
-    for (Lpc &filter : spectrum.weighting)
+    envelope.synthesis = interpolatedFilters(m_mode, m_previousQuantizedLsf, quantizedSets);
+    envelope.weighting = interpolatedFilters(m_mode, m_previousLsf, sets);
+    for (Lpc &filter : envelope.weighting)
         filter = bandwidthExpanded(filter, WeightingChirp);
     m_previousLsf = sets.back();
     m_previousQuantizedLsf = quantizedSets.back();
-    return spectrum;
+    return envelope;
 }
 
-void IlbcEncoder::codeStartState(const Spectrum &spectrum, std::span<const float> residual, FrameParameters &parameters,
+void IlbcEncoder::codeStartState(const Envelope &envelope, std::span<const float> residual, FrameParameters &parameters,
                                  std::span<float> decoded) const
 {
     const int stateLength = m_mode.stateShortLength;
@@ -118,12 +118,12 @@ void IlbcEncoder::codeStartState(const Spectrum &spectrum, std::span<const float
     parameters.startSubblock = start;
     parameters.stateFirst = stateFirst ? 1 : 0;
     const int position = startStatePosition(m_mode, start, stateFirst);
-    const StartStateWeighting weighting{spectrum.weighting[start - 1], spectrum.weighting[start],
+    const StartStateWeighting weighting{envelope.weighting[start - 1], envelope.weighting[start],
                                         stateFirst ? SubblockLength : stateLength - SubblockLength};
     const std::span<int> indices(parameters.stateSamples.data(), stateLength);
-    quantizeStartState(residual.subspan(position, stateLength), spectrum.synthesis[start - 1], weighting,
+    quantizeStartState(residual.subspan(position, stateLength), envelope.synthesis[start - 1], weighting,
                        parameters.scale, indices);
-    reconstructStartState(parameters.scale, indices, spectrum.synthesis[start - 1], decoded.subspan(position, stateLength));
+    reconstructStartState(parameters.scale, indices, envelope.synthesis[start - 1], decoded.subspan(position, stateLength));
 }
 
 void IlbcEncoder::encode(std::span<const std::int16_t> samples, std::span<std::uint8_t> frame)
@@ -135,22 +135,22 @@ void IlbcEncoder::encode(std::span<const std::int16_t> samples, std::span<std::u
     m_highPass.process(block, block);
 
     FrameParameters parameters;
-    const Spectrum spectrum = analyseSpectrum(block, parameters.lsf);
+    const Envelope envelope = analyseEnvelope(block, parameters.lsf);
 
     std::array<float, MaxFrameLength> residualBuffer{};
     const std::span<float> residual(residualBuffer.data(), length);
     for (int sub = 0; sub < m_mode.subblocks; ++sub) {
         const std::size_t begin = std::size_t(sub) * SubblockLength;
         analysisFilter(block.subspan(begin, SubblockLength), residual.subspan(begin, SubblockLength),
-                       spectrum.synthesis[sub], m_residualHistory);
+                       envelope.synthesis[sub], m_residualHistory);
     }
 
     std::array<float, MaxFrameLength> decodedBuffer{};
     const std::span<float> decoded(decodedBuffer.data(), length);
-    codeStartState(spectrum, residual, parameters, decoded);
+    codeStartState(envelope, residual, parameters, decoded);
     walkExcitation(m_mode, parameters.startSubblock, parameters.stateFirst != 0, residual, decoded,
                    [&](const ExcitationSegment &segment) {
-                       const CodebookChoice choice = searchCodebook(segment, spectrum.weighting[segment.subblock]);
+                       const CodebookChoice choice = searchCodebook(segment, envelope.weighting[segment.subblock]);
                        for (int stage = 0; stage < CodebookStages; ++stage) {
                            const int index = codebookIndexToBitstream(segment.slot, stage, choice.indices[stage]);
                            if (segment.slot < 0) {

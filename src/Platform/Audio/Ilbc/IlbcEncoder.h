@@ -25,11 +25,11 @@ public:
     void encode(std::span<const std::int16_t> samples, std::span<std::uint8_t> frame);
 
 private:
-    struct Spectrum;
-    // The frame's filters; writes the spectrum's indexes.
-    Spectrum analyseSpectrum(std::span<const float> block, std::span<int> lsfIndices);
+    struct Envelope;
+    // The frame's filters; writes the indexes of its LSFs.
+    Envelope analyseEnvelope(std::span<const float> block, std::span<int> lsfIndices);
     // Places and codes the start state; writes its part of the decoded excitation.
-    void codeStartState(const Spectrum &spectrum, std::span<const float> residual, ilbc::FrameParameters &parameters,
+    void codeStartState(const Envelope &envelope, std::span<const float> residual, ilbc::FrameParameters &parameters,
                         std::span<float> decoded) const;
 
     const ilbc::ModeConfig &m_mode;

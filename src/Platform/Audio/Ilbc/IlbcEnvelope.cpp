@@ -1,4 +1,4 @@
-#include "Platform/Audio/Ilbc/IlbcSpectrum.h"
+#include "Platform/Audio/Ilbc/IlbcEnvelope.h"
 
 #include <algorithm>
 #include <limits>
