@@ -15,6 +15,7 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
+#include "ScrollFrames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,18 +77,6 @@ QColor textColour()
     return QColor(0x33, 0x33, 0x33);
 }
 
-struct FrameTimes {
-    std::vector<double> ms;
-    double percentile(double p) const
-    {
-        if (ms.empty())
-            return 0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5))];
-    }
-};
-
 FrameTimes containerTimes;
 FrameTimes areaTimes;
 qint64 blocksMeasured = -1;
@@ -107,34 +96,6 @@ private:
     JVArticleContainerView *m_container;
 };
 
-template<typename Scroll>
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
-{
-    QImage image(kViewport * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    // Glyphs are rasterised the first time they are drawn; that belongs to neither view.
-    for (qreal warm = 0; warm <= maxOffset; warm += kStep) {
-        scroll(warm);
-        QPainter painter(&image);
-        widget->render(&painter);
-    }
-    qreal offset = 0;
-    times.ms.clear();
-    for (auto _ : state) {
-        offset = offset + kStep > maxOffset ? 0 : offset + kStep;
-        QElapsedTimer timer;
-        timer.start();
-        scroll(offset);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1e3);
-        times.ms.push_back(elapsed);
-    }
-    state.counters["median_ms"] = times.percentile(0.5);
-    state.counters["p99_ms"] = times.percentile(0.99);
-}
 
 void BM_ArticleContainerScroll(benchmark::State &state)
 {
@@ -184,7 +145,7 @@ void BM_ArticleContainerScroll(benchmark::State &state)
                        }); },
                   5000);
     }
-    runFrames(state, &scroll, maxOffset, scrollTo, containerTimes);
+    runScrollFrames(state, &scroll, {kViewport, kScale, kStep, maxOffset, {}}, scrollTo, containerTimes);
     blocksMeasured = container->textMeasurements();
     scroll.setDelegate(nullptr);
     pf::ImageLoader::setShared(nullptr);
@@ -228,7 +189,8 @@ void BM_ScrollAreaScroll(benchmark::State &state)
     area.show();
     QCoreApplication::processEvents();
     const qreal maxOffset = area.verticalScrollBar()->maximum();
-    runFrames(state, &area, maxOffset, [&](qreal y) { area.verticalScrollBar()->setValue(int(y)); }, areaTimes);
+    runScrollFrames(state, &area, {kViewport, kScale, kStep, maxOffset, {}},
+                    [&](qreal y) { area.verticalScrollBar()->setValue(int(y)); }, areaTimes);
 }
 
 BENCHMARK(BM_ArticleContainerScroll)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMillisecond);

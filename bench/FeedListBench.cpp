@@ -20,6 +20,7 @@
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
+#include "ScrollFrames.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -49,18 +50,6 @@ using ArticleList = FeedsViewControllerDelegate::ArticleList;
 
 QAtomicInt guiThreadDecodes;
 QAtomicInt decodes;
-
-struct FrameTimes {
-    std::vector<double> ms;
-    double percentile(double p) const
-    {
-        if (ms.empty())
-            return 0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5))];
-    }
-};
 
 FrameTimes feedTimes;
 FrameTimes listTimes;
@@ -167,35 +156,10 @@ public:
 template<typename Scroll>
 void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
 {
-    QImage image(kViewport * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    // A first pass brings the pictures (and lays out every row once): that is loading, not scrolling.
-    for (qreal warm = 0; warm <= maxOffset; warm += kViewport.height()) {
-        scroll(warm);
-        processEventsFor(30);
-        QPainter painter(&image);
-        widget->render(&painter);
-    }
-    qreal offset = 0;
-    times.ms.clear();
-    for (auto _ : state) {
-        offset += kViewport.height();
-        if (offset > maxOffset)
-            offset = 0;
-        QElapsedTimer timer;
-        timer.start();
-        scroll(offset);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1e3);
-        times.ms.push_back(elapsed);
-    }
+    const ScrollRun run{kViewport, kScale, qreal(kViewport.height()), maxOffset, [] { processEventsFor(30); }};
+    const QImage frame = runScrollFrames(state, widget, run, scroll, times);
     if (qEnvironmentVariableIsSet("FEED_LIST_BENCH_FRAME"))
-        image.save(QString::fromLocal8Bit(qgetenv("FEED_LIST_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
-    state.counters["median_ms"] = times.percentile(0.5);
-    state.counters["p99_ms"] = times.percentile(0.99);
+        frame.save(QString::fromLocal8Bit(qgetenv("FEED_LIST_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
     state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
+#include "ScrollFrames.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -166,61 +167,15 @@ public:
     }
 };
 
-struct FrameTimes {
-    std::vector<double> ms;
-    double percentile(double p) const
-    {
-        if (ms.empty())
-            return 0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t index = std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5));
-        return sorted[index];
-    }
-    double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
 FrameTimes tableTimes;
 FrameTimes listTimes;
 
-QImage makeFrameImage()
-{
-    QImage image(kViewport * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    return image;
-}
-
-// One frame: move by a screen, then draw everything that shows.
 template<typename Scroll>
 void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
 {
-    QImage image = makeFrameImage();
-    // Glyphs are rasterised the first time they are drawn; that belongs to neither view.
-    for (qreal warm = 0; warm <= maxOffset; warm += kViewport.height()) {
-        scroll(warm);
-        QPainter painter(&image);
-        widget->render(&painter);
-    }
-    qreal offset = 0;
-    times.ms.clear();
-    for (auto _ : state) {
-        offset += kViewport.height();
-        if (offset > maxOffset)
-            offset = 0;
-        QElapsedTimer timer;
-        timer.start();
-        scroll(offset);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(elapsed / 1e3);
-        times.ms.push_back(elapsed);
-    }
+    const QImage frame = runScrollFrames(state, widget, {kViewport, kScale, qreal(kViewport.height()), maxOffset, {}}, scroll, times);
     if (qEnvironmentVariableIsSet("TABLE_SCROLL_BENCH_FRAME"))
-        image.save(QString::fromLocal8Bit(qgetenv("TABLE_SCROLL_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
-    state.counters["median_ms"] = times.percentile(0.5);
-    state.counters["p99_ms"] = times.percentile(0.99);
+        frame.save(QString::fromLocal8Bit(qgetenv("TABLE_SCROLL_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
     state.counters["worst_ms"] = times.worst();
 }
 
