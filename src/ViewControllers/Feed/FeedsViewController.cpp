@@ -94,7 +94,7 @@ pf::Label *titleLabel(const QString &title, qreal x)
 } // namespace
 
 FeedsViewController::FeedsViewController(QObject *parent)
-    : pf::ViewController(parent), m_loader(new FeedPageLoader(*this))
+    : JVSDTabbedViewController(parent), m_loader(new FeedPageLoader(*this))
 {
 }
 
@@ -186,7 +186,7 @@ void FeedsViewController::viewDidLoad()
 
 void FeedsViewController::viewWillAppear(bool animated)
 {
-    pf::ViewController::viewWillAppear(animated);
+    JVSDTabbedViewController::viewWillAppear(animated);
     pf::NotificationCenter::defaultCenter().addObserver(
         this, DeleteNotification, [this](const pf::Notification &notification) { contentViewPerformDelete(notification); });
 }
@@ -194,7 +194,7 @@ void FeedsViewController::viewWillAppear(bool animated)
 void FeedsViewController::viewWillDisappear(bool animated)
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this, DeleteNotification);
-    pf::ViewController::viewWillDisappear(animated);
+    JVSDTabbedViewController::viewWillDisappear(animated);
 }
 
 void FeedsViewController::observeCardNotifications()

@@ -4,7 +4,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
-#include "Platform/UI/ViewController.h"
+#include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
@@ -37,8 +37,9 @@ struct Notification;
 // bar, and the two meet only through FeedsViewControllerDelegate and FeedListViewDelegate. The
 // screen loads the pages (FeedPageLoader), fills the navigation bar it is given with a title, a
 // refresh and a contribute button, opens articles and videos, offers posting and deletes an
-// article on request. GUI thread.
-class FeedsViewController : public pf::ViewController,
+// article on request. As the root of a tab it is a tabbed screen, so its tab button shows its
+// column's icon and title. GUI thread.
+class FeedsViewController : public JVSDTabbedViewController,
                             public FeedListViewDelegate,
                             public pf::AlertViewDelegate,
                             public JurvanSegmentedViewDelegate

@@ -14,6 +14,8 @@
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
+#include "ViewControllers/TabBarNavigation/JVTab.h"
+#include "ViewControllers/TabBarNavigation/JVTabBar.h"
 #include "ViewControllers/TabBarNavigation/JurvanSDTabBarViewController.h"
 #include "ViewControllers/TabBarNavigation/LoginTransitionViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
@@ -214,6 +216,49 @@ TEST_F(RootInterfaceBuilderTest, TabScreensStandForTheirColumns)
     EXPECT_FALSE(commercialStreet->hidesBottomBarWhenPushed());
     auto *gate = qobject_cast<LoginTransitionViewController *>(rootOfTab(tabs.at(3).get()));
     EXPECT_EQ(gate->leftNaviButtonType(), 2);
+}
+
+// The real feed screen, not a stand-in, as the first tab: the screen the application opens on.
+class FeedTabTest : public FrameTest
+{
+protected:
+    FeedTabTest()
+    {
+        auto news = JurvanClip::fromDictionary(QJsonObject{{"clipId", 101}, {"name", QStringLiteral("本地新闻")},
+                                                           {"htext", QStringLiteral("新闻")}, {"type", 0}});
+        JurvanAppStatus::sharedInstance().userTabColumns = {news};
+        WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
+        WelmAppInfoManager::defaultManager().setNaviStyle(3);
+        WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+        JurvanHttpClient::setAPIHost(server.host());
+    }
+    ~FeedTabTest() override
+    {
+        JurvanAppStatus::sharedInstance().userTabColumns.clear();
+        WelmAppInfoManager::defaultManager().setNaviStyle(0);
+        UIViewControllerJVTabBarController::setTabClass({});
+        JurvanAppDelegateServices::current()->setRootTabBarController(nullptr);
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+    }
+
+    LocalServer server;
+};
+
+TEST_F(FeedTabTest, TheSelectedFeedTabShowsItsColumnsIconAndTitle)
+{
+    ASSERT_TRUE(ViewControllerRegistry::containsClass(QStringLiteral("FeedsViewController")));
+    std::unique_ptr<pf::ViewController> root =
+        RootInterfaceBuilder::rootViewControllerForManager(WelmAppInfoManager::defaultManager());
+    auto *tabRoot = qobject_cast<JVTabBarController *>(root.get());
+    ASSERT_NE(tabRoot, nullptr);
+    tabRoot->view();
+    ASSERT_EQ(tabRoot->tabBar()->tabs().size(), 1);
+    JVTab *tab = tabRoot->tabBar()->tabs().first();
+    EXPECT_EQ(tabRoot->tabBar()->selectedTab(), tab);
+    EXPECT_EQ(tab->title(pf::Control::Normal), QStringLiteral("新闻"));
+    EXPECT_EQ(tab->currentTitle(), QStringLiteral("新闻"));
+    EXPECT_FALSE(tab->image(pf::Control::Normal).isNull());
+    EXPECT_FALSE(tab->currentImage().isNull()) << "the selected tab shows the pressed icon";
 }
 
 } // namespace
