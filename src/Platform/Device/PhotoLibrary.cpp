@@ -159,27 +159,31 @@ void PhotoLibrary::assetForURL(const QUrl &url, ContextGuard context, AssetCompl
         std::move(context), std::move(completion));
 }
 
+QString PhotoLibrary::addToSavedPhotos(const QImage &image, PhotoFormat format)
+{
+    const bool png = format == PhotoFormat::Png;
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    const QString root = folder();
+    if (image.isNull() || !image.save(&buffer, png ? "PNG" : "JPEG", png ? -1 : 92) || !QDir().mkpath(root))
+        return {};
+    const QString name = QStringLiteral("IMG_%1.%2")
+                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper(),
+                                  png ? QStringLiteral("png") : QStringLiteral("jpg"));
+    const QString path = QDir(root).filePath(name);
+    return AtomicFile::write(path, encoded) ? path : QString();
+}
+
 void PhotoLibrary::writeImageToSavedPhotosAlbum(const QImage &image, ContextGuard context, WriteCompletion completion)
 {
-    BackgroundQueue::run(
-        [image, root = folder()]() -> std::optional<QUrl> {
-            QByteArray jpeg;
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            if (image.isNull() || !image.save(&buffer, "JPEG", 92) || !QDir().mkpath(root))
-                return std::nullopt;
-            const QString name = QStringLiteral("IMG_%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper());
-            const QString path = QDir(root).filePath(name);
-            if (!AtomicFile::write(path, jpeg))
-                return std::nullopt;
-            return QUrl::fromLocalFile(path);
-        },
-        std::move(context), [completion = std::move(completion)](const std::optional<QUrl> &url) {
-            if (url)
-                completion(*url, std::nullopt);
-            else
-                completion(QUrl(), libraryError(WriteFailedErrorCode, QStringLiteral("Photo not saved")));
-        });
+    BackgroundQueue::run([image] { return addToSavedPhotos(image, PhotoFormat::Jpeg); }, std::move(context),
+                         [completion = std::move(completion)](const QString &path) {
+                             if (!path.isEmpty())
+                                 completion(QUrl::fromLocalFile(path), std::nullopt);
+                             else
+                                 completion(QUrl(), libraryError(WriteFailedErrorCode, QStringLiteral("Photo not saved")));
+                         });
 }
 
 void PhotoLibrary::thumbnail(const std::shared_ptr<const PhotoAsset> &asset, const QSizeF &points,

@@ -70,7 +70,12 @@ public:
     static std::optional<AlbumList> listAlbums(const QString &folder);
     // Only photos inside the library answer, so an address never reaches other files.
     static void assetForURL(const QUrl &url, ContextGuard context, AssetCompletion completion);
-    // Stores a camera photo as a new photo of the saved-photos album.
+    enum class PhotoFormat { Jpeg, Png };
+    // Stores the picture as a new photo of the saved-photos album, written whole under a new name
+    // (never over an earlier photo), on the calling thread: a background one. The new photo's
+    // path, or empty for a null picture or a failed write.
+    static QString addToSavedPhotos(const QImage &image, PhotoFormat format);
+    // Stores a camera photo (JPEG) with addToSavedPhotos on the thread pool.
     static void writeImageToSavedPhotosAlbum(const QImage &image, ContextGuard context, WriteCompletion completion);
     // The photo decoded to cover the size in points at the screen's scale, upright.
     static void thumbnail(const std::shared_ptr<const PhotoAsset> &asset, const QSizeF &points, ContextGuard context,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/UI/Images/SavedPhotosAlbum.h"
-
 #include <QString>
 
 #include <functional>
@@ -11,13 +9,15 @@ class View;
 } // namespace pf
 
 // "Save picture" of the picture pages: the cached copy of a server image goes into the
-// saved-photos album, read and written off the GUI thread. Success shows "图片保存成功" for two
+// saved-photos album of the device's photo library (as PNG, so nothing of it is lost), read and
+// written off the GUI thread. Success shows "图片保存成功" for two
 // seconds over the view; a picture not cached yet, or a failure of the album, shows nothing.
 class CachedImageSaver
 {
 public:
     static inline const QString SavedText = QStringLiteral("图片保存成功");
-    using Done = std::function<void(pf::SavedPhotosAlbum::Result result)>;
+    enum class Result { Saved, NothingToSave, Failed };
+    using Done = std::function<void(Result result)>;
 
     CachedImageSaver() = delete;
 

@@ -130,4 +130,21 @@ TEST_F(PhotoLibraryAlbumsTest, ACameraPhotoBecomesTheNewestOfTheCameraRoll)
     EXPECT_EQ(listing.albums[0]->posterPhoto()->url(), written);
 }
 
+TEST_F(PhotoLibraryAlbumsTest, ASavedPictureIsTheNewestPhotoOfTheSetFolderInItsFormat)
+{
+    addPhoto(QStringLiteral("before.jpg"), 100);
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 0, 0, 128));
+    const QString png = pf::PhotoLibrary::addToSavedPhotos(picture, pf::PhotoLibrary::PhotoFormat::Png);
+    ASSERT_TRUE(png.startsWith(folder.path() + QLatin1Char('/'))) << png.toStdString();
+    EXPECT_EQ(pf::PhotoLibrary::photos().first(), png);
+    EXPECT_EQ(QImage(png).pixelColor(0, 0).alpha(), 128) << "PNG keeps the picture whole";
+    const QString jpeg = pf::PhotoLibrary::addToSavedPhotos(picture, pf::PhotoLibrary::PhotoFormat::Jpeg);
+    EXPECT_TRUE(jpeg.endsWith(QStringLiteral(".jpg")));
+    EXPECT_NE(jpeg, png);
+
+    EXPECT_TRUE(pf::PhotoLibrary::addToSavedPhotos(QImage(), pf::PhotoLibrary::PhotoFormat::Png).isEmpty());
+    EXPECT_EQ(pf::PhotoLibrary::photos().size(), 3);
+}
+
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Utilities/ImageCacheAccess.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Images/SavedPhotosAlbum.h"
 #include "ViewControllers/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -52,9 +52,9 @@ TEST_F(AlbumTest, APlainAlbumSavesByItsIdsOnceThePictureIsCached)
     showRoot(new JurvanNavigationController(album));
     EXPECT_EQ(album->sharedArticle(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return ImageCacheAccess::isCachedImageForId(id); }, 3000));
-    const qsizetype before = pf::SavedPhotosAlbum::photoPaths().size();
+    const qsizetype before = pf::PhotoLibrary::photos().size();
     album->saveButtonTapped();
-    ASSERT_TRUE(waitUntil([&] { return pf::SavedPhotosAlbum::photoPaths().size() == before + 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return pf::PhotoLibrary::photos().size() == before + 1; }, 3000));
 
     album->setCurrentPageIndex(1, false);
     EXPECT_TRUE(album->currentImageId().isEmpty()) << "a picture without an id cannot be saved";

@@ -4,9 +4,9 @@
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Images/SavedPhotosAlbum.h"
 #include "UICommon/Images/CachedImageSaver.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
@@ -223,21 +223,23 @@ TEST_F(ImageArticleDetailViewControllerTest, AReportIsConfirmedOnlyWhenTheServer
 
 TEST_F(ImageArticleDetailViewControllerTest, SavingWritesTheShownPictureIntoTheAlbum)
 {
-    std::optional<pf::SavedPhotosAlbum::Result> result;
+    std::optional<CachedImageSaver::Result> result;
     CachedImageSaver::saveImageId(QStringLiteral("portal.1.2.0.999"), nullptr,
-                                  [&](pf::SavedPhotosAlbum::Result r) { result = r; });
+                                  [&](CachedImageSaver::Result r) { result = r; });
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 2000));
-    EXPECT_EQ(*result, pf::SavedPhotosAlbum::Result::NothingToSave) << "a picture not cached is not saved";
+    EXPECT_EQ(*result, CachedImageSaver::Result::NothingToSave) << "a picture not cached is not saved";
 
     auto *made = new Page;
     made->setArticle(sampleArticle(3200));
     open(made);
     ASSERT_TRUE(waitUntil([&] { return ImageCacheAccess::isCachedImageForId(page->currentImageId()); }, 3000));
-    const qsizetype before = pf::SavedPhotosAlbum::photoPaths().size();
+    const qsizetype before = pf::PhotoLibrary::photos().size();
     page->saveImage();
     ASSERT_TRUE(waitUntil([&] { return toastText(page->view()) == CachedImageSaver::SavedText; }, 3000));
-    ASSERT_EQ(pf::SavedPhotosAlbum::photoPaths().size(), before + 1);
-    EXPECT_FALSE(QImage(pf::SavedPhotosAlbum::photoPaths().last()).isNull());
+    ASSERT_EQ(pf::PhotoLibrary::photos().size(), before + 1);
+    const QString newest = pf::PhotoLibrary::photos().first();
+    EXPECT_TRUE(newest.endsWith(QStringLiteral(".png"))) << "kept lossless";
+    EXPECT_FALSE(QImage(newest).isNull());
 }
 
 TEST_F(ImageArticleDetailViewControllerTest, TheArticleRoutingReachesThePageByName)
