@@ -7,17 +7,13 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "ScrollFrames.h"
+#include "TextListBaseline.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QImage>
-#include <QListView>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStaticText>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -25,61 +21,7 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr qreal kRowHeight = 68;
-constexpr qreal kScale = 2;
-const QSize kViewport(320, 548);
-
-// The three texts of a row, laid out once.
-struct RowTexts {
-    QStaticText title, detail, time;
-};
-
-struct Fonts {
-    QFont title, small;
-    Fonts()
-    {
-        title.setFamilies({QStringLiteral("Noto Sans CJK SC")});
-        title.setPixelSize(16);
-        small = title;
-        small.setPixelSize(12);
-    }
-};
-
-const Fonts &fonts()
-{
-    static const Fonts f;
-    return f;
-}
-
-const std::vector<RowTexts> &rows()
-{
-    static const std::vector<RowTexts> texts = [] {
-        std::vector<RowTexts> list(kRows);
-        QTransform scale = QTransform::fromScale(kScale, kScale);
-        for (int i = 0; i < kRows; ++i) {
-            list[i].title = QStaticText(QStringLiteral("第%1条 小区停车位调整通知").arg(i + 1));
-            list[i].detail = QStaticText(QStringLiteral("物业服务中心 · 评论 %1").arg(i * 7 % 97));
-            list[i].time = QStaticText(QStringLiteral("%1分钟前").arg(i % 60 + 1));
-            list[i].title.prepare(scale, fonts().title);
-            list[i].detail.prepare(scale, fonts().small);
-            list[i].time.prepare(scale, fonts().small);
-        }
-        return list;
-    }();
-    return texts;
-}
-
-void paintRow(QPainter &painter, const QRectF &rect, const RowTexts &texts)
-{
-    painter.setFont(fonts().title);
-    painter.setPen(QColor(0x22, 0x22, 0x22));
-    painter.drawStaticText(rect.topLeft() + QPointF(15, 12), texts.title);
-    painter.setFont(fonts().small);
-    painter.setPen(QColor(0x8E, 0x8E, 0x93));
-    painter.drawStaticText(rect.topLeft() + QPointF(15, 40), texts.detail);
-    painter.drawStaticText(rect.topLeft() + QPointF(rect.width() - 75, 40), texts.time);
-}
+using namespace textlist;
 
 // One label of the cell: a text drawn where the cell puts it.
 class TextView : public pf::View
@@ -145,28 +87,6 @@ public:
     }
 };
 
-class ListModel : public QAbstractListModel
-{
-public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kRows; }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
-};
-
-class ListDelegate : public QStyledItemDelegate
-{
-public:
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        painter->fillRect(option.rect, Qt::white);
-        paintRow(*painter, option.rect, rows()[size_t(index.row())]);
-        painter->fillRect(QRectF(15, option.rect.bottom() + 0.5, option.rect.width() - 15, 0.5), QColor(0xC8, 0xC7, 0xCC));
-    }
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        return QSize(kViewport.width(), int(kRowHeight));
-    }
-};
-
 FrameTimes tableTimes;
 FrameTimes listTimes;
 
@@ -196,20 +116,8 @@ void BM_TableViewScroll(benchmark::State &state)
 
 void BM_ListViewScroll(benchmark::State &state)
 {
-    ListModel model;
-    ListDelegate delegate;
-    QListView list;
-    list.setFixedSize(kViewport);
-    list.setFrameShape(QFrame::NoFrame);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setUniformItemSizes(true);
-    list.setModel(&model);
-    list.setItemDelegate(&delegate);
-    list.ensurePolished();
-    list.doItemsLayout();
-    const qreal maxOffset = list.verticalScrollBar()->maximum();
-    runFrames(state, &list, maxOffset, [&](qreal y) { list.verticalScrollBar()->setValue(int(y)); }, listTimes);
+    Baseline list;
+    runFrames(state, list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, listTimes);
 }
 
 BENCHMARK(BM_TableViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);

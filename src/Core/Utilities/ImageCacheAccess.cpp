@@ -106,7 +106,7 @@ pf::ImageLoadOperation ImageCacheAccess::downloadImageWithURL(const QUrl &url, p
 
 void ImageCacheAccess::downloadImageWithURL(const QUrl &url)
 {
-    downloadImageWithURL(url, pf::ImageLoader::Option::RetryFailed, {}, {});
+    loader().prefetch(url);
 }
 
 void ImageCacheAccess::downloadImageWithImageId(const QString &imageId)

@@ -38,7 +38,8 @@ public:
     // while the picture comes over the network.
     static pf::ImageLoadOperation downloadImageWithURL(const QUrl &url, pf::ImageLoader::Options options,
                                                        pf::ImageLoader::Progress progress, Completion completed);
-    // Into the caches, retrying a URL that failed before.
+    // Into the disk cache only, decoding nothing (what is in memory stays), retrying a URL that
+    // failed before.
     static void downloadImageWithURL(const QUrl &url);
     static void downloadImageWithImageId(const QString &imageId);
     // Empties the disk cache in the background; `done` runs on the GUI thread afterwards.

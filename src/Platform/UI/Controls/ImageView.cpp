@@ -3,7 +3,40 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+
 namespace pf {
+
+namespace {
+
+// A picture decoded for the place it is shown in covers the device pixels one for one there.
+bool mapsPixelForPixel(const QPainter &painter, const Image &image, const QRectF &target)
+{
+    const QTransform device = painter.deviceTransform(); // logical to device pixels, all of it
+    if (image.isResizable() || device.type() > QTransform::TxScale)
+        return false;
+    const QSizeF pixels = image.size() * image.scale();
+    return std::abs(target.width() * device.m11() - pixels.width()) < 0.5
+           && std::abs(target.height() * device.m22() - pixels.height()) < 0.5;
+}
+
+// Such a picture is copied, not resampled: only the part inside the view, from whole source
+// pixels, unsmoothed. Anything else would make the painter resample it, line by line on the
+// thread pool, on every frame.
+void drawPixelForPixel(QPainter &painter, const Image &image, const QRectF &target, const QRectF &bounds)
+{
+    const QImage bitmap = image.uprightBitmap();
+    const QRectF shown = target.intersected(bounds);
+    if (shown.isEmpty())
+        return;
+    const qreal pixelsPerPoint = bitmap.width() / target.width();
+    const QPoint origin = ((shown.topLeft() - target.topLeft()) * pixelsPerPoint).toPoint();
+    const QSize size = (shown.size() * pixelsPerPoint).toSize();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(shown, bitmap, QRectF(QRect(origin, size).intersected(bitmap.rect())));
+}
+
+} // namespace
 
 ImageView::ImageView(QWidget *parent) : View(parent)
 {
@@ -175,8 +208,13 @@ void ImageView::draw(QPainter &painter)
         shown = m_animationImages.value(m_frame);
     if (shown.isNull())
         return;
+    const QRectF target = imageRect(m_contentMode, shown.size(), bounds());
+    if (mapsPixelForPixel(painter, shown, target)) {
+        drawPixelForPixel(painter, shown, target, bounds());
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    shown.draw(painter, imageRect(m_contentMode, shown.size(), bounds()));
+    shown.draw(painter, target);
 }
 
 } // namespace pf

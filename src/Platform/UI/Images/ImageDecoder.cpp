@@ -38,6 +38,16 @@ void notifyObserver(const QSize &source, const QSize &decoded)
         observer(source, decoded);
 }
 
+// A decoded picture is drawn as it is on every frame: in a format the painter blends directly, not
+// one it converts line by line (on the thread pool) each time. The conversion runs once, here.
+QImage drawable(const QImage &bitmap)
+{
+    const QImage::Format format = bitmap.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
+        return bitmap;
+    return bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 } // namespace
 
 void ImageDecoder::setObserver(Observer newObserver)
@@ -99,7 +109,7 @@ Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
                            std::max(1, int(std::ceil(wantedPixels.height()))));
         reader.setScaledSize(sideways ? scaled.transposed() : scaled);
     }
-    const QImage bitmap = reader.read();
+    const QImage bitmap = drawable(reader.read());
     if (bitmap.isNull())
         return {};
     notifyObserver(stored, bitmap.size());

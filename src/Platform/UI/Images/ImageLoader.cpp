@@ -39,6 +39,12 @@ Error loaderError(int code, const QString &description)
     return Error::withDescription(ImageLoader::ErrorDomain, code, description);
 }
 
+bool isFetchable(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 } // namespace
 
 ImageLoader::ImageLoader(Settings settings, QObject *parent)
@@ -92,8 +98,7 @@ ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target
     auto state = std::make_shared<ImageLoadOperation::State>();
     Waiter waiter{target, std::move(completion), state, std::move(progress)};
     const QString key = cacheKey(url);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isFetchable(url)) {
         deliverLater(std::move(waiter), {{}, loaderError(InvalidUrl, QStringLiteral("invalid image URL")), {}});
         return ImageLoadOperation(state);
     }
@@ -115,6 +120,15 @@ ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target
     if (!started)
         startFetch(key, url);
     return ImageLoadOperation(state);
+}
+
+void ImageLoader::prefetch(const QUrl &url)
+{
+    const QString key = cacheKey(url);
+    if (!isFetchable(url) || m_fetches.contains(key))
+        return;
+    m_fetches[key].prefetch = true;
+    startFetch(key, url);
 }
 
 Image ImageLoader::cachedImage(const QUrl &url, const ImageDecoder::Target &target) const
@@ -177,7 +191,7 @@ void ImageLoader::onDiskRead(const QString &key, const QByteArray &data)
     const auto fetch = m_fetches.find(key);
     if (fetch == m_fetches.end())
         return;
-    if (fetch->waiters.isEmpty()) {
+    if (fetch->waiters.isEmpty() && (!data.isEmpty() || !fetch->prefetch)) {
         m_fetches.erase(fetch);
         return;
     }
@@ -301,7 +315,7 @@ void ImageLoader::removeWaiter(const QString &key, const ImageLoadOperation::Sta
     if (fetch == m_fetches.end())
         return;
     fetch->waiters.removeIf([state](const Waiter &waiter) { return waiter.state.get() == state; });
-    if (!fetch->waiters.isEmpty() || !fetch->reply)
+    if (!fetch->waiters.isEmpty() || !fetch->reply || fetch->prefetch)
         return;
     // Nobody waits any more: stop the download. A disk read still running ends on its own.
     QNetworkReply *reply = fetch->reply;

@@ -74,6 +74,9 @@ public:
     // Without RetryFailed, a URL whose earlier load failed fails again at once.
     ImageLoadOperation load(const QUrl &url, const ImageDecoder::Target &target, Options options,
                             Completion completion, Progress progress = {});
+    // Brings the image's bytes into the disk cache (downloading them unless they are there) and
+    // decodes nothing: a later load at any size finds them, and what is in memory stays.
+    void prefetch(const QUrl &url);
     // What a load would find in memory right now; a null image otherwise.
     Image cachedImage(const QUrl &url, const ImageDecoder::Target &target) const;
     // The image the disk cache holds under a key, decoded at full size on the calling thread (a
@@ -101,6 +104,7 @@ private:
         QUrl url;
         QList<Waiter> waiters;
         QNetworkReply *reply = nullptr;
+        bool prefetch = false; // fetched for the disk even with nobody waiting
     };
     struct Mailbox;
 

@@ -94,6 +94,22 @@ TEST_F(ImageLoaderTest, SecondLoadIsAMemoryHit)
     EXPECT_FALSE(loader->cachedImage(server.url("/photo.jpg"), Thumbnail).isNull());
 }
 
+// Fetching ahead for a later page must not push the pictures on screen out of memory.
+TEST_F(ImageLoaderTest, PrefetchKeepsTheBytesOnDiskAndDecodesNothing)
+{
+    DecodeRecorder recorder;
+    ASSERT_TRUE(load("/photo.jpg").succeeded());
+    server.setResponse("/ahead.jpg", {LoopbackImageServer::jpeg({800, 600})});
+    const QString key = ImageLoader::cacheKey(server.url("/ahead.jpg"));
+    loader->prefetch(server.url("/ahead.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader->diskCache().contains(key); }, 5000));
+    loader->prefetch(server.url("/ahead.jpg"));
+    EXPECT_EQ(load("/ahead.jpg").source, ImageLoadResult::Source::Disk);
+    EXPECT_EQ(server.hits("/ahead.jpg"), 1);
+    EXPECT_EQ(recorder.decodes().size(), 2) << "the thumbnail and the later load, nothing for the prefetch";
+    EXPECT_FALSE(loader->cachedImage(server.url("/photo.jpg"), Thumbnail).isNull());
+}
+
 TEST_F(ImageLoaderTest, RestartedLoaderFindsTheImageOnDisk)
 {
     ASSERT_TRUE(load("/photo.jpg").succeeded());
