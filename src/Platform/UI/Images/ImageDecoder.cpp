@@ -48,6 +48,20 @@ QImage drawable(const QImage &bitmap)
     return bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
+// A picture a little smaller than the pixels that cover its place (a server sent it to fit a box
+// the view fills) is enlarged once here, off the GUI thread, rather than resampled on every
+// frame. Much smaller pictures stay as they are: enlarging them would only cost memory.
+constexpr qreal kMaxEnlargement = 1.5;
+
+QImage enlargedToCover(const QImage &bitmap, const QSizeF &coverPixels)
+{
+    const qreal factor = coverPixels.width() / bitmap.width();
+    if (factor <= 1 || factor > kMaxEnlargement)
+        return bitmap;
+    const QSize size(int(std::ceil(coverPixels.width())), int(std::ceil(coverPixels.height())));
+    return bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 void ImageDecoder::setObserver(Observer newObserver)
@@ -109,10 +123,12 @@ Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
                            std::max(1, int(std::ceil(wantedPixels.height()))));
         reader.setScaledSize(sideways ? scaled.transposed() : scaled);
     }
-    const QImage bitmap = drawable(reader.read());
+    QImage bitmap = drawable(reader.read());
     if (bitmap.isNull())
         return {};
     notifyObserver(stored, bitmap.size());
+    if (!fullSize)
+        bitmap = enlargedToCover(bitmap, wantedPixels);
     return Image(bitmap, bitmap.width() / cover.width());
 }
 
