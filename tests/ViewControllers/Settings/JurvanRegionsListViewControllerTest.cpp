@@ -1,8 +1,11 @@
 #include "ViewControllers/Share/ShareTestSupport.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Config/PerAppSettings.h"
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Model/JurvanRegion.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/Device/FixedPositionSource.h"
 #include "Platform/Device/LocationManager.h"
 #include "Platform/Device/LocationServices.h"
@@ -351,4 +354,22 @@ TEST_F(JurvanRegionsListViewControllerTest, ARefusedOrForeignConfirmationFailsAn
     chooser->disposeSetRegionData(QJsonValue(), std::nullopt, tapped);
     answer(0);
     EXPECT_TRUE(delegate.chosen.isEmpty());
+}
+
+TEST_F(JurvanRegionsListViewControllerTest, AReturningUserSeesTheirRegionCheckedAndACancelPutsTheCheckBack)
+{
+    PerAppSettings::setHasUsedApp();
+    auto user = std::make_shared<JurvanUser>();
+    user->region = JurvanRegion::fromDictionary(QJsonObject{{"id", "r702"}, {"name", QStringLiteral("溪口镇")}, {"appId", "1202"}});
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    JurvanRegionsListViewController *chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(selectedRows(chooser), QList<int>{1});
+
+    tapRow(chooser, 1);
+    EXPECT_EQ(shownAlert(), nullptr) << "the current region takes no tap";
+    tapRow(chooser, 3);
+    answer(0);
+    EXPECT_EQ(selectedRows(chooser), QList<int>{1});
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
 }
