@@ -223,9 +223,10 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
                                                   const std::optional<pf::Error> &error)
 {
     RegionList &regions = list == List::Nearby ? m_originalData : m_searchData;
+    const bool inView = (list == List::Search) == m_isSearching;
     if (!error) {
         const JurvanRegionsPage page = JurvanRegionsPage::fromReply(reply);
-        if ((list == List::Search) == m_isSearching)
+        if (inView)
             m_isNoMore = page.isLast();
         (list == List::Nearby ? m_offset : m_searchOffset) = page.next;
         if (page.hasItems) {
@@ -237,7 +238,7 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
             });
         }
     }
-    if (regions.isEmpty())
+    if (inView && regions.isEmpty())
         hideTableView(true);
     finishFetchingMore();
 }

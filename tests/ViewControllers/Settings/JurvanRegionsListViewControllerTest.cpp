@@ -238,6 +238,13 @@ TEST_F(JurvanRegionsListViewControllerTest, SearchesPageByPageAndGoesBackToTheNe
     EXPECT_FALSE(chooser->tableView()->isHidden()) << "an empty result is an empty list";
     EXPECT_FALSE(chooser->searchBarView()->isHidden());
     EXPECT_TRUE(chooser->backView()->isHidden());
+
+    chooser->reloadTableViewWithText(QString());
+    chooser->disposeSearchRegionsData(QJsonObject{{"items", QJsonArray()}, {"next", "-1"}}, std::nullopt);
+    uitest::settle();
+    EXPECT_TRUE(chooser->backView()->isHidden()) << "a late page of a search left is not shown";
+    EXPECT_EQ(chooser->data(), chooser->originalData());
+    EXPECT_FALSE(chooser->isNoMore());
 }
 
 TEST_F(JurvanRegionsListViewControllerTest, AFailedFirstPageShowsTheRetryViewUntilARetryLoads)
