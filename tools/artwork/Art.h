@@ -80,6 +80,8 @@ void drawCloseHistory(QPainter &painter);
 void drawCommentIcon(QPainter &painter);
 // A coupon without a picture, 75 × 75.
 void drawCouponNoPicture(QPainter &painter);
+// The region list's failure picture, 75 × 75: a crossed-out map pin.
+void drawNoData(QPainter &painter);
 // A target of the share panel, in a 50 × 50 box.
 struct ShareTarget
 {

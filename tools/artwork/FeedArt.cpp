@@ -128,3 +128,24 @@ void drawCouponNoPicture(QPainter &p)
     p.setPen(QPen(QColor(0xF2, 0xF2, 0xF2), 1, Qt::DashLine));
     p.drawLine(QPointF(44, 27), QPointF(44, 48));
 }
+
+void drawNoData(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEC, 0xEE, 0xF1));
+    p.drawEllipse(QRectF(1.5, 1.5, 72, 72));
+    p.setBrush(QColor(0xD5, 0xD9, 0xDE));
+    p.drawEllipse(QRectF(23, 55, 29, 7));
+    QPainterPath pin;
+    pin.moveTo(37.5, 57);
+    pin.cubicTo(37.5, 57, 21.5, 42, 21.5, 30.6);
+    pin.cubicTo(21.5, 21.9, 28.4, 15, 37.5, 15);
+    pin.cubicTo(46.6, 15, 53.5, 21.9, 53.5, 30.6);
+    pin.cubicTo(53.5, 42, 37.5, 57, 37.5, 57);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(QColor(0xA9, 0xB0, 0xBA), 3));
+    p.drawPath(pin);
+    p.drawLine(QPointF(33, 26), QPointF(42, 35));
+    p.drawLine(QPointF(42, 26), QPointF(33, 35));
+}

@@ -223,7 +223,8 @@ bool writeFeedArt(const QDir &resources)
         && save(draw(QSizeF(75, 75), drawSearchRefresh), resources.filePath("image_search_refresh@2x.png"))
         && save(draw(QSizeF(44, 44), drawCloseHistory), resources.filePath("image_button_close_searchHistory@2x.png"))
         && save(draw(QSizeF(12, 10), drawCommentIcon), resources.filePath("icon_comment_feedForum@2x.png"))
-        && save(draw(QSizeF(75, 75), drawCouponNoPicture), resources.filePath("coupon_nopic@2x.png"));
+        && save(draw(QSizeF(75, 75), drawCouponNoPicture), resources.filePath("coupon_nopic@2x.png"))
+        && save(draw(QSizeF(75, 75), drawNoData), resources.filePath("Image_NODATA@2x.png"));
 }
 
 } // namespace

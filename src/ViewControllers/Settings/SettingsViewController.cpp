@@ -1,9 +1,7 @@
 #include "ViewControllers/Settings/SettingsViewController.h"
 
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
-#include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
-#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -19,22 +17,17 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/SettingsViewSectionView.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
-#include "ViewControllers/Share/ShareViaBaseViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabAppSharing.h"
 
 namespace {
 
 const QString kCellIdentifier = QStringLiteral("settingsViewCellIdentifier");
-constexpr float kToastSeconds = 2;
 
 QColor skin(const char *key)
 {
@@ -314,74 +307,7 @@ void SettingsViewController::rowCallbackQRCode()
 
 void SettingsViewController::rowCallbackAppShare()
 {
-    if (!m_appSharing->app()) {
-        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("数据获取请稍候…"), kToastSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    SharePanelByName::show(QStringLiteral("ShareAppActionView"), view(), this);
-}
-
-void SettingsViewController::shareActionViewDidSelectSMS(pf::View *)
-{
-    m_appSharing->shareViaSMS();
-}
-
-void SettingsViewController::shareActionViewDidSelectEmail(pf::View *)
-{
-    m_appSharing->shareViaEmail();
-}
-
-void SettingsViewController::shareActionViewDidSelectWechat(pf::View *)
-{
-    const auto app = m_appSharing->app();
-    JVSDUtilitiesShare::shareViaWXWithScene(0, AppDownloadPage::appDownURL(), app ? app->title : QString(),
-                                            app ? app->weibo : QString(), JurvanAppStatus::sharedInstance().buildQRImageId,
-                                            AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(app)));
-}
-
-void SettingsViewController::shareActionViewDidSelectRoll(pf::View *)
-{
-    const auto app = m_appSharing->app();
-    JVSDUtilitiesShare::shareViaWXWithScene(1, AppDownloadPage::appDownURL(), app ? app->title : QString(),
-                                            app ? app->weibo : QString(), JurvanAppStatus::sharedInstance().buildQRImageId,
-                                            AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(app)));
-}
-
-void SettingsViewController::shareActionViewDidSelectQQ(pf::View *)
-{
-    const auto app = m_appSharing->app();
-    JVSDUtilitiesShare::shareViaQQWithURLString(AppDownloadPage::appDownURL(), JurvanAppStatus::sharedInstance().buildQRImageId,
-                                                app ? app->title : QString(), app ? app->weibo : QString(),
-                                                AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(app)));
-}
-
-void SettingsViewController::shareViaVendor(int vendorId, const QString &logMessage)
-{
-    const std::shared_ptr<JurvanSharableEntity> app = m_appSharing->app();
-    JVSDUtilitiesShare::shareViaControllerWithVendorType(vendorId, logMessage, this, [app](ShareViaBaseViewController *compose) {
-        compose->setSharableEntity(app);
-    });
-}
-
-void SettingsViewController::shareActionViewDidSelectWeibo(pf::View *)
-{
-    shareViaVendor(11, QStringLiteral("您没有登录新浪微博，是否现在登录？"));
-}
-
-void SettingsViewController::shareActionViewDidSelectQQWeibo(pf::View *)
-{
-    shareViaVendor(12, QStringLiteral("您没有登录腾讯微博，是否现在登录？"));
-}
-
-void SettingsViewController::shareActionViewDidSelectRenren(pf::View *)
-{
-    shareViaVendor(14, QStringLiteral("您没有登录人人网，是否现在登录？"));
-}
-
-void SettingsViewController::shareActionViewDidSelectQRCode(pf::View *)
-{
-    m_appSharing->showQRCode();
+    m_appSharing->showSharePanel();
 }
 
 JV_REGISTER_VIEW_CONTROLLER(SettingsViewController)

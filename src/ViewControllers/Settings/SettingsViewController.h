@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UICommon/Tables/JurvanRow.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Settings/SettingsSuperViewController.h"
 
 #include <QList>
@@ -16,7 +15,7 @@ class SettingsViewSectionView;
 // "设置": one row per section, by the application's mode and configuration (switching the app or
 // the region, notifications, clearing the cache with the size left under it, the auto-share
 // switch, feedback, the code scanner, sharing the application), and "关于" in the bar. GUI thread.
-class SettingsViewController : public SettingsSuperViewController, public ShareActionViewDelegate
+class SettingsViewController : public SettingsSuperViewController
 {
     Q_OBJECT
 
@@ -40,16 +39,6 @@ public:
     qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
     qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
     pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
-
-    void shareActionViewDidSelectSMS(pf::View *shareActionView) override;
-    void shareActionViewDidSelectEmail(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRenren(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQ(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQRCode(pf::View *shareActionView) override;
 
 protected:
     void viewDidLoad() override;
@@ -75,7 +64,6 @@ private:
     void rowCallbackAutoShare(const pf::IndexPath &indexPath);
     void rowCallbackQRCode();
     void rowCallbackAppShare();
-    void shareViaVendor(int vendorId, const QString &logMessage);
 
     QList<std::shared_ptr<JurvanSection>> m_dataSource;
     bool m_dataSourceLoaded = false;

@@ -3,7 +3,6 @@
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/JurvanAppDelegateBridges.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -17,7 +16,6 @@
 #include "ViewControllers/Share/ShareMailContent.h"
 #include "ViewControllers/Share/ShareViaBaseViewController.h"
 
-#include <QFile>
 
 namespace {
 
@@ -102,16 +100,10 @@ QUrl JVSDUtilitiesShare::mailLink(const QString &shareText, const QString &image
                                   const QString &urlString)
 {
     const QString appName = UtilHelper::currentAppSoftName();
-    QString picture;
-    if (!imageId.isEmpty()) {
-        QFile file(ImageCacheAccess::imagePathWithImageId(imageId));
-        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        picture = ShareMailContent::imageElement(data, imageSize, pf::Screen::main().applicationFrame().width());
-    }
-    const QString subject = ShareMailContent::subject(shareText, appName);
-    const QString body = ShareMailContent::body(shareText, picture, linkOrDownloadPage(urlString), appName);
-    const QByteArray query = "subject=" + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body);
-    return QUrl::fromEncoded(MailLinkPrefix.toUtf8() + query);
+    const QString picture = ShareMailContent::imageElement(ShareMailContent::cachedPicture(imageId), imageSize,
+                                                           pf::Screen::main().applicationFrame().width());
+    return ShareMailContent::mailLink(ShareMailContent::subject(shareText, appName),
+                                      ShareMailContent::body(shareText, picture, linkOrDownloadPage(urlString), appName));
 }
 
 void JVSDUtilitiesShare::shareViaEmailShareText(const QString &shareText, const QString &imageId, const QSizeF &imageSize,

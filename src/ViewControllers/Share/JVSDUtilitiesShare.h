@@ -22,7 +22,6 @@ class JVSDUtilitiesShare
 {
 public:
     using SetupBlock = std::function<void(ShareViaBaseViewController *compose)>;
-    static inline const QString MailLinkPrefix = QStringLiteral("mailto:share@example.invalid?");
 
     JVSDUtilitiesShare() = delete;
 

@@ -1,6 +1,9 @@
 #include "ViewControllers/Share/ShareMailContent.h"
 
+#include "Core/Utilities/ImageCacheAccess.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <cmath>
@@ -28,8 +31,7 @@ QString ShareMailContent::mimeTypeOf(const QByteArray &imageData)
 
 QString ShareMailContent::imageElement(const QByteArray &imageData, const QSizeF &imageSize, qreal screenWidth)
 {
-    const QByteArray encoded = imageData.toBase64();
-    if (encoded.isEmpty())
+    if (imageData.isEmpty())
         return QString();
     const qreal width = screenWidth - 20;
     QSizeF picture = QImage::fromData(imageData).size();
@@ -37,19 +39,44 @@ QString ShareMailContent::imageElement(const QByteArray &imageData, const QSizeF
     if (picture.width() == 0 && picture.height() == 0)
         picture = QSizeF(std::trunc(imageSize.width()), std::trunc(imageSize.height()));
     const qreal height = picture.width() == 0 || picture.height() == 0 ? width : width / (picture.width() / picture.height());
+    return inlinePicture(imageData, QString::number(width, 'f', 6), QString::number(height, 'f', 6));
+}
+
+QString ShareMailContent::inlinePicture(const QByteArray &imageData, const QString &width, const QString &height)
+{
+    const QByteArray encoded = imageData.toBase64();
+    if (encoded.isEmpty())
+        return QString();
     return QStringLiteral("<img src=\"data:%1;base64,%2\" width=\"%3\" height=\"%4\"></img>")
-        .arg(mimeTypeOf(imageData), QString::fromLatin1(encoded))
-        .arg(width, 0, 'f', 6)
-        .arg(height, 0, 'f', 6);
+        .arg(mimeTypeOf(imageData), QString::fromLatin1(encoded), width, height);
 }
 
 QString ShareMailContent::body(const QString &text, const QString &imageElement, const QString &link, const QString &appName)
 {
     QString html = QStringLiteral("<html>");
     if (!text.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
+        html += paragraph(text);
     html += imageElement;
     html += QStringLiteral("<p>%1</p><p>--</p><p>分享自 %2</p><p>--</p></html>")
                 .arg(link.toHtmlEscaped(), appName.toHtmlEscaped());
     return html;
+}
+
+QString ShareMailContent::paragraph(const QString &text)
+{
+    return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
+}
+
+QUrl ShareMailContent::mailLink(const QString &subject, const QString &body)
+{
+    const QByteArray query = "subject=" + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body);
+    return QUrl::fromEncoded(MailLinkPrefix.toUtf8() + query);
+}
+
+QByteArray ShareMailContent::cachedPicture(const QString &imageId)
+{
+    if (imageId.isEmpty())
+        return {};
+    QFile file(ImageCacheAccess::imagePathWithImageId(imageId));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -2,10 +2,12 @@
 
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Facade/JurvanMultiRegionLibrary.h"
+#include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
+#include "Core/Utilities/JurvanTrace.h"
+#include "Platform/Device/MessageComposer.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -13,26 +15,19 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
-
-#include <QFile>
-#include <QUrl>
+#include "ViewControllers/BaseViewController/SharePanelByName.h"
+#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Share/ShareMailContent.h"
+#include "ViewControllers/Share/ShareViaBaseViewController.h"
 
 namespace {
 
 constexpr qreal kQRCodeSide = 300;
 constexpr int kMailImageSide = 200;
 constexpr qreal kOverlayOpacity = 0.8;
-
-QString cachedImageAsBase64(const QString &imageId)
-{
-    if (imageId.isEmpty())
-        return {};
-    QFile file(ImageCacheAccess::imagePathWithImageId(imageId));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll().toBase64());
-}
+constexpr float kToastSeconds = 2;
 
 } // namespace
 
@@ -59,10 +54,46 @@ void MoreTabAppSharing::didGetShareTextWithData(const QJsonValue &reply, const s
         m_app = std::move(app);
 }
 
-// This platform sends no text messages itself.
+void MoreTabAppSharing::showSharePanel()
+{
+    if (!m_screen)
+        return;
+    if (!m_app) {
+        showToast(WaitingText);
+        return;
+    }
+    SharePanelByName::show(QStringLiteral("ShareAppActionView"), m_screen->view(), this);
+}
+
+void MoreTabAppSharing::showToast(const QString &text)
+{
+    if (m_screen)
+        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+QString MoreTabAppSharing::smsBody() const
+{
+    return m_app && !m_app->sms.isEmpty() ? m_app->sms : AppDownloadPage::appDownURL();
+}
+
 void MoreTabAppSharing::shareViaSMS()
 {
-    JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(QStringLiteral("设备没有短信功能"), nullptr);
+    const std::shared_ptr<pf::MessageComposer> composer = pf::MessageComposer::current();
+    if (!composer->canSendText()) {
+        JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(NoSMSMessage, nullptr);
+        return;
+    }
+    QPointer<MoreTabAppSharing> self(this);
+    composer->present({smsBody(), {}}, [self](pf::MessageComposeResult result) {
+        JurvanTrace::endLogSMSView();
+        if (!self)
+            return;
+        if (result == pf::MessageComposeResult::Sent)
+            self->showToast(QStringLiteral("短信发送成功"));
+        else if (result == pf::MessageComposeResult::Failed)
+            self->showToast(QStringLiteral("短信发送失败"));
+    });
+    JurvanTrace::beginLogSMSView();
 }
 
 QString MoreTabAppSharing::mailSubject() const
@@ -74,22 +105,16 @@ QString MoreTabAppSharing::mailBody() const
 {
     QString body = QStringLiteral("<html>");
     if (m_app && !m_app->body.isNull())
-        body += QStringLiteral("<p>%1</p>").arg(m_app->body);
-    const QString picture = cachedImageAsBase64(JurvanAppStatus::sharedInstance().buildQRImageId);
-    if (!picture.isEmpty())
-        body += QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\"></img>")
-                    .arg(picture)
-                    .arg(kMailImageSide)
-                    .arg(kMailImageSide);
-    return body;
+        body += ShareMailContent::paragraph(m_app->body);
+    const QString side = QString::number(kMailImageSide);
+    return body
+        + ShareMailContent::inlinePicture(ShareMailContent::cachedPicture(JurvanAppStatus::sharedInstance().buildQRImageId),
+                                          side, side);
 }
 
 QUrl MoreTabAppSharing::mailLink() const
 {
-    const QString text = QStringLiteral("mailto:%1?subject=%2&body=%3")
-                             .arg(MailPlaceholderAddress, QString::fromLatin1(QUrl::toPercentEncoding(mailSubject())),
-                                  QString::fromLatin1(QUrl::toPercentEncoding(mailBody())));
-    return QUrl(text, QUrl::StrictMode);
+    return ShareMailContent::mailLink(mailSubject(), mailBody());
 }
 
 // There is no mail composer here: the mail link goes to the desktop's mail program.
@@ -132,4 +157,67 @@ void MoreTabAppSharing::showQRCode()
     code->loadImage(request);
     overlay->addSubview(code);
     host->addSubview(overlay);
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectSMS(pf::View *)
+{
+    shareViaSMS();
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectEmail(pf::View *)
+{
+    shareViaEmail();
+}
+
+void MoreTabAppSharing::shareViaWechat(int scene)
+{
+    JVSDUtilitiesShare::shareViaWXWithScene(scene, AppDownloadPage::appDownURL(), m_app ? m_app->title : QString(),
+                                            m_app ? m_app->weibo : QString(), JurvanAppStatus::sharedInstance().buildQRImageId,
+                                            AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_app)));
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectWechat(pf::View *)
+{
+    shareViaWechat(0);
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectRoll(pf::View *)
+{
+    shareViaWechat(1);
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectQQ(pf::View *)
+{
+    JVSDUtilitiesShare::shareViaQQWithURLString(AppDownloadPage::appDownURL(), JurvanAppStatus::sharedInstance().buildQRImageId,
+                                                m_app ? m_app->title : QString(), m_app ? m_app->weibo : QString(),
+                                                AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_app)));
+}
+
+void MoreTabAppSharing::shareViaVendor(int vendorId, const QString &logMessage)
+{
+    const std::shared_ptr<JurvanSharableEntity> app = m_app;
+    JVSDUtilitiesShare::shareViaControllerWithVendorType(vendorId, logMessage, m_screen,
+                                                         [app](ShareViaBaseViewController *compose) {
+                                                             compose->setSharableEntity(app);
+                                                         });
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectWeibo(pf::View *)
+{
+    shareViaVendor(11, QStringLiteral("您没有登录新浪微博，是否现在登录？"));
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectQQWeibo(pf::View *)
+{
+    shareViaVendor(12, QStringLiteral("您没有登录腾讯微博，是否现在登录？"));
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectRenren(pf::View *)
+{
+    shareViaVendor(14, QStringLiteral("您没有登录人人网，是否现在登录？"));
+}
+
+void MoreTabAppSharing::shareActionViewDidSelectQRCode(pf::View *)
+{
+    showQRCode();
 }

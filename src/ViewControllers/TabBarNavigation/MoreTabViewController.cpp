@@ -26,7 +26,6 @@
 #include "UICategories/NSStringSizeOfFonts.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/ColumnOpener.h"
 #include "ViewControllers/BaseViewController/CommerceColumnScreens.h"
@@ -47,7 +46,6 @@ constexpr qreal kSeparatorInsetLeft = 40;
 constexpr qreal kRegionTitleLeft = 15;
 constexpr qreal kRegionTitleBottom = 31;
 constexpr qreal kRegionTitleFontSize = 14;
-constexpr float kWaitingToastSeconds = 2;
 
 const QString kReturnBackNotification = QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
 const QString kDidCreateFormNotification = QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
@@ -377,13 +375,8 @@ bool MoreTabViewController::openByLayout(const std::shared_ptr<JurvanClip> &clip
 
 void MoreTabViewController::shareApplication()
 {
-    if (!m_appSharing || !m_appSharing->app()) {
-        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("数据获取请稍候…"), kWaitingToastSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    // The panel with the platforms' choices belongs to the sharing screens.
-    qCInfo(lcFrame, "the application share panel is not available; nothing opens");
+    if (m_appSharing)
+        m_appSharing->showSharePanel();
 }
 
 void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, bool hasNew)

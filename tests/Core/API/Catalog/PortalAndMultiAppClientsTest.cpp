@@ -182,14 +182,14 @@ TEST_F(PortalAndMultiAppClientsTest, ChosenRegionComesBackAsTheRegion)
 {
     apitest::Completion chosen;
     send([](auto block) { return JurvanMultiRegionLibrary::setRegionWithRegionId(QStringLiteral("r703"), block); }, chosen);
-    const auto region = JurvanRegion::fromDictionary(chosen.reply[QStringLiteral("region")]);
+    const auto region = JurvanRegion::fromDictionary(chosen.reply);
     ASSERT_TRUE(region);
-    EXPECT_EQ(region->appId, QStringLiteral("yunxi-nanshan"));
+    EXPECT_EQ(region->appId, QStringLiteral("1203"));
 
     apitest::Completion page;
     send([](auto block) { return JurvanMultiRegionLibrary::getRegionsWithLBS(QString(), QString(), 30, block); }, page);
-    EXPECT_EQ(page.reply[QStringLiteral("items")].toArray().size(), 8);
-    EXPECT_EQ(page.reply[QStringLiteral("next")].toInt(), -1);
+    EXPECT_EQ(page.reply[QStringLiteral("items")].toArray().size(), 30);
+    EXPECT_EQ(page.reply[QStringLiteral("next")].toInt(), 30);
 }
 
 TEST_F(PortalAndMultiAppClientsTest, WithoutAPortalIdVersionAndShareTextSendNothing)

@@ -1,0 +1,110 @@
+#include "ViewControllers/Share/ShareTestSupport.h"
+
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Utilities/ImageCacheAccess.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Share/ShareAppActionView.h"
+#include "ViewControllers/TabBarNavigation/MoreTabAppSharing.h"
+#include "support/MessageComposerDouble.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace {
+
+class MoreTabAppSharingTest : public sharetest::ShareTest
+{
+protected:
+    MoreTabAppSharingTest() : screenController(new pf::ViewController), sharing(new MoreTabAppSharing(screenController))
+    {
+        pf::MessageComposer::install(composer);
+        window().rootViewController()->presentViewController(screenController, false);
+        uitest::settle();
+    }
+    ~MoreTabAppSharingTest() override
+    {
+        pf::OverlayDialog::dismissAllAsCancelled();
+        JVSDUtilitiesToast::removeToastFromParentView();
+        pf::MessageComposer::install(nullptr);
+        JurvanAppStatus::sharedInstance().buildQRImageId.clear();
+        window().rootViewController()->dismissViewController(false);
+        uitest::settle();
+    }
+
+    void setShareTexts(const QJsonObject &reply) { sharing->didGetShareTextWithData(reply, std::nullopt); }
+    // A picture of the format in the image cache under the id, as the QR image.
+    static void cacheQRPicture(const QString &imageId, const char *format)
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QString path = ImageCacheAccess::imagePathWithImageId(imageId);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(picture.save(path, format));
+        JurvanAppStatus::sharedInstance().buildQRImageId = imageId;
+    }
+    QString toastText() const
+    {
+        auto *label = qobject_cast<pf::Label *>(screenController->view()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+        return label ? label->text() : QString();
+    }
+
+    QPointer<pf::ViewController> screenController;
+    QPointer<MoreTabAppSharing> sharing;
+    std::shared_ptr<MessageComposerDouble> composer = std::make_shared<MessageComposerDouble>();
+};
+
+} // namespace
+
+TEST_F(MoreTabAppSharingTest, MailEscapesTheTextsAndLabelsThePictureWithItsRealType)
+{
+    setShareTexts({{"email", QJsonObject{{"title", "A&B"}, {"body", "<b>县城 & 乡村</b>"}}}});
+    cacheQRPicture(QStringLiteral("qr.jpg.1"), "JPEG");
+    const QString body = sharing->mailBody();
+    EXPECT_TRUE(body.startsWith(QStringLiteral("<html><p>&lt;b&gt;县城 &amp; 乡村&lt;/b&gt;</p><img src=\"data:image/jpeg;base64,")))
+        << body.left(80).toStdString();
+    EXPECT_TRUE(body.endsWith(QStringLiteral("\" width=\"200\" height=\"200\"></img>")));
+
+    const QUrlQuery query(sharing->mailLink());
+    EXPECT_EQ(sharing->mailLink().toString(QUrl::RemoveQuery), QStringLiteral("mailto:share@example.invalid"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("A&B"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), body);
+
+    cacheQRPicture(QStringLiteral("qr.png.1"), "PNG");
+    EXPECT_TRUE(sharing->mailBody().contains(QStringLiteral("data:image/png;base64,")));
+}
+
+TEST_F(MoreTabAppSharingTest, SmsGoesThroughTheComposerWhenTheDeviceCanSendTexts)
+{
+    setShareTexts({{"sms", QStringLiteral("下载云溪生活")}});
+    sharing->shareActionViewDidSelectSMS(nullptr);
+    ASSERT_EQ(composer->presented.size(), 1);
+    EXPECT_EQ(composer->presented.first().body, QStringLiteral("下载云溪生活"));
+    ASSERT_TRUE(waitUntil([this] { return !toastText().isEmpty(); }));
+    EXPECT_EQ(toastText(), QStringLiteral("短信发送成功"));
+
+    composer->canSend = false;
+    sharing->shareViaSMS();
+    EXPECT_EQ(composer->presented.size(), 1);
+    auto *warning = window().findChild<pf::AlertView *>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->message(), MoreTabAppSharing::NoSMSMessage);
+}
+
+TEST_F(MoreTabAppSharingTest, ThePanelWaitsForTheShareTextsThenOpensOverTheScreen)
+{
+    sharing->showSharePanel();
+    EXPECT_EQ(toastText(), MoreTabAppSharing::WaitingText);
+    EXPECT_EQ(window().findChild<ShareAppActionView *>(), nullptr);
+
+    setShareTexts({{"weibo", QStringLiteral("云溪生活")}});
+    sharing->showSharePanel();
+    uitest::settle();
+    EXPECT_NE(window().findChild<ShareAppActionView *>(), nullptr);
+}
