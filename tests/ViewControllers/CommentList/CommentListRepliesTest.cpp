@@ -72,6 +72,8 @@ TEST_F(CommentListRepliesTest, AReplyShowsASendingRowThatGivesWayToTheNewComment
 {
     auto answered = std::make_shared<JurvanAudioComment>(*page->comments().at(1));
     page->replyComment(answered);
+    // The server takes its time, so that the row is seen sending.
+    server.faults().inject("/api/article/comment", sample::Fault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
     EXPECT_EQ(page->textView()->placeHolderLable()->text(), QStringLiteral("回复 @%1:").arg(answered->commentUserName));
 
     send(QStringLiteral("说得对"));
@@ -81,10 +83,13 @@ TEST_F(CommentListRepliesTest, AReplyShowsASendingRowThatGivesWayToTheNewComment
     EXPECT_EQ(row(0)->style(), JVSDCommentListCell::UploaderStyle);
     EXPECT_FALSE(page->replyTarget()) << "the bar is cleared after sending";
     EXPECT_EQ(page->textView()->text(), QString());
-    writeShot(QStringLiteral("comment-list-sending"));
-
     send(QStringLiteral("再来一条"));
     EXPECT_EQ(toastText(), QStringLiteral("等待上传中…"));
+    JVSDUtilitiesToast::removeToastFromParentView();
+    processEventsFor(600); // the row slides in, the keyboard goes down
+    uitest::settle();
+    EXPECT_TRUE(page->hasUploadRow());
+    writeShot(QStringLiteral("comment-list-sending"));
 
     ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
     uitest::settle();
@@ -109,6 +114,8 @@ TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
     EXPECT_FALSE(toastText().isEmpty()) << "the task's message";
     EXPECT_EQ(row(0)->task(), page->uploadSession()->task());
     JVSDUtilitiesToast::removeToastFromParentView();
+    processEventsFor(600);
+    uitest::settle();
     writeShot(QStringLiteral("comment-list-failed"));
 
     // Another page's upload row says nothing to this one.
