@@ -26,6 +26,7 @@
 #include "Platform/UI/Window.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/ArticleDetail/ArticleCommentsSection.h"
 #include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
@@ -70,8 +71,21 @@ QColor skin(const QString &key, float alpha = 1)
 
 } // namespace
 
-BaseDetailViewController::BaseDetailViewController(QObject *parent) : SharableArticleViewController(QString(), parent)
+BaseDetailViewController::BaseDetailViewController(QObject *parent)
+    : SharableArticleViewController(QString(), parent),
+      m_commentsSection(new ArticleCommentsSection(*this, ArticleCommentsSection::MoreRowStyle::Detail, this))
 {
+}
+
+void BaseDetailViewController::setArticle(const std::shared_ptr<JurvanArticle> &article)
+{
+    m_article = article;
+    m_commentsSection->setArticle(article);
+}
+
+const QList<std::shared_ptr<JurvanAudioComment>> &BaseDetailViewController::comments() const
+{
+    return m_commentsSection->comments();
 }
 
 BaseDetailViewController::~BaseDetailViewController()
@@ -163,6 +177,7 @@ void BaseDetailViewController::loadOrFetchArticle()
 {
     if (m_article) {
         loadArticle();
+        maybeGetArticleComments();
         return;
     }
     if (m_articleId.isEmpty())
@@ -183,8 +198,15 @@ void BaseDetailViewController::getArticleCallback(const std::shared_ptr<JurvanAr
         showToast(FailedToLoadText, 1);
         return;
     }
-    m_article = article;
+    setArticle(article);
     loadArticle();
+    maybeGetArticleComments();
+}
+
+void BaseDetailViewController::maybeGetArticleComments()
+{
+    if (m_article->commentsCount != 0)
+        m_commentsSection->maybeGetArticleComments();
 }
 
 void BaseDetailViewController::loadArticle()
@@ -359,7 +381,14 @@ void BaseDetailViewController::webLinkTapped(const QUrl &url)
     // The content host's setting may carry a port; links are matched on the host alone.
     const QString contentHost = QUrl(QStringLiteral("http://") + ContentHost::name()).host();
     const BaseDetailLinkRouter router(contentHost, WelmAppInfoManager::defaultManager().appId());
-    openRoute(router.route(url));
+    const ArticleLinkRoute route = router.route(url);
+    // The body hands every tapped link over; what no rule takes, it loads itself.
+    if (route.kind == Kind::LoadInPlace) {
+        if (m_webView)
+            m_webView->load(url);
+        return;
+    }
+    openRoute(route);
 }
 
 void BaseDetailViewController::imageViewTapped(const QString &imageId)
@@ -396,10 +425,12 @@ void BaseDetailViewController::like()
     QPointer<BaseDetailViewController> page(this);
     const auto change = ArticleLikeToggle::toggle(m_article, this, [page](ArticleLikeToggle::Change) {
         page->resetToolbar();
-        page->showToast(FailedText, 1);
+        page->showToast(ArticleLikeToggle::FailedText, 1);
     });
     m_toolbarView->resetButtonsWithOpinion(m_article->userOpinion, m_article->hasCommented);
-    showToast(change == ArticleLikeToggle::Change::Liked ? LikedText : UnlikedText, 1);
+    showToast(change == ArticleLikeToggle::Change::Liked ? ArticleLikeToggle::LikedText
+                                                         : ArticleLikeToggle::UnlikedText,
+              1);
     resetCountBadges();
 }
 
@@ -430,30 +461,63 @@ void BaseDetailViewController::comment()
 // A copy: the list changes its own rows, not the page's.
 QVariantList BaseDetailViewController::commentsForCommentList() const
 {
-    QVariantList comments;
-    for (const auto &comment : m_comments)
-        comments.append(QVariant::fromValue<pf::CodingPtr>(comment));
-    return comments;
+    QVariantList records;
+    for (const auto &shown : comments())
+        records.append(QVariant::fromValue<pf::CodingPtr>(shown));
+    return records;
 }
 
 qint64 BaseDetailViewController::commentsCountForCommentList() const
 {
-    return std::max<qint64>(m_article ? m_article->commentsCount : 0, m_comments.size());
+    return m_commentsSection->commentCount();
 }
 
-int BaseDetailViewController::numberOfSectionsInTableView(pf::TableView *)
+int BaseDetailViewController::numberOfSectionsInTableView(pf::TableView *tableView)
 {
-    return 0;
+    return m_commentsSection->numberOfSectionsInTableView(tableView);
 }
 
-int BaseDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+int BaseDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *tableView, int section)
 {
-    return 0;
+    return m_commentsSection->tableViewNumberOfRowsInSection(tableView, section);
 }
 
-pf::TableViewCell *BaseDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
+pf::TableViewCell *BaseDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                            const pf::IndexPath &indexPath)
 {
-    return nullptr;
+    return m_commentsSection->tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+qreal BaseDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
+                                                                 const pf::IndexPath &indexPath)
+{
+    return m_commentsSection->tableViewHeightForRowAtIndexPath(tableView, indexPath);
+}
+
+qreal BaseDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewHeightForHeaderInSection(tableView, section);
+}
+
+qreal BaseDetailViewController::tableViewHeightForFooterInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewHeightForFooterInSection(tableView, section);
+}
+
+pf::View *BaseDetailViewController::tableViewViewForHeaderInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewViewForHeaderInSection(tableView, section);
+}
+
+pf::View *BaseDetailViewController::tableViewViewForFooterInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewViewForFooterInSection(tableView, section);
+}
+
+void BaseDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
+                                                                const pf::IndexPath &indexPath)
+{
+    m_commentsSection->tableViewDidSelectRowAtIndexPath(tableView, indexPath);
 }
 
 void BaseDetailViewController::scrollViewDidScroll(pf::ScrollView *)

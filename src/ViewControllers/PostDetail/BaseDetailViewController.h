@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 
+class ArticleCommentsSection;
 class ArticleFontMenu;
 class ArticleLinkRouteOpener;
 class ArticleNativeBody;
@@ -35,11 +37,13 @@ class TableView;
 // bar (back, the page's title, font size) and toolbar (like, share, comment at fixed places).
 // The page itself builds only the table: a subclass builds the bars from its loadView
 // (loadNavigationBarView, loadToolbarView) and answers the hooks for the header and the buttons
-// it hides. No advertisement, no creator row. Body links go by the shorter table of
-// BaseDetailLinkRouter. Registered by class name; "articleId" and "article" set it up. GUI thread.
+// it hides. Under the header the related items and hot comments (ArticleCommentsSection). No
+// advertisement, no creator row. Body links go by the shorter table of BaseDetailLinkRouter.
+// Registered by class name; "articleId" and "article" set it up. GUI thread.
 class BaseDetailViewController : public SharableArticleViewController,
                                  public pf::TableViewDataSource,
-                                 public pf::TableViewDelegate
+                                 public pf::TableViewDelegate,
+                                 public ArticleCommentsSectionHost
 {
     Q_OBJECT
     Q_PROPERTY(QString articleId READ articleId WRITE setArticleId)
@@ -59,9 +63,6 @@ public:
 
     static inline const QString ClassName = QStringLiteral("BaseDetailViewController");
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
-    static inline const QString LikedText = QStringLiteral("您已喜欢了该文章！");
-    static inline const QString UnlikedText = QStringLiteral("您已取消喜欢该文章！");
-    static inline const QString FailedText = QStringLiteral("操作失败，请稍后重试");
     static inline const QString ShareTitle = QStringLiteral("分享文章");
     static inline const QString SourceButtonTitle = QStringLiteral("查看原始内容");
     static constexpr qreal kLikeX = 32;
@@ -74,7 +75,7 @@ public:
     QString articleId() const { return m_articleId; }
     void setArticleId(const QString &articleId) { m_articleId = articleId; }
     const std::shared_ptr<JurvanArticle> &article() const { return m_article; }
-    void setArticle(const std::shared_ptr<JurvanArticle> &article) { m_article = article; }
+    void setArticle(const std::shared_ptr<JurvanArticle> &article);
     pf::CodingPtr articleRecord() const;
     void setArticleRecord(const pf::CodingPtr &record);
 
@@ -86,7 +87,8 @@ public:
     ArticleHeaderView *headerView() const { return m_header; }
     ArticleFontMenu *fontMenu() const { return m_fontMenu; }
     DetailPageTaps *taps() const { return m_taps; }
-    const QList<std::shared_ptr<JurvanAudioComment>> &comments() const { return m_comments; }
+    ArticleCommentsSection *commentsSection() const { return m_commentsSection; }
+    const QList<std::shared_ptr<JurvanAudioComment>> &comments() const;
 
     // Hooks.
     // The header above the body; none leaves the body alone at the top.
@@ -118,7 +120,18 @@ public:
     int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
     pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                       const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
+    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+
+    pf::ViewController *commentsSectionPage() override { return this; }
+    pf::TableView *commentsSectionTableView() override { return m_tableView; }
+    void commentsSectionDidChangeComments() override { resetCountBadges(); }
+    void commentsSectionDidSelectComments() override { comment(); }
 
 protected:
     void loadView() override;
@@ -136,6 +149,7 @@ private:
     void loadOrFetchArticle();
     void getArticleCallback(const std::shared_ptr<JurvanArticle> &article, bool failed);
     void loadArticle();
+    void maybeGetArticleComments();
     void resetToolbar();
     void resetCountBadges();
     ArticleTitleView *makeDefaultTitleView() const;
@@ -150,7 +164,7 @@ private:
 
     QString m_articleId;
     std::shared_ptr<JurvanArticle> m_article;
-    QList<std::shared_ptr<JurvanAudioComment>> m_comments;
+    ArticleCommentsSection *m_commentsSection;
     pf::TableView *m_tableView = nullptr;
     QPointer<ArticleTopBar> m_navigationBarView;
     QPointer<ArticleToolbarView> m_toolbarView;

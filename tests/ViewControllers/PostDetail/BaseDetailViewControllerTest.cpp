@@ -94,7 +94,7 @@ TEST_F(BaseDetailViewControllerTest, AFailedOrMalformedArticleReplyLeavesThePage
         EXPECT_FALSE(page->headerView());
         EXPECT_TRUE(page->view()->viewWithTag(BaseDetailViewController::ActivityIndicatorTag));
         EXPECT_TRUE(page->toolbarView());
-        EXPECT_EQ(page->tableView()->numberOfSections(), 0);
+        EXPECT_TRUE(page->comments().isEmpty());
         stack()->popViewController(false);
         JVSDUtilitiesToast::removeToastFromParentView();
         uitest::settle();

@@ -3,6 +3,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/TableView.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleView.h"
@@ -111,6 +112,13 @@ TEST_F(PostDetailViewControllerTest, ShowsThePostAtOnceWithItsAuthorPlaceAndFour
     EXPECT_EQ(toolbar->commentButton()->title(pf::Control::Normal), QStringLiteral("1"));
     EXPECT_TRUE(toolbar->likeButton()->title(pf::Control::Normal).isEmpty());
 
+    // Its comments are asked for under the post's id and listed under the body.
+    ASSERT_TRUE(waitUntil([page] { return page->comments().size() == 1; }));
+    EXPECT_EQ(server.requests().lastTo("/api/article/comments")->queryValue(QStringLiteral("articleId")),
+              QStringLiteral("5002"));
+    uitest::settle();
+    EXPECT_GE(page->tableView()->numberOfSections(), 1);
+
     // Without places the line shows the time alone.
     JurvanAppStatus::sharedInstance().buildShowLoc = false;
     EXPECT_TRUE(open(post) && header(qobject_cast<PostDetailViewController *>(stack()->topViewController()))
@@ -204,6 +212,15 @@ TEST_F(PostDetailViewControllerTest, Screenshots)
     processEventsFor(400); // the pictures arrive
     uitest::settle();
     writeShot(QStringLiteral("post-detail"));
+    ASSERT_TRUE(waitUntil([page] { return page->comments().size() == 1; }));
+    uitest::settle();
+    pf::TableView *table = page->tableView();
+    table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height() + 44));
+    processEventsFor(400); // the second picture and the avatar arrive
+    uitest::settle();
+    writeShot(QStringLiteral("post-detail-comments"));
+    table->setContentOffset(QPointF(0, -64));
+    uitest::settle();
     page->more();
     uitest::settle();
     ASSERT_TRUE(page->moreSheet());
