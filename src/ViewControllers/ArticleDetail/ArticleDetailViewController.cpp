@@ -22,6 +22,13 @@
 #include "Platform/UI/Window.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/ContentHost.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Routing/ArticleLinkRouter.h"
+#include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
+#include "ViewControllers/ArticleDetail/ArticleCommentsSection.h"
+#include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
@@ -34,10 +41,6 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcArticle, "portal.article")
 
 namespace {
 
@@ -62,7 +65,8 @@ constexpr qreal kTopBarHeight = ArticleTopBar::kHeight;
 } // namespace
 
 ArticleDetailViewController::ArticleDetailViewController(QObject *parent)
-    : SharableArticleViewController(QString(), parent)
+    : SharableArticleViewController(QString(), parent),
+      m_commentsSection(new ArticleCommentsSection(*this, ArticleCommentsSection::MoreRowStyle::Article, this))
 {
     setHidesBottomBarWhenPushed(true);
 }
@@ -79,6 +83,7 @@ void ArticleDetailViewController::setArticle(const std::shared_ptr<JurvanArticle
     if (article == m_article && article && article->articleId == m_articleId)
         return;
     m_article = article;
+    m_commentsSection->setArticle(article);
     if (m_articleId.isNull() && article)
         m_articleId = article->articleId;
 }
@@ -114,6 +119,8 @@ void ArticleDetailViewController::viewDidLoad()
     indicator->setTag(ActivityIndicatorTag);
     loadOrFetchArticle();
     installGestures();
+    m_adBanner = new ArticleAdBanner(this, [this](pf::View *banner) { addAdBannerToArticleViewFooter(banner); });
+    m_adBanner->start();
 }
 
 void ArticleDetailViewController::buildBars()
@@ -158,6 +165,7 @@ void ArticleDetailViewController::loadOrFetchArticle()
 {
     if (m_article) {
         loadArticle();
+        maybeGetArticleComments();
         return;
     }
     if (m_articleId.isNull())
@@ -180,6 +188,24 @@ void ArticleDetailViewController::getArticleCallback(const std::shared_ptr<Jurva
     setArticle(article);
     loadArticle();
     m_tableView->reloadData();
+    maybeGetArticleComments();
+}
+
+const QList<std::shared_ptr<JurvanAudioComment>> &ArticleDetailViewController::comments() const
+{
+    return m_commentsSection->comments();
+}
+
+void ArticleDetailViewController::maybeGetArticleComments()
+{
+    if (m_article->commentsCount != 0)
+        m_commentsSection->maybeGetArticleComments();
+}
+
+void ArticleDetailViewController::commentsSectionDidChangeComments()
+{
+    if (m_article && m_toolbar)
+        resetCountBadges();
 }
 
 void ArticleDetailViewController::loadArticle()
@@ -188,6 +214,8 @@ void ArticleDetailViewController::loadArticle()
         return;
     resetToolbar();
     JurvanSDLibraryAppEvents::userViewArticleAction(*m_article);
+    delete m_linkOpener;
+    m_linkOpener = new ArticleLinkRouteOpener(this, m_article);
     ArticleTitleView *titleView = makeTitleView();
     const bool web = m_article->isHtmlContent;
     m_header = new ArticleHeaderView(m_tableView->bounds().width());
@@ -212,7 +240,7 @@ void ArticleDetailViewController::resetToolbar()
 void ArticleDetailViewController::resetCountBadges()
 {
     m_toolbar->setLikeCount(m_article->likesCount);
-    m_toolbar->setCommentCount(std::max<qint64>(m_article->commentsCount, m_comments.size()));
+    m_toolbar->setCommentCount(m_commentsSection->commentCount());
 }
 
 ArticleTitleView *ArticleDetailViewController::makeTitleView()
@@ -267,6 +295,16 @@ void ArticleDetailViewController::layoutTableHeaderView()
     m_tableView->setTableHeaderView(m_header);
 }
 
+// A banner with an ad before the article is shown has no header to go into and is dropped.
+void ArticleDetailViewController::addAdBannerToArticleViewFooter(pf::View *banner)
+{
+    if (!m_header)
+        return;
+    banner->setTag(ArticleAdBanner::kBannerTag);
+    m_header->addBanner(banner);
+    layoutTableHeaderView();
+}
+
 void ArticleDetailViewController::enableFontButton()
 {
     m_topBar->fontButton()->setEnabled(true);
@@ -290,10 +328,10 @@ void ArticleDetailViewController::like()
     QPointer<ArticleDetailViewController> page(this);
     const auto change = ArticleLikeToggle::toggle(m_article, this, [page](ArticleLikeToggle::Change) {
         page->resetToolbar();
-        page->showToast(FailedText);
+        page->showToast(ArticleLikeToggle::FailedText);
     });
     m_toolbar->resetButtonsWithOpinion(m_article->userOpinion, m_article->hasCommented);
-    showToast(change == ArticleLikeToggle::Change::Liked ? LikedText : UnlikedText);
+    showToast(change == ArticleLikeToggle::Change::Liked ? ArticleLikeToggle::LikedText : ArticleLikeToggle::UnlikedText);
     resetCountBadges();
 }
 
@@ -314,12 +352,12 @@ void ArticleDetailViewController::comment()
     auto list = ScreenByName::make(QStringLiteral("CommentListViewController"));
     if (!list)
         return;
-    QVariantList comments;
-    for (const auto &comment : std::as_const(m_comments))
-        comments.append(QVariant::fromValue<pf::CodingPtr>(comment));
+    QVariantList records;
+    for (const auto &shown : comments())
+        records.append(QVariant::fromValue<pf::CodingPtr>(shown));
     ScreenByName::set(list.get(), "articleId", m_article->articleId);
-    ScreenByName::set(list.get(), "comments", comments);
-    ScreenByName::set(list.get(), "commentsCount", std::max<qint64>(m_article->commentsCount, m_comments.size()));
+    ScreenByName::set(list.get(), "comments", records);
+    ScreenByName::set(list.get(), "commentsCount", m_commentsSection->commentCount());
     navigationController()->pushViewController(list.release(), true);
 }
 
@@ -339,9 +377,11 @@ void ArticleDetailViewController::reportArticle()
 {
     if (!m_article)
         return;
-    JVSDUtilitiesToast::showToastInView(view(), ReportingText, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), ArticleReport::ReportingText, JVSDUtilitiesToast::kGravityCenter);
     ArticleReport::report(m_article->articleId, m_article->itemId, this,
-                          [this](bool accepted) { showToast(accepted ? ReportedText : FailedText); });
+                          [this](bool accepted) {
+                              showToast(accepted ? ArticleReport::ReportedText : ArticleLikeToggle::FailedText);
+                          });
 }
 
 void ArticleDetailViewController::fontNavigationButtonTapped()
@@ -366,20 +406,36 @@ void ArticleDetailViewController::leftNavigationButtonTapped()
 
 void ArticleDetailViewController::webLinkTapped(const QUrl &url)
 {
-    qCInfo(lcArticle, "link tapped in article %s: %s (routing of body links is not built yet)",
-           qUtf8Printable(m_articleId), qUtf8Printable(url.toString()));
+    const ArticleLinkRouter router(ContentHost::name(), WelmAppHostInfo::info().mainHost(),
+                                   WelmAppInfoManager::defaultManager().appId());
+    const ArticleLinkRoute route = router.route(url);
+    if (route.kind == ArticleLinkRoute::Kind::LoadInPlace) {
+        if (m_webBody)
+            m_webBody->load(url);
+        return;
+    }
+    if (m_linkOpener)
+        m_linkOpener->open(route);
 }
 
 void ArticleDetailViewController::imageViewTapped(const QString &imageId)
 {
-    qCInfo(lcArticle, "picture %s tapped in article %s (the album is not built yet)", qUtf8Printable(imageId),
-           qUtf8Printable(m_articleId));
+    if (m_linkOpener)
+        m_linkOpener->open({ArticleLinkRoute::Kind::Picture, imageId});
 }
 
+// A native link is a phone number or a web page; it is not matched against the content rules.
 void ArticleDetailViewController::linkViewTapped(bool isPhone, const QString &target)
 {
-    qCInfo(lcArticle, "%s link %s tapped in article %s (routing of body links is not built yet)",
-           isPhone ? "phone" : "web", qUtf8Printable(target), qUtf8Printable(m_articleId));
+    if (!m_linkOpener)
+        return;
+    if (isPhone) {
+        m_linkOpener->open({ArticleLinkRoute::Kind::Phone, ArticleLinkRouter::phoneNumber(target)});
+        return;
+    }
+    const ArticleLinkRouter router(ContentHost::name(), WelmAppHostInfo::info().mainHost(),
+                                   WelmAppInfoManager::defaultManager().appId());
+    m_linkOpener->open({ArticleLinkRoute::Kind::WebPage, router.webAddress(QUrl(target))});
 }
 
 void ArticleDetailViewController::articleTitleViewDidTapCreator(ArticleTitleView *)
@@ -395,20 +451,52 @@ void ArticleDetailViewController::articleTitleViewDidTapCreator(ArticleTitleView
     navigationController()->pushViewController(home.release(), true);
 }
 
-int ArticleDetailViewController::numberOfSectionsInTableView(pf::TableView *)
+int ArticleDetailViewController::numberOfSectionsInTableView(pf::TableView *tableView)
 {
-    return 0;
+    return m_commentsSection->numberOfSectionsInTableView(tableView);
 }
 
-int ArticleDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+int ArticleDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *tableView, int section)
 {
-    return 0;
+    return m_commentsSection->tableViewNumberOfRowsInSection(tableView, section);
 }
 
-pf::TableViewCell *ArticleDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *,
-                                                                               const pf::IndexPath &)
+pf::TableViewCell *ArticleDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                               const pf::IndexPath &indexPath)
 {
-    return nullptr;
+    return m_commentsSection->tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+qreal ArticleDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
+                                                                    const pf::IndexPath &indexPath)
+{
+    return m_commentsSection->tableViewHeightForRowAtIndexPath(tableView, indexPath);
+}
+
+qreal ArticleDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewHeightForHeaderInSection(tableView, section);
+}
+
+qreal ArticleDetailViewController::tableViewHeightForFooterInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewHeightForFooterInSection(tableView, section);
+}
+
+pf::View *ArticleDetailViewController::tableViewViewForHeaderInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewViewForHeaderInSection(tableView, section);
+}
+
+pf::View *ArticleDetailViewController::tableViewViewForFooterInSection(pf::TableView *tableView, int section)
+{
+    return m_commentsSection->tableViewViewForFooterInSection(tableView, section);
+}
+
+void ArticleDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
+                                                                   const pf::IndexPath &indexPath)
+{
+    m_commentsSection->tableViewDidSelectRowAtIndexPath(tableView, indexPath);
 }
 
 void ArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *)

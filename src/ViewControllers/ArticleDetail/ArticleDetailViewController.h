@@ -3,7 +3,9 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleViewDelegate.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/SharableArticleViewController.h"
@@ -14,6 +16,8 @@
 
 #include <memory>
 
+class ArticleAdBanner;
+class ArticleCommentsSection;
 class ArticleFontMenu;
 class ArticleNativeBody;
 class ArticleTitleView;
@@ -37,7 +41,8 @@ class TapGestureRecognizer;
 class ArticleDetailViewController : public SharableArticleViewController,
                                     public pf::TableViewDataSource,
                                     public pf::TableViewDelegate,
-                                    public ArticleTitleViewDelegate
+                                    public ArticleTitleViewDelegate,
+                                    public ArticleCommentsSectionHost
 {
     Q_OBJECT
     Q_PROPERTY(QString articleId READ articleId WRITE setArticleId)
@@ -53,11 +58,6 @@ public:
 
     static inline const QString ClassName = QStringLiteral("ArticleDetailViewController");
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
-    static inline const QString LikedText = QStringLiteral("您已喜欢了该文章！");
-    static inline const QString UnlikedText = QStringLiteral("您已取消喜欢该文章！");
-    static inline const QString ReportingText = QStringLiteral("正在举报...");
-    static inline const QString ReportedText = QStringLiteral("举报成功");
-    static inline const QString FailedText = QStringLiteral("操作失败，请稍后重试");
     static inline const QString ShareTitle = QStringLiteral("分享文章");
     static constexpr qreal kToolbarHeight = 44;
     static constexpr float kToastSeconds = 1;
@@ -79,7 +79,11 @@ public:
     ArticleWebBody *webView() const { return m_webBody; }
     ArticleNativeBody *nativeBody() const { return m_nativeBody.get(); }
     ArticleFontMenu *fontMenu() const { return m_fontMenu; }
-    const QList<std::shared_ptr<JurvanAudioComment>> &comments() const { return m_comments; }
+    const QList<std::shared_ptr<JurvanAudioComment>> &comments() const;
+    // The related items and hot comments under the article.
+    ArticleCommentsSection *commentsSection() const { return m_commentsSection; }
+    ArticleLinkRouteOpener *linkOpener() const { return m_linkOpener; }
+    ArticleAdBanner *adBanner() const { return m_adBanner; }
 
     // The toolbar and menu actions.
     void like();
@@ -91,7 +95,7 @@ public:
     void applyFontSize(qint64 fontSize);
     void leftNavigationButtonTapped();
 
-    // Body taps: the routing of links and pictures inside bodies is not here yet; they are logged.
+    // Body taps, routed by ArticleLinkRouter: a web link the rules leave alone loads in the body.
     void webLinkTapped(const QUrl &url);
     void imageViewTapped(const QString &imageId);
     void linkViewTapped(bool isPhone, const QString &target);
@@ -103,11 +107,22 @@ public:
     int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
     pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                       const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
+    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
+    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
     bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
     bool gestureRecognizerShouldRecognizeSimultaneously(pf::GestureRecognizer *recognizer,
                                                         pf::GestureRecognizer *other) override;
+
+    pf::ViewController *commentsSectionPage() override { return this; }
+    pf::TableView *commentsSectionTableView() override { return m_tableView; }
+    void commentsSectionDidChangeComments() override;
+    void commentsSectionDidSelectComments() override { comment(); }
 
 protected:
     void loadView() override;
@@ -122,12 +137,14 @@ private:
     void loadOrFetchArticle();
     void getArticleCallback(const std::shared_ptr<JurvanArticle> &article);
     void loadArticle();
+    void maybeGetArticleComments();
     void resetToolbar();
     void resetCountBadges();
     ArticleTitleView *makeTitleView();
     pf::View *makeWebBody(ArticleTitleView *titleView);
     pf::View *makeNativeBody(ArticleTitleView *titleView);
     void layoutTableHeaderView();
+    void addAdBannerToArticleViewFooter(pf::View *banner);
     void enableFontButton();
     void orginContentButtonTapped();
     void showToast(const QString &text);
@@ -135,7 +152,9 @@ private:
 
     QString m_articleId;
     std::shared_ptr<JurvanArticle> m_article;
-    QList<std::shared_ptr<JurvanAudioComment>> m_comments;
+    ArticleCommentsSection *m_commentsSection = nullptr;
+    QPointer<ArticleLinkRouteOpener> m_linkOpener;
+    ArticleAdBanner *m_adBanner = nullptr;
     pf::TableView *m_tableView = nullptr;
     ArticleTopBar *m_topBar = nullptr;
     ArticleToolbarView *m_toolbar = nullptr;

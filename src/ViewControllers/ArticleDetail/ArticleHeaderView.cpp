@@ -55,12 +55,22 @@ void ArticleHeaderView::addSourceButton(const std::function<void()> &tapped)
     });
 }
 
+void ArticleHeaderView::addBanner(pf::View *banner)
+{
+    m_banner = banner;
+    addSubview(banner);
+}
+
 void ArticleHeaderView::stack()
 {
     qreal y = m_body ? m_body->frame().bottom() : 0;
     if (m_sourceWrapper) {
         moveTo(m_sourceWrapper, y);
         y = m_sourceWrapper->frame().bottom() + kSourceButtonGap;
+    }
+    if (m_banner) {
+        moveTo(m_banner, y);
+        y = m_banner->frame().bottom();
     }
     const QRectF frame = this->frame();
     setFrame(QRectF(frame.x(), frame.y(), frame.width(), y));

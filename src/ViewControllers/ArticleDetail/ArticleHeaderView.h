@@ -12,7 +12,7 @@ class Button;
 
 // The table header of an article page: the body (with the title view above it, or lying over
 // the top of a web body), then the optional button that opens the source page. stack() places
-// them one under another after the body changed height and takes the total height. GUI thread.
+// them one under another, then any advertisement banner, after the body changed height and takes the total height. GUI thread.
 class ArticleHeaderView : public pf::View
 {
     Q_OBJECT
@@ -32,6 +32,9 @@ public:
     pf::View *body() const { return m_body; }
     void addSourceButton(const std::function<void()> &tapped);
     pf::View *sourceButtonWrapper() const { return m_sourceWrapper; }
+    // The advertisement at the end: under the body, or 15 points under the source button.
+    void addBanner(pf::View *banner);
+    pf::View *banner() const { return m_banner; }
 
     // The wrapper below the body; the header as high as all of it.
     void stack();
@@ -39,4 +42,5 @@ public:
 private:
     QPointer<pf::View> m_body;
     QPointer<pf::View> m_sourceWrapper;
+    QPointer<pf::View> m_banner;
 };

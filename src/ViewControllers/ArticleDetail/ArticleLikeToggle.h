@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,11 @@ class ArticleLikeToggle
 public:
     enum class Change { Liked, Unliked };
     using Reverted = std::function<void(Change change)>;
+
+    // What the pages say: the change at once, and a revert.
+    static inline const QString LikedText = QStringLiteral("您已喜欢了该文章！");
+    static inline const QString UnlikedText = QStringLiteral("您已取消喜欢该文章！");
+    static inline const QString FailedText = QStringLiteral("操作失败，请稍后重试");
 
     ArticleLikeToggle() = delete;
 

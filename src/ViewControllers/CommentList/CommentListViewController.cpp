@@ -13,6 +13,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
+#include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
@@ -21,20 +22,19 @@
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/Window.h"
 #include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
+#include "UIUtils/UIViewControllerExtensions.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 
 #include <QJsonObject>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcCommentList, "portal.commentlist")
 
 namespace {
 
@@ -121,7 +121,7 @@ void CommentListViewController::buildReplyBar()
 {
     const QRectF bounds = view()->bounds();
     m_textView = new JurvanReplyTextView(QRectF(0, bounds.height() - kReplyBarHeight, bounds.width(), kReplyBarHeight),
-                                         nullptr, view());
+                                         this, view());
     m_textView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleTopMargin);
     m_textView->placeHolderLable()->setText(JVSDTextView::DefaultPlaceholder);
 }
@@ -157,7 +157,43 @@ void CommentListViewController::viewDidLoad()
     m_navigationBar->addCenterButtonWithTarget(this, [this](pf::Control *) { navigationCenterButtonTapped(); });
     if (auto *swipeBack = panGestureRecognizerForPopViewController())
         m_tableView->panGestureRecognizer()->requireGestureRecognizerToFail(swipeBack);
+    buildUploadSession();
     checkCommentsCount();
+}
+
+// The session hears its own uploads for the page's whole life, so a result that lands while
+// another page is on top is not lost; the upload row's buttons are heard as long.
+void CommentListViewController::buildUploadSession()
+{
+    QPointer<CommentListViewController> page(this);
+    m_uploads = new CommentUploadSession(
+        m_articleId,
+        {[page](const std::shared_ptr<JurvanAudioComment> &comment) {
+             if (page)
+                 page->uploadSucceeded(comment);
+         },
+         [page](const QString &message) {
+             if (page)
+                 page->uploadFailed(message);
+         }},
+        this);
+    m_uploads->setPost(m_post);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, JVSDCommentListCell::kJVSDCommentListUploaderReuploadNotification,
+                       [this](const pf::Notification &notification) {
+                           if (JVSDCommentListCell *cell = ownUploadCell(notification)) {
+                               m_uploads->resend();
+                               showUploadState(cell);
+                           }
+                       });
+    center.addObserver(this, JVSDCommentListCell::kJVSDCommentListUploaderCancelNotification,
+                       [this](const pf::Notification &notification) {
+                           if (!ownUploadCell(notification))
+                               return;
+                           m_uploads->cancel();
+                           removeUploadRow();
+                           resetTextView();
+                       });
 }
 
 void CommentListViewController::reloadTitle()
@@ -197,6 +233,8 @@ void CommentListViewController::fetchComments()
         if (CommentListRules::isLastPage(page->size()))
             setNoMore();
         m_comments = *page;
+        if (m_hasUploadRow)
+            m_comments.prepend(m_uploadMarker);
         m_tableView->reloadData();
         if (!m_comments.isEmpty())
             m_tableView->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
@@ -278,6 +316,7 @@ std::shared_ptr<JurvanAudioComment> CommentListViewController::lastComment() con
 
 void CommentListViewController::resetTextView()
 {
+    m_replyComment.reset();
     m_textView->setText(QString());
     m_textView->placeHolderLable()->setText(JVSDTextView::DefaultPlaceholder);
     m_textView->resignFirstResponder();
@@ -350,6 +389,13 @@ int CommentListViewController::tableViewNumberOfRowsInSection(pf::TableView *, i
 pf::TableViewCell *CommentListViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                              const pf::IndexPath &indexPath)
 {
+    if (m_hasUploadRow && indexPath.row() == 0) {
+        auto *uploader = qobject_cast<JVSDCommentListCell *>(tableView->dequeueReusableCell(UploaderCellIdentifier));
+        if (!uploader)
+            uploader = new JVSDCommentListCell(JVSDCommentListCell::UploaderStyle, UploaderCellIdentifier);
+        showUploadState(uploader);
+        return uploader;
+    }
     auto *cell = qobject_cast<JVSDCommentListCell *>(tableView->dequeueReusableCell(CommentCellIdentifier));
     if (!cell)
         cell = new JVSDCommentListCell(0, CommentCellIdentifier);
@@ -359,6 +405,8 @@ pf::TableViewCell *CommentListViewController::tableViewCellForRowAtIndexPath(pf:
 
 qreal CommentListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
+    if (m_hasUploadRow && indexPath.row() == 0)
+        return JVSDCommentListCell::heightForUploader();
     return JVSDCommentListCell::heightForCellWithComment(commentForIndexPath(indexPath));
 }
 
@@ -393,6 +441,8 @@ void CommentListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *
         resetTextView();
         return;
     }
+    if (m_hasUploadRow)
+        return;
     if (const auto comment = commentForIndexPath(indexPath))
         showCommentActions(comment);
 }
@@ -430,7 +480,13 @@ void CommentListViewController::copyComment(const std::shared_ptr<JurvanAudioCom
 
 void CommentListViewController::replyComment(const std::shared_ptr<JurvanAudioComment> &comment)
 {
-    qCInfo(lcCommentList, "reply to comment %s chosen (replying is not built here)", qUtf8Printable(comment->commentId));
+    if (comment->blockedByOther.value_or(0) != 0) {
+        showCenterToast(BlockedText, kToastSeconds);
+        return;
+    }
+    m_textView->placeHolderLable()->setText(QStringLiteral("回复 @%1:").arg(comment->commentUserName));
+    m_textView->becomeFirstResponder();
+    m_replyComment = comment;
 }
 
 void CommentListViewController::informComment(const std::shared_ptr<JurvanAudioComment> &comment)
@@ -596,7 +652,182 @@ void CommentListViewController::showToastWithMessage(const QString &message)
     JVSDUtilitiesToast::showToastInView(view(), message, kToastSeconds, gravity);
 }
 
+void CommentListViewController::showCenterToast(const QString &message, float seconds)
+{
+    JVSDUtilitiesToast::showToastInView(view(), message, seconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
 void CommentListViewController::showBusyToast(const QString &message)
 {
     JVSDUtilitiesToast::showToastInView(view(), message, JVSDUtilitiesToast::kGravityCenter);
+}
+
+// ---- Replying and the upload row ----
+
+bool CommentListViewController::textViewShouldBeginEditing(JurvanReplyTextView *)
+{
+    if (m_dropDownSheet && m_dropDownSheet->isVisible()) {
+        m_navigationBar->resetCenterButtonStatus();
+        m_dropDownSheet->dismiss();
+    }
+    const auto author = m_post ? m_post->postUser : nullptr;
+    if (author && author->blockedByOther.value_or(0) != 0) {
+        showCenterToast(BlockedText, kToastSeconds);
+        return false;
+    }
+    return UIViewControllerExtensions::isWeiboBinded(this);
+}
+
+void CommentListViewController::textViewDidReturn(JurvanReplyTextView *bar)
+{
+    if (m_uploads->rowState() != CommentUploadSession::RowState::None) {
+        sent(CommentUploadSession::SendResult::Busy);
+        return;
+    }
+    if (!UIViewControllerExtensions::isWeiboBinded(this))
+        return;
+    sent(m_uploads->sendText(bar->text(), m_replyComment));
+}
+
+bool CommentListViewController::textViewShouldStartAudioRecord(JurvanReplyTextView *)
+{
+    if (m_uploads->rowState() == CommentUploadSession::RowState::None)
+        return true;
+    sent(CommentUploadSession::SendResult::Busy);
+    return false;
+}
+
+void CommentListViewController::textViewDidStartAudioRecord(JurvanReplyTextView *)
+{
+    disablePopGestureRecognizer();
+}
+
+void CommentListViewController::textViewDidCancelAudioRecord(JurvanReplyTextView *)
+{
+    enablePopGestureRecognizer();
+}
+
+void CommentListViewController::textViewDidStopWithAudioFileURL(JurvanReplyTextView *, const QUrl &fileURL,
+                                                                 const QString &audioName, float duration)
+{
+    enablePopGestureRecognizer();
+    sent(m_uploads->sendVoice(fileURL, audioName, duration, m_replyComment));
+}
+
+void CommentListViewController::sent(CommentUploadSession::SendResult result)
+{
+    using Result = CommentUploadSession::SendResult;
+    switch (result) {
+    case Result::Started:
+        insertUploadRow();
+        resetTextView();
+        break;
+    case Result::Busy:
+        showCenterToast(CommentUploadSession::BusyText, kToastSeconds);
+        break;
+    case Result::Empty:
+        showCenterToast(CommentUploadSession::EmptyText, kToastSeconds);
+        break;
+    case Result::TooShort:
+        showCenterToast(CommentUploadSession::TooShortText, 1);
+        break;
+    }
+}
+
+// The list keeps its place above the reply bar as the keyboard moves it.
+void CommentListViewController::textViewWillMoveTo(JurvanReplyTextView *bar, const QRectF &frame, double duration)
+{
+    const QRectF current = bar->frame();
+    if (frame == current)
+        return;
+    QMarginsF inset = m_tableView->contentInset();
+    inset.setBottom(inset.bottom() + current.y() - frame.y());
+    QPointer<pf::TableView> table(m_tableView);
+    pf::ViewAnimation::animate(duration, [table, inset] {
+        if (table)
+            table->setContentInset(inset);
+    });
+}
+
+bool CommentListViewController::holdsUploadMarker() const
+{
+    return m_hasUploadRow && !m_comments.isEmpty() && m_comments.first() == m_uploadMarker;
+}
+
+void CommentListViewController::insertUploadRow()
+{
+    if (!m_hasUploadRow) {
+        m_hasUploadRow = true;
+        m_uploadMarker = std::make_shared<JurvanAudioComment>();
+        m_uploadMarker->commentText = UploaderMarker;
+        m_comments.prepend(m_uploadMarker);
+        m_tableView->insertRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
+    }
+    if (auto *cell = qobject_cast<JVSDCommentListCell *>(m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0))))
+        showUploadState(cell);
+}
+
+void CommentListViewController::replaceUploadRow(const std::shared_ptr<JurvanAudioComment> &comment)
+{
+    if (!holdsUploadMarker()) {
+        m_hasUploadRow = false;
+        QMetaObject::invokeMethod(m_tableView, &pf::TableView::reloadData, Qt::QueuedConnection);
+        return;
+    }
+    m_hasUploadRow = false;
+    m_tableView->beginUpdates();
+    m_comments.removeFirst();
+    m_tableView->deleteRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
+    if (comment) {
+        m_comments.prepend(comment);
+        m_tableView->insertRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
+    }
+    m_tableView->endUpdates();
+}
+
+void CommentListViewController::removeUploadRow()
+{
+    if (!holdsUploadMarker()) {
+        m_hasUploadRow = false;
+        QMetaObject::invokeMethod(m_tableView, &pf::TableView::reloadData, Qt::QueuedConnection);
+        return;
+    }
+    m_hasUploadRow = false;
+    m_comments.removeFirst();
+    m_tableView->deleteRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Bottom);
+}
+
+void CommentListViewController::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> &comment)
+{
+    replaceUploadRow(comment);
+    setCommentsCount(m_commentsCount + 1);
+    reloadTitle();
+}
+
+void CommentListViewController::uploadFailed(const QString &message)
+{
+    showToastWithMessage(message);
+    if (!holdsUploadMarker())
+        return;
+    if (auto *cell = qobject_cast<JVSDCommentListCell *>(m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0))))
+        showUploadState(cell);
+}
+
+void CommentListViewController::showUploadState(JVSDCommentListCell *cell) const
+{
+    cell->setComment(m_uploadMarker);
+    if (m_uploads->rowState() == CommentUploadSession::RowState::Failed) {
+        cell->setTask(m_uploads->task());
+        cell->setUploaderToFaile();
+    } else {
+        cell->setUploaderToUpload();
+    }
+}
+
+JVSDCommentListCell *CommentListViewController::ownUploadCell(const pf::Notification &notification) const
+{
+    auto *cell = qobject_cast<JVSDCommentListCell *>(notification.object().value<QObject *>());
+    if (!cell || !m_hasUploadRow || !m_tableView)
+        return nullptr;
+    return m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0)) == cell ? cell : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
+#include "UICommon/Input/JurvanReplyTextViewDelegate.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "UICommon/Sheets/JVSDDropDownSheetDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
@@ -12,6 +13,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/CommentList/CommentListRules.h"
+#include "ViewControllers/CommentList/CommentUploadSession.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class JVSDCommentListCell;
 class JurvanAudioComment;
 class JurvanPost;
 class WelmRequestOperation;
@@ -33,12 +36,16 @@ class Notification;
 // The full list of an article's (or a forum post's) comments: the title with the count, a
 // drop-down filter (all, from the app, from the microblog), pages of 20 with a load-more footer,
 // an action sheet per comment (delete or report by the user's role, reply, copy) and the reply
-// bar at the bottom. Registered by class name; the opener sets the properties. GUI thread.
+// bar at the bottom, through which the reader comments, answers a comment or records a voice
+// comment: the upload row at the top shows it sending, then gives way to the new comment or
+// offers a re-send and a cancel. Registered by class name; the opener sets the properties.
+// GUI thread.
 class CommentListViewController : public JVBaseViewController,
                                   public pf::TableViewDataSource,
                                   public pf::TableViewDelegate,
                                   public JVDragFooterViewDelegate,
-                                  public JVSDDropDownSheetDelegate
+                                  public JVSDDropDownSheetDelegate,
+                                  public JurvanReplyTextViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(QString articleId READ articleId WRITE setArticleId)
@@ -56,6 +63,9 @@ public:
     static inline const QString PostUserInfoKey = QStringLiteral("post");
     static inline const QString ArticleIdUserInfoKey = QStringLiteral("articleId");
     static inline const QString CommentCellIdentifier = QStringLiteral("commentListCellIdentifier");
+    static inline const QString UploaderCellIdentifier = QStringLiteral("UploaderIdentifier");
+    // The comment text that marks the upload row's stand-in comment.
+    static inline const QString UploaderMarker = QStringLiteral("JVSDCommentListCellUploader");
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
     static inline const QString ReportingText = QStringLiteral("努力举报中…");
@@ -108,8 +118,21 @@ public:
     void copyComment(const std::shared_ptr<JurvanAudioComment> &comment);
     void deleteComment(const std::shared_ptr<JurvanAudioComment> &comment);
     void informComment(const std::shared_ptr<JurvanAudioComment> &comment);
-    // Replying belongs to the replies screens; the choice is only logged here.
+    // Opens the reply bar on the comment, unless its author has blocked the reader.
     void replyComment(const std::shared_ptr<JurvanAudioComment> &comment);
+    const std::shared_ptr<JurvanAudioComment> &replyTarget() const { return m_replyComment; }
+    CommentUploadSession *uploadSession() const { return m_uploads; }
+    bool hasUploadRow() const { return m_hasUploadRow; }
+
+    bool textViewShouldBeginEditing(JurvanReplyTextView *bar) override;
+    void textViewDidReturn(JurvanReplyTextView *bar) override;
+    void textViewDidClickSendButton(JurvanReplyTextView *bar) override { textViewDidReturn(bar); }
+    void textViewWillMoveTo(JurvanReplyTextView *bar, const QRectF &frame, double duration) override;
+    bool textViewShouldStartAudioRecord(JurvanReplyTextView *bar) override;
+    void textViewDidStartAudioRecord(JurvanReplyTextView *bar) override;
+    void textViewDidCancelAudioRecord(JurvanReplyTextView *bar) override;
+    void textViewDidStopWithAudioFileURL(JurvanReplyTextView *bar, const QUrl &fileURL, const QString &audioName,
+                                         float duration) override;
 
     void navigationLeftButtonTapped();
     void navigationCenterButtonTapped();
@@ -162,6 +185,19 @@ private:
     void removeObservers();
     void showToastWithMessage(const QString &message);
     void showBusyToast(const QString &message);
+    void showCenterToast(const QString &message, float seconds);
+    void buildUploadSession();
+    // Answers a send of the reply bar: the row for a started upload, a toast otherwise.
+    void sent(CommentUploadSession::SendResult result);
+    bool holdsUploadMarker() const;
+    void insertUploadRow();
+    void replaceUploadRow(const std::shared_ptr<JurvanAudioComment> &comment);
+    void removeUploadRow();
+    void uploadSucceeded(const std::shared_ptr<JurvanAudioComment> &comment);
+    void uploadFailed(const QString &message);
+    void showUploadState(JVSDCommentListCell *cell) const;
+    // The re-send and cancel buttons of this page's own upload row only.
+    JVSDCommentListCell *ownUploadCell(const pf::Notification &notification) const;
 
     QString m_articleId;
     Comments m_comments;
@@ -181,4 +217,8 @@ private:
     QPointer<JVDragFooterView> m_footerView;
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;
+    std::shared_ptr<JurvanAudioComment> m_replyComment;
+    std::shared_ptr<JurvanAudioComment> m_uploadMarker;
+    bool m_hasUploadRow = false;
+    QPointer<CommentUploadSession> m_uploads;
 };

@@ -98,14 +98,17 @@ void CommentUploadSession::succeeded(const pf::Notification &notification)
 {
     if (!isOwnTask(notification))
         return;
+    const auto task = std::move(m_task);
     m_task.reset();
     m_state = RowState::None;
     auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(
         notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>());
     if (comment) {
+        QVariantMap userInfo{{kCommentPostedArticleIdKey, m_articleId}};
+        if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
+            userInfo.insert(QStringLiteral("post"), QVariant::fromValue(m_post));
         pf::NotificationCenter::defaultCenter().post(kCommentPostedNotification,
-                                                     QVariant::fromValue(pf::CodingPtr(comment)),
-                                                     {{kCommentPostedArticleIdKey, m_articleId}});
+                                                     QVariant::fromValue(pf::CodingPtr(comment)), userInfo);
     }
     if (m_callbacks.succeeded)
         m_callbacks.succeeded(comment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/Coding.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -45,6 +47,9 @@ public:
     CommentUploadSession(const QString &articleId, Callbacks callbacks, QObject *parent = nullptr);
     ~CommentUploadSession() override;
 
+    // A forum post's comments: a posted text comment names the post too (under "post").
+    void setPost(const pf::CodingPtr &post) { m_post = post; }
+
     static QString replyText(const QString &userName, const QString &text);
     static QString durationText(float seconds);
 
@@ -68,4 +73,5 @@ private:
     Callbacks m_callbacks;
     std::shared_ptr<JurvanUploadDataTask> m_task;
     RowState m_state = RowState::None;
+    pf::CodingPtr m_post;
 };

@@ -1,9 +1,7 @@
 #include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 
-#include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/Community/JurvanSDLibraryAppEvents.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
-#include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Model/JurvanArticle.h"
@@ -25,6 +23,8 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
+#include "ViewControllers/ArticleDetail/ArticleReport.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -48,13 +48,6 @@ const QString kColorGroup = QStringLiteral("ArticleDetailColorDict");
 pf::Image themed(const QString &name)
 {
     return UIImageThemes::imageWithCurrentThemeNamed(name);
-}
-
-// "result" 0, or "code" 0 for a reply without "result".
-bool isAcceptedReply(const QJsonValue &reply)
-{
-    return reply.toObject().contains(QStringLiteral("result")) ? JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply)
-                                                               : JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
 }
 
 // The panel's controls keep their places in the panel; they stand on the page's view.
@@ -404,40 +397,22 @@ void ImageArticleDetailViewController::like()
     if (!m_article)
         return;
     const std::shared_ptr<JurvanArticle> article = m_article;
-    const int oldOpinion = article->userOpinion;
-    const qint64 oldCount = article->likesCount;
-    const bool liking = oldOpinion == 0 || oldOpinion == -1;
-    applyLikeChange(liking ? 1 : 0, liking ? 1 : -1);
-    JVSDUtilitiesToast::showToastInView(view(), liking ? QStringLiteral("您已喜欢了该文章！") : QStringLiteral("您已取消喜欢该文章！"),
-                                        1.0f, kCenter);
-    const int newOpinion = article->userOpinion;
-    QPointer<ImageArticleDetailViewController> self(this);
-    // A refused or failed request puts the like back as it was, unless the reader changed it since.
-    auto reverted = [self, article, oldOpinion, oldCount, newOpinion](bool succeeded, const std::optional<pf::Error> &) {
-        if (succeeded || article->userOpinion != newOpinion)
+    const auto change = ArticleLikeToggle::toggle(article, this, [this, article](ArticleLikeToggle::Change) {
+        if (m_article != article)
             return;
-        article->userOpinion = oldOpinion;
-        article->likesCount = oldCount;
-        FeedArchive::writeArticle(article, article->articleId);
-        if (!self || self->m_article != article)
-            return;
-        self->resetButtonsWithOpinion(oldOpinion == 1 ? 1 : 0);
-        self->resetLikeButtonWithBadgeNumber();
-        JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("操作失败，请稍后重试"), 1.0f, kCenter);
-    };
-    if (liking)
-        JurvanSDLibraryArticles::likeArticle(article->articleId, article->itemId, reverted);
-    else
-        JurvanSDLibraryArticles::resetArticle(article->articleId, reverted);
+        resetLikeButton();
+        JVSDUtilitiesToast::showToastInView(view(), ArticleLikeToggle::FailedText, 1.0f, kCenter);
+    });
+    resetLikeButton();
+    JVSDUtilitiesToast::showToastInView(
+        view(), change == ArticleLikeToggle::Change::Liked ? ArticleLikeToggle::LikedText : ArticleLikeToggle::UnlikedText,
+        1.0f, kCenter);
 }
 
-void ImageArticleDetailViewController::applyLikeChange(int opinion, qint64 likesDelta)
+void ImageArticleDetailViewController::resetLikeButton()
 {
-    m_article->userOpinion = opinion;
-    m_article->likesCount = qMax<qint64>(0, m_article->likesCount + likesDelta);
-    resetButtonsWithOpinion(opinion);
+    resetButtonsWithOpinion(m_article->userOpinion == 1 ? 1 : 0);
     resetLikeButtonWithBadgeNumber();
-    FeedArchive::writeArticle(m_article, m_article->articleId);
 }
 
 void ImageArticleDetailViewController::resetButtonsWithOpinion(int opinion)
@@ -535,22 +510,15 @@ void ImageArticleDetailViewController::more()
     sheet->showInView(view());
 }
 
-// Success only when the server says so: a refusal is no report.
 void ImageArticleDetailViewController::report()
 {
     if (!m_article)
         return;
-    JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("正在举报..."), kCenter);
-    QPointer<ImageArticleDetailViewController> self(this);
-    JurvanSDLibraryEntityComments::informArticleId(
-        m_article->articleId, m_article->itemId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            const bool accepted = !error && isAcceptedReply(reply);
-            JVSDUtilitiesToast::showToastInView(self->view(),
-                                                accepted ? QStringLiteral("举报成功") : QStringLiteral("操作失败，请稍后重试"),
-                                                1.0f, kCenter);
-        });
+    JVSDUtilitiesToast::showToastInView(view(), ArticleReport::ReportingText, kCenter);
+    ArticleReport::report(m_article->articleId, m_article->itemId, this, [this](bool accepted) {
+        JVSDUtilitiesToast::showToastInView(view(), accepted ? ArticleReport::ReportedText : ArticleLikeToggle::FailedText,
+                                            1.0f, kCenter);
+    });
 }
 
 void ImageArticleDetailViewController::saveImage()

@@ -119,7 +119,7 @@ private:
     QList<pf::View *> panelControls() const;
     void placePanelControls();
     void setPanelAlpha(qreal alpha);
-    void applyLikeChange(int opinion, qint64 likesDelta);
+    void resetLikeButton();
     QVariantMap clickParameters(bool stopAtFirstMissing) const;
 
     std::shared_ptr<JurvanArticle> m_article;

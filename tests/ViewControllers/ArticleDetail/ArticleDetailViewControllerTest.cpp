@@ -11,6 +11,8 @@
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
+#include "ViewControllers/ArticleDetail/ArticleReport.h"
 #include "ViewControllers/ArticleDetail/ArticleLinkView.h"
 #include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleView.h"
@@ -115,14 +117,14 @@ TEST_F(ArticleDetailViewControllerTest, ALikeShowsAtOnceAndAFailedOneGoesBack)
     pf::Button *like = page->toolbar()->likeButton();
 
     tap(like);
-    EXPECT_EQ(toastText(), ArticleDetailViewController::LikedText);
+    EXPECT_EQ(toastText(), ArticleLikeToggle::LikedText);
     EXPECT_EQ(like->title(pf::Control::Normal), QString::number(likes + 1));
 
     server.faults().inject("/api/article/reset", sample::Fault::of(sample::Fault::Kind::ServerError));
     tap(like);
-    EXPECT_EQ(toastText(), ArticleDetailViewController::UnlikedText);
+    EXPECT_EQ(toastText(), ArticleLikeToggle::UnlikedText);
     EXPECT_EQ(like->title(pf::Control::Normal), QString::number(likes));
-    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleDetailViewController::FailedText; }));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleLikeToggle::FailedText; }));
     EXPECT_EQ(like->title(pf::Control::Normal), QString::number(likes + 1));
     EXPECT_EQ(page->article()->userOpinion, 1);
 }
@@ -136,14 +138,14 @@ TEST_F(ArticleDetailViewControllerTest, TheMoreSheetReportsAndSaysWhatTheServerA
         EXPECT_TRUE(sheet);
         EXPECT_EQ(sheet->buttonTitle(sheet->destructiveButtonIndex()), QStringLiteral("举报"));
         sheet->dismissWithClickedButtonIndex(sheet->destructiveButtonIndex(), false);
-        EXPECT_TRUE(waitUntil([this] { return toastText() == ArticleDetailViewController::ReportingText; }));
+        EXPECT_TRUE(waitUntil([this] { return toastText() == ArticleReport::ReportingText; }));
     };
     report();
-    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleDetailViewController::ReportedText; }));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleReport::ReportedText; }));
 
     server.faults().inject("/api/user/inform", sample::Fault::of(sample::Fault::Kind::MalformedJson));
     report();
-    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleDetailViewController::FailedText; }));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == ArticleLikeToggle::FailedText; }));
 }
 
 TEST_F(ArticleDetailViewControllerTest, TheFontMenuStoresTheSizeAndSwapsTheParagraphFonts)

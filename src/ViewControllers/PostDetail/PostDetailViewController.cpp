@@ -1,0 +1,241 @@
+#include "ViewControllers/PostDetail/PostDetailViewController.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/Support/JVSDUtilities.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Screen.h"
+#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
+#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/SharePanelByName.h"
+#include "ViewControllers/PostDetail/PostDetailActions.h"
+#include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
+
+#include <QVariant>
+
+namespace {
+
+using Action = PostDetailMoreMenu::Action;
+
+[[maybe_unused]] const bool registered = [] {
+    ViewControllerRegistry::registerClass(PostDetailViewController::ClassName, [](const ScreenRequest &request)
+                                                                                   -> std::unique_ptr<QObject> {
+        using Init = ScreenRequest::Initializer;
+        if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
+            return nullptr;
+        auto page = std::make_unique<PostDetailViewController>();
+        page->setHidesBottomBarWhenPushed(true);
+        if (request.initializer == Init::WithArticle)
+            page->setPostRecord(request.record);
+        return page;
+    });
+    return true;
+}();
+
+// The post's pictures are sized from their ids (or 300 points wide), not from a cached copy.
+std::optional<QSizeF> noCachedSize(const QString &)
+{
+    return std::nullopt;
+}
+
+} // namespace
+
+PostDetailViewController::PostDetailViewController(QObject *parent) : BaseDetailViewController(parent)
+{
+    setTitle(Title);
+    setHidesBottomBarWhenPushed(true);
+}
+
+pf::CodingPtr PostDetailViewController::postRecord() const
+{
+    return m_post;
+}
+
+void PostDetailViewController::setPostRecord(const pf::CodingPtr &record)
+{
+    m_post = std::dynamic_pointer_cast<JurvanPost>(record);
+}
+
+void PostDetailViewController::loadView()
+{
+    BaseDetailViewController::loadView();
+    loadNavigationBarView();
+    loadToolbarView();
+}
+
+// The article comes from the post before the base page loads, so it shows at once and is never
+// fetched.
+void PostDetailViewController::viewDidLoad()
+{
+    if (m_post)
+        setArticle(m_post->article(noCachedSize, pf::Screen::main().scale()));
+    BaseDetailViewController::viewDidLoad();
+}
+
+QString PostDetailViewController::headerTitle(const JurvanPost &post, const QString &articleTitle)
+{
+    return post.postUserName.isEmpty() ? articleTitle : QStringLiteral("%1  的发贴").arg(post.postUserName);
+}
+
+ArticleTitleView *PostDetailViewController::articleTitleView()
+{
+    if (!m_post)
+        return nullptr;
+    auto *titleView = new ArticleTitleView(QRectF(0, 0, 320, 0));
+    titleView->setTitle(headerTitle(*m_post, article() ? article()->title : QString()));
+    if (m_post->createTime.isValid())
+        titleView->setSourceTime(UtilHelper::getArticleIntervalString(double(m_post->createTime.toSecsSinceEpoch())),
+                                 pf::TextAlignment::Left);
+    titleView->setSourceName(QStringLiteral(""));
+    titleView->setTag(TitleViewTag);
+    titleView->fitToSuggestedHeight();
+    if (JurvanAppStatus::sharedInstance().buildShowLoc && !m_post->locString.isEmpty())
+        titleView->setSourceName(m_post->locString, pf::TextAlignment::Right);
+    return titleView;
+}
+
+void PostDetailViewController::loadToolbarView()
+{
+    BaseDetailViewController::loadToolbarView();
+    adjustToolbarButtonWithTag(LikeButtonTag, kLikeOrigin);
+    adjustToolbarButtonWithTag(CommentButtonTag, kCommentOrigin);
+    adjustToolbarButtonWithTag(ShareButtonTag, kShareOrigin);
+    loadToolbarMoreButton();
+}
+
+void PostDetailViewController::loadToolbarMoreButton()
+{
+    pf::Button *button = toolbarView()->moreButton();
+    button->setImage(UIImageThemes::imageWithCurrentThemeNamed(MoreImageName));
+    button->setHidden(false);
+    button->setFrame(QRectF(kMoreOrigin, button->frame().size()));
+    button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { more(); });
+}
+
+void PostDetailViewController::adjustToolbarButtonWithTag(int tag, const QPointF &origin)
+{
+    if (!toolbarView())
+        return;
+    if (pf::View *button = toolbarView()->viewWithTag(tag))
+        button->setFrame(QRectF(origin, button->frame().size()));
+}
+
+void PostDetailViewController::more()
+{
+    if (!m_post)
+        return;
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto items = PostDetailMoreMenu::itemsFor(
+        PostDetailMoreMenu::readerOf(*m_post, user.get(), JVSDUtilities::isAnonymouseUser()));
+    if (!items)
+        return;
+    QList<Action> actions;
+    QStringList others;
+    if (items->destructive)
+        actions.append(items->destructive->action);
+    for (const auto &entry : items->others) {
+        actions.append(entry.action);
+        others.append(entry.title);
+    }
+    delete m_moreSheet;
+    m_moreSheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"),
+                                      items->destructive ? items->destructive->title : QString(), others);
+    QPointer<PostDetailViewController> page(this);
+    m_moreSheet->setDismissHandler([page, actions](int index) {
+        if (page && index >= 0 && index < actions.size())
+            page->runMoreAction(int(actions[index]));
+    });
+    m_moreSheet->showInView(view());
+}
+
+void PostDetailViewController::runMoreAction(int action)
+{
+    switch (Action(action)) {
+    case Action::Destroy:
+        destroyPost(m_post);
+        break;
+    case Action::Inform:
+        informPost(m_post);
+        break;
+    case Action::Block:
+        blockUserWithPost(m_post);
+        break;
+    case Action::Deliver:
+        deliverPost(m_post);
+        break;
+    }
+}
+
+void PostDetailViewController::informPost(const std::shared_ptr<JurvanPost> &post)
+{
+    PostDetailActions::informPost(post, view());
+}
+
+void PostDetailViewController::blockUserWithPost(const std::shared_ptr<JurvanPost> &post)
+{
+    PostDetailActions::blockUserWithPost(post, view());
+}
+
+void PostDetailViewController::destroyPost(const std::shared_ptr<JurvanPost> &post)
+{
+    QPointer<PostDetailViewController> page(this);
+    PostDetailActions::destroyPost(post, view(), [page] {
+        if (page)
+            page->navigationLeftButtonTapped();
+    });
+}
+
+// The column the user last posted to goes with the post only while it is still one the user may
+// post to.
+void PostDetailViewController::deliverPost(const std::shared_ptr<JurvanPost> &post)
+{
+    auto editor = ScreenByName::make(QStringLiteral("JurvanDeliverPostViewController"));
+    if (!editor)
+        return;
+    editor->setHidesBottomBarWhenPushed(true);
+    ScreenByName::set(editor.get(), "post", QVariant::fromValue<pf::CodingPtr>(post));
+    const auto lastClip = JurvanSDLibraryAccount::lastPostClip();
+    if (lastClip) {
+        for (const auto &column : JurvanAppStatus::sharedInstance().editableColumns()) {
+            if (column && column->clipId == lastClip->clipId) {
+                ScreenByName::set(editor.get(), "postClip", QVariant::fromValue<pf::CodingPtr>(lastClip));
+                break;
+            }
+        }
+    }
+    ScreenByName::set(editor.get(), "postType", kDeliverPostType);
+    auto *stack = new JurvanNavigationController(editor.release());
+    stack->setHidesBottomBarWhenPushed(true);
+    presentViewController(stack, true);
+}
+
+void PostDetailViewController::comment()
+{
+    if (!article())
+        return;
+    auto list = ScreenByName::make(QStringLiteral("CommentListViewController"));
+    auto *navigation = navigationController();
+    if (!list || !navigation)
+        return;
+    ScreenByName::set(list.get(), "articleId", article()->articleId);
+    ScreenByName::set(list.get(), "comments", commentsForCommentList());
+    ScreenByName::set(list.get(), "commentsCount", commentsCountForCommentList());
+    ScreenByName::set(list.get(), "post", QVariant::fromValue<pf::CodingPtr>(m_post));
+    navigation->pushViewController(list.release(), true);
+}
+
+void PostDetailViewController::share()
+{
+    SharePanelByName::show(SharePanelByName::ShareActionView, view(), this, {{QStringLiteral("title"), ShareTitle}});
+}

@@ -1,0 +1,170 @@
+#include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
+
+#include "Core/Model/JurvanAudioComment.h"
+#include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Comments/JVSDCommentListCell.h"
+#include "UICommon/Input/JurvanReplyTextView.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/CommentList/CommentListViewController.h"
+#include "ViewControllers/CommentList/CommentUploadSession.h"
+
+namespace {
+
+using articletest::ArticleScreenTest;
+using State = CommentUploadSession::RowState;
+
+// The reply bar and the upload row of the comment list, a signed-in reader on article 3101
+// (three comments).
+class CommentListRepliesTest : public ArticleScreenTest
+{
+protected:
+    CommentListRepliesTest()
+    {
+        signIn(QStringLiteral("aming"));
+        pf::NotificationCenter::defaultCenter().addObserver(&observer, kCommentPostedNotification,
+                                                            [this](const pf::Notification &n) { posted.append(n); });
+        page = new CommentListViewController;
+        page->setArticleId(QStringLiteral("3101"));
+        page->setCommentsCount(3);
+        navigation = new JurvanNavigationController(page);
+        showRoot(navigation);
+        uitest::settle();
+        EXPECT_TRUE(waitUntil([this] { return page->comments().size() == 3; }));
+        JVSDUtilitiesToast::removeToastFromParentView();
+    }
+    ~CommentListRepliesTest() override { pf::NotificationCenter::defaultCenter().removeObserver(&observer); }
+
+    void send(const QString &text)
+    {
+        page->textView()->setText(text);
+        page->textViewDidReturn(page->textView());
+        uitest::settle();
+    }
+    JVSDCommentListCell *row(int index) const
+    {
+        return qobject_cast<JVSDCommentListCell *>(page->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, index)));
+    }
+    static void tapButton(JVSDCommentListCell *cell, const QString &notification)
+    {
+        pf::NotificationCenter::defaultCenter().post(notification, QVariant::fromValue(static_cast<QObject *>(cell)));
+        uitest::settle();
+    }
+    QStringList sentTexts()
+    {
+        QStringList texts;
+        for (const auto &request : server.requests().to(QStringLiteral("/api/article/comment")))
+            texts.append(request.param(QStringLiteral("text")));
+        return texts;
+    }
+
+    QObject observer;
+    QList<pf::Notification> posted;
+    CommentListViewController *page = nullptr;
+    QPointer<JurvanNavigationController> navigation;
+};
+
+} // namespace
+
+TEST_F(CommentListRepliesTest, AReplyShowsASendingRowThatGivesWayToTheNewComment)
+{
+    auto answered = std::make_shared<JurvanAudioComment>(*page->comments().at(1));
+    page->replyComment(answered);
+    // The server takes its time, so that the row is seen sending.
+    server.faults().inject("/api/article/comment", sample::Fault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
+    EXPECT_EQ(page->textView()->placeHolderLable()->text(), QStringLiteral("回复 @%1:").arg(answered->commentUserName));
+
+    send(QStringLiteral("说得对"));
+    ASSERT_TRUE(page->hasUploadRow());
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 4);
+    ASSERT_TRUE(row(0));
+    EXPECT_EQ(row(0)->style(), JVSDCommentListCell::UploaderStyle);
+    EXPECT_FALSE(page->replyTarget()) << "the bar is cleared after sending";
+    EXPECT_EQ(page->textView()->text(), QString());
+    send(QStringLiteral("再来一条"));
+    EXPECT_EQ(toastText(), QStringLiteral("等待上传中…"));
+    JVSDUtilitiesToast::removeToastFromParentView();
+    processEventsFor(600); // the row slides in, the keyboard goes down
+    uitest::settle();
+    EXPECT_TRUE(page->hasUploadRow());
+    writeShot(QStringLiteral("comment-list-sending"));
+
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
+    uitest::settle();
+    EXPECT_EQ(sentTexts(), QStringList{QStringLiteral("回复 %1：说得对").arg(answered->commentUserName)});
+    EXPECT_EQ(server.requests().to(QStringLiteral("/api/article/comment")).last().param(QStringLiteral("commentId")),
+              answered->commentId);
+    EXPECT_EQ(page->comments().size(), 4);
+    EXPECT_NE(page->comments().first()->commentText, CommentListViewController::UploaderMarker);
+    EXPECT_EQ(page->commentsCount(), 4);
+    EXPECT_EQ(page->navigationBar()->titleLabel()->text(), QStringLiteral("评论 (4)"));
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first().userInfo().value(kCommentPostedArticleIdKey).toString(), QStringLiteral("3101"));
+}
+
+TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
+{
+    server.faults().inject("/api/article/comment", sample::Fault::of(sample::Fault::Kind::ServerError));
+    send(QStringLiteral("老街的青石板真好看"));
+    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == State::Failed; }, 3000));
+    uitest::settle();
+    ASSERT_TRUE(row(0));
+    EXPECT_FALSE(toastText().isEmpty()) << "the task's message";
+    EXPECT_EQ(row(0)->task(), page->uploadSession()->task());
+    JVSDUtilitiesToast::removeToastFromParentView();
+    processEventsFor(600);
+    uitest::settle();
+    writeShot(QStringLiteral("comment-list-failed"));
+
+    // Another page's upload row says nothing to this one.
+    JVSDCommentListCell foreign(JVSDCommentListCell::UploaderStyle, CommentListViewController::UploaderCellIdentifier);
+    tapButton(&foreign, JVSDCommentListCell::kJVSDCommentListUploaderCancelNotification);
+    EXPECT_TRUE(page->hasUploadRow());
+
+    server.faults().clearAll();
+    tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderReuploadNotification);
+    EXPECT_EQ(page->uploadSession()->rowState(), State::Sending);
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
+    EXPECT_EQ(sentTexts().size(), 2) << "the same text sent again";
+
+    server.faults().inject("/api/article/comment", sample::Fault::of(sample::Fault::Kind::ServerError));
+    send(QStringLiteral("第二条"));
+    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == State::Failed; }, 3000));
+    uitest::settle();
+    tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderCancelNotification);
+    EXPECT_FALSE(page->hasUploadRow());
+    EXPECT_EQ(page->comments().size(), 4);
+    EXPECT_EQ(page->uploadSession()->rowState(), State::None);
+}
+
+TEST_F(CommentListRepliesTest, AResultThatLandsWhileThePageIsHiddenIsKept)
+{
+    send(QStringLiteral("先发出去"));
+    ASSERT_TRUE(page->hasUploadRow());
+    navigation->pushViewController(new CommentListViewController, false);
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
+    navigation->popViewController(false);
+    uitest::settle();
+    EXPECT_EQ(page->comments().size(), 4);
+    EXPECT_EQ(page->commentsCount(), 4);
+}
+
+TEST_F(CommentListRepliesTest, EmptyTextsShortRecordingsAndBlockedAuthorsSendNothing)
+{
+    send(QStringLiteral("  \n"));
+    EXPECT_EQ(toastText(), QStringLiteral("请输入评论"));
+    page->textViewDidStopWithAudioFileURL(page->textView(), QUrl(), QStringLiteral("a.caf"), 0.0f);
+    uitest::settle();
+    EXPECT_EQ(toastText(), QStringLiteral("录音时间太短，请重新录制"));
+
+    auto blocker = std::make_shared<JurvanAudioComment>(*page->comments().first());
+    blocker->blockedByOther = 1;
+    page->replyComment(blocker);
+    EXPECT_EQ(toastText(), QStringLiteral("你已被对方屏蔽，无法回复"));
+    EXPECT_FALSE(page->replyTarget());
+    EXPECT_FALSE(page->hasUploadRow());
+    EXPECT_TRUE(sentTexts().isEmpty());
+}
