@@ -386,6 +386,10 @@ TEST_F(ArticlePageCommentsTest, AFailedCommentsRequestSaysSoAndKeepsThePage)
 
 TEST_F(ArticlePageCommentsTest, AnAdEndsTheHeaderAndBodyTapsAreRouted)
 {
+    // Opened with its article, so that the header is there before the ad (an ad that comes
+    // before the article has no header to go into and is dropped).
+    auto shown = fetchArticle(QStringLiteral("3101"));
+    ASSERT_TRUE(shown);
     auto &settings = WelmAppInfoManager::defaultManager().settings();
     const bool showAd = settings.showAd;
     const QString slot = settings.adslotId;
@@ -397,7 +401,11 @@ TEST_F(ArticlePageCommentsTest, AnAdEndsTheHeaderAndBodyTapsAreRouted)
     settings.showAd = true;
     settings.adslotId = QStringLiteral("slot-9");
 
-    ArticleDetailViewController *page = openNative(QStringLiteral("3101"));
+    auto *page = new ArticleDetailViewController;
+    page->setArticle(shown);
+    m_navigation = new JurvanNavigationController(page);
+    showRoot(m_navigation);
+    uitest::settle();
     auto *header = qobject_cast<ArticleHeaderView *>(page->tableView()->tableHeaderView());
     ASSERT_TRUE(header);
     EXPECT_TRUE(waitUntil([header] { return header->viewWithTag(ArticleAdBanner::kBannerTag); }, 2000));

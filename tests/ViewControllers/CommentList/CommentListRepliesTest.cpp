@@ -11,6 +11,9 @@
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using articletest::ArticleScreenTest;
@@ -167,4 +170,27 @@ TEST_F(CommentListRepliesTest, EmptyTextsShortRecordingsAndBlockedAuthorsSendNot
     EXPECT_FALSE(page->replyTarget());
     EXPECT_FALSE(page->hasUploadRow());
     EXPECT_TRUE(sentTexts().isEmpty());
+}
+
+TEST_F(CommentListRepliesTest, AVoiceAnswerGoesWithItsLengthInTenthsOfASecond)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("recording.caf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("caff-voice");
+    file.close();
+
+    page->replyComment(page->comments().first());
+    page->textViewDidStartAudioRecord(page->textView());
+    page->textViewDidStopWithAudioFileURL(page->textView(), QUrl::fromLocalFile(path), QStringLiteral("recording.caf"),
+                                          3.47f);
+    ASSERT_TRUE(page->hasUploadRow());
+    EXPECT_FALSE(page->textViewShouldStartAudioRecord(page->textView())) << "one upload at a time";
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
+    const auto sent = server.requests().to(QStringLiteral("/api/audio/upload"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().param(QStringLiteral("len")), QStringLiteral("34"));
+    EXPECT_EQ(sent.first().param(QStringLiteral("commentId")), page->comments().at(1)->commentId);
+    EXPECT_EQ(page->commentsCount(), 4);
 }
