@@ -49,8 +49,11 @@ TEST(SamplePortalData, RefersOnlyToRecordsThatExist)
         for (const QJsonValue &image : article["imageIds"].toArray())
             EXPECT_TRUE(pictures.contains(image.toString())) << image.toString().toStdString();
     }
+    // A forum post's comments are listed under the post's id.
+    const QSet<QString> posts = valuesOf(collection("posts"), "id");
     for (const QJsonValue &comment : collection("comments")) {
-        EXPECT_TRUE(articles.contains(comment["articleId"].toVariant().toString()));
+        const QString commented = comment["articleId"].toVariant().toString();
+        EXPECT_TRUE(articles.contains(commented) || posts.contains(commented)) << commented.toStdString();
         EXPECT_TRUE(users.contains(comment["userId"].toVariant().toString()));
     }
     for (const QJsonValue &post : collection("posts"))

@@ -224,7 +224,6 @@ void BaseDetailViewController::loadArticle()
     const qreal titleBottom = top->frame().bottom();
     const bool web = m_article->isHtmlContent;
     pf::View *body = web ? makeWebBody(titleBottom) : makeNativeBody(top->frame().height());
-    delete m_header;
     m_header = new ArticleHeaderView(m_tableView->bounds().width());
     m_header->setBody(top, body, false);
     // The web body lies right under the title view; the native one 10 points below it.
