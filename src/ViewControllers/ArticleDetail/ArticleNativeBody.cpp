@@ -89,7 +89,7 @@ JVArticleContainerView::Element ArticleNativeBody::makeElement(const ArticleBody
     switch (value.kind) {
     case Kind::Paragraph:
         return ArticleTextStyler::attributedStringWithText(
-            value.text, {{0, value.text.size(), ArticleTextStyler::defaultStyle(qreal(fontSize))}});
+            value.text, {{0, value.text.size(), ArticleTextStyler::defaultStyle(qreal(fontSize), m_paragraphLeading)}});
     case Kind::Image:
         return QPointer<pf::View>(makeImage(value));
     case Kind::TelLink:

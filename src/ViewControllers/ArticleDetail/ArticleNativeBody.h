@@ -3,6 +3,7 @@
 #include "ViewControllers/ArticleDetail/ArticleBodyElement.h"
 #include "ViewControllers/ArticleDetail/ArticleBodyMarkup.h"
 #include "ViewControllers/ArticleDetail/ArticleContainerView.h"
+#include "ViewControllers/ArticleDetail/ArticleTextStyler.h"
 
 #include <QList>
 #include <QObject>
@@ -45,6 +46,8 @@ public:
     // The values of the last article parsed.
     const QList<ArticleBodyElement> &elementValues() const { return m_values; }
 
+    // The line spacing of the paragraphs loaded next (the article page's 7 unless set).
+    void setParagraphLeading(qreal leading) { m_paragraphLeading = leading; }
     // The table's offset plus its top inset: where the window starts, less the origin offset.
     void load(const JurvanArticle &article, qint64 fontSize, qreal scrollTop);
     void setFontSize(qint64 fontSize, qreal scrollTop);
@@ -63,6 +66,7 @@ private:
 
     Handlers m_handlers;
     qreal m_originOffset;
+    qreal m_paragraphLeading = ArticleTextStyler::kLeading;
     QPointer<ArticleContainerView> m_container;
     QList<ArticleBodyElement> m_values;
 };

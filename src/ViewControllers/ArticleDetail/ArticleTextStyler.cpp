@@ -35,11 +35,11 @@ ParagraphStyle paragraphStyleOf(const JVCoreTextStyle &style)
 
 } // namespace
 
-JVCoreTextStyle ArticleTextStyler::defaultStyle(qreal fontSize)
+JVCoreTextStyle ArticleTextStyler::defaultStyle(qreal fontSize, qreal leading)
 {
     JVCoreTextStyle style;
     style.setParagraphInset(QMarginsF(0, kParagraphInsetTop, 0, kParagraphInsetBottom));
-    style.setLeading(kLeading);
+    style.setLeading(leading);
     style.setFont(pf::Font::system(fontSize));
     return style;
 }

@@ -32,8 +32,8 @@ public:
 
     ArticleTextStyler() = delete;
 
-    // Insets (15, 0, 15, 0), leading 7, the system font at the size.
-    static JVCoreTextStyle defaultStyle(qreal fontSize);
+    // Insets (15, 0, 15, 0), the leading (7 unless told), the system font at the size.
+    static JVCoreTextStyle defaultStyle(qreal fontSize, qreal leading = kLeading);
     static void applyStyle(const JVCoreTextStyle &style, qsizetype location, qsizetype length, AttributedText &text);
     static AttributedText attributedStringWithText(const QString &text, const QList<StyledRange> &styles);
     // Split at every line feed, empty lines included; each line in the default style.

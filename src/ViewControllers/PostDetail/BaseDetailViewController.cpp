@@ -321,6 +321,7 @@ pf::View *BaseDetailViewController::makeNativeBody(qreal titleHeight)
     handlers.linkTapped = [this](bool isPhone, const QString &target) { linkViewTapped(isPhone, target); };
     const qreal windowHeight = m_tableView->bounds().height() - kToolbarHeight - ArticleTopBar::kHeight;
     m_nativeBody = std::make_unique<ArticleNativeBody>(std::move(handlers), windowHeight, -titleHeight);
+    m_nativeBody->setParagraphLeading(kParagraphLeading);
     pf::View *container = m_nativeBody->container();
     container->setTag(ContainerTag);
     container->setFrame(QRectF(0, 0, m_tableView->bounds().width(), pf::Screen::main().applicationFrame().height()));

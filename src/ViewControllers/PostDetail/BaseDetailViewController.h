@@ -68,6 +68,8 @@ public:
     static constexpr qreal kLikeX = 32;
     static constexpr qreal kShareX = 128;
     static constexpr qreal kCommentX = 224;
+    // Native paragraphs sit a little looser than on the article page.
+    static constexpr qreal kParagraphLeading = 8;
 
     explicit BaseDetailViewController(QObject *parent = nullptr);
     ~BaseDetailViewController() override;

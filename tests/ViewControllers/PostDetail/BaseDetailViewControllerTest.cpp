@@ -4,6 +4,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
+#include "UIUtils/Text/ParagraphStyle.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
@@ -13,6 +14,8 @@
 #include "ViewControllers/PostDetail/BaseDetailViewController.h"
 
 #include <QFile>
+
+#include <variant>
 
 namespace {
 
@@ -60,6 +63,12 @@ TEST_F(BaseDetailViewControllerTest, ShowsAFetchedArticleUnderItsBarsWithTheButt
     EXPECT_FALSE(page->view()->viewWithTag(BaseDetailViewController::ActivityIndicatorTag));
     EXPECT_TRUE(page->headerView()->viewWithTag(BaseDetailViewController::TitleViewTag));
     EXPECT_TRUE(page->headerView()->viewWithTag(BaseDetailViewController::ContainerTag));
+    const auto &elements = page->nativeBody()->container()->elements();
+    ASSERT_FALSE(elements.empty());
+    ASSERT_TRUE(std::holds_alternative<AttributedText>(elements.front()));
+    const QVariant paragraph =
+        std::get<AttributedText>(elements.front()).attributeAt(AttributedText::ParagraphStyleAttribute, 0);
+    EXPECT_EQ(paragraph.value<ParagraphStyle>().lineSpacing, BaseDetailViewController::kParagraphLeading);
 
     // The shared setting keeps the share button hidden; the others keep their places.
     ArticleToolbarView *toolbar = page->toolbarView();
