@@ -342,6 +342,11 @@ void ArticleCommentsSection::tableViewDidSelectRowAtIndexPath(pf::TableView *, c
         openRelatedItem(*item);
 }
 
+void ArticleCommentsSection::scrollViewDidScroll(pf::ScrollView *)
+{
+    m_host.commentsSectionTableDidScroll();
+}
+
 void ArticleCommentsSection::openRelatedItem(const JurvanRelatedItem &item)
 {
     pf::ViewController *host = m_host.commentsSectionPage();

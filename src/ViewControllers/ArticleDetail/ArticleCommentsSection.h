@@ -26,7 +26,8 @@ class TableViewCell;
 // comment list kept current when the reader posts or deletes a comment of this article
 // elsewhere (events of other articles are ignored; the count never goes below 0). A tapped
 // related item opens its article (an image set on the image article page); a tapped comment
-// asks the host to open the comment list. The page hands every table question on. GUI thread.
+// asks the host to open the comment list. The section is the table's data source and delegate
+// and tells the host when the table scrolls. GUI thread.
 class ArticleCommentsSection : public QObject, public pf::TableViewDataSource, public pf::TableViewDelegate
 {
     Q_OBJECT
@@ -77,6 +78,7 @@ public:
     pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
     pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
 private:
     qsizetype relatedGroupCount() const;

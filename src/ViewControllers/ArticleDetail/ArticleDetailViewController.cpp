@@ -102,8 +102,8 @@ void ArticleDetailViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
     m_tableView = new pf::TableView(root->bounds(), pf::TableView::Style::Plain, root);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView->setDataSource(m_commentsSection);
+    m_tableView->setDelegate(m_commentsSection);
     m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
@@ -451,55 +451,7 @@ void ArticleDetailViewController::articleTitleViewDidTapCreator(ArticleTitleView
     navigationController()->pushViewController(home.release(), true);
 }
 
-int ArticleDetailViewController::numberOfSectionsInTableView(pf::TableView *tableView)
-{
-    return m_commentsSection->numberOfSectionsInTableView(tableView);
-}
-
-int ArticleDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewNumberOfRowsInSection(tableView, section);
-}
-
-pf::TableViewCell *ArticleDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                                               const pf::IndexPath &indexPath)
-{
-    return m_commentsSection->tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
-
-qreal ArticleDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
-                                                                    const pf::IndexPath &indexPath)
-{
-    return m_commentsSection->tableViewHeightForRowAtIndexPath(tableView, indexPath);
-}
-
-qreal ArticleDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewHeightForHeaderInSection(tableView, section);
-}
-
-qreal ArticleDetailViewController::tableViewHeightForFooterInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewHeightForFooterInSection(tableView, section);
-}
-
-pf::View *ArticleDetailViewController::tableViewViewForHeaderInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewViewForHeaderInSection(tableView, section);
-}
-
-pf::View *ArticleDetailViewController::tableViewViewForFooterInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewViewForFooterInSection(tableView, section);
-}
-
-void ArticleDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
-                                                                   const pf::IndexPath &indexPath)
-{
-    m_commentsSection->tableViewDidSelectRowAtIndexPath(tableView, indexPath);
-}
-
-void ArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *)
+void ArticleDetailViewController::commentsSectionTableDidScroll()
 {
     if (m_nativeBody)
         m_nativeBody->moveWindow(m_tableView->contentOffset().y() + kTopBarHeight);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
@@ -39,8 +37,6 @@ class TapGestureRecognizer;
 // that has its detail, or with an article id (the body is then fetched). Registered by class
 // name; the properties "articleId" and "article" set it up. GUI thread.
 class ArticleDetailViewController : public SharableArticleViewController,
-                                    public pf::TableViewDataSource,
-                                    public pf::TableViewDelegate,
                                     public ArticleTitleViewDelegate,
                                     public ArticleCommentsSectionHost
 {
@@ -103,17 +99,6 @@ public:
     void articleTitleViewDidTapCreator(ArticleTitleView *titleView) override;
     std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
 
-    int numberOfSectionsInTableView(pf::TableView *tableView) override;
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                      const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
-    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
     bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
     bool gestureRecognizerShouldRecognizeSimultaneously(pf::GestureRecognizer *recognizer,
@@ -123,6 +108,7 @@ public:
     pf::TableView *commentsSectionTableView() override { return m_tableView; }
     void commentsSectionDidChangeComments() override;
     void commentsSectionDidSelectComments() override { comment(); }
+    void commentsSectionTableDidScroll() override;
 
 protected:
     void loadView() override;

@@ -112,8 +112,8 @@ void BaseDetailViewController::loadView()
     root->setClipsToBounds(true);
     m_tableView = new pf::TableView(root->bounds(), pf::TableView::Style::Plain, root);
     m_tableView->setBackgroundColor(root->backgroundColor());
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView->setDataSource(m_commentsSection);
+    m_tableView->setDelegate(m_commentsSection);
     m_tableView->setSeparatorColor(skin(QStringLiteral("k")));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
@@ -472,55 +472,7 @@ qint64 BaseDetailViewController::commentsCountForCommentList() const
     return m_commentsSection->commentCount();
 }
 
-int BaseDetailViewController::numberOfSectionsInTableView(pf::TableView *tableView)
-{
-    return m_commentsSection->numberOfSectionsInTableView(tableView);
-}
-
-int BaseDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewNumberOfRowsInSection(tableView, section);
-}
-
-pf::TableViewCell *BaseDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                                            const pf::IndexPath &indexPath)
-{
-    return m_commentsSection->tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
-
-qreal BaseDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
-                                                                 const pf::IndexPath &indexPath)
-{
-    return m_commentsSection->tableViewHeightForRowAtIndexPath(tableView, indexPath);
-}
-
-qreal BaseDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewHeightForHeaderInSection(tableView, section);
-}
-
-qreal BaseDetailViewController::tableViewHeightForFooterInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewHeightForFooterInSection(tableView, section);
-}
-
-pf::View *BaseDetailViewController::tableViewViewForHeaderInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewViewForHeaderInSection(tableView, section);
-}
-
-pf::View *BaseDetailViewController::tableViewViewForFooterInSection(pf::TableView *tableView, int section)
-{
-    return m_commentsSection->tableViewViewForFooterInSection(tableView, section);
-}
-
-void BaseDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
-                                                                const pf::IndexPath &indexPath)
-{
-    m_commentsSection->tableViewDidSelectRowAtIndexPath(tableView, indexPath);
-}
-
-void BaseDetailViewController::scrollViewDidScroll(pf::ScrollView *)
+void BaseDetailViewController::commentsSectionTableDidScroll()
 {
     if (m_nativeBody)
         m_nativeBody->moveWindow(scrollTop());

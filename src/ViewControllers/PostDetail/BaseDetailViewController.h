@@ -2,8 +2,6 @@
 
 #include "Core/Routing/ArticleLinkRoute.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 #include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
@@ -41,8 +39,6 @@ class TableView;
 // advertisement, no creator row. Body links go by the shorter table of BaseDetailLinkRouter.
 // Registered by class name; "articleId" and "article" set it up. GUI thread.
 class BaseDetailViewController : public SharableArticleViewController,
-                                 public pf::TableViewDataSource,
-                                 public pf::TableViewDelegate,
                                  public ArticleCommentsSectionHost
 {
     Q_OBJECT
@@ -118,22 +114,12 @@ public:
 
     std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
 
-    int numberOfSectionsInTableView(pf::TableView *tableView) override;
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                      const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
-    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
     pf::ViewController *commentsSectionPage() override { return this; }
     pf::TableView *commentsSectionTableView() override { return m_tableView; }
     void commentsSectionDidChangeComments() override { resetCountBadges(); }
     void commentsSectionDidSelectComments() override { comment(); }
+    void commentsSectionTableDidScroll() override;
 
 protected:
     void loadView() override;

@@ -329,20 +329,20 @@ TEST_F(ArticlePageCommentsTest, ListsRelatedItemsAndHotCommentsAndOpensThem)
     writeShot(QStringLiteral("article-comments"));
 
     // An image set opens the image article page, any other item the article page.
-    page->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(0, 2));
+    table->delegate()->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(0, 2));
     uitest::settle();
     auto *imagePage = qobject_cast<ImageArticleDetailViewController *>(top());
     ASSERT_TRUE(imagePage);
     EXPECT_EQ(imagePage->articleId(), QStringLiteral("3200"));
     m_navigation->popViewController(false);
-    page->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(0, 1));
+    table->delegate()->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(0, 1));
     uitest::settle();
     auto *related = qobject_cast<ArticleDetailViewController *>(top());
     ASSERT_TRUE(related && related != page);
     EXPECT_EQ(related->articleId(), QStringLiteral("3102"));
     m_navigation->popViewController(false);
 
-    page->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(1, 1));
+    table->delegate()->tableViewDidSelectRowAtIndexPath(table, pf::IndexPath(1, 1));
     uitest::settle();
     ASSERT_TRUE(qobject_cast<CommentListViewController *>(top()));
     EXPECT_EQ(qobject_cast<CommentListViewController *>(top())->articleId(), QStringLiteral("3101"));
