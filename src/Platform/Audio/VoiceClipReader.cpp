@@ -13,6 +13,14 @@ struct Clip
 {
     CafContent content;
     const ilbc::ModeConfig *mode;
+
+    qsizetype frames() const { return content.packets.size() / mode->frameBytes; }
+    // The samples of sound: the frames less their padding (the packet table has checked that
+    // it fits in them).
+    qint64 soundSamples() const
+    {
+        return qint64(frames()) * mode->frameLength - content.padding.primingFrames - content.padding.remainderFrames;
+    }
 };
 
 std::optional<Clip> openClip(const QByteArray &file, Error *error)
@@ -46,7 +54,7 @@ std::optional<std::vector<std::int16_t>> VoiceClipReader::decode(const QByteArra
         return std::nullopt;
     IlbcDecoder decoder(clip->mode->mode);
     const qsizetype frameBytes = clip->mode->frameBytes;
-    const qsizetype frames = clip->content.packets.size() / frameBytes;
+    const qsizetype frames = clip->frames();
     std::vector<std::int16_t> samples(std::size_t(frames) * std::size_t(clip->mode->frameLength));
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(clip->content.packets.constData());
     for (qsizetype frame = 0; frame < frames; ++frame) {
@@ -54,7 +62,10 @@ std::optional<std::vector<std::int16_t>> VoiceClipReader::decode(const QByteArra
                        std::span<std::int16_t>(samples).subspan(std::size_t(frame) * clip->mode->frameLength,
                                                                 std::size_t(clip->mode->frameLength)));
     }
-    return samples;
+    // The priming frames are decoded all the same: they bring the decoder to the state the
+    // sound was encoded from.
+    const auto sound = samples.begin() + clip->content.padding.primingFrames;
+    return std::vector<std::int16_t>(sound, sound + clip->soundSamples());
 }
 
 std::optional<double> VoiceClipReader::duration(const QByteArray &file)
@@ -62,8 +73,7 @@ std::optional<double> VoiceClipReader::duration(const QByteArray &file)
     const std::optional<Clip> clip = openClip(file, nullptr);
     if (!clip)
         return std::nullopt;
-    const qsizetype frames = clip->content.packets.size() / clip->mode->frameBytes;
-    return double(frames) * clip->mode->frameLength / VoiceClipWriter::SampleRate;
+    return double(clip->soundSamples()) / VoiceClipWriter::SampleRate;
 }
 
 } // namespace pf

@@ -24,7 +24,9 @@ bool VoiceClipWriter::open(const QString &path)
 {
     m_pending.clear();
     m_frames = 0;
-    return m_file.open(path, description(m_mode));
+    m_remainder = 0;
+    return m_file.open(path, description(m_mode))
+        && encodeFrame(std::vector<std::int16_t>(std::size_t(m_encoder.frameLength()), 0));
 }
 
 bool VoiceClipWriter::encodeFrame(std::span<const std::int16_t> frame)
@@ -51,16 +53,18 @@ bool VoiceClipWriter::finish()
 {
     bool written = true;
     if (!m_pending.empty()) {
+        m_remainder = m_encoder.frameLength() - int(m_pending.size());
         m_pending.resize(std::size_t(m_encoder.frameLength()), 0);
         written = encodeFrame(m_pending);
         m_pending.clear();
     }
-    return m_file.finish() && written;
+    return m_file.finish(CafPadding{m_encoder.frameLength(), m_remainder}) && written;
 }
 
 double VoiceClipWriter::duration() const
 {
-    return double(m_frames) * m_encoder.frameLength() / SampleRate;
+    const qint64 soundFrames = std::max<qint64>(m_frames - 1, 0); // less the priming frame
+    return double(soundFrames * m_encoder.frameLength() - m_remainder) / SampleRate;
 }
 
 } // namespace pf

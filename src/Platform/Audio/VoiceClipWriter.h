@@ -13,6 +13,12 @@ namespace pf {
 
 // Encodes 8 kHz mono 16-bit samples into a voice clip file (iLBC in CAF) as they arrive. Not
 // thread-safe: one thread (the recorder's encoding queue) feeds it.
+//
+// A clip opens with one frame of silence, marked as priming in the packet table: a decoder
+// reads each frame against the spectrum it holds from the frame before, and decoders differ
+// in the one they assume before the first (some not the standard's mean, which bursts at full
+// scale). After a silent frame every decoder holds the same, so the sound decodes alike
+// everywhere from its first sample.
 class VoiceClipWriter
 {
 public:
@@ -26,7 +32,7 @@ public:
     // Encodes what is left (padded with silence to a whole frame) and closes the file.
     bool finish();
 
-    // Seconds of audio in the file so far (whole frames).
+    // Seconds of sound in the file so far: whole frames, and exactly what was given once finished.
     double duration() const;
 
     static CafDescription description(IlbcMode mode);
@@ -39,6 +45,7 @@ private:
     CafWriter m_file;
     std::vector<std::int16_t> m_pending;
     qint64 m_frames = 0;
+    int m_remainder = 0;
 };
 
 } // namespace pf

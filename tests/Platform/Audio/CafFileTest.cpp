@@ -20,6 +20,12 @@ constexpr int BytesPerPacketOffset = 20 + 16;
 constexpr int DataTypeOffset = 52;
 constexpr int DataSizeOffset = 56;
 constexpr int FirstPacketOffset = 68;
+// A closed file ends with its packet table: a chunk header and four counts.
+constexpr int PacketTableSize = 12 + 24;
+constexpr int PacketCountFromEnd = 24;
+constexpr int ValidFramesFromEnd = 16;
+constexpr int PrimingFromEnd = 8;
+constexpr int RemainderFromEnd = 4;
 
 QByteArray packetsOf(int count, int size)
 {
@@ -34,14 +40,14 @@ class CafFileTest : public ::testing::Test
 protected:
     QString path() const { return QDir(m_dir.path()).filePath(QStringLiteral("clip.caf")); }
 
-    QByteArray written(const QByteArray &packets, bool finish = true)
+    QByteArray written(const QByteArray &packets, bool finish = true, const pf::CafPadding &padding = {})
     {
         {
             pf::CafWriter writer;
             EXPECT_TRUE(writer.open(path(), pf::VoiceClipWriter::description(pf::IlbcMode::Ms30)));
             EXPECT_TRUE(writer.append(packets));
             if (finish) {
-                EXPECT_TRUE(writer.finish());
+                EXPECT_TRUE(writer.finish(padding));
             }
         }
         QFile file(path());
@@ -57,12 +63,17 @@ protected:
 TEST_F(CafFileTest, WrittenFilesReadBackWithTheirDescriptionAndPackets)
 {
     const QByteArray packets = packetsOf(3, 50);
-    const std::optional<pf::CafContent> content = pf::CafReader::read(written(packets));
+    const QByteArray file = written(packets, true, {240, 17});
+    const std::optional<pf::CafContent> content = pf::CafReader::read(file);
     ASSERT_TRUE(content.has_value());
     EXPECT_EQ(content->description, pf::VoiceClipWriter::description(pf::IlbcMode::Ms30));
     EXPECT_EQ(content->description.sampleRate, 8000.0);
     EXPECT_EQ(content->description.framesPerPacket, 240u);
     EXPECT_EQ(content->packets, packets);
+    EXPECT_EQ(content->padding, (pf::CafPadding{240, 17}));
+    // The table's own counts, as other readers take the length from them.
+    EXPECT_EQ(qFromBigEndian<qint64>(file.constData() + file.size() - PacketCountFromEnd), 3);
+    EXPECT_EQ(qFromBigEndian<qint64>(file.constData() + file.size() - ValidFramesFromEnd), 3 * 240 - 240 - 17);
 }
 
 TEST_F(CafFileTest, AFileNeverClosedIsReadToItsLastWholePacket)
@@ -79,7 +90,12 @@ TEST_F(CafFileTest, AFileNeverClosedIsReadToItsLastWholePacket)
 TEST_F(CafFileTest, EveryCutOfAClosedFileIsRefused)
 {
     const QByteArray file = written(packetsOf(2, 50));
+    // Cut just before its packet table, the file is whole: the data as it was before the table.
+    const qsizetype withoutTable = file.size() - PacketTableSize;
+    ASSERT_TRUE(pf::CafReader::read(file.left(withoutTable)).has_value());
     for (qsizetype length = 0; length < file.size(); ++length) {
+        if (length == withoutTable)
+            continue;
         pf::Error error;
         EXPECT_FALSE(pf::CafReader::read(file.left(length), &error).has_value()) << length;
         EXPECT_TRUE(error.code() == pf::CafReader::NotCaf || error.code() == pf::CafReader::Truncated
@@ -96,11 +112,12 @@ TEST_F(CafFileTest, HostileFilesAreRefusedWithTheirReason)
         std::function<void(QByteArray &)> change;
         pf::CafReader::Code code;
     };
+    // A negative offset counts from the end of the file.
     const auto setBig64 = [](qsizetype at, qint64 value) {
-        return [at, value](QByteArray &file) { qToBigEndian(value, file.data() + at); };
+        return [at, value](QByteArray &file) { qToBigEndian(value, file.data() + (at < 0 ? file.size() + at : at)); };
     };
     const auto setBig32 = [](qsizetype at, quint32 value) {
-        return [at, value](QByteArray &file) { qToBigEndian(value, file.data() + at); };
+        return [at, value](QByteArray &file) { qToBigEndian(value, file.data() + (at < 0 ? file.size() + at : at)); };
     };
     const Case cases[] = {
         {"another format", [](QByteArray &file) { file.replace(0, 4, "RIFF"); }, pf::CafReader::NotCaf},
@@ -113,6 +130,17 @@ TEST_F(CafFileTest, HostileFilesAreRefusedWithTheirReason)
         {"packets of varying size", setBig32(BytesPerPacketOffset, 0), pf::CafReader::Unsupported},
         {"huge packets", setBig32(BytesPerPacketOffset, 0x7fffffff), pf::CafReader::Unsupported},
         {"data not whole packets", setBig64(DataSizeOffset, 4 + 75), pf::CafReader::Malformed},
+        {"packet table of another packet count", setBig64(-PacketCountFromEnd, 3), pf::CafReader::Malformed},
+        {"valid frames that do not add up", setBig64(-ValidFramesFromEnd, 2 * 240 + 1), pf::CafReader::Malformed},
+        {"negative priming", setBig32(-PrimingFromEnd, quint32(-240)), pf::CafReader::Malformed},
+        {"padding beyond the packets",
+         [](QByteArray &file) {
+             qToBigEndian(qint64(-1), file.data() + file.size() - ValidFramesFromEnd);
+             qToBigEndian(qint32(481), file.data() + file.size() - RemainderFromEnd);
+         },
+         pf::CafReader::Malformed},
+        {"packet table too short", setBig64(-PacketTableSize + 4, 8), pf::CafReader::Malformed},
+        {"two packet tables", [](QByteArray &file) { file.append(file.right(PacketTableSize)); }, pf::CafReader::Malformed},
         {"two data chunks",
          [](QByteArray &file) {
              QByteArray second("data");
@@ -164,16 +192,37 @@ TEST_F(CafFileTest, OnlyEightKilohertzMonoIlbcIsAVoiceClip)
     }
 }
 
-TEST_F(CafFileTest, AClipLastsItsWholeFramesAndEndsPaddedWithSilence)
+TEST_F(CafFileTest, AClipLastsExactlyTheSoundGiven)
 {
-    pf::VoiceClipWriter writer(pf::IlbcMode::Ms20);
-    ASSERT_TRUE(writer.open(path()));
-    ASSERT_TRUE(writer.append(std::vector<std::int16_t>(1000, 0)));
-    EXPECT_DOUBLE_EQ(writer.duration(), 6 * 160 / 8000.0); // 40 samples wait for the next call
-    ASSERT_TRUE(writer.finish());
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_EQ(pf::VoiceClipReader::duration(bytes), 7 * 160 / 8000.0);
-    EXPECT_EQ(pf::VoiceClipReader::decode(bytes)->size(), 7u * 160u);
+    struct Case
+    {
+        const char *name;
+        pf::IlbcMode mode;
+        std::size_t samples;
+        bool keepTable;
+        std::size_t decoded;
+    };
+    const Case cases[] = {
+        {"a part frame at the end", pf::IlbcMode::Ms20, 1000, true, 1000},
+        {"whole frames", pf::IlbcMode::Ms30, 480, true, 480},
+        // As clips were made before they had a packet table: every frame plays, the first
+        // one (silent) and the padding included.
+        {"no packet table", pf::IlbcMode::Ms20, 1000, false, 8 * 160},
+    };
+    for (const Case &testCase : cases) {
+        pf::VoiceClipWriter writer(testCase.mode);
+        const std::size_t frameLength = testCase.mode == pf::IlbcMode::Ms20 ? 160 : 240;
+        ASSERT_TRUE(writer.open(path()));
+        ASSERT_TRUE(writer.append(std::vector<std::int16_t>(testCase.samples, 1000)));
+        EXPECT_DOUBLE_EQ(writer.duration(), double(testCase.samples / frameLength * frameLength) / 8000) << testCase.name;
+        ASSERT_TRUE(writer.finish());
+        EXPECT_DOUBLE_EQ(writer.duration(), double(testCase.samples) / 8000) << testCase.name;
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        if (!testCase.keepTable)
+            bytes.chop(PacketTableSize);
+        EXPECT_EQ(pf::VoiceClipReader::duration(bytes), double(testCase.decoded) / 8000) << testCase.name;
+        EXPECT_EQ(pf::VoiceClipReader::decode(bytes)->size(), testCase.decoded) << testCase.name;
+    }
 }

@@ -1,3 +1,4 @@
+#include "Platform/Audio/Caf/CafReader.h"
 #include "Platform/Audio/Ilbc/IlbcDecoder.h"
 #include "Platform/Audio/Ilbc/IlbcEncoder.h"
 #include "Platform/Audio/VoiceClipReader.h"
@@ -52,19 +53,35 @@ std::vector<std::int16_t> roundTrip(const std::vector<std::int16_t> &input, pf::
     return output;
 }
 
+struct OutsideDecoding
+{
+    std::vector<std::int16_t> samples;
+    QString warnings;
+};
+
 // ffmpeg's own iLBC decoder, an implementation independent of ours, reading our clip file.
-std::vector<std::int16_t> decodedByFfmpeg(const QString &clipPath)
+OutsideDecoding decodedByFfmpeg(const QString &clipPath)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     EXPECT_FALSE(ffmpeg.isEmpty()) << "ffmpeg is a test tool of the setup (scripts/packages.txt)";
     QProcess process;
-    process.start(ffmpeg, {"-loglevel", "error", "-i", clipPath, "-f", "s16le", "-ar", "8000", "-ac", "1", "-"});
+    process.start(ffmpeg, {"-loglevel", "warning", "-i", clipPath, "-f", "s16le", "-ar", "8000", "-ac", "1", "-"});
     EXPECT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QByteArray bytes = process.readAllStandardOutput();
-    std::vector<std::int16_t> samples(std::size_t(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
+    OutsideDecoding decoding;
+    decoding.samples.resize(std::size_t(bytes.size()) / 2);
+    std::memcpy(decoding.samples.data(), bytes.constData(), decoding.samples.size() * 2);
+    decoding.warnings = QString::fromUtf8(process.readAllStandardError());
+    return decoding;
+}
+
+int peakOf(std::span<const std::int16_t> samples)
+{
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    return peak;
 }
 
 } // namespace
@@ -81,7 +98,7 @@ TEST_P(IlbcCodecTest, RoundTripKeepsTheSound)
     EXPECT_GE(audiotest::similarity(input, output), GetParam().leastSimilarity);
 }
 
-TEST_P(IlbcCodecTest, AnIndependentDecoderReadsOurClipFiles)
+TEST_P(IlbcCodecTest, AnIndependentDecoderReadsOurClipFilesFromTheirFirstFrame)
 {
     const QTemporaryDir root;
     const std::vector<std::int16_t> input = audiotest::sample(GetParam().sample);
@@ -91,18 +108,28 @@ TEST_P(IlbcCodecTest, AnIndependentDecoderReadsOurClipFiles)
     ASSERT_TRUE(writer.append(input));
     ASSERT_TRUE(writer.finish());
 
-    const std::vector<std::int16_t> theirs = decodedByFfmpeg(path);
+    const OutsideDecoding theirs = decodedByFfmpeg(path);
+    EXPECT_FALSE(theirs.warnings.contains(QStringLiteral("Estimating duration"))) << theirs.warnings.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<std::vector<std::int16_t>> ours = pf::VoiceClipReader::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const std::optional<pf::CafContent> content = pf::CafReader::read(bytes);
+    const std::optional<std::vector<std::int16_t>> ours = pf::VoiceClipReader::decode(bytes);
+    ASSERT_TRUE(content.has_value());
     ASSERT_TRUE(ours.has_value());
-    ASSERT_EQ(theirs.size(), ours->size());
-    // Their decoder starts from another state, so its first frame differs and rings on for a few
-    // milliseconds; from 60 ms on the two agree to within rounding and their enhancement
-    // (measured 34.5 to 38 dB).
-    const int settled = 480;
-    EXPECT_GE(audiotest::snr(*ours, theirs, settled), 30.0);
-    EXPECT_GE(audiotest::similarity(input, theirs, 40, settled), GetParam().leastSimilarity);
+    // Their decoder plays every packet whole: the priming frame before the sound and the
+    // padding after it are ours to drop.
+    const std::size_t priming = std::size_t(content->padding.primingFrames);
+    ASSERT_EQ(theirs.samples.size(), priming + ours->size() + std::size_t(content->padding.remainderFrames));
+    EXPECT_LE(peakOf(std::span<const std::int16_t>(theirs.samples).first(priming)), 16);
+    const auto sound = std::span<const std::int16_t>(theirs.samples).subspan(priming, ours->size());
+    // From the first sample on the two agree to within their arithmetic (measured 35 to 38 dB),
+    // the opening 60 ms included (38 to 42 dB), where a decoder that starts from another state
+    // than ours differs.
+    constexpr std::size_t Opening = 480;
+    EXPECT_GE(audiotest::snr(*ours, sound), 30.0);
+    EXPECT_GE(audiotest::snr(std::span<const std::int16_t>(*ours).first(Opening), sound.first(Opening)), 30.0);
+    EXPECT_GE(audiotest::similarity(input, sound), GetParam().leastSimilarity);
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplesAndModes, IlbcCodecTest, ::testing::ValuesIn(CodecCases));

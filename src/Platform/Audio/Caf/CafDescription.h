@@ -22,4 +22,15 @@ struct CafDescription
     bool operator==(const CafDescription &) const = default;
 };
 
+// The frames of a stream's packets that are not sound (its packet table, "pakt"): the
+// encoder's start-up before it (priming) and the padding of the last packet after it
+// (remainder).
+struct CafPadding
+{
+    qint32 primingFrames = 0;
+    qint32 remainderFrames = 0;
+
+    bool operator==(const CafPadding &) const = default;
+};
+
 } // namespace pf

@@ -15,12 +15,14 @@ struct CafContent
 {
     CafDescription description;
     QByteArray packets; // whole packets only
+    CafPadding padding; // none without a packet table
 };
 
 // Reads a CAF file from its bytes. A file that is not CAF, is cut short, declares sizes that do
 // not fit, or holds a stream without fixed-size packets is refused with an error. A data chunk
 // still open (size -1, as a recording interrupted before it was closed leaves it) runs to the
-// end of the file, and a packet cut by that end is left out.
+// end of the file, and a packet cut by that end is left out. A packet table must describe the
+// packets the data holds.
 class CafReader
 {
 public:

@@ -28,6 +28,7 @@ void appendChunkHeader(QByteArray &out, quint32 type, qint64 size)
 bool CafWriter::open(const QString &path, const CafDescription &description)
 {
     m_file.setFileName(path);
+    m_description = description;
     m_packetBytes = 0;
     // Unbuffered, so that what was recorded is on disk at every moment.
     m_failed = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
@@ -63,14 +64,31 @@ bool CafWriter::append(const QByteArray &packets)
     return !m_failed;
 }
 
-bool CafWriter::finish()
+QByteArray CafWriter::packetTable(const CafPadding &padding) const
+{
+    // Fixed-size packets need no table entries, only the counts.
+    const qint64 packets = m_description.bytesPerPacket > 0 ? m_packetBytes / m_description.bytesPerPacket : 0;
+    QByteArray chunk;
+    appendChunkHeader(chunk, fourCharCode("pakt"), 24);
+    appendBigEndian(chunk, packets);
+    appendBigEndian(chunk, packets * m_description.framesPerPacket - padding.primingFrames - padding.remainderFrames);
+    appendBigEndian(chunk, padding.primingFrames);
+    appendBigEndian(chunk, padding.remainderFrames);
+    return chunk;
+}
+
+bool CafWriter::finish(const CafPadding &padding)
 {
     if (!m_file.isOpen())
         return false;
     if (!m_failed) {
+        // The data chunk is closed first, so that the file stays readable should the table
+        // never be written.
         QByteArray size;
         appendBigEndian(size, qint64(4 + m_packetBytes));
+        const QByteArray table = packetTable(padding);
         m_failed = !m_file.seek(m_sizeFieldOffset) || m_file.write(size) != size.size() || !m_file.flush()
+            || !m_file.seek(m_file.size()) || m_file.write(table) != table.size() || !m_file.flush()
             || ::fsync(m_file.handle()) != 0;
     }
     m_file.close();
