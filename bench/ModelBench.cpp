@@ -1,7 +1,9 @@
-// Building feed records from reply bytes, as a ratio to parsing the same bytes, and archiving
-// and restoring a cache of articles.
+// Building feed records from reply bytes as the client reads them (the strict reader, then the
+// records), as a ratio to a bare parse of the same bytes, and archiving and restoring a cache of
+// articles.
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordReader.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
@@ -55,10 +57,10 @@ QByteArray feedPage(int count)
     return QJsonDocument(QJsonObject{{"code", 0}, {"items", items}, {"next", "cursor"}}).toJson(QJsonDocument::Compact);
 }
 
-QList<std::shared_ptr<JurvanArticle>> articlesOf(const QJsonDocument &document)
+QList<std::shared_ptr<JurvanArticle>> articlesOf(const QJsonObject &page)
 {
     QList<std::shared_ptr<JurvanArticle>> articles;
-    for (const QJsonValue &item : document.object().value("items").toArray()) {
+    for (const QJsonValue &item : page.value("items").toArray()) {
         if (auto article = JurvanArticle::fromDictionary(item))
             articles.append(std::move(article));
     }
@@ -77,7 +79,7 @@ void BM_FeedPageRecords(benchmark::State &state)
         const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
         benchmark::DoNotOptimize(parsed.object().size());
         const auto parsedAt = Clock::now();
-        const auto articles = articlesOf(QJsonDocument::fromJson(bytes));
+        const auto articles = articlesOf(pf::JsonReader::readObject(bytes).value_or(QJsonObject()));
         benchmark::DoNotOptimize(articles.size());
         const auto builtAt = Clock::now();
         parseOnly += parsedAt - start;
@@ -93,7 +95,7 @@ BENCHMARK(BM_FeedPageRecords)->Arg(20)->Arg(200)->UseManualTime()->Unit(benchmar
 QVariant articleCache()
 {
     QVariantList cache;
-    const auto articles = articlesOf(QJsonDocument::fromJson(feedPage(1000)));
+    const auto articles = articlesOf(QJsonDocument::fromJson(feedPage(1000)).object());
     for (const auto &article : articles)
         cache.append(QVariant::fromValue(pf::CodingPtr(article)));
     return cache;

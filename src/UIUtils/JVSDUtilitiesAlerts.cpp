@@ -1,5 +1,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 
+#include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -14,7 +15,6 @@
 #include "UIUtils/BlockAlert.h"
 
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
@@ -74,15 +74,16 @@ pf::AlertView *JVSDUtilitiesAlerts::alertErrorMessage(const QString &message)
 pf::ActionSheet *JVSDUtilitiesAlerts::actionSheetWithPhone(const QString &phone,
                                                          const std::function<void()> &completion)
 {
-    if (phone.isEmpty())
+    const QString number = PhoneLink::number(phone);
+    if (number.isEmpty())
         return new pf::ActionSheet(QStringLiteral("暂时无法拨打电话"), nullptr, cancelTitle, QString());
-    auto *sheet = new pf::ActionSheet(QStringLiteral("电话：%1").arg(phone), nullptr, cancelTitle,
+    auto *sheet = new pf::ActionSheet(QStringLiteral("电话：%1").arg(number), nullptr, cancelTitle,
                                       QStringLiteral("拨打电话"));
     const int dialIndex = sheet->destructiveButtonIndex();
-    sheet->setDismissHandler([phone, completion, dialIndex](int index) {
+    sheet->setDismissHandler([number, completion, dialIndex](int index) {
         if (index != dialIndex)
             return;
-        pf::UrlOpener::shared().openUrl(QUrl(QStringLiteral("tel://") + phone));
+        pf::UrlOpener::shared().openUrl(PhoneLink::url(number));
         if (completion)
             completion();
     });

@@ -35,7 +35,7 @@ public:
     static pf::AlertView *alertErrorMessage(const QString &message);
 
     // Not shown: "电话：<number>" with "拨打电话" (dials, then runs the completion) and "取消"; for
-    // an empty number "暂时无法拨打电话" with "取消" only.
+    // an empty number "暂时无法拨打电话" with "取消" only. A phone link is taken for its number.
     static pf::ActionSheet *actionSheetWithPhone(const QString &phone, const std::function<void()> &completion);
     // Shows the sheet over the key window; without a window the sheet is dropped.
     static void showActionSheetView(pf::ActionSheet *actionSheet);

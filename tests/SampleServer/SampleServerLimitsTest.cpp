@@ -212,6 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const httplib::Response &reply) {
                              EXPECT_EQ(reply.body.substr(0, 4), "\xEF\xBB\xBF{");
                          }},
+        HostileFaultCase{"GzipCoded", Fault::of(Fault::Kind::GzipCoded),
+                         [](const httplib::Response &reply) {
+                             EXPECT_EQ(reply.get_header_value("Content-Encoding"), "gzip");
+                             EXPECT_EQ(objectOf(reply.body).value("version").toString(), "1.0.0")
+                                 << "the normal reply, inflated by the client";
+                         }},
         HostileFaultCase{"RedirectLoop", Fault::of(Fault::Kind::RedirectLoop),
                          [](const httplib::Response &reply) {
                              EXPECT_EQ(reply.status, 302);

@@ -147,7 +147,8 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
     case Fault::Kind::Trickle:
     case Fault::Kind::ByteOrderMark:
     case Fault::Kind::RedirectLoop:
-        break; // need a size or a pace: SampleServerHostileFaultTest
+    case Fault::Kind::GzipCoded:
+        break; // need a size or a pace, or a client that inflates: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);
     EXPECT_EQ(client.get(fault.path).status, 200) << "a cleared fault no longer applies";

@@ -162,7 +162,7 @@ TEST_F(AlertsTest, PhoneSheetDialsTheNumberThenRunsTheCompletion)
     JVSDUtilitiesAlerts::showActionSheetView(sheet);
     ASSERT_EQ(dialogtest::shown<pf::ActionSheet>(window), sheet);
     dialogtest::tap(sheet, 0);
-    EXPECT_EQ(pf::UrlOpener::shared().recordedUrls(), QList<QUrl>{QUrl(QStringLiteral("tel://0571-88886666"))});
+    EXPECT_EQ(pf::UrlOpener::shared().recordedUrls(), QList<QUrl>{QUrl(QStringLiteral("tel:0571-88886666"))});
     EXPECT_EQ(completions, 1);
 
     sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(QStringLiteral("13800000000"), [&] { ++completions; });
@@ -170,6 +170,32 @@ TEST_F(AlertsTest, PhoneSheetDialsTheNumberThenRunsTheCompletion)
     dialogtest::tap(sheet, 1);
     EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
     EXPECT_EQ(completions, 1);
+}
+
+// Service numbers and landlines a parsed "tel://" link would dial as IPv4 addresses.
+TEST_F(AlertsTest, TheSheetShowsAndDialsTheNumberAsWritten)
+{
+    const struct {
+        const char *given;
+        const char *number;
+    } cases[] = {
+        {"10086", "10086"},
+        {"114", "114"},
+        {"4294967295", "4294967295"},
+        {"+86-571-86000001", "+86-571-86000001"},
+        {"tel://10086", "10086"},
+        {"tel:114", "114"},
+    };
+    for (const auto &c : cases) {
+        pf::UrlOpener::shared().clearRecordedUrls();
+        pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(QString::fromUtf8(c.given), {});
+        EXPECT_EQ(sheet->title(), QStringLiteral("电话：") + QString::fromUtf8(c.number)) << c.given;
+        JVSDUtilitiesAlerts::showActionSheetView(sheet);
+        dialogtest::tap(sheet, 0);
+        ASSERT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1) << c.given;
+        EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().first().toString(), QStringLiteral("tel:") + QString::fromUtf8(c.number))
+            << c.given;
+    }
 }
 
 TEST_F(AlertsTest, WithoutANumberTheSheetOnlySaysItCannotCall)

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/JsonReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ QJsonObject readValues(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return pf::JsonReader::readObject(file.readAll()).value_or(QJsonObject());
 }
 
 } // namespace

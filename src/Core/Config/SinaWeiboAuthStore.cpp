@@ -2,6 +2,7 @@
 
 #include "Core/Config/PerAppKey.h"
 #include "Core/Config/SecretStore.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -78,7 +79,7 @@ SinaWeiboAuthData SinaWeiboAuthStore::stored()
     const QString text = SecretStore::shared().secret(key());
     if (text.isNull())
         return moveFromDefaults();
-    return fromDictionary(QJsonDocument::fromJson(text.toUtf8()).object().toVariantMap());
+    return fromDictionary(pf::JsonReader::readObject(text.toUtf8()).value_or(QJsonObject()).toVariantMap());
 }
 
 void SinaWeiboAuthStore::store(const SinaWeiboAuthData &data)

@@ -15,6 +15,7 @@
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
@@ -54,10 +55,7 @@ std::optional<QJsonObject> formValuesOf(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
+    return pf::JsonReader::readObject(text.toUtf8());
 }
 
 // The revision is sent back as text whatever its kind.

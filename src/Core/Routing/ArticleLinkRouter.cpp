@@ -1,5 +1,7 @@
 #include "Core/Routing/ArticleLinkRouter.h"
 
+#include "Core/Routing/PhoneLink.h"
+
 namespace {
 
 using Kind = ArticleLinkRoute::Kind;
@@ -41,10 +43,14 @@ QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QSt
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-ArticleLinkRoute ArticleLinkRouter::route(const QUrl &url, bool isMainFrameLinkClick) const
+ArticleLinkRoute ArticleLinkRouter::route(const QString &link, bool isMainFrameLinkClick) const
 {
     if (!isMainFrameLinkClick)
         return {};
+    // A parsed URL would make a host of a phone number.
+    if (PhoneLink::isPhoneLink(link))
+        return make(Kind::Phone, PhoneLink::number(link));
+    const QUrl url(link);
     const QString address = url.toString();
     if (isOnContentHost(url)) {
         const QString path = url.path();
@@ -70,8 +76,6 @@ ArticleLinkRoute ArticleLinkRouter::route(const QUrl &url, bool isMainFrameLinkC
         web.recordsClick = isOnContentHost(url) && url.path().startsWith(QLatin1String("/c/"));
         return web;
     }
-    if (url.scheme() == QLatin1String("tel"))
-        return make(Kind::Phone, phoneNumber(address));
     return {};
 }
 
@@ -85,12 +89,4 @@ QString ArticleLinkRouter::webAddress(const QUrl &url) const
     moved.setHost(main.host());
     moved.setPort(main.port());
     return moved.toString();
-}
-
-QString ArticleLinkRouter::phoneNumber(const QString &telAddress)
-{
-    QString number = telAddress.startsWith(QLatin1String("tel:")) ? telAddress.mid(4) : telAddress;
-    if (number.startsWith(QLatin1String("//")))
-        number = number.mid(2);
-    return number;
 }

@@ -10,18 +10,17 @@
 // articles and image articles of this application, users, chat groups and shops, all only on
 // the platform's content host (compared as the URL's host, never as a text prefix); then web
 // pages ("/a/" anywhere, or any http address; content-host pages open on the current main host),
-// then phone numbers ("tel:" and "tel://" alike). Only a link the reader tapped in the page
-// itself is routed; every other navigation loads as it is.
+// then phone numbers ("tel:" and "tel://" alike, the number taken from the link's text by
+// PhoneLink). Only a link the reader tapped in the page itself is routed; every other navigation
+// loads as it is.
 class ArticleLinkRouter
 {
 public:
     ArticleLinkRouter(const QString &contentHost, const QString &mainHost, const QString &appId);
 
-    ArticleLinkRoute route(const QUrl &url, bool isMainFrameLinkClick = true) const;
+    ArticleLinkRoute route(const QString &link, bool isMainFrameLinkClick = true) const;
     // A native link view's web address, moved to the main host when it is on the content host.
     QString webAddress(const QUrl &url) const;
-    // The number of a "tel:" or "tel://" address.
-    static QString phoneNumber(const QString &telAddress);
 
 private:
     bool isOnContentHost(const QUrl &url) const;

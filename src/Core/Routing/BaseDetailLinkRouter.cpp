@@ -19,9 +19,9 @@ BaseDetailLinkRouter::BaseDetailLinkRouter(const QString &contentHost, const QSt
 {
 }
 
-ArticleLinkRoute BaseDetailLinkRouter::route(const QUrl &url, bool isMainFrameLinkClick) const
+ArticleLinkRoute BaseDetailLinkRouter::route(const QString &link, bool isMainFrameLinkClick) const
 {
-    ArticleLinkRoute route = m_router.route(url, isMainFrameLinkClick);
+    ArticleLinkRoute route = m_router.route(link, isMainFrameLinkClick);
     switch (route.kind) {
     case Kind::Picture:
     case Kind::Article:
@@ -32,7 +32,7 @@ ArticleLinkRoute BaseDetailLinkRouter::route(const QUrl &url, bool isMainFrameLi
     case Kind::ChatGroup:
     case Kind::Shop:
     case Kind::WebPage:
-        return webPageOrInPlace(url);
+        return webPageOrInPlace(QUrl(link));
     case Kind::Phone:
         break;
     }

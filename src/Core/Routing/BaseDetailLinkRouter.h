@@ -16,7 +16,7 @@ class BaseDetailLinkRouter
 public:
     BaseDetailLinkRouter(const QString &contentHost, const QString &appId);
 
-    ArticleLinkRoute route(const QUrl &url, bool isMainFrameLinkClick = true) const;
+    ArticleLinkRoute route(const QString &link, bool isMainFrameLinkClick = true) const;
 
 private:
     ArticleLinkRouter m_router;

@@ -1,5 +1,6 @@
 #include "Vendors/Alipay/AlipayStandIn.h"
 
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 
@@ -70,10 +71,10 @@ void AlipayStandIn::askCashier(const QString &orderString, std::function<void(co
     auto *network = new QNetworkAccessManager();
     QNetworkReply *reply = network->post(request, form.toString(QUrl::FullyEncoded).toLatin1());
     QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, done = std::move(done)] {
-        const QJsonDocument body = QJsonDocument::fromJson(reply->readAll());
-        const bool answered = reply->error() == QNetworkReply::NoError && body.isObject();
+        const std::optional<QJsonObject> body = pf::JsonReader::readObject(reply->readAll());
+        const bool answered = reply->error() == QNetworkReply::NoError && body;
         network->deleteLater();
-        done(answered ? body.object().toVariantMap() : unreachableCashier());
+        done(answered ? body->toVariantMap() : unreachableCashier());
     });
 }
 
@@ -102,8 +103,8 @@ bool AlipayStandIn::processOrderWithPaymentResult(const QUrl &url, ResultCallbac
 {
     if (url.host() != resultHost)
         return false;
-    const QJsonDocument result = QJsonDocument::fromJson(url.query(QUrl::FullyDecoded).toUtf8());
+    const std::optional<QJsonObject> result = pf::JsonReader::readObject(url.query(QUrl::FullyDecoded).toUtf8());
     if (callback)
-        callback(result.isObject() ? result.object().toVariantMap() : QVariantMap());
+        callback(result ? result->toVariantMap() : QVariantMap());
     return true;
 }

@@ -1,9 +1,9 @@
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 
 #include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/MainQueue.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -63,7 +63,7 @@ void MapWebServiceCoordinateConverter::convertGPS(const MapPoint &gps, Completio
 
 std::optional<MapPoint> MapWebServiceCoordinateConverter::pointFromReply(const QByteArray &body)
 {
-    const QJsonObject reply = QJsonDocument::fromJson(body).object();
+    const QJsonObject reply = pf::JsonReader::readObject(body).value_or(QJsonObject());
     if (statusOf(reply.value(QStringLiteral("status"))) != 1)
         return std::nullopt;
     const QStringList parts = textOf(reply.value(QStringLiteral("locations"))).split(QLatin1Char(','));

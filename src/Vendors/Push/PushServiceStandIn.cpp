@@ -1,10 +1,10 @@
 #include "Vendors/Push/PushServiceStandIn.h"
 
 #include "Platform/Foundation/DeviceIdentifier.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/MainQueue.h"
 
 #include <QCryptographicHash>
-#include <QJsonDocument>
 #include <QLocalSocket>
 
 PushServiceStandIn::PushServiceStandIn() = default;
@@ -47,10 +47,10 @@ bool PushServiceStandIn::deliverLine(const QByteArray &line)
         arrival = PushServiceDelegate::Arrival::Launch;
         json = json.mid(7);
     }
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    if (!document.isObject())
+    const std::optional<QJsonObject> payload = pf::JsonReader::readObject(json);
+    if (!payload)
         return false;
-    deliver(document.object(), arrival);
+    deliver(*payload, arrival);
     return true;
 }
 

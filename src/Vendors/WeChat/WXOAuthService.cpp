@@ -1,8 +1,8 @@
 #include "Vendors/WeChat/WXOAuthService.h"
 
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/MainQueue.h"
 
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -39,11 +39,11 @@ void WXOAuthService::userInfo(const QString &accessToken, const QString &openId,
 
 std::optional<pf::Error> WXOAuthService::refusal(const QByteArray &body, QJsonObject *reply)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
+    const std::optional<QJsonObject> object = pf::JsonReader::readObject(body);
+    if (!object)
         return pf::Error::withDescription(ErrorDomain, TransportErrorCode,
                                           QStringLiteral("the sign-in service gave no usable reply"));
-    *reply = document.object();
+    *reply = *object;
     const int errcode = reply->value(QStringLiteral("errcode")).toInt();
     if (errcode == 0)
         return std::nullopt;

@@ -26,6 +26,7 @@
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Routing/ArticleLinkRouter.h"
+#include "Core/Routing/PhoneLink.h"
 #include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
 #include "ViewControllers/ArticleDetail/ArticleCommentsSection.h"
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
@@ -408,7 +409,7 @@ void ArticleDetailViewController::webLinkTapped(const QUrl &url)
 {
     const ArticleLinkRouter router(ContentHost::name(), WelmAppHostInfo::info().mainHost(),
                                    WelmAppInfoManager::defaultManager().appId());
-    const ArticleLinkRoute route = router.route(url);
+    const ArticleLinkRoute route = router.route(url.toString(QUrl::FullyEncoded));
     if (route.kind == ArticleLinkRoute::Kind::LoadInPlace) {
         if (m_webBody)
             m_webBody->load(url);
@@ -430,7 +431,7 @@ void ArticleDetailViewController::linkViewTapped(bool isPhone, const QString &ta
     if (!m_linkOpener)
         return;
     if (isPhone) {
-        m_linkOpener->open({ArticleLinkRoute::Kind::Phone, ArticleLinkRouter::phoneNumber(target)});
+        m_linkOpener->open({ArticleLinkRoute::Kind::Phone, PhoneLink::number(target)});
         return;
     }
     const ArticleLinkRouter router(ContentHost::name(), WelmAppHostInfo::info().mainHost(),

@@ -12,6 +12,7 @@
 #include "Core/Model/JurvanSource.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Routing/BaseDetailLinkRouter.h"
+#include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -381,7 +382,7 @@ void BaseDetailViewController::webLinkTapped(const QUrl &url)
     // The content host's setting may carry a port; links are matched on the host alone.
     const QString contentHost = QUrl(QStringLiteral("http://") + ContentHost::name()).host();
     const BaseDetailLinkRouter router(contentHost, WelmAppInfoManager::defaultManager().appId());
-    const ArticleLinkRoute route = router.route(url);
+    const ArticleLinkRoute route = router.route(url.toString(QUrl::FullyEncoded));
     // The body hands every tapped link over; what no rule takes, it loads itself.
     if (route.kind == Kind::LoadInPlace) {
         if (m_webView)
@@ -399,7 +400,10 @@ void BaseDetailViewController::imageViewTapped(const QString &imageId)
 // A phone pill offers the phone sheet; a web pill opens its address as it is.
 void BaseDetailViewController::linkViewTapped(bool isPhone, const QString &target)
 {
-    openRoute(ArticleLinkRoute{isPhone ? Kind::Phone : Kind::WebPage, target, false});
+    if (isPhone)
+        openRoute(ArticleLinkRoute{Kind::Phone, PhoneLink::number(target), false});
+    else
+        openRoute(ArticleLinkRoute{Kind::WebPage, target, false});
 }
 
 // An article link opens the article page on its id, which fetches it.

@@ -9,6 +9,7 @@
 #include "support/WaitUntil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,5 +141,47 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DownloadRedirectLoop", Road::Download, Fault::of(Fault::Kind::RedirectLoop),
                     WelmURLError::HTTPTooManyRedirects}),
     [](const auto &generated) { return std::string(generated.param.name); });
+
+using DownloadCodingTest = HostileReplyTest;
+
+// The request asks for the body as it is; a server that codes it all the same must not leave the
+// coded bytes in the file as if they were the clip.
+TEST_F(DownloadCodingTest, ACodedDownloadIsStoredInflatedWithinTheCapOrNotAtAll)
+{
+    const QString path = folder.filePath(QStringLiteral("9301.caf"));
+    download();
+    ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
+    ASSERT_FALSE(outcome.error) << outcome.error->localizedDescription().toStdString();
+    QFile plainFile(path);
+    ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+    const QByteArray plain = plainFile.readAll();
+    ASSERT_FALSE(plain.isEmpty());
+    plainFile.close();
+
+    const struct {
+        const char *name;
+        Fault fault;
+        std::optional<int> code;
+    } cases[] = {
+        {"gzip", Fault::of(Fault::Kind::GzipCoded), std::nullopt},
+        {"gzip past the cap", Fault::sized(Fault::Kind::GzipBomb, bombSize), WelmURLError::DataLengthExceedsMaximum},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        outcome = {};
+        server.faults().inject(QStringLiteral("/api/audio"), c.fault);
+        download();
+        ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.error ? std::optional(outcome.error->code()) : std::nullopt, c.code);
+        if (c.code) {
+            EXPECT_TRUE(filesInFolder().isEmpty()) << "nothing kept of a refused download";
+            continue;
+        }
+        QFile stored(path);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(stored.readAll() == plain) << "the file holds the content, not its coding";
+    }
+}
 
 } // namespace

@@ -29,9 +29,18 @@ TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragment
         {"[1,2]", "text/json", 201, std::nullopt, "[1,2]"},
         {"7", "text/javascript", 200, std::nullopt, "7"},
         {R"("seven")", "application/json", 200, std::nullopt, R"("seven")"},
-        {"", "text/html", 204, std::nullopt, "null"},
-        {" ", "application/json", 200, std::nullopt, "null"},
+        {"\xEF\xBB\xBF[1]", "application/json", 200, std::nullopt, "[1]"},
+        // Nothing in the reply is no answer.
+        {"", "text/html", 204, WelmURLError::CannotParseResponse, "null"},
+        {"", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"\xEF\xBB\xBF", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {" ", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {"1,2", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        // Forms the grammar refuses however lenient a parser may be.
+        {"[-2.]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"[.2e-3]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"[\"a\tb\"]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {R"(["\a"])", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {"7]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {"{", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {R"({"code":0})", "text/html", 200, WelmURLError::CannotDecodeContentData, "null"},
@@ -47,6 +56,10 @@ TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragment
         EXPECT_EQ(error ? std::optional<int>(error->code()) : std::nullopt, c.errorCode) << c.body << " " << c.contentType;
         EXPECT_EQ(value, coretest::json(c.decoded)) << c.body;
     }
+    std::optional<pf::Error> error;
+    serializer->responseObjectForResponse(response(200, "application/json"), QByteArray(), &error);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->localizedDescription().contains(QStringLiteral("no data"))) << error->localizedDescription().toStdString();
 }
 
 TEST(WelmAPIResponseSerializerTest, WithoutTheFragmentOptionABareValueIsRefused)

@@ -70,4 +70,41 @@ TEST(WelmContentDecoderTest, SaysWhetherABodyIsTooLargeOrUndecodable)
     }
 }
 
+// A download inflates as its body arrives, in pieces of any size, the first two bytes of a
+// deflate body included.
+TEST(WelmContentDecoderTest, InflatesABodyPieceByPieceUnderTheSameLimits)
+{
+    using Failure = WelmContentInflater::Failure;
+    const QByteArray text = QByteArray("语音片段 voice clip ").repeated(500);
+    const struct {
+        const char *name;
+        QByteArray coding;
+        QByteArray body;
+        qsizetype maxSize;
+        Failure failure;
+    } cases[] = {
+        {"gzip", "gzip", compressed(text, 15 + 16), text.size(), Failure::None},
+        {"zlib deflate", "deflate", compressed(text, 15), text.size(), Failure::None},
+        {"raw deflate", "deflate", compressed(text, -15), text.size(), Failure::None},
+        {"gzip past the cap", "gzip", compressed(text, 15 + 16), text.size() - 1, Failure::TooLarge},
+        {"not gzip", "gzip", text, text.size(), Failure::Undecodable},
+    };
+    for (const auto &c : cases) {
+        for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(4096)}) {
+            const auto inflater = WelmContentDecoder::inflaterFor(c.coding, c.maxSize);
+            ASSERT_TRUE(inflater) << c.name;
+            QByteArray output;
+            for (qsizetype at = 0; at < c.body.size() && inflater->failure() == Failure::None; at += piece)
+                inflater->feed(c.body.mid(at, piece), output);
+            EXPECT_EQ(inflater->failure(), c.failure) << c.name << " in pieces of " << piece;
+            if (c.failure == Failure::None) {
+                EXPECT_TRUE(inflater->hasEnded()) << c.name;
+                EXPECT_TRUE(output == text) << c.name << " in pieces of " << piece;
+            }
+        }
+    }
+    EXPECT_FALSE(WelmContentDecoder::inflaterFor("br", 100)) << "no inflater for a coding not asked for";
+    EXPECT_FALSE(WelmContentDecoder::inflaterFor("identity", 100));
+}
+
 } // namespace

@@ -39,11 +39,15 @@ TEST(ArticleLinkRouter, RoutesTappedLinksByTheRulesInTheirOrder)
         {"https://example.org/news", {Kind::LoadInPlace, ""}},
         {"tel:0571-86000001", {Kind::Phone, "0571-86000001"}},
         {"tel://0571-86000001", {Kind::Phone, "0571-86000001"}},
+        // Numbers a parsed URL would take for IPv4 hosts.
+        {"tel://10086", {Kind::Phone, "10086"}},
+        {"tel://114", {Kind::Phone, "114"}},
+        {"tel://+86-571-86000001", {Kind::Phone, "+86-571-86000001"}},
         {"tel:", {Kind::Phone, ""}},
         {"mailto:someone@example.org", {Kind::LoadInPlace, ""}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(c.url))), c.expected) << c.url;
+        EXPECT_EQ(router.route(QString::fromUtf8(c.url)), c.expected) << c.url;
 }
 
 TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
@@ -55,12 +59,12 @@ TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
         "http://example.org/viewImg/portal.640.480.0.1",      // a picture link elsewhere
     };
     for (const char *url : lookalikes)
-        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(url))).kind, Kind::WebPage) << url;
-    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://M.PORTAL.CN/u/2003"))).kind, Kind::UserHome);
+        EXPECT_EQ(router.route(QString::fromUtf8(url)).kind, Kind::WebPage) << url;
+    EXPECT_EQ(router.route(QStringLiteral("http://M.PORTAL.CN/u/2003")).kind, Kind::UserHome);
 }
 
 TEST(ArticleLinkRouter, NavigationsThatAreNotTapsLoadAsTheyAre)
 {
-    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://m.portal.cn/u/2003")), false).kind, Kind::LoadInPlace);
-    EXPECT_EQ(router.route(QUrl(QStringLiteral("http://example.org/frame.html")), false).kind, Kind::LoadInPlace);
+    EXPECT_EQ(router.route(QStringLiteral("http://m.portal.cn/u/2003"), false).kind, Kind::LoadInPlace);
+    EXPECT_EQ(router.route(QStringLiteral("http://example.org/frame.html"), false).kind, Kind::LoadInPlace);
 }

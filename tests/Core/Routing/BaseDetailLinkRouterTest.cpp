@@ -32,11 +32,12 @@ TEST(BaseDetailLinkRouter, RoutesTappedLinksByTheShorterTable)
         {"https://example.org/news", {Kind::LoadInPlace, ""}},
         {"tel:0571-86000001", {Kind::LoadInPlace, ""}},
         {"tel://0571-86000001", {Kind::LoadInPlace, ""}},
+        {"tel://10086", {Kind::LoadInPlace, ""}},
         {"about:blank", {Kind::LoadInPlace, ""}},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.url);
-        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(testCase.url))), testCase.expected);
+        EXPECT_EQ(router.route(QString::fromUtf8(testCase.url)), testCase.expected);
     }
 }
 
@@ -44,5 +45,5 @@ TEST(BaseDetailLinkRouter, LoadsEveryNavigationThatIsNotATappedLinkInPlace)
 {
     const BaseDetailLinkRouter router(QStringLiteral("m.portal.cn"), QStringLiteral("12"));
     for (const char *url : {"http://example.org/frame.html", "http://m.portal.cn/view/portal.640.480.0.2"})
-        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(url)), false).kind, Kind::LoadInPlace) << url;
+        EXPECT_EQ(router.route(QString::fromUtf8(url), false).kind, Kind::LoadInPlace) << url;
 }

@@ -2,6 +2,8 @@
 
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Routing/PhoneLink.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/Text/ParagraphStyle.h"
@@ -107,6 +109,21 @@ TEST_F(BaseDetailViewControllerTest, AFailedOrMalformedArticleReplyLeavesThePage
         stack()->popViewController(false);
         JVSDUtilitiesToast::removeToastFromParentView();
         uitest::settle();
+    }
+}
+
+// A number after "tel://" is no host: service numbers stay as written.
+TEST_F(BaseDetailViewControllerTest, APhonePillOffersTheNumberOfItsLink)
+{
+    BaseDetailViewController *page = openNative(QStringLiteral("3101"));
+    for (const QString &target : {QStringLiteral("tel://10086"), QStringLiteral("tel:114"), QStringLiteral("0571-86000001")}) {
+        SCOPED_TRACE(target.toStdString());
+        page->linkViewTapped(true, target);
+        uitest::settle();
+        const auto sheets = window().findChildren<pf::ActionSheet *>();
+        ASSERT_FALSE(sheets.isEmpty());
+        EXPECT_EQ(sheets.last()->title(), QStringLiteral("电话：") + PhoneLink::number(target));
+        EXPECT_FALSE(sheets.last()->title().contains(QStringLiteral("tel")));
     }
 }
 

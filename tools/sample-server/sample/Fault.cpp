@@ -98,6 +98,10 @@ Reply Fault::distort(Reply reply) const
         reply.body.prepend("\xEF\xBB\xBF");
     else if (kind == Kind::Trickle)
         reply.bytePace = pace;
+    else if (kind == Kind::GzipCoded) {
+        reply.body = FaultBodies::gzipped(reply.body);
+        reply.headers.append({QByteArrayLiteral("Content-Encoding"), QByteArrayLiteral("gzip")});
+    }
     return reply;
 }
 

@@ -23,6 +23,7 @@ struct Fault {
         Trickle,          // the normal reply, its body one byte per `pace`
         ByteOrderMark,    // the normal reply with a UTF-8 byte-order mark before the body
         RedirectLoop,     // 302 back to the very same URL, every time
+        GzipCoded,        // the normal reply, its body gzip-coded and labelled so whatever was asked
     };
 
     Kind kind = Kind::None;
@@ -42,7 +43,8 @@ struct Fault {
     bool replacesReply() const;
     // The reply a replacing fault sends to the request instead of the handler's.
     Reply replacement(const RecordedRequest &request) const;
-    // Applies a fault that keeps the handler's body (the wrong content type, the mark, the pace).
+    // Applies a fault that keeps the handler's body (the wrong content type, the mark, the pace,
+    // the coding).
     Reply distort(Reply reply) const;
 };
 

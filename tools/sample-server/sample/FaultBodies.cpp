@@ -32,10 +32,16 @@ void deflateInto(z_stream &stream, const QByteArray &input, int flush, QByteArra
     } while (stream.avail_out == 0);
 }
 
+// zlib keeps a pointer back to the stream: it is set up in place, never copied.
+void startGzip(z_stream &stream)
+{
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY); // +16: gzip
+}
+
 QByteArray compressedJsonOfSize(qint64 size)
 {
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY); // +16: gzip
+    startGzip(stream);
     QByteArray output;
     deflateInto(stream, framePrefix, Z_NO_FLUSH, output);
     const QByteArray filler(1024 * 1024, 'x');
@@ -51,6 +57,16 @@ QByteArray compressedJsonOfSize(qint64 size)
 QByteArray FaultBodies::jsonOfSize(qint64 size)
 {
     return framePrefix + QByteArray(fillerSize(size), 'x') + frameSuffix;
+}
+
+QByteArray FaultBodies::gzipped(const QByteArray &bytes)
+{
+    z_stream stream{};
+    startGzip(stream);
+    QByteArray output;
+    deflateInto(stream, bytes, Z_FINISH, output);
+    deflateEnd(&stream);
+    return output;
 }
 
 QByteArray FaultBodies::gzipBomb(qint64 inflatedSize)

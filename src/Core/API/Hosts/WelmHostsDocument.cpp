@@ -1,6 +1,7 @@
 #include "Core/API/Hosts/WelmHostsDocument.h"
 
-#include <QJsonDocument>
+#include "Platform/Foundation/JsonReader.h"
+
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -22,10 +23,10 @@ bool WelmHostsDocument::isBareHostName(const QString &host)
 
 std::optional<WelmHostsDocument> WelmHostsDocument::fromJson(const QByteArray &text)
 {
-    const QJsonDocument json = QJsonDocument::fromJson(text);
-    if (!json.isObject())
+    const std::optional<QJsonObject> json = pf::JsonReader::readObject(text);
+    if (!json)
         return std::nullopt;
-    const QJsonObject fields = json.object();
+    const QJsonObject &fields = *json;
     WelmHostsDocument document{hostField(fields, QStringLiteral("main")), hostField(fields, QStringLiteral("backup")),
                                hostField(fields, QStringLiteral("image")),
                                fields.value(QStringLiteral("verifyPath")).toString(),

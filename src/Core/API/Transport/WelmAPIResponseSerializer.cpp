@@ -3,9 +3,7 @@
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/API/Transport/WelmURLError.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
+#include "Platform/Foundation/JsonReader.h"
 
 namespace {
 
@@ -51,25 +49,19 @@ QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &body, cons
 {
     // Some servers start UTF-8 text with a byte-order mark; JSON readers skip it.
     const QByteArray data = body.startsWith(ByteOrderMark) ? body.sliced(ByteOrderMark.size()) : body;
-    if (data.isEmpty() || data == " ")
-        return QJsonValue();
-    // QJsonDocument takes only objects and arrays; a fragment is read as the one element of an
-    // array around it, and anything that is not exactly one value is refused.
-    const bool allowsFragments = m_readingOptions & AllowFragments;
-    const QByteArray text = allowsFragments ? '[' + data + ']' : data;
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = WelmURLError::undecodableJson(parseError.errorString(), url);
+    // A reply with nothing in it is no answer, however well its status reads.
+    if (data.trimmed().isEmpty()) {
+        *error = WelmURLError::undecodableJson(QStringLiteral("no data"), url);
         return QJsonValue();
     }
-    if (!allowsFragments)
-        return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    if (document.array().size() != 1) {
-        *error = WelmURLError::undecodableJson(QStringLiteral("not one JSON value"), url);
+    const auto top = m_readingOptions & AllowFragments ? pf::JsonReader::Top::AnyValue : pf::JsonReader::Top::Container;
+    QString reason;
+    const std::optional<QJsonValue> value = pf::JsonReader::read(data, top, &reason);
+    if (!value) {
+        *error = WelmURLError::undecodableJson(reason, url);
         return QJsonValue();
     }
-    return document.array().first();
+    return *value;
 }
 
 QJsonValue WelmAPIResponseSerializer::responseObjectForResponse(const WelmHTTPResponse &response,

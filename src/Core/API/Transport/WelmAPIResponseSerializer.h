@@ -32,8 +32,8 @@ public:
     void checkVipHeader(const WelmHTTPResponse &response) const;
     // Status and content type; nullopt when both are acceptable. Any thread.
     std::optional<pf::Error> validateResponse(const WelmHTTPResponse &response, const QByteArray &data) const;
-    // The decoded body, read past a leading UTF-8 byte-order mark; an empty body (or a lone
-    // space) is nil without an error. Any thread.
+    // The decoded body, read past a leading UTF-8 byte-order mark (pf::JsonReader); a body with
+    // nothing but that mark or white space in it fails with "no data". Any thread.
     QJsonValue decodedObject(const QByteArray &body, const QUrl &url, std::optional<pf::Error> *error) const;
     // Validation, then decoding: what a reply amounts to.
     QJsonValue responseObjectForResponse(const WelmHTTPResponse &response, const QByteArray &data,

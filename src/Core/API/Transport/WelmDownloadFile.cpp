@@ -1,5 +1,6 @@
 #include "Core/API/Transport/WelmDownloadFile.h"
 
+#include "Core/API/Transport/WelmContentDecoder.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Platform/Foundation/SerialQueue.h"
 
@@ -39,6 +40,17 @@ void WelmDownloadFile::open(Done done)
     });
 }
 
+void WelmDownloadFile::decodeAs(const QByteArray &contentEncoding, qsizetype maxSize, const QUrl &url)
+{
+    fileQueue().async([self = shared_from_this(), contentEncoding, maxSize, url] {
+        self->m_url = url;
+        self->m_maxSize = maxSize;
+        self->m_inflater = WelmContentDecoder::inflaterFor(contentEncoding, maxSize);
+        if (!self->m_inflater)
+            self->fail(WelmURLError::undecodableContent(url));
+    });
+}
+
 void WelmDownloadFile::append(const QByteArray &chunk)
 {
     fileQueue().async([self = shared_from_this(), chunk] { self->write(chunk); });
@@ -48,6 +60,8 @@ void WelmDownloadFile::close(const std::optional<pf::Error> &transferError, Done
 {
     fileQueue().async([self = shared_from_this(), transferError, done = std::move(done)] {
         std::optional<pf::Error> error = self->m_error ? self->m_error : transferError;
+        if (!error && self->m_inflater && !self->m_inflater->hasEnded())
+            error = WelmURLError::undecodableContent(self->m_url); // cut short
         if (!error && self->m_file)
             error = self->moveIntoPlace();
         self->m_file.reset(); // a temporary file that was not moved into place goes with it
@@ -59,7 +73,14 @@ void WelmDownloadFile::write(const QByteArray &chunk)
 {
     if (m_error || !m_file)
         return;
-    if (m_file->write(chunk) != chunk.size())
+    QByteArray content;
+    if (m_inflater && !m_inflater->feed(chunk, content)) {
+        const bool tooLarge = m_inflater->failure() == WelmContentInflater::Failure::TooLarge;
+        fail(tooLarge ? WelmURLError::tooLarge(m_maxSize, m_url) : WelmURLError::undecodableContent(m_url));
+        return;
+    }
+    const QByteArray &bytes = m_inflater ? content : chunk;
+    if (m_file->write(bytes) != bytes.size())
         fail(WelmURLError::CannotWriteToFile, m_file->errorString());
 }
 
@@ -82,7 +103,12 @@ std::optional<pf::Error> WelmDownloadFile::moveIntoPlace()
 
 void WelmDownloadFile::fail(int code, const QString &reason)
 {
-    m_error = pf::Error::withDescription(WelmURLError::Domain, code,
-                                        QStringLiteral("The downloaded file could not be saved."), reason);
+    fail(pf::Error::withDescription(WelmURLError::Domain, code, QStringLiteral("The downloaded file could not be saved."),
+                                    reason));
+}
+
+void WelmDownloadFile::fail(const pf::Error &error)
+{
+    m_error = error;
     m_failed = true;
 }

@@ -1,5 +1,6 @@
 #include "Core/API/Transport/WelmFileDownloadOperation.h"
 
+#include "Core/API/Transport/WelmContentDecoder.h"
 #include "Core/API/Transport/WelmDownloadFile.h"
 #include "Core/API/Transport/WelmMainThread.h"
 #include "Core/API/Transport/WelmNetworkSession.h"
@@ -8,6 +9,9 @@
 
 #include <QMutexLocker>
 #include <QNetworkReply>
+
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,8 +27,8 @@ bool isSuccessStatus(int status)
     return status >= 200 && status < 300;
 }
 
-// The file must hold the body as the server sent it; with the shared client's own
-// "gzip, deflate" the body could arrive compressed, and nothing here would inflate it.
+// The file must hold the content; with the shared client's own "gzip, deflate" the body would
+// arrive compressed. A server may code it all the same (the file then inflates it).
 WelmURLRequest withIdentityEncoding(WelmURLRequest request)
 {
     request.request.setRawHeader("Accept-Encoding", "identity");
@@ -114,8 +118,20 @@ void WelmFileDownloadOperation::sendRequest()
                      [self = shared_from_this()] { self->replyFinished(); });
 }
 
+void WelmFileDownloadOperation::takeContentCoding()
+{
+    if (std::exchange(m_codingTaken, true))
+        return;
+    const QByteArray coding = m_reply->rawHeader("Content-Encoding");
+    if (WelmContentDecoder::isIdentity(coding))
+        return;
+    const qsizetype cap = m_limits.maxBytes > 0 ? m_limits.maxBytes : std::numeric_limits<qsizetype>::max();
+    m_file->decodeAs(coding, cap, url());
+}
+
 void WelmFileDownloadOperation::takeChunk(const QByteArray &chunk)
 {
+    takeContentCoding();
     if (m_file->hasFailed())
         m_reply->abort(); // the file reports its own error as the download ends
     else
@@ -129,6 +145,7 @@ void WelmFileDownloadOperation::replyFinished()
         return;
     reply->deleteLater();
     m_watch->drain();
+    takeContentCoding(); // a coded body must not end empty
     QMutexLocker lock(&m_mutex);
     const bool cancelled = m_cancelled;
     lock.unlock();

@@ -26,7 +26,9 @@ class WelmReplyWatch;
 //
 // The transfer is held to its limits (WelmTransferLimits::download() unless given): a body past
 // the cap ends in WelmURLError::DataLengthExceedsMaximum, and one slower than the minimum rate
-// in WelmURLError::TimedOut.
+// in WelmURLError::TimedOut. The request asks for the body as it is; a server that codes it
+// anyway (gzip, deflate) has it inflated into the file under the same cap, and a coding that
+// cannot be undone ends in WelmURLError::CannotDecodeContentData.
 //
 // The operation ends exactly once (a cancellation included); its completion then runs on the
 // main queue on a later turn, with the operation on success and nil with the error otherwise.
@@ -63,6 +65,7 @@ private:
     void beginOnMainThread();
     void sendRequest();
     void cancelOnMainThread();
+    void takeContentCoding();
     void takeChunk(const QByteArray &chunk);
     void replyFinished();
     std::optional<pf::Error> replyError(const QNetworkReply &reply, bool cancelled) const;
@@ -82,4 +85,5 @@ private:
     // Main thread only.
     QPointer<QNetworkReply> m_reply;
     QPointer<WelmReplyWatch> m_watch;
+    bool m_codingTaken = false;
 };

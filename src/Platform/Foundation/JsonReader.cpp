@@ -1,0 +1,260 @@
+#include "Platform/Foundation/JsonReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace pf {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// One pass over the bytes by the grammar of RFC 8259. Nothing is built.
+class SyntaxCheck
+{
+public:
+    explicit SyntaxCheck(const QByteArray &text)
+        : m_begin(text.constData()), m_at(m_begin), m_end(m_begin + text.size())
+    {
+    }
+
+    QString error(JsonReader::Top top)
+    {
+        skipSpace();
+        if (top == JsonReader::Top::Container && m_at != m_end && peek() != '{' && peek() != '[') {
+            fail("not an object or an array");
+        } else if (value(0)) {
+            skipSpace();
+            if (m_at != m_end)
+                fail("text after the value");
+        }
+        if (!m_reason)
+            return {};
+        return QStringLiteral("JSON text refused at byte %1: %2").arg(m_at - m_begin).arg(QLatin1String(m_reason));
+    }
+
+private:
+    bool fail(const char *reason)
+    {
+        m_reason = reason;
+        return false;
+    }
+
+    char peek() const { return m_at != m_end ? *m_at : '\0'; }
+
+    bool take(char c)
+    {
+        if (m_at == m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    bool value(int depth)
+    {
+        switch (peek()) {
+        case '{':
+            return object(depth + 1);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return string();
+        case 't':
+            return literal("true");
+        case 'f':
+            return literal("false");
+        case 'n':
+            return literal("null");
+        default:
+            return number();
+        }
+    }
+
+    bool object(int depth)
+    {
+        if (depth > JsonReader::MaxDepth)
+            return fail("nested too deeply");
+        ++m_at;
+        skipSpace();
+        if (take('}'))
+            return true;
+        do {
+            skipSpace();
+            if (peek() != '"')
+                return fail("expected a member name");
+            if (!string())
+                return false;
+            skipSpace();
+            if (!take(':'))
+                return fail("expected ':'");
+            skipSpace();
+            if (!value(depth))
+                return false;
+            skipSpace();
+        } while (take(','));
+        return take('}') || fail("expected ',' or '}'");
+    }
+
+    bool array(int depth)
+    {
+        if (depth > JsonReader::MaxDepth)
+            return fail("nested too deeply");
+        ++m_at;
+        skipSpace();
+        if (take(']'))
+            return true;
+        do {
+            skipSpace();
+            if (!value(depth))
+                return false;
+            skipSpace();
+        } while (take(','));
+        return take(']') || fail("expected ',' or ']'");
+    }
+
+    bool literal(const char *word)
+    {
+        for (const char *c = word; *c; ++c) {
+            if (!take(*c))
+                return fail("not a value");
+        }
+        return true;
+    }
+
+    bool digits()
+    {
+        if (!isDigit(peek()))
+            return false;
+        while (isDigit(peek()))
+            ++m_at;
+        return true;
+    }
+
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool number()
+    {
+        take('-');
+        if (!take('0') && !digits())
+            return fail(m_at == m_end ? "unexpected end" : "not a value");
+        if (take('.') && !digits())
+            return fail("a fraction needs digits");
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return fail("an exponent needs digits");
+        }
+        return true;
+    }
+
+    // Anything from U+0020 on stands for itself; Qt's parser holds the bytes to UTF-8.
+    static bool isPlain(char c)
+    {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u != '"' && u != '\\';
+    }
+
+    bool string()
+    {
+        ++m_at;
+        for (;;) {
+            while (m_at != m_end && isPlain(*m_at))
+                ++m_at;
+            if (m_at == m_end)
+                return fail("unterminated string");
+            if (*m_at == '"') {
+                ++m_at;
+                return true;
+            }
+            if (*m_at != '\\')
+                return fail("a control character in a string");
+            if (!escape())
+                return false;
+        }
+    }
+
+    bool escape()
+    {
+        ++m_at;
+        switch (peek()) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            ++m_at;
+            return true;
+        case 'u':
+            ++m_at;
+            for (int i = 0; i < 4; ++i) {
+                if (!isHexDigit(peek()))
+                    return fail("\\u needs four hex digits");
+                ++m_at;
+            }
+            return true;
+        default:
+            return fail("unknown escape");
+        }
+    }
+
+    const char *const m_begin;
+    const char *m_at;
+    const char *const m_end;
+    const char *m_reason = nullptr;
+};
+
+} // namespace
+
+std::optional<QJsonValue> JsonReader::read(const QByteArray &text, Top top, QString *error)
+{
+    QString problem = SyntaxCheck(text).error(top);
+    if (problem.isEmpty()) {
+        // QJsonDocument builds only objects and arrays; a bare value is the one element of an
+        // array around it.
+        const bool wrapped = top == Top::AnyValue;
+        QJsonParseError parseError{};
+        const QJsonDocument document = QJsonDocument::fromJson(wrapped ? '[' + text + ']' : text, &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            problem = parseError.errorString();
+        else if (wrapped)
+            return document.array().first();
+        else
+            return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    }
+    if (error)
+        *error = problem;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> JsonReader::readObject(const QByteArray &text, QString *error)
+{
+    const std::optional<QJsonValue> value = read(text, Top::Container, error);
+    if (!value)
+        return std::nullopt;
+    if (!value->isObject()) {
+        if (error)
+            *error = QStringLiteral("not an object");
+        return std::nullopt;
+    }
+    return value->toObject();
+}
+
+} // namespace pf

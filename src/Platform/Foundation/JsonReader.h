@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace pf {
+
+// The one reader of JSON text that comes from outside the process (replies, stored files,
+// payloads). QJsonDocument alone takes forms RFC 8259 refuses ("-2.", ".2e-3", control characters
+// raw in a string, unknown escapes), so the text is first checked against the RFC's grammar in
+// one pass over its bytes, and only well-formed text is handed to Qt, which builds the value and
+// holds strings to UTF-8. A byte-order mark is not JSON: callers that allow one skip it first.
+// Any thread.
+class JsonReader
+{
+public:
+    enum class Top {
+        Container, // an object or an array
+        AnyValue,  // any value, a bare number or string too
+    };
+
+    // Deeper nesting is refused; Qt's own limit lies above it even for a wrapped bare value.
+    static constexpr int MaxDepth = 512;
+
+    JsonReader() = delete;
+
+    // The value, or nullopt with the reason in *error.
+    static std::optional<QJsonValue> read(const QByteArray &text, Top top = Top::Container, QString *error = nullptr);
+    // The object the text holds, or nullopt for anything else.
+    static std::optional<QJsonObject> readObject(const QByteArray &text, QString *error = nullptr);
+};
+
+} // namespace pf
