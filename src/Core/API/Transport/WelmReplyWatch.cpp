@@ -14,6 +14,8 @@ WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &l
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedLength(); });
     connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
     connect(reply, &QNetworkReply::finished, this, [this] { stopTimers(); });
+    // A hop of a redirect is progress that carries no body bytes: the rate's window starts afresh.
+    connect(reply, &QNetworkReply::redirected, this, [this] { restartRateWindow(); });
     startTimers();
 }
 
@@ -38,6 +40,14 @@ void WelmReplyWatch::stopTimers()
         m_deadline->stop();
     if (m_rate)
         m_rate->stop();
+}
+
+void WelmReplyWatch::restartRateWindow()
+{
+    if (!m_rate || !m_rate->isActive())
+        return;
+    m_receivedAtLastCheck = m_received;
+    m_rate->start();
 }
 
 void WelmReplyWatch::drain()

@@ -14,7 +14,8 @@ class QTimer;
 
 // Reads one reply on the main thread as its bytes arrive, hands each chunk on, and holds the
 // transfer to its limits. A Content-Length or a count of received bytes past the cap, the
-// deadline passing, or a window with fewer bytes than the minimum rate each end the transfer:
+// deadline passing, or a window with fewer bytes than the minimum rate (a window starts afresh at
+// each redirect) each end the transfer:
 // the reply is aborted (and reports finished) and breach() names the error to report in place
 // of Qt's cancellation. The watch is the reply's child and goes with it.
 class WelmReplyWatch : public QObject
@@ -33,6 +34,7 @@ public:
 private:
     void startTimers();
     void stopTimers();
+    void restartRateWindow();
     void checkAnnouncedLength();
     void checkRate();
     void breakOff(const pf::Error &error);
