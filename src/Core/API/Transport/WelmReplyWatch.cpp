@@ -29,7 +29,12 @@ void WelmReplyWatch::startTimers()
     }
     if (m_limits.minimumRate.bytesPerSecond > 0 && m_limits.minimumRate.window.count() > 0) {
         m_rate = new QTimer(this);
-        connect(m_rate, &QTimer::timeout, this, [this] { checkRate(); });
+        // Judged a turn later: what the network posted while the GUI thread waited for a core
+        // (bytes, redirect hops) is counted before the window is.
+        connect(m_rate, &QTimer::timeout, this, [this] {
+            QMetaObject::invokeMethod(this, [this, window = m_windowCount] { checkRate(window); },
+                                      Qt::QueuedConnection);
+        });
         m_rate->start(m_limits.minimumRate.window);
     }
 }
@@ -46,6 +51,7 @@ void WelmReplyWatch::restartRateWindow()
 {
     if (!m_rate || !m_rate->isActive())
         return;
+    ++m_windowCount;
     m_receivedAtLastCheck = m_received;
     m_rate->start();
 }
@@ -73,8 +79,10 @@ void WelmReplyWatch::checkAnnouncedLength()
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
 }
 
-void WelmReplyWatch::checkRate()
+void WelmReplyWatch::checkRate(quint64 window)
 {
+    if (window != m_windowCount || !m_rate || !m_rate->isActive())
+        return; // a redirect started another window, or the transfer ended
     const qint64 windowBytes = m_received - m_receivedAtLastCheck;
     m_receivedAtLastCheck = m_received;
     const double expected = double(m_limits.minimumRate.bytesPerSecond)

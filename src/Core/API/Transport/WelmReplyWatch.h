@@ -36,7 +36,7 @@ private:
     void stopTimers();
     void restartRateWindow();
     void checkAnnouncedLength();
-    void checkRate();
+    void checkRate(quint64 window);
     void breakOff(const pf::Error &error);
 
     QNetworkReply *const m_reply;
@@ -46,5 +46,6 @@ private:
     QTimer *m_rate = nullptr;
     qint64 m_received = 0;
     qint64 m_receivedAtLastCheck = 0;
+    quint64 m_windowCount = 0; // windows started afresh by redirects
     std::optional<pf::Error> m_breach;
 };
