@@ -113,7 +113,7 @@ struct SocialAnswer
     bool waitForOne()
     {
         waitUntil([this] { return calls > 0; }, 5000);
-        processEventsFor(60);
+        waitForPostedTasks();
         return calls == 1 && onMainThread;
     }
 };

@@ -53,7 +53,7 @@ TEST_F(JurvanDraftImageTest, OnlyTheLatestAddressIsPublished)
     image->setAssetURL(asset);
     image->setAssetURL(later);
     ASSERT_TRUE(waitUntil([&] { return isPrepared(*image); }));
-    processEventsFor(50);
+    waitForPostedTasks();
     EXPECT_EQ(image->localImagePath(), pf::Digest::md5Hex(later.toString()));
     EXPECT_EQ(image->assetURL(), later);
 }

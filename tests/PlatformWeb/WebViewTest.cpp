@@ -82,7 +82,8 @@ TEST_F(WebViewTest, OnlyScriptBridgeCallsReachTheApp)
     view->load(page("/web/bridge.html?other=" + other.host()));
     ASSERT_TRUE(waitUntil([&] { return delegate.calls.size() >= 2 && requestsTo("/jsapix/share") == 1; }));
     ASSERT_TRUE(waitUntil([&] { return other.requests().to("/jsapi/share").size() == 1; }));
-    processEventsFor(100);
+    ASSERT_TRUE(delegate.waitForFinishes(2)) << "the page's own load ends";
+    processEventsFor(100); // no further call or report
 
     const QStringList shared{"油菜花节", "a b&c=d+e", "", "http://127.0.0.1/x?y=1", "100%", "第六项"};
     EXPECT_EQ(delegate.calls.size(), 2);

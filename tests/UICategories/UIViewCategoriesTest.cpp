@@ -54,11 +54,13 @@ TEST(UIViewExtensionsTest, WithoutAnimationTheFlagIsSetAndTheCompletionRunsAtOnc
 
 TEST(UIViewExtensionsTest, InterruptedFadeRunsNoCompletion)
 {
+    const uitest::ManualAnimationClock clock;
     pf::View view(QRectF(0, 0, 10, 10));
     int completions = 0;
     UIViewExtensions::setHidden(&view, true, true, [&] { ++completions; });
     view.setAlpha(0.5);
-    processEventsFor(int(UIViewExtensions::kFadeDuration * 1000) + 100);
+    pf::AnimationDriver::advanceBy(qint64(UIViewExtensions::kFadeDuration * 1000) + 100);
+    uitest::settle();
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(view.isHidden());
     EXPECT_DOUBLE_EQ(view.alpha(), 0.5);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Presentation = UIViewControllerModelViewController;
@@ -98,6 +100,15 @@ TEST_F(PresentationTest, PopFrontHidesTheScreenAtOnceThenDismissesItAndTakesTheP
 
 TEST(PresentationTimingTest, TransitionsPlayOverTheirGroupTimeBeforeTheScreenGoes)
 {
+    const uitest::ManualAnimationClock clock;
+    // Plays frame by frame (with the completions between them) until the condition holds.
+    const auto playUntil = [](const std::function<bool()> &condition) {
+        for (int frame = 0; frame < 200 && !condition(); ++frame) {
+            pf::AnimationDriver::advanceBy(16);
+            uitest::settle();
+        }
+        return condition();
+    };
     pf::Window window;
     auto *a = new pf::ViewController;
     window.setRootViewController(a);
@@ -106,15 +117,17 @@ TEST(PresentationTimingTest, TransitionsPlayOverTheirGroupTimeBeforeTheScreenGoe
     Presentation::presentModalViewControllerWithPushbackAnimation(a, b);
     ModalSnapshotView *picture = snapshotsIn(&window).value(0);
     ASSERT_NE(picture, nullptr);
-    processEventsFor(150);
+    pf::AnimationDriver::advanceBy(150);
+    uitest::settle();
     EXPECT_GT(picture->tilt().angle, 0) << "tilting back on the way";
     EXPECT_GT(b->view()->frame().y(), 0) << "still sliding up";
-    ASSERT_TRUE(waitUntil([&] { return picture->tilt() == ModalTilt::back(); }, 2000));
+    ASSERT_TRUE(playUntil([&] { return picture->tilt() == ModalTilt::back(); }));
 
     Presentation::dismissViewControllerWithPopfrontAnimation(b);
-    processEventsFor(300);
+    pf::AnimationDriver::advanceBy(300);
+    uitest::settle();
     EXPECT_EQ(a->presentedViewController(), b) << "dismissed only when the transition has played";
-    ASSERT_TRUE(waitUntil([&] { return !a->presentedViewController(); }, 2000));
+    ASSERT_TRUE(playUntil([&] { return !a->presentedViewController(); }));
     uitest::settle();
     EXPECT_TRUE(snapshotsIn(&window).isEmpty());
 }

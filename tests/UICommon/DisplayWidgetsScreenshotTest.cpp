@@ -130,14 +130,12 @@ protected:
     void show()
     {
         uitest::show(window);
-        processEventsFor(150);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window));
     }
 
     QImage shoot(const QString &name)
     {
-        processEventsFor(150);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window));
         const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(pf::ViewRenderer::writePng(&window, QDir(folder).filePath(name + ".png")));

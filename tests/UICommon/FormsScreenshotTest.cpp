@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "Platform/UI/Window.h"
 #include "UICategories/JurvanSeparator.h"
@@ -217,7 +218,7 @@ protected:
     // Written beside the test program; looked at by eye.
     void capture(const QString &name)
     {
-        processEventsFor(30);
+        EXPECT_TRUE(uitest::waitForRest(&window));
         const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
         QDir().mkpath(folder);
         const QImage image = pf::ViewRenderer::render(&window);

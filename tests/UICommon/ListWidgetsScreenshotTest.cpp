@@ -188,8 +188,7 @@ protected:
     {
         uitest::ImmediateAnimations immediate;
         uitest::show(window);
-        processEventsFor(100);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window));
         const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(name);

@@ -64,8 +64,7 @@ protected:
     QImage save(const QString &name)
     {
         uitest::show(window);
-        processEventsFor(100);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window));
         const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(name);

@@ -94,8 +94,7 @@ protected:
     void save(const QString &name)
     {
         uitest::show(window);
-        processEventsFor(100);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window));
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
         ASSERT_TRUE(pf::ViewRenderer::writePng(&window, path));
         EXPECT_EQ(QImage(path).size(), QSize(640, 1136));
@@ -177,7 +176,7 @@ TEST_F(WidgetsScreenshotTest, GridsSelectorsStatusViewsAndCorners)
     selector->setBackgroundColor(Qt::white);
     selector->setTitles({QStringLiteral("全部"), QStringLiteral("美食"), QStringLiteral("亲子"), QStringLiteral("户外"),
                          QStringLiteral("二手闲置"), QStringLiteral("便民"), QStringLiteral("招聘")});
-    processEventsFor(20);
+    uitest::settle(); // the titles are laid out a turn later
     selector->selectedTitleAtIndexPath(pf::IndexPath(0, 1));
 
     auto *grid = new JurvanSimpleGridView(QRectF(0, 110, 320, 80), root);
@@ -244,7 +243,6 @@ TEST_F(WidgetsScreenshotTest, GridsSelectorsStatusViewsAndCorners)
         uitest::settle();
     }
     ASSERT_TRUE(waitUntil([&] { return corner->shadowView() && !corner->topLeftCorner()->image().isNull(); }));
-    processEventsFor(300);
     save(QStringLiteral("widgets-grids-status-corners.png"));
     cards.stopAnimating();
     cards.removeFromSuperview();

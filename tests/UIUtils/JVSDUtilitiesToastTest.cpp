@@ -116,13 +116,13 @@ TEST_F(ToastTest, CompletionFormRunsItsBlockLaterAndAnnouncesNothing)
         ++completions;
     });
     ASSERT_TRUE(waitUntil([&] { return completions == 1; }, 2000));
-    processEventsFor(100);
+    waitForPostedTasks();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(notifications, 0);
 
     JVSDUtilitiesToast::showToastInView(host, QStringLiteral("已发送"), 0.05f, 2, {});
     ASSERT_TRUE(waitUntil([&] { return toastCount() == 0; }, 2000));
-    processEventsFor(50);
+    waitForPostedTasks();
     EXPECT_EQ(notifications, 0) << "an empty block is no reason to announce";
 }
 

@@ -38,7 +38,7 @@ protected:
     }
     void shot(const QString &name)
     {
-        processEventsFor(150);
+        EXPECT_TRUE(uitest::waitForRest(&window()));
         writeShot(QStringLiteral("account-") + name);
     }
 };

@@ -81,8 +81,7 @@ TEST_F(FrameScreenshotTest, MoreTabInTheDefaultTabBar)
     tabs->setViewControllers({new JurvanNavigationController(news), new JurvanNavigationController(more)});
     showRoot(new JurvanNavigationController(tabs));
     tabs->setSelectedViewController(tabs->viewControllers().last());
-    processEventsFor(300);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("style3-more-tab"));
     WelmAppInfoManager::defaultManager().setSupportMultiRegion(false);
 }

@@ -86,8 +86,7 @@ protected:
             }
             return true;
         });
-        processEventsFor(400);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window()));
     }
     void writeShot(const QString &name)
     {

@@ -150,7 +150,8 @@ TEST_F(WebBaseViewControllerTest, TheToolbarSharesThePageAndLinksToOtherSchemesA
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
     QDir().mkpath(folder);
     page->setToolbarHidden(false, false);
-    processEventsFor(100);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    webtest::waitForDrawing(*page->webView());
     EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("web-page.png"))));
 }
 

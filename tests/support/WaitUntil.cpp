@@ -1,8 +1,12 @@
 #include "WaitUntil.h"
 
+#include "Platform/Foundation/MainQueue.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+
+#include <memory>
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds)
 {
@@ -23,4 +27,11 @@ void processEventsFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+}
+
+bool waitForPostedTasks(int timeoutMilliseconds)
+{
+    auto reached = std::make_shared<bool>(false);
+    pf::MainQueue::post([reached] { *reached = true; });
+    return waitUntil([reached] { return *reached; }, timeoutMilliseconds);
 }

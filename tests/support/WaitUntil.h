@@ -8,3 +8,8 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds =
 
 // Turns the event loop for a while, so that anything already posted has run.
 void processEventsFor(int milliseconds);
+
+// Turns the event loop until every task posted to the main queue before the call has run (a
+// marker posted last has come round): a second completion queued along with the first one shows
+// by then, without waiting for a time.
+bool waitForPostedTasks(int timeoutMilliseconds = 5000);

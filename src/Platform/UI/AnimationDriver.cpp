@@ -2,6 +2,8 @@
 
 #include "Platform/UI/Animation.h"
 
+#include <algorithm>
+
 namespace pf {
 
 AnimationDriver &AnimationDriver::instance()
@@ -54,6 +56,12 @@ void AnimationDriver::advanceBy(qint64 milliseconds)
     AnimationDriver &driver = instance();
     driver.m_manualTime += milliseconds;
     driver.tick();
+}
+
+int AnimationDriver::endingCount() const
+{
+    return int(std::count_if(m_animations.cbegin(), m_animations.cend(),
+                             [](const QPointer<Animation> &animation) { return animation && !animation->isEndless(); }));
 }
 
 void AnimationDriver::add(Animation *animation)

@@ -30,6 +30,9 @@ public:
 
     qint64 now() const { return m_manual ? m_manualTime : m_clock.elapsed(); }
     int runningCount() const { return int(m_animations.size()); }
+    // The running animations that come to an end (a spinning indicator's does not): what a test
+    // waits for before it looks at a screen at rest.
+    int endingCount() const;
 private:
     // Ends every running animation at once, as switching on the immediate mode does.
     void completeAll();

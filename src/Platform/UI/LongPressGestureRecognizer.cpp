@@ -6,8 +6,6 @@ namespace pf {
 
 LongPressGestureRecognizer::LongPressGestureRecognizer(QObject *parent) : GestureRecognizer(parent)
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { setState(State::Began); });
 }
 
 void LongPressGestureRecognizer::touchesBegan(const QList<Touch> &touches)
@@ -22,7 +20,8 @@ void LongPressGestureRecognizer::touchesBegan(const QList<Touch> &touches)
     }
     m_start = centroid();
     if (numberOfTouches() == m_touchesRequired)
-        m_timer.start(qRound(m_minimumPressDuration * 1000));
+        m_timer.start(std::chrono::milliseconds(qRound(m_minimumPressDuration * 1000)), false,
+                      [this] { setState(State::Began); });
 }
 
 void LongPressGestureRecognizer::touchesMoved(const QList<Touch> &touches)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/GestureRecognizer.h"
-
-#include <QTimer>
 
 namespace pf {
 
@@ -33,7 +32,7 @@ private:
     qreal m_allowableMovement = 10;
     int m_touchesRequired = 1;
     QPointF m_start;
-    QTimer m_timer;
+    Timer m_timer; // a run-loop timer, so that tests hold a press on manual time
 };
 
 } // namespace pf

@@ -26,9 +26,6 @@ QPair<qreal, qreal> barSpan(qreal offset, qreal minimum, qreal maximum, qreal vi
 
 ScrollIndicators::ScrollIndicators(ScrollView *scrollView) : QObject(scrollView), m_scrollView(scrollView)
 {
-    m_linger.setSingleShot(true);
-    m_linger.setInterval(kLingerMs);
-    connect(&m_linger, &QTimer::timeout, this, &ScrollIndicators::fadeOut);
 }
 
 void ScrollIndicators::setShowsVertical(bool shows)
@@ -67,7 +64,7 @@ void ScrollIndicators::contentDidMove()
 void ScrollIndicators::flash()
 {
     place();
-    m_linger.start();
+    linger();
 }
 
 void ScrollIndicators::place()
@@ -108,10 +105,15 @@ void ScrollIndicators::place()
          QRectF(visible.left() + inset.left() + kMargin + x, visible.bottom() - kMargin - kThickness, width, kThickness));
 }
 
+void ScrollIndicators::linger()
+{
+    m_linger.start(std::chrono::milliseconds(kLingerMs), false, [this] { fadeOut(); });
+}
+
 void ScrollIndicators::fadeOut()
 {
     if (m_scrollView->isDragging() || m_scrollView->isDecelerating()) {
-        m_linger.start();
+        linger();
         return;
     }
     for (const QPointer<View> &bar : {m_vertical, m_horizontal}) {

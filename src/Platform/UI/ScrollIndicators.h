@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Platform/Foundation/Timer.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 namespace pf {
 
@@ -35,6 +36,8 @@ public:
 private:
     View *makeBar();
     void place();
+    // The bars stay a moment, then fade out.
+    void linger();
     void fadeOut();
 
     ScrollView *m_scrollView;
@@ -42,7 +45,7 @@ private:
     QPointer<View> m_horizontal;
     bool m_showsVertical = true;
     bool m_showsHorizontal = true;
-    QTimer m_linger;
+    Timer m_linger; // a run-loop timer, so that tests let the bars linger on manual time
 };
 
 } // namespace pf

@@ -11,9 +11,6 @@ constexpr qreal kMultiTapRadius = 45;
 
 TapGestureRecognizer::TapGestureRecognizer(QObject *parent) : GestureRecognizer(parent)
 {
-    m_nextTapTimer.setSingleShot(true);
-    m_nextTapTimer.setInterval(kNextTapTimeoutMs);
-    connect(&m_nextTapTimer, &QTimer::timeout, this, [this] { setState(State::Failed); });
 }
 
 void TapGestureRecognizer::touchesBegan(const QList<Touch> &touches)
@@ -53,7 +50,7 @@ void TapGestureRecognizer::touchesEnded(const QList<Touch> &touches)
     if (++m_taps >= m_tapsRequired)
         setState(State::Ended);
     else
-        m_nextTapTimer.start();
+        m_nextTapTimer.start(std::chrono::milliseconds(kNextTapTimeoutMs), false, [this] { setState(State::Failed); });
 }
 
 void TapGestureRecognizer::reset()

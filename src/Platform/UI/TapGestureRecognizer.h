@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/GestureRecognizer.h"
-
-#include <QTimer>
 
 namespace pf {
 
@@ -36,7 +35,7 @@ private:
     int m_maxTouches = 0;
     QPointF m_tapStart;
     QPointF m_firstTapStart;
-    QTimer m_nextTapTimer;
+    Timer m_nextTapTimer; // a run-loop timer, so that tests wait for the next tap on manual time
 };
 
 } // namespace pf

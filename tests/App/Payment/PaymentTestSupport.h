@@ -73,7 +73,7 @@ struct PaymentAnswer
     bool waitForOne()
     {
         waitUntil([this] { return calls > 0; }, 5000);
-        processEventsFor(60);
+        waitForPostedTasks();
         return calls == 1 && onMainThread;
     }
 };

@@ -182,7 +182,7 @@ TEST_F(PushNotificationBridgeTest, ACouponPushInUseShowsItsCardWhoseDetailOpensT
         card = qobject_cast<JurvanCouponToastView *>(JurvanToast::sharedInstance().view());
         return card != nullptr;
     }));
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isShowingToast(); })) << "the card has come in";
     card->couponView()->detailButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     ASSERT_TRUE(waitUntil([this] { return !root.pushedScreens.isEmpty(); }));
 

@@ -66,7 +66,7 @@ protected:
         delegate = std::move(made);
         delegate->didFinishLaunching();
         EXPECT_TRUE(waitUntil([&] { return outcomeCount() > outcomes; }));
-        processEventsFor(10);
+        waitForPostedTasks();
         return launched;
     }
     // As the process ends: the delegate's end, its queued writes on disk, the update tasks gone.

@@ -69,7 +69,7 @@ bool LegacyAnswer::waitForCall(int timeoutMilliseconds) const
 bool LegacyAnswer::waitForOne()
 {
     const bool called = waitForCall();
-    processEventsFor(30);
+    waitForPostedTasks();
     return called && calls == 1;
 }
 
@@ -78,7 +78,7 @@ LegacyAnswer LegacyAnswer::once(const std::function<void(JurvanSDLibraryBase::Le
     LegacyAnswer answer;
     call(answer.block());
     EXPECT_TRUE(answer.waitForCall());
-    processEventsFor(30);
+    waitForPostedTasks();
     EXPECT_EQ(answer.calls, 1);
     EXPECT_TRUE(answer.onMainThread);
     return answer;

@@ -36,6 +36,13 @@ struct HostileCase
     friend void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
 };
 
+// A fault whose every answer waits first: a redirect loop then outlasts the minimum rate's window.
+Fault withSlowAnswers(Fault fault)
+{
+    fault.delay = 10ms;
+    return fault;
+}
+
 // What the caller's block was given.
 struct Outcome
 {
@@ -100,7 +107,7 @@ TEST_P(HostileReplyTest, EndsInItsOneErrorWhileTheGuiThreadGoesOn)
     MainThreadStallProbe probe;
     apiCall ? callApi() : download();
     ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
-    processEventsFor(100);
+    waitForPostedTasks();
 
     EXPECT_EQ(outcome.calls, 1);
     ASSERT_EQ(outcome.error.has_value(), testCase.code.has_value())
@@ -139,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault::sized(Fault::Kind::HugeChunkedBody, 1024 * 1024), WelmURLError::DataLengthExceedsMaximum},
         HostileCase{"DownloadTrickle", Road::Download, Fault::trickled(50ms), WelmURLError::TimedOut},
         HostileCase{"DownloadRedirectLoop", Road::Download, Fault::of(Fault::Kind::RedirectLoop),
+                    WelmURLError::HTTPTooManyRedirects},
+        HostileCase{"DownloadSlowRedirectLoop", Road::Download, withSlowAnswers(Fault::of(Fault::Kind::RedirectLoop)),
                     WelmURLError::HTTPTooManyRedirects}),
     [](const auto &generated) { return std::string(generated.param.name); });
 

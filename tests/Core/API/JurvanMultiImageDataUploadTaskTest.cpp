@@ -91,7 +91,7 @@ TEST_F(JurvanMultiImageDataUploadTaskTest, AFailedPictureIsReportedOnceAfterTheL
     task->images = {first, broken, third};
     task->start();
     ASSERT_TRUE(waitForEnd());
-    processEventsFor(50);
+    waitForPostedTasks();
 
     EXPECT_EQ(task->events, (QStringList{QStringLiteral("1/3"), QStringLiteral("2/3"), QStringLiteral("failed")}));
     EXPECT_FALSE(first->imageId.isEmpty());
@@ -114,7 +114,7 @@ TEST_F(JurvanMultiImageDataUploadTaskTest, WithoutAnyTokenTheFailureIsReportedOn
     task->images = {draftImage(), draftImage()};
     task->start();
     ASSERT_TRUE(waitForEnd());
-    processEventsFor(50);
+    waitForPostedTasks();
 
     EXPECT_EQ(task->events, QStringList{QStringLiteral("failed")});
 }

@@ -72,7 +72,7 @@ TEST_F(JurvanSDLibraryTest, AMissingRequiredArgumentSendsNothingButStillAnswersO
     EXPECT_EQ(JurvanSDLibrary::sendProviderDeviceToken(QString(), provider.block()), nullptr);
     EXPECT_EQ(enable.calls + upgrade.calls + provider.calls, 0) << "never inside the call";
     ASSERT_TRUE(waitUntil([&] { return enable.calls && upgrade.calls && provider.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     for (const auto &error : {enable.error, upgrade.error, provider.error}) {
         ASSERT_TRUE(error);
@@ -109,7 +109,7 @@ TEST_F(JurvanSDLibraryTest, CancellingAFacadeOperationAnswersOnceWithTheCancella
     Completion version;
     JurvanSDLibrary::getAppVersionWithCompletionBlock(version.block())->cancel();
     ASSERT_TRUE(version.waitForCall());
-    processEventsFor(100);
+    waitForPostedTasks();
 
     EXPECT_EQ(version.calls, 1);
     ASSERT_TRUE(version.error);
@@ -158,7 +158,7 @@ TEST_F(JurvanSDLibraryTest, ALegacyTargetGetsUserInfoUnlessItIsGone)
                           LegacyArea::completionForTarget({gone.get(), [&](const QVariantMap &) { goneCalled = true; }, {}}));
     gone.reset();
     ASSERT_TRUE(waitUntil([&] { return delivered.has_value(); }));
-    processEventsFor(100);
+    waitForPostedTasks();
 
     EXPECT_EQ(delivered->value(QStringLiteral("userInfo")), QStringLiteral("page-2"));
     EXPECT_FALSE(goneCalled);
@@ -182,7 +182,7 @@ TEST(JurvanSDLibraryQueueTest, TheSharedQueueRunsAtMostFifteenAtATime)
         JurvanSDLibrary::addOperationToQueue(operations.back());
     }
     ASSERT_TRUE(waitUntil([&] { return running == 15; }));
-    processEventsFor(50);
+    waitForPostedTasks();
     EXPECT_EQ(running, 15);
     release.release(30);
     ASSERT_TRUE(JurvanSDLibrary::sharedInstanceQueue().waitUntilAllOperationsAreFinished(5000));

@@ -62,7 +62,7 @@ protected:
         if (whileSending)
             whileSending();
         EXPECT_TRUE(waitUntil([this] { return !m_outcome.names.isEmpty(); }));
-        processEventsFor(30);
+        waitForPostedTasks();
         return m_outcome;
     }
 

@@ -35,7 +35,7 @@ TEST_F(WelmHTTPRequestOperationManagerTest, GetHandsTheDecodedReplyOnceOnTheMain
                                completion.block());
     EXPECT_EQ(completion.calls, 0) << "never inside the call";
     ASSERT_TRUE(completion.waitForCall());
-    processEventsFor(50);
+    waitForPostedTasks();
 
     EXPECT_EQ(completion.calls, 1);
     EXPECT_TRUE(completion.onMainThread);
@@ -140,7 +140,7 @@ TEST_F(WelmHTTPRequestOperationManagerTest, CancellingReportsTheCancellationOnce
     server.faults().inject(QStringLiteral("/api/version"), Fault::delayed(std::chrono::milliseconds(1500)));
     Completion completion;
     const auto operation = manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
-    processEventsFor(100);
+    ASSERT_TRUE(waitUntil([this] { return server.requests().lastTo(QStringLiteral("/api/version")).has_value(); }));
     operation->cancel();
     operation->cancel();
     ASSERT_TRUE(completion.waitForCall());

@@ -77,7 +77,8 @@ TEST_F(AppBridgeRecordsTest, WithoutInstalledBridgesEveryCompletionRunsOnceAsRef
     });
     EXPECT_EQ(socialCalls + payments, 0) << "never inside the call";
 
-    processEventsFor(20);
+    ASSERT_TRUE(waitUntil([&] { return socialCalls >= 3 && payments >= 2; }));
+    waitForPostedTasks();
     EXPECT_EQ(socialCalls, 3);
     EXPECT_EQ(payments, 2);
 }

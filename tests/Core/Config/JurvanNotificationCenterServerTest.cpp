@@ -24,7 +24,14 @@ protected:
     }
     ~JurvanNotificationCenterServerTest() override { JurvanHttpClient::sharedClient().clearConnectionCache(); }
 
-    void fetch(JurvanNotificationCenter &center)
+    // Asks for the counts and waits until the center shows the reply.
+    void fetch(JurvanNotificationCenter &center, const std::function<bool()> &shown)
+    {
+        center.getLatestServerInfo();
+        ASSERT_TRUE(waitUntil(shown));
+    }
+    // Asks for counts the center must drop: nothing shows, so the reply is given time to arrive.
+    void fetchDropped(JurvanNotificationCenter &center)
     {
         const qsizetype before = server.requests().all().size();
         center.getLatestServerInfo();
@@ -46,7 +53,7 @@ protected:
 TEST_F(JurvanNotificationCenterServerTest, TheFirstReplyIsTheBaseAndTheNextTheLatest)
 {
     auto &center = JurvanNotificationCenter::defaultCenter();
-    fetch(center);
+    fetch(center, [&center] { return !center.baseCountsInfo().isEmpty(); });
     const auto request = server.requests().lastTo(QStringLiteral("/api/app/counts"));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->queryValue(QStringLiteral("user")), QStringLiteral("1"));
@@ -54,7 +61,7 @@ TEST_F(JurvanNotificationCenterServerTest, TheFirstReplyIsTheBaseAndTheNextTheLa
     EXPECT_EQ(center.baseCountsInfo()[QStringLiteral("count")][QStringLiteral("101")].toInt(), 18);
     EXPECT_TRUE(center.latestCountsInfo().isEmpty());
 
-    fetch(center);
+    fetch(center, [&center] { return !center.latestCountsInfo().isEmpty(); });
     EXPECT_EQ(center.latestCountsInfo(), center.baseCountsInfo());
     EXPECT_TRUE(task(QStringLiteral("9001"))->isNew());
     EXPECT_FALSE(task(QStringLiteral("9002"))->isNew());
@@ -65,7 +72,7 @@ TEST_F(JurvanNotificationCenterServerTest, AFailedFetchLeavesTheCountsAsTheyWere
 {
     server.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::of(sample::Fault::Kind::ServerError));
     JurvanNotificationCenter center;
-    fetch(center);
+    fetchDropped(center);
     EXPECT_TRUE(center.baseCountsInfo().isEmpty());
 }
 
@@ -78,7 +85,7 @@ protected:
 TEST_F(UnusableCountsTest, AReplyThatIsNoDictionaryIsIgnored)
 {
     JurvanNotificationCenter center;
-    fetch(center);
+    fetchDropped(center);
     EXPECT_TRUE(center.baseCountsInfo().isEmpty());
 }
 

@@ -50,7 +50,8 @@ TEST_F(JurvanUpdateManagerTest, RemovedTasksStopAndTheirNamesMayComeBack)
     int runs = 0;
     manager.runAndAddUpdateTask(task(counts, runs));
     manager.removeAllTasks();
-    processEventsFor(150);
+    ASSERT_TRUE(waitUntil([&runs] { return runs > 0; }));
+    waitForPostedTasks();
     EXPECT_EQ(runs, 1);
 
     manager.runAndAddUpdateTask(task(counts, runs));

@@ -61,7 +61,7 @@ TEST_F(VIPStatusTest, SwitchesAskedFromAnotherThreadRunOnTheGuiThreadOnce)
     delete worker;
     EXPECT_EQ(m_posts, 0) << "nothing runs before the GUI thread takes it";
     ASSERT_TRUE(waitUntil([this] { return m_posts > 0; }));
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_EQ(m_posts, 1);
     EXPECT_FALSE(JurvanAppStatus::sharedInstance().isVipNow());
 }

@@ -97,7 +97,7 @@ TEST_F(WelmAppInfoManagerTest, UnreadableCopyIsTreatedAsAbsent)
 
     manager.updateAppInfo(json(R"({"ad": "1"})"));
     manager.waitForPendingWrites();
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_FALSE(manager.showAd());
     EXPECT_FALSE(WelmAppInfoManager::appInfoPlistFromCache().has_value());
 }
@@ -237,7 +237,7 @@ TEST_F(WelmAppInfoManagerTest, UpdateWithoutACopyDoesNothing)
     ASSERT_TRUE(QFile::remove(copyPath()));
     manager.updateAppInfo(json(R"({"ad": "1"})"));
     manager.waitForPendingWrites();
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_FALSE(QFileInfo::exists(copyPath()));
     EXPECT_FALSE(manager.showAd());
 }

@@ -60,7 +60,7 @@ TEST_F(LocationManagerTest, TheUsersAnswerIsRecordedOnceAndToldToTheDelegate)
     manager.requestAlwaysAuthorization();
     manager.requestAlwaysAuthorization();
     ASSERT_TRUE(waitUntil([this] { return !recorder.answers.isEmpty(); }));
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_EQ(recorder.answers, QList<Status>{Status::Denied});
     EXPECT_EQ(pf::LocationManager::authorizationStatus(), Status::Denied);
 

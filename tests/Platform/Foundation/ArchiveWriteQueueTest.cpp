@@ -69,7 +69,7 @@ TEST_F(ArchiveWriteQueueTest, FailureIsReportedAndGoneOwnerHearsNothing)
     pf::ArchiveWriteQueue::write(path, "x", owner, [&](bool) { ++heardByGoneOwner; });
     delete owner;
     ASSERT_TRUE(pf::ArchiveWriteQueue::waitForDone(5000));
-    processEventsFor(30);
+    waitForPostedTasks();
     EXPECT_FALSE(unarchivable);
     EXPECT_FALSE(missingFolder);
     EXPECT_EQ(heardByGoneOwner, 0);

@@ -48,7 +48,9 @@ TEST(MainQueue, TaskOfAGoneOwnerIsDropped)
     pf::MainQueue::postAfter(5ms, owner, [&] { ++ran; });
     delete owner;
     pf::MainQueue::post(nullptr, [&] { ran += 10; });
-    processEventsFor(50);
+    bool later = false;
+    pf::MainQueue::postAfter(5ms, nullptr, [&] { later = true; }); // falls due after the gone owner's
+    ASSERT_TRUE(waitUntil([&] { return later; }));
     EXPECT_EQ(ran, 10);
 }
 
@@ -108,6 +110,6 @@ TEST(BackgroundQueue, CompletionOfAGoneOwnerIsDropped)
     delete owner;
     release = true;
     ASSERT_TRUE(waitUntil([&] { return workDone.load(); }));
-    processEventsFor(30);
+    waitForPostedTasks();
     EXPECT_FALSE(completed);
 }

@@ -40,6 +40,7 @@ TEST(AnimationTest, EveryPropertyCompletesAtOnceUnderTheTestSwitch)
 
 TEST(AnimationTest, ValuesMoveOverTheDurationWithOneDriver)
 {
+    uitest::ManualAnimationClock clock;
     View first(QRectF(0, 0, 100, 100));
     View second(QRectF(0, 0, 100, 100));
     bool done = false;
@@ -49,12 +50,12 @@ TEST(AnimationTest, ValuesMoveOverTheDurationWithOneDriver)
     }, [&](bool) { done = true; });
     EXPECT_EQ(first.alpha(), 1.0); // nothing moves before the first frame
     EXPECT_EQ(AnimationDriver::instance().runningCount(), 1);
-    QTest::qWait(300);
-    EXPECT_GT(first.alpha(), 0.05);
-    EXPECT_LT(first.alpha(), 0.95);
-    EXPECT_GT(second.center().x(), 51);
-    EXPECT_LT(second.center().x(), 149);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 3000));
+    AnimationDriver::advanceBy(300);
+    EXPECT_NEAR(first.alpha(), 0.7, 1e-6);
+    EXPECT_NEAR(second.center().x(), 80, 1e-6);
+    AnimationDriver::advanceBy(700);
+    uitest::settle();
+    EXPECT_TRUE(done);
     EXPECT_EQ(first.alpha(), 0.0);
     EXPECT_EQ(second.center(), QPointF(150, 50));
 }
@@ -85,11 +86,12 @@ TEST(AnimationTest, SwitchingOnImmediateModeEndsRunningAnimations)
 
 TEST(AnimationTest, TransformsInterpolateAsScaleAndTurn)
 {
+    uitest::ManualAnimationClock clock;
     View view(QRectF(0, 0, 100, 100));
     QTransform half;
     half.rotate(90);
     ViewAnimation::animate(1.0, 0, ViewAnimation::CurveLinear, [&] { view.setTransform(half); });
-    QTest::qWait(300);
+    AnimationDriver::advanceBy(500);
     // Half-way through a quarter turn the view is turned, not shrunk.
     const QTransform t = view.transform();
     EXPECT_NEAR(std::hypot(t.m11(), t.m12()), 1.0, 1e-6);
@@ -99,11 +101,12 @@ TEST(AnimationTest, TransformsInterpolateAsScaleAndTurn)
 
 TEST(AnimationTest, EndlessRotationStaysKeyedUntilRemoved)
 {
+    uitest::ManualAnimationClock clock;
     View view(QRectF(0, 0, 12, 12));
     const QString key = QStringLiteral("spin");
     RotationAnimation::add(&view, key, 1.0);
     EXPECT_TRUE(RotationAnimation::has(&view, key));
-    QTest::qWait(100);
+    AnimationDriver::advanceBy(100);
     EXPECT_NE(view.transform(), QTransform());
     RotationAnimation::add(&view, key, 1.0); // replaces
     {

@@ -1,3 +1,4 @@
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -7,6 +8,7 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "UiTestSupport.h"
+#include "support/AudioSamples.h"
 
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -123,17 +125,23 @@ TEST_F(GestureRecognizerTest, WaitingRecognizerFiresOnlyAfterTheOtherFails)
     auto *twice = add<TapGestureRecognizer>(inner, "double");
     twice->setNumberOfTapsRequired(2);
     single->requireGestureRecognizerToFail(twice);
+    const ManualTime manualTime;
+    const std::chrono::milliseconds nextTapTimeout(TapGestureRecognizer::kNextTapTimeoutMs);
 
     finger.tap(insideInner);
+    pf::Timer::advance(nextTapTimeout - std::chrono::milliseconds(1));
+    uitest::settle();
     EXPECT_TRUE(log.entries.isEmpty()); // the double tap may still come
-    QTest::qWait(TapGestureRecognizer::kNextTapTimeoutMs + 100);
+    pf::Timer::advance(std::chrono::milliseconds(1));
+    uitest::settle();
     EXPECT_EQ(log.entries, QStringList{"single:ended"});
     EXPECT_EQ(twice->state(), State::Possible); // reset after failing
 
     log.entries.clear();
     finger.tap(insideInner);
     finger.tap(insideInner);
-    QTest::qWait(TapGestureRecognizer::kNextTapTimeoutMs + 100);
+    pf::Timer::advance(nextTapTimeout);
+    uitest::settle();
     EXPECT_EQ(log.entries, QStringList{"double:ended"});
 }
 
@@ -247,8 +255,12 @@ TEST_F(GestureRecognizerTest, LongPressBeginsAfterTheDurationAndFollowsTheFinger
 {
     auto *press = add<LongPressGestureRecognizer>(inner, "press");
     press->setMinimumPressDuration(0.1);
+    const ManualTime manualTime;
     finger.down(insideInner);
-    QTest::qWait(200);
+    pf::Timer::advance(std::chrono::milliseconds(99));
+    EXPECT_TRUE(log.entries.isEmpty());
+    pf::Timer::advance(std::chrono::milliseconds(1));
+    uitest::settle();
     finger.moveTo(insideInner + QPointF(30, 0));
     finger.up();
     EXPECT_EQ(log.entries, (QStringList{"press:began", "press:changed", "press:ended"}));
@@ -257,7 +269,7 @@ TEST_F(GestureRecognizerTest, LongPressBeginsAfterTheDurationAndFollowsTheFinger
     log.entries.clear();
     finger.down(insideInner);
     finger.moveTo(insideInner + QPointF(30, 0)); // moved away before the time is up
-    QTest::qWait(200);
+    pf::Timer::advance(std::chrono::milliseconds(200));
     finger.up();
     EXPECT_TRUE(log.entries.isEmpty());
 }

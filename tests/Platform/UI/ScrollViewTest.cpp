@@ -1,9 +1,11 @@
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/ScrollIndicators.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "UiTestSupport.h"
+#include "support/AudioSamples.h"
 
 #include <QStringList>
 #include <QWheelEvent>
@@ -103,13 +105,14 @@ TEST_F(ScrollViewTest, SlowReleaseInsideStopsWithoutDeceleration)
 
 TEST_F(ScrollViewTest, FlingDeceleratesFurtherInTheSameDirection)
 {
+    const uitest::ManualAnimationClock clock;
     uitest::Finger finger(window);
     finger.down(QPointF(160, 400));
     finger.dragBy(QPointF(0, -200), 5, 10);
     const qreal atRelease = scrollView->contentOffset().y();
     finger.up(10);
     EXPECT_TRUE(scrollView->isDecelerating());
-    QTest::qWait(100);
+    AnimationDriver::advanceBy(100);
     EXPECT_GT(scrollView->contentOffset().y(), atRelease);
     uitest::ImmediateAnimations immediate;
     EXPECT_FALSE(scrollView->isDecelerating());
@@ -119,6 +122,7 @@ TEST_F(ScrollViewTest, FlingDeceleratesFurtherInTheSameDirection)
 
 TEST_F(ScrollViewTest, TouchingDecelerationStopsIt)
 {
+    const uitest::ManualAnimationClock clock;
     uitest::Finger finger(window);
     finger.down(QPointF(160, 400));
     finger.dragBy(QPointF(0, -200), 5, 10);
@@ -127,7 +131,7 @@ TEST_F(ScrollViewTest, TouchingDecelerationStopsIt)
     finger.down(QPointF(160, 300));
     EXPECT_FALSE(scrollView->isDecelerating());
     const QPointF caught = scrollView->contentOffset();
-    QTest::qWait(50);
+    AnimationDriver::advanceBy(50);
     EXPECT_EQ(scrollView->contentOffset(), caught);
     finger.up();
 }
@@ -221,6 +225,7 @@ TEST_F(ScrollViewTest, IndicatorShowsWhileDraggingWhereTheViewIs)
         }
         return bars;
     };
+    const ManualTime manualTime;
     scrollView->setContentOffset(QPointF(0, 700));
     EXPECT_TRUE(shownBars().isEmpty()); // a jump by code shows nothing
     uitest::Finger finger(window);
@@ -236,7 +241,7 @@ TEST_F(ScrollViewTest, IndicatorShowsWhileDraggingWhereTheViewIs)
     {
         uitest::ImmediateAnimations immediate;
         finger.up();
-        QTest::qWait(ScrollIndicators::kLingerMs + 100);
+        Timer::advance(std::chrono::milliseconds(ScrollIndicators::kLingerMs));
         uitest::settle();
     }
     EXPECT_TRUE(shownBars().isEmpty());

@@ -2,7 +2,9 @@
 
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/ViewRest.h"
 #include "Platform/UI/Window.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -75,12 +77,31 @@ inline void settle()
     pf::LayoutScheduler::flush();
 }
 
+// Waits until the views under the root are at rest (pf::ViewRest), then runs what that left
+// queued. Answers whether they came to rest in time.
+inline bool waitForRest(const QWidget *root, int timeoutMs = 5000)
+{
+    settle(); // lays out what is new, so that its pictures start loading
+    const bool atRest = waitUntil([root] { return pf::ViewRest::isAtRest(root); }, timeoutMs);
+    settle();
+    return atRest;
+}
+
 // Every animation ends as it starts while one of these lives.
 class ImmediateAnimations
 {
 public:
     ImmediateAnimations() { pf::AnimationDriver::setCompletesImmediately(true); }
     ~ImmediateAnimations() { pf::AnimationDriver::setCompletesImmediately(false); }
+};
+
+// Animations move only by pf::AnimationDriver::advanceBy() while one of these lives, so that a
+// test sees a given frame however slowly the machine runs.
+class ManualAnimationClock
+{
+public:
+    ManualAnimationClock() { pf::AnimationDriver::setManualClock(true); }
+    ~ManualAnimationClock() { pf::AnimationDriver::setManualClock(false); }
 };
 
 } // namespace uitest

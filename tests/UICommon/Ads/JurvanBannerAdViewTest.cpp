@@ -208,7 +208,7 @@ TEST_F(JurvanBannerAdFetchTest, AFailedMalformedOrEmptyReplyGivesOneFailureAndAn
         fresh.setImageLoading(loader.loading());
         fresh.prepareAdResource();
         EXPECT_TRUE(waitUntil([&] { return freshPage.failures > 0; })) << int(kind);
-        processEventsFor(30);
+        waitForPostedTasks();
         EXPECT_EQ(freshPage.failures, 1) << int(kind);
         EXPECT_TRUE(fresh.imageViewsArray().isEmpty()) << int(kind);
         EXPECT_TRUE(loader.pending.isEmpty()) << int(kind);

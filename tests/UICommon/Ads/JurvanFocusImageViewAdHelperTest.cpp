@@ -148,7 +148,7 @@ TEST_F(AdHelperTest, OnlyAPresentedAdShowsItsHeadline)
     helper.setHeadlines({headline("A", "key-a"), headline("B"), headline("C", "key-c"), headline("D", "key-d"),
                          headline("E", "key-e")});
     ASSERT_TRUE(waitUntil([&] { return network->requestedAppKeys().size() == 4; }));
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_EQ(network->requestedAppKeys(), (QStringList{"key-a", "key-c", "key-d", "key-e"}));
     EXPECT_EQ(itemIds(helper.validHeadlines()), (QStringList{"B", "C"}));
     EXPECT_EQ(delegate.loaded, QStringList{"C"});

@@ -179,6 +179,7 @@ TEST_F(JurvanCellViewTest, ATouchOnEmptyContentSelectsTheEnclosingTableCell)
     pf::TableViewCell *cell = table->cellForRowAtIndexPath(pf::IndexPath(0, 0));
     ASSERT_NE(cell, nullptr);
     QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(250, 30));
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([&rows] { return !rows.selected.isEmpty(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     ASSERT_EQ(rows.selected.size(), 1);
 }

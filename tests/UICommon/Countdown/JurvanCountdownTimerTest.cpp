@@ -141,7 +141,7 @@ TEST_F(JurvanCountdownTimerTest, ARunningTaskIsNotAddedAgainAndMayRemoveItselfWh
     task.reset(); // the service keeps it while it runs
     EXPECT_FALSE(watched.expired());
     ASSERT_TRUE(waitUntil([&ticks] { return ticks >= 2; }, 1000));
-    processEventsFor(50);
+    waitForPostedTasks();
     EXPECT_EQ(ticks, 2);
     EXPECT_TRUE(watched.expired());
 

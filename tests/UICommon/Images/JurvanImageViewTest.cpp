@@ -94,7 +94,7 @@ TEST_F(JurvanImageViewTest, AViewReusedForAnotherIdShowsOnlyTheLaterPicture)
     imageView.displayImageId(Landscape);
     imageView.displayImageId(Portrait);
     ASSERT_TRUE(waitForImage(imageView));
-    processEventsFor(100);
+    waitForPostedTasks();
     EXPECT_EQ(imageView.imageId(), Portrait);
     EXPECT_EQ(imageView.image().size(), QSizeF(100, 200));
 }

@@ -169,7 +169,7 @@ TEST_F(LinkLabelTest, DetectionAddsLinksOnlyToTheTextItScanned)
     label.setText(QStringLiteral("旧的 www.old.com"));
     label.setText(QStringLiteral("访问www.example.com或拨打13812345678"));
     ASSERT_TRUE(waitUntil([&] { return label.links().size() == 2; }));
-    processEventsFor(50);
+    waitForPostedTasks();
     ASSERT_EQ(label.links().size(), 2);
     EXPECT_EQ(label.links().at(0)->url, QUrl("http://www.example.com"));
     EXPECT_EQ(label.links().at(1)->phoneNumber, QStringLiteral("13812345678"));
@@ -178,7 +178,7 @@ TEST_F(LinkLabelTest, DetectionAddsLinksOnlyToTheTextItScanned)
     label.setText(QStringLiteral("再来 www.again.com"));
     label.setText(QStringLiteral("再来 www.again.com"));
     ASSERT_TRUE(waitUntil([&] { return !label.links().isEmpty(); }));
-    processEventsFor(50);
+    waitForPostedTasks();
     EXPECT_EQ(label.links().size(), 1);
 }
 

@@ -182,7 +182,8 @@ TEST_F(JurvanTableViewDataSourceTest, TappingARowRunsItsCallbackAndRowsWithoutOn
         ASSERT_NE(cell, nullptr);
         QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(30, 20));
     }
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([this] { return !screen.tapped.isEmpty(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     ASSERT_EQ(screen.tapped.size(), 1);
     EXPECT_EQ(screen.tapped.first(), pf::IndexPath(0, 0));
     EXPECT_TRUE(table->indexPathsForSelectedRows().isEmpty());

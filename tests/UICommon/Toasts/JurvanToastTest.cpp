@@ -153,13 +153,14 @@ TEST_F(JurvanToastTest, ARequestOnceACardIsShownReplacesItAtOnce)
 
 TEST_F(JurvanToastTest, ARequestDuringTheFadeOutIsShownAndEveryCallbackRunsOnce)
 {
-    presenter().showWithToastView(card(QStringLiteral("积分"), JurvanToastView::kEndlessDuration));
-    processEventsFor(10);
+    QPointer<JurvanAlertedToastView> points = card(QStringLiteral("积分"), JurvanToastView::kEndlessDuration);
+    presenter().showWithToastView(points);
+    ASSERT_TRUE(waitUntil([] { return !presenter().isShowingToast(); })) << "the card has come in";
     presenter().dismissAll();
     EXPECT_TRUE(presenter().isWrapperWindowShown()); // fading out
     JurvanAlertedToastView *coupon = card(QStringLiteral("优惠券"), 0.2);
     presenter().showWithToastView(coupon);
-    processEventsFor(50); // the fade-out has ended by now
+    ASSERT_TRUE(waitUntil([&points] { return !points || !points->superview(); })) << "the fade-out has ended";
     EXPECT_TRUE(presenter().isWrapperWindowShown());
     EXPECT_EQ(presenter().wrapperWindow()->superview(), &window);
     EXPECT_EQ(coupon->superview(), presenter().wrapperWindow());
@@ -172,7 +173,7 @@ TEST_F(JurvanToastTest, ARequestDuringTheFadeOutIsShownAndEveryCallbackRunsOnce)
 TEST_F(JurvanToastTest, AnEndlessToastStaysUntilDismissed)
 {
     presenter().showWithToastView(card(QStringLiteral("常驻"), JurvanToastView::kEndlessDuration));
-    processEventsFor(60);
+    ASSERT_TRUE(waitUntil([] { return !presenter().isShowingToast(); }));
     EXPECT_TRUE(presenter().isWrapperWindowShown());
     EXPECT_TRUE(dismissed.isEmpty());
     presenter().dismissAll();
@@ -223,7 +224,7 @@ TEST_F(JurvanToastTest, TheOverlayTakesTheTouchesMeantForTheWindow)
     tap(QPoint(40, 320));
     ASSERT_EQ(taps, 1);
     presenter().showWithToastView(card(QStringLiteral("遮罩"), JurvanToastView::kEndlessDuration));
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([] { return !presenter().isShowingToast(); }));
     tap(QPoint(40, 320));
     EXPECT_EQ(taps, 1);
 }
@@ -259,7 +260,7 @@ TEST_F(JurvanToastTest, CouponDetailRunsAfterTheToastHasGoneThenTheCompletion)
     auto *shown = qobject_cast<JurvanCouponToastView *>(presenter().view());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->frame().size(), QSizeF(222, 353));
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([] { return !presenter().isShowingToast(); }));
     shown->couponView()->detailButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     EXPECT_TRUE(events.isEmpty());
     ASSERT_TRUE(waitForGone());
@@ -274,7 +275,7 @@ TEST_F(JurvanToastTest, CouponCloseEndsTheToastWithoutTheDetail)
         [&events] { events.append(QStringLiteral("done")); });
     auto *shown = qobject_cast<JurvanCouponToastView *>(presenter().view());
     ASSERT_NE(shown, nullptr);
-    processEventsFor(10);
+    ASSERT_TRUE(waitUntil([] { return !presenter().isShowingToast(); }));
     shown->couponView()->xButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     ASSERT_TRUE(waitForGone());
     EXPECT_EQ(events, QStringList{QStringLiteral("done")});

@@ -307,8 +307,7 @@ protected:
         pf::TableView *table = page->tableView();
         table->setContentOffset(QPointF(0, std::max<qreal>(0, table->contentSize().height() - table->bounds().height()
                                                                  + table->contentInset().bottom())));
-        processEventsFor(300);
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(page->view()->window()));
     }
     pf::ViewController *top() const { return m_navigation->topViewController(); }
 
@@ -363,7 +362,7 @@ TEST_F(ArticlePageCommentsTest, ManyCommentsEndInTheMoreRowAndPostedOnesCountOnT
     post(kCommentPostedNotification, comment(QStringLiteral("9001")), {{kCommentPostedArticleIdKey, QStringLiteral("3104")}});
     EXPECT_EQ(page->toolbar()->commentButton()->currentTitle(), QStringLiteral("61"));
     EXPECT_EQ(page->comments().first()->commentId, QStringLiteral("9001"));
-    processEventsFor(600);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     scrollToRows(page);
     writeShot(QStringLiteral("article-comments-more"));
 }

@@ -24,14 +24,13 @@ TEST_F(ArticleScreenshotTest, NativeArticleAndItsFontMenu)
     page->setArticleId(QStringLiteral("3101"));
     showRoot(new JurvanNavigationController(page));
     ASSERT_TRUE(waitUntil([page] { return page->nativeBody() && !page->nativeBody()->elementValues().isEmpty(); }));
-    processEventsFor(400);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("article-native"));
 
     page->navigationBar()->fontButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_TRUE(page->fontMenu()->sheet() && page->fontMenu()->sheet()->isVisible());
-    processEventsFor(400); // the sheet fades in
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("article-font-menu"));
 }
 
@@ -43,14 +42,13 @@ TEST_F(ArticleScreenshotTest, CommentListAndItsFilter)
     showRoot(new JurvanNavigationController(page));
     ASSERT_TRUE(waitUntil([page] { return page->comments().size() == 20; }));
     JVSDUtilitiesToast::removeToastFromParentView();
-    processEventsFor(400);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("comment-list"));
 
     page->navigationBar()->centerButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_TRUE(page->dropDownSheet() && page->dropDownSheet()->isVisible());
-    processEventsFor(400); // the sheet fades in
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("comment-list-filter"));
 }
 

@@ -168,7 +168,7 @@ TEST_F(ColumnSearchBarTest, AStaleReplyNeverReplacesANewerSearch)
 {
     server.faults().inject(kSearchPath, sample::Fault::delayed(std::chrono::milliseconds(400)).limitedTo(1));
     search(QStringLiteral("旧的"));
-    processEventsFor(50);
+    ASSERT_TRUE(waitUntil([this] { return server.requests().lastTo(kSearchPath).has_value(); }));
     host.clipId = QStringLiteral("109");
     search(QStringLiteral("新的"));
     ASSERT_TRUE(waitUntil([&] { return bar->resultData().has_value(); }));
@@ -229,7 +229,7 @@ TEST_F(ColumnSearchBarTest, ScrollHidingSnapsPastASixth)
         list.setContentOffset(QPointF(0, c.to));
         bar->searchScrollViewDidEndDragging(&list, false);
         uitest::ImmediateAnimations immediate;
-        processEventsFor(20);
+        uitest::settle();
         EXPECT_EQ(list.contentOffset().y(), c.snapped) << c.from << " to " << c.to;
     }
 }

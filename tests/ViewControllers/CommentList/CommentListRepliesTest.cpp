@@ -89,8 +89,7 @@ TEST_F(CommentListRepliesTest, AReplyShowsASendingRowThatGivesWayToTheNewComment
     send(QStringLiteral("再来一条"));
     EXPECT_EQ(toastText(), QStringLiteral("等待上传中…"));
     JVSDUtilitiesToast::removeToastFromParentView();
-    processEventsFor(600); // the row slides in, the keyboard goes down
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     EXPECT_TRUE(page->hasUploadRow());
     writeShot(QStringLiteral("comment-list-sending"));
 
@@ -117,8 +116,7 @@ TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
     EXPECT_FALSE(toastText().isEmpty()) << "the task's message";
     EXPECT_EQ(row(0)->task(), page->uploadSession()->task());
     JVSDUtilitiesToast::removeToastFromParentView();
-    processEventsFor(600);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("comment-list-failed"));
 
     // Another page's upload row says nothing to this one.

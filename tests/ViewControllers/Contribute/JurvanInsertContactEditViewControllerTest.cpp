@@ -106,7 +106,7 @@ TEST_F(ContactEditorTest, ARefusedOrEmptyReplyKeepsTheEditorOpenAsTyped)
     type(editor->userInfoView()->phoneCell(), QStringLiteral("13912345678"));
     editor->navigationRightButtonTapped();
     ASSERT_TRUE(waitUntil([this] { return saves() == 1; }));
-    processEventsFor(100);
+    waitForPostedTasks();
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(top(), editor);
     EXPECT_TRUE(editor->saveButton()->isUserInteractionEnabled());

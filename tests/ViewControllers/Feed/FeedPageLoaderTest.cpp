@@ -163,7 +163,7 @@ TEST_F(FeedPageLoaderTest, AFurtherPageReplacesTheRequestInFlight)
 
     EXPECT_TRUE(refresh->isCancelled());
     ASSERT_TRUE(waitUntil([&] { return !feeds->loader().activeOperation(); }, 5000));
-    processEventsFor(100);
+    waitForPostedTasks();
     EXPECT_TRUE(tiles(feeds)->isRefreshing()) << "the cancelled first page never reaches the tiles";
     EXPECT_FALSE(tiles(feeds)->articles().isEmpty()) << "the further page arrived";
 }

@@ -64,7 +64,7 @@ protected:
         return feeds;
     }
     // Every picture on screen has arrived.
-    void waitForPictures() { processEventsFor(600); }
+    void waitForPictures() { EXPECT_TRUE(uitest::waitForRest(&window())); }
 };
 
 // Rows of every kind in the list controller, without a column around them.
@@ -179,7 +179,7 @@ TEST_F(FeedScreenshotsTest, SearchTab)
         search->navigationRightButtonTapped();
         ASSERT_TRUE(waitUntil([&] { return !search->searchResults().isEmpty(); }));
         EXPECT_FALSE(search->searchBar()->isFirstResponder());
-        processEventsFor(400); // the keyboard slides away
+        EXPECT_TRUE(uitest::waitForRest(&window()));
         writeShot(asTab ? QStringLiteral("search-tab") : QStringLiteral("search-modal"));
     }
 }
@@ -204,7 +204,6 @@ TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
     bar->setText(QStringLiteral("探店"));
     bar->searchBarSearchButtonClicked(bar->searchBar());
     ASSERT_TRUE(waitUntil([&] { return bar->resultData().has_value(); }));
-    processEventsFor(400);
     waitForPictures();
     writeShot(QStringLiteral("column-search-results"));
     ColumnSearchBarHistoryHelper::waitForPendingWork();

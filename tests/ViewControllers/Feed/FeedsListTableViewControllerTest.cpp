@@ -176,7 +176,7 @@ TEST_F(FeedsListTableViewControllerTest, HeadlinesLeaveTheRowsForTheCarousel)
     list->focusImageViewDidSelectImageWithItemId(list->focusImageView(), QStringLiteral("3"));
     list->focusImageViewDidSelectImageWithItemId(list->focusImageView(), QStringLiteral("99"));
     waitUntil([this] { return !screen.selected.isEmpty(); });
-    processEventsFor(50);
+    uitest::settle(); // whatever the unknown item would have asked for has run too
     ASSERT_EQ(screen.selected.size(), 1);
     EXPECT_EQ(screen.selected.first()->itemId, QStringLiteral("3"));
 

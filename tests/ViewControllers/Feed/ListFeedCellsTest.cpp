@@ -1,10 +1,12 @@
 #include "ViewControllers/FrameTestSupport.h"
 
+#include "support/AudioSamples.h"
 #include "support/WaitUntil.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
@@ -186,10 +188,13 @@ TEST_F(ListFeedCellsTest, ALongPressAsksTheFeedScreenToDeleteTheRowsArticle)
     pf::NotificationCenter::defaultCenter().addObserver(&owner, FeedsViewController::DeleteNotification,
                                                         [&posted](const pf::Notification &n) { posted.append(n); });
     uitest::Finger finger(window());
+    const ManualTime manualTime;
     finger.down(QPointF(100, 40));
-    processEventsFor(50);
+    pf::Timer::advance(std::chrono::milliseconds(50));
+    uitest::settle();
     EXPECT_TRUE(posted.isEmpty()) << "not before the press has lasted";
-    processEventsFor(600);
+    pf::Timer::advance(std::chrono::milliseconds(600));
+    uitest::settle();
     finger.up();
     uitest::settle();
     ASSERT_EQ(posted.size(), 1) << "once, when the press begins";

@@ -95,7 +95,7 @@ TEST_F(AccountLoginViewControllerTest, ReturnMovesOnAndDoneSignsInOnce)
     cell(1)->textField()->setText(QStringLiteral("yunxi123"));
     form->cellShouldReturn(cell(1));
     ASSERT_TRUE(waitUntil([&] { return logins == 1; }));
-    processEventsFor(100);
+    waitForPostedTasks();
     EXPECT_EQ(countTo(loginPath), 1);
     EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userId, QStringLiteral("2002"));
 }

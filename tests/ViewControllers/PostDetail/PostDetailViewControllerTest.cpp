@@ -204,26 +204,3 @@ TEST_F(PostDetailViewControllerTest, CommentsOpenTheListWithThePostAndItsCount)
     EXPECT_EQ(list->post(), post);
     EXPECT_EQ(list->commentsCount(), 1);
 }
-
-TEST_F(PostDetailViewControllerTest, Screenshots)
-{
-    JurvanAppStatus::sharedInstance().buildShowLoc = true;
-    PostDetailViewController *page = open(forumPost(QStringLiteral("5002")));
-    processEventsFor(400); // the pictures arrive
-    uitest::settle();
-    writeShot(QStringLiteral("post-detail"));
-    ASSERT_TRUE(waitUntil([page] { return page->comments().size() == 1; }));
-    uitest::settle();
-    pf::TableView *table = page->tableView();
-    table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height() + 44));
-    processEventsFor(400); // the second picture and the avatar arrive
-    uitest::settle();
-    writeShot(QStringLiteral("post-detail-comments"));
-    table->setContentOffset(QPointF(0, -64));
-    uitest::settle();
-    page->more();
-    uitest::settle();
-    ASSERT_TRUE(page->moreSheet());
-    processEventsFor(400); // the sheet slides in
-    writeShot(QStringLiteral("post-detail-more"));
-}

@@ -53,6 +53,16 @@ protected:
     QString status(SMSRegisterViewController *screen) { return screen->phoneHeaderView()->actionTextLabel()->text(); }
     // Lets the poll timer reach its due time, then waits for the request it sends.
     void advance(std::chrono::milliseconds by) { pf::Timer::advance(by); }
+    // Whether the screen waits to check again (its reply to the last check was handled).
+    static bool checkScheduled(const SMSRegisterViewController *screen)
+    {
+        const auto timers = screen->findChildren<pf::Timer *>(Qt::FindDirectChildrenOnly);
+        return std::any_of(timers.cbegin(), timers.cend(), [](const pf::Timer *timer) { return timer->isActive(); });
+    }
+    static bool waitForNextCheck(const SMSRegisterViewController *screen)
+    {
+        return waitUntil([screen] { return checkScheduled(screen); });
+    }
     CarrierCellView *row(SMSRegisterViewController *screen, int index)
     {
         return static_cast<CarrierCellView *>(screen->carriersView()->cells().at(index));
@@ -67,20 +77,20 @@ TEST_F(SMSRegisterViewControllerTest, ChecksUntilTheServerHasTheSMSThenRegisters
 {
     auto *screen = open<SMSRegisterViewController>();
     ASSERT_TRUE(waitForRequests(checkPath, 1)) << "the first check goes out as the screen loads";
-    processEventsFor(100);
+    ASSERT_TRUE(waitForNextCheck(screen));
     EXPECT_EQ(status(screen), SMSRegisterViewController::WaitingText);
     EXPECT_FALSE(screen->nextButton()->isEnabled());
     advance(2999ms);
-    processEventsFor(100);
-    EXPECT_EQ(countTo(checkPath), 1) << "never more often than every 3 s";
+    EXPECT_TRUE(checkScheduled(screen)) << "never more often than every 3 s";
+    EXPECT_EQ(countTo(checkPath), 1);
     advance(1ms);
     ASSERT_TRUE(waitUntil([&] { return screen->isConfirmed(); }));
     EXPECT_EQ(paramsOf(checkPath)["code"], QStringLiteral("YX8848"));
     EXPECT_EQ(status(screen), QStringLiteral("你已成功绑定手机号: 13905764444"));
     EXPECT_TRUE(screen->nextButton()->isEnabled());
+    EXPECT_FALSE(checkScheduled(screen)) << "no check after the confirmation";
     advance(60s);
-    processEventsFor(100);
-    EXPECT_EQ(countTo(checkPath), 2) << "no check after the confirmation";
+    EXPECT_EQ(countTo(checkPath), 2);
 
     screen->nextButtonTapped();
     uitest::settle();
@@ -130,22 +140,23 @@ TEST_F(SMSRegisterViewControllerTest, FailedChecksBackOffAndStopWhenTheScreenGoe
     auto *screen = open<SMSBindingViewController>();
     EXPECT_EQ(screen->navigationBar()->title(), QStringLiteral("发送短信绑定"));
     ASSERT_TRUE(waitForRequests(checkPath, 1));
-    processEventsFor(100);
+    ASSERT_TRUE(waitForNextCheck(screen));
     advance(3s);
     ASSERT_TRUE(waitForRequests(checkPath, 2));
-    processEventsFor(100);
+    ASSERT_TRUE(waitForNextCheck(screen));
     advance(5900ms);
-    processEventsFor(100);
-    EXPECT_EQ(countTo(checkPath), 2) << "6 s after the second failure";
+    EXPECT_TRUE(checkScheduled(screen)) << "6 s after the second failure";
+    EXPECT_EQ(countTo(checkPath), 2);
     advance(100ms);
     ASSERT_TRUE(waitForRequests(checkPath, 3));
-    processEventsFor(100);
+    ASSERT_TRUE(waitForNextCheck(screen));
 
+    const QPointer<SMSRegisterViewController> leaving(screen);
     screen->navigationLeftButtonTapped();
     uitest::settle();
+    EXPECT_FALSE(leaving && checkScheduled(leaving)) << "the screen is gone, so are its checks";
     advance(120s);
-    processEventsFor(200);
-    EXPECT_EQ(countTo(checkPath), 3) << "the screen is gone, so are its checks";
+    EXPECT_EQ(countTo(checkPath), 3);
 }
 
 } // namespace

@@ -90,8 +90,7 @@ TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThree)
     auto *tabs = qobject_cast<JVTabBarController *>(showRootOfStyle(3));
     ASSERT_NE(tabs, nullptr);
     tabs->setSelectedViewController(tabs->viewControllers().last());
-    processEventsFor(300);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("root-style3-more"));
 }
 
@@ -103,8 +102,7 @@ TEST_F(RootInterfaceScreenshotTest, AnAlbumOverTheApplication)
                                                QStringLiteral("portal.640.480.0.3")});
     album->setCurrentPageIndex(1, false);
     home->presentViewController(album, false);
-    processEventsFor(500);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("album"));
 }
 

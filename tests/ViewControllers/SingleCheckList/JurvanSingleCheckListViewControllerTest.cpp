@@ -135,9 +135,7 @@ TEST_F(SingleCheckListTest, TheBottomInsetFollowsTheSimulatedKeyboard)
     EXPECT_EQ(bottomInset(), pf::SimulatedKeyboard::kHeight);
 
     field()->resignFirstResponder();
-    processEventsFor(50);
-    uitest::settle();
-    EXPECT_EQ(bottomInset(), 0);
+    EXPECT_TRUE(waitUntil([this] { return bottomInset() == 0; }));
 }
 
 TEST_F(SingleCheckListTest, GreyThemesAndStartUp)

@@ -73,8 +73,7 @@ TEST_F(SingleCheckListScreenshotTest, PlainAndSearching)
     field->setText(QStringLiteral("乡"));
     field->sendActionsForControlEvents(pf::Control::EditingChanged);
     screen->searchBarViewRightButtonTapped(screen->searchBarView());
-    processEventsFor(50);
-    ASSERT_GT(regions.shown.size(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !regions.shown.isEmpty(); }));
     shot(QStringLiteral("single-check-list-searching.png"));
     field->resignFirstResponder();
     uitest::settle();

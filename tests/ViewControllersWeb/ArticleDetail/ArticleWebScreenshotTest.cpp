@@ -1,4 +1,5 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
+#include "PlatformWeb/WebTestSupport.h"
 
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Platform/Foundation/AtomicFile.h"
@@ -32,8 +33,8 @@ TEST_F(ArticleWebScreenshotTest, HtmlArticle)
     page->setArticle(article);
     showRoot(new JurvanNavigationController(page));
     ASSERT_TRUE(waitUntil([page] { return page->webView() && page->webView()->hasLoaded(); }, 20000));
-    processEventsFor(600);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    webtest::waitForDrawing(*page->webView());
     writeShot(QStringLiteral("article-web"));
 }
 

@@ -1,4 +1,5 @@
 #include "ViewControllers/AccountTestSupport.h"
+#include "PlatformWeb/WebTestSupport.h"
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Utilities/SocialVendors.h"
@@ -119,7 +120,8 @@ TEST_F(OpenAuthViewControllerTest, TheTokenGoesOnlyToThePlatformsHost)
     EXPECT_EQ(server.requests().lastTo(QStringLiteral("/oauth/authorize.html"))->header("Auth"),
               QByteArray("token token-of-aming-0001"));
     ASSERT_TRUE(waitUntil([&] { return !page->openAuthView()->webView()->isLoading(); }, 15000));
-    processEventsFor(600);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    webtest::waitForDrawing(*page->openAuthView()->webView());
     writeShot(QStringLiteral("account-vendor-signin"));
     WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("1201"));
 }

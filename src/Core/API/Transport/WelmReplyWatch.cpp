@@ -14,6 +14,8 @@ WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &l
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedLength(); });
     connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
     connect(reply, &QNetworkReply::finished, this, [this] { stopTimers(); });
+    // A hop of a redirect is progress that carries no body bytes: the rate's window starts afresh.
+    connect(reply, &QNetworkReply::redirected, this, [this] { restartRateWindow(); });
     startTimers();
 }
 
@@ -27,7 +29,12 @@ void WelmReplyWatch::startTimers()
     }
     if (m_limits.minimumRate.bytesPerSecond > 0 && m_limits.minimumRate.window.count() > 0) {
         m_rate = new QTimer(this);
-        connect(m_rate, &QTimer::timeout, this, [this] { checkRate(); });
+        // Judged a turn later: what the network posted while the GUI thread waited for a core
+        // (bytes, redirect hops) is counted before the window is.
+        connect(m_rate, &QTimer::timeout, this, [this] {
+            QMetaObject::invokeMethod(this, [this, window = m_windowCount] { checkRate(window); },
+                                      Qt::QueuedConnection);
+        });
         m_rate->start(m_limits.minimumRate.window);
     }
 }
@@ -38,6 +45,15 @@ void WelmReplyWatch::stopTimers()
         m_deadline->stop();
     if (m_rate)
         m_rate->stop();
+}
+
+void WelmReplyWatch::restartRateWindow()
+{
+    if (!m_rate || !m_rate->isActive())
+        return;
+    ++m_windowCount;
+    m_receivedAtLastCheck = m_received;
+    m_rate->start();
 }
 
 void WelmReplyWatch::drain()
@@ -63,8 +79,10 @@ void WelmReplyWatch::checkAnnouncedLength()
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
 }
 
-void WelmReplyWatch::checkRate()
+void WelmReplyWatch::checkRate(quint64 window)
 {
+    if (window != m_windowCount || !m_rate || !m_rate->isActive())
+        return; // a redirect started another window, or the transfer ended
     const qint64 windowBytes = m_received - m_receivedAtLastCheck;
     m_receivedAtLastCheck = m_received;
     const double expected = double(m_limits.minimumRate.bytesPerSecond)

@@ -14,7 +14,8 @@ class QTimer;
 
 // Reads one reply on the main thread as its bytes arrive, hands each chunk on, and holds the
 // transfer to its limits. A Content-Length or a count of received bytes past the cap, the
-// deadline passing, or a window with fewer bytes than the minimum rate each end the transfer:
+// deadline passing, or a window with fewer bytes than the minimum rate (a window starts afresh at
+// each redirect) each end the transfer:
 // the reply is aborted (and reports finished) and breach() names the error to report in place
 // of Qt's cancellation. The watch is the reply's child and goes with it.
 class WelmReplyWatch : public QObject
@@ -33,8 +34,9 @@ public:
 private:
     void startTimers();
     void stopTimers();
+    void restartRateWindow();
     void checkAnnouncedLength();
-    void checkRate();
+    void checkRate(quint64 window);
     void breakOff(const pf::Error &error);
 
     QNetworkReply *const m_reply;
@@ -44,5 +46,6 @@ private:
     QTimer *m_rate = nullptr;
     qint64 m_received = 0;
     qint64 m_receivedAtLastCheck = 0;
+    quint64 m_windowCount = 0; // windows started afresh by redirects
     std::optional<pf::Error> m_breach;
 };

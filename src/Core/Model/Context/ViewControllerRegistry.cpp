@@ -27,6 +27,13 @@ bool ViewControllerRegistry::containsClass(const QString &className)
     return factories().contains(className);
 }
 
+QStringList ViewControllerRegistry::classNames()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 std::unique_ptr<QObject> ViewControllerRegistry::make(const QList<ScreenRequest> &candidates)
 {
     for (const ScreenRequest &request : candidates) {

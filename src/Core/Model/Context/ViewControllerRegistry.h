@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "Core/Model/Context/ScreenRequest.h"
 
@@ -22,6 +23,8 @@ public:
     static void registerClass(const QString &className, Factory factory);
     static void unregisterClass(const QString &className);
     static bool containsClass(const QString &className);
+    // The registered class names, sorted.
+    static QStringList classNames();
     // The screen of the first request that builds one, trying them in order; nullptr when none.
     static std::unique_ptr<QObject> make(const QList<ScreenRequest> &candidates);
 };

@@ -80,7 +80,7 @@ protected:
     {
         task->start();
         ASSERT_TRUE(outcome.waitForEnd());
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(outcome.names.size(), 1);
     }
 

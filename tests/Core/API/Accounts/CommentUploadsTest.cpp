@@ -37,7 +37,7 @@ protected:
             audio, [&](const auto &, const QJsonValue &reply) { ++outcome.successes, outcome.reply = reply; },
             [&](const auto &, const pf::Error &error) { ++outcome.failures, outcome.error = error; });
         EXPECT_TRUE(waitUntil([&] { return outcome.successes + outcome.failures > 0; }));
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(outcome.successes + outcome.failures, 1);
         return outcome;
     }

@@ -19,7 +19,7 @@ protected:
         apitest::Result logout;
         JurvanSDLibrary::logoutWithCompletionBlock(logout.block());
         EXPECT_TRUE(logout.waitForCall());
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(logout.calls, 1);
         return logout;
     }
@@ -44,7 +44,7 @@ TEST_F(JurvanSDLibrarySessionTest, SignInWithoutPasswordAnswersOnceAndSendsNothi
     apitest::Completion login;
     EXPECT_EQ(JurvanSDLibrary::loginWithUserName(QStringLiteral("aming"), QString(), login.block()), nullptr);
     ASSERT_TRUE(login.waitForCall());
-    processEventsFor(20);
+    waitForPostedTasks();
 
     EXPECT_EQ(login.calls, 1);
     EXPECT_EQ(login.error->code(), 10002);
@@ -179,7 +179,7 @@ TEST_F(JurvanSDLibrarySessionTest, TheOlderPostingCallsReportThroughTheLibrarysB
               }),
               nullptr);
     ASSERT_TRUE(waitUntil([&] { return failures > 0; }));
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(failure->code(), 10002);
     EXPECT_FALSE(server.requests().lastTo(QStringLiteral("/api/contrib/destroy")));

@@ -47,7 +47,7 @@ protected:
         Binding binding;
         JurvanSDLibrary::ssoBindProviderWithParameters(parameters, binding.block());
         EXPECT_TRUE(binding.waitForCall());
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(binding.calls, 1);
         return binding;
     }
@@ -83,7 +83,7 @@ TEST_F(JurvanSDLibrarySocialBindingTest, AMissingRequiredValueAnswersOnceAndSend
     Binding binding;
     EXPECT_EQ(JurvanSDLibrary::executeSsoBindProvider("11", QString(), "sina-token", binding.block()), nullptr);
     ASSERT_TRUE(binding.waitForCall());
-    processEventsFor(20);
+    waitForPostedTasks();
 
     EXPECT_EQ(binding.calls, 1);
     EXPECT_TRUE(binding.result.isEmpty());

@@ -23,7 +23,7 @@ protected:
         apitest::Result refresh;
         JurvanSDLibrary::getUserMeWithCompletionBlock(refresh.block());
         EXPECT_TRUE(refresh.waitForCall());
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(refresh.calls, 1);
         return refresh;
     }
@@ -101,7 +101,7 @@ TEST_F(JurvanSDLibraryUserServicesTest, UnbindingAnswersWithTheRefreshThatFollow
     apitest::Result unbind;
     JurvanSDLibrary::unbindTarget(QStringLiteral("11"), unbind.block());
     ASSERT_TRUE(unbind.waitForCall());
-    processEventsFor(20);
+    waitForPostedTasks();
 
     EXPECT_EQ(unbind.calls, 1);
     EXPECT_TRUE(unbind.succeeded);
@@ -116,7 +116,7 @@ TEST_F(JurvanSDLibraryUserServicesTest, AFailedUnbindAnswersWithoutARefresh)
     apitest::Result unbind;
     JurvanSDLibrary::unbindTarget(QString(), unbind.block());
     ASSERT_TRUE(unbind.waitForCall());
-    processEventsFor(20);
+    waitForPostedTasks();
 
     EXPECT_EQ(unbind.calls, 1);
     EXPECT_FALSE(unbind.succeeded);

@@ -194,7 +194,7 @@ protected:
     void waitForAction()
     {
         ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
-        processEventsFor(50);
+        waitForPostedTasks();
         EXPECT_EQ(results.size(), 1);
         EXPECT_TRUE(onMainThread);
     }

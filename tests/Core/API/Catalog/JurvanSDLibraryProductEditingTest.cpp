@@ -177,7 +177,7 @@ TEST_F(JurvanSDLibraryProductEditingTest, ProductActionsNeedAProduct)
     EXPECT_EQ(Library::setProductOnline(noText, online.block()), nullptr);
     EXPECT_EQ(Library::setProductOffline(noText, offline.block()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return remove.calls && pin.calls && unpin.calls && online.calls && offline.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     for (const auto *completion : {&remove, &pin, &unpin, &online, &offline}) {
         EXPECT_EQ(completion->calls, 1);

@@ -157,7 +157,7 @@ TEST_F(JurvanSDLibraryProductsTest, RequiredProductOrCommitmentsMissingSendNothi
     EXPECT_EQ(Library::getCommitmentInfo(noText, commitments.block()), nullptr);
     const auto all = {&retail, &flashSale, &groupBuy, &notice, &received, &commitments};
     ASSERT_TRUE(waitUntil([&] { return std::all_of(all.begin(), all.end(), [](auto *c) { return c->calls > 0; }); }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     for (const auto *completion : all) {
         EXPECT_EQ(completion->calls, 1);

@@ -138,7 +138,7 @@ TEST_F(JurvanSDLibraryServiceProvidersTest, MissingRequiredArgumentsSendNothingA
     EXPECT_EQ(Library::getServiceProviderLikedStatus(std::nullopt, status.block()), nullptr);
     EXPECT_EQ(Library::recordServicePhoneCalled(QStringLiteral("110"), QString()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return list.calls && times.calls && like.calls && unlike.calls && status.calls; }));
-    processEventsFor(50);
+    waitForPostedTasks();
 
     for (const auto *completion : {&list, &times, &like, &unlike, &status}) {
         EXPECT_EQ(completion->calls, 1);

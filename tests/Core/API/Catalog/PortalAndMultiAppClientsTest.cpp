@@ -199,7 +199,7 @@ TEST_F(PortalAndMultiAppClientsTest, WithoutAPortalIdVersionAndShareTextSendNoth
     EXPECT_EQ(JurvanMultiRegionLibrary::getPortalAppVersionWithCompletionBlock(version.block()), nullptr);
     EXPECT_EQ(JurvanMultiRegionLibrary::getShareTextWithCompletionBlock(shareText.block()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return version.calls && shareText.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     EXPECT_EQ(version.calls + shareText.calls, 2);
     EXPECT_EQ(version.error->code(), 10002);

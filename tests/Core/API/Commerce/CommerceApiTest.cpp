@@ -59,7 +59,7 @@ apitest::Completion CommerceApiTest::run(const Call &call)
     apitest::Completion completion;
     call(completion.block());
     EXPECT_TRUE(completion.waitForCall());
-    processEventsFor(20);
+    waitForPostedTasks();
     EXPECT_EQ(completion.calls, 1);
     EXPECT_TRUE(completion.onMainThread);
     return completion;

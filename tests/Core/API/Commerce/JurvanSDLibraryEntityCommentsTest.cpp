@@ -71,7 +71,7 @@ protected:
         Posted posted;
         call(posted.block());
         EXPECT_TRUE(waitUntil([&] { return posted.calls > 0; }));
-        processEventsFor(20);
+        waitForPostedTasks();
         EXPECT_EQ(posted.calls, 1);
         return posted;
     }

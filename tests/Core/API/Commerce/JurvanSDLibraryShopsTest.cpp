@@ -136,7 +136,7 @@ TEST_F(ShopPhoneCallTest, ARecordedCallIsAnnouncedWithTheShopId)
 {
     ASSERT_TRUE(JurvanSDLibrary::recordFormPhoneCalledWithFormId(QStringLiteral("6003"), QStringLiteral("13900000103")));
     ASSERT_TRUE(waitUntil([&] { return !announced.isEmpty(); }));
-    processEventsFor(20);
+    waitForPostedTasks();
 
     EXPECT_EQ(announced, QStringList{QStringLiteral("6003")});
     const auto request = lastTo(QStringLiteral("/api/user/click"));
@@ -150,7 +150,7 @@ TEST_F(ShopPhoneCallTest, AFailedRecordAnnouncesNothing)
     const auto record = JurvanSDLibrary::recordFormPhoneCalledWithFormId(QStringLiteral("6003"), QStringLiteral("139"));
     ASSERT_TRUE(record);
     ASSERT_TRUE(waitUntil([&] { return record->isFinished(); }));
-    processEventsFor(50);
+    waitForPostedTasks();
 
     EXPECT_TRUE(announced.isEmpty());
     EXPECT_EQ(JurvanSDLibrary::recordFormPhoneCalledWithFormId(QString(), QStringLiteral("139")), nullptr);

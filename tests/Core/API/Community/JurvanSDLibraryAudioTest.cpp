@@ -183,7 +183,7 @@ TEST_F(JurvanSDLibraryAudioTest, ACancelledDownloadAnswersOnceAndWritesNothing)
     Download download;
     Library::getAudioWithId(QStringLiteral("9301"), download.block())->cancel();
     ASSERT_TRUE(download.waitForCall());
-    processEventsFor(50);
+    waitForPostedTasks();
 
     EXPECT_EQ(download.calls, 1);
     ASSERT_TRUE(download.error);
@@ -197,7 +197,7 @@ TEST_F(JurvanSDLibraryAudioTest, AnIdThatCannotNameAFileIsNeverRequested)
     EXPECT_EQ(Library::getAudioWithId(QStringLiteral("../../secrets"), download.block()), nullptr);
     EXPECT_EQ(download.calls, 0);
     ASSERT_TRUE(download.waitForCall());
-    processEventsFor(30);
+    waitForPostedTasks();
     EXPECT_EQ(download.calls, 1);
     EXPECT_EQ(download.error->code(), 10002);
     EXPECT_TRUE(server.requests().all().isEmpty());
@@ -303,7 +303,7 @@ TEST_F(JurvanSDLibraryAudioTest, UploadsWithoutTheirFileOrRequiredFieldsSendNoth
                                                  QStringLiteral("61"), QString(), noDuration.block()),
               nullptr);
     ASSERT_TRUE(waitUntil([&] { return unreadable.calls && noArticle.calls && noDuration.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     EXPECT_EQ(unreadable.error->localizedDescription(), QStringLiteral("Read audio file error!"));
     EXPECT_EQ(noArticle.error->code(), 10002);

@@ -197,7 +197,7 @@ TEST_F(JurvanSDLibraryDiscoverTest, RequiredIdsAreRefusedWithOneAnswer)
     EXPECT_EQ(Library::getGroupInfo(QString(), group.block()), nullptr);
     EXPECT_EQ(Library::setGroup(QString(), true, push.block()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return groups.calls && group.calls && push.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     EXPECT_EQ(groups.calls + group.calls + push.calls, 3);
     EXPECT_EQ(push.error->code(), 10002);

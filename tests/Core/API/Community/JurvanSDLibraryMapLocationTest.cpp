@@ -55,7 +55,7 @@ TEST_F(JurvanSDLibraryMapLocationTest, TheInstalledConverterGivesTheMapsPoint)
     Located located;
     JurvanSDLibrary::convertGPSLocation({27.3186, 117.0015}, located.block());
     ASSERT_TRUE(waitUntil([&] { return located.calls > 0; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     std::lock_guard lock(located.mutex);
     EXPECT_EQ(located.calls, 1);

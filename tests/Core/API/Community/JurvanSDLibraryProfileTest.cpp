@@ -291,7 +291,7 @@ TEST_F(JurvanSDLibraryProfileTest, MissingIdsSendNothingButAnswerOnceWithAnError
     EXPECT_EQ(Library::executeContribRemoveBlockWithUserId(QString(), {}, unblock.block()), nullptr);
     EXPECT_EQ(Library::followUser(QString(), follow.block()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return block.calls && unblock.calls && follow.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     EXPECT_EQ(block.calls + unblock.calls + follow.calls, 3);
     EXPECT_EQ(block.error()->code(), 10002);

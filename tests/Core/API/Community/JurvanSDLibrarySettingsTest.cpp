@@ -100,7 +100,7 @@ TEST_F(JurvanSDLibrarySettingsTest, RecordsWithoutBlocksStillReachTheServer)
     ASSERT_TRUE(Library::recordSplashShow(QStringLiteral("portal.640.960.0.1")));
     EXPECT_EQ(Library::recordSplashShow(QString()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return server.requests().all().size() == 3; }));
-    processEventsFor(30);
+    waitForPostedTasks();
 
     const auto requests = server.requests().to(QStringLiteral("/api/user/click"));
     ASSERT_EQ(requests.size(), 2);
@@ -149,9 +149,13 @@ TEST_F(JurvanSDLibrarySettingsTest, ADownloadedStyleSheetMustBeAnAcceptedText)
         JurvanHttpClient::setAPIHost(other.host());
         Library::downloadCSS();
         ASSERT_TRUE(waitUntil([&] { return other.requests().all().size() == 1; }));
-        processEventsFor(50);
-        waitForCssWrites();
         const QByteArray expected = reply.contains("12") ? QByteArray("12") : QByteArray("p{margin:0}");
+        if (expected == "12") { // taken: the file changes
+            EXPECT_TRUE(waitUntil([&] { return Library::ioQueue().waitForDone(100) && cssFile() == expected; }));
+        } else { // refused: nothing shows, so the reply is given time to arrive
+            processEventsFor(50);
+            waitForCssWrites();
+        }
         EXPECT_EQ(cssFile(), expected) << reply.toStdString();
         JurvanHttpClient::sharedClient().clearConnectionCache();
     }
@@ -210,7 +214,7 @@ TEST_F(JurvanSDLibrarySettingsTest, RequiredArgumentsAreRefusedWithOneAnswer)
     EXPECT_EQ(Library::removeArticleWithId(QString(), article.block()), nullptr);
     EXPECT_EQ(Library::getMessagesWithType(QStringLiteral("3"), QString(), messages.block()), nullptr);
     ASSERT_TRUE(waitUntil([&] { return comment.calls && article.calls && messages.calls; }));
-    processEventsFor(30);
+    waitForPostedTasks();
     EXPECT_EQ(comment.calls + article.calls + messages.calls, 3);
     EXPECT_TRUE(server.requests().all().isEmpty());
 }

@@ -263,7 +263,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, AMessageReplyWithoutItemsAnswersAnErrorAnd
     LegacyAnswer refused; // not signed in: the server refuses without "items"
     Library::getMyMessagesWithUserInfo({}, refused.block());
     ASSERT_TRUE(refused.waitForCall());
-    processEventsFor(30);
+    waitForPostedTasks();
 
     EXPECT_EQ(refused.calls, 1);
     ASSERT_TRUE(refused.error());

@@ -2,6 +2,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/API/Drafts/DraftBox.h"
+#include "Core/API/Drafts/DraftPostNotifications.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
@@ -15,6 +16,7 @@
 #include "Core/Model/Support/DraftFolder.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
@@ -30,7 +32,7 @@
 #include <cstdio>
 #include <random>
 
-// A child process sends posts of four pictures while the parent kills it at random moments and
+// A child process sends posts of four pictures while the parent kills it at random moments it reports and
 // starts it again on the same data folder: no post may reach the server twice, and every post
 // that did not reach it must still be in the drafts box with all its pictures.
 namespace {
@@ -54,6 +56,15 @@ void setUpChild()
     JurvanSDLibraryAccount::setToken(environment("POSTING_KILL_TOKEN"));
 }
 
+// Tells the parent a moment it may kill the child at: the start, the hand-over, each change of
+// the draft's progress. The parent counts moments, so a kill lands at the same point of the road
+// however slowly the machine runs.
+void reportMoment(const char *moment)
+{
+    std::printf("MOMENT %s\n", moment);
+    std::fflush(stdout);
+}
+
 void settle()
 {
     processEventsFor(150);
@@ -71,6 +82,10 @@ TEST(DraftKillChild, Run)
     queue.setReachabilityCheck([] { return true; });
     queue.start();
     queue.resume();
+    QObject observer;
+    pf::NotificationCenter::defaultCenter().addObserver(&observer, DraftProgressChangedNotification,
+                                                        [](const pf::Notification &) { reportMoment("progress"); });
+    reportMoment("started");
     const QString title = environment("POSTING_KILL_TITLE");
     if (title.isEmpty()) {
         settle();
@@ -86,8 +101,7 @@ TEST(DraftKillChild, Run)
         images.append(JurvanDraftImage::withImageFile(QDir(environment("POSTING_KILL_PHOTOS")).filePath(QStringLiteral("p%1.jpg").arg(i))));
     draft->images = images;
     DraftBox::fileDraft(draft);
-    std::fputs("FILED\n", stdout);
-    std::fflush(stdout);
+    reportMoment("filed");
     queue.addDraft(draft);
     waitUntil([&draft] { return draft->postStatus >= DraftPostStatus::Published; }, 10000);
     settle();
@@ -108,9 +122,16 @@ protected:
         token = apitest::signInReply(server, QStringLiteral("aming")).value(QStringLiteral("token")).toString();
     }
 
-    // Runs the child; kills it after the delay (none: lets it end). Answers whether the child
-    // had handed its draft over.
-    bool runChild(const QString &title, std::optional<int> killAfterMs)
+    // Where a kill lands: once the child has reported this many moments, and this much later.
+    struct KillPoint
+    {
+        int moments;
+        int laterMs;
+    };
+
+    // Runs the child; kills it at the point (none: lets it end). Answers whether the child had
+    // handed its draft over.
+    bool runChild(const QString &title, std::optional<KillPoint> kill)
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -124,12 +145,18 @@ protected:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DraftKillChild.Run")});
         EXPECT_TRUE(child.waitForStarted());
-        if (killAfterMs) {
-            waitUntil([&child] { return child.state() == QProcess::NotRunning; }, *killAfterMs);
+        QByteArray output;
+        const auto ended = [&child, &output] {
+            output += child.readAllStandardOutput();
+            return child.state() == QProcess::NotRunning;
+        };
+        if (kill) {
+            waitUntil([&] { return ended() || output.count("MOMENT ") >= kill->moments; }, 15000);
+            waitUntil(ended, kill->laterMs);
             child.kill();
         }
-        EXPECT_TRUE(waitUntil([&child] { return child.state() == QProcess::NotRunning; }, 15000));
-        return child.readAllStandardOutput().contains("FILED");
+        EXPECT_TRUE(waitUntil(ended, 15000));
+        return output.contains("MOMENT filed");
     }
 
     qsizetype recordsOf(const QString &title)
@@ -168,11 +195,14 @@ protected:
 TEST_F(DraftKillTest, PostsSurviveAKillAtAnyMoment)
 {
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> moment(150, 900);
+    // From the start to the publication: the start, the hand-over, then about eight changes of progress
+    // (the status, each picture, the record request).
+    std::uniform_int_distribution<int> moment(1, 10);
+    std::uniform_int_distribution<int> later(0, 30);
     QStringList handedOver;
     for (int round = 0; round < 20; ++round) {
         const QString title = QStringLiteral("kill-%1").arg(round);
-        if (runChild(title, moment(random)))
+        if (runChild(title, KillPoint{moment(random), later(random)}))
             handedOver.append(title);
         runChild(QString(), std::nullopt);
     }

@@ -35,7 +35,7 @@ protected:
             return log.count(JurvanDraftUploadTaskUploadSucceedNotification) + log.count(JurvanDraftUploadTaskUploadFailedNotification)
                 + log.count(JurvanDraftUploadTaskUploadImageFailedNotification) > 0;
         }));
-        processEventsFor(30);
+        waitForPostedTasks();
         return task;
     }
 

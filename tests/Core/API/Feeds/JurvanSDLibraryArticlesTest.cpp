@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(operation != nullptr, expectRequest);
         EXPECT_EQ(answer.calls, 0) << "never inside the call";
         EXPECT_TRUE(waitUntil([&] { return answer.calls > 0; }));
-        processEventsFor(30);
+        waitForPostedTasks();
         EXPECT_EQ(answer.calls, 1);
         return answer;
     }

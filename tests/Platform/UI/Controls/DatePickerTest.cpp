@@ -3,6 +3,7 @@
 #include "Platform/UI/Controls/DatePicker.h"
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
+#include "Platform/UI/UiTestSupport.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
         pf::PickerView *wheels = picker->picker();
         const QPointF point(wheels->componentRect(component).center().x(), 108 + rows * pf::PickerView::kRowHeight);
         QTest::mouseClick(wheels, Qt::LeftButton, {}, wheels->pointToWidget(point).toPoint());
-        QTest::qWait(20);
+        EXPECT_TRUE(uitest::waitForRest(wheels));
     }
     QString title(int component) const
     {

@@ -2,6 +2,7 @@
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
+#include "Platform/UI/UiTestSupport.h"
 
 #include <QImage>
 #include <QTest>
@@ -56,7 +57,7 @@ TEST_F(PickerViewTest, RowsChosenInCodeAreNotReported)
     EXPECT_EQ(picker->selectedRowInComponent(0), 1200);
     EXPECT_EQ(picker->selectedRowInComponent(1), 0);
     picker->selectRow(40000, 1, true);
-    QTest::qWait(20);
+    ASSERT_TRUE(uitest::waitForRest(picker));
     EXPECT_EQ(picker->selectedRowInComponent(1), 32766);
     EXPECT_TRUE(wheels.selected.isEmpty());
     QImage canvas(320, 216, QImage::Format_ARGB32);
