@@ -13,6 +13,12 @@ TapGestureRecognizer::TapGestureRecognizer(QObject *parent) : GestureRecognizer(
 {
 }
 
+bool TapGestureRecognizer::isEnclosingSingleTap(const GestureRecognizer *recognizer, const View *view)
+{
+    const auto *tap = qobject_cast<const TapGestureRecognizer *>(recognizer);
+    return tap && tap->view() != view && tap->numberOfTapsRequired() == 1 && tap->numberOfTouchesRequired() == 1;
+}
+
 void TapGestureRecognizer::touchesBegan(const QList<Touch> &touches)
 {
     Q_UNUSED(touches);

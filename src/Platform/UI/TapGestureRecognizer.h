@@ -19,6 +19,10 @@ public:
     int numberOfTouchesRequired() const { return m_touchesRequired; }
     void setNumberOfTouchesRequired(int touches) { m_touchesRequired = qMax(1, touches); }
 
+    // A one-finger single tap of a view enclosing `view`: a control or a text input under it
+    // keeps such taps for itself.
+    static bool isEnclosingSingleTap(const GestureRecognizer *recognizer, const View *view);
+
     static constexpr qreal kAllowableMovement = 10;
     static constexpr int kNextTapTimeoutMs = 350;
 

@@ -3,6 +3,8 @@
 #include "Core/API/Drafts/DraftBox.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
@@ -17,8 +19,11 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
 #include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
+#include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
+#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
 #include "support/TempDataRoot.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -78,6 +83,7 @@ protected:
         NewDraftPostManager::manager().reset();
         JurvanAppStatus::sharedInstance().userColumns.clear();
         JurvanAppStatus::sharedInstance().buildShowLoc = false;
+        WelmAppInfoManager::defaultManager().setNaviStyle(0);
     }
 
     template<typename Editor>
@@ -106,6 +112,34 @@ protected:
         made->images = QList<std::shared_ptr<JurvanDraftImage>>{JurvanDraftImage::withOriginImage(photo(10))};
         DraftBox::fileDraft(made);
         return made;
+    }
+
+    // Signs in as the login screen does: the reply's columns become the user's, placed by the
+    // application's navigation style.
+    void signInTakingColumns(const QString &userName)
+    {
+        bool done = false;
+        JurvanSDLibrary::loginWithUserName(userName, QStringLiteral("yunxi123"),
+                                           [&done](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                               JurvanSDLibrary::setUser(JurvanUser::fromDictionary(reply[QStringLiteral("user")]),
+                                                                        reply[QStringLiteral("token")].toString());
+                                               JurvanSDLibraryColumns::clipsWithColumnsData(reply[QStringLiteral("columns")]);
+                                               done = true;
+                                           });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+    }
+    void tapOn(const pf::View *view)
+    {
+        uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
+        uitest::settle();
+    }
+    // Taps the field and types on the keyboard into whatever took the focus.
+    void typeInto(const JVSDTextView *field, const QString &text)
+    {
+        tapOn(field);
+        if (QWidget *focused = QApplication::focusWidget())
+            QTest::keyClicks(focused, text);
+        uitest::settle();
     }
 
     TempDataRoot root;
@@ -148,6 +182,40 @@ TEST_F(DeliverEditorTest, ChecksRunInOrderAndTheFirstFailureIsShown)
         EXPECT_EQ(toastTextNow(), c.toast) << c.postType << c.title.toStdString();
         stack->popViewController(false);
         uitest::settle();
+    }
+}
+
+// The sample portal's columns as the start-up and sign-in replies bring them, in the drawer style
+// and in the tab style (where only the columns off the tabs are the user's own).
+TEST_F(DeliverEditorTest, ASignedInUserPicksAColumnTypesAndPublishes)
+{
+    for (const int style : {0, 3}) {
+        WelmAppInfoManager::defaultManager().setNaviStyle(style);
+        signInTakingColumns(QStringLiteral("aming"));
+        auto *editor = open<JurvanDeliverPostViewController>(JurvanDeliverViewController::Contribution);
+        tapOn(editor->columnTextView());
+        auto *picker = qobject_cast<ColumnPickerViewController *>(stack->presentedViewController());
+        ASSERT_NE(picker, nullptr) << style;
+        pf::TableView *rows = picker->list().tableView();
+        QStringList shown;
+        for (int row = 0; row < rows->numberOfRowsInSection(0); ++row)
+            if (auto *cell = qobject_cast<ColumnPickerViewCell *>(rows->cellForRowAtIndexPath(pf::IndexPath(row, 0))))
+                shown.append(cell->textLabel()->text());
+        ASSERT_TRUE(shown.contains(QStringLiteral("读者来稿"))) << style << shown.join(' ').toStdString();
+        tapOn(rows->cellForRowAtIndexPath(pf::IndexPath(int(shown.indexOf(QStringLiteral("读者来稿"))), 0)));
+        EXPECT_EQ(stack->presentedViewController(), nullptr) << "the picker closed";
+        EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("读者来稿"));
+
+        typeInto(editor->titleTextView(), QStringLiteral("桥头新开了书店"));
+        typeInto(editor->contentTextView(), QStringLiteral("周末有读书会"));
+        EXPECT_EQ(editor->titleTextView()->text(), QStringLiteral("桥头新开了书店")) << style;
+        tapOn(editor->navigationBar()->rightButton());
+        EXPECT_EQ(toastTextNow(), QString()) << "no refusal";
+        ASSERT_TRUE(waitForRequests(QStringLiteral("/api/clip/post"), style == 0 ? 1 : 2)) << style;
+        auto sent = paramsOf(QStringLiteral("/api/clip/post"));
+        EXPECT_EQ(sent[QStringLiteral("clipId")], QStringLiteral("113"));
+        EXPECT_EQ(sent[QStringLiteral("title")], QStringLiteral("桥头新开了书店"));
+        EXPECT_NE(top(), editor) << "the editor left";
     }
 }
 

@@ -8,6 +8,8 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "ViewControllers/Contribute/JurvanInsertContactEditViewController.h"
 
+#include <QApplication>
+
 namespace {
 
 std::shared_ptr<JurvanUserContact> card(const QString &name, const QString &address, const QString &phone)
@@ -89,6 +91,35 @@ TEST_F(ContactEditorTest, ASavedCardComesBackFromTheServerAndTheEditorCloses)
     EXPECT_FALSE(postedCard->userId.isEmpty());
     uitest::settle();
     EXPECT_EQ(top(), start);
+}
+
+// A tap on a field keeps the keyboard and the keys type into the field, though a tap elsewhere
+// on the form ends editing.
+TEST_F(ContactEditorTest, TappedFieldsTakeWhatIsTyped)
+{
+    auto *editor = open(nullptr);
+    const struct
+    {
+        FieldEditCell *cell;
+        QString typed;
+    } cases[] = {
+        {editor->userInfoView()->nameCell(), QStringLiteral("阿明")},
+        {editor->userInfoView()->addressCell(), QStringLiteral("城南路8号")},
+        {editor->userInfoView()->phoneCell(), QStringLiteral("0571-12345678")},
+    };
+    uitest::Finger finger(window());
+    for (const auto &c : cases) {
+        const pf::View *field = c.cell->textView();
+        finger.tap(field->convertPointTo(field->bounds().center(), nullptr));
+        uitest::settle();
+        EXPECT_TRUE(c.cell->textView()->isFirstResponder()) << c.typed.toStdString();
+        if (QWidget *focused = QApplication::focusWidget())
+            QTest::keyClicks(focused, c.typed);
+        EXPECT_EQ(c.cell->textView()->text(), c.typed);
+    }
+    finger.tap(QPointF(160, 500));
+    uitest::settle();
+    EXPECT_FALSE(editor->userInfoView()->isFirstResponder()) << "a tap on the empty form ends editing";
 }
 
 TEST_F(ContactEditorTest, AnUnchangedCardIsReportedWithoutAskingTheServer)

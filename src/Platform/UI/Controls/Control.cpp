@@ -121,8 +121,7 @@ void Control::touchesCancelled()
 
 bool Control::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)
 {
-    const auto *tap = qobject_cast<TapGestureRecognizer *>(recognizer);
-    if (tap && tap->view() != this && tap->numberOfTapsRequired() == 1 && tap->numberOfTouchesRequired() == 1)
+    if (TapGestureRecognizer::isEnclosingSingleTap(recognizer, this))
         return false;
     return View::gestureRecognizerShouldBegin(recognizer);
 }

@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -290,6 +291,13 @@ bool TextView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor && m_editing && FirstResponder::focusLossEndsEditing(event))
         resignFirstResponder(true);
     return View::eventFilter(watched, event);
+}
+
+bool TextView::gestureRecognizerShouldBegin(GestureRecognizer *recognizer)
+{
+    if (m_editable && TapGestureRecognizer::isEnclosingSingleTap(recognizer, this))
+        return false;
+    return View::gestureRecognizerShouldBegin(recognizer);
 }
 
 void TextView::layoutSubviews()

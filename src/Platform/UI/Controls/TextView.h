@@ -91,6 +91,10 @@ public:
 
     TextViewEditor *editor() const { return m_editor; }
 
+    // A tap that begins editing stays with the text view: an enclosing view's single tap (one
+    // that ends editing, say) would take the keyboard away again as the finger lifts.
+    bool gestureRecognizerShouldBegin(GestureRecognizer *recognizer) override;
+
 protected:
     void layoutSubviews() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 
 #include "Platform/UI/Controls/EditingTestSupport.h"
 
@@ -112,4 +113,27 @@ TEST_F(TextViewTest, PlaceholderShowsOnlyWithoutTextAndContentGrowsWithLines)
     EXPECT_GT(view->contentSize().height(), 2.5 * (oneLine - 16));
     EXPECT_EQ(view->sizeThatFits({200, 0}).height(), view->contentSize().height());
     EXPECT_EQ(delegate.didChange, 0) << "text set in code is not reported";
+}
+
+// A form that ends editing on a tap elsewhere: the tap that starts editing a field must not
+// end it again as the finger lifts, so typing reaches the field.
+TEST_F(TextViewTest, EnclosingSingleTapLeavesTheFieldBeingEdited)
+{
+    finishEditing();
+    int formTaps = 0;
+    auto *endEditing = new pf::TapGestureRecognizer;
+    endEditing->addAction([&](pf::GestureRecognizer *) {
+        ++formTaps;
+        view->resignFirstResponder();
+    });
+    root.addGestureRecognizer(endEditing);
+    QTest::mouseClick(view->editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(view->isFirstResponder());
+    EXPECT_EQ(formTaps, 0);
+    type(QStringLiteral("阿明"));
+    EXPECT_EQ(view->text(), QStringLiteral("阿明"));
+
+    QTest::mouseClick(&root, Qt::LeftButton, {}, QPoint(300, 500));
+    EXPECT_EQ(formTaps, 1);
+    EXPECT_FALSE(view->isFirstResponder());
 }
