@@ -2,6 +2,7 @@
 #include "support/LocalServer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,19 @@ QByteArray jpegOf(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPEG", 85);
     return data;
+}
+
+// The test process's resident memory, in which the in-process server runs.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
 }
 
 bool near(const QColor &left, const QColor &right)
@@ -63,6 +77,27 @@ TEST_F(UploadReceiverTest, StoresThePictureUnderItsKeyForTheImageHost)
     const QImage served = QImage::fromData(client.get("/" + key + "?imageView2/2/w/50").body);
     EXPECT_EQ(served.size(), QSize(50, 25));
     EXPECT_TRUE(near(served.pixelColor(25, 12), QColor(200, 40, 40)));
+}
+
+TEST_F(UploadReceiverTest, ManyLargeUploadsLeaveTheServersMemoryAsItWas)
+{
+    // A small picture padded to a large upload; the padding follows the picture's end.
+    const QByteArray large = jpegOf({64, 48}, QColor(40, 200, 40)) + QByteArray(4 * 1024 * 1024, 'x');
+    const Grant granted = grant();
+    const auto uploadNumber = [&](int index) {
+        return upload(granted.targetName + ".64.48." + std::to_string(index) + ".0", granted.token, large).status;
+    };
+    for (int index = 0; index < 3; ++index)
+        ASSERT_EQ(uploadNumber(index), 200);
+    const qint64 before = residentBytes();
+    ASSERT_GT(before, 0);
+
+    for (int index = 3; index < 20; ++index)
+        ASSERT_EQ(uploadNumber(index), 200) << index;
+
+    EXPECT_LT(residentBytes() - before, 4 * large.size()) << "17 uploads of " << large.size() << " bytes";
+    const QImage served = QImage::fromData(client.get("/" + granted.targetName + ".64.48.19.0").body);
+    EXPECT_EQ(served.size(), QSize(64, 48));
 }
 
 TEST_F(UploadReceiverTest, GrantsADifferentScopeEachTime)

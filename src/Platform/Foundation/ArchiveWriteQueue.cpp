@@ -42,6 +42,11 @@ void ArchiveWriteQueue::remove(const QString &path, ContextGuard context, Comple
             std::move(completion));
 }
 
+void ArchiveWriteQueue::removeStaleTemporaries(const QString &folder)
+{
+    queue().async([folder] { AtomicFile::removeStaleTemporaries(folder); });
+}
+
 bool ArchiveWriteQueue::waitForDone(int milliseconds)
 {
     return queue().waitForDone(milliseconds);

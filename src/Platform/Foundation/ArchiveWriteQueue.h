@@ -30,6 +30,9 @@ public:
     static void write(const QString &path, const QByteArray &data, ContextGuard context = {},
                       Completion completion = {});
     static void remove(const QString &path, ContextGuard context = {}, Completion completion = {});
+    // Removes the temporaries that killed writes left in the folder
+    // (AtomicFile::removeStaleTemporaries), on the queue, off the GUI thread.
+    static void removeStaleTemporaries(const QString &folder);
     // Blocks until the queued operations are done; for shutdown and tests.
     static bool waitForDone(int milliseconds = -1);
 };

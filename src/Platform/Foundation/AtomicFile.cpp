@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -33,6 +36,59 @@ void syncFolder(const QString &folder)
     }
 }
 
+const QString temporarySuffix = QStringLiteral(".XXXXXX.tmp");
+
+bool isTemporaryName(const QString &fileName)
+{
+    // QTemporaryFile puts letters and digits in place of the X's.
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{6}\\.tmp$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+// The temporaries that writes of this process are using. A temporary is created and marked
+// under one lock, which a sweep takes too, so a sweep never sees one created but unmarked.
+class TemporariesInUse
+{
+public:
+    static QMutex &lock()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QSet<QString> &paths()
+    {
+        static QSet<QString> inUse;
+        return inUse;
+    }
+    static QString key(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+};
+
+// Opens the temporary and keeps it marked as in use for the write's life.
+class OpenedTemporary
+{
+public:
+    explicit OpenedTemporary(QTemporaryFile &file)
+    {
+        QMutexLocker locker(&TemporariesInUse::lock());
+        if (file.open()) {
+            m_key = TemporariesInUse::key(file.fileName());
+            TemporariesInUse::paths().insert(m_key);
+        }
+    }
+    ~OpenedTemporary()
+    {
+        QMutexLocker locker(&TemporariesInUse::lock());
+        TemporariesInUse::paths().remove(m_key);
+    }
+    OpenedTemporary(const OpenedTemporary &) = delete;
+    OpenedTemporary &operator=(const OpenedTemporary &) = delete;
+
+    bool isOpen() const { return !m_key.isEmpty(); }
+
+private:
+    QString m_key;
+};
+
 } // namespace
 
 bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error)
@@ -42,8 +98,9 @@ bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error
         return fail(error, path, QStringLiteral("a folder is in the way"));
     const QString folder = target.absolutePath();
     // Created owner-only (0600), which the renamed file keeps: user defaults hold the token.
-    QTemporaryFile temporary(folder + QDir::separator() + target.fileName() + QStringLiteral(".XXXXXX.tmp"));
-    if (!temporary.open())
+    QTemporaryFile temporary(folder + QDir::separator() + target.fileName() + temporarySuffix);
+    const OpenedTemporary opened(temporary);
+    if (!opened.isOpen())
         return fail(error, path, temporary.errorString());
     if (temporary.write(data) != data.size() || !temporary.flush())
         return fail(error, path, temporary.errorString());
@@ -56,6 +113,21 @@ bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error
     temporary.setAutoRemove(false);
     syncFolder(folder);
     return true;
+}
+
+int AtomicFile::removeStaleTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!isTemporaryName(name))
+            continue;
+        const QString path = dir.absoluteFilePath(name);
+        QMutexLocker locker(&TemporariesInUse::lock());
+        if (!TemporariesInUse::paths().contains(TemporariesInUse::key(path)) && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace pf

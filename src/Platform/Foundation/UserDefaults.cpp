@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutexLocker>
@@ -94,6 +95,7 @@ UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath))
 {
     // A missing or unreadable file starts empty.
     m_values = KeyedUnarchiver::unarchiveObjectWithFile(m_filePath).toMap();
+    AtomicFile::removeStaleTemporaries(QFileInfo(m_filePath).absolutePath());
 }
 
 UserDefaults::~UserDefaults()

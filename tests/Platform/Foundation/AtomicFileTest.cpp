@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -18,6 +21,13 @@ QByteArray contents(const QString &path)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("half-writ");
 }
 
 class AtomicFileTest : public ::testing::Test
@@ -62,4 +72,46 @@ TEST_F(AtomicFileTest, FailureKeepsTheOldFileAndReportsAnError)
     QDir(root.path()).mkdir("folder");
     EXPECT_FALSE(pf::AtomicFile::write(QDir(root.path()).filePath("folder"), "x"));
     EXPECT_EQ(entries(root.path()), QStringList());
+}
+
+TEST_F(AtomicFileTest, RemovesTheTemporariesKilledWritesLeftAndNothingElse)
+{
+    ASSERT_TRUE(pf::AtomicFile::write(path, "good"));
+    const QStringList stale{"hostInfo.AbC123.tmp", ".app.defaults.x1Y2z3.tmp", "clip_7_articles.000000.tmp"};
+    const QStringList kept{"hostInfo.tmp", "notes.tmp", "hostInfo.AbC12.tmp", "hostInfo.AbC1234.tmp",
+                           "hostInfo.AbC123.tmp.bak", "hostInfo.Ab-123.tmp", ".AbC123.tmp"};
+    for (const QString &name : stale + kept)
+        touch(QDir(root.path()).filePath(name));
+    QDir(root.path()).mkdir("folder.AbC123.tmp");
+
+    EXPECT_EQ(pf::AtomicFile::removeStaleTemporaries(root.path()), stale.size());
+
+    QStringList left = entries(root.path());
+    QStringList expected = kept + QStringList{"hostInfo"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QDir(root.path()).exists("folder.AbC123.tmp"));
+    EXPECT_EQ(contents(path), "good");
+}
+
+TEST_F(AtomicFileTest, ASweepNeverTakesTheTemporaryOfAWriteInProgress)
+{
+    const QByteArray large(256 * 1024, 'x');
+    std::atomic<bool> writing{true};
+    std::atomic<int> failures{0};
+    std::thread writer([&] {
+        for (int round = 0; round < 30; ++round) {
+            if (!pf::AtomicFile::write(path, large + QByteArray::number(round)))
+                ++failures;
+        }
+        writing = false;
+    });
+    while (writing)
+        pf::AtomicFile::removeStaleTemporaries(root.path());
+    writer.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(contents(path), large + "29");
+    EXPECT_EQ(entries(root.path()), QStringList{"hostInfo"});
 }

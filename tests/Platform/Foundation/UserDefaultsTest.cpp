@@ -30,6 +30,24 @@ protected:
 
 } // namespace
 
+TEST_F(UserDefaultsTest, OpeningRemovesTheTemporaryOfASaveThatWasKilled)
+{
+    {
+        pf::UserDefaults defaults(path);
+        defaults.setObject(QString("token-1"), "user_token");
+        ASSERT_TRUE(defaults.waitForPendingSaves(5000));
+    }
+    QFile stale(path + ".Qx81bZ.tmp");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("half-writ");
+    stale.close();
+
+    const pf::UserDefaults later(path);
+
+    EXPECT_FALSE(stale.exists());
+    EXPECT_EQ(later.stringForKey("user_token"), "token-1");
+}
+
 TEST_F(UserDefaultsTest, EveryKindSurvivesARestart)
 {
     pf::UserDefaults defaults(path);

@@ -12,7 +12,7 @@ RequestRouter::RequestRouter(ServerState &state)
 {
 }
 
-Reply RequestRouter::route(const RecordedRequest &request, const QString &ownHost) const
+Reply RequestRouter::route(const RecordedRequest &request, const PartSpools &spools, const QString &ownHost) const
 {
     const bool isGet = request.method == QLatin1String("GET") || request.method == QLatin1String("HEAD");
     if (isGet && request.path == QLatin1String("/hosts"))
@@ -20,7 +20,7 @@ Reply RequestRouter::route(const RecordedRequest &request, const QString &ownHos
     if (isGet && request.path == HostsDocument::verifyPath())
         return Reply::text(HostsDocument::verifyText().toUtf8());
     if (request.method == QLatin1String("POST") && request.path == QLatin1String("/"))
-        return uploads_.receive(request);
+        return uploads_.receive(request, spools);
     if (const auto route = state_.routes.find(request.path))
         return engine_.run(*route, request);
     if (const auto page = isGet ? state_.pages.find(request.path) : std::nullopt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sample/ImageService.h"
+#include "sample/PartSpools.h"
 #include "sample/Reply.h"
 #include "sample/RouteEngine.h"
 #include "sample/UploadReceiver.h"
@@ -17,7 +18,8 @@ class RequestRouter {
 public:
     explicit RequestRouter(ServerState &state);
 
-    Reply route(const RecordedRequest &request, const QString &ownHost) const;
+    // The spools hold the request's file parts whole (RequestBodyReader).
+    Reply route(const RecordedRequest &request, const PartSpools &spools, const QString &ownHost) const;
 
 private:
     ServerState &state_;

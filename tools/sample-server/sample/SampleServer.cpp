@@ -4,11 +4,11 @@
 #include "sample/FormCodec.h"
 #include "sample/LoopbackHttpServer.h"
 #include "sample/ReplyWriter.h"
+#include "sample/RequestBodyReader.h"
 #include "sample/RequestRouter.h"
 #include "sample/ServerState.h"
 #include "sample/StopSignal.h"
 
-#include <algorithm>
 #include <QDir>
 
 #include <sys/socket.h>
@@ -54,54 +54,6 @@ RecordedRequest readHead(const httplib::Request &request)
     return recorded;
 }
 
-enum class BodyRead { Whole, TooLarge, Broken };
-
-// Bytes past the body limit that are still read (and dropped) before refusing: a client that is
-// still sending when the server closes gets a connection reset instead of the 413.
-size_t drainBoundOf(size_t limit)
-{
-    return limit + std::min<size_t>(limit, 1024 * 1024) + 64 * 1024;
-}
-
-// Reads the body into the record, up to the limit; a larger body is read on and dropped up to
-// the drain bound, and not read further past it.
-BodyRead readBody(const httplib::Request &request, const httplib::ContentReader &reader, size_t limit,
-                  RecordedRequest &recorded)
-{
-    size_t received = 0;
-    const size_t drainBound = drainBoundOf(limit);
-    const auto keep = [&](QByteArray &target, const char *data, size_t length) {
-        if (received + length <= limit)
-            target.append(data, qsizetype(length));
-        received += length;
-        return received <= drainBound;
-    };
-    bool whole = false;
-    if (request.is_multipart_form_data()) {
-        whole = reader(
-            [&](const httplib::MultipartFormData &part) {
-                recorded.parts.append({QString::fromStdString(part.name), QString::fromStdString(part.filename),
-                                       QString::fromStdString(part.content_type), {}});
-                return true;
-            },
-            [&](const char *data, size_t length) { return keep(recorded.parts.last().data, data, length); });
-    } else {
-        whole = reader([&](const char *data, size_t length) { return keep(recorded.body, data, length); });
-        if (recorded.header("Content-Type").startsWith("application/x-www-form-urlencoded"))
-            recorded.form = FormCodec::decode(recorded.body);
-    }
-    const bool announcedTooLarge = request.get_header_value<uint64_t>("Content-Length") > limit;
-    if (announcedTooLarge || received > limit)
-        return BodyRead::TooLarge;
-    return whole ? BodyRead::Whole : BodyRead::Broken;
-}
-
-Reply refusalOf(BodyRead read)
-{
-    return read == BodyRead::TooLarge ? Reply::error(413, QStringLiteral("request body too large"))
-                                      : Reply::error(400, QStringLiteral("request body incomplete"));
-}
-
 } // namespace
 
 struct SampleServer::Impl {
@@ -109,7 +61,8 @@ struct SampleServer::Impl {
 
     bool loadData(QString *error);
     void listen();
-    void handle(const httplib::Request &request, httplib::Response &response, const RecordedRequest &recorded);
+    void handle(const httplib::Request &request, httplib::Response &response, const RecordedRequest &recorded,
+                const PartSpools &spools = {});
     void dropConnection(const httplib::Request &request, httplib::Response &response);
     QString host() const { return QStringLiteral("%1:%2").arg(QLatin1String(loopback)).arg(port.load()); }
 
@@ -148,7 +101,7 @@ void SampleServer::Impl::listen()
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http->set_payload_max_length(drainBoundOf(limits.bodyBytes));
+    http->set_payload_max_length(RequestBodyReader::drainBoundOf(limits.bodyBytes));
     http->setRequestReadBudget(limits.requestReadBudget);
     log.setLimits(limits.history);
     // Each open keep-alive connection holds a worker; a Qt client keeps up to six per host, and
@@ -159,16 +112,18 @@ void SampleServer::Impl::listen()
         recorded.body = QByteArray::fromStdString(request.body);
         handle(request, response, recorded);
     });
-    http->Post(".*", [this, bodyLimit = limits.bodyBytes](const httplib::Request &request, httplib::Response &response,
-                                                         const httplib::ContentReader &reader) {
+    http->Post(".*", [this, bodyLimit = limits.bodyBytes, headBytes = size_t(qMax<qsizetype>(0, limits.history.bodyBytes))](
+                         const httplib::Request &request, httplib::Response &response,
+                         const httplib::ContentReader &reader) {
         RecordedRequest recorded = readHead(request);
-        const BodyRead read = readBody(request, reader, bodyLimit, recorded);
-        if (read == BodyRead::Whole) {
-            handle(request, response, recorded);
+        RequestBodyReader body(bodyLimit, headBytes, state.uploads);
+        const auto read = body.read(request, reader, recorded);
+        if (read == RequestBodyReader::Result::Whole) {
+            handle(request, response, recorded, body.spools());
             return;
         }
         log.append(recorded);
-        writer.write(refusalOf(read), response);
+        writer.write(RequestBodyReader::refusalOf(read), response);
     });
     http->set_logger([this](const httplib::Request &request, const httplib::Response &response) {
         if (verbose)
@@ -177,7 +132,7 @@ void SampleServer::Impl::listen()
 }
 
 void SampleServer::Impl::handle(const httplib::Request &request, httplib::Response &response,
-                                const RecordedRequest &recorded)
+                                const RecordedRequest &recorded, const PartSpools &spools)
 {
     log.append(recorded);
     const std::optional<Fault> fault = faults.take(recorded.path);
@@ -186,7 +141,7 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
         dropConnection(request, response);
         return;
     }
-    Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, host());
+    Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, spools, host());
     writer.write(fault ? fault->distort(reply) : reply, response);
 }
 

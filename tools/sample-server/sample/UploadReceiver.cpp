@@ -5,7 +5,9 @@
 #include "sample/UploadStore.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QJsonObject>
+#include <QTemporaryFile>
 
 namespace sample {
 
@@ -16,17 +18,26 @@ Reply refusal(int status, const QString &reason)
     return Reply::json(QJsonObject{{"error", reason}}, status);
 }
 
+// Decoded from the file, so that only the picture, never the upload's bytes, is in memory.
+bool holdsAPicture(QTemporaryFile &spool)
+{
+    if (!spool.seek(0))
+        return false;
+    QImageReader reader(&spool);
+    return !reader.read().isNull();
+}
+
 } // namespace
 
 UploadReceiver::UploadReceiver(UploadStore &store) : store_(store)
 {
 }
 
-Reply UploadReceiver::receive(const RecordedRequest &request) const
+Reply UploadReceiver::receive(const RecordedRequest &request, const PartSpools &spools) const
 {
     const QString key = request.param(QStringLiteral("key"));
     const QString token = request.param(QStringLiteral("token"));
-    const auto file = request.part(QStringLiteral("file"));
+    const auto file = spools.value(QStringLiteral("file"));
     if (key.isEmpty() || token.isEmpty() || !file)
         return refusal(400, QStringLiteral("key, token and file are required"));
     if (!ImageRequest::isValidId(key))
@@ -41,9 +52,10 @@ Reply UploadReceiver::receive(const RecordedRequest &request) const
     case UploadStore::Verdict::Accepted:
         break;
     }
-    if (QImage::fromData(file->data).isNull())
+    if (!holdsAPicture(*file))
         return refusal(400, QStringLiteral("file is not a picture"));
-    store_.store(key, file->data);
+    if (!store_.store(key, *file))
+        return refusal(500, QStringLiteral("the picture could not be stored"));
     return Reply::json(QJsonObject{{"key", key}});
 }
 

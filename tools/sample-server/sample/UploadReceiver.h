@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sample/PartSpools.h"
 #include "sample/Reply.h"
 
 namespace sample {
@@ -8,12 +9,12 @@ struct RecordedRequest;
 class UploadStore;
 
 // The cloud store's upload endpoint: a multipart POST to "/" with the fields "key" and
-// "token" and the picture in the part "file". Replies {"key": key} as the store does.
+// "token" and the picture in the file part "file". Replies {"key": key} as the store does.
 class UploadReceiver {
 public:
     explicit UploadReceiver(UploadStore &store);
 
-    Reply receive(const RecordedRequest &request) const;
+    Reply receive(const RecordedRequest &request, const PartSpools &spools) const;
 
 private:
     UploadStore &store_;

@@ -2,6 +2,11 @@
 
 #include "sample/Sessions.h"
 
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
 namespace sample {
 
 UploadStore::Grant UploadStore::grant()
@@ -33,19 +38,34 @@ UploadStore::Verdict UploadStore::admit(const QString &token, const QString &key
     return Verdict::Accepted;
 }
 
-void UploadStore::store(const QString &key, const QByteArray &image)
+std::shared_ptr<QTemporaryFile> UploadStore::newSpool() const
+{
+    if (!folder_.isValid())
+        return nullptr;
+    auto spool = std::make_shared<QTemporaryFile>(folder_.filePath(QStringLiteral("spool-XXXXXX")));
+    return spool->open() ? spool : nullptr;
+}
+
+bool UploadStore::store(const QString &key, QTemporaryFile &spool)
 {
     QMutexLocker lock(&mutex_);
-    images_.insert(key, image);
+    // Keys are plain names (ImageRequest::isValidId); rename(2) replaces an earlier picture.
+    if (!spool.flush() || std::rename(QFile::encodeName(spool.fileName()).constData(),
+                                      QFile::encodeName(folder_.filePath(key)).constData())
+            != 0)
+        return false;
+    spool.setAutoRemove(false);
+    keys_.insert(key);
+    return true;
 }
 
 std::optional<QByteArray> UploadStore::image(const QString &key) const
 {
     QMutexLocker lock(&mutex_);
-    const auto it = images_.constFind(key);
-    if (it == images_.cend())
+    QFile file(folder_.filePath(key));
+    if (!keys_.contains(key) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return it.value();
+    return file.readAll();
 }
 
 } // namespace sample

@@ -3,15 +3,23 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <chrono>
+#include <memory>
 #include <optional>
+
+class QTemporaryFile;
 
 namespace sample {
 
 // The cloud store's side of picture uploads: short-lived upload tokens, each scoped to a name
-// prefix, and the pictures uploaded under them, kept in memory for the image host to serve.
+// prefix, and the pictures uploaded under them, kept as files in a temporary folder of the
+// server's for the image host to serve. Uploads stream into that folder as they arrive, so the
+// server's memory stays the same however many pictures it keeps.
 class UploadStore {
 public:
     struct Grant {
@@ -26,7 +34,11 @@ public:
     void setLifetime(std::chrono::seconds lifetime);
     // An upload is accepted only with a live token and a key that begins with its target name.
     Verdict admit(const QString &token, const QString &key) const;
-    void store(const QString &key, const QByteArray &image);
+    // An open, empty file in the store's folder for a file part's bytes as they arrive; removed
+    // with its last holder unless stored. Null when no file can be made.
+    std::shared_ptr<QTemporaryFile> newSpool() const;
+    // Keeps the spooled picture under the key, in place of any earlier one; false when it cannot.
+    bool store(const QString &key, QTemporaryFile &spool);
     std::optional<QByteArray> image(const QString &key) const;
 
 private:
@@ -40,7 +52,8 @@ private:
     mutable QMutex mutex_;
     std::chrono::seconds lifetime_{3600};
     QHash<QString, Scope> scopes_;
-    QHash<QString, QByteArray> images_;
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/sample-uploads-XXXXXX")};
+    QSet<QString> keys_;
 };
 
 } // namespace sample
