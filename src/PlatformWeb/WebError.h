@@ -17,7 +17,9 @@ public:
         DocumentTooLarge = 4,  // a string document above the engine's 2 MB
     };
 
-    static Error make(Code code, const QString &description);
+    // The text shown is the code's own, in the phone's language; the engine's words, English,
+    // go to the failure reason.
+    static Error make(Code code, const QString &reason = {});
 };
 
 } // namespace pf

@@ -103,7 +103,7 @@ void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
     }
     const QByteArray address = "data:text/html;charset=UTF-8," + html.toUtf8().toPercentEncoding();
     if (address.size() > largestDocumentAddress) {
-        report({false, false, WebError::make(WebError::DocumentTooLarge, QStringLiteral("the document is too large to show"))});
+        report({false, false, WebError::make(WebError::DocumentTooLarge)});
         return;
     }
     m_gate.setStringDocumentBase(base);

@@ -5,6 +5,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
 #include "support/LocalServer.h"
@@ -153,6 +154,31 @@ TEST_F(WebBaseViewControllerTest, TheToolbarSharesThePageAndLinksToOtherSchemesA
     EXPECT_TRUE(uitest::waitForRest(&window()));
     webtest::waitForDrawing(*page->webView());
     EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("web-page.png"))));
+}
+
+// The terms line of the account forms opens the terms page on the platform's main host, which
+// shows it, and its back returns to the form over the screen the reader came from.
+TEST_F(WebBaseViewControllerTest, TheTermsLineOpensTheTermsPageAndItsBackReturns)
+{
+    auto *reading = new pf::ViewController;
+    auto *form = new JurvanScrollViewController;
+    auto *stack = new JurvanNavigationController(reading);
+    showRoot(stack);
+    stack->pushViewController(form, false);
+    uitest::settle();
+
+    form->agreementLabelTapped();
+    auto *terms = qobject_cast<WebViewController *>(stack->topViewController());
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->navigationBar()->title(), QStringLiteral("使用协议"));
+    ASSERT_TRUE(waitUntil([&] { return terms->webView()->url().isValid() && !terms->webView()->isLoading(); }, 10000));
+    EXPECT_EQ(terms->webView()->url(), QUrl(server.baseUrl() + "/app/mp"));
+    EXPECT_EQ(webtest::evaluate(*terms->webView(), "document.querySelector('h1').textContent").toString(),
+              QStringLiteral("云溪生活使用协议"));
+
+    terms->navigationLeftButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return stack->viewControllers().size() == 2; }));
+    EXPECT_EQ(stack->viewControllers(), (QList<pf::ViewController *>{reading, form}));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ std::optional<Clip> openClip(const QByteArray &file, Error *error)
     if (description.formatId != CafDescription::IlbcFormat || description.sampleRate != VoiceClipWriter::SampleRate
         || description.channelsPerFrame != 1 || !mode || int(description.framesPerPacket) != mode->frameLength) {
         if (error)
-            *error = Error::withDescription(VoiceClipReader::ErrorDomain, 1, QStringLiteral("Could not read the audio file"),
+            *error = Error::withDescription(VoiceClipReader::ErrorDomain, 1, QStringLiteral("未能读取音频文件"),
                                             QStringLiteral("not 8 kHz mono iLBC"));
         return std::nullopt;
     }

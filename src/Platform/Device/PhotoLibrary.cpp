@@ -133,7 +133,7 @@ void PhotoLibrary::enumerateAlbums(ContextGuard context, AlbumsCompletion comple
 {
     if (authorizationStatus() != AuthorizationStatus::Authorized) {
         MainQueue::post(std::move(context), [completion = std::move(completion)] {
-            completion({}, libraryError(AccessDeniedErrorCode, QStringLiteral("User denied access")));
+            completion({}, libraryError(AccessDeniedErrorCode, QStringLiteral("用户拒绝了访问照片")));
         });
         return;
     }
@@ -142,7 +142,7 @@ void PhotoLibrary::enumerateAlbums(ContextGuard context, AlbumsCompletion comple
                              if (albums)
                                  completion(*albums, std::nullopt);
                              else
-                                 completion({}, libraryError(UnreadableErrorCode, QStringLiteral("Library unreadable")));
+                                 completion({}, libraryError(UnreadableErrorCode, QStringLiteral("无法读取照片库")));
                          });
 }
 
@@ -182,7 +182,7 @@ void PhotoLibrary::writeImageToSavedPhotosAlbum(const QImage &image, ContextGuar
                              if (!path.isEmpty())
                                  completion(QUrl::fromLocalFile(path), std::nullopt);
                              else
-                                 completion(QUrl(), libraryError(WriteFailedErrorCode, QStringLiteral("Photo not saved")));
+                                 completion(QUrl(), libraryError(WriteFailedErrorCode, QStringLiteral("照片未能存储")));
                          });
 }
 

@@ -11,6 +11,9 @@ namespace pf {
 
 namespace {
 
+// Qt's camera texts are English: they go to the reason, out of the text shown.
+const QString kCaptureFailedText = QStringLiteral("未能拍照");
+
 // One capture: the camera runs from the start until the picture or an error arrived; the
 // session and everything in it go away afterwards.
 class StillCapture : public QObject
@@ -31,10 +34,10 @@ public:
         connect(&m_capture, &QImageCapture::imageCaptured, this,
                 [this](int, const QImage &picture) { finish(picture, std::nullopt); });
         connect(&m_capture, &QImageCapture::errorOccurred, this, [this](int, QImageCapture::Error, const QString &text) {
-            finish({}, Error::withDescription(CameraDevice::ErrorDomain, CameraDevice::CaptureFailed, text));
+            finish({}, Error::withDescription(CameraDevice::ErrorDomain, CameraDevice::CaptureFailed, kCaptureFailedText, text));
         });
         connect(&m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString &text) {
-            finish({}, Error::withDescription(CameraDevice::ErrorDomain, CameraDevice::CaptureFailed, text));
+            finish({}, Error::withDescription(CameraDevice::ErrorDomain, CameraDevice::CaptureFailed, kCaptureFailedText, text));
         });
         m_camera.start();
     }
@@ -73,7 +76,7 @@ void QtCameraDevice::capture(ContextGuard context, Completion completion)
         return;
     if (!isAvailable()) {
         MainQueue::post(std::move(context), [completion = std::move(completion)] {
-            completion({}, Error::withDescription(ErrorDomain, NoCamera, QStringLiteral("no camera")));
+            completion({}, Error::withDescription(ErrorDomain, NoCamera, QStringLiteral("没有可用的相机")));
         });
         return;
     }

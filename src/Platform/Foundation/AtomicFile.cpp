@@ -22,7 +22,7 @@ bool fail(Error *error, const QString &path, const QString &reason)
 {
     if (error)
         *error = Error::withDescription(AtomicFile::ErrorDomain, -1,
-                                        QStringLiteral("Could not write %1").arg(path), reason);
+                                        QStringLiteral("未能写入“%1”").arg(path), reason);
     return false;
 }
 

@@ -22,7 +22,7 @@ QString Error::localizedDescription() const
     if (!text.isEmpty())
         return text;
     // The platform's fallback when no description was given.
-    return QStringLiteral("The operation couldn’t be completed. (%1 error %2.)").arg(m_domain).arg(m_code);
+    return QStringLiteral("未能完成操作。（“%1”错误 %2。）").arg(m_domain).arg(m_code);
 }
 
 QString Error::localizedFailureReason() const

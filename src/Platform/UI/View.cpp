@@ -383,6 +383,7 @@ void View::layoutIfNeeded()
 {
     if (m_needsLayout) {
         m_needsLayout = false;
+        LayoutScheduler::countLayout();
         layoutSubviews();
     }
     for (View *subview : subviews())

@@ -223,22 +223,25 @@ void JVArticleContainerView::removeAndAddCellsIfNecessary()
         return;
     const double top = std::max<double>(0, m_offset - m_offsetThreshold);
     const double bottom = std::min<double>(m_slots.contentHeight(), m_offset + m_height + m_offsetThreshold);
-    const QRectF window(0, top, m_width, bottom - top);
+    // An empty range (first past last) when no slot meets the window.
+    ArticleContainerSlots::Range range{0, -1};
+    if (bottom > top) {
+        if (const std::optional<ArticleContainerSlots::Range> met = m_slots.slotsInWindow(top, bottom))
+            range = *met;
+    }
+    // Kept or returned by slot, never by the view's own frame: a view sits inside its slot (5
+    // points down, or shorter), so a slot at the window's edge whose view misses it would be
+    // returned and placed again by every pass, each asking for the next.
     for (auto it = m_visibleViews.begin(); it != m_visibleViews.end();) {
-        pf::View *view = it->data();
-        if (view && window.isValid() && view->frame().intersects(window)) {
+        if (it->data() && it.key() >= range.first && it.key() <= range.last) {
             ++it;
             continue;
         }
-        enqueueReusableView(view);
+        enqueueReusableView(it->data());
         it = m_visibleViews.erase(it);
     }
-    if (!window.isValid())
-        return;
-    if (const std::optional<ArticleContainerSlots::Range> range = m_slots.slotsInWindow(top, bottom)) {
-        for (qsizetype i = range->first; i <= range->last; ++i)
-            place(i);
-    }
+    for (qsizetype i = range.first; i <= range.last; ++i)
+        place(i);
 }
 
 void JVArticleContainerView::layoutSubviews()

@@ -11,6 +11,22 @@ QString ArticleWebDocument::bodyClassForFontSize(qint64 fontSize)
     return QStringLiteral("mi");
 }
 
+// The font menu's classes live in the style sheet: a body whose HTML does not link it (or links
+// another host's copy) gets the cached one all the same, or the menu would change nothing.
+void ArticleWebDocument::linkCachedStyleSheet(QString &html, const Parts &parts)
+{
+    if (!parts.remoteStyleSheet.isEmpty() && html.contains(parts.remoteStyleSheet)) {
+        html.replace(parts.remoteStyleSheet, parts.cachedStyleSheet);
+        return;
+    }
+    const QString link = QStringLiteral("<link rel='stylesheet' href='%1'>").arg(parts.cachedStyleSheet);
+    const qsizetype headEnd = html.indexOf(QStringLiteral("</head>"), 0, Qt::CaseInsensitive);
+    if (headEnd >= 0)
+        html.insert(headEnd, link);
+    else
+        html.prepend(link);
+}
+
 QString ArticleWebDocument::html(const Parts &parts)
 {
     const QString bodyClass = QStringLiteral("<body class='") + bodyClassForFontSize(parts.fontSize);
@@ -20,8 +36,8 @@ QString ArticleWebDocument::html(const Parts &parts)
         : QStringLiteral("%1 t7-%2'> <div style=\"height:%3px\"></div>").arg(bodyClass, parts.themeName).arg(spacer);
     QString html = parts.content;
     html.replace(QStringLiteral("<body>"), body);
-    if (!parts.cachedStyleSheet.isNull() && !parts.remoteStyleSheet.isEmpty())
-        html.replace(parts.remoteStyleSheet, parts.cachedStyleSheet);
+    if (!parts.cachedStyleSheet.isNull())
+        linkCachedStyleSheet(html, parts);
     // Without a doctype the engine lays the page out in quirks mode, where a body is never
     // shorter than the view, so the view could not follow a smaller font.
     static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype"),

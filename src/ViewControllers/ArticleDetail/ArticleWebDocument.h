@@ -5,8 +5,8 @@
 // The string document of an article shown in a web view: the server's HTML with a standards
 // doctype, the body class of the reader's font size (and the skin's theme class), a spacer at the
 // top as high as the title view that lies over it (in pixels: a standards document takes no
-// unitless length), and the style-sheet link of the content host
-// pointed at the cached copy when there is one. Plain text work: any thread.
+// unitless length), and the style-sheet link of the content host pointed at the cached copy when
+// there is one (a body without that link gets a link to the copy). Plain text work: any thread.
 class ArticleWebDocument
 {
 public:
@@ -36,4 +36,7 @@ public:
     static QString html(const Parts &parts);
     // "changeFont('<class>')".
     static QString changeFontCall(qint64 fontSize);
+
+private:
+    static void linkCachedStyleSheet(QString &html, const Parts &parts);
 };

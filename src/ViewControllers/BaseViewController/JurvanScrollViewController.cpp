@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 
+#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -380,9 +381,14 @@ void JurvanScrollViewController::agreementLabelTapped()
     if (!page || !stack)
         return;
     page->setTitle(QStringLiteral("使用协议"));
-    ScreenByName::set(page.get(), "orginURL", TermsOfUseAddress);
+    ScreenByName::set(page.get(), "orginURL", termsOfUseAddress());
     ScreenByName::set(page.get(), "toolBarHidden", true);
     stack->pushViewController(page.release(), true);
+}
+
+QString JurvanScrollViewController::termsOfUseAddress()
+{
+    return QStringLiteral("http://%1%2").arg(WelmAppHostInfo::info().mainHost(), TermsOfUsePath);
 }
 
 pf::Button *JurvanScrollViewController::buttonWithTitle(const QString &title, const QColor &titleColor,

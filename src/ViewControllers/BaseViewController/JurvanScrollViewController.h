@@ -40,7 +40,8 @@ public:
     static constexpr qreal kRowHeight = 45;
     static constexpr qreal kContentTextHeight = 90;
     static inline const QString AgreementLinkText = QStringLiteral("《使用协议》");
-    static inline const QString TermsOfUseAddress = QStringLiteral("http://www.example.com/app/terms");
+    // The terms page's path on the platform's main host.
+    static inline const QString TermsOfUsePath = QStringLiteral("/app/mp");
 
     explicit JurvanScrollViewController(const QString &nibName = {}, QObject *parent = nullptr);
 
@@ -97,6 +98,7 @@ public:
     void loadAgreementView();
     // Pushes the terms-of-use page ("WebViewController" by name), titled "使用协议", no toolbar.
     void agreementLabelTapped();
+    static QString termsOfUseAddress();
     // A wide round button, 300 x 45 at x 10: white, bold 17, a hairline border in skin "k".
     pf::Button *buttonWithTitle(const QString &title, const QColor &titleColor, const QObject *target,
                                 const pf::Control::Action &action);

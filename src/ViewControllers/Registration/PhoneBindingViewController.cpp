@@ -1,7 +1,6 @@
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanScoreRule.h"
@@ -24,7 +23,6 @@
 #include "UICommon/Toasts/JurvanToastScoreRules.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/AccountRefusalText.h"
 #include "ViewControllers/Registration/AccountFormRows.h"
@@ -123,15 +121,8 @@ void PhoneBindingViewController::loadAgreementView()
     agreement->actionTextLabel()->setActionIdentifier(AgreementLinkText);
     QPointer<PhoneBindingViewController> screen(this);
     agreement->actionTextLabel()->setActionBlock([screen](JurvanActionLabel *) {
-        pf::NavigationController *stack = screen ? screen->navigationController() : nullptr;
-        auto page = stack ? ScreenByName::make(QStringLiteral("WebViewController")) : nullptr;
-        if (!page)
-            return;
-        page->setTitle(QStringLiteral("使用协议"));
-        ScreenByName::set(page.get(), "toolBarHidden", true);
-        ScreenByName::set(page.get(), "orginURL",
-                          QStringLiteral("http://%1/app/mp").arg(WelmAppHostInfo::info().mainHost()));
-        stack->pushViewController(page.release(), true);
+        if (screen)
+            screen->agreementLabelTapped();
     });
     QMarginsF inset = agreement->textInset();
     inset.setTop(inset.top() + 5);

@@ -81,7 +81,7 @@ TEST_F(ShellTest, ADeadServerEndsInTheFailureToo)
     AppDelegate &app = launch();
     EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
     ASSERT_NE(statusViewOf(app.window()), nullptr);
-    EXPECT_TRUE(statusViewOf(app.window())->detailText().contains(QStringLiteral("127.0.0.1:1")));
+    EXPECT_EQ(statusViewOf(app.window())->detailText(), QStringLiteral("服务器 127.0.0.1:1\n未能连接到服务器。"));
 }
 
 // A later start with stored columns shows them at once; a failed start-up then keeps them.

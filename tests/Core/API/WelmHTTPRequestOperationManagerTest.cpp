@@ -84,6 +84,8 @@ struct TransportCase
     Fault::Kind fault;
     QString domain;
     int code;
+    // Shown to the user under Chinese texts, so in Chinese as the phone's own.
+    QString description;
 
     friend void PrintTo(const TransportCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -107,6 +109,7 @@ TEST_P(TransportFailureTest, CompletionAndResultGetTheTransportErrorUnchanged)
     ASSERT_TRUE(completion.error);
     EXPECT_EQ(completion.error->domain(), GetParam().domain);
     EXPECT_EQ(completion.error->code(), GetParam().code);
+    EXPECT_EQ(completion.error->localizedDescription(), GetParam().description);
     EXPECT_FALSE(result.succeeded);
     EXPECT_EQ(result.error, completion.error) << "not the service error";
 }
@@ -114,13 +117,14 @@ TEST_P(TransportFailureTest, CompletionAndResultGetTheTransportErrorUnchanged)
 INSTANTIATE_TEST_SUITE_P(
     Faults, TransportFailureTest,
     ::testing::Values(
-        TransportCase{"ServerError", Fault::Kind::ServerError, WelmURLError::ResponseDomain, WelmURLError::BadServerResponse},
+        TransportCase{"ServerError", Fault::Kind::ServerError, WelmURLError::ResponseDomain, WelmURLError::BadServerResponse,
+                      QStringLiteral("请求失败：HTTP 状态 500")},
         TransportCase{"WrongContentType", Fault::Kind::WrongContentType, WelmURLError::ResponseDomain,
-                      WelmURLError::CannotDecodeContentData},
+                      WelmURLError::CannotDecodeContentData, QStringLiteral("请求失败：不可接受的内容类型 text/html")},
         TransportCase{"MalformedJson", Fault::Kind::MalformedJson, WelmURLError::ResponseDomain,
-                      WelmURLError::CannotParseResponse},
+                      WelmURLError::CannotParseResponse, QStringLiteral("未能读取数据，因为它的格式不正确。")},
         TransportCase{"DropConnection", Fault::Kind::DropConnection, WelmURLError::Domain,
-                      WelmURLError::NetworkConnectionLost}),
+                      WelmURLError::NetworkConnectionLost, QStringLiteral("网络连接已中断。")}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WelmHTTPRequestOperationManagerTest, ADeadHostEndsInTheConnectionError)
@@ -133,6 +137,7 @@ TEST_F(WelmHTTPRequestOperationManagerTest, ADeadHostEndsInTheConnectionError)
     ASSERT_TRUE(completion.error);
     EXPECT_EQ(completion.error->domain(), WelmURLError::Domain);
     EXPECT_EQ(completion.error->code(), WelmURLError::CannotConnectToHost);
+    EXPECT_EQ(completion.error->localizedDescription(), QStringLiteral("未能连接到服务器。"));
 }
 
 TEST_F(WelmHTTPRequestOperationManagerTest, CancellingReportsTheCancellationOnce)

@@ -16,5 +16,5 @@ TEST(Error, FallsBackToGenericDescriptionWithoutOne)
 {
     const pf::Error error("JurvanAPIError", -1);
     EXPECT_TRUE(error.localizedFailureReason().isNull());
-    EXPECT_TRUE(error.localizedDescription().contains("JurvanAPIError error -1"));
+    EXPECT_TRUE(error.localizedDescription().contains(QStringLiteral("未能完成操作。（“JurvanAPIError”错误 -1。）")));
 }

@@ -5,6 +5,8 @@
 #include "UICommon/RichText/RLBAttributedLabelSize.h"
 
 #include "UICommon/UICommonTestSupport.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "support/WaitUntil.h"
 
 #include <cmath>
 
@@ -146,6 +148,33 @@ TEST_F(ArticleContainerTest, OnlySlotsInTheWindowHoldViews)
     container.removeAndAddCellsIfNecessary();
     EXPECT_EQ(picture->superview(), &container) << "the same image comes back";
     EXPECT_EQ(picture->frame().y(), container.yPos()[20] + 5);
+}
+
+// A slot at the window's edge whose view lies just outside it (a picture sits 5 points down in its
+// slot) keeps its view: a pass over an unchanged window changes nothing and asks for no other, so
+// an idle page lays nothing out.
+TEST_F(ArticleContainerTest, AnUnchangedWindowAsksForNoFurtherLayout)
+{
+    std::vector<Element> elements;
+    for (int i = 0; i < 40; ++i)
+        elements.push_back(measuredText(QStringLiteral("段落%1").arg(i), 50)); // slots of 75
+    elements.insert(elements.begin() + 20, image(85));                         // 1485-1585, its view from 1490
+    JVArticleContainerView container(std::move(elements));
+    container.setWidth(290);
+    container.setHeight(400);
+    container.setOffsetThreshold(40);
+    container.reloadData();
+    for (const qreal offset : {1047.0, 1046.0, 0.0, 1500.0}) {
+        SCOPED_TRACE(offset);
+        container.setOffset(offset); // with 1047 the window ends at 1487, inside the picture's slot
+        container.setNeedsLayout();
+        processEventsFor(50);
+        const quint64 before = pf::LayoutScheduler::layoutsRun();
+        const auto placed = container.visibleViews();
+        processEventsFor(200);
+        EXPECT_EQ(pf::LayoutScheduler::layoutsRun(), before);
+        EXPECT_EQ(container.visibleViews(), placed);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "ViewControllers/ArticleDetail/ArticleContainerView.h"
@@ -195,6 +196,27 @@ TEST_F(ArticleDetailViewControllerTest, TheBodysWindowMovesOnlyPastFortyPoints)
     EXPECT_EQ(container->offset(), origin);
     page->tableView()->setContentOffset(QPointF(0, -64 + 120));
     EXPECT_EQ(container->offset(), origin + 120);
+}
+
+// A native page left alone lays nothing out (a body whose views come and go with every pass keeps
+// the processor busy and the finger's drags lost), and a drag scrolls it, wherever the window stands.
+TEST_F(ArticleDetailViewControllerTest, AnIdleNativePageStaysStillAndADragScrollsIt)
+{
+    ArticleDetailViewController *page = openNative(QStringLiteral("3101"));
+    uitest::Finger finger(window());
+    for (const qreal offset : {-64.0, 40.0, 211.0, 347.5}) {
+        SCOPED_TRACE(offset);
+        page->tableView()->setContentOffset(QPointF(0, offset));
+        uitest::settle();
+        const quint64 before = pf::LayoutScheduler::layoutsRun();
+        processEventsFor(300);
+        EXPECT_EQ(pf::LayoutScheduler::layoutsRun(), before);
+
+        finger.down(QPointF(160, 420));
+        finger.dragBy(QPointF(0, -120), 8);
+        finger.up();
+        EXPECT_GT(page->tableView()->contentOffset().y(), offset + 60);
+    }
 }
 
 TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScreensByName)

@@ -85,7 +85,10 @@ TEST_F(ConfirmDetailViewControllerTest, HandsTheValuesOnOnlyWithTwoEqualPassword
     EXPECT_EQ(holder.backs, 1);
 }
 
-TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsCroppedUploadedAndPutBackWhenTheUploadFails)
+// The avatar is chosen before the account exists: the picture shows in the circle at once, is
+// uploaded without a session, and the screen says how the upload went; a failed upload puts the
+// avatar the account had back.
+TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhenTheUploadFails)
 {
     details->openImagePicker(true);
     EXPECT_EQ(toastText(), ConfirmDetailViewController::NoCameraText);
@@ -102,18 +105,19 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsCroppedUploadedAndPutBackW
     EXPECT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
     EXPECT_EQ(toastText(), QStringLiteral("上传中…"));
     EXPECT_FALSE(details->actionButton()->isEnabled()) << "完成 waits for the avatar";
-    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传失败"))) << "nobody is signed in, the server refuses";
-    EXPECT_TRUE(details->avatarImageView()->image().isNull()) << "the old (empty) avatar is back";
+    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功"))) << "nobody is signed in while registering";
+    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
+    EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200));
     EXPECT_TRUE(details->actionButton()->isEnabled());
-    EXPECT_TRUE(holder.m_avatar.isEmpty());
 
-    signIn(QStringLiteral("aming"));
+    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
     QImage square(80, 80, QImage::Format_RGB32);
     square.fill(Qt::darkCyan);
     details->didCreateAvatar(square);
-    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功")));
+    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传失败")));
+    EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the uploaded avatar is back";
     EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
-    EXPECT_FALSE(details->avatarImageView()->image().isNull());
+    EXPECT_TRUE(details->actionButton()->isEnabled());
 }
 
 } // namespace

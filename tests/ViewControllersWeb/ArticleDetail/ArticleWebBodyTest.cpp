@@ -5,7 +5,9 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "PlatformWeb/WebTestSupport.h"
+#include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleView.h"
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
@@ -86,6 +88,29 @@ TEST_F(ArticleWebBodyTest, TheCachedStyleSheetAppliesAndChangeFontSwapsTheBodyCl
 
     page->applyFontSize(14);
     ASSERT_TRUE(waitUntil([&] { return web.frame().height() < before; })) << "a smaller font shrinks the body again";
+}
+
+// The reader's font menu works on every web body: one that links no style sheet, and one that links
+// the platform's own host rather than the cached copy.
+TEST_F(ArticleWebBodyTest, TheFontMenuChangesABodyWhateverItsStyleSheetLink)
+{
+    for (const char *articleId : {"3001", "3102"}) {
+        SCOPED_TRACE(articleId);
+        auto *page = new ArticleDetailViewController;
+        page->setArticle(fetchArticle(QString::fromLatin1(articleId)));
+        showRoot(new JurvanNavigationController(page));
+        ASSERT_TRUE(waitUntil([page] { return page->webView() && page->webView()->hasLoaded(); }, 20000));
+        ArticleWebBody &web = *page->webView();
+        EXPECT_EQ(bodyStyle(web, "fontSize"), QStringLiteral("16px"));
+
+        page->fontNavigationButtonTapped();
+        uitest::settle();
+        JVSDDropDownSheet *sheet = page->fontMenu()->sheet();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        page->fontMenu()->dropDownSheetDidSelectTitle(sheet, QStringLiteral("大"), pf::IndexPath(0, 0));
+        EXPECT_TRUE(waitUntil([&] { return bodyStyle(web, "fontSize") == QStringLiteral("20px"); }));
+        PerAppSettings::setArticleFontSize(PerAppSettings::DefaultArticleFontSize);
+    }
 }
 
 TEST_F(ArticleWebBodyTest, ALatePictureGrowsTheBody)

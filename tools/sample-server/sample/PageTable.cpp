@@ -18,6 +18,9 @@ QByteArray contentTypeOf(const QString &suffix)
         {"svg", "image/svg+xml"},
         {"png", "image/png"},
     };
+    // A path without a suffix is a page, as on a web site ("/app/mp").
+    if (suffix.isEmpty())
+        return "text/html; charset=utf-8";
     return types.value(suffix.toLower(), "application/octet-stream");
 }
 

@@ -10,12 +10,12 @@ pf::Error WelmURLError::make(const QString &domain, int code, const QString &des
 
 pf::Error WelmURLError::cancelled(const QUrl &url)
 {
-    return make(Domain, Cancelled, QStringLiteral("cancelled"), url);
+    return make(Domain, Cancelled, QStringLiteral("已取消"), url);
 }
 
 pf::Error WelmURLError::timedOut(const QUrl &url)
 {
-    return make(Domain, TimedOut, QStringLiteral("The request timed out."), url);
+    return make(Domain, TimedOut, QStringLiteral("请求超时。"), url);
 }
 
 pf::Error WelmURLError::fromNetworkError(QNetworkReply::NetworkError error, bool wasCancelled, const QUrl &url)
@@ -26,20 +26,20 @@ pf::Error WelmURLError::fromNetworkError(QNetworkReply::NetworkError error, bool
     case QNetworkReply::TimeoutError:
         return timedOut(url);
     case QNetworkReply::HostNotFoundError:
-        return make(Domain, CannotFindHost, QStringLiteral("A server with the specified hostname could not be found."), url);
+        return make(Domain, CannotFindHost, QStringLiteral("未能找到使用指定主机名的服务器。"), url);
     case QNetworkReply::ConnectionRefusedError:
-        return make(Domain, CannotConnectToHost, QStringLiteral("Could not connect to the server."), url);
+        return make(Domain, CannotConnectToHost, QStringLiteral("未能连接到服务器。"), url);
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-        return make(Domain, NetworkConnectionLost, QStringLiteral("The network connection was lost."), url);
+        return make(Domain, NetworkConnectionLost, QStringLiteral("网络连接已中断。"), url);
     case QNetworkReply::TooManyRedirectsError:
-        return make(Domain, HTTPTooManyRedirects, QStringLiteral("too many HTTP redirects"), url);
+        return make(Domain, HTTPTooManyRedirects, QStringLiteral("HTTP 重定向过多"), url);
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError:
-        return make(Domain, BadURL, QStringLiteral("unsupported URL"), url);
+        return make(Domain, BadURL, QStringLiteral("不支持的 URL"), url);
     default:
-        return make(Domain, Unknown, QStringLiteral("An unknown network error occurred."), url);
+        return make(Domain, Unknown, QStringLiteral("发生了未知网络错误。"), url);
     }
 }
 
@@ -56,31 +56,33 @@ std::optional<pf::Error> WelmURLError::transportError(const QNetworkReply &reply
 
 pf::Error WelmURLError::tooLarge(qint64 maxBytes, const QUrl &url)
 {
-    return make(Domain, DataLengthExceedsMaximum, QStringLiteral("The resource exceeds the maximum size."), url,
-                {{pf::Error::LocalizedFailureReasonKey, QStringLiteral("more than %1 bytes").arg(maxBytes)}});
+    return make(Domain, DataLengthExceedsMaximum, QStringLiteral("资源超过了最大大小。"), url,
+                {{pf::Error::LocalizedFailureReasonKey, QStringLiteral("超过 %1 字节").arg(maxBytes)}});
 }
 
 pf::Error WelmURLError::unacceptableStatus(int status, const QUrl &url)
 {
     return make(ResponseDomain, BadServerResponse,
-                QStringLiteral("Request failed: HTTP status %1").arg(status), url,
+                QStringLiteral("请求失败：HTTP 状态 %1").arg(status), url,
                 {{StatusCodeKey, status}});
 }
 
 pf::Error WelmURLError::unacceptableContentType(const QString &contentType, const QUrl &url)
 {
     return make(ResponseDomain, CannotDecodeContentData,
-                QStringLiteral("Request failed: unacceptable content-type: %1").arg(contentType), url);
+                QStringLiteral("请求失败：不可接受的内容类型 %1").arg(contentType), url);
 }
 
 pf::Error WelmURLError::undecodableJson(const QString &reason, const QUrl &url)
 {
-    return make(ResponseDomain, CannotParseResponse, QStringLiteral("The data couldn't be read: %1").arg(reason), url);
+    // The parser's own words are English: they go to the reason, out of the text shown.
+    return make(ResponseDomain, CannotParseResponse, QStringLiteral("未能读取数据，因为它的格式不正确。"), url,
+                {{pf::Error::LocalizedFailureReasonKey, reason}});
 }
 
 pf::Error WelmURLError::undecodableContent(const QUrl &url)
 {
-    return make(Domain, CannotDecodeContentData, QStringLiteral("cannot decode raw data"), url);
+    return make(Domain, CannotDecodeContentData, QStringLiteral("无法解码原始数据"), url);
 }
 
 bool WelmURLError::isCancellation(const pf::Error &error)

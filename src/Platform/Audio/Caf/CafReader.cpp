@@ -150,7 +150,7 @@ std::optional<CafContent> CafReader::read(const QByteArray &file, Error *error)
     CafContent content;
     if (const std::optional<Failure> failure = ChunkParser(file).parse(content)) {
         if (error)
-            *error = Error::withDescription(ErrorDomain, failure->code, QStringLiteral("Could not read the audio file"),
+            *error = Error::withDescription(ErrorDomain, failure->code, QStringLiteral("未能读取音频文件"),
                                             QString::fromLatin1(failure->reason));
         return std::nullopt;
     }

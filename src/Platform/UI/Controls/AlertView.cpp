@@ -101,8 +101,8 @@ void AlertView::setStyle(Style style)
     if (style == Style::SecureTextInput)
         m_fields.first()->setSecureTextEntry(true);
     if (style == Style::LoginAndPasswordInput) {
-        m_fields.first()->setPlaceholder(QStringLiteral("Login"));
-        m_fields.last()->setPlaceholder(QStringLiteral("Password"));
+        m_fields.first()->setPlaceholder(QStringLiteral("登录"));
+        m_fields.last()->setPlaceholder(QStringLiteral("密码"));
         m_fields.last()->setSecureTextEntry(true);
     }
     setNeedsLayout();

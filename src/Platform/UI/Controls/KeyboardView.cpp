@@ -1,7 +1,11 @@
 #include "Platform/UI/Controls/KeyboardView.h"
 
+#include "Platform/UI/Controls/FirstResponder.h"
 #include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/TextInputResponder.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace pf {
@@ -13,47 +17,111 @@ constexpr qreal kRowHeight = 42;
 constexpr qreal kTopMargin = 12;
 constexpr qreal kRowGap = 12;
 
-void drawKey(QPainter &painter, const QRectF &key, const QString &label, const QColor &fill)
+const QStringList letterRows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
+const QStringList digitRows{QStringLiteral("1234567890"), QStringLiteral("-/:;()$&@\""), QStringLiteral(".,?!'")};
+
+void drawKey(QPainter &painter, const KeyboardView::Key &key)
 {
+    const bool plain = key.kind == KeyboardView::KeyKind::Character || key.kind == KeyboardView::KeyKind::Space;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(136, 138, 142));
-    painter.drawRoundedRect(key.translated(0, 1), 5, 5);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(key, 5, 5);
+    painter.drawRoundedRect(key.frame.translated(0, 1), 5, 5);
+    painter.setBrush(plain ? QColor(Qt::white) : QColor(172, 179, 188));
+    painter.drawRoundedRect(key.frame, 5, 5);
     painter.setPen(Qt::black);
-    painter.drawText(key, Qt::AlignCenter, label);
+    painter.drawText(key.frame, Qt::AlignCenter, key.label);
+}
+
+// What a physical key makes for the key: the input's own key handling does the rest.
+QKeyEvent keyPressFor(const KeyboardView::Key &key)
+{
+    switch (key.kind) {
+    case KeyboardView::KeyKind::Space:
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    case KeyboardView::KeyKind::Return:
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    case KeyboardView::KeyKind::Delete:
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    default:
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key.label);
+    }
 }
 
 } // namespace
 
-KeyboardView::KeyboardView(QWidget *parent) : View(parent)
+KeyboardView::KeyboardView(QWidget *parent) : Control(parent)
 {
     setBackgroundColor(QColor(209, 213, 219));
+}
+
+QList<KeyboardView::Key> KeyboardView::keys() const
+{
+    const qreal width = bounds().width();
+    const qreal keyWidth = (width - kKeyGap * 11) / 10;
+    const QStringList &rows = m_digits ? digitRows : letterRows;
+    QList<Key> keys;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString &characters = rows.at(row);
+        const qreal rowWidth = characters.size() * keyWidth + (characters.size() - 1) * kKeyGap;
+        const qreal y = kTopMargin + row * (kRowHeight + kRowGap);
+        for (int i = 0; i < characters.size(); ++i) {
+            const QRectF frame((width - rowWidth) / 2 + i * (keyWidth + kKeyGap), y, keyWidth, kRowHeight);
+            keys.append({frame, characters.mid(i, 1), KeyKind::Character});
+        }
+    }
+    const qreal side = keyWidth * 1.5;
+    const qreal thirdRow = kTopMargin + 2 * (kRowHeight + kRowGap);
+    keys.append({QRectF(width - kKeyGap / 2 - side, thirdRow, side, kRowHeight), QStringLiteral("⌫"), KeyKind::Delete});
+    const qreal y = kTopMargin + 3 * (kRowHeight + kRowGap);
+    const qreal wide = keyWidth * 2.5;
+    keys.append({QRectF(kKeyGap / 2, y, wide, kRowHeight), m_digits ? QStringLiteral("ABC") : QStringLiteral("123"),
+                  KeyKind::SwitchPage});
+    keys.append({QRectF(kKeyGap * 1.5 + wide, y, width - 2 * wide - 3 * kKeyGap, kRowHeight), QStringLiteral("space"),
+                  KeyKind::Space});
+    keys.append({QRectF(width - kKeyGap / 2 - wide, y, wide, kRowHeight), QStringLiteral("return"), KeyKind::Return});
+    return keys;
+}
+
+std::optional<KeyboardView::Key> KeyboardView::keyAt(const QPointF &point) const
+{
+    for (const Key &key : keys()) {
+        // The gaps belong to the nearest key, as a finger expects: half a gap around each.
+        if (key.frame.adjusted(-kKeyGap / 2, -kRowGap / 2, kKeyGap / 2, kRowGap / 2).contains(point))
+            return key;
+    }
+    return std::nullopt;
+}
+
+void KeyboardView::press(const Key &key)
+{
+    if (key.kind == KeyKind::SwitchPage) {
+        m_digits = !m_digits;
+        setNeedsDisplay();
+        return;
+    }
+    TextInputResponder *input = FirstResponder::current();
+    QWidget *receiver = input ? input->keyReceiver() : nullptr;
+    if (!receiver)
+        return;
+    QKeyEvent press = keyPressFor(key);
+    QCoreApplication::sendEvent(receiver, &press);
+}
+
+void KeyboardView::endTracking(const QPointF &point, bool inside)
+{
+    Control::endTracking(point, inside);
+    if (!inside)
+        return;
+    if (const std::optional<Key> key = keyAt(point))
+        press(*key);
 }
 
 void KeyboardView::draw(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(Font::system(18));
-    const qreal width = bounds().width();
-    const qreal keyWidth = (width - kKeyGap * 11) / 10;
-    const QStringList rows{QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNM")};
-    for (int row = 0; row < rows.size(); ++row) {
-        const QString &letters = rows.at(row);
-        const qreal rowWidth = letters.size() * keyWidth + (letters.size() - 1) * kKeyGap;
-        const qreal y = kTopMargin + row * (kRowHeight + kRowGap);
-        for (int i = 0; i < letters.size(); ++i) {
-            const QRectF key((width - rowWidth) / 2 + i * (keyWidth + kKeyGap), y, keyWidth, kRowHeight);
-            drawKey(painter, key, letters.mid(i, 1), Qt::white);
-        }
-    }
-    const QColor function(172, 179, 188);
-    const qreal y = kTopMargin + 3 * (kRowHeight + kRowGap);
-    const qreal side = keyWidth * 2.5;
-    drawKey(painter, QRectF(kKeyGap / 2, y, side, kRowHeight), QStringLiteral("123"), function);
-    drawKey(painter, QRectF(kKeyGap * 1.5 + side, y, width - 2 * side - 3 * kKeyGap, kRowHeight), QStringLiteral("space"),
-            Qt::white);
-    drawKey(painter, QRectF(width - kKeyGap / 2 - side, y, side, kRowHeight), QStringLiteral("return"), function);
+    for (const Key &key : keys())
+        drawKey(painter, key);
 }
 
 } // namespace pf

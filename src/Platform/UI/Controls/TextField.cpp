@@ -308,4 +308,9 @@ void TextField::draw(QPainter &painter)
     }
 }
 
+QWidget *TextField::keyReceiver()
+{
+    return m_editor;
+}
+
 } // namespace pf

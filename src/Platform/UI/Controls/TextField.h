@@ -71,6 +71,7 @@ public:
     bool resignFirstResponder() { return resignFirstResponder(false); }
     bool resignFirstResponder(bool force) override;
     View *responderView() override { return this; }
+    QWidget *keyReceiver() override;
 
     // Where the text goes within the bounds.
     virtual QRectF textRectForBounds(const QRectF &bounds) const;

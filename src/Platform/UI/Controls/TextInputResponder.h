@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace pf {
 
 class View;
@@ -13,6 +15,8 @@ public:
     // A forced resign ends editing even when the input's delegate would keep it.
     virtual bool resignFirstResponder(bool force) = 0;
     virtual View *responderView() = 0;
+    // The widget that takes the input's key presses, physical or from the simulated keyboard.
+    virtual QWidget *keyReceiver() = 0;
     // A panel the keyboard shows in place of its keys while this input is edited, or nullptr.
     virtual View *inputView() const { return nullptr; }
 };

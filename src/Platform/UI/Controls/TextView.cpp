@@ -317,4 +317,9 @@ QSizeF TextView::sizeThatFits(const QSizeF &size) const
     return QSizeF(size.width(), std::ceil(measured->size().height()));
 }
 
+QWidget *TextView::keyReceiver()
+{
+    return m_editor;
+}
+
 } // namespace pf

@@ -85,6 +85,7 @@ public:
     bool resignFirstResponder() { return resignFirstResponder(false); }
     bool resignFirstResponder(bool force) override;
     View *responderView() override { return this; }
+    QWidget *keyReceiver() override;
 
     // The given width and the height the text needs at it.
     QSizeF sizeThatFits(const QSizeF &size) const override;

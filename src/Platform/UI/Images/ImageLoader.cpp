@@ -34,9 +34,9 @@ namespace {
 QPointer<ImageLoader> sharedLoader;
 constexpr const char *kTooLargeProperty = "pfImageTooLarge";
 
-Error loaderError(int code, const QString &description)
+Error loaderError(int code, const QString &description, const QString &reason = {})
 {
-    return Error::withDescription(ImageLoader::ErrorDomain, code, description);
+    return Error::withDescription(ImageLoader::ErrorDomain, code, description, reason);
 }
 
 bool isFetchable(const QUrl &url)
@@ -99,7 +99,7 @@ ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target
     Waiter waiter{target, std::move(completion), state, std::move(progress)};
     const QString key = cacheKey(url);
     if (!isFetchable(url)) {
-        deliverLater(std::move(waiter), {{}, loaderError(InvalidUrl, QStringLiteral("invalid image URL")), {}});
+        deliverLater(std::move(waiter), {{}, loaderError(InvalidUrl, QStringLiteral("无效的图片地址")), {}});
         return ImageLoadOperation(state);
     }
     const Image cached = m_memory.image(memoryKey(key, target));
@@ -108,7 +108,7 @@ ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target
         return ImageLoadOperation(state);
     }
     if (m_failedKeys.contains(key) && !options.testFlag(Option::RetryFailed)) {
-        deliverLater(std::move(waiter), {{}, loaderError(PreviouslyFailed, QStringLiteral("image failed before")), {}});
+        deliverLater(std::move(waiter), {{}, loaderError(PreviouslyFailed, QStringLiteral("图片先前载入失败")), {}});
         return ImageLoadOperation(state);
     }
     state->onCancel = [self = QPointer<ImageLoader>(this), key, raw = state.get()] {
@@ -244,8 +244,9 @@ void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
         reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > m_settings.maxDownloadBytes;
     if (reply->error() != QNetworkReply::NoError || tooLarge) {
         m_failedKeys.insert(key);
-        const QString reason = tooLarge ? QStringLiteral("image data too large") : reply->errorString();
-        failFetch(key, loaderError(DownloadFailed, reason));
+        // Qt's words are English: they go to the reason, out of the text shown.
+        failFetch(key, tooLarge ? loaderError(DownloadFailed, QStringLiteral("图片数据过大"))
+                                : loaderError(DownloadFailed, QStringLiteral("图片下载失败"), reply->errorString()));
         return;
     }
     auto data = std::make_shared<QByteArray>(reply->readAll());
@@ -263,7 +264,7 @@ void ImageLoader::onDownloadChecked(const QString &key, const QByteArray &data, 
 {
     if (!decodable) {
         m_failedKeys.insert(key);
-        failFetch(key, loaderError(UndecodableData, QStringLiteral("downloaded data is not an image")));
+        failFetch(key, loaderError(UndecodableData, QStringLiteral("下载的数据不是图片")));
         return;
     }
     m_failedKeys.remove(key);
@@ -294,7 +295,7 @@ void ImageLoader::onDecoded(const QString &key, const QString &memoryKey, const 
     ImageLoadResult result;
     if (image.isNull()) {
         m_failedKeys.insert(key);
-        result.error = loaderError(UndecodableData, QStringLiteral("image data could not be decoded"));
+        result.error = loaderError(UndecodableData, QStringLiteral("图片数据无法解码"));
     } else {
         m_memory.insert(memoryKey, image);
         result = {image, {}, source};

@@ -186,7 +186,8 @@ TEST_F(JurvanSDLibraryProfileTest, AnAvatarThatCannotBeEncodedOrIsRefusedGivesTh
     EXPECT_EQ(nothing.error()->localizedDescription(), QStringLiteral("Upload user avatar error!"));
     EXPECT_TRUE(server.requests().all().isEmpty());
 
-    Library::executeUploadUserAvatarImage(picture(40, 40), {}, refused.block()); // not signed in
+    server.faults().inject(QStringLiteral("/api/upload/image"), Fault::of(Fault::Kind::ServerError));
+    Library::executeUploadUserAvatarImage(picture(40, 40), {}, refused.block());
     ASSERT_TRUE(refused.waitForCall());
     EXPECT_EQ(refused.error()->localizedDescription(), QStringLiteral("Upload user avatar error!"));
     EXPECT_FALSE(refused.result.contains(QStringLiteral("data")));

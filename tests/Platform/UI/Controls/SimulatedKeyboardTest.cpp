@@ -8,9 +8,11 @@
 #include "Platform/UI/Window.h"
 
 #include "Platform/UI/Controls/EditingTestSupport.h"
+#include "Platform/UI/UiTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using pf::SimulatedKeyboard;
@@ -124,4 +126,40 @@ TEST_F(SimulatedKeyboardTest, AnInputsOwnPanelTakesThePlaceOfTheKeys)
     ASSERT_TRUE(textView->becomeFirstResponder());
     EXPECT_EQ(SimulatedKeyboard::shared().frame(), QRectF(0, 568, 320, 0));
     ASSERT_TRUE(textView->resignFirstResponder());
+}
+
+// The key panel types as the phone's does: what each key shows goes to the input being edited,
+// through the same key handling as a physical key.
+TEST_F(SimulatedKeyboardTest, TappedKeysTypeWhatTheyShow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    uitest::Finger finger(window);
+    const struct
+    {
+        const char *name;
+        pf::View *input;
+        QStringList keys;
+        QString typed;
+    } cases[] = {
+        {"letters, space and delete", field, {"h", "i", "space", "x", "⌫", "y", "o"}, QStringLiteral("hi yo")},
+        {"the digits page and back", field, {"123", "4", "2", "@", "ABC", "q"}, QStringLiteral("42@q")},
+        {"return starts a new line", textView, {"o", "k", "return", "g", "o"}, QStringLiteral("ok\ngo")},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        field->setText(QString());
+        if (each.input == field)
+            ASSERT_TRUE(field->becomeFirstResponder());
+        else
+            ASSERT_TRUE(textView->becomeFirstResponder());
+        pf::KeyboardView *keyboard = SimulatedKeyboard::shared().view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard->frame().top() == 352; }, 1000));
+        for (const QString &label : each.keys) {
+            const auto keys = keyboard->keys();
+            const auto key = std::find_if(keys.cbegin(), keys.cend(), [&](const auto &k) { return k.label == label; });
+            ASSERT_NE(key, keys.cend()) << label.toStdString();
+            finger.tap(keyboard->convertPointTo(key->frame.center(), &window));
+        }
+        EXPECT_EQ(each.input == field ? field->text() : textView->text(), each.typed);
+    }
 }

@@ -200,7 +200,7 @@ TEST_F(ImageLoaderTest, OversizedReplyIsDropped)
     loader = std::make_unique<ImageLoader>(settings);
     const ImageLoadResult result = load("/photo.jpg");
     EXPECT_EQ(result.error.code(), ImageLoader::DownloadFailed);
-    EXPECT_EQ(result.error.localizedDescription(), "image data too large");
+    EXPECT_EQ(result.error.localizedDescription(), QStringLiteral("图片数据过大"));
 }
 
 TEST_F(ImageLoaderTest, DamagedDiskFileIsFetchedAgain)
