@@ -239,7 +239,7 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
     if (!amended.contains(FeedReply::DataKey)) {
         std::optional<ArticleList> copy;
         if (m_screen.sourceType() == FeedsViewController::HomeFeed)
-            copy = JurvanSDLibraryLegacyFeeds::getLocalUserArticles();
+            copy = JurvanSDLibraryLegacyFeeds::getSavedUserArticles();
         else if (m_screen.sourceType() == FeedsViewController::ColumnFeed)
             copy = localArticleOfClip();
         if (copy)
