@@ -44,6 +44,11 @@ TEST(SamplePortalData, RefersOnlyToRecordsThatExist)
     const QSet<QString> users = valuesOf(collection("users"), "userId");
     const QSet<QString> pictures = valuesOf(collection("pictures"), "id");
 
+    // A picture without an entry is drawn with its id for a label.
+    for (const QJsonValue &column : collection("columns")) {
+        for (const char *field : {"image", "icon"})
+            EXPECT_TRUE(pictures.contains(column[field].toString())) << column[field].toString().toStdString();
+    }
     for (const QJsonValue &article : collection("articles")) {
         EXPECT_TRUE(columns.contains(article["clipId"].toVariant().toString()));
         for (const QJsonValue &image : article["imageIds"].toArray())

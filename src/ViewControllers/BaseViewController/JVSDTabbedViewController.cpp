@@ -3,6 +3,9 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/UIImageThemes.h"
+#include "Core/Utilities/ImageURLs.h"
+#include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/Images/RemoteImageSlot.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
@@ -39,6 +42,25 @@ pf::Image columnTabImage(const JurvanClip *clip, bool highlighted)
     return UIImageThemes::imageWithCurrentThemeNamed(name);
 }
 
+// Many columns share a type and so its icon: a column's own icon tells its tab apart, over the
+// type's icon while it loads.
+void loadColumnIcon(JVTab *tab, const JurvanClip *clip)
+{
+    if (!clip || clip->icon.isEmpty())
+        return;
+    constexpr qreal kIconSide = 25;
+    const pf::Control::State states[] = {pf::Control::Normal, pf::Control::Highlighted, pf::Control::Selected,
+                                         pf::Control::Selected | pf::Control::Highlighted};
+    for (pf::Control::State state : states) {
+        pf::RemoteImageSlot::Request request;
+        request.url = ImageURLs::imageURLWithImageId(clip->icon);
+        request.placeholder = tab->image(state);
+        request.displaySize = QSizeF(kIconSide, kIconSide);
+        request.options = pf::ImageLoader::Option::RetryFailed;
+        tab->loadImage(request, state);
+    }
+}
+
 } // namespace
 
 JVSDTabbedViewController::JVSDTabbedViewController(QObject *parent) : pf::ViewController(parent) {}
@@ -61,8 +83,10 @@ void JVSDTabbedViewController::setJvTabBarController(JVTabBarController *tabBarC
 
 JVTab *JVSDTabbedViewController::tab()
 {
-    if (!m_tab)
+    if (!m_tab) {
         m_tab = UIViewControllerJVTabBarController::makeTab(tabImage(), highlightedTabImage(), tabTitle(), true);
+        loadColumnIcon(m_tab, m_tabClip.get());
+    }
     return m_tab;
 }
 

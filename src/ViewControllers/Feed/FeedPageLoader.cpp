@@ -11,6 +11,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/View.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
@@ -70,10 +71,16 @@ std::optional<FeedPageLoader::ArticleList> FeedPageLoader::deviceCopy()
     }
 }
 
+// A column is anybody's to read; only the home and liked feeds need someone signed in. A refresh
+// that asks nothing still ends, on a later turn (the pull that started it is still settling),
+// with the device copy, so no spinner is left turning.
 void FeedPageLoader::refreshData(bool forced)
 {
-    if (!JurvanSDLibraryAccount::getCurrentUser())
+    const bool isColumn = m_screen.sourceType() == FeedsViewController::ColumnFeed || !m_screen.selectedTagId().isNull();
+    if (!isColumn && !JurvanSDLibraryAccount::getCurrentUser()) {
+        pf::MainQueue::post(this, [this] { getUserArticlesCallback({}); });
         return;
+    }
     if (auto *content = m_screen.contentController())
         content->feedsViewControllerWillRefresh(&m_screen);
     setActiveOperation(nullptr);
@@ -232,7 +239,7 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
     if (!amended.contains(FeedReply::DataKey)) {
         std::optional<ArticleList> copy;
         if (m_screen.sourceType() == FeedsViewController::HomeFeed)
-            copy = JurvanSDLibraryLegacyFeeds::getLocalUserArticles();
+            copy = JurvanSDLibraryLegacyFeeds::getSavedUserArticles();
         else if (m_screen.sourceType() == FeedsViewController::ColumnFeed)
             copy = localArticleOfClip();
         if (copy)

@@ -10,6 +10,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Feed/FeedColumnContainer.h"
+#include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
@@ -24,6 +26,7 @@ enum ColumnType : qint32 { Conversations = 6, Post = 10, UserHome = 14, PostWith
 
 const QString kScannerClass = QStringLiteral("CodeScannerViewController");
 const QString kCommercialStreetClass = QStringLiteral("CommercialStreetColumnViewController");
+const QString kFeedsClass = QStringLiteral("FeedsViewController");
 
 bool isGated(const JurvanClip &clip)
 {
@@ -54,6 +57,9 @@ std::unique_ptr<pf::ViewController> tabScreen(const std::shared_ptr<JurvanClip> 
             return nullptr;
         return std::make_unique<LoginTransitionViewController>(name);
     }
+    // A feed tab shows its own column under a bar of its own, with nothing to go back to.
+    if (name == kFeedsClass)
+        return FeedColumnContainer::make(clip, JVNavigationBar::None);
     auto screen = ScreenByName::make(name);
     if (screen && name == kCommercialStreetClass) {
         screen->setHidesBottomBarWhenPushed(false);

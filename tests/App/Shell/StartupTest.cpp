@@ -5,6 +5,11 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/Feed/CardFlowViewController.h"
+#include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/JVNavigationBarViewController.h"
+#include "ViewControllers/Feed/JVSDFeedsManager.h"
+#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 
 #include <QJsonArray>
 
@@ -95,4 +100,42 @@ TEST_F(ShellTest, StoredColumnsOutliveAFailedStartup)
     EXPECT_EQ(statusViewOf(app.window()), nullptr);
     EXPECT_FALSE(JurvanAppStatus::sharedInstance().userTabMoreColumns.isEmpty());
     EXPECT_TRUE(CachedColumns::read().isArray());
+}
+
+// A start that cannot reach the server shows the feed the last start saved, in the tab that shows
+// it (and says so).
+TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeed)
+{
+    const auto shownArticles = [this]() -> quint64 {
+        auto *tabs = qobject_cast<JVTabBarController *>(JurvanAppDelegateServices::current()->rootTabBarController());
+        auto *stack = tabs ? qobject_cast<pf::NavigationController *>(tabs->selectedViewController()) : nullptr;
+        auto *container = stack ? qobject_cast<JVNavigationBarViewController *>(stack->topViewController()) : nullptr;
+        auto *feeds = container ? qobject_cast<FeedsViewController *>(container->controller()) : nullptr;
+        auto *cards = feeds ? dynamic_cast<CardFlowViewController *>(feeds->contentController()) : nullptr;
+        return cards ? cards->feedsManager()->numberOfPage() : 0;
+    };
+    const struct {
+        const char *name;
+        bool closedPort;
+    } cases[] = {{"closed port", true}, {"server error", false}};
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        ServerHosts::useServer(server.host());
+        launch();
+        ASSERT_TRUE(waitUntil([&] { return shownArticles() > 0; }));
+        const quint64 saved = shownArticles();
+        stop();
+
+        if (each.closedPort) {
+            ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
+        } else {
+            for (const char *path : {"/api/app/startup", "/api/clip/items", "/api/user/feeds"})
+                server.faults().inject(QString::fromLatin1(path), Fault::of(Fault::Kind::ServerError));
+        }
+        launch();
+        EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
+        EXPECT_TRUE(waitUntil([&] { return shownArticles() == saved; })) << shownArticles() << " of " << saved;
+        stop();
+        server.faults().clearAll();
+    }
 }

@@ -74,6 +74,15 @@ void FeedScreenTest::signIn(const QString &username, const QString &userId, int 
 
 std::shared_ptr<JurvanClip> FeedScreenTest::column(const QString &clipId)
 {
+    for (const QJsonValue &value : startupColumns()) {
+        if (value[QStringLiteral("clipId")].toVariant().toString() == clipId)
+            return JurvanClip::fromDictionary(value);
+    }
+    return nullptr;
+}
+
+QJsonArray FeedScreenTest::startupColumns()
+{
     QJsonArray columns;
     bool done = false;
     WelmHTTPRequestOperationManager startup(QUrl(server.apiBaseUrl() + QStringLiteral("/")));
@@ -83,11 +92,7 @@ std::shared_ptr<JurvanClip> FeedScreenTest::column(const QString &clipId)
     });
     waitUntil([&done] { return done; });
     startup.clearConnectionCache();
-    for (const QJsonValue &value : columns) {
-        if (value[QStringLiteral("clipId")].toVariant().toString() == clipId)
-            return JurvanClip::fromDictionary(value);
-    }
-    return nullptr;
+    return columns;
 }
 
 std::shared_ptr<JurvanArticle> FeedScreenTest::article(const QJsonObject &dictionary)

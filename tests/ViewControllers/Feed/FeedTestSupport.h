@@ -3,6 +3,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 #include "support/LocalServer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -33,6 +34,8 @@ protected:
     void signIn(const QString &username, const QString &userId, int role);
     // The column as the start-up reply describes it; nil when the server has none.
     std::shared_ptr<JurvanClip> column(const QString &clipId);
+    // The columns of the start-up reply, as the server sends them.
+    QJsonArray startupColumns();
     // A JurvanArticle built from a feed dictionary.
     static std::shared_ptr<JurvanArticle> article(const QJsonObject &dictionary);
     // The text of the toast on screen; empty when none shows.

@@ -10,6 +10,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
@@ -90,6 +91,9 @@ protected:
         for (const auto &tab : tabs) {
             pf::ViewController *root = rootOfTab(tab.get());
             auto *gate = qobject_cast<LoginTransitionViewController *>(root);
+            // A feed stands under the bar of its container.
+            if (auto *container = qobject_cast<JVNavigationBarViewController *>(root))
+                root = container->controller();
             names.append(gate ? QStringLiteral("gate:") + gate->destinationControllerClass() : nameOf(root));
         }
         return names;

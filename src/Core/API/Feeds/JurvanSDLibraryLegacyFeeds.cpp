@@ -163,6 +163,17 @@ QList<std::shared_ptr<JurvanArticle>> JurvanSDLibraryLegacyFeeds::getLocalUserAr
     return status.userArticles;
 }
 
+QList<std::shared_ptr<JurvanArticle>> JurvanSDLibraryLegacyFeeds::getSavedUserArticles()
+{
+    auto &status = JurvanAppStatus::sharedInstance();
+    if (status.userArticles.isEmpty()) {
+        status.userArticles = CodingList::fromVariant<JurvanArticle>(
+                                  archived(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::UserFeeds))
+                                  .value_or(JurvanAppStatus::ArticleList());
+    }
+    return getLocalUserArticles();
+}
+
 QVariant JurvanSDLibraryLegacyFeeds::getLocalAllPosts()
 {
     return archived(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::AllPosts);

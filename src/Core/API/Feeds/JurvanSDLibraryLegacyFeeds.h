@@ -59,6 +59,10 @@ public:
     // (an empty list when there are none), unless the feed is being fetched right now, and
     // takes the stored home feed cursor.
     static QList<std::shared_ptr<JurvanArticle>> getLocalUserArticles();
+    // The same, after reading the home feed saved on the device into memory while memory holds
+    // none: what a feed that cannot reach the server falls back on, before the start-up call has
+    // ended too.
+    static QList<std::shared_ptr<JurvanArticle>> getSavedUserArticles();
     // The archived objects as stored; invalid when absent.
     static QVariant getLocalAllPosts();
     static QVariant getLocalAllClips();
