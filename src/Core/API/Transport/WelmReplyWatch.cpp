@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk)
     : QObject(reply), m_reply(reply), m_limits(limits), m_onChunk(std::move(onChunk))
 {
@@ -42,12 +44,18 @@ void WelmReplyWatch::stopTimers()
 
 void WelmReplyWatch::drain()
 {
-    if (!m_reply->isOpen()) // aborted
+    if (!m_reply->isOpen() || m_breach) // aborted
         return;
-    const QByteArray chunk = m_reply->readAll();
-    if (chunk.isEmpty() || m_breach)
+    const qint64 available = m_reply->bytesAvailable();
+    if (available <= 0)
         return;
-    m_received += chunk.size();
+    if (m_chunk.size() < available)
+        m_chunk.resize(available);
+    const qint64 read = m_reply->read(m_chunk.data(), available);
+    if (read <= 0)
+        return;
+    const QByteArrayView chunk(m_chunk.constData(), read);
+    m_received += read;
     if (m_limits.maxBytes > 0 && m_received > m_limits.maxBytes) {
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
         return;
@@ -59,8 +67,12 @@ void WelmReplyWatch::drain()
 void WelmReplyWatch::checkAnnouncedLength()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (m_limits.maxBytes > 0 && length.isValid() && length.toLongLong() > m_limits.maxBytes)
+    if (!length.isValid())
+        return;
+    if (m_limits.maxBytes > 0 && length.toLongLong() > m_limits.maxBytes)
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
+    else if (m_limits.maxBytes > 0)
+        m_announcedLength = std::max<qint64>(0, length.toLongLong());
 }
 
 void WelmReplyWatch::checkRate()
