@@ -46,7 +46,7 @@ void WelmHostProbe::getAll(WelmNetworkSession &session, const QList<QUrl> &urls,
             continue;
         ++batch->running;
         QNetworkReply *reply = session.send(probeRequest(urls.at(index)));
-        auto *watch = new WelmReplyWatch(reply, limits, [batch, index](QByteArrayView chunk) {
+        auto *watch = new WelmReplyWatch(reply, limits, [batch, index](const QByteArray &chunk) {
             batch->replies[index].body.append(chunk);
         });
         QObject::connect(reply, &QNetworkReply::finished, reply, [batch, index, reply, watch] {

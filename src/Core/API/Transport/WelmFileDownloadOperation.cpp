@@ -107,7 +107,7 @@ void WelmFileDownloadOperation::sendRequest()
         return;
     }
     m_reply = downloadSession().send(m_request);
-    m_watch = new WelmReplyWatch(m_reply, m_limits, [this](QByteArrayView chunk) { takeChunk(chunk.toByteArray()); });
+    m_watch = new WelmReplyWatch(m_reply, m_limits, [this](const QByteArray &chunk) { takeChunk(chunk); });
     // The connection holds the operation until its reply ends, so a caller may drop its handle;
     // the watch, the reply's child, never outlives it.
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply,

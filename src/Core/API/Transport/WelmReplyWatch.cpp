@@ -5,8 +5,6 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include <algorithm>
-
 WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk)
     : QObject(reply), m_reply(reply), m_limits(limits), m_onChunk(std::move(onChunk))
 {
@@ -44,18 +42,12 @@ void WelmReplyWatch::stopTimers()
 
 void WelmReplyWatch::drain()
 {
-    if (!m_reply->isOpen() || m_breach) // aborted
+    if (!m_reply->isOpen()) // aborted
         return;
-    const qint64 available = m_reply->bytesAvailable();
-    if (available <= 0)
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty() || m_breach)
         return;
-    if (m_chunk.size() < available)
-        m_chunk.resize(available);
-    const qint64 read = m_reply->read(m_chunk.data(), available);
-    if (read <= 0)
-        return;
-    const QByteArrayView chunk(m_chunk.constData(), read);
-    m_received += read;
+    m_received += chunk.size();
     if (m_limits.maxBytes > 0 && m_received > m_limits.maxBytes) {
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
         return;
@@ -67,12 +59,8 @@ void WelmReplyWatch::drain()
 void WelmReplyWatch::checkAnnouncedLength()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (!length.isValid())
-        return;
-    if (m_limits.maxBytes > 0 && length.toLongLong() > m_limits.maxBytes)
+    if (m_limits.maxBytes > 0 && length.isValid() && length.toLongLong() > m_limits.maxBytes)
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
-    else if (m_limits.maxBytes > 0)
-        m_announcedLength = std::max<qint64>(0, length.toLongLong());
 }
 
 void WelmReplyWatch::checkRate()

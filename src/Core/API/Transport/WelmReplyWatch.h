@@ -4,7 +4,6 @@
 #include "Platform/Foundation/Error.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QObject>
 
 #include <functional>
@@ -18,12 +17,10 @@ class QTimer;
 // deadline passing, or a window with fewer bytes than the minimum rate each end the transfer:
 // the reply is aborted (and reports finished) and breach() names the error to report in place
 // of Qt's cancellation. The watch is the reply's child and goes with it.
-// Chunks are read into one buffer the watch keeps, so the GUI thread neither allocates nor
-// faults in fresh pages per read: a chunk is valid only during the handler's call.
 class WelmReplyWatch : public QObject
 {
 public:
-    using ChunkHandler = std::function<void(QByteArrayView chunk)>;
+    using ChunkHandler = std::function<void(const QByteArray &chunk)>;
 
     static constexpr qint64 ReadAhead = 512 * 1024;
 
@@ -32,8 +29,6 @@ public:
     // Hands on whatever has arrived and is not read yet; the owner calls it as the reply finishes.
     void drain();
     const std::optional<pf::Error> &breach() const { return m_breach; }
-    // The Content-Length the reply announced within the cap, else 0: a size to reserve for the body.
-    qint64 announcedLength() const { return m_announcedLength; }
 
 private:
     void startTimers();
@@ -47,8 +42,6 @@ private:
     const ChunkHandler m_onChunk;
     QTimer *m_deadline = nullptr;
     QTimer *m_rate = nullptr;
-    QByteArray m_chunk;
-    qint64 m_announcedLength = 0;
     qint64 m_received = 0;
     qint64 m_receivedAtLastCheck = 0;
     std::optional<pf::Error> m_breach;

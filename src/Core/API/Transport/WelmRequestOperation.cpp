@@ -104,12 +104,7 @@ void WelmRequestOperation::beginOnMainThread()
     // The watch, the reply's child, hands the body over as it arrives. The connection below holds
     // the operation until its reply ends, so a caller may drop its handle and the watch never
     // outlives the operation.
-    m_watch = new WelmReplyWatch(reply, m_limits, [this](QByteArrayView chunk) {
-        // One buffer of the announced size: no regrowing copies of a body near the cap.
-        if (m_body.isEmpty() && m_watch)
-            m_body.reserve(m_watch->announcedLength());
-        m_body.append(chunk);
-    });
+    m_watch = new WelmReplyWatch(reply, m_limits, [this](const QByteArray &chunk) { m_body.append(chunk); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this()] { self->replyFinished(); });
 }
 
