@@ -4,6 +4,7 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "support/LocalServer.h"
+#include "BenchResult.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -110,9 +111,9 @@ int main(int argc, char **argv)
     server = &localServer;
     JurvanHttpClient::setAPIHost(localServer.host());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    bench::printRatio("facade_get", results.counter("BM_FacadeToBareRatio", "ratio_to_bare"));
 
     JurvanHttpClient::sharedClient().clearConnectionCache();
     return 0;

@@ -16,6 +16,8 @@
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 #include "ScrollFrames.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,6 +205,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::useAppResources();
     body();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -214,5 +217,7 @@ int main(int argc, char **argv)
     std::printf("QScrollArea of QLabels  %7.3f %6.3f\n", areaTimes.percentile(0.5), areaTimes.percentile(0.99));
     std::printf("median ratio %.2f (target <= 1.5); text blocks measured %lld for %d blocks (target: once each)\n",
                 containerTimes.percentile(0.5) / areaTimes.percentile(0.5), static_cast<long long>(blocksMeasured), kTexts);
+    bench::printRatio("article_container_scroll", containerTimes.percentile(0.5) / areaTimes.percentile(0.5));
+    bench::printRatio("article_container_measures_per_block", double(blocksMeasured) / kTexts);
     return 0;
 }

@@ -24,6 +24,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "support/LocalServer.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -268,6 +270,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     pf::WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
+    bench::useAppResources();
     LocalServer server;
     WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
     WelmClientContext::install(std::make_shared<WelmAppClientContext>());
@@ -277,11 +280,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!pageOpenMs.empty() && !bareOpenMs.empty())
+    if (!pageOpenMs.empty() && !bareOpenMs.empty()) {
         std::printf("\nopen to first frame (ms, median): page %.1f, bare web view %.1f, ratio %.2f (target <= 1.3)\n",
                     median(pageOpenMs), median(bareOpenMs), median(pageOpenMs) / median(bareOpenMs));
-    if (!listFrames.empty() && !baselineFrames.empty())
+        bench::printRatio("article_open", median(pageOpenMs) / median(bareOpenMs));
+    }
+    if (!listFrames.empty() && !baselineFrames.empty()) {
         std::printf("comment list frame (ms, median): list %.3f, QListView %.3f, ratio %.2f (target <= 1.5)\n",
                     median(listFrames), median(baselineFrames), median(listFrames) / median(baselineFrames));
+        bench::printRatio("comment_list_scroll", median(listFrames) / median(baselineFrames));
+    }
     return 0;
 }

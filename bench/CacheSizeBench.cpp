@@ -5,6 +5,7 @@
 #include "Core/Utilities/CacheFolders.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "support/TempDataRoot.h"
+#include "BenchResult.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,8 +67,8 @@ BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    bench::printRatio("cache_size_walk", results.timeRatio("BM_FooterMeasure", "BM_BareWalk"));
     return 0;
 }

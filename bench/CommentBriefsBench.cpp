@@ -4,16 +4,16 @@
 // thumbnails, offscreen at scale 2. Each frame moves a quarter of a screen and is drawn; the
 // medians of the frame times are printed with their ratio.
 
-#include "Core/Config/MainBundle.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Comments/JurvanCommentBriefsView.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -243,18 +243,15 @@ std::vector<double> scrollListView()
     view.setModel(&model);
     view.setItemDelegate(&delegate);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setFrameShape(QFrame::NoFrame);
-    view.resize(320, 504);
-    view.show();
-    QApplication::processEvents();
+    view.setFixedSize(320, 504);
+    // Laid out but not shown, as the table is: a frame is the move and the one render, with no
+    // window backing store repainted on the side.
+    view.ensurePolished();
+    view.doItemsLayout();
     QScrollBar *bar = view.verticalScrollBar();
-    return scroll(
-        bar->maximum() + 504, 504,
-        [&](qreal y) {
-            bar->setValue(int(y));
-            QApplication::processEvents();
-        },
-        view);
+    return scroll(bar->maximum() + 504, 504, [&](qreal y) { bar->setValue(int(y)); }, view);
 }
 
 } // namespace
@@ -264,8 +261,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+    bench::useAppResources();
     messages();
     thumbnails();
     std::vector<double> briefs;
@@ -282,5 +278,6 @@ int main(int argc, char **argv)
     std::printf("JurvanCommentBriefsView rows  %7.3f  (%zu frames)\n", ours, briefs.size());
     std::printf("QListView with a delegate     %7.3f  (%zu frames)  ratio %.2f (target <= 1.5)\n", theirs,
                 listView.size(), theirs > 0 ? ours / theirs : 0.0);
+    bench::printRatio("comment_briefs_scroll", theirs > 0 ? ours / theirs : 0.0);
     return 0;
 }

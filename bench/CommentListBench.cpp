@@ -5,10 +5,8 @@
 // round lays out again. Then a 200-row comment list is scrolled down and back up and down again:
 // the layout counter shows that texts shown before are not laid out again.
 
-#include "Core/Config/MainBundle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
@@ -18,6 +16,8 @@
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
 #include "UICommon/RichText/RichTextLayout.h"
 #include "UICommon/RichText/RichTextLayoutCache.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -355,8 +355,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+    bench::useAppResources();
     texts();
     pictures();
     benchmark::Initialize(&argc, argv);
@@ -370,6 +369,8 @@ int main(int argc, char **argv)
                 labelTimes.median() / documentTimes.median());
     std::printf("QLabel (rich text)  %7.2f  ratio %.2f (target <= 1.5)\n", qlabelTimes.median(),
                 labelTimes.median() / qlabelTimes.median());
+    bench::printRatio("emoji_label_to_text_document", labelTimes.median() / documentTimes.median());
+    bench::printRatio("emoji_label_to_qlabel", labelTimes.median() / qlabelTimes.median());
     const ScrollCounts counts = layoutsWhileScrolling();
     std::printf("text layouts scrolling a 200-row comment list down: %llu; back up and down again: %llu\n",
                 static_cast<unsigned long long>(counts.firstPass), static_cast<unsigned long long>(counts.laterPasses));

@@ -6,14 +6,19 @@
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Screen.h"
-#include "support/WaitUntil.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "BenchResult.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,11 +49,19 @@ void BM_PrepareDraftImages(benchmark::State &state)
     pf::AppFolders::setDataRoot(root.path());
     for (auto _ : state) {
         QList<std::shared_ptr<JurvanDraftImage>> images;
+        // Done when the last image says so, as a screen learns it: by the notification, not by
+        // polling (which would add up to a poll's interval to every run).
+        QEventLoop loop;
+        QObject owner;
+        pf::NotificationCenter::defaultCenter().addObserver(&owner, JurvanDraftImage::DidPrepareNotification,
+                                                            [&](const pf::Notification &) {
+            if (std::none_of(images.cbegin(), images.cend(), [](const auto &image) { return image->isPreparing(); }))
+                loop.quit();
+        });
         for (const QString &path : photos())
             images.append(JurvanDraftImage::withImageFile(path));
-        waitUntil([&images] {
-            return std::none_of(images.cbegin(), images.cend(), [](const auto &image) { return image->isPreparing(); });
-        }, 60000);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 }
 
@@ -79,8 +92,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     photos();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    bench::printRatio("draft_image_prepare", results.timeRatio("BM_PrepareDraftImages", "BM_BareScaledRead"));
     return 0;
 }

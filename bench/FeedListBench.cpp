@@ -21,6 +21,8 @@
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 #include "ScrollFrames.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -206,6 +208,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::useAppResources();
     LocalServer server;
     QTemporaryDir cache;
     WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
@@ -237,6 +240,7 @@ int main(int argc, char **argv)
         std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", feedTimes.percentile(0.5) / listTimes.percentile(0.5),
                     feedTimes.percentile(0.99) / listTimes.percentile(0.99));
         std::printf("pictures decoded: %d, on the GUI thread: %d\n", decodes.loadRelaxed(), guiThreadDecodes.loadRelaxed());
+        bench::printRatio("feed_list_scroll", feedTimes.percentile(0.5) / listTimes.percentile(0.5));
     }
     pf::ImageLoader::setShared(nullptr);
     JurvanHttpClient::sharedClient().clearConnectionCache();

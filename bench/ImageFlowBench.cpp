@@ -1,17 +1,16 @@
 // Scrolls the image flow page of a 300-picture article (100 rows of three thumbnails) by one
-// screen per frame, offscreen at scale 2, beside the QListView yardstick of the scrolling
-// benchmarks, in the same run. The thumbnails come from the local sample server through the
-// image loader, as the page loads them; a decode observer counts decodes on the GUI thread.
+// screen per frame, offscreen at scale 2, beside a QListView whose delegate draws the same 100
+// rows of the same pictures, cropped to fill the same squares, in the same run. The thumbnails
+// come from the local sample server through the image loader, as the page loads them (the
+// baseline gets the pictures the page showed); a decode observer counts decodes on the GUI thread.
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/LayoutScheduler.h"
@@ -25,13 +24,24 @@
 #include "support/WaitUntil.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
+#include <QHash>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QAtomicInt>
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -56,6 +66,67 @@ std::shared_ptr<JurvanArticle> flowArticle()
     article->imageIds = ids;
     return article;
 }
+
+// What the page's rows showed, for the baseline to draw the same: the row height, the
+// thumbnails' squares within a row, and each picture as the loader gave it.
+struct ShownRows
+{
+    qreal rowHeight = 0;
+    std::array<QRectF, ImagesArrayCell::kColumns> squares;
+    QHash<QString, QImage> pictures;
+};
+ShownRows shown;
+
+void keepShown(const pf::TableView &table)
+{
+    for (pf::TableViewCell *cell : table.visibleCells()) {
+        auto *row = qobject_cast<ImagesArrayCell *>(cell);
+        for (int k = 0; row && k < row->imageIds().size(); ++k) {
+            pf::ImageView *view = row->imageViewAt(k);
+            shown.rowHeight = row->frame().height();
+            shown.squares[size_t(k)] = view->convertRectTo(view->bounds(), row);
+            shown.pictures.insert(row->imageIds().at(k), view->image().bitmap());
+        }
+    }
+}
+
+class FlowModel : public QAbstractListModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kPictures / ImagesArrayCell::kColumns;
+    }
+    QVariant data(const QModelIndex &, int) const override { return {}; }
+};
+
+// Draws a row's three pictures cropped to fill their squares, as the page's thumbnails do.
+class FlowDelegate : public QStyledItemDelegate
+{
+public:
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        static const QStringList ids = flowArticle()->imageIds.value_or(QStringList());
+        painter->fillRect(option.rect, Qt::white);
+        for (int k = 0; k < ImagesArrayCell::kColumns; ++k) {
+            const QImage picture = shown.pictures.value(ids.value(index.row() * ImagesArrayCell::kColumns + k));
+            const QRectF square = shown.squares[size_t(k)].translated(option.rect.topLeft());
+            if (picture.isNull() || square.isEmpty())
+                continue;
+            const qreal fill = std::max(square.width() / picture.width(), square.height() / picture.height());
+            QRectF target(QPointF(), QSizeF(picture.width() * fill, picture.height() * fill));
+            target.moveCenter(square.center());
+            painter->save();
+            painter->setClipRect(square);
+            painter->drawImage(target, picture);
+            painter->restore();
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(textlist::kViewport.width(), int(std::ceil(shown.rowHeight)));
+    }
+};
 
 // Every thumbnail on screen shows its picture, not the placeholder.
 bool thumbnailsShown(const pf::TableView &table)
@@ -99,14 +170,34 @@ void BM_ImageFlowScroll(benchmark::State &state)
     runFrames(state, table, table->maximumContentOffset().y(), [&](qreal y) {
         table->setContentOffset(QPointF(0, y));
         pf::LayoutScheduler::flush();
-    }, flowTimes, [&] { unloadedScreens += !waitUntil([&] { return thumbnailsShown(*table); }, 5000); });
+    }, flowTimes, [&] {
+        unloadedScreens += !waitUntil([&] { return thumbnailsShown(*table); }, 5000);
+        keepShown(*table);
+    });
     state.counters["unloaded_screens"] = unloadedScreens;
 }
 
+// Runs after the page, whose first pass collected what its rows showed.
 void BM_ListViewScroll(benchmark::State &state)
 {
-    textlist::Baseline list;
-    runFrames(state, list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, listTimes);
+    if (shown.pictures.size() != kPictures) {
+        state.SkipWithError("the page did not show every picture");
+        return;
+    }
+    FlowModel model;
+    FlowDelegate delegate;
+    QListView list;
+    list.setFixedSize(textlist::kViewport);
+    list.setFrameShape(QFrame::NoFrame);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setUniformItemSizes(true);
+    list.setModel(&model);
+    list.setItemDelegate(&delegate);
+    list.ensurePolished();
+    list.doItemsLayout();
+    QScrollBar *bar = list.verticalScrollBar();
+    runFrames(state, &list, bar->maximum(), [&](qreal y) { bar->setValue(int(y)); }, listTimes);
 }
 
 BENCHMARK(BM_ImageFlowScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -121,8 +212,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TempDataRoot dataRoot;
     LocalServer server;
-    MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
-    pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
+    bench::useAppResources();
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
     WelmClientContext::install(std::make_shared<WelmAppClientContext>());
@@ -138,7 +228,6 @@ int main(int argc, char **argv)
         if (QThread::currentThread() == guiThread)
             guiThreadDecodes.ref();
     });
-    textlist::rows();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -149,6 +238,7 @@ int main(int argc, char **argv)
         std::printf("QListView               %7.3f %6.3f\n", listTimes.percentile(0.5), listTimes.percentile(0.99));
         std::printf("median ratio %.2f (target <= 1.5)\n", flowTimes.percentile(0.5) / listTimes.percentile(0.5));
         std::printf("pictures decoded: %d, on the GUI thread: %d\n", decodes.loadRelaxed(), guiThreadDecodes.loadRelaxed());
+        bench::printRatio("image_flow_scroll", flowTimes.percentile(0.5) / listTimes.percentile(0.5));
     }
     pf::ImageDecoder::setObserver({});
     pf::ImageLoader::setShared(nullptr);

@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Images/ImageLoader.h"
+#include "BenchResult.h"
 
 #include "Platform/UI/Images/LoopbackImageServer.h"
 
@@ -175,9 +176,9 @@ int main(int argc, char **argv)
         if (onGui && decoded == source)
             counts.guiThreadFullSize.ref();
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    bench::printRatio("image_loader_disk_to_download", results.timeRatio("BM_WithDiskCache", "BM_WithoutCache"));
     const int guiFullSize = decodeCounts().guiThreadFullSize.loadRelaxed();
     std::printf("full-size decodes on the GUI thread: %d -> %s\n", guiFullSize,
                 guiFullSize == 0 ? "the GUI thread never decoded a full-size image" : "FAILED");

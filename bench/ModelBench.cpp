@@ -6,6 +6,7 @@
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
+#include "BenchResult.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,4 +129,10 @@ BENCHMARK(BM_RestoreArticles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    bench::printRatio("feed_records_to_parse", results.counter("BM_FeedPageRecords/200", "ratio_to_parse"));
+    return 0;
+}

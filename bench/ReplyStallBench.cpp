@@ -10,6 +10,7 @@
 #include "sample/FaultBodies.h"
 #include "support/LocalServer.h"
 #include "support/MainThreadStallProbe.h"
+#include "BenchResult.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -148,9 +149,13 @@ int main(int argc, char **argv)
     server = &localServer;
     JurvanHttpClient::setAPIHost(localServer.host());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    // The GUI thread's longest busy stretch in any case, in frames of 120 Hz.
+    double longestBusyMs = 0;
+    for (const char *name : {"BM_FeedPage", "BM_ReplyNearTheCap", "BM_GzipBomb", "BM_HundredMegabyteBody"})
+        longestBusyMs = std::max(longestBusyMs, results.counter(name, "longest_busy_ms"));
+    bench::printRatio("reply_stall_frames", longestBusyMs / frameMs);
 
     JurvanHttpClient::sharedClient().clearConnectionCache();
     return 0;

@@ -8,6 +8,8 @@
 #include "UICommon/RichText/LinkDetector.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/RichText/RichTextLayout.h"
+#include "AppResources.h"
+#include "BenchResult.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -235,6 +237,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::useAppResources();
     comments();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -247,6 +250,8 @@ int main(int argc, char **argv)
                 labelTimes.median() / documentTimes.median());
     std::printf("QLabel (rich text)  %7.2f  ratio %.2f (target <= 1.5)\n", qlabelTimes.median(),
                 labelTimes.median() / qlabelTimes.median());
+    bench::printRatio("attributed_label_to_text_document", labelTimes.median() / documentTimes.median());
+    bench::printRatio("attributed_label_to_qlabel", labelTimes.median() / qlabelTimes.median());
     std::printf("text layouts while repainting the 200 labels three times: %llu\n",
                 static_cast<unsigned long long>(layoutsWhileRepainting()));
     return 0;

@@ -10,6 +10,7 @@
 
 #include "App/Shell/FirstFrameWatch.h"
 #include "support/LocalServer.h"
+#include "BenchResult.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,6 +133,8 @@ int main(int argc, char **argv)
     out << "  cold: app " << app.first().toFirstFrameMs << ", empty window " << floor.first() << "\n";
     out << "  warm (median of " << warmApp.size() << "): app " << warm << ", empty window " << warmFloor
         << ", ratio " << (warmFloor > 0 ? warm / warmFloor : 0) << " (target at most 2.0 and 400 ms)\n";
+    out.flush();
+    bench::printRatio("startup_to_empty_window", warmFloor > 0 ? warm / warmFloor : 0);
     const Launch &sample = app.last();
     double total = 0;
     for (const double ms : sample.steps)

@@ -8,6 +8,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
+#include "BenchResult.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -141,9 +142,14 @@ int main(int argc, char **argv)
                     tableTimes.percentile(0.99), tableTimes.worst());
         std::printf("QListView           %7.3f %6.3f %7.3f\n", listTimes.percentile(0.5),
                     listTimes.percentile(0.99), listTimes.worst());
+        const auto overFrame = [](const FrameTimes &times) {
+            return int(std::count_if(times.ms.begin(), times.ms.end(), [](double t) { return t > 8.3; }));
+        };
         std::printf("median ratio %.2f (target <= 1.5); frames over 8.3 ms: table %d, list %d\n", ratio,
-                    int(std::count_if(tableTimes.ms.begin(), tableTimes.ms.end(), [](double t) { return t > 8.3; })),
-                    int(std::count_if(listTimes.ms.begin(), listTimes.ms.end(), [](double t) { return t > 8.3; })));
+                    overFrame(tableTimes), overFrame(listTimes));
+        bench::printRatio("table_scroll", ratio);
+        // One added to both sides, so no slow frame on either side reads as 1.
+        bench::printRatio("table_frames_over_8ms", double(overFrame(tableTimes) + 1) / double(overFrame(listTimes) + 1));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // for encoding is 2 % or less; decoding is reported beside it.
 #include "Platform/Audio/Ilbc/IlbcDecoder.h"
 #include "Platform/Audio/Ilbc/IlbcEncoder.h"
+#include "BenchResult.h"
 
 #include "support/AudioSamples.h"
 
@@ -77,4 +78,11 @@ void DecodeMinuteOfSpeech(benchmark::State &state)
 
 BENCHMARK(EncodeMinuteOfSpeech)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeMinuteOfSpeech)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    bench::Results results;
+    bench::runAll(argc, argv, results);
+    // Encoding's share of real time, in percent.
+    bench::printRatio("voice_encode_percent", results.counter("EncodeMinuteOfSpeech", "percent_of_real_time"));
+    return 0;
+}
