@@ -10,6 +10,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/Window.h"
 #include "UICommon/Scrolling/PagingGridView.h"
+#include "UICommon/Scrolling/PagingGridViewItem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
