@@ -1,4 +1,5 @@
 #include "TestHttpClient.h"
+#include "UICategories/QRDecoding.h"
 #include "support/LocalServer.h"
 
 #include <QImage>
@@ -53,6 +54,17 @@ TEST(ImageServiceColours, PaintsASamplePictureInItsOwnColour)
 
     const QColor corner = avatar.pixelColor(2, 2);
     EXPECT_LT(qAbs(corner.red() - 0x2e) + qAbs(corner.green() - 0x86) + qAbs(corner.blue() - 0xab), 30);
+}
+
+TEST(ImageServiceColours, DrawsThePortalsQRPictureAsAReadableCode)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const QImage code = QImage::fromData(client.get("/portal.300.300.0.900").body);
+
+    ASSERT_EQ(code.size(), QSize(300, 300));
+    EXPECT_EQ(qrtest::decoded(code), QStringList{"http://example.com/yunxi/app"});
 }
 
 TEST(ImageServiceRefusals, AnswersMalformedImageUrlsWithNotFound)

@@ -320,10 +320,14 @@ void JurvanAppDelegateBase::startupHandled(const StartupReply &reply)
 {
     if (std::exchange(m_showsSwitchToast, false))
         JVSDUtilitiesToast::removeToastFromParentView();
+    const QString region = std::exchange(m_switchingToRegion, QString());
     if (!reply.succeeded()) {
         showStartupFailure(reply);
         return;
     }
+    if (!region.isEmpty())
+        JVSDUtilitiesToast::showToastInView(window(), RegionChangedText.arg(region), kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     adoptStoredNaviStyle(reply.columns);
     fetchPaymentChannels();
     JurvanAppStatus::sharedInstance().loadAllDrafts();
@@ -394,14 +398,17 @@ bool JurvanAppDelegateBase::switchAppWithAppId(const QString &appId)
 void JurvanAppDelegateBase::regionsListViewControllerDidSelectRegion(pf::ViewController *,
                                                                      const std::shared_ptr<JurvanRegion> &region)
 {
-    if (region)
-        switchAppWithAppId(region->appId);
+    if (!region || !isUsableAppId(region->appId))
+        return;
+    saveBeforeSwitch(region->name);
+    startSwitchedApp(region->appId);
 }
 
-void JurvanAppDelegateBase::saveBeforeSwitch()
+void JurvanAppDelegateBase::saveBeforeSwitch(const QString &regionName)
 {
     JVSDUtilitiesToast::showToastInView(window(), FetchingDataText, JVSDUtilitiesToast::kGravityCenter);
     m_showsSwitchToast = true;
+    m_switchingToRegion = regionName;
     withDraftQueue(&DraftUploadQueueHooks::archive);
     withDraftQueue(&DraftUploadQueueHooks::reset);
     JurvanAppStatus::sharedInstance().saveAllDrafts();

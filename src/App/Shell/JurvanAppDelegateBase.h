@@ -41,6 +41,8 @@ class JurvanAppDelegateBase : public QObject, public JurvanRegionsListViewContro
 
 public:
     static inline const QString FetchingDataText = QStringLiteral("正在获取数据...");
+    // Said once the start-up of a region chosen by the user has answered ("%1" the region's name).
+    static inline const QString RegionChangedText = QStringLiteral("已切换到%1");
     static inline const QString PortalAppWillChangeAppIDNotification =
         QStringLiteral("PortalAppWillChangeAppIDNotification");
     static inline const QString WillResignActiveNotification = QStringLiteral("Notification_WillResignActiveNotification");
@@ -99,7 +101,8 @@ protected:
 
     void runStartupCall(const QStringList &parts);
     // The first half of a switch: the busy toast, the queue archived and emptied, the drafts saved.
-    void saveBeforeSwitch();
+    // A region's name is confirmed once the switched start-up has answered.
+    void saveBeforeSwitch(const QString &regionName = {});
     // The second half: the new id, its drafts, its configuration replacing this one's, its start-up.
     void startSwitchedApp(const QString &appId);
     bool isSwitchPending() const { return m_shouldSyncAppInfo; }
@@ -142,4 +145,5 @@ private:
     int m_finishedStartups = 0;
     bool m_shouldSyncAppInfo = false;
     bool m_showsSwitchToast = false;
+    QString m_switchingToRegion;
 };

@@ -51,7 +51,7 @@ void PortalAppDelegate::regionsListViewControllerDidSelectRegion(pf::ViewControl
 {
     if (!region || !isUsableAppId(region->appId))
         return;
-    saveBeforeSwitch();
+    saveBeforeSwitch(region->name);
     pf::NotificationCenter::defaultCenter().post(PortalAppWillChangeAppIDNotification, QVariant::fromValue<QObject *>(this));
     startSwitchedApp(region->appId);
 }

@@ -20,6 +20,8 @@ namespace {
 
 enum ColumnType : qint32 { PlugIn = 1, Post = 10, UserHome = 14, PostWithClip = 15, Scanner = 16, ShopCreation = 17 };
 enum FeedSource { ColumnFeed = 1 };
+const QString kFeedsScreen = QStringLiteral("FeedsViewController");
+constexpr quint32 kDismissByPop = 1;
 
 qint32 typeOf(const JurvanClip &clip)
 {
@@ -94,16 +96,39 @@ bool ColumnOpener::markSeen(const JurvanClip &clip)
     return hasNew;
 }
 
+std::unique_ptr<pf::ViewController> ColumnOpener::wrappedInBar(std::unique_ptr<pf::ViewController> feeds,
+                                                              int leftButtonType, bool pushed)
+{
+    auto wrapper = ScreenByName::make(QStringLiteral("JVNavigationBarViewController"));
+    if (!wrapper || !feeds)
+        return nullptr;
+    wrapper->setTitle(feeds->title());
+    ScreenByName::set(wrapper.get(), "leftNaviButtonType", leftButtonType);
+    if (pushed)
+        ScreenByName::set(wrapper.get(), "dismissType", kDismissByPop);
+    pf::ViewController *child = feeds.release();
+    if (!ScreenByName::set(wrapper.get(), "viewController", QVariant::fromValue<QObject *>(child))) {
+        delete child;
+        return nullptr;
+    }
+    wrapper->view(); // the wrapper's bar is made with its view
+    ScreenByName::set(child, "navigationBar", wrapper->property("navigationBar"));
+    return wrapper;
+}
+
 std::unique_ptr<pf::ViewController> ColumnOpener::screenForColumn(const std::shared_ptr<JurvanClip> &clip,
                                                                   pf::ViewController *asking)
 {
     if (!clip)
         return nullptr;
     std::unique_ptr<pf::ViewController> screen;
+    const QString name = clip->viewControllerName();
     if (clip->sub >= 1 && clip->sub <= 5) {
         screen = screenBySub(clip);
-    } else if ((screen = ScreenByName::make(clip->viewControllerName()))) {
+    } else if ((screen = ScreenByName::make(name))) {
         configure(screen.get(), *clip, clip, asking);
+        if (name == kFeedsScreen)
+            screen = wrappedInBar(std::move(screen), JVNavigationBar::Back, true);
     }
     if (screen)
         screen->setHidesBottomBarWhenPushed(true);

@@ -13,7 +13,8 @@ class JurvanClip;
 // shop-creation types a signed-in user) it is marked seen, then its screen is pushed on the
 // application's stack with the bottom bar hidden: the shop list (sub 1), the service providers
 // (sub 2), the commerce screens (sub 3 to 5), else the screen its class name names, titled with
-// the column's name and given the column. A column whose screen nobody registered opens nothing.
+// the column's name and given the column; a feeds screen, which has no bar of its own, stands under
+// the bar container's back button and swipe. A column whose screen nobody registered opens nothing.
 class ColumnOpener
 {
 public:
@@ -25,6 +26,10 @@ public:
     // "1003") and the counts' change is announced.
     static bool markSeen(const JurvanClip &clip);
     static void open(const std::shared_ptr<JurvanClip> &clip, pf::ViewController *asking);
+    // A feeds screen under the bar container "JVNavigationBarViewController" with that left button;
+    // it leaves by a pop when pushed. Null (the screen dropped) without the container.
+    static std::unique_ptr<pf::ViewController> wrappedInBar(std::unique_ptr<pf::ViewController> feeds,
+                                                            int leftButtonType, bool pushed);
     // The column's screen as open() pushes it; null when there is none.
     static std::unique_ptr<pf::ViewController> screenForColumn(const std::shared_ptr<JurvanClip> &clip,
                                                                pf::ViewController *asking);

@@ -1,7 +1,16 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Platform/UI/View.h"
+#include "Platform/UI/Window.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+
+namespace {
+
+constexpr float kToastSeconds = 2;
+
+} // namespace
 
 pf::NavigationController *FramePresenter::rootStack(pf::ViewController *asking)
 {
@@ -19,23 +28,53 @@ bool FramePresenter::isPresented(const pf::ViewController *controller)
     return false;
 }
 
-void FramePresenter::presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking)
+void FramePresenter::leave(pf::ViewController *screen, bool animated)
 {
     if (!screen)
         return;
+    pf::NavigationController *stack = screen->navigationController();
+    const bool rootOfStack = !stack || stack->viewControllers().value(0) == screen;
+    if (rootOfStack && isPresented(screen))
+        screen->dismissViewController(animated);
+    else if (stack)
+        stack->popViewController(animated);
+}
+
+void FramePresenter::sayUnavailable(pf::ViewController *asking)
+{
+    pf::View *over = JurvanAppDelegateServices::current()->window();
+    if (!over && asking)
+        over = asking->view();
+    if (over)
+        JVSDUtilitiesToast::showToastInView(over, kUnavailableText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+void FramePresenter::presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking)
+{
+    if (!screen) {
+        sayUnavailable(asking);
+        return;
+    }
     auto *wrapper = new JurvanNavigationController(screen.release());
-    if (pf::NavigationController *root = rootStack(asking))
-        root->presentViewController(wrapper, true);
-    else if (asking)
-        asking->presentViewController(wrapper, true);
-    else
+    pf::ViewController *presenter = rootStack(asking);
+    if (!presenter)
+        presenter = asking;
+    if (!presenter) {
         delete wrapper;
+        return;
+    }
+    // A screen opened from a presented one (the settings' app switcher) goes over it.
+    while (presenter->presentedViewController())
+        presenter = presenter->presentedViewController();
+    presenter->presentViewController(wrapper, true);
 }
 
 void FramePresenter::pushOnRootStack(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking)
 {
-    if (!screen)
+    if (!screen) {
+        sayUnavailable(asking);
         return;
+    }
     if (pf::NavigationController *root = rootStack(asking))
         root->pushViewController(screen.release(), true);
 }

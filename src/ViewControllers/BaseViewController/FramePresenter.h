@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 namespace pf {
@@ -10,15 +12,23 @@ class ViewController;
 // How the frame's containers open the screens of their columns: modally, as the root of a new
 // JurvanNavigationController presented by the application's root stack, or pushed on that stack.
 // Without a root stack the screen is presented from (or pushed on the stack of) the asking
-// controller. Nothing happens for a null screen.
+// controller. A null screen (one nobody registered yet) shows kUnavailableText in a toast, so a
+// tap never seems to do nothing.
 class FramePresenter
 {
 public:
+    static inline const QString kUnavailableText = QStringLiteral("该功能暂未开放");
+
     FramePresenter() = delete;
 
     static pf::NavigationController *rootStack(pf::ViewController *asking);
     // The controller or a container of it was presented (the phone's presentingViewController).
     static bool isPresented(const pf::ViewController *controller);
+    // Leaves a screen as its close or back button does: popped when a screen lies below it on its
+    // stack, else dismissed when it (or its stack) was presented.
+    static void leave(pf::ViewController *screen, bool animated = true);
+    // The toast for a screen that is not in the application yet, over the asking screen's window.
+    static void sayUnavailable(pf::ViewController *asking);
     static void presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
     static void pushOnRootStack(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
 };

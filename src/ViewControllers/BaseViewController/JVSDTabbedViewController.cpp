@@ -9,6 +9,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/TabBarNavigation/JVTab.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
@@ -118,8 +119,9 @@ void JVSDTabbedViewController::presentViewController(pf::ViewController *control
 
 void JVSDTabbedViewController::dismissViewController(bool animated, const Completion &completion)
 {
+    // A presented screen leaves its own presentation, not the one under it.
     pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController();
-    if (root && static_cast<pf::ViewController *>(root) != this)
+    if (root && static_cast<pf::ViewController *>(root) != this && !FramePresenter::isPresented(this))
         root->dismissViewController(animated, completion);
     else
         pf::ViewController::dismissViewController(animated, completion);

@@ -6,6 +6,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/View.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 
 JurvanNavigationBarBaseViewController::JurvanNavigationBarBaseViewController(const QString &nibName,
@@ -46,8 +47,8 @@ void JurvanNavigationBarBaseViewController::setTitle(const QString &title)
 void JurvanNavigationBarBaseViewController::navigationLeftButtonTapped()
 {
     prepareForPopover();
-    if (pf::NavigationController *navigation = navigationController())
-        navigation->popViewController(true);
+    // The root of a presented stack has nothing to pop: its close button dismisses it.
+    FramePresenter::leave(this);
 }
 
 void JurvanNavigationBarBaseViewController::prepareForPopover()

@@ -1,7 +1,8 @@
 #include "ViewControllers/BaseViewController/SharableArticleViewController.h"
 
 #include "Core/Model/JurvanArticle.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Share/ShareViaBaseViewController.h"
 
 namespace {
 
@@ -41,12 +42,53 @@ void SharableArticleViewController::shareToTarget(ShareTarget target, pf::View *
     shareArticle(target, article, imageId);
 }
 
+// The article goes out with its own link, title and share text; the web-account vendors get the
+// compose screen with the article and the picture preselected.
 void SharableArticleViewController::shareArticle(ShareTarget target, const std::shared_ptr<JurvanArticle> &article,
                                                  const QString &imageId)
 {
-    Q_UNUSED(imageId);
-    qCInfo(lcFrame, "sharing article %s to target %d: the sharing functions are not available",
-           qUtf8Printable(article ? article->articleId : QString()), int(target));
+    if (!article)
+        return;
+    const AppDelegateSharedEntity entity{std::shared_ptr<JurvanSharableEntity>(article)};
+    switch (target) {
+    case ShareTarget::Wechat:
+    case ShareTarget::Roll:
+        JVSDUtilitiesShare::shareViaWXWithScene(target == ShareTarget::Roll ? 1 : 0, article->welmUrl, article->title,
+                                                article->shareText, imageId, entity);
+        break;
+    case ShareTarget::QQ:
+        JVSDUtilitiesShare::shareViaQQWithURLString(article->welmUrl, imageId, article->title, article->shareText,
+                                                    entity);
+        break;
+    case ShareTarget::Email:
+        JVSDUtilitiesShare::shareViaEmailShareText(article->shareText, imageId, article->imageSize, article->welmUrl);
+        break;
+    case ShareTarget::SMS:
+        JVSDUtilitiesShare::shareViaSMSWithURLString(article->welmUrl, this);
+        break;
+    case ShareTarget::Weibo:
+    case ShareTarget::QQWeibo:
+    case ShareTarget::Renren:
+        shareThroughVendor(target, article, imageId);
+        break;
+    }
+}
+
+void SharableArticleViewController::shareThroughVendor(ShareTarget target, const std::shared_ptr<JurvanArticle> &article,
+                                                       const QString &imageId)
+{
+    struct Vendor {
+        int id;
+        const char *question;
+    };
+    const Vendor vendor = target == ShareTarget::Weibo ? Vendor{11, "您没有登录新浪微博，是否现在登录？"}
+        : target == ShareTarget::QQWeibo              ? Vendor{12, "您没有登录腾讯微博，是否现在登录？"}
+                                                      : Vendor{14, "您没有登录人人网，是否现在登录？"};
+    JVSDUtilitiesShare::shareViaControllerWithVendorType(
+        vendor.id, QString::fromUtf8(vendor.question), this, [article, imageId](ShareViaBaseViewController *compose) {
+            compose->setSharableEntity(article);
+            compose->setRequestedImage(imageId);
+        });
 }
 
 void SharableArticleViewController::shareActionViewDidSelectSMS(pf::View *panel)

@@ -41,10 +41,10 @@ public:
     void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
 
 protected:
-    // The hand-off to the sharing functions, which come with the sharing screens; until they are
-    // there nothing shows and the share is logged.
+    // The hand-off to the application's sharing functions.
     virtual void shareArticle(ShareTarget target, const std::shared_ptr<JurvanArticle> &article, const QString &imageId);
 
 private:
     void shareToTarget(ShareTarget target, pf::View *shareActionView);
+    void shareThroughVendor(ShareTarget target, const std::shared_ptr<JurvanArticle> &article, const QString &imageId);
 };

@@ -69,7 +69,9 @@ void LeftDrawerColumnRouter::present(std::unique_ptr<pf::ViewController> screen)
 void LeftDrawerColumnRouter::push(std::unique_ptr<pf::ViewController> screen)
 {
     pf::NavigationController *stack = m_container ? m_container->navigationController() : nullptr;
-    if (screen && stack)
+    if (!screen)
+        FramePresenter::sayUnavailable(m_container);
+    else if (stack)
         stack->pushViewController(screen.release(), true);
 }
 
@@ -205,8 +207,10 @@ void LeftDrawerColumnRouter::openInCentre(const std::shared_ptr<JurvanClip> &cli
 void LeftDrawerColumnRouter::openScanner(const JurvanClip &clip)
 {
     auto scanner = ScreenByName::make(QStringLiteral("CodeScannerViewController"));
-    if (!scanner)
+    if (!scanner) {
+        FramePresenter::sayUnavailable(m_container);
         return;
+    }
     const QString barURL = WelmAppInfoManager::defaultManager().barURL();
     scanner->setTitle(clip.name);
     ScreenByName::set(scanner.get(), "ignoreBarCode", barURL.isEmpty());
@@ -256,8 +260,10 @@ void LeftDrawerColumnRouter::pushToPublicViewControllerWithClip(const std::share
     const bool list = WelmAppInfoManager::defaultManager().showTasksListInPublic();
     auto conversations = ScreenByName::make(list ? QStringLiteral("PublicTaskListViewController")
                                                  : QStringLiteral("PublicViewController"));
-    if (!conversations)
+    if (!conversations) {
+        FramePresenter::sayUnavailable(m_container);
         return;
+    }
     conversations->setTitle(clip ? clip->name : QString());
     if (!list)
         ScreenByName::set(conversations.get(), "taskId", QStringLiteral("0"));

@@ -19,7 +19,7 @@
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
+#include "ViewControllers/Feed/FeedPanGestureHolders.h"
 
 #include <QtMath>
 
@@ -53,6 +53,7 @@ ViewController::ViewController(QObject *parent) : pf::ViewController(parent)
 ViewController::~ViewController()
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
+    FeedPanGestureHolders::withdraw(m_panRecognizer);
 }
 
 void ViewController::viewDidLoad()
@@ -72,22 +73,21 @@ void ViewController::viewDidLoad()
         showCouponsList();
 }
 
+// Each drawer makes its own pan: a rebuilt root's drawer outlives the one before it, whose pan
+// would call back into a screen that is gone.
 void ViewController::installGestures()
 {
-    if (!PANGESTURE_FEEDVIEW) {
-        auto *pan = new pf::PanGestureRecognizer;
-        pan->setDelegate(this);
-        pan->addAction([this](pf::GestureRecognizer *recognizer) {
-            viewPaned(static_cast<pf::PanGestureRecognizer *>(recognizer));
-        });
-        PANGESTURE_FEEDVIEW = pan;
-    }
-    view()->addGestureRecognizer(PANGESTURE_FEEDVIEW);
+    m_panRecognizer = new pf::PanGestureRecognizer;
+    m_panRecognizer->setDelegate(this);
+    m_panRecognizer->addAction([this](pf::GestureRecognizer *recognizer) {
+        viewPaned(static_cast<pf::PanGestureRecognizer *>(recognizer));
+    });
+    view()->addGestureRecognizer(m_panRecognizer);
+    FeedPanGestureHolders::publish(m_panRecognizer);
     m_tapRecognizer = new pf::TapGestureRecognizer;
     m_tapRecognizer->setDelegate(this);
     m_tapRecognizer->addAction([this](pf::GestureRecognizer *) { viewTapped(); });
-    if (PANGESTURE_FEEDVIEW)
-        m_tapRecognizer->requireGestureRecognizerToFail(PANGESTURE_FEEDVIEW);
+    m_tapRecognizer->requireGestureRecognizerToFail(m_panRecognizer);
     view()->addGestureRecognizer(m_tapRecognizer);
 }
 

@@ -99,6 +99,7 @@ private:
     QPointer<JVSDColumnView> m_columnView;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::ImageView> m_appCountIndicator;
+    QPointer<pf::PanGestureRecognizer> m_panRecognizer;
     QPointer<pf::TapGestureRecognizer> m_tapRecognizer;
     QPointer<LeftDrawerColumnRouter> m_router;
     QPointF m_panPreviousLocation;

@@ -1,8 +1,10 @@
 #include "ViewControllers/Registration/ForgotFlowViewController.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/UI/Window.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Registration/ConfirmPasswordViewController.h"
 #include "ViewControllers/Registration/ForgotViewController.h"
@@ -180,6 +182,8 @@ void ForgotFlowViewController::setNewPassword()
             return;
         }
         flow->setFlowStatus(3);
+        if (pf::View *window = JurvanAppDelegateServices::current()->window())
+            JVSDUtilitiesToast::showToastInView(window, PasswordResetText, 2, JVSDUtilitiesToast::kGravityCenter);
         if (auto *delegate = flow->delegate())
             delegate->flowViewControllerDidFinish(flow);
     });

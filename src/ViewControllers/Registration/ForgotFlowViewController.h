@@ -24,6 +24,8 @@ class ForgotFlowViewController : public JurvanRegistrationFlowSuperViewControlle
 
 public:
     static constexpr qint32 kSMSFlowType = 2;
+    // Said over the window once the new password is set, as the flow leaves.
+    static inline const QString PasswordResetText = QStringLiteral("密码已重置，请用新密码登录");
     static inline const QString JurvanFlowViewControllerCannotResendToastText =
         QStringLiteral("已发送短信验证码：若未收到短信，请确认短信是否被屏蔽及手机信号是否良好");
 

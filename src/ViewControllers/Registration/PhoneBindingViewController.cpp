@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
 
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -14,6 +15,7 @@
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/Window.h"
 #include "UICategories/UIFontItalicFont.h"
 #include "UICommon/Cells/JurvanActionCellView.h"
 #include "UICommon/Cells/PointRounding.h"
@@ -509,6 +511,9 @@ void PhoneBindingViewController::didBind(const QVariantMap &result)
     }
     const auto rule = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePhone);
     if (!rule || !rule->shouldShowToast()) {
+        // Over the window: the form goes when its opener hears of the binding.
+        pf::View *window = JurvanAppDelegateServices::current()->window();
+        showToast(BoundText, window ? window : topView());
         popToPreviousViewController();
         return;
     }

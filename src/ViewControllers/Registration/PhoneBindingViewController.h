@@ -41,6 +41,8 @@ public:
     static inline const QString PhoneBindingViewControllerDidBindNotification =
         QStringLiteral("PhoneBindingViewControllerDidBindNotification");
     static inline const QString GetCodeText = QStringLiteral("点击获取验证码");
+    // The confirmation of a binding that earns no points (the points' toast says it otherwise).
+    static inline const QString BoundText = QStringLiteral("绑定成功");
     static inline const QString InvalidPhoneText = QStringLiteral("请输入有效手机号");
     static inline const QString PromptText =
         QStringLiteral("验证码已发送：5分钟内不会重复发送，若未收到，请查看短信是否被屏蔽以及手机信号是否良好。");

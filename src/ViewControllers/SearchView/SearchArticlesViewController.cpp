@@ -28,6 +28,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UISearchBarExtension.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -192,10 +193,7 @@ void SearchArticlesViewController::navigationLeftButtonTapped()
     if (m_leftnavButtonType == kCancelLeftButton)
         return;
     cancelSearchArticlesOperation();
-    if (presentingViewController())
-        dismissViewController(true);
-    else if (navigationController())
-        navigationController()->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void SearchArticlesViewController::navigationRightButtonTapped()

@@ -295,7 +295,11 @@ void SettingsViewController::rowCallbackAutoShare(const pf::IndexPath &indexPath
 void SettingsViewController::rowCallbackQRCode()
 {
     auto scanner = ScreenByName::make(QStringLiteral("CodeScannerViewController"));
-    if (!scanner || !navigationController())
+    if (!scanner) {
+        FramePresenter::sayUnavailable(this);
+        return;
+    }
+    if (!navigationController())
         return;
     const QString barURL = WelmAppInfoManager::defaultManager().barURL();
     scanner->setTitle(QStringLiteral("扫一扫"));

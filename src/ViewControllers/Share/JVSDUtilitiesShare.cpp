@@ -7,11 +7,13 @@
 #include "Core/Utilities/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Core/Model/Support/VendorAppearance.h"
+#include "Platform/Device/MessageComposer.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/ViewControllerByName.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Share/ShareMailContent.h"
 #include "ViewControllers/Share/ShareViaBaseViewController.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int kSinaWeibo = 11;
 constexpr int kMomentsScene = 1;
 constexpr int kChatScene = 0;
+constexpr float kToastSeconds = 2;
 
 std::shared_ptr<JurvanVendor> vendorWithId(int vendorId)
 {
@@ -94,6 +97,30 @@ void JVSDUtilitiesShare::shareViaQQWithURLString(const QString &urlString, const
                                                  const QString &shareText, const AppDelegateSharedEntity &sharedEntity)
 {
     JurvanAppDelegateBridges::current()->sendQQMessageWithURLString(urlString, imageId, title, shareText, sharedEntity);
+}
+
+QString JVSDUtilitiesShare::smsBody(const QString &urlString)
+{
+    return linkOrDownloadPage(urlString) + QStringLiteral(" 来自【%1】 ").arg(UtilHelper::currentAppSoftName());
+}
+
+void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting)
+{
+    const std::shared_ptr<pf::MessageComposer> composer = pf::MessageComposer::current();
+    if (!composer->canSendText()) {
+        JVSDUtilitiesAlerts::alertErrorMessage(QStringLiteral("设备没有短信功能"));
+        return;
+    }
+    QPointer<pf::ViewController> guard(presenting);
+    composer->present({smsBody(urlString), {}}, [guard](pf::MessageComposeResult result) {
+        JurvanTrace::endLogSMSView();
+        if (!guard || result == pf::MessageComposeResult::Cancelled)
+            return;
+        const bool sent = result == pf::MessageComposeResult::Sent;
+        JVSDUtilitiesToast::showToastInView(guard->view(), sent ? QStringLiteral("短信发送成功") : QStringLiteral("短信发送失败"),
+                                            kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    });
+    JurvanTrace::beginLogSMSView();
 }
 
 QUrl JVSDUtilitiesShare::mailLink(const QString &shareText, const QString &imageId, const QSizeF &imageSize,

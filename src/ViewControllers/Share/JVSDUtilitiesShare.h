@@ -35,6 +35,12 @@ public:
                                                        const QString &shareDesc);
     static void shareViaQQWithURLString(const QString &urlString, const QString &imageId, const QString &title,
                                         const QString &shareText, const AppDelegateSharedEntity &sharedEntity);
+    // The text-message composer with the link (else the download page) and the application's name;
+    // a device without text messages gets the alert "设备没有短信功能". The result is a toast over
+    // the presenting screen.
+    static void shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting);
+    // The text message's body.
+    static QString smsBody(const QString &urlString);
     // This platform has no mail composer: the mail link with the subject and body is opened.
     static void shareViaEmailShareText(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
                                        const QString &urlString);

@@ -130,8 +130,11 @@ void MoreTabAppSharing::showQRCode()
         JVSDUtilitiesAlerts::alertErrorMessage(QStringLiteral("没有获取到二维码图片"));
         return;
     }
+    // Over the root stack, or over the screen itself when it was presented (the settings opened
+    // from the drawer), since a presentation covers the stack.
     pf::NavigationController *root = FramePresenter::rootStack(m_screen);
-    pf::View *host = root ? root->view() : (m_screen ? m_screen->view() : nullptr);
+    const bool overScreen = !root || (m_screen && FramePresenter::isPresented(m_screen));
+    pf::View *host = overScreen ? (m_screen ? m_screen->view() : nullptr) : root->view();
     if (!host)
         return;
     QColor dim(Qt::black);

@@ -79,23 +79,6 @@ QColor skin(const char *key)
     return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
 }
 
-// A feeds screen under its own navigation bar, as the feed columns open from the More tab.
-std::unique_ptr<pf::ViewController> wrappedInBar(std::unique_ptr<pf::ViewController> feeds)
-{
-    auto wrapper = ScreenByName::make(QStringLiteral("JVNavigationBarViewController"));
-    if (!wrapper || !feeds)
-        return nullptr;
-    ScreenByName::set(wrapper.get(), "leftNaviButtonType", JVNavigationBar::Close);
-    pf::ViewController *child = feeds.release();
-    if (!ScreenByName::set(wrapper.get(), "viewController", QVariant::fromValue<QObject *>(child))) {
-        delete child;
-        return nullptr;
-    }
-    wrapper->view(); // the wrapper's bar is made with its view
-    ScreenByName::set(child, "navigationBar", wrapper->property("navigationBar"));
-    return wrapper;
-}
-
 // The last column posted to, when the user may still post to it.
 std::shared_ptr<JurvanClip> postableLastPostClip()
 {
@@ -389,13 +372,19 @@ void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, 
         openShopCreation();
         return;
     }
-    auto screen = ScreenByName::make(type == PhotoFeed ? QStringLiteral("FeedsViewController") : clip->viewControllerName());
-    if (!screen)
+    const QString feedsScreen = QStringLiteral("FeedsViewController");
+    // A feed column shows its own feed under a bar with "关闭", as the photo feed does: a bare
+    // feeds screen could not be left.
+    const bool columnFeed = type == PhotoFeed || (type != Liked && clip->viewControllerName() == feedsScreen);
+    auto screen = ScreenByName::make(columnFeed ? feedsScreen : clip->viewControllerName());
+    if (!screen) {
+        FramePresenter::sayUnavailable(this);
         return;
+    }
     screen->setTitle(clip->name);
     screen->setHidesBottomBarWhenPushed(type != PhotoFeed);
     ScreenByName::set(screen.get(), "leftNaviButtonType", JVNavigationBar::Close);
-    switch (type) {
+    switch (columnFeed ? PhotoFeed : type) {
     case PlugIn:
         ScreenByName::set(screen.get(), "itemId", clip->clipId);
         ScreenByName::set(screen.get(), "clip", record(clip));
@@ -408,7 +397,7 @@ void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, 
         if (type == Liked)
             ScreenByName::set(screen.get(), "hideBottomButtons", true);
         ScreenByName::set(screen.get(), "clipHasNewData", hasNew);
-        screen = wrappedInBar(std::move(screen));
+        screen = ColumnOpener::wrappedInBar(std::move(screen), JVNavigationBar::Close, false);
         if (screen && type == Liked)
             screen->setHidesBottomBarWhenPushed(true);
         break;

@@ -4,6 +4,9 @@
 #include "Core/Config/BuildSettings.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanRegion.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Window.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 
 namespace {
 
@@ -52,4 +55,24 @@ TEST_F(ShellTest, APortalRegionChangeSavesTheDraftsBeforeTheStateIsCleared)
     ASSERT_TRUE(back.allDrafts.has_value());
     ASSERT_EQ(back.allDrafts->size(), 1);
     EXPECT_EQ(back.allDrafts->first()->title, QStringLiteral("unsent"));
+}
+
+// The user who chose a region hears which one the application now shows, once its start-up has
+// answered; until then the busy toast stays.
+TEST_F(ShellTest, AChosenRegionIsConfirmedOnceItsStartUpHasAnswered)
+{
+    AppDelegate &app = launch();
+    auto toastText = [&app] {
+        auto *label = qobject_cast<pf::Label *>(app.window()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    auto region = std::make_shared<JurvanRegion>();
+    region->appId = QStringLiteral("yunxi-xikou");
+    region->name = QStringLiteral("溪口");
+    posted.clear();
+    app.regionsListViewControllerDidSelectRegion(nullptr, region);
+    EXPECT_EQ(toastText(), JurvanAppDelegateBase::FetchingDataText);
+    ASSERT_TRUE(waitUntil([&] { return outcomeCount() > 0; }));
+    ASSERT_EQ(posted.last(), JurvanAppDelegateDidFinishStartupNotification);
+    EXPECT_EQ(toastText(), QStringLiteral("已切换到溪口"));
 }

@@ -30,7 +30,10 @@
 class ShellTest : public ::testing::Test
 {
 protected:
-    ShellTest() : m_previousResources(MainBundle::resourceFolder()), m_previousFolders(pf::ImageCatalog::shared().searchFolders())
+    // Against the bundled sample portal, or another data folder (a copy that selects another root).
+    explicit ShellTest(const QString &dataFolder = LocalServer::bundledData())
+        : server(dataFolder), m_previousResources(MainBundle::resourceFolder()),
+          m_previousFolders(pf::ImageCatalog::shared().searchFolders())
     {
         MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
         pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});

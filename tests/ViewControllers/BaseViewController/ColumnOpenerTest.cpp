@@ -55,7 +55,7 @@ TEST_F(ColumnOpenerTest, EachKindOfColumnOpensItsScreenByName)
         QString screen; // empty: nothing opens
     };
     const QList<Case> cases{
-        {0, 0, 1, "FeedsViewController"},
+        {0, 0, 1, "JVNavigationBarViewController"}, // the feeds under a bar
         {0, 0, 64, "JurvanSecondhandViewController"},
         {2, 0, 128, "JurvanFeedForumViewController"},
         {3, 0, 256, "JurvanFeedForumViewController"},
@@ -73,7 +73,7 @@ TEST_F(ColumnOpenerTest, EachKindOfColumnOpensItsScreenByName)
         {17, 0, 0, ""},
         {18, 0, 0, "SquareViewController"},
         {19, 0, 0, "SPCategoryViewController"},
-        {20, 0, 1, "FeedsViewController"},
+        {20, 0, 1, "JVNavigationBarViewController"},
         {21, 0, 0, "CommercialStreetColumnViewController"},
         {14, 1, 0, "ShopListViewController"},
         {0, 2, 0, "JurvanServiceProviderListViewController"},
@@ -102,13 +102,19 @@ TEST_F(ColumnOpenerTest, TheOpenedScreenIsPushedWithItsColumn)
     const auto feed = column(0);
     ColumnOpener::open(feed, home);
     uitest::settle();
-    auto *pushed = qobject_cast<ColumnTestScreen *>(stack->topViewController());
-    ASSERT_NE(pushed, home.data());
+    // The feeds screen has no bar of its own: it is pushed under the bar container's back button.
+    auto *wrapper = qobject_cast<ColumnTestScreen *>(stack->topViewController());
+    ASSERT_NE(wrapper, home.data());
+    EXPECT_EQ(wrapper->objectName(), QStringLiteral("JVNavigationBarViewController"));
+    EXPECT_EQ(wrapper->title(), QStringLiteral("栏目"));
+    EXPECT_EQ(wrapper->leftNaviButtonType(), 1);
+    auto *pushed = qobject_cast<ColumnTestScreen *>(wrapper->child());
+    ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->objectName(), QStringLiteral("FeedsViewController"));
     EXPECT_EQ(pushed->title(), QStringLiteral("栏目"));
     EXPECT_EQ(pushed->clip, feed);
     EXPECT_EQ(pushed->sourceType, 1);
-    EXPECT_EQ(pushed->leftNaviButtonType(), 1);
+    EXPECT_EQ(pushed->givenBar, wrapper->navigationBar()) << "the feeds fill the container's bar";
 
     ColumnOpener::open(column(0, 5), home);
     uitest::settle();

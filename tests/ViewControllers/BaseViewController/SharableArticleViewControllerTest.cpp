@@ -1,4 +1,5 @@
 #include "Core/Model/JurvanArticle.h"
+#include "Platform/UI/Controls/UrlOpener.h"
 #include "ViewControllers/BaseViewController/SharableArticleViewController.h"
 
 #include <gtest/gtest.h>
@@ -57,3 +58,49 @@ TEST(SharableArticleViewControllerTest, EachTargetTakesThePictureItShares)
 }
 
 } // namespace
+
+namespace {
+
+// A page that shares its article through the base, as the article pages do.
+class ArticlePage : public SharableArticleViewController
+{
+public:
+    std::shared_ptr<JurvanArticle> article = std::make_shared<JurvanArticle>();
+    std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *) override { return article; }
+};
+
+// The recording mode of the URL opener for one test.
+class RecordedUrls
+{
+public:
+    RecordedUrls()
+    {
+        pf::UrlOpener::shared().setRecording(true);
+        pf::UrlOpener::shared().clearRecordedUrls();
+    }
+    ~RecordedUrls()
+    {
+        pf::UrlOpener::shared().clearRecordedUrls();
+        pf::UrlOpener::shared().setRecording(false);
+    }
+    const QList<QUrl> &urls() const { return pf::UrlOpener::shared().recordedUrls(); }
+};
+
+} // namespace
+
+// Choosing mail sends the article: the mail link carries its share text and its address.
+TEST(SharableArticleViewControllerTest, MailSendsTheArticlesTextAndAddress)
+{
+    RecordedUrls opened;
+    ArticlePage page;
+    page.article->title = QStringLiteral("云溪大桥通车");
+    page.article->shareText = QStringLiteral("云溪大桥今天通车");
+    page.article->welmUrl = QStringLiteral("http://example.com/a/3001");
+    page.shareActionViewDidSelectEmail(nullptr);
+    ASSERT_EQ(opened.urls().size(), 1);
+    const QUrl mail = opened.urls().first();
+    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+    const QString text = QUrl::fromPercentEncoding(mail.toEncoded());
+    EXPECT_TRUE(text.contains(QStringLiteral("subject=云溪大桥今天通车"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("http://example.com/a/3001"))) << text.toStdString();
+}

@@ -98,6 +98,7 @@ TEST_F(ForgotFlowTest, ResetsThePasswordStepByStep)
     EXPECT_TRUE(reset->rawQuery.isEmpty()) << "the password travels only in the body";
     uitest::settle();
     EXPECT_EQ(top(), start.data()) << "the flow and its steps leave together";
+    EXPECT_EQ(toastText(), ForgotFlowViewController::PasswordResetText) << "and say that the password is new";
 }
 
 TEST_F(ForgotFlowTest, OnlyAnAcceptedRequestClosesTheResendWindow)

@@ -119,7 +119,7 @@ TEST_F(PhoneBindingViewControllerTest, ASignedInUserBindsANumberWithItsCode)
     setPasswords(top(), ConfirmPasswordViewController::kPasswordTag, ConfirmPasswordViewController::kRepeatTag,
                  QStringLiteral("phone-pw"));
     ASSERT_TRUE(waitUntil([&] { return bindings == 1; }));
-    EXPECT_EQ(toastText(), QString());
+    EXPECT_EQ(toastText(), PhoneBindingViewController::BoundText) << "the user hears that the number is bound";
     const auto bind = server.requests().lastTo(QStringLiteral("/api/member/bind"));
     EXPECT_EQ(bind->formValue(QStringLiteral("phone")), QStringLiteral("13905761111"));
     EXPECT_EQ(bind->formValue(QStringLiteral("code")), QStringLiteral("123456"));

@@ -4,12 +4,15 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Utilities/CacheFolders.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/SettingsViewController.h"
@@ -152,4 +155,45 @@ TEST_F(SettingsViewControllerTest, Screenshots)
     SettingsViewController *withPush = open();
     ASSERT_TRUE(waitUntil([&] { return !withPush->cacheSizeText().isEmpty(); }));
     shoot(QStringLiteral("settings_list_push.png"));
+}
+
+namespace {
+
+// The settings as the drawer opens them: presented over the application's root stack.
+class PresentedSettingsTest : public frametest::FrameTest
+{
+protected:
+    PresentedSettingsTest()
+    {
+        auto *home = new pf::ViewController;
+        showRoot(new JurvanNavigationController(home));
+        FramePresenter::presentModally(ScreenByName::make(QStringLiteral("SettingsViewController")), home);
+        uitest::settle();
+        auto *root = qobject_cast<pf::NavigationController *>(window().rootViewController());
+        auto *stack = qobject_cast<pf::NavigationController *>(root->presentedViewController());
+        settings = qobject_cast<SettingsViewController *>(stack ? stack->topViewController() : nullptr);
+    }
+    ~PresentedSettingsTest() override { JurvanAppStatus::sharedInstance().buildQRImageId.clear(); }
+
+    uitest::ImmediateAnimations immediate;
+    QPointer<SettingsViewController> settings;
+};
+
+} // namespace
+
+// The application's QR code opens over the settings that asked for it, not behind them.
+TEST_F(PresentedSettingsTest, TheQRCodeShowsOverThePresentedSettings)
+{
+    ASSERT_NE(settings, nullptr);
+    JurvanAppStatus::sharedInstance().buildQRImageId = QStringLiteral("portal.300.300.0.900");
+    settings->appSharing()->shareActionViewDidSelectQRCode(nullptr);
+    uitest::settle();
+    pf::ImageView *code = nullptr;
+    for (pf::ImageView *view : window().findChildren<pf::ImageView *>()) {
+        if (view->frame().size() == QSizeF(300, 300))
+            code = view;
+    }
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->isVisible()) << "the code is on screen";
+    EXPECT_TRUE(settings->view()->isAncestorOf(code));
 }

@@ -141,7 +141,7 @@ TEST_F(MoreTabViewControllerTest, ColumnsOpenTheirScreensAsTheRouteTableSays)
         {column("4", 0, 5), "", "CommercialColumnViewController"},
         {column("5", 0, 0, 64), "JurvanSecondhandViewController", ""},
         {column("6", 2, 0, 128), "JurvanFeedForumViewController", ""},
-        {column("7", 0, 0, 1), "FeedsViewController", ""},
+        {column("7", 0, 0, 1), "JVNavigationBarViewController", ""}, // the feed under a bar
         {column("8", 3), "JVNavigationBarViewController", ""},
         {column("9", 4), "ForumViewController", ""},
         {column("10", 19), "SPCategoryViewController", ""},
@@ -175,6 +175,21 @@ TEST_F(MoreTabViewControllerTest, ColumnsOpenTheirScreensAsTheRouteTableSays)
     EXPECT_EQ(liked->layoutType, 10);
     EXPECT_TRUE(liked->hideBottomButtons);
     EXPECT_EQ(liked->givenBar, wrapper->navigationBar());
+    root->dismissViewController(false);
+    uitest::settle();
+
+    // A feed column shows its own feed under a bar whose "关闭" leaves it.
+    const auto feed = column("14", 0, 0, 1);
+    more->presentControllerOfClip(feed);
+    uitest::settle();
+    wrapper = root->presentedViewController()->findChild<ColumnTestScreen *>(QStringLiteral("JVNavigationBarViewController"));
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->leftNaviButtonType(), 0);
+    auto *columnFeed = qobject_cast<ColumnTestScreen *>(wrapper->child());
+    ASSERT_NE(columnFeed, nullptr);
+    EXPECT_EQ(columnFeed->clip, feed);
+    EXPECT_EQ(columnFeed->sourceType, 1);
+    EXPECT_EQ(columnFeed->givenBar, wrapper->navigationBar());
 }
 
 TEST_F(MoreTabViewControllerTest, LoginColumnsAskAnAnonymousUserFirstAndTheShareColumnWaitsForItsTexts)

@@ -57,15 +57,21 @@ Reply ImageService::serveGenerated(const ImageRequest &request) const
 {
     QColor colour = PictureGenerator::colourFor(request.id);
     QString label = request.id;
+    QString qrText;
     for (const QJsonValue &value : state_.collections.all(QStringLiteral("pictures"))) {
         const QJsonObject picture = value.toObject();
         if (picture.value("id").toString() == request.id) {
             label = picture.value("label").toString();
             colour = QColor::fromString(picture.value("color").toString());
+            qrText = picture.value("qr").toString();
             break;
         }
     }
     const QSize size = request.sizeFor(sizeInId(request.id));
+    if (!qrText.isEmpty()) {
+        if (const QImage code = PictureGenerator::drawQRCode(size, qrText); !code.isNull())
+            return encode(code);
+    }
     return encode(PictureGenerator::draw(size, colour.isValid() ? colour : Qt::gray, label));
 }
 
