@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableViewCell.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 
 #include <QPointer>
-
-namespace pf {
-class ImageView;
-class Label;
-} // namespace pf
 
 // A row of the user's home: a 20-point icon at the left, the text after it in 17 pt, the
 // disclosure mark at the right.

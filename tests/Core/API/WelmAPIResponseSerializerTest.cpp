@@ -59,7 +59,7 @@ TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragment
     std::optional<pf::Error> error;
     serializer->responseObjectForResponse(response(200, "application/json"), QByteArray(), &error);
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->localizedDescription().contains(QStringLiteral("no data"))) << error->localizedDescription().toStdString();
+    EXPECT_TRUE(error->localizedFailureReason().contains(QStringLiteral("no data"))) << error->localizedFailureReason().toStdString();
 }
 
 TEST(WelmAPIResponseSerializerTest, WithoutTheFragmentOptionABareValueIsRefused)
