@@ -50,15 +50,16 @@ bool isTemporaryName(const QString &fileName)
 class TemporariesInUse
 {
 public:
+    // Never destroyed: saves on other threads may still run while the process exits.
     static QMutex &lock()
     {
-        static QMutex mutex;
-        return mutex;
+        static auto *const mutex = new QMutex;
+        return *mutex;
     }
     static QSet<QString> &paths()
     {
-        static QSet<QString> inUse;
-        return inUse;
+        static auto *const inUse = new QSet<QString>;
+        return *inUse;
     }
     static QString key(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 };

@@ -85,11 +85,12 @@ protected:
 
     static WelmAppInfoManager &manager() { return WelmAppInfoManager::defaultManager(); }
 
-    QStringList tabNames(const RootInterfaceBuilder::ControllerList &tabs) const
+    template <typename Tabs>
+    static QStringList tabNames(const Tabs &tabs)
     {
         QStringList names;
         for (const auto &tab : tabs) {
-            pf::ViewController *root = rootOfTab(tab.get());
+            pf::ViewController *root = rootOfTab(&*tab);
             auto *gate = qobject_cast<LoginTransitionViewController *>(root);
             // A feed stands under the bar of its container.
             if (auto *container = qobject_cast<JVNavigationBarViewController *>(root))
@@ -135,12 +136,7 @@ TEST_F(RootInterfaceBuilderTest, TheStyleChoosesTheRootAndItsTabs)
             EXPECT_EQ(root->title(), UtilHelper::currentAppSoftName());
             continue;
         }
-        QStringList names;
-        for (pf::ViewController *tab : tabRoot->viewControllers()) {
-            auto *gate = qobject_cast<LoginTransitionViewController *>(rootOfTab(tab));
-            names.append(gate ? QStringLiteral("gate:") + gate->destinationControllerClass() : nameOf(rootOfTab(tab)));
-        }
-        EXPECT_EQ(names, c.tabs);
+        EXPECT_EQ(tabNames(tabRoot->viewControllers()), c.tabs);
         EXPECT_EQ(UIViewControllerJVTabBarController::tabClass(), QLatin1String(c.tabClass));
         EXPECT_EQ(tabRoot->tabBarHeight(), 50u);
     }
