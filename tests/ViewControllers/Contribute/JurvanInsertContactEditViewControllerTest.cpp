@@ -140,7 +140,7 @@ TEST_F(ContactEditorTest, ARefusedOrEmptyReplyKeepsTheEditorOpenAsTyped)
     waitForPostedTasks();
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(top(), editor);
-    EXPECT_TRUE(editor->saveButton()->isUserInteractionEnabled());
+    EXPECT_TRUE(waitUntil([editor] { return editor->saveButton()->isUserInteractionEnabled(); }));
     EXPECT_EQ(editor->userInfoView()->userContact()->phone, QStringLiteral("13912345678"));
 }
 
