@@ -3,7 +3,9 @@
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/OverlayDialog.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -115,6 +117,16 @@ protected:
         auto *label = qobject_cast<pf::Label *>(window().viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
         return label && label->isVisible() ? label->text() : QString();
     }
+    // A column for signed-in users asks an anonymous user to sign in first; the walk declines.
+    bool declinedSignInQuestion()
+    {
+        if (!window().findChild<pf::AlertView *>())
+            return false;
+        pf::OverlayDialog::dismissAllAsCancelled();
+        settle();
+        return true;
+    }
+
     void clearToast()
     {
         JVSDUtilitiesToast::removeToastFromParentView();
@@ -206,6 +218,8 @@ TEST_F(DrawerRootWalk, EveryRowOpensSomethingThatCanBeLeftRoundAfterRound)
             tap(row(index));
             if (shownScreen() != home) {
                 leaveOpenedScreen(home, clip->name);
+            } else if (declinedSignInQuestion()) {
+                continue;
             } else if (!toast().isEmpty()) {
                 EXPECT_EQ(toast(), FramePresenter::kUnavailableText);
                 clearToast();
@@ -288,7 +302,7 @@ TEST_F(TabRootWalk, EveryMoreRowOpensAScreenThatCanBeLeft)
             if (shownScreen() != more) {
                 ++opened;
                 leaveOpenedScreen(more, name);
-            } else {
+            } else if (!declinedSignInQuestion()) {
                 EXPECT_EQ(toast(), FramePresenter::kUnavailableText) << "a row that does nothing";
                 clearToast();
             }
@@ -316,7 +330,9 @@ TEST_F(TileRootWalk, EveryTileOpensAScreenThatCanBeLeftByItsBarOrAnEdgeSwipe)
             clearToast();
             tap(grid->gridView()->itemAtIndexPath(path));
             if (shownScreen() == grid) {
-                EXPECT_EQ(toast(), FramePresenter::kUnavailableText) << "a tile that does nothing";
+                if (!declinedSignInQuestion()) {
+                    EXPECT_EQ(toast(), FramePresenter::kUnavailableText) << "a tile that does nothing";
+                }
                 clearToast();
                 continue;
             }
