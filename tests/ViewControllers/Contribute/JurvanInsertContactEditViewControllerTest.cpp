@@ -118,7 +118,8 @@ TEST_F(ContactEditorTest, TappedFieldsTakeWhatIsTyped)
             QTest::keyClicks(focused, c.typed);
         EXPECT_EQ(c.cell->textView()->text(), c.typed);
     }
-    finger.tap(QPointF(160, 500));
+    // Above the on-screen keyboard, whose keys would take the tap.
+    finger.tap(QPointF(160, 330));
     uitest::settle();
     EXPECT_FALSE(editor->userInfoView()->isFirstResponder()) << "a tap on the empty form ends editing";
 }
