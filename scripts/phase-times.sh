@@ -3,9 +3,10 @@
 phase_rows=()
 phase_ticks=$(getconf CLK_TCK)
 
-# User and system CPU ticks of this shell's finished children (fields 16 and 17 of its stat).
+# User and system CPU ticks of the script's finished children (fields 16 and 17 of its stat);
+# $$, as a command substitution runs in a subshell of its own.
 phase_child_ticks() {
-  awk '{ print $16, $17 }' "/proc/$BASHPID/stat"
+  awk '{ print $16, $17 }' "/proc/$$/stat"
 }
 
 phase() {

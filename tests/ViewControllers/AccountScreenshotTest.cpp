@@ -112,8 +112,12 @@ TEST_F(AccountScreenshotTest, PhoneBindingAndRegistration)
     push(sms);
     ASSERT_TRUE(waitForRequests(QStringLiteral("/api/member/check"), 1));
     shot(QStringLiteral("sms-waiting"));
-    pf::Timer::advance(std::chrono::seconds(3));
-    ASSERT_TRUE(waitUntil([&] { return sms->isConfirmed(); }));
+    // The next check is scheduled only once the first one's answer is in: the clock moves on
+    // until that check has run and confirmed.
+    ASSERT_TRUE(waitUntil([&] {
+        pf::Timer::advance(std::chrono::seconds(1));
+        return sms->isConfirmed();
+    }));
     shot(QStringLiteral("sms-confirmed"));
     pf::Timer::setManualTime(false);
 }

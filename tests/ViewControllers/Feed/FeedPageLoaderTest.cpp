@@ -162,10 +162,10 @@ TEST_F(FeedPageLoaderTest, AFurtherPageReplacesTheRequestInFlight)
     feeds->willLoadMore();
 
     EXPECT_TRUE(refresh->isCancelled());
+    ASSERT_TRUE(waitUntil([&] { return !tiles(feeds)->articles().isEmpty(); }, 5000)) << "the further page arrived";
     ASSERT_TRUE(waitUntil([&] { return !feeds->loader().activeOperation(); }, 5000));
     waitForPostedTasks();
     EXPECT_TRUE(tiles(feeds)->isRefreshing()) << "the cancelled first page never reaches the tiles";
-    EXPECT_FALSE(tiles(feeds)->articles().isEmpty()) << "the further page arrived";
 }
 
 TEST_F(FeedPageLoaderTest, TheEndOfTheHomeFeedAnswersOnALaterTurnWithoutARequest)
