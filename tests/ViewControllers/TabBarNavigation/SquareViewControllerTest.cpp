@@ -65,8 +65,10 @@ TEST_F(SquareViewControllerTest, AsksTheStartupCallForItsPartsAndSaysWhenItFails
 
 TEST_F(SquareViewControllerTest, ShowsTheUntabbedColumnsTwoToARowAndOpensTheChosenOne)
 {
+    // The fixture's reply stands in for the server's: the server's own must not arrive first.
+    server.faults().inject("/api/app/startup", sample::Fault::delayed(std::chrono::seconds(30)));
     showRoot(new JurvanNavigationController(square));
-    square->activeOperation()->cancel(); // the sample portal's columns all stand in tabs
+    square->activeOperation()->cancel();
     const QJsonObject reply{{"code", 0},
                             {"navi", QJsonArray{columnData(101, 0, 1), columnData(102, 0, 0), columnData(104, 4, 0),
                                                 columnData(105, 0, 0)}}};
