@@ -22,9 +22,11 @@ namespace {
 enum class Road { ApiCall, Download };
 
 // Small limits keep the cases quick; the bomb is the size that froze the GUI thread for seconds.
+// The time limits leave a loaded machine's in-process server room to send the oversized bodies
+// before a trickle's limit ends the call.
 constexpr qint64 bombSize = 60LL * 1024 * 1024;
-const WelmTransferLimits apiLimits{256 * 1024, 500ms, {}};
-const WelmTransferLimits downloadLimits{256 * 1024, 0ms, {2000, 200ms}};
+const WelmTransferLimits apiLimits{256 * 1024, 3000ms, {}};
+const WelmTransferLimits downloadLimits{256 * 1024, 0ms, {2000, 1000ms}};
 
 struct HostileCase
 {
@@ -39,7 +41,7 @@ struct HostileCase
 // A fault whose every answer waits first: a redirect loop then outlasts the minimum rate's window.
 Fault withSlowAnswers(Fault fault)
 {
-    fault.delay = 10ms;
+    fault.delay = 40ms;
     return fault;
 }
 

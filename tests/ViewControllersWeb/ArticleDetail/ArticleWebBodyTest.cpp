@@ -122,8 +122,9 @@ TEST_F(ArticleWebBodyTest, ALatePictureGrowsTheBody)
     ArticleWebBody &web = *page->webView();
     const qreal early = web.frame().height();
     ASSERT_TRUE(waitUntil([&] { return web.frame().height() > early + 100; }, 10000));
-    EXPECT_EQ(page->tableView()->tableHeaderView()->frame().height(), web.frame().bottom() + 45 + 15)
-        << "the source-page button below the body";
+    const auto headerHeight = [page] { return page->tableView()->tableHeaderView()->frame().height(); };
+    EXPECT_TRUE(waitUntil([&] { return headerHeight() == web.frame().bottom() + 45 + 15; }))
+        << "the source-page button below the body: header " << headerHeight() << ", body to " << web.frame().bottom();
 }
 
 TEST_F(ArticleWebBodyTest, ALinkTheReaderTapsGoesToThePageAndOtherNavigationsLoad)

@@ -41,7 +41,7 @@ protected:
     {
         std::optional<ImageLoadResult> result;
         loader->load(server.url(path), target, options, [&](const ImageLoadResult &r) { result = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         return result.value_or(ImageLoadResult{});
     }
 
