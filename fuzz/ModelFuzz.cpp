@@ -39,12 +39,13 @@
 #include "Core/Model/JurvanVideo.h"
 #include "Core/Model/SimpleGroupProduct.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
+#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
 #include <QByteArray>
 #include <QJsonArray>
-#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstddef>
 #include <cstdint>
@@ -182,12 +183,14 @@ void readEveryArchive(const QByteArray &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (document.isObject()) {
-        buildEveryRecord(document.object());
-    } else if (document.isArray()) {
-        for (const QJsonValue &element : document.array())
-            buildEveryRecord(element);
+    // Read as the app reads replies, so that the records see only what a reply can hold.
+    if (const auto value = pf::JsonReader::read(bytes)) {
+        if (value->isObject()) {
+            buildEveryRecord(value->toObject());
+        } else {
+            for (const QJsonValue &element : value->toArray())
+                buildEveryRecord(element);
+        }
     }
     readEveryArchive(bytes);
     return 0;
