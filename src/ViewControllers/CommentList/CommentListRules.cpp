@@ -48,3 +48,15 @@ CommentListRules::Filter CommentListRules::filterForRow(int row)
         return Filter::All;
     }
 }
+
+CommentListRules::CommentAction CommentListRules::actionForButton(int index, int destructiveIndex, int replyIndex,
+                                                                  const QString &destructiveTitle)
+{
+    if (destructiveIndex >= 0 && index == destructiveIndex)
+        return destructiveTitle == DeleteTitle ? CommentAction::Delete : CommentAction::Report;
+    if (index == replyIndex)
+        return CommentAction::Reply;
+    if (index == replyIndex + 1)
+        return CommentAction::Copy;
+    return CommentAction::None;
+}

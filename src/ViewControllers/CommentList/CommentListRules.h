@@ -23,6 +23,7 @@ public:
 
     enum class CountCheck { Nothing, FetchFirstPage, NoMore };
     enum class Filter { All = 0, FromApp = 1, FromWeibo = 2 };
+    enum class CommentAction { None, Delete, Report, Reply, Copy };
 
     static inline const QString DeleteTitle = QStringLiteral("删除");
     static inline const QString ReportTitle = QStringLiteral("举报");
@@ -41,4 +42,8 @@ public:
     static QString destructiveTitle(const JurvanUser *user, const JurvanAudioComment &comment);
     // The filter of a row of the filter sheet; every row but 1 and 2 is all comments.
     static Filter filterForRow(int row);
+    // What a button of a comment's sheet does: the destructive one (index -1 when the sheet has
+    // none) deletes or reports as its title says; "回复" and "复制" follow each other.
+    static CommentAction actionForButton(int index, int destructiveIndex, int replyIndex,
+                                         const QString &destructiveTitle);
 };

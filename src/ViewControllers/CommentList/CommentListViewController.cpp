@@ -70,18 +70,19 @@ CommentListViewController::~CommentListViewController()
 QVariantList CommentListViewController::commentRecords() const
 {
     QVariantList records;
-    for (const auto &comment : m_comments)
+    for (const auto &comment : m_rows.comments())
         records.append(QVariant::fromValue<pf::CodingPtr>(comment));
     return records;
 }
 
 void CommentListViewController::setCommentRecords(const QVariantList &records)
 {
-    m_comments.clear();
+    Comments comments;
     for (const QVariant &record : records) {
         if (auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(record.value<pf::CodingPtr>()))
-            m_comments.append(comment);
+            comments.append(comment);
     }
+    m_rows.setComments(comments);
 }
 
 pf::CodingPtr CommentListViewController::postRecord() const
@@ -206,7 +207,7 @@ void CommentListViewController::reloadTitle()
 
 void CommentListViewController::checkCommentsCount()
 {
-    switch (CommentListRules::checkCommentsCount(m_comments.size(), m_commentsCount)) {
+    switch (CommentListRules::checkCommentsCount(m_rows.count(), m_commentsCount)) {
     case CommentListRules::CountCheck::FetchFirstPage:
         fetchComments();
         break;
@@ -223,37 +224,34 @@ void CommentListViewController::fetchComments()
     showBusyToast(FetchingText);
     requestComments(QString(), [this](std::optional<Comments> page) {
         JVSDUtilitiesToast::removeToastFromParentView();
-        m_isNoMore = false;
+        m_paging.firstPageEnded(page.has_value(), page && CommentListRules::isLastPage(page->size()));
         endFooterLoading();
         installFooter(false);
         if (!page) {
             showToastWithMessage(FailedToLoadText);
             return;
         }
-        if (CommentListRules::isLastPage(page->size()))
-            setNoMore();
-        m_comments = *page;
-        if (m_hasUploadRow)
-            m_comments.prepend(m_uploadMarker);
+        m_rows.setComments(*page);
         m_tableView->reloadData();
-        if (!m_comments.isEmpty())
+        if (m_rows.count() > 0)
             m_tableView->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
     });
 }
 
 void CommentListViewController::fetchMoreComments()
 {
-    const auto last = lastComment();
-    m_isFetchingMore = true;
+    const auto last = m_rows.last();
+    m_paging.startFetchingMore();
     requestComments(last ? last->commentId : QString(), [this](std::optional<Comments> page) {
+        m_paging.furtherPageEnded(page.has_value(), page && CommentListRules::isLastPage(page->size()));
         endFooterLoading();
         if (!page) {
             showToastWithMessage(FailedToLoadText);
             return;
         }
         if (CommentListRules::isLastPage(page->size()))
-            setNoMore();
-        m_comments.append(*page);
+            installFooter(false);
+        m_rows.append(*page);
         m_tableView->reloadData();
     });
 }
@@ -277,13 +275,12 @@ void CommentListViewController::requestComments(const QString &maxId,
 
 void CommentListViewController::endFooterLoading()
 {
-    m_isFetchingMore = false;
     m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }
 
 void CommentListViewController::setNoMore()
 {
-    m_isNoMore = true;
+    m_paging.setNoMore();
     installFooter(false);
 }
 
@@ -300,18 +297,6 @@ void CommentListViewController::installFooter(bool installed)
     m_tableView->setTableFooterView(nullptr);
     m_footerView->setHidden(true);
     view()->addSubview(m_footerView);
-}
-
-std::shared_ptr<JurvanAudioComment> CommentListViewController::commentForIndexPath(const pf::IndexPath &indexPath) const
-{
-    if (indexPath.row() < 0 || indexPath.row() >= m_comments.size())
-        return nullptr;
-    return m_comments.at(indexPath.row());
-}
-
-std::shared_ptr<JurvanAudioComment> CommentListViewController::lastComment() const
-{
-    return m_comments.isEmpty() ? nullptr : m_comments.last();
 }
 
 void CommentListViewController::resetTextView()
@@ -383,13 +368,13 @@ pf::View *CommentListViewController::anchorPointViewInDropDownSheet(JVSDDropDown
 
 int CommentListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
 {
-    return static_cast<int>(m_comments.size());
+    return static_cast<int>(m_rows.count());
 }
 
 pf::TableViewCell *CommentListViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                              const pf::IndexPath &indexPath)
 {
-    if (m_hasUploadRow && indexPath.row() == 0) {
+    if (m_rows.isUploadRow(indexPath.row())) {
         auto *uploader = qobject_cast<JVSDCommentListCell *>(tableView->dequeueReusableCell(UploaderCellIdentifier));
         if (!uploader)
             uploader = new JVSDCommentListCell(JVSDCommentListCell::UploaderStyle, UploaderCellIdentifier);
@@ -399,15 +384,15 @@ pf::TableViewCell *CommentListViewController::tableViewCellForRowAtIndexPath(pf:
     auto *cell = qobject_cast<JVSDCommentListCell *>(tableView->dequeueReusableCell(CommentCellIdentifier));
     if (!cell)
         cell = new JVSDCommentListCell(0, CommentCellIdentifier);
-    cell->setComment(commentForIndexPath(indexPath));
+    cell->setComment(m_rows.at(indexPath.row()));
     return cell;
 }
 
 qreal CommentListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
-    if (m_hasUploadRow && indexPath.row() == 0)
+    if (m_rows.isUploadRow(indexPath.row()))
         return JVSDCommentListCell::heightForUploader();
-    return JVSDCommentListCell::heightForCellWithComment(commentForIndexPath(indexPath));
+    return JVSDCommentListCell::heightForCellWithComment(m_rows.at(indexPath.row()));
 }
 
 qreal CommentListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
@@ -424,8 +409,8 @@ void CommentListViewController::tableViewWillDisplayCell(pf::TableView *, pf::Ta
                                                          const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    if (indexPath.row() == m_comments.size() - 1)
-        installFooter(!m_isNoMore);
+    if (indexPath.row() == m_rows.count() - 1)
+        installFooter(!m_paging.isNoMore());
 }
 
 void CommentListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
@@ -441,9 +426,9 @@ void CommentListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *
         resetTextView();
         return;
     }
-    if (m_hasUploadRow)
+    if (m_rows.hasUploadRow())
         return;
-    if (const auto comment = commentForIndexPath(indexPath))
+    if (const auto comment = m_rows.at(indexPath.row()))
         showCommentActions(comment);
 }
 
@@ -460,14 +445,23 @@ void CommentListViewController::showCommentActions(const std::shared_ptr<JurvanA
     sheet->setDismissHandler([page, comment, destructive, destructiveIndex, replyIndex](int index) {
         if (!page)
             return;
-        if (destructiveIndex >= 0 && index == destructiveIndex && destructive == CommentListRules::DeleteTitle)
+        using Action = CommentListRules::CommentAction;
+        switch (CommentListRules::actionForButton(index, destructiveIndex, replyIndex, destructive)) {
+        case Action::Delete:
             page->deleteComment(comment);
-        else if (destructiveIndex >= 0 && index == destructiveIndex)
+            break;
+        case Action::Report:
             page->informComment(comment);
-        else if (index == replyIndex)
+            break;
+        case Action::Reply:
             page->replyComment(comment);
-        else if (index == replyIndex + 1)
+            break;
+        case Action::Copy:
             page->copyComment(comment);
+            break;
+        case Action::None:
+            break;
+        }
     });
     sheet->showInView(view());
 }
@@ -523,10 +517,8 @@ void CommentListViewController::deleteComment(const std::shared_ptr<JurvanAudioC
 void CommentListViewController::removeCommentRow(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     const qsizetype rows = m_tableView->numberOfRowsInSection(0);
-    const qsizetype count = m_comments.size();
-    const qsizetype index = m_comments.indexOf(comment);
-    if (index >= 0)
-        m_comments.removeAt(index);
+    const qsizetype count = m_rows.count();
+    const qsizetype index = m_rows.remove(comment);
     if (count == rows && index >= 0 && index < count) {
         m_tableView->beginUpdates();
         m_tableView->deleteRows({pf::IndexPath(0, static_cast<int>(index))}, pf::TableView::RowAnimation::Automatic);
@@ -541,7 +533,7 @@ void CommentListViewController::removeCommentRow(const std::shared_ptr<JurvanAud
         userInfo.insert(PostUserInfoKey, QVariant::fromValue<pf::CodingPtr>(m_post));
     pf::NotificationCenter::defaultCenter().post(DidRemoveCommentNotification,
                                                  QVariant::fromValue<pf::CodingPtr>(comment), userInfo);
-    if (m_comments.isEmpty())
+    if (m_rows.count() == 0)
         checkCommentsCount();
 }
 
@@ -578,13 +570,12 @@ void CommentListViewController::scrollViewDidEndDragging(pf::ScrollView *, bool)
 
 void CommentListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
-    m_isFetchingMore = true;
     fetchMoreComments();
 }
 
 bool CommentListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_isFetchingMore || m_isNoMore;
+    return m_paging.isBusy();
 }
 
 void CommentListViewController::viewWillAppear(bool animated)
@@ -749,37 +740,26 @@ void CommentListViewController::textViewWillMoveTo(JurvanReplyTextView *bar, con
     });
 }
 
-bool CommentListViewController::holdsUploadMarker() const
-{
-    return m_hasUploadRow && !m_comments.isEmpty() && m_comments.first() == m_uploadMarker;
-}
-
 void CommentListViewController::insertUploadRow()
 {
-    if (!m_hasUploadRow) {
-        m_hasUploadRow = true;
-        m_uploadMarker = std::make_shared<JurvanAudioComment>();
-        m_uploadMarker->commentText = UploaderMarker;
-        m_comments.prepend(m_uploadMarker);
+    if (m_rows.addUploadRow())
         m_tableView->insertRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
-    }
     if (auto *cell = qobject_cast<JVSDCommentListCell *>(m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0))))
         showUploadState(cell);
 }
 
 void CommentListViewController::replaceUploadRow(const std::shared_ptr<JurvanAudioComment> &comment)
 {
-    if (!holdsUploadMarker()) {
-        m_hasUploadRow = false;
+    if (!m_rows.holdsUploadMarker()) {
+        m_rows.endUploadRow();
         QMetaObject::invokeMethod(m_tableView, &pf::TableView::reloadData, Qt::QueuedConnection);
         return;
     }
-    m_hasUploadRow = false;
     m_tableView->beginUpdates();
-    m_comments.removeFirst();
+    m_rows.endUploadRow();
     m_tableView->deleteRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
     if (comment) {
-        m_comments.prepend(comment);
+        m_rows.prepend(comment);
         m_tableView->insertRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Top);
     }
     m_tableView->endUpdates();
@@ -787,13 +767,10 @@ void CommentListViewController::replaceUploadRow(const std::shared_ptr<JurvanAud
 
 void CommentListViewController::removeUploadRow()
 {
-    if (!holdsUploadMarker()) {
-        m_hasUploadRow = false;
+    if (!m_rows.endUploadRow()) {
         QMetaObject::invokeMethod(m_tableView, &pf::TableView::reloadData, Qt::QueuedConnection);
         return;
     }
-    m_hasUploadRow = false;
-    m_comments.removeFirst();
     m_tableView->deleteRows({pf::IndexPath(0, 0)}, pf::TableView::RowAnimation::Bottom);
 }
 
@@ -807,7 +784,7 @@ void CommentListViewController::uploadSucceeded(const std::shared_ptr<JurvanAudi
 void CommentListViewController::uploadFailed(const QString &message)
 {
     showToastWithMessage(message);
-    if (!holdsUploadMarker())
+    if (!m_rows.holdsUploadMarker())
         return;
     if (auto *cell = qobject_cast<JVSDCommentListCell *>(m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0))))
         showUploadState(cell);
@@ -815,7 +792,7 @@ void CommentListViewController::uploadFailed(const QString &message)
 
 void CommentListViewController::showUploadState(JVSDCommentListCell *cell) const
 {
-    cell->setComment(m_uploadMarker);
+    cell->setComment(m_rows.uploadMarker());
     if (m_uploads->rowState() == CommentUploadSession::RowState::Failed) {
         cell->setTask(m_uploads->task());
         cell->setUploaderToFaile();
@@ -827,7 +804,7 @@ void CommentListViewController::showUploadState(JVSDCommentListCell *cell) const
 JVSDCommentListCell *CommentListViewController::ownUploadCell(const pf::Notification &notification) const
 {
     auto *cell = qobject_cast<JVSDCommentListCell *>(notification.object().value<QObject *>());
-    if (!cell || !m_hasUploadRow || !m_tableView)
+    if (!cell || !m_rows.hasUploadRow() || !m_tableView)
         return nullptr;
     return m_tableView->cellForRowAtIndexPath(pf::IndexPath(0, 0)) == cell ? cell : nullptr;
 }

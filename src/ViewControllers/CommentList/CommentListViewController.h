@@ -12,6 +12,8 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/CommentList/CommentListPaging.h"
+#include "ViewControllers/CommentList/CommentListRows.h"
 #include "ViewControllers/CommentList/CommentListRules.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 
@@ -64,8 +66,7 @@ public:
     static inline const QString ArticleIdUserInfoKey = QStringLiteral("articleId");
     static inline const QString CommentCellIdentifier = QStringLiteral("commentListCellIdentifier");
     static inline const QString UploaderCellIdentifier = QStringLiteral("UploaderIdentifier");
-    // The comment text that marks the upload row's stand-in comment.
-    static inline const QString UploaderMarker = QStringLiteral("JVSDCommentListCellUploader");
+    static inline const QString UploaderMarker = CommentListRows::UploaderMarker;
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
     static inline const QString ReportingText = QStringLiteral("努力举报中…");
@@ -86,8 +87,8 @@ public:
 
     QString articleId() const { return m_articleId; }
     void setArticleId(const QString &articleId) { m_articleId = articleId; }
-    const Comments &comments() const { return m_comments; }
-    void setComments(const Comments &comments) { m_comments = comments; }
+    const Comments &comments() const { return m_rows.comments(); }
+    void setComments(const Comments &comments) { m_rows.setComments(comments); }
     QVariantList commentRecords() const;
     // Records that are not comments are left out.
     void setCommentRecords(const QVariantList &records);
@@ -100,8 +101,8 @@ public:
     void setShowsKeyboardWhenDidAppear(bool shows) { m_showsKeyboardWhenDidAppear = shows; }
 
     CommentListRules::Filter filter() const { return m_filter; }
-    bool isNoMore() const { return m_isNoMore; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool isNoMore() const { return m_paging.isNoMore(); }
+    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
@@ -122,7 +123,7 @@ public:
     void replyComment(const std::shared_ptr<JurvanAudioComment> &comment);
     const std::shared_ptr<JurvanAudioComment> &replyTarget() const { return m_replyComment; }
     CommentUploadSession *uploadSession() const { return m_uploads; }
-    bool hasUploadRow() const { return m_hasUploadRow; }
+    bool hasUploadRow() const { return m_rows.hasUploadRow(); }
 
     bool textViewShouldBeginEditing(JurvanReplyTextView *bar) override;
     void textViewDidReturn(JurvanReplyTextView *bar) override;
@@ -171,8 +172,6 @@ private:
     void buildNavigationBar();
     void buildReplyBar();
     void buildTable();
-    std::shared_ptr<JurvanAudioComment> commentForIndexPath(const pf::IndexPath &indexPath) const;
-    std::shared_ptr<JurvanAudioComment> lastComment() const;
     // Starts a list request; a newer request makes the reply of an older one void.
     void requestComments(const QString &maxId, const std::function<void(std::optional<Comments>)> &handle);
     void endFooterLoading();
@@ -189,7 +188,6 @@ private:
     void buildUploadSession();
     // Answers a send of the reply bar: the row for a started upload, a toast otherwise.
     void sent(CommentUploadSession::SendResult result);
-    bool holdsUploadMarker() const;
     void insertUploadRow();
     void replaceUploadRow(const std::shared_ptr<JurvanAudioComment> &comment);
     void removeUploadRow();
@@ -200,13 +198,12 @@ private:
     JVSDCommentListCell *ownUploadCell(const pf::Notification &notification) const;
 
     QString m_articleId;
-    Comments m_comments;
+    CommentListRows m_rows;
     qint64 m_commentsCount = 0;
     std::shared_ptr<JurvanPost> m_post;
     bool m_showsKeyboardWhenDidAppear = false;
     CommentListRules::Filter m_filter = CommentListRules::Filter::All;
-    bool m_isNoMore = false;
-    bool m_isFetchingMore = false;
+    CommentListPaging m_paging;
     bool m_addedObserver = false;
     bool m_removedTextObserver = false;
     quint64 m_fetchGeneration = 0;
@@ -218,7 +215,5 @@ private:
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;
     std::shared_ptr<JurvanAudioComment> m_replyComment;
-    std::shared_ptr<JurvanAudioComment> m_uploadMarker;
-    bool m_hasUploadRow = false;
     QPointer<CommentUploadSession> m_uploads;
 };

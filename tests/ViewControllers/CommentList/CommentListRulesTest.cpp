@@ -75,4 +75,24 @@ TEST(CommentListRules, FilterRows)
     EXPECT_EQ(CommentListRules::filterForRow(7), CommentListRules::Filter::All);
 }
 
+// Sheets with a destructive button at 0 ("删除" or "举报") and replies at 1, and one without any.
+TEST(CommentListRules, EachSheetButtonHasItsAction)
+{
+    using Action = CommentListRules::CommentAction;
+    const QString del = CommentListRules::DeleteTitle;
+    const QString report = CommentListRules::ReportTitle;
+    const struct {
+        int index, destructiveIndex, replyIndex;
+        QString title;
+        Action action;
+    } cases[] = {
+        {0, 0, 1, del, Action::Delete},  {0, 0, 1, report, Action::Report}, {1, 0, 1, del, Action::Reply},
+        {2, 0, 1, report, Action::Copy}, {3, 0, 1, del, Action::None},      {0, -1, 0, QString(), Action::Reply},
+        {1, -1, 0, QString(), Action::Copy}, {-1, -1, 0, QString(), Action::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CommentListRules::actionForButton(c.index, c.destructiveIndex, c.replyIndex, c.title), c.action)
+            << c.index << " of a sheet whose destructive button is " << c.destructiveIndex;
+}
+
 } // namespace
