@@ -10,6 +10,7 @@
 #include "ViewControllers/Feed/JVFeedsSlideViewDataSource.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDelegate.h"
 #include "ViewControllers/Feed/SlideFrameDriver.h"
+#include "ViewControllers/Feed/SlideStackRules.h"
 #include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@ namespace {
 const QString kMemoryWarning = QStringLiteral("UIApplicationDidReceiveMemoryWarningNotification");
 const QColor kNextCardMask(196, 196, 196);
 const QColor kFurtherCardMask(179, 179, 179);
-
-// Single-precision rounding, halves away from zero, as the card index is taken.
-qint64 roundedIndex(double value)
-{
-    return qint64(std::round(float(value)));
-}
 
 QColor maskGrey(qreal alpha)
 {
@@ -92,7 +87,7 @@ qint64 JVFeedsSlideView::currentItemIndex() const
 {
     if (m_itemWidth == 0)
         return 0;
-    return clampedIndex(roundedIndex(float(m_scrollOffset) / float(m_itemWidth)));
+    return clampedIndex(SlideStackRules::cardAt(m_scrollOffset, m_itemWidth));
 }
 
 double JVFeedsSlideView::passedCardCentre() const
@@ -331,7 +326,7 @@ void JVFeedsSlideView::layOutItemViews()
 void JVFeedsSlideView::didScroll()
 {
     m_scrollOffset = clampedOffset(m_scrollOffset);
-    const qint64 index = m_itemWidth == 0 ? 0 : roundedIndex(float(m_scrollOffset) / float(m_itemWidth));
+    const qint64 index = SlideStackRules::cardAt(m_scrollOffset, m_itemWidth);
     loadUnloadViews();
     transformItemViews();
     m_previousItemIndex = index;
@@ -384,7 +379,7 @@ void JVFeedsSlideView::scrollToItemAtIndex(qint64 index, bool animated)
 
 void JVFeedsSlideView::scrollToItemAtIndex(qint64 index, double duration)
 {
-    const qint64 rounded = m_itemWidth == 0 ? 0 : roundedIndex(float(m_scrollOffset) / float(m_itemWidth));
+    const qint64 rounded = SlideStackRules::cardAt(m_scrollOffset, m_itemWidth);
     scrollByNumberOfItems(index - rounded, duration);
 }
 
@@ -401,20 +396,8 @@ void JVFeedsSlideView::scrollByNumberOfItems(qint64 count, double duration)
     m_startTime = mediaTime();
     m_startOffset = m_scrollOffset;
     m_scrollDuration = duration;
-    if (m_itemWidth == 0) {
-        m_previousItemIndex = 0;
-        m_endOffset = 0;
-    } else {
-        const float position = float(m_startOffset) / float(m_itemWidth);
-        m_previousItemIndex = roundedIndex(position);
-        if (count >= 1)
-            m_endOffset = m_itemWidth * (double(count) + std::floor(position));
-        else if (count == 0)
-            m_endOffset = m_itemWidth * double(roundedIndex(position));
-        else
-            m_endOffset = m_itemWidth * (double(count) + std::ceil(position));
-    }
-    m_endOffset = clampedOffset(m_endOffset);
+    m_previousItemIndex = SlideStackRules::cardAt(m_startOffset, m_itemWidth);
+    m_endOffset = clampedOffset(SlideStackRules::scrollEnd(count, m_startOffset, m_itemWidth));
     startAnimation();
 }
 
@@ -448,21 +431,10 @@ void JVFeedsSlideView::step()
         stopAnimation();
         return;
     }
-    const float duration = float(m_scrollDuration);
-    const float elapsed = std::min(duration, float(mediaTime() - m_startTime));
-    const float distance = float(std::abs(m_endOffset - m_startOffset));
-    // Uniform deceleration that comes to rest exactly at the end.
-    const float speed = 2 * distance / duration;
-    const float deceleration = distance > 0 ? speed * speed / (2 * distance) : 0;
-    const float travelled = speed * elapsed - deceleration * elapsed * elapsed / 2;
-    if (distance == 0)
-        m_scrollOffset = m_endOffset;
-    else if (m_endOffset > m_startOffset)
-        m_scrollOffset = std::min(float(m_startOffset) + travelled, float(m_endOffset));
-    else
-        m_scrollOffset = std::max(float(m_startOffset) - travelled, float(m_endOffset));
+    const double elapsed = mediaTime() - m_startTime;
+    m_scrollOffset = SlideStackRules::deceleratedOffset(m_startOffset, m_endOffset, m_scrollDuration, elapsed);
     didScroll();
-    if (elapsed >= duration) {
+    if (float(elapsed) >= float(m_scrollDuration)) {
         m_scrolling = false;
         m_scrollOffset = m_startOffset = m_endOffset = m_itemWidth * double(currentItemIndex());
         didScroll();
@@ -521,32 +493,6 @@ void JVFeedsSlideView::panBegan(qreal translation)
     m_totalTranslation = 0;
 }
 
-qreal JVFeedsSlideView::limitedDelta(qreal delta) const
-{
-    const double total = m_totalTranslation;
-    if (m_shouldBounce) {
-        if (delta + total < -m_itemWidth)
-            return -total - m_itemWidth;
-        if (delta + total > kStackStep)
-            return kStackStep - total;
-        if (total >= 0 && total <= kStackStep && delta >= 0)
-            return delta * (1 - std::min(0.99, total * 0.125));
-        return delta;
-    }
-    if (m_draggingDirection == DraggingDown) {
-        if (delta + total < 0)
-            return -total;
-        if (delta + total > m_itemWidth)
-            return m_itemWidth - total;
-        return delta;
-    }
-    if (delta + total < -m_itemWidth)
-        return -total - m_itemWidth;
-    if (delta + total > 0)
-        return -total;
-    return delta;
-}
-
 void JVFeedsSlideView::panMoved(qreal translation)
 {
     qreal delta = translation - m_previousTranslation;
@@ -555,7 +501,8 @@ void JVFeedsSlideView::panMoved(qreal translation)
     if (std::abs(delta + m_totalTranslation) >= m_itemWidth / 2)
         return;
     chooseDraggedViews(translation);
-    delta = limitedDelta(delta);
+    delta = SlideStackRules::limitedDelta(delta, m_totalTranslation, m_shouldBounce,
+                                          m_draggingDirection == DraggingDown, m_itemWidth);
     m_scrollOffset -= delta;
     m_totalTranslation += delta;
     if (m_currentDraggingView)
@@ -576,21 +523,17 @@ void JVFeedsSlideView::loadMoreIfAtEnd()
 void JVFeedsSlideView::panEnded(qreal velocity)
 {
     QPointer<pf::View> dragged = m_currentDraggingView;
-    m_scrollOffset = clampedOffset(m_scrollOffset);
-    const float width = float(m_itemWidth);
-    const float remainder = width == 0 ? 0 : std::fmod(float(m_scrollOffset), width);
-    if (m_draggingDirection == DraggingDown && width / 2 < remainder && remainder < 2 * width / 3)
-        m_scrollOffset -= m_itemWidth / 6;
-    else if (m_draggingDirection == DraggingUp && width / 3 < remainder && remainder < width / 2)
-        m_scrollOffset += m_itemWidth / 6;
-    const qint64 rounded = width == 0 ? 0 : roundedIndex(float(m_scrollOffset) / width);
-    const int flick = velocity < kFlickUpSpeed ? 1 : velocity > kFlickDownSpeed ? 2 : 0;
-    if (m_draggingDirection == DraggingUp && flick == 1) {
+    using Flick = SlideStackRules::Flick;
+    const bool down = m_draggingDirection == DraggingDown;
+    m_scrollOffset = SlideStackRules::nudgedOffset(clampedOffset(m_scrollOffset), m_itemWidth, down);
+    const qint64 rounded = SlideStackRules::cardAt(m_scrollOffset, m_itemWidth);
+    const Flick flick = SlideStackRules::flickOf(velocity);
+    if (!down && flick == Flick::Up) {
         if (rounded == m_previousItemIndex)
             m_scrollOffset = double(rounded) * m_itemWidth + m_itemWidth / 1.5;
         scrollToItemAtIndex(currentItemIndex(), true);
         loadMoreIfAtEnd();
-    } else if (m_draggingDirection == DraggingDown && flick == 2) {
+    } else if (down && flick == Flick::Down) {
         if (rounded == m_previousItemIndex)
             m_scrollOffset = double(rounded) * m_itemWidth - m_itemWidth / 1.5;
         scrollToItemAtIndex(currentItemIndex(), true);
@@ -600,12 +543,13 @@ void JVFeedsSlideView::panEnded(qreal velocity)
     m_shouldBounce = false;
 }
 
-void JVFeedsSlideView::finishDrag(QPointer<pf::View> dragged, qint64 rounded, int flick)
+void JVFeedsSlideView::finishDrag(QPointer<pf::View> dragged, qint64 rounded, SlideStackRules::Flick flick)
 {
+    using Flick = SlideStackRules::Flick;
     const qint32 direction = m_draggingDirection;
     const double total = m_totalTranslation;
-    const bool abandoned = direction == DraggingDown ? flick != 2 && (rounded == m_previousItemIndex || flick == 1)
-                                                     : flick != 1 && (rounded == m_previousItemIndex || flick == 2);
+    const bool abandoned =
+        SlideStackRules::springsBack(direction == DraggingDown, flick, rounded, m_previousItemIndex);
     QPointer<pf::View> mask = m_currentHandleMaskView;
     pf::ViewAnimation::animate(
         kCardAnimationDuration,
@@ -629,9 +573,10 @@ void JVFeedsSlideView::finishDrag(QPointer<pf::View> dragged, qint64 rounded, in
             }
         },
         [self = QPointer<JVFeedsSlideView>(this), direction, rounded, flick](bool) {
-            if (!self || (direction == DraggingDown && flick == 2) || (direction == DraggingUp && flick == 1))
+            if (!self || (direction == DraggingDown && flick == Flick::Down) ||
+                (direction == DraggingUp && flick == Flick::Up))
                 return;
-            if (rounded == self->m_previousItemIndex || flick != 0) {
+            if (rounded == self->m_previousItemIndex || flick != Flick::None) {
                 self->m_scrollOffset =
                     self->m_itemWidth * double(std::min(self->m_previousItemIndex, self->m_numberOfItems - 1));
                 return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/View.h"
+#include "ViewControllers/Feed/SlideStackRules.h"
 
 #include <QList>
 #include <QMap>
@@ -34,9 +35,7 @@ public:
     static constexpr double kAnimatedScrollDuration = 0.15;
     static constexpr double kCardAnimationDuration = 0.2;
     static constexpr double kInsertAnimationDuration = 0.1;
-    static constexpr qreal kStackStep = 8;
-    static constexpr qreal kFlickUpSpeed = -800;
-    static constexpr qreal kFlickDownSpeed = 600;
+    static constexpr qreal kStackStep = SlideStackRules::kStackStep;
     enum DraggingDirection : qint32 { DraggingUp = 0, DraggingDown = 1 };
 
     explicit JVFeedsSlideView(const QRectF &frame = {}, QWidget *parent = nullptr);
@@ -124,9 +123,8 @@ private:
     // Above the top edge: where a passed card waits.
     double passedCardCentre() const;
     void chooseDraggedViews(qreal translation);
-    qreal limitedDelta(qreal delta) const;
     void loadMoreIfAtEnd();
-    void finishDrag(QPointer<pf::View> dragged, qint64 rounded, int flick);
+    void finishDrag(QPointer<pf::View> dragged, qint64 rounded, SlideStackRules::Flick flick);
 
     JVFeedsSlideViewDataSource *m_dataSource = nullptr;
     JVFeedsSlideViewDelegate *m_delegate = nullptr;
