@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Tables/JurvanTableViewDataSource.h"
+#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class JurvanUser;
+class JurvanUserScore;
+class JurvanVendor;
+
+namespace pf {
+class NavigationController;
+class Notification;
+} // namespace pf
+
+// The signed-in user's profile editor ("编辑个人资料"), opened from the user's own home: a grouped
+// table of the basic information, the details (level, phone, password) and the social accounts,
+// with the sign-out button in its footer. Rows open the screens that edit one field; signing out
+// asks first, and once the device holds the anonymous user again the editor leaves. A new stored
+// user rebuilds the rows.
+// Built so far: the rows, the screens they open, unbinding and signing in to social accounts
+// (not the microblog's own sign-in), signing out; the avatar change and the reward for a
+// complete profile are still to come.
+class JurvanUserInfoViewController : public JVBaseViewController, public JurvanTableViewDataSourceDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
+    Q_PROPERTY(pf::CodingPtr userScore READ userScoreRecord WRITE setUserScoreRecord)
+
+public:
+    static inline const QString TitleText = QStringLiteral("编辑个人资料");
+    static inline const QString LogoutText = QStringLiteral("退出登录");
+    static inline const QString ConfirmLogoutText = QStringLiteral("是否确认退出");
+    static inline const QString LoggingOutText = QStringLiteral("正在退出…");
+    static inline const QString LogoutFailedText = QStringLiteral("退出失败");
+    static constexpr qreal kFooterHeight = 105;
+
+    explicit JurvanUserInfoViewController(QObject *parent = nullptr);
+    JurvanUserInfoViewController(const std::shared_ptr<JurvanUser> &user, const std::shared_ptr<JurvanUserScore> &userScore,
+                                 QObject *parent = nullptr);
+    ~JurvanUserInfoViewController() override;
+
+    const std::shared_ptr<JurvanUser> &user() const { return m_user; }
+    const std::shared_ptr<JurvanUserScore> &userScore() const { return m_userScore; }
+    JVNavigationBar *navigationBar() const { return m_navigationBar; }
+    pf::TableView *tableView() const { return m_tableView; }
+    pf::Button *logoutButton() const { return m_logoutButton; }
+    JurvanTableViewDataSource &rows() { return m_rows; }
+
+    void reloadTableView();
+    void logoutButtonTapped();
+    void navigationLeftButtonTapped();
+
+    void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    pf::CodingPtr userRecord() const;
+    void setUserRecord(const pf::CodingPtr &record);
+    pf::CodingPtr userScoreRecord() const;
+    void setUserScoreRecord(const pf::CodingPtr &record);
+
+    void addSection(const QString &text, qreal headerHeight, const QList<std::shared_ptr<JurvanRow>> &rows);
+    std::shared_ptr<JurvanRow> infoRow(const QString &text, const QString &detail, std::function<void()> tapped) const;
+    std::shared_ptr<JurvanRow> vendorRow(const std::shared_ptr<JurvanVendor> &vendor);
+    QList<std::shared_ptr<JurvanRow>> basicRows();
+    QList<std::shared_ptr<JurvanRow>> detailRows();
+    bool hasPhone() const;
+    pf::View *footer(qreal width);
+
+    void push(std::unique_ptr<pf::ViewController> screen, bool hidesBottomBar = false);
+    void pushByName(const QString &className, const char *property, const QVariant &value);
+    void pushRegionList();
+    void pushLevel();
+    void pushPassword();
+    void pushPhoneBindingViewController();
+    pf::NavigationController *bindingNavigationController();
+    void didBind();
+    void vendorTapped(const std::shared_ptr<JurvanVendor> &vendor);
+    void unbind(const std::shared_ptr<JurvanVendor> &vendor);
+    void logoutWithButton();
+    void userDidStore(const pf::Notification &notification);
+
+    std::shared_ptr<JurvanUser> m_user;
+    std::shared_ptr<JurvanUserScore> m_userScore;
+    QPointer<JVNavigationBar> m_navigationBar;
+    QPointer<pf::TableView> m_tableView;
+    QPointer<pf::Button> m_logoutButton;
+    QPointer<pf::ViewController> m_referredPopToViewController;
+    JurvanTableViewDataSource m_rows;
+};

@@ -1,0 +1,101 @@
+#include "ViewControllers/AccountTestSupport.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Labels/JurvanTagLabel.h"
+#include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
+#include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "support/TempDataRoot.h"
+
+namespace {
+
+class UserInfoTest : public accounttest::AccountTest
+{
+protected:
+    // The signed-in user's home, opened as the More tab opens it.
+    UserHomeViewController *openHome()
+    {
+        auto *home = new UserHomeViewController;
+        home->setTitle(QStringLiteral("个人中心"));
+        home->setUser(JurvanSDLibraryAccount::getCurrentUser());
+        push(home);
+        return home;
+    }
+    void tap(const pf::View *view)
+    {
+        uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
+        uitest::settle();
+    }
+    // Every row's title and value, section by section ("title=value").
+    static QStringList shownRows(JurvanUserInfoViewController *editor)
+    {
+        QStringList shown;
+        pf::TableView *table = editor->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                table->scrollToRowAtIndexPath(pf::IndexPath(section, row), pf::TableView::ScrollPosition::None, false);
+                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row))))
+                    shown.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
+            }
+        return shown;
+    }
+    pf::AlertView *question()
+    {
+        for (pf::AlertView *alert : window().findChildren<pf::AlertView *>())
+            if (alert->isPresented())
+                return alert;
+        return nullptr;
+    }
+
+    TempDataRoot dataRoot;
+};
+
+// The header of the user's home opens the editor; signing out asks first, "否" leaves everything
+// as it was, "是" signs out on the server, and the home is shown again with the anonymous user.
+TEST_F(UserInfoTest, TheHomesHeaderOpensTheEditorWhoseFooterSignsOutAfterAsking)
+{
+    signIn(QStringLiteral("aming"));
+    const QString name = JurvanSDLibraryAccount::getCurrentUser()->userName;
+    ASSERT_FALSE(name.isEmpty());
+    auto *home = openHome();
+    ASSERT_NE(home->headerView(), nullptr);
+    EXPECT_EQ(home->headerView()->levelTextLabel()->text(), QStringLiteral("等级"));
+    tap(home->headerView());
+    auto *editor = qobject_cast<JurvanUserInfoViewController *>(top());
+    ASSERT_NE(editor, nullptr) << "the header opens the profile editor";
+    EXPECT_EQ(editor->navigationBar()->title(), QStringLiteral("编辑个人资料"));
+    EXPECT_TRUE(shownRows(editor).contains(QStringLiteral("昵称=") + name)) << shownRows(editor).join(' ').toStdString();
+
+    pf::Button *logout = editor->logoutButton();
+    EXPECT_EQ(logout->title(pf::Button::Normal), QStringLiteral("退出登录"));
+    for (const int answer : {0, 1}) {
+        tap(logout);
+        pf::AlertView *shown = question();
+        ASSERT_NE(shown, nullptr) << answer;
+        EXPECT_EQ(shown->message(), QStringLiteral("是否确认退出"));
+        EXPECT_FALSE(logout->isEnabled()) << "held while asking";
+        tap(shown->button(answer));
+        if (answer == 0) {
+            EXPECT_TRUE(logout->isEnabled()) << "否 gives the button back";
+            EXPECT_EQ(countTo(QStringLiteral("/login/logout")), 0) << "否 sends nothing";
+            EXPECT_EQ(top(), editor);
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return top() == home; })) << "signed out, the editor leaves";
+    EXPECT_EQ(countTo(QStringLiteral("/login/logout")), 1);
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->isAnoymous);
+    EXPECT_TRUE(user->userName.isEmpty());
+    EXPECT_TRUE(JurvanSDLibraryAccount::userToken().isEmpty());
+    EXPECT_EQ(toastText(), QString()) << "the busy toast is gone";
+    EXPECT_TRUE(waitUntil([&] { return home->navigationBar()->title() == QStringLiteral("个人中心"); }))
+        << "the home shows the signed-out user";
+}
+
+} // namespace
