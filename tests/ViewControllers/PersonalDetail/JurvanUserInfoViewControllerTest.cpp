@@ -8,6 +8,8 @@
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/Launch/ChangePasswordViewController.h"
+#include "ViewControllers/Registration/PhoneBindingViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 #include "support/TempDataRoot.h"
@@ -43,6 +45,18 @@ protected:
                     shown.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
             }
         return shown;
+    }
+    void tapRow(JurvanUserInfoViewController *editor, const QString &title)
+    {
+        pf::TableView *table = editor->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row)));
+                    cell && cell->textLabel()->text() == title) {
+                    tap(cell);
+                    return;
+                }
+        ADD_FAILURE() << "no row " << title.toStdString();
     }
     pf::AlertView *question()
     {
@@ -96,6 +110,46 @@ TEST_F(UserInfoTest, TheHomesHeaderOpensTheEditorWhoseFooterSignsOutAfterAsking)
     EXPECT_EQ(toastText(), QString()) << "the busy toast is gone";
     EXPECT_TRUE(waitUntil([&] { return home->navigationBar()->title() == QStringLiteral("个人中心"); }))
         << "the home shows the signed-out user";
+}
+
+// Without a phone both the phone and the password rows lead to binding one; a newly stored user
+// with a phone rebuilds the rows, after which the phone row does nothing and the password row
+// changes the password.
+TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
+{
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    user->userName = QStringLiteral("溪畔阿明");
+    user->addr = QStringLiteral("3幢");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    auto *editor = new JurvanUserInfoViewController(user, nullptr);
+    push(editor);
+    const QStringList unbound = shownRows(editor);
+    for (const QString &row : {QStringLiteral("手机号=绑定手机"), QStringLiteral("密码=创建密码"), QStringLiteral("等级=0级"),
+                               QStringLiteral("哪栋楼=3幢")})
+        EXPECT_TRUE(unbound.contains(row)) << row.toStdString() << " in " << unbound.join(' ').toStdString();
+    EXPECT_FALSE(unbound.join(' ').contains(QStringLiteral("所在地"))) << "a single-region app has no region row";
+
+    for (const QString &row : {QStringLiteral("手机号"), QStringLiteral("密码")}) {
+        tapRow(editor, row);
+        EXPECT_TRUE(qobject_cast<PhoneBindingViewController *>(top())) << row.toStdString();
+        stack->popToViewController(editor, false);
+        uitest::settle();
+    }
+
+    auto bound = std::make_shared<JurvanUser>(*user);
+    bound->phoneNumber = QStringLiteral("13905760001");
+    JurvanSDLibraryAccount::setCurrentUser(bound, true);
+    uitest::settle();
+    const QStringList withPhone = shownRows(editor);
+    EXPECT_TRUE(withPhone.contains(QStringLiteral("手机号=13905760001"))) << withPhone.join(' ').toStdString();
+    EXPECT_TRUE(withPhone.contains(QStringLiteral("密码=修改密码")));
+    tapRow(editor, QStringLiteral("手机号"));
+    EXPECT_EQ(top(), editor) << "a bound phone opens nothing";
+    tapRow(editor, QStringLiteral("密码"));
+    auto *password = qobject_cast<ChangePasswordViewController *>(top());
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->title(), QStringLiteral("修改密码"));
 }
 
 } // namespace
