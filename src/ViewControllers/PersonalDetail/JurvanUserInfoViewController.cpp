@@ -7,6 +7,7 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanRegion.h"
+#include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanUserScore.h"
 #include "Core/Model/JurvanVendor.h"
@@ -22,6 +23,7 @@
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
+#include "UICommon/Toasts/JurvanToastScoreRules.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -419,6 +421,14 @@ void JurvanUserInfoViewController::userDidStore(const pf::Notification &notifica
         return;
     m_user = user;
     reloadTableView();
+    if (!user->isIntegrated())
+        return;
+    // The points for a complete profile are announced once per user and application.
+    const auto rule = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypeProfile);
+    if (!rule || !rule->shouldShowToast())
+        return;
+    rule->setHasShownToast();
+    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, kToastSeconds);
 }
 
 // Leaving

@@ -26,10 +26,10 @@ class Notification;
 // table of the basic information, the details (level, phone, password) and the social accounts,
 // with the sign-out button in its footer. Rows open the screens that edit one field; signing out
 // asks first, and once the device holds the anonymous user again the editor leaves. A new stored
-// user rebuilds the rows.
+// user rebuilds the rows, and a profile it completes earns its points toast once.
 // Built so far: the rows, the screens they open, unbinding and signing in to social accounts
-// (not the microblog's own sign-in), signing out; the avatar change and the reward for a
-// complete profile are still to come.
+// (not the microblog's own sign-in), signing out, the points toast; the avatar change is still
+// to come.
 class JurvanUserInfoViewController : public JVBaseViewController, public JurvanTableViewDataSourceDelegate
 {
     Q_OBJECT

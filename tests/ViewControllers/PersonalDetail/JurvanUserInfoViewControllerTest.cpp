@@ -1,11 +1,15 @@
 #include "ViewControllers/AccountTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/Toasts/JurvanAlertedToastView.h"
+#include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/Launch/ChangePasswordViewController.h"
@@ -14,11 +18,19 @@
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 #include "support/TempDataRoot.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 class UserInfoTest : public accounttest::AccountTest
 {
 protected:
+    ~UserInfoTest() override
+    {
+        JurvanToast::sharedInstance().dismissAll();
+        JurvanAppStatus::sharedInstance().setScoreRulesData(QJsonArray());
+    }
     // The signed-in user's home, opened as the More tab opens it.
     UserHomeViewController *openHome()
     {
@@ -114,13 +126,21 @@ TEST_F(UserInfoTest, TheHomesHeaderOpensTheEditorWhoseFooterSignsOutAfterAsking)
 
 // Without a phone both the phone and the password rows lead to binding one; a newly stored user
 // with a phone rebuilds the rows, after which the phone row does nothing and the password row
-// changes the password.
+// changes the password. The phone completes the profile: its points are announced once.
 TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
 {
+    JurvanAppStatus::sharedInstance().setScoreRulesData(
+        QJsonArray{QJsonObject{{"name", "profile"}, {"score", 10}, {"message", QStringLiteral("完善个人资料")}}});
+    const auto pointsShown = [] {
+        auto *card = qobject_cast<JurvanAlertedToastView *>(JurvanToast::sharedInstance().view());
+        return card ? card->titleLabel()->text() + ' ' + card->textLabel()->text() : QString();
+    };
     auto user = std::make_shared<JurvanUser>();
     user->userId = QStringLiteral("2001");
     user->userName = QStringLiteral("溪畔阿明");
     user->addr = QStringLiteral("3幢");
+    user->desc = QStringLiteral("爱好摄影");
+    user->userAvatar = QStringLiteral("avatar-2001");
     JurvanSDLibraryAccount::setCurrentUser(user, false);
     auto *editor = new JurvanUserInfoViewController(user, nullptr);
     push(editor);
@@ -144,6 +164,12 @@ TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
     const QStringList withPhone = shownRows(editor);
     EXPECT_TRUE(withPhone.contains(QStringLiteral("手机号=13905760001"))) << withPhone.join(' ').toStdString();
     EXPECT_TRUE(withPhone.contains(QStringLiteral("密码=修改密码")));
+    EXPECT_EQ(pointsShown(), QStringLiteral("完善个人资料 +10"));
+    JurvanToast::sharedInstance().dismissAll();
+    ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isShowingToast(); }));
+    JurvanSDLibraryAccount::setCurrentUser(std::make_shared<JurvanUser>(*bound), true);
+    uitest::settle();
+    EXPECT_EQ(pointsShown(), QString()) << "once per user";
     tapRow(editor, QStringLiteral("手机号"));
     EXPECT_EQ(top(), editor) << "a bound phone opens nothing";
     tapRow(editor, QStringLiteral("密码"));
