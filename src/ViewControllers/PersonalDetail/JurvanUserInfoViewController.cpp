@@ -3,6 +3,8 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
+#include "Core/API/Community/JurvanSDLibraryProfile.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -15,6 +17,7 @@
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -35,6 +38,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/ChangePasswordViewController.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
@@ -187,11 +191,13 @@ QList<std::shared_ptr<JurvanRow>> JurvanUserInfoViewController::basicRows()
 {
     const JurvanUser none;
     const JurvanUser &user = m_user ? *m_user : none;
-    auto avatar = infoRow(QString(), QStringLiteral("修改头像"), nullptr);
+    auto avatar = infoRow(QString(), QStringLiteral("修改头像"), [this] { avatarRowTapped(); });
     avatar->height = UserAvatarTableViewCell::kHeight;
     avatar->setCellClass(QStringLiteral("UserAvatarTableViewCell"));
     avatar->setIdentifier(QStringLiteral("CellIdentifierUserAvatar"));
-    if (!user.userAvatar.isEmpty())
+    if (!m_selectedNewAvatar.isNull())
+        avatar->image = m_selectedNewAvatar;
+    else if (!user.userAvatar.isEmpty())
         avatar->image = user.userAvatar;
     QList<std::shared_ptr<JurvanRow>> rows{
         avatar,
@@ -431,10 +437,133 @@ void JurvanUserInfoViewController::userDidStore(const pf::Notification &notifica
     JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, kToastSeconds);
 }
 
+// The avatar: picked, cropped, shown at once, uploaded, set on the profile, then the user is
+// refreshed (the stored user rebuilds the rows).
+
+bool JurvanUserInfoViewController::isUploading() const
+{
+    return !m_uploadingOperation.expired();
+}
+
+void JurvanUserInfoViewController::avatarRowTapped()
+{
+    if (isUploading()) {
+        showToast(view(), QStringLiteral("正在上传…"));
+        return;
+    }
+    auto *sheet = new pf::ActionSheet(QString(), this, QStringLiteral("取消"), QString(),
+                                      {QStringLiteral("拍照"), QStringLiteral("相册中选取")});
+    sheet->showInView(view());
+}
+
+void JurvanUserInfoViewController::clickedButtonAtIndex(pf::ActionSheet *sheet, int index)
+{
+    const int first = sheet->firstOtherButtonIndex();
+    if (index == first)
+        showImagePicker(pf::ImagePickerController::SourceType::Camera);
+    else if (index == first + 1)
+        showImagePicker(pf::ImagePickerController::SourceType::PhotoLibrary);
+}
+
+void JurvanUserInfoViewController::showImagePicker(pf::ImagePickerController::SourceType source)
+{
+    if (!pf::ImagePickerController::isSourceTypeAvailable(source)) {
+        showToast(view(), QStringLiteral("呜呜，设备不支持"));
+        return;
+    }
+    auto *picker = new pf::ImagePickerController(source);
+    picker->setDelegate(this);
+    m_picker = picker;
+    presentViewController(picker, true);
+}
+
+void JurvanUserInfoViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker,
+                                                                         const QImage &picture)
+{
+    if (!UserAvatarCropStep::push(picker, picture, this))
+        didCreateAvatar(UserAvatarCropStep::centreSquare(picture));
+}
+
+void JurvanUserInfoViewController::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
+{
+    picker->dismissViewController(true);
+}
+
+void JurvanUserInfoViewController::userAvatarSettingViewControllerDidFinishCreatingAvatar(QObject *, const QImage &avatar)
+{
+    didCreateAvatar(avatar);
+}
+
+void JurvanUserInfoViewController::didCreateAvatar(const QImage &avatar)
+{
+    if (m_picker)
+        m_picker->dismissViewController(false);
+    m_picker = nullptr;
+    if (avatar.isNull())
+        return;
+    m_selectedNewAvatar = pf::Image(avatar);
+    pf::MainQueue::post(this, [this] { reloadTableView(); });
+    JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<JurvanUserInfoViewController> self(this);
+    m_uploadingOperation = JurvanSDLibraryProfile::executeUploadUserAvatarImage(avatar, QVariant(), [self](const QVariantMap &result) {
+        JVSDUtilitiesToast::removeToastFromParentView();
+        if (!self)
+            return;
+        const QVariant data = result.value(JurvanSDLibraryProfile::DataKey);
+        const QString imageId = data.typeId() == QMetaType::QString ? data.toString() : QString();
+        if (result.contains(JurvanSDLibraryProfile::ErrorKey) || imageId.isEmpty())
+            showToast(self->view(), AvatarFailedText);
+        else
+            self->updateUserWithImageId(imageId);
+    });
+}
+
+void JurvanUserInfoViewController::updateUserWithImageId(const QString &imageId)
+{
+    JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<JurvanUserInfoViewController> self(this);
+    m_uploadingOperation = JurvanSDLibraryProfile::executeChangeUserName(QString(), imageId, QVariant(), [self](const QVariantMap &result) {
+        JVSDUtilitiesToast::removeToastFromParentView();
+        if (!self)
+            return;
+        if (!result.contains(JurvanSDLibraryProfile::ErrorKey)) {
+            self->reloadUserMe();
+            return;
+        }
+        const QVariant reason = result.value(JurvanSDLibraryProfile::ErrorKey);
+        showToast(self->view(), reason.typeId() == QMetaType::QString ? reason.toString() : QStringLiteral("上传失败"));
+    });
+}
+
+// Not cancelled with the screen: the refreshed user is stored all the same.
+void JurvanUserInfoViewController::reloadUserMe()
+{
+    JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<JurvanUserInfoViewController> self(this);
+    JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &) {
+        JVSDUtilitiesToast::removeToastFromParentView();
+        if (self)
+            showToast(self->view(), succeeded ? AvatarChangedText : AvatarFailedText);
+    });
+}
+
+void JurvanUserInfoViewController::cancelUploading()
+{
+    if (const auto operation = m_uploadingOperation.lock())
+        operation->cancel();
+}
+
 // Leaving
 
 void JurvanUserInfoViewController::navigationLeftButtonTapped()
 {
+    cancelUploading();
     if (pf::NavigationController *stack = navigationController())
         stack->popViewController(true);
+}
+
+void JurvanUserInfoViewController::viewDidEndPopover()
+{
+    JVBaseViewController::viewDidEndPopover();
+    cancelUploading();
 }

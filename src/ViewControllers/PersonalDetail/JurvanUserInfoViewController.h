@@ -1,12 +1,17 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "Platform/UI/Controls/ActionSheetDelegate.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ImagePickerController.h"
+#include "Platform/UI/ImagePickerControllerDelegate.h"
+#include "Platform/UI/Images/Image.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,6 +21,7 @@
 class JurvanUser;
 class JurvanUserScore;
 class JurvanVendor;
+class WelmRequestOperation;
 
 namespace pf {
 class NavigationController;
@@ -26,11 +32,15 @@ class Notification;
 // table of the basic information, the details (level, phone, password) and the social accounts,
 // with the sign-out button in its footer. Rows open the screens that edit one field; signing out
 // asks first, and once the device holds the anonymous user again the editor leaves. A new stored
-// user rebuilds the rows, and a profile it completes earns its points toast once.
-// Built so far: the rows, the screens they open, unbinding and signing in to social accounts
-// (not the microblog's own sign-in), signing out, the points toast; the avatar change is still
-// to come.
-class JurvanUserInfoViewController : public JVBaseViewController, public JurvanTableViewDataSourceDelegate
+// user rebuilds the rows, and a profile it completes earns its points toast once. A new avatar
+// (camera or album, cropped) shows at once, is uploaded, set on the profile and the user
+// refreshed; one change at a time.
+// Built so far: all but the microblog's own sign-in from its row.
+class JurvanUserInfoViewController : public JVBaseViewController,
+                                     public JurvanTableViewDataSourceDelegate,
+                                     public pf::ActionSheetDelegate,
+                                     public pf::ImagePickerControllerDelegate,
+                                     public UserAvatarSettingViewControllerDelegate
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
@@ -42,6 +52,9 @@ public:
     static inline const QString ConfirmLogoutText = QStringLiteral("是否确认退出");
     static inline const QString LoggingOutText = QStringLiteral("正在退出…");
     static inline const QString LogoutFailedText = QStringLiteral("退出失败");
+    static inline const QString UploadingText = QStringLiteral("上传中…");
+    static inline const QString AvatarChangedText = QStringLiteral("头像修改成功");
+    static inline const QString AvatarFailedText = QStringLiteral("头像修改失败");
     static constexpr qreal kFooterHeight = 105;
 
     explicit JurvanUserInfoViewController(QObject *parent = nullptr);
@@ -61,6 +74,18 @@ public:
     void navigationLeftButtonTapped();
 
     void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
+    void viewDidEndPopover() override;
+
+    // The avatar row.
+    void avatarRowTapped();
+    bool isUploading() const;
+    // pf::ActionSheetDelegate
+    void clickedButtonAtIndex(pf::ActionSheet *sheet, int index) override;
+    // pf::ImagePickerControllerDelegate
+    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
+    void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
+    // UserAvatarSettingViewControllerDelegate
+    void userAvatarSettingViewControllerDidFinishCreatingAvatar(QObject *controller, const QImage &avatar) override;
 
 protected:
     void loadView() override;
@@ -92,6 +117,11 @@ private:
     void vendorTapped(const std::shared_ptr<JurvanVendor> &vendor);
     void unbind(const std::shared_ptr<JurvanVendor> &vendor);
     void logoutWithButton();
+    void showImagePicker(pf::ImagePickerController::SourceType source);
+    void didCreateAvatar(const QImage &avatar);
+    void updateUserWithImageId(const QString &imageId);
+    void reloadUserMe();
+    void cancelUploading();
     void userDidStore(const pf::Notification &notification);
 
     std::shared_ptr<JurvanUser> m_user;
@@ -100,5 +130,8 @@ private:
     QPointer<pf::TableView> m_tableView;
     QPointer<pf::Button> m_logoutButton;
     QPointer<pf::ViewController> m_referredPopToViewController;
+    QPointer<pf::ImagePickerController> m_picker;
+    pf::Image m_selectedNewAvatar;
+    std::weak_ptr<WelmRequestOperation> m_uploadingOperation;
     JurvanTableViewDataSource m_rows;
 };

@@ -3,7 +3,11 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/ImagePickerController.h"
+#include "Platform/UI/PhotoLibraryViewController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
@@ -11,6 +15,7 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/Launch/ChangePasswordViewController.h"
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
@@ -20,6 +25,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -176,6 +182,51 @@ TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
     auto *password = qobject_cast<ChangePasswordViewController *>(top());
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->title(), QStringLiteral("修改密码"));
+}
+
+// A photo from the album: the sheet offers the camera and the album, the picked picture (its
+// middle square) shows in the row at once, is uploaded, set as the avatar and the user refreshed.
+// A failed upload says so and sets nothing.
+TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
+{
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(QColor(120, 180, 90));
+    wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+    signIn(QStringLiteral("aming"));
+    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+    push(editor);
+    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(avatarRow, nullptr);
+    EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
+
+    const auto pickFromAlbum = [&] {
+        tap(avatarRow);
+        auto *sheet = window().findChild<pf::ActionSheet *>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->button(sheet->firstOtherButtonIndex())->title(pf::Button::Normal), QStringLiteral("拍照"));
+        tap(sheet->button(sheet->firstOtherButtonIndex() + 1));
+        auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
+        ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
+        library->pickPhotoAtIndex(0);
+        ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    };
+    pickFromAlbum();
+    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(200, 200); })) << "shown at once";
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
+    const QString imageId = paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")];
+    EXPECT_FALSE(imageId.isEmpty()) << "the uploaded picture's id becomes the avatar";
+    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), 1) << "the user is refreshed";
+
+    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
+    pickFromAlbum();
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
+    pf::PhotoLibrary::setFolder(QString());
 }
 
 } // namespace
