@@ -2,9 +2,10 @@
 // has changed what the screen shows (a label's text). Three buttons are tapped the same way,
 // through the window's input path with the event loop running: a pf::Button on a screen of the
 // navigation stack (with its swipe-back and the enclosing views' taps), a table row on such a
-// screen, and a bare QPushButton in a plain window. Target: the median within 2 frames
-// (33.3 ms at 60 Hz).
+// screen, and a bare QPushButton in a plain window. Target: the slower of our two medians within
+// 2 frames (33.3 ms at 60 Hz).
 
+#include "BenchResult.h"
 #include "ScrollFrames.h"
 
 #include "Platform/UI/Controls/Button.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -33,6 +35,7 @@ namespace {
 // Between taps the event clock moves on by more than any double-tap interval.
 constexpr int kPauseBetweenTapsMs = 1000;
 constexpr qint64 kGiveUpNs = 2'000'000'000;
+constexpr double kFrameMs = 1000.0 / 60;
 
 // The screen of the app's kind: a base screen (swipe-back pan) whose view ends editing on a
 // tap, holding a button and a table of rows.
@@ -137,7 +140,7 @@ void BM_TableRowTap(benchmark::State &state)
 {
     AppScene scene;
     scene.screen->table->layoutIfNeeded();
-    const pf::TableViewCell *row = scene.screen->table->cellForRowAtIndexPath(pf::IndexPath(2, 0));
+    const pf::TableViewCell *row = scene.screen->table->cellForRowAtIndexPath(pf::IndexPath(0, 2));
     runTaps(state, scene.window.windowHandle(), scene.centreOf(row), [&] { return scene.screen->changes; }, rowTimes);
 }
 
@@ -183,5 +186,7 @@ int main(int argc, char **argv)
         std::printf("median ratio %.2f beside QPushButton; pf::Button median %.2f ms (target <= 33.3 ms, 2 frames at 60 Hz)\n",
                     baseline > 0 ? buttonTimes.percentile(0.5) / baseline : 0.0, buttonTimes.percentile(0.5));
     }
+    if (!buttonTimes.ms.empty() && !rowTimes.ms.empty())
+        bench::printRatio("tap_to_change_frames", std::max(buttonTimes.percentile(0.5), rowTimes.percentile(0.5)) / kFrameMs);
     return 0;
 }

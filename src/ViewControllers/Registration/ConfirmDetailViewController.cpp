@@ -13,8 +13,8 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
 #include "ViewControllers/Registration/PasswordPairCheck.h"
 
 #include <cmath>
@@ -29,13 +29,6 @@ QColor skin(const char *key)
 qreal lineHeight(const QFont &font)
 {
     return std::ceil(float(pf::Font::lineHeight(font)));
-}
-
-// Until the crop screen is there, the middle square of the picture is the avatar.
-QImage centreSquare(const QImage &picture)
-{
-    const int side = std::min(picture.width(), picture.height());
-    return picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
 }
 
 } // namespace
@@ -150,14 +143,8 @@ void ConfirmDetailViewController::dismissPicker(bool animated)
 void ConfirmDetailViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker,
                                                                         const QImage &picture)
 {
-    auto crop = ScreenByName::make(UserAvatarSettingViewControllerDelegate::ClassName);
-    if (!crop) {
-        didCreateAvatar(centreSquare(picture));
-        return;
-    }
-    ScreenByName::set(crop.get(), "image", picture);
-    ScreenByName::set(crop.get(), "delegate", QVariant::fromValue<QObject *>(this));
-    picker->pushViewController(crop.release(), true);
+    if (!UserAvatarCropStep::push(picker, picture, this))
+        didCreateAvatar(UserAvatarCropStep::centreSquare(picture));
 }
 
 void ConfirmDetailViewController::imagePickerControllerDidCancel(pf::ImagePickerController *)

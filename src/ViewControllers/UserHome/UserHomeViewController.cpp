@@ -1,14 +1,18 @@
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
@@ -16,6 +20,8 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Contribute/DraftViewController.h"
+#include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(UserHomeViewController)
@@ -43,6 +49,7 @@ UserHomeViewController::UserHomeViewController(QObject *parent) : JVBaseViewCont
 
 UserHomeViewController::~UserHomeViewController()
 {
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_tableView) {
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
@@ -86,15 +93,51 @@ void UserHomeViewController::loadView()
 void UserHomeViewController::viewDidLoad()
 {
     JVBaseViewController::viewDidLoad();
-    m_navigationBar->setTitle(m_user && !m_user->userName.isEmpty() ? m_user->userName : title());
+    pf::NotificationCenter::defaultCenter().addObserver(this, JurvanSDLibraryAccount::NewUserDidStoreNotification,
+                                                        [this](const pf::Notification &n) { userDidStore(n); });
 }
 
 // The switches that pick the rows are read again at every appearance.
 void UserHomeViewController::viewWillAppear(bool animated)
 {
     JVBaseViewController::viewWillAppear(animated);
+    reloadTableView();
+}
+
+void UserHomeViewController::reloadTableView()
+{
+    m_navigationBar->setTitle(m_user && !m_user->userName.isEmpty() ? m_user->userName : title());
     m_rows.reloadDataSource();
     m_tableView->reloadData();
+    header()->setUser(m_user, nullptr, QStringLiteral("等级"));
+    // Given again, so the table lays the header out at its new height.
+    m_tableView->setTableHeaderView(header());
+}
+
+JurvanUserHomeTableHeaderView *UserHomeViewController::header()
+{
+    if (!m_headerView) {
+        m_headerView = new JurvanUserHomeTableHeaderView;
+        auto *tap = new pf::TapGestureRecognizer(m_headerView);
+        tap->addAction([this](pf::GestureRecognizer *) { openProfileEditor(); });
+        m_headerView->addGestureRecognizer(tap);
+        m_headerView->setUserInteractionEnabled(true);
+    }
+    return m_headerView;
+}
+
+void UserHomeViewController::openProfileEditor()
+{
+    push(std::make_unique<JurvanUserInfoViewController>(m_user, nullptr));
+}
+
+void UserHomeViewController::userDidStore(const pf::Notification &notification)
+{
+    auto user = std::dynamic_pointer_cast<JurvanUser>(notification.object().value<pf::CodingPtr>());
+    if (!user)
+        return;
+    m_user = user;
+    pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
 
 void UserHomeViewController::dataSourceDidBeginReload(JurvanTableViewDataSource *)

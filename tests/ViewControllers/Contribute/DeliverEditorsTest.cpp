@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -133,12 +134,16 @@ protected:
         uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
         uitest::settle();
     }
-    // Taps the field and types on the keyboard into whatever took the focus.
+    // Taps the field and commits the text through the input method, as Chinese is typed, into
+    // whatever took the focus.
     void typeInto(const JVSDTextView *field, const QString &text)
     {
         tapOn(field);
-        if (QWidget *focused = QApplication::focusWidget())
-            QTest::keyClicks(focused, text);
+        if (QWidget *focused = QApplication::focusWidget()) {
+            QInputMethodEvent typed;
+            typed.setCommitString(text);
+            QApplication::sendEvent(focused, &typed);
+        }
         uitest::settle();
     }
 
@@ -187,8 +192,7 @@ TEST_F(DeliverEditorTest, ChecksRunInOrderAndTheFirstFailureIsShown)
 
 // The sample portal's columns as the start-up and sign-in replies bring them, in the drawer style
 // and in the tab style (where only the columns off the tabs are the user's own).
-// Disabled until the drawer style's picker lists the postable column after a sign-in; it fails today.
-TEST_F(DeliverEditorTest, DISABLED_ASignedInUserPicksAColumnTypesAndPublishes)
+TEST_F(DeliverEditorTest, ASignedInUserPicksAColumnTypesAndPublishes)
 {
     for (const int style : {0, 3}) {
         WelmAppInfoManager::defaultManager().setNaviStyle(style);
@@ -200,21 +204,22 @@ TEST_F(DeliverEditorTest, DISABLED_ASignedInUserPicksAColumnTypesAndPublishes)
         pf::TableView *rows = picker->list().tableView();
         QStringList shown;
         for (int row = 0; row < rows->numberOfRowsInSection(0); ++row)
-            if (auto *cell = qobject_cast<ColumnPickerViewCell *>(rows->cellForRowAtIndexPath(pf::IndexPath(row, 0))))
+            if (auto *cell = qobject_cast<ColumnPickerViewCell *>(rows->cellForRowAtIndexPath(pf::IndexPath(0, row))))
                 shown.append(cell->textLabel()->text());
         ASSERT_TRUE(shown.contains(QStringLiteral("读者来稿"))) << style << shown.join(' ').toStdString();
-        tapOn(rows->cellForRowAtIndexPath(pf::IndexPath(int(shown.indexOf(QStringLiteral("读者来稿"))), 0)));
+        tapOn(rows->cellForRowAtIndexPath(pf::IndexPath(0, int(shown.indexOf(QStringLiteral("读者来稿"))))));
         EXPECT_EQ(stack->presentedViewController(), nullptr) << "the picker closed";
         EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("读者来稿"));
 
-        typeInto(editor->titleTextView(), QStringLiteral("桥头新开了书店"));
+        // The body first: while the title is edited the keyboard covers the body.
         typeInto(editor->contentTextView(), QStringLiteral("周末有读书会"));
+        typeInto(editor->titleTextView(), QStringLiteral("桥头新开了书店"));
         EXPECT_EQ(editor->titleTextView()->text(), QStringLiteral("桥头新开了书店")) << style;
         tapOn(editor->navigationBar()->rightButton());
         EXPECT_EQ(toastTextNow(), QString()) << "no refusal";
         ASSERT_TRUE(waitForRequests(QStringLiteral("/api/clip/post"), style == 0 ? 1 : 2)) << style;
         auto sent = paramsOf(QStringLiteral("/api/clip/post"));
-        EXPECT_EQ(sent[QStringLiteral("clipId")], QStringLiteral("113"));
+        EXPECT_EQ(sent[QStringLiteral("target")], QStringLiteral("113")) << "a contribution names its column as the target";
         EXPECT_EQ(sent[QStringLiteral("title")], QStringLiteral("桥头新开了书店"));
         EXPECT_NE(top(), editor) << "the editor left";
     }

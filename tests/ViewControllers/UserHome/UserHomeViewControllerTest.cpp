@@ -55,7 +55,7 @@ protected:
         pf::TableView *table = home->tableView();
         for (int section = 0; section < table->numberOfSections(); ++section)
             for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
-                if (auto *cell = qobject_cast<UserHomeTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(row, section)));
+                if (auto *cell = qobject_cast<UserHomeTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row)));
                     cell && cell->textLabel()->text() == text)
                     return cell;
         return nullptr;

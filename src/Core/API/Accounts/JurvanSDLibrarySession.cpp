@@ -63,7 +63,9 @@ bool JurvanSDLibrarySession::storeSignedOutUser(const QJsonValue &reply)
     user->userName = QString();
     user->userAvatar = QString();
     JurvanSDLibraryAccount::setUser(user, QString());
-    JurvanAppDelegateServices::current()->sinaweibo()->logOut();
+    // Services without a microblog client (tests, stripped builds) have nothing to sign out.
+    if (const auto weibo = JurvanAppDelegateServices::current()->sinaweibo())
+        weibo->logOut();
     WXLibrary::wirteObject(QVariant());
     return true;
 }

@@ -1,0 +1,30 @@
+#include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
+
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "UICommon/Tables/TableCellClassRegistry.h"
+
+JURVAN_REGISTER_CELL_CLASS(UserVendorTableViewCell)
+
+namespace {
+constexpr qreal kTextLeft = 54;
+constexpr qreal kTextWidth = 93;
+constexpr qreal kDetailLeft = kTextLeft + kTextWidth;
+constexpr qreal kDetailRightInset = 15;
+} // namespace
+
+UserVendorTableViewCell::UserVendorTableViewCell(qint64 style, const QString &reuseIdentifier)
+    : UserInfoTableViewCell(style, reuseIdentifier)
+{
+    imageView()->setHidden(false);
+    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c")));
+    detailTextLabel()->setTextColor(textLabel()->textColor());
+    detailTextLabel()->setTextAlignment(pf::TextAlignment::Right);
+}
+
+void UserVendorTableViewCell::layoutSubviews()
+{
+    UserInfoTableViewCell::layoutSubviews();
+    imageView()->setFrame(QRectF(15, (contentView()->bounds().height() - kIconSide) / 2, kIconSide, kIconSide));
+    placeLabel(textLabel(), kTextLeft, kTextWidth);
+    placeLabel(detailTextLabel(), kDetailLeft, contentView()->bounds().width() - kDetailLeft - kDetailRightInset);
+}

@@ -1,0 +1,232 @@
+#include "ViewControllers/AccountTestSupport.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/ImagePickerController.h"
+#include "Platform/UI/PhotoLibraryViewController.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Labels/JurvanTagLabel.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/Toasts/JurvanAlertedToastView.h"
+#include "UICommon/Toasts/JurvanToast.h"
+#include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
+#include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/Launch/ChangePasswordViewController.h"
+#include "ViewControllers/Registration/PhoneBindingViewController.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
+#include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "support/TempDataRoot.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+class UserInfoTest : public accounttest::AccountTest
+{
+protected:
+    ~UserInfoTest() override
+    {
+        JurvanToast::sharedInstance().dismissAll();
+        JurvanAppStatus::sharedInstance().setScoreRulesData(QJsonArray());
+    }
+    // The signed-in user's home, opened as the More tab opens it.
+    UserHomeViewController *openHome()
+    {
+        auto *home = new UserHomeViewController;
+        home->setTitle(QStringLiteral("个人中心"));
+        home->setUser(JurvanSDLibraryAccount::getCurrentUser());
+        push(home);
+        return home;
+    }
+    void tap(const pf::View *view)
+    {
+        uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
+        uitest::settle();
+    }
+    // Every row's title and value, section by section ("title=value").
+    static QStringList shownRows(JurvanUserInfoViewController *editor)
+    {
+        QStringList shown;
+        pf::TableView *table = editor->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                table->scrollToRowAtIndexPath(pf::IndexPath(section, row), pf::TableView::ScrollPosition::None, false);
+                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row))))
+                    shown.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
+            }
+        return shown;
+    }
+    void tapRow(JurvanUserInfoViewController *editor, const QString &title)
+    {
+        pf::TableView *table = editor->tableView();
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row)));
+                    cell && cell->textLabel()->text() == title) {
+                    tap(cell);
+                    return;
+                }
+        ADD_FAILURE() << "no row " << title.toStdString();
+    }
+    pf::AlertView *question()
+    {
+        for (pf::AlertView *alert : window().findChildren<pf::AlertView *>())
+            if (alert->isPresented())
+                return alert;
+        return nullptr;
+    }
+
+    TempDataRoot dataRoot;
+};
+
+// The header of the user's home opens the editor; signing out asks first, "否" leaves everything
+// as it was, "是" signs out on the server, and the home is shown again with the anonymous user.
+TEST_F(UserInfoTest, TheHomesHeaderOpensTheEditorWhoseFooterSignsOutAfterAsking)
+{
+    signIn(QStringLiteral("aming"));
+    const QString name = JurvanSDLibraryAccount::getCurrentUser()->userName;
+    ASSERT_FALSE(name.isEmpty());
+    auto *home = openHome();
+    ASSERT_NE(home->headerView(), nullptr);
+    EXPECT_EQ(home->headerView()->levelTextLabel()->text(), QStringLiteral("等级"));
+    tap(home->headerView());
+    auto *editor = qobject_cast<JurvanUserInfoViewController *>(top());
+    ASSERT_NE(editor, nullptr) << "the header opens the profile editor";
+    EXPECT_EQ(editor->navigationBar()->title(), QStringLiteral("编辑个人资料"));
+    EXPECT_TRUE(shownRows(editor).contains(QStringLiteral("昵称=") + name)) << shownRows(editor).join(' ').toStdString();
+
+    pf::Button *logout = editor->logoutButton();
+    EXPECT_EQ(logout->title(pf::Button::Normal), QStringLiteral("退出登录"));
+    for (const int answer : {0, 1}) {
+        tap(logout);
+        pf::AlertView *shown = question();
+        ASSERT_NE(shown, nullptr) << answer;
+        EXPECT_EQ(shown->message(), QStringLiteral("是否确认退出"));
+        EXPECT_FALSE(logout->isEnabled()) << "held while asking";
+        tap(shown->button(answer));
+        if (answer == 0) {
+            EXPECT_TRUE(logout->isEnabled()) << "否 gives the button back";
+            EXPECT_EQ(countTo(QStringLiteral("/login/logout")), 0) << "否 sends nothing";
+            EXPECT_EQ(top(), editor);
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return top() == home; })) << "signed out, the editor leaves";
+    EXPECT_EQ(countTo(QStringLiteral("/login/logout")), 1);
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->isAnoymous);
+    EXPECT_TRUE(user->userName.isEmpty());
+    EXPECT_TRUE(JurvanSDLibraryAccount::userToken().isEmpty());
+    EXPECT_EQ(toastText(), QString()) << "the busy toast is gone";
+    EXPECT_TRUE(waitUntil([&] { return home->navigationBar()->title() == QStringLiteral("个人中心"); }))
+        << "the home shows the signed-out user";
+}
+
+// Without a phone both the phone and the password rows lead to binding one; a newly stored user
+// with a phone rebuilds the rows, after which the phone row does nothing and the password row
+// changes the password. The phone completes the profile: its points are announced once.
+TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
+{
+    JurvanAppStatus::sharedInstance().setScoreRulesData(
+        QJsonArray{QJsonObject{{"name", "profile"}, {"score", 10}, {"message", QStringLiteral("完善个人资料")}}});
+    const auto pointsShown = [] {
+        auto *card = qobject_cast<JurvanAlertedToastView *>(JurvanToast::sharedInstance().view());
+        return card ? card->titleLabel()->text() + ' ' + card->textLabel()->text() : QString();
+    };
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    user->userName = QStringLiteral("溪畔阿明");
+    user->addr = QStringLiteral("3幢");
+    user->desc = QStringLiteral("爱好摄影");
+    user->userAvatar = QStringLiteral("avatar-2001");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    auto *editor = new JurvanUserInfoViewController(user, nullptr);
+    push(editor);
+    const QStringList unbound = shownRows(editor);
+    for (const QString &row : {QStringLiteral("手机号=绑定手机"), QStringLiteral("密码=创建密码"), QStringLiteral("等级=0级"),
+                               QStringLiteral("哪栋楼=3幢")})
+        EXPECT_TRUE(unbound.contains(row)) << row.toStdString() << " in " << unbound.join(' ').toStdString();
+    EXPECT_FALSE(unbound.join(' ').contains(QStringLiteral("所在地"))) << "a single-region app has no region row";
+
+    for (const QString &row : {QStringLiteral("手机号"), QStringLiteral("密码")}) {
+        tapRow(editor, row);
+        EXPECT_TRUE(qobject_cast<PhoneBindingViewController *>(top())) << row.toStdString();
+        stack->popToViewController(editor, false);
+        uitest::settle();
+    }
+
+    auto bound = std::make_shared<JurvanUser>(*user);
+    bound->phoneNumber = QStringLiteral("13905760001");
+    JurvanSDLibraryAccount::setCurrentUser(bound, true);
+    uitest::settle();
+    const QStringList withPhone = shownRows(editor);
+    EXPECT_TRUE(withPhone.contains(QStringLiteral("手机号=13905760001"))) << withPhone.join(' ').toStdString();
+    EXPECT_TRUE(withPhone.contains(QStringLiteral("密码=修改密码")));
+    EXPECT_EQ(pointsShown(), QStringLiteral("完善个人资料 +10"));
+    JurvanToast::sharedInstance().dismissAll();
+    ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isShowingToast(); }));
+    JurvanSDLibraryAccount::setCurrentUser(std::make_shared<JurvanUser>(*bound), true);
+    uitest::settle();
+    EXPECT_EQ(pointsShown(), QString()) << "once per user";
+    tapRow(editor, QStringLiteral("手机号"));
+    EXPECT_EQ(top(), editor) << "a bound phone opens nothing";
+    tapRow(editor, QStringLiteral("密码"));
+    auto *password = qobject_cast<ChangePasswordViewController *>(top());
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->title(), QStringLiteral("修改密码"));
+}
+
+// A photo from the album: the sheet offers the camera and the album, the picked picture (its
+// middle square) shows in the row at once, is uploaded, set as the avatar and the user refreshed.
+// A failed upload says so and sets nothing.
+TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
+{
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(QColor(120, 180, 90));
+    wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+    signIn(QStringLiteral("aming"));
+    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+    push(editor);
+    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(avatarRow, nullptr);
+    EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
+
+    const auto pickFromAlbum = [&] {
+        tap(avatarRow);
+        auto *sheet = window().findChild<pf::ActionSheet *>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->button(sheet->firstOtherButtonIndex())->title(pf::Button::Normal), QStringLiteral("拍照"));
+        tap(sheet->button(sheet->firstOtherButtonIndex() + 1));
+        auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
+        ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
+        library->pickPhotoAtIndex(0);
+        ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    };
+    pickFromAlbum();
+    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(200, 200); })) << "shown at once";
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
+    const QString imageId = paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")];
+    EXPECT_FALSE(imageId.isEmpty()) << "the uploaded picture's id becomes the avatar";
+    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), 1) << "the user is refreshed";
+
+    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
+    pickFromAlbum();
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
+    pf::PhotoLibrary::setFolder(QString());
+}
+
+} // namespace
