@@ -22,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/Share/ShareActionView.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
 
@@ -225,8 +226,9 @@ TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScr
     article->showOrignalArticleButton = true;
     article->orginalUrl = QStringLiteral("http://www.yunxi.example/laojie");
     QList<QPointer<OpenedScreen>> opened;
+    ScopedScreenRegistrations registrations;
     for (const char *name : {"WebViewController", "OtherUserHomeViewController"}) {
-        ViewControllerRegistry::registerClass(QString::fromLatin1(name), [&opened](const ScreenRequest &) {
+        registrations.registerClass(QString::fromLatin1(name), [&opened](const ScreenRequest &) {
             auto screen = std::make_unique<OpenedScreen>();
             opened.append(screen.get());
             return screen;
@@ -262,8 +264,6 @@ TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScr
     JurvanSDLibraryAccount::setCurrentUser(me, false);
     page->articleTitleViewDidTapCreator(nullptr);
     EXPECT_EQ(opened.size(), 2);
-    for (const char *name : {"WebViewController", "OtherUserHomeViewController"})
-        ViewControllerRegistry::unregisterClass(QString::fromLatin1(name));
 }
 
 TEST_F(ArticleDetailViewControllerTest, ShareOpensThePanelByNameForThePagesArticle)
