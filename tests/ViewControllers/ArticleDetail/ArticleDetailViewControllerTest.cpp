@@ -95,7 +95,8 @@ TEST_F(ArticleDetailViewControllerTest, OpensANativeArticleByIdWithItsHeaderBody
     EXPECT_EQ(kinds, (QStringList{"1", "4", "2", "3", "1"}));
     for (ArticleLinkView *link : page->view()->findChildren<ArticleLinkView *>())
         EXPECT_LE(link->frame().right(), 300);
-    EXPECT_TRUE(server.requests().lastTo("/api/article/view"));
+    // The view record goes out without waiting for its answer.
+    EXPECT_TRUE(waitUntil([&] { return server.requests().lastTo("/api/article/view").has_value(); }));
     EXPECT_FALSE(server.requests().lastTo("/api/article/comments")) << "the comment sections are not here";
 }
 
