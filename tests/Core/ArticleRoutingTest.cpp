@@ -6,6 +6,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 
 #include "CoreTestSupport.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <gtest/gtest.h>
 
@@ -133,16 +134,17 @@ TEST(ArticleRouting, RegistryFallsBackWhenAScreenRefuses)
             return screen;
         };
     };
-    ViewControllerRegistry::registerClass("BuyerProductDetailViewController", factory(true));
-    ViewControllerRegistry::registerClass("ArticleDetailViewController", factory(false));
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass("BuyerProductDetailViewController", factory(true));
+    registrations.registerClass("ArticleDetailViewController", factory(false));
     auto article = JurvanArticle::fromDictionary(json(R"({"cat": "1", "entity": "p"})"));
     const auto screen = Routing::controller(article, columnLists);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->objectName(), "ArticleDetailViewController");
     EXPECT_TRUE(ViewControllerRegistry::containsClass("ArticleDetailViewController"));
     EXPECT_FALSE(ViewControllerRegistry::containsClass("JurvanStoreListViewController"));
-    ViewControllerRegistry::unregisterClass("BuyerProductDetailViewController");
-    ViewControllerRegistry::unregisterClass("ArticleDetailViewController");
+    registrations.unregisterClass("BuyerProductDetailViewController");
+    registrations.unregisterClass("ArticleDetailViewController");
     EXPECT_FALSE(Routing::controller(article, columnLists));
     EXPECT_FALSE(Routing::controller(nullptr, columnLists));
 }

@@ -1,9 +1,9 @@
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICategories/ModalSnapshotView.h"
 #include "UICategories/ModalTilt.h"
 #include "UICategories/UIViewControllerModelViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 #include "support/WaitUntil.h"
 
 #include <QPointer>
@@ -155,7 +155,8 @@ TEST_F(PresentationTest, PictureGoesWithAScreenDismissedAnotherWay)
 
 TEST_F(PresentationTest, VerticalPresentationWrapsTheScreenInTheAppsNavigationController)
 {
-    ViewControllerRegistry::registerClass(QStringLiteral("JurvanNavigationController"), [](const ScreenRequest &) {
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(QStringLiteral("JurvanNavigationController"), [](const ScreenRequest &) {
         return std::make_unique<pf::NavigationController>();
     });
     auto *b = new pf::ViewController;
@@ -166,7 +167,7 @@ TEST_F(PresentationTest, VerticalPresentationWrapsTheScreenInTheAppsNavigationCo
     uitest::settle();
     EXPECT_EQ(navigation->view()->frame(), window.bounds());
     a->dismissViewController(false);
-    ViewControllerRegistry::unregisterClass(QStringLiteral("JurvanNavigationController"));
+    registrations.unregisterClass(QStringLiteral("JurvanNavigationController"));
 
     QPointer<pf::ViewController> unwrapped = new pf::ViewController;
     Presentation::presentViewControllerVertical(a, unwrapped, true);

@@ -1,7 +1,6 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "DialogTestSupport.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -10,6 +9,7 @@
 #include "support/TempDataRoot.h"
 #include "TestScreens.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +200,9 @@ TEST_F(PhoneBindingGateTest, WithoutItsScreensOrANavigationControllerTheGateHold
     bind();
     EXPECT_EQ(events, QStringList{"unbound"});
 
-    ViewControllerRegistry::unregisterClass(Gate::PhoneBindingViewController);
-    ViewControllerRegistry::unregisterClass(Gate::ShopEditViewController);
+    ScopedScreenRegistrations registrations;
+    registrations.unregisterClass(Gate::PhoneBindingViewController);
+    registrations.unregisterClass(Gate::ShopEditViewController);
     Gate::alertPhoneBindingIfNeededWithNavigationController(navigation, {}, record("unbound"), record("done"));
     answer(1);
     bind();

@@ -1,6 +1,5 @@
 #include "TestScreens.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/NavigationController.h"
 
 namespace {
@@ -19,21 +18,15 @@ std::unique_ptr<QObject> makeStandIn(const QString &className)
 } // namespace
 
 RegisteredTestScreens::RegisteredTestScreens(const QStringList &names)
-    : m_names(names), m_made(std::make_shared<QList<QPointer<QObject>>>())
+    : m_made(std::make_shared<QList<QPointer<QObject>>>())
 {
     for (const QString &name : names) {
-        ViewControllerRegistry::registerClass(name, [made = m_made, name](const ScreenRequest &) {
+        m_registrations.registerClass(name, [made = m_made, name](const ScreenRequest &) {
             auto screen = makeStandIn(name);
             made->append(screen.get());
             return screen;
         });
     }
-}
-
-RegisteredTestScreens::~RegisteredTestScreens()
-{
-    for (const QString &name : std::as_const(m_names))
-        ViewControllerRegistry::unregisterClass(name);
 }
 
 int RegisteredTestScreens::aliveCount() const

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,7 +26,6 @@ public:
         QStringLiteral("PhoneBindingViewController"), QStringLiteral("ShopEditViewController")};
 
     explicit RegisteredTestScreens(const QStringList &names = AllNames);
-    ~RegisteredTestScreens();
     RegisteredTestScreens(const RegisteredTestScreens &) = delete;
     RegisteredTestScreens &operator=(const RegisteredTestScreens &) = delete;
 
@@ -34,6 +34,6 @@ public:
     int aliveCount() const;
 
 private:
-    QStringList m_names;
     std::shared_ptr<QList<QPointer<QObject>>> m_made;
+    ScopedScreenRegistrations m_registrations;
 };

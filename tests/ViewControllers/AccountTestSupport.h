@@ -12,10 +12,12 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/OverlayDialog.h"
+#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/Registration/AccountFormViewController.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 
@@ -66,6 +68,16 @@ protected:
         uitest::settle();
     }
     pf::ViewController *top() const { return stack->topViewController(); }
+    // Types into the form's field with the tag. A form makes its fields as it lays out its rows,
+    // which a step that has only just appeared (in answer to a reply) may not have done yet.
+    static void type(pf::ViewController *form, int tag, const QString &text)
+    {
+        uitest::settle();
+        auto *accountForm = qobject_cast<AccountFormViewController *>(form);
+        pf::TextField *field = accountForm ? accountForm->textFieldWithTag(tag) : nullptr;
+        ASSERT_TRUE(field) << "no field " << tag;
+        field->setText(text);
+    }
 
     // The words of the toast on screen once what was queued has run; empty when there is none.
     QString toastText()

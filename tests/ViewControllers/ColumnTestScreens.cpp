@@ -1,6 +1,5 @@
 #include "ViewControllers/ColumnTestScreens.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/View.h"
 
 ColumnTestScreen::ColumnTestScreen(const ScreenRequest &made) : request(made)
@@ -49,20 +48,14 @@ const QStringList &RegisteredColumnScreens::allNames()
 }
 
 RegisteredColumnScreens::RegisteredColumnScreens(const QStringList &names)
-    : m_names(names), m_made(std::make_shared<QList<QPointer<ColumnTestScreen>>>())
+    : m_made(std::make_shared<QList<QPointer<ColumnTestScreen>>>())
 {
-    for (const QString &name : m_names) {
+    for (const QString &name : names) {
         auto made = m_made;
-        ViewControllerRegistry::registerClass(name, [made](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+        m_registrations.registerClass(name, [made](const ScreenRequest &request) -> std::unique_ptr<QObject> {
             auto screen = std::make_unique<ColumnTestScreen>(request);
             made->append(screen.get());
             return screen;
         });
     }
-}
-
-RegisteredColumnScreens::~RegisteredColumnScreens()
-{
-    for (const QString &name : m_names)
-        ViewControllerRegistry::unregisterClass(name);
 }

@@ -5,6 +5,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/BaseViewController/PushToUserHome.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -88,7 +89,6 @@ public:
     static const QStringList &allNames();
 
     explicit RegisteredColumnScreens(const QStringList &names = allNames());
-    ~RegisteredColumnScreens();
     RegisteredColumnScreens(const RegisteredColumnScreens &) = delete;
     RegisteredColumnScreens &operator=(const RegisteredColumnScreens &) = delete;
 
@@ -98,6 +98,6 @@ public:
     void forget() { m_made->clear(); }
 
 private:
-    QStringList m_names;
     std::shared_ptr<QList<QPointer<ColumnTestScreen>>> m_made;
+    ScopedScreenRegistrations m_registrations;
 };

@@ -12,11 +12,11 @@
 #include "Core/Config/WelmAppClientContext.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
 #include "support/LocalServer.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ protected:
         user->region = std::make_shared<JurvanRegion>();
         user->region->name = QStringLiteral("云溪县");
         JurvanSDLibraryAccount::setCurrentUser(user, false);
-        ViewControllerRegistry::registerClass(QStringLiteral("FeedsViewController"), [this](const ScreenRequest &) {
+        registrations.registerClass(QStringLiteral("FeedsViewController"), [this](const ScreenRequest &) {
             auto feeds = std::make_unique<SampleArticleList>(feedsHaveOwnBar);
             lists.append(feeds.get());
             return feeds;
@@ -56,7 +56,6 @@ protected:
     }
     ~ScreenshotTest() override
     {
-        ViewControllerRegistry::unregisterClass(QStringLiteral("FeedsViewController"));
         UIViewControllerJVTabBarController::setTabClass({});
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
@@ -100,6 +99,7 @@ protected:
     // In a tab the feeds screen has a bar of its own; in the drawer it takes the container's.
     bool feedsHaveOwnBar = false;
     QList<QPointer<SampleArticleList>> lists;
+    ScopedScreenRegistrations registrations;
 };
 
 } // namespace frametest

@@ -2,13 +2,13 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
 #include "support/LocalServer.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +63,7 @@ protected:
     {
         WelmAppHostInfo::info().setMainHost(server.host());
         for (const QString &name : {QStringLiteral("ShareTextActionView"), QStringLiteral("ShareActionView")}) {
-            ViewControllerRegistry::registerClass(name, [this, name](const ScreenRequest &) {
+            registrations.registerClass(name, [this, name](const ScreenRequest &) {
                 auto panel = std::make_unique<TestSharePanel>();
                 panel->setObjectName(name);
                 panels.append(panel.get());
@@ -72,11 +72,6 @@ protected:
         }
         page = new RecordingPage;
         page->setTitle(QStringLiteral("活动"));
-    }
-    ~WebBaseViewControllerTest() override
-    {
-        ViewControllerRegistry::unregisterClass(QStringLiteral("ShareTextActionView"));
-        ViewControllerRegistry::unregisterClass(QStringLiteral("ShareActionView"));
     }
 
     void open(const QString &path)
@@ -89,6 +84,7 @@ protected:
     LocalServer server;
     QPointer<RecordingPage> page;
     QList<QPointer<TestSharePanel>> panels;
+    ScopedScreenRegistrations registrations;
 };
 
 TEST(WebViewControllerAddressTest, HttpIsPutInFrontOfAnAddressWithoutIt)

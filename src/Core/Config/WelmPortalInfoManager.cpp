@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <memory>
 
@@ -27,8 +29,13 @@ QString flag(bool value)
 
 WelmPortalInfoManager *WelmPortalInfoManager::defaultManager()
 {
-    static const std::unique_ptr<WelmPortalInfoManager> manager(
-        BuildSettings::isPortalBuild() ? new WelmPortalInfoManager : nullptr);
+    if (!BuildSettings::isPortalBuild())
+        return nullptr;
+    static QMutex mutex;
+    static std::unique_ptr<WelmPortalInfoManager> manager;
+    const QMutexLocker lock(&mutex);
+    if (!manager)
+        manager = std::make_unique<WelmPortalInfoManager>();
     return manager.get();
 }
 

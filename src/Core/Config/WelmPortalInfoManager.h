@@ -14,8 +14,9 @@
 class WelmPortalInfoManager
 {
 public:
-    // The process's portal configuration, made at the first call when the portal id is
-    // non-empty; nullptr for the whole process otherwise.
+    // The process's portal configuration, made at the first call while the portal id is
+    // non-empty; nullptr while it is empty (a call made before the id is set leaves none
+    // behind).
     static WelmPortalInfoManager *defaultManager();
     static QString portalPlistPathFromCache();
 

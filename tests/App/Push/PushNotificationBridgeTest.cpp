@@ -2,11 +2,11 @@
 
 #include "App/Bridges/Push/PushRouter.h"
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Toasts/JurvanCouponToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UICommon/Toasts/PushCouponView.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -48,8 +48,6 @@ class PushNotificationBridgeTest : public BridgesTest
 protected:
     ~PushNotificationBridgeTest() override
     {
-        for (const QString &name : std::as_const(m_registered))
-            ViewControllerRegistry::unregisterClass(name);
         JurvanToast::sharedInstance().dismissAll();
         waitUntil([] { return !JurvanToast::sharedInstance().isWrapperWindowShown(); }, 2000);
     }
@@ -57,13 +55,12 @@ protected:
     // A screen class whose screens are named "<class> <initialiser> <argument>".
     void registerScreen(const QString &className)
     {
-        ViewControllerRegistry::registerClass(className, [className](const ScreenRequest &request) {
+        m_registrations.registerClass(className, [className](const ScreenRequest &request) {
             auto screen = std::make_unique<QObject>();
             screen->setObjectName(QStringLiteral("%1 %2 %3").arg(className).arg(int(request.initializer)).arg(
                 request.record ? std::static_pointer_cast<JurvanArticle>(request.record)->articleId : request.argument));
             return screen;
         });
-        m_registered.append(className);
     }
 
     void receive(const char *json, Arrival arrival)
@@ -77,7 +74,7 @@ protected:
         JurvanAppStatus::sharedInstance().userSettings = payload(json);
     }
 
-    QStringList m_registered;
+    ScopedScreenRegistrations m_registrations;
 };
 
 TEST_F(PushNotificationBridgeTest, RegistersOnlyWhenTheConfigurationAsksAndPostsTheTokenAsHex)

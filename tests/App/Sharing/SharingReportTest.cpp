@@ -184,9 +184,9 @@ TEST_F(SharingReportTest, AScoreToastIsShownOncePerRule)
     ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isWrapperWindowShown(); }, 2000));
 
     SharingReport::uploadSharingObject(shared, 15);
-    processEventsFor(50);
+    EXPECT_TRUE(waitUntil([this] { return server.requests().to(QStringLiteral("/api/share/article")).size() == 2; }))
+        << "every share is reported";
     EXPECT_TRUE(shownScoreToast().isEmpty());
-    EXPECT_EQ(server.requests().to(QStringLiteral("/api/share/article")).size(), 2) << "every share is reported";
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductInfo.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "support/ScopedScreenRegistrations.h"
 
 using coretest::json;
 
@@ -343,7 +343,8 @@ TEST(ProductInfo, OpensThePageOfItsType)
 {
     const QString page = QStringLiteral("BuyerGroupProductDetailViewController");
     QString openedId;
-    ViewControllerRegistry::registerClass(page, [&openedId](const ScreenRequest &request) {
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(page, [&openedId](const ScreenRequest &request) {
         openedId = request.argument;
         return std::make_unique<QObject>();
     });
@@ -351,7 +352,6 @@ TEST(ProductInfo, OpensThePageOfItsType)
     const auto unknown = ProductInfo::fromDictionary(json(R"({"id": 4, "type": 7})"));
     EXPECT_NE(group->productControllerWithShop(nullptr), nullptr);
     EXPECT_EQ(unknown->productControllerWithShop(nullptr), nullptr);
-    ViewControllerRegistry::unregisterClass(page);
     EXPECT_EQ(openedId, QStringLiteral("3"));
 }
 

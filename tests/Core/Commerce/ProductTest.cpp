@@ -12,7 +12,7 @@
 #include "Core/Model/ProductReview.h"
 #include "Core/Model/ProductShareInfo.h"
 #include "Core/Model/SimpleShop.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "support/ScopedScreenRegistrations.h"
 
 using coretest::json;
 using namespace commercetest;
@@ -191,8 +191,9 @@ TEST(JurvanProduct, ProductPagesFollowTheRecordClass)
     QList<ScreenRequest> requests;
     const QStringList pages = {QStringLiteral("BuyerProductDetailViewController"),
                                QStringLiteral("BuyerGroupProductDetailViewController")};
+    ScopedScreenRegistrations registrations;
     for (const QString &page : pages) {
-        ViewControllerRegistry::registerClass(page, [&requests](const ScreenRequest &request) {
+        registrations.registerClass(page, [&requests](const ScreenRequest &request) {
             requests.append(request);
             return std::make_unique<QObject>();
         });
@@ -210,8 +211,6 @@ TEST(JurvanProduct, ProductPagesFollowTheRecordClass)
     EXPECT_NE(JurvanProduct::controllerWithProduct(retailTypedAsGroup, nullptr), nullptr);
     EXPECT_EQ(JurvanProduct::controllerWithProduct(nullptr, shop), nullptr);
     EXPECT_EQ(JurvanProduct().controllerWithShop(shop), nullptr) << "no shared pointer to hand the page";
-    for (const QString &page : pages)
-        ViewControllerRegistry::unregisterClass(page);
 
     using Init = ScreenRequest::Initializer;
     ASSERT_EQ(requests.size(), 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Config/BuildSettings.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -55,8 +56,8 @@ private:
 };
 
 // The state of one application (id "12") in a temporary data root, read by the request road
-// through the application's client context; the clock is restored and queued writes finished
-// before the root goes.
+// through the application's client context; the clock is restored, queued writes finished and
+// the app's status emptied before the root goes.
 class AppStateTest : public ConfigTest
 {
 protected:
@@ -72,6 +73,7 @@ protected:
         settle();
         pf::Clock::useSystemTime();
         WelmClientContext::install(m_previousContext);
+        JurvanAppStatus::sharedInstance().clearStatus();
     }
 
     static void settle()

@@ -28,6 +28,16 @@ TEST_F(WelmPortalInfoManagerTest, LoadsFromACopyMadeFromTheResource)
     EXPECT_TRUE(portal.domainHost().isNull());
 }
 
+TEST_F(WelmPortalInfoManagerTest, TheProcessHasOneWhileThePortalIdIsSetEvenAfterAnAskWithoutIt)
+{
+    BuildSettings::setPortalId(QString());
+    EXPECT_EQ(WelmPortalInfoManager::defaultManager(), nullptr);
+    BuildSettings::setPortalId("p1");
+    WelmPortalInfoManager *portal = WelmPortalInfoManager::defaultManager();
+    ASSERT_NE(portal, nullptr);
+    EXPECT_EQ(WelmPortalInfoManager::defaultManager(), portal);
+}
+
 TEST_F(WelmPortalInfoManagerTest, FirstUseFlagReadsTheBooleanValue)
 {
     const std::pair<QVariantMap, bool> cases[] = {

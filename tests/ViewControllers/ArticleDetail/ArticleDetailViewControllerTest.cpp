@@ -22,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/Share/ShareActionView.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
 
@@ -94,7 +95,8 @@ TEST_F(ArticleDetailViewControllerTest, OpensANativeArticleByIdWithItsHeaderBody
     EXPECT_EQ(kinds, (QStringList{"1", "4", "2", "3", "1"}));
     for (ArticleLinkView *link : page->view()->findChildren<ArticleLinkView *>())
         EXPECT_LE(link->frame().right(), 300);
-    EXPECT_TRUE(server.requests().lastTo("/api/article/view"));
+    // The view record goes out without waiting for its answer.
+    EXPECT_TRUE(waitUntil([&] { return server.requests().lastTo("/api/article/view").has_value(); }));
     EXPECT_FALSE(server.requests().lastTo("/api/article/comments")) << "the comment sections are not here";
 }
 
@@ -225,8 +227,9 @@ TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScr
     article->showOrignalArticleButton = true;
     article->orginalUrl = QStringLiteral("http://www.yunxi.example/laojie");
     QList<QPointer<OpenedScreen>> opened;
+    ScopedScreenRegistrations registrations;
     for (const char *name : {"WebViewController", "OtherUserHomeViewController"}) {
-        ViewControllerRegistry::registerClass(QString::fromLatin1(name), [&opened](const ScreenRequest &) {
+        registrations.registerClass(QString::fromLatin1(name), [&opened](const ScreenRequest &) {
             auto screen = std::make_unique<OpenedScreen>();
             opened.append(screen.get());
             return screen;
@@ -262,8 +265,6 @@ TEST_F(ArticleDetailViewControllerTest, TheSourceButtonAndTheCreatorOpenTheirScr
     JurvanSDLibraryAccount::setCurrentUser(me, false);
     page->articleTitleViewDidTapCreator(nullptr);
     EXPECT_EQ(opened.size(), 2);
-    for (const char *name : {"WebViewController", "OtherUserHomeViewController"})
-        ViewControllerRegistry::unregisterClass(QString::fromLatin1(name));
 }
 
 TEST_F(ArticleDetailViewControllerTest, ShareOpensThePanelByNameForThePagesArticle)

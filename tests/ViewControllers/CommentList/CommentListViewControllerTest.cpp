@@ -1,7 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
 #include "Core/Model/JurvanAudioComment.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
@@ -14,6 +13,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/CommentList/CommentListViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
 
@@ -230,7 +230,8 @@ TEST_F(CommentListViewControllerTest, AReportSaysWhetherTheServerTookIt)
 TEST_F(CommentListViewControllerTest, AnAvatarOpensTheHomeOfAnotherUserOnly)
 {
     QList<QPointer<OpenedScreen>> opened;
-    ViewControllerRegistry::registerClass(QStringLiteral("OtherUserHomeViewController"), [&opened](const ScreenRequest &) {
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(QStringLiteral("OtherUserHomeViewController"), [&opened](const ScreenRequest &) {
         auto screen = std::make_unique<OpenedScreen>();
         opened.append(screen.get());
         return screen;
@@ -250,7 +251,6 @@ TEST_F(CommentListViewControllerTest, AnAvatarOpensTheHomeOfAnotherUserOnly)
     }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0]->userId, QStringLiteral("2002"));
-    ViewControllerRegistry::unregisterClass(QStringLiteral("OtherUserHomeViewController"));
 }
 
 TEST_F(CommentListViewControllerTest, BackPostsTheCountOnceThePageBelowShows)

@@ -2,6 +2,7 @@
 
 #include "ViewControllers/FrameTestSupport.h"
 #include "support/LocalServer.h"
+#include "support/TempDataRoot.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,6 +43,9 @@ protected:
     QString toastText() const;
     int requestsTo(const QString &path) { return int(server.requests().to(path).size()); }
 
+    // The feeds kept on the device are the test's own: a kept feed would stand in for a later
+    // test's request.
+    TempDataRoot dataRoot;
     LocalServer server;
     std::unique_ptr<pf::ImageLoader> loader;
 };

@@ -10,6 +10,7 @@
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Controls/OverlayDialog.h"
 #include "support/LocalServer.h"
+#include "support/TempDataRoot.h"
 #include "Platform/Foundation/AppFolders.h"
 
 #include <QDir>
@@ -61,6 +62,9 @@ protected:
         return nullptr;
     }
 
+    // The articles and pictures kept on the device are the test's own: a kept article would
+    // answer a later test's fetch.
+    TempDataRoot dataRoot;
     LocalServer server;
     std::unique_ptr<pf::ImageLoader> loader;
 };

@@ -28,10 +28,11 @@ class JVSDColumnViewTest : public FrameTest
 protected:
     JVSDColumnViewTest()
     {
-        auto &columns = JurvanAppStatus::sharedInstance().userColumns;
+        JurvanAppStatus::ClipList columns;
         int id = 100;
         for (qint32 type : {0, 4, 2, 3, 11, 13})
             columns.append(JurvanClip::fromDictionary(QJsonObject{{"clipId", ++id}, {"name", "栏目"}, {"type", type}}));
+        JurvanAppStatus::sharedInstance().userColumns = columns;
         list = new JVSDColumnView(QRectF(0, 0, 250, 568));
         list->setDelegate(&delegate);
         window().addSubview(list);

@@ -42,10 +42,6 @@ protected:
 
     template <class Step>
     Step *step() const { return qobject_cast<Step *>(top()); }
-    void type(pf::ViewController *screen, int tag, const QString &text)
-    {
-        static_cast<AccountFormViewController *>(screen)->textFieldWithTag(tag)->setText(text);
-    }
     void askCode(const QString &phone)
     {
         auto *phoneStep = step<ForgotViewController>();

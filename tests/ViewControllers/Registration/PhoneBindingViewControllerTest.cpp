@@ -64,10 +64,9 @@ protected:
     }
     void setPasswords(pf::ViewController *step, int passwordTag, int repeatTag, const QString &password)
     {
-        auto *form = static_cast<AccountFormViewController *>(step);
-        form->textFieldWithTag(passwordTag)->setText(password);
-        form->textFieldWithTag(repeatTag)->setText(password);
-        form->headerButtonTapped();
+        type(step, passwordTag, password);
+        type(step, repeatTag, password);
+        static_cast<AccountFormViewController *>(step)->headerButtonTapped();
     }
 
     QObject observer;
@@ -145,7 +144,7 @@ TEST_F(PhoneBindingViewControllerTest, ANewMemberRegistersWithNicknameAndPasswor
     auto *details = static_cast<ConfirmDetailViewController *>(top());
     details->headerButtonTapped();
     EXPECT_EQ(details->warningLabel()->text(), QStringLiteral("请输入密码"));
-    details->textFieldWithTag(ConfirmDetailViewController::kNickNameTag)->setText(QStringLiteral("河边人"));
+    type(details, ConfirmDetailViewController::kNickNameTag, QStringLiteral("河边人"));
     setPasswords(details, ConfirmDetailViewController::kPasswordTag, ConfirmDetailViewController::kRepeatTag,
                  QStringLiteral("member-pw"));
     ASSERT_TRUE(waitUntil([&] { return bindings == 1; }));

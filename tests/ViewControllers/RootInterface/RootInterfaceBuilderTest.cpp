@@ -1,6 +1,7 @@
 #include "ViewControllers/ColumnTestScreens.h"
 #include "ViewControllers/FrameTestSupport.h"
 
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/WelmAppClientContext.h"
@@ -8,7 +9,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
@@ -183,7 +183,8 @@ TEST_F(RootInterfaceBuilderTest, ColumnsWithoutARegisteredScreenGetNoTab)
 {
     JurvanAppStatus::sharedInstance().userTabColumns = {column(101, 0), column(120, 0, 1), column(117, 17),
                                                         column(106, 6), column(199, 14)};
-    ViewControllerRegistry::unregisterClass(QStringLiteral("UserHomeViewController"));
+    ScopedScreenRegistrations registrations;
+    registrations.unregisterClass(QStringLiteral("UserHomeViewController"));
     manager().setNaviStyle(4);
     const auto tabs = RootInterfaceBuilder::tabbedViewControllersForManager(manager());
     // The shop list (sub 1) and the shop creation (type 17) name no screen; without a user home

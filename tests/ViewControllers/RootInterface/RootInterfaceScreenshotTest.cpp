@@ -19,7 +19,7 @@ protected:
     RootInterfaceScreenshotTest()
     {
         MainBundle::setInfoValue(MainBundle::DisplayNameKey, QStringLiteral("云溪生活"));
-        ViewControllerRegistry::registerClass(QStringLiteral("ForumViewController"), [this](const ScreenRequest &) {
+        registrations.registerClass(QStringLiteral("ForumViewController"), [this](const ScreenRequest &) {
             auto forum = std::make_unique<SampleArticleList>(true);
             lists.append(forum.get());
             return forum;
@@ -27,7 +27,6 @@ protected:
     }
     ~RootInterfaceScreenshotTest() override
     {
-        ViewControllerRegistry::unregisterClass(QStringLiteral("ForumViewController"));
         JurvanAppDelegateServices::current()->setRootTabBarController(nullptr);
         MainBundle::setInfoValue(MainBundle::DisplayNameKey, previousName);
     }

@@ -5,7 +5,6 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/TabBarNavigation/BadgedTab.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
@@ -40,7 +39,7 @@ class LoginTransitionViewControllerTest : public FrameTest
 protected:
     LoginTransitionViewControllerTest() : screens({QStringLiteral("JurvanNewLoginViewController")})
     {
-        ViewControllerRegistry::registerClass(QStringLiteral("UserHomeViewController"),
+        registrations.registerClass(QStringLiteral("UserHomeViewController"),
                                               [](const ScreenRequest &) { return std::make_unique<UserHomeViewController>(); });
         JurvanSDLibraryAccount::setCurrentUser(user("1000", "游客", true), false);
         gate = new LoginTransitionViewController(QStringLiteral("UserHomeViewController"));
@@ -51,7 +50,6 @@ protected:
     }
     ~LoginTransitionViewControllerTest() override
     {
-        ViewControllerRegistry::unregisterClass(QStringLiteral("UserHomeViewController"));
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
     }
 
@@ -63,6 +61,7 @@ protected:
     QString childName() const { return gate->currentChild() ? gate->currentChild()->objectName() : QString(); }
 
     RegisteredColumnScreens screens;
+    ScopedScreenRegistrations registrations;
     QPointer<LoginTransitionViewController> gate;
     QPointer<ColumnTestScreen> news;
     QPointer<JVTabBarController> tabs;

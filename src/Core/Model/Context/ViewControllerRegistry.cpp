@@ -27,6 +27,11 @@ bool ViewControllerRegistry::containsClass(const QString &className)
     return factories().contains(className);
 }
 
+ViewControllerRegistry::Factory ViewControllerRegistry::factory(const QString &className)
+{
+    return factories().value(className);
+}
+
 QStringList ViewControllerRegistry::classNames()
 {
     QStringList names = factories().keys();

@@ -23,6 +23,8 @@ public:
     static void registerClass(const QString &className, Factory factory);
     static void unregisterClass(const QString &className);
     static bool containsClass(const QString &className);
+    // The factory registered under the name; an empty one when none is.
+    static Factory factory(const QString &className);
     // The registered class names, sorted.
     static QStringList classNames();
     // The screen of the first request that builds one, trying them in order; nullptr when none.
