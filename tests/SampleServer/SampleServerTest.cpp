@@ -148,6 +148,7 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
     case Fault::Kind::ByteOrderMark:
     case Fault::Kind::RedirectLoop:
     case Fault::Kind::GzipCoded:
+    case Fault::Kind::WrongLength:
         break; // need a size or a pace, or a client that inflates: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);

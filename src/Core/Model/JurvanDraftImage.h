@@ -76,9 +76,10 @@ private:
         QImage image;
         QString localName;
     };
-    using Preparation = std::function<Prepared()>;
+    using Preparation = std::function<QImage()>;
 
-    void prepareInBackground(Preparation preparation);
+    // The picture the preparation makes is saved under the name made from the key.
+    void prepareInBackground(const QUrl &key, Preparation preparation);
     void prepareFromFile(const QString &path);
     void publish(quint64 generation, const Prepared &prepared);
 

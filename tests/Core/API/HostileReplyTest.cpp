@@ -153,6 +153,46 @@ INSTANTIATE_TEST_SUITE_P(
                     WelmURLError::HTTPTooManyRedirects}),
     [](const auto &generated) { return std::string(generated.param.name); });
 
+using ReplyBodyTest = HostileReplyTest;
+
+// A body reaches the caller whole however it came (in chunks without a length, or announced),
+// up to the cap and not a byte past it; a Content-Length that lies ends in an error, never in a
+// body cut short or run over.
+TEST_F(ReplyBodyTest, ArrivesWholeWithinTheCapAndALyingLengthEndsInAnError)
+{
+    const qint64 cap = apiLimits.maxBytes;
+    const qint64 frame = sample::FaultBodies::jsonOfSize(0).size();
+    const struct {
+        const char *name;
+        Fault fault;
+        std::optional<int> code;
+        qint64 dataSize; // of a reply that succeeds
+    } cases[] = {
+        {"chunked without a length", Fault::sized(Fault::Kind::HugeChunkedBody, cap - 1000), std::nullopt, cap - 1000 - frame},
+        {"chunked up to the cap", Fault::sized(Fault::Kind::HugeChunkedBody, cap), std::nullopt, cap - frame},
+        {"announced up to the cap", Fault::sized(Fault::Kind::HugeBody, cap), std::nullopt, cap - frame},
+        {"chunked a byte past the cap", Fault::sized(Fault::Kind::HugeChunkedBody, cap + 1), WelmURLError::DataLengthExceedsMaximum, 0},
+        {"announced a byte past the cap", Fault::sized(Fault::Kind::HugeBody, cap + 1), WelmURLError::DataLengthExceedsMaximum, 0},
+        {"a length past the cap for a small body", Fault::announcing(cap * 4), WelmURLError::DataLengthExceedsMaximum, 0},
+        {"a length larger than the body", Fault::announcing(cap / 2), WelmURLError::NetworkConnectionLost, 0},
+        {"a length smaller than the body", Fault::announcing(10), WelmURLError::CannotParseResponse, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        outcome = {};
+        // A lying length spoils the connection it came on: each case has one of its own.
+        manager.clearConnectionCache();
+        server.faults().inject(QStringLiteral("/api/version"), c.fault);
+        callApi();
+        ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.error ? std::optional(outcome.error->code()) : std::nullopt, c.code)
+            << (outcome.error ? outcome.error->localizedDescription().toStdString() : "no error");
+        if (!c.code) {
+            EXPECT_EQ(outcome.reply[QStringLiteral("data")].toString().size(), c.dataSize) << "the data whole, every chunk in its place";
+        }
+    }
+}
+
 using DownloadCodingTest = HostileReplyTest;
 
 // The request asks for the body as it is; a server that codes it all the same must not leave the

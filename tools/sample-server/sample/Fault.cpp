@@ -35,6 +35,11 @@ Fault Fault::trickled(std::chrono::milliseconds pace)
     return fault;
 }
 
+Fault Fault::announcing(qint64 length)
+{
+    return sized(Kind::WrongLength, length);
+}
+
 Fault Fault::limitedTo(int count) const
 {
     Fault fault = *this;
@@ -96,6 +101,8 @@ Reply Fault::distort(Reply reply) const
         reply.contentType = "text/html; charset=utf-8";
     else if (kind == Kind::ByteOrderMark)
         reply.body.prepend("\xEF\xBB\xBF");
+    else if (kind == Kind::WrongLength)
+        reply.announcedLength = size;
     else if (kind == Kind::Trickle)
         reply.bytePace = pace;
     else if (kind == Kind::GzipCoded) {

@@ -24,6 +24,7 @@ struct Fault {
         ByteOrderMark,    // the normal reply with a UTF-8 byte-order mark before the body
         RedirectLoop,     // 302 back to the very same URL, every time
         GzipCoded,        // the normal reply, its body gzip-coded and labelled so whatever was asked
+        WrongLength,      // the normal body, all of it, announced as `size` bytes
     };
 
     Kind kind = Kind::None;
@@ -37,6 +38,8 @@ struct Fault {
     // HugeBody, HugeChunkedBody or GzipBomb of the given (inflated) size.
     static Fault sized(Kind kind, qint64 size);
     static Fault trickled(std::chrono::milliseconds pace);
+    // WrongLength: a Content-Length that lies; the connection ends short when it is the larger.
+    static Fault announcing(qint64 length);
     Fault limitedTo(int count) const;
 
     // Whether the handler must not run, because the fault replaces its reply entirely.

@@ -24,6 +24,8 @@ struct Reply {
     QList<QPair<QByteArray, QByteArray>> headers;
     // Sent in chunks without announcing its length.
     bool chunked = false;
+    // When set (not negative), the Content-Length sent whatever the body's size: a lying server.
+    qint64 announcedLength = -1;
     // When set, the body goes out one byte at a time, this long before each.
     std::chrono::milliseconds bytePace{0};
 

@@ -34,6 +34,16 @@ void ReplyWriter::write(const Reply &reply, httplib::Response &response) const
         });
         return;
     }
+    if (reply.announcedLength >= 0) {
+        // All of the body goes out whatever was announced; when there is less of it than
+        // announced, the provider fails and the connection ends short.
+        response.set_content_provider(size_t(reply.announcedLength), contentType,
+                                      [body](size_t offset, size_t, httplib::DataSink &sink) {
+                                          return offset < size_t(body->size())
+                                              && sink.write(body->constData() + offset, size_t(body->size()) - offset);
+                                      });
+        return;
+    }
     const auto pace = reply.bytePace;
     StopSignal *stopSignal = &stopSignal_;
     response.set_content_provider(size_t(body->size()), contentType,

@@ -58,12 +58,18 @@ void WelmReplyWatch::restartRateWindow()
 
 void WelmReplyWatch::drain()
 {
-    if (!m_reply->isOpen()) // aborted
+    if (!m_reply->isOpen() || m_breach) // aborted
         return;
-    const QByteArray chunk = m_reply->readAll();
-    if (chunk.isEmpty() || m_breach)
+    // One read of exactly what is there: readAll() would grow its result by reallocating.
+    const qint64 available = m_reply->bytesAvailable();
+    if (available <= 0)
         return;
-    m_received += chunk.size();
+    QByteArray chunk(available, Qt::Uninitialized);
+    const qint64 read = m_reply->read(chunk.data(), available);
+    if (read <= 0)
+        return;
+    chunk.truncate(read);
+    m_received += read;
     if (m_limits.maxBytes > 0 && m_received > m_limits.maxBytes) {
         breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
         return;

@@ -20,6 +20,11 @@ namespace {
 // kilobytes of gzip may inflate to megabytes.
 constexpr qsizetype inlineDecodeLimit = 64 * 1024;
 
+QByteArray joined(const QByteArrayList &chunks)
+{
+    return chunks.size() == 1 ? chunks.constFirst() : chunks.join();
+}
+
 } // namespace
 
 WelmRequestOperation::WelmRequestOperation(std::weak_ptr<WelmNetworkSession> session,
@@ -104,7 +109,10 @@ void WelmRequestOperation::beginOnMainThread()
     // The watch, the reply's child, hands the body over as it arrives. The connection below holds
     // the operation until its reply ends, so a caller may drop its handle and the watch never
     // outlives the operation.
-    m_watch = new WelmReplyWatch(reply, m_limits, [this](const QByteArray &chunk) { m_body.append(chunk); });
+    m_watch = new WelmReplyWatch(reply, m_limits, [this](const QByteArray &chunk) {
+        m_bodyChunks.append(chunk);
+        m_bodySize += chunk.size();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this()] { self->replyFinished(); });
 }
 
@@ -133,11 +141,20 @@ void WelmRequestOperation::replyFinished()
     lock.unlock();
     m_responseSerializer->checkVipHeader(response);
 
-    decodeReply(std::exchange(m_body, {}), response);
+    decodeReply(std::exchange(m_bodyChunks, {}), response);
 }
 
-void WelmRequestOperation::decodeReply(const QByteArray &data, const WelmHTTPResponse &response)
+void WelmRequestOperation::decodeReply(QByteArrayList chunks, const WelmHTTPResponse &response)
 {
+    // Coded bodies inflate to at least about their own size, so one larger than the inline limit
+    // goes to a worker whole, joined there.
+    if (std::exchange(m_bodySize, 0) > inlineDecodeLimit) {
+        pf::BackgroundQueue::run([self = shared_from_this(), chunks = std::move(chunks), response] {
+            self->decodeOnWorker(joined(chunks), response);
+        });
+        return;
+    }
+    const QByteArray data = joined(chunks);
     WelmContentDecoder::Failure failure = WelmContentDecoder::Failure::None;
     const auto body = WelmContentDecoder::decoded(data, response.header("Content-Encoding"), inlineDecodeLimit, &failure);
     if (failure == WelmContentDecoder::Failure::TooLarge)

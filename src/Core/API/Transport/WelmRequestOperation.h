@@ -6,6 +6,7 @@
 #include "Core/API/Transport/WelmURLRequest.h"
 #include "Platform/Foundation/Error.h"
 
+#include <QByteArrayList>
 #include <QJsonValue>
 #include <QMutex>
 #include <QPointer>
@@ -71,7 +72,7 @@ private:
     void beginOnMainThread();
     void cancelOnMainThread();
     void replyFinished();
-    void decodeReply(const QByteArray &data, const WelmHTTPResponse &response);
+    void decodeReply(QByteArrayList chunks, const WelmHTTPResponse &response);
     void decodeOnWorker(const QByteArray &data, const WelmHTTPResponse &response);
     void finishDecoding(const std::optional<QByteArray> &body, WelmContentDecoder::Failure failure,
                         const WelmHTTPResponse &response);
@@ -93,7 +94,9 @@ private:
     int m_statusCode = 0;
     QVariantMap m_userInfo;
 
-    // Main thread only: the body as it arrives.
+    // Main thread only: the body as it arrives, in the chunks as read. They are joined where the
+    // body is decoded, so a large body is never regrown by copies on the main thread.
     QPointer<WelmReplyWatch> m_watch;
-    QByteArray m_body;
+    QByteArrayList m_bodyChunks;
+    qsizetype m_bodySize = 0;
 };

@@ -3,6 +3,7 @@
 #include "Core/Model/Support/ImageFitting.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/AtomicWriteBatch.h"
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/Digest.h"
 
@@ -12,6 +13,13 @@
 namespace {
 
 constexpr qreal draftImageWidth = 640;
+
+pf::AtomicWriteBatch &writeBatch()
+{
+    // Never destroyed: saves on other threads may still run while the process exits.
+    static auto *const batch = new pf::AtomicWriteBatch;
+    return *batch;
+}
 
 } // namespace
 
@@ -32,7 +40,12 @@ QString DraftFolder::imageNameForKey(const QString &key)
     return pf::Digest::md5Hex(key);
 }
 
-QString DraftFolder::saveImage(const QImage &image, const QUrl &assetURL)
+void DraftFolder::willSaveImage()
+{
+    writeBatch().join();
+}
+
+DraftFolder::Encoded DraftFolder::encoded(const QImage &image, const QUrl &assetURL)
 {
     if (assetURL.isEmpty() || image.isNull())
         return {};
@@ -41,10 +54,22 @@ QString DraftFolder::saveImage(const QImage &image, const QUrl &assetURL)
     buffer.open(QIODevice::WriteOnly);
     if (!ImageFitting::fitToMaxWidth(draftImageWidth, image).save(&buffer, "JPEG", 100) || jpeg.isEmpty())
         return {};
-    const QString name = imageNameForKey(assetURL.toString(QUrl::FullyEncoded));
-    if (!pf::AtomicFile::write(QDir(readyPath()).filePath(name), jpeg))
+    return {imageNameForKey(assetURL.toString(QUrl::FullyEncoded)), jpeg};
+}
+
+QString DraftFolder::saveImage(const QImage &image, const QUrl &assetURL)
+{
+    const Encoded picture = encoded(image, assetURL);
+    if (picture.name.isNull() || !pf::AtomicFile::write(QDir(readyPath()).filePath(picture.name), picture.jpeg))
         return {};
-    return name;
+    return picture.name;
+}
+
+void DraftFolder::saveImage(const QImage &image, const QUrl &assetURL, std::function<void(const QString &name)> saved)
+{
+    const Encoded picture = encoded(image, assetURL);
+    writeBatch().write(picture.name.isNull() ? QString() : QDir(readyPath()).filePath(picture.name), picture.jpeg,
+                       [name = picture.name, saved = std::move(saved)](bool written) { saved(written ? name : QString()); });
 }
 
 QImage DraftFolder::imageWithLocalName(const QString &name)
