@@ -2,6 +2,7 @@
 
 #include "Core/Model/Support/ImageFitting.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/Digest.h"
@@ -15,9 +16,12 @@ constexpr qreal draftImageWidth = 640;
 
 } // namespace
 
+// The first use of the folder in a process clears what writes killed before their end left.
 QString DraftFolder::path()
 {
-    return QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft"));
+    const QString folder = QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft"));
+    pf::ArchiveWriteQueue::removeStaleTemporaries(folder);
+    return folder;
 }
 
 QString DraftFolder::readyPath()
