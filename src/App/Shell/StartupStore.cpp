@@ -2,22 +2,15 @@
 
 #include "App/Shell/SplashAdvertisement.h"
 #include "App/Shell/StartupReply.h"
-#include "Core/API/Archives/CodingList.h"
-#include "Core/API/Archives/JurvanArchiveFiles.h"
-#include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
-#include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Feeds/HomeFeedStore.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
+#include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/StartupNotifications.h"
-#include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/JurvanArticle.h"
-#include "Core/Model/JurvanHeadline.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/UserDefaults.h"
 
 #include <QUrl>
 
@@ -86,22 +79,9 @@ void StartupStore::keepFeed(const StartupReply &reply)
         HomeFeedStore::keep(QStringLiteral(""), std::nullopt, reply.feed);
         status.feedsFetchIngState = FeedDelivered;
     } else {
-        restoreArchivedFeed();
+        // The state first: the saved headlines are read only while no feed is being fetched.
         status.feedsFetchIngState = NoFeed;
+        JurvanSDLibraryLegacyFeeds::getSavedUserArticles();
     }
     pf::NotificationCenter::defaultCenter().post(Notification_StartupFeedCompleted);
-}
-
-void StartupStore::restoreArchivedFeed()
-{
-    JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
-    status.userArticles =
-        CodingList::fromVariant<JurvanArticle>(
-            FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::UserFeeds)))
-            .value_or(JurvanAppStatus::ArticleList());
-    const auto headlines = CodingList::fromVariant<JurvanHeadline>(
-        FeedArchive::read(FeedArchive::path(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::Headlines)));
-    status.headlines = headlines && !headlines->isEmpty() ? headlines : std::nullopt;
-    status.feedsNext = pf::UserDefaults::standardUserDefaults().stringForKey(
-        JurvanArchiveFiles::feedsNextKey(WelmAppInfoManager::defaultManager().appId()));
 }

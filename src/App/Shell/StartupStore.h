@@ -14,8 +14,8 @@ inline const QString Notification_StartupColumnsCompleted = QStringLiteral("Noti
 // the hosts document's address, the build parameters (through the application delegate's own
 // rule), the score rules, the user's settings, the location switch, the title image, the
 // headline advertisements, the article style sheet, the social vendors and the version; last
-// the feed, which sets feedsFetchIngState (2 delivered, 3 none: the archived feed is read back)
-// and posts "Notification_StartupFeedCompleted". A failed call keeps nothing but the feed's
+// the feed, which sets feedsFetchIngState (2 delivered, 3 none: the home feed saved on the device
+// is read into memory unless memory holds one) and posts "Notification_StartupFeedCompleted". A failed call keeps nothing but the feed's
 // fallback, so that whoever waits for the feed is never left waiting.
 class StartupStore
 {
@@ -32,5 +32,4 @@ private:
     static void keepColumns(const QJsonValue &columns);
     static void keepHostsDocumentURL(const QString &dmURL);
     static void keepApplicationState(const StartupReply &reply);
-    static void restoreArchivedFeed();
 };

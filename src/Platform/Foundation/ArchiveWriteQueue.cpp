@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 namespace pf {
 
@@ -44,6 +46,14 @@ void ArchiveWriteQueue::remove(const QString &path, ContextGuard context, Comple
 
 void ArchiveWriteQueue::removeStaleTemporaries(const QString &folder)
 {
+    static QMutex lock;
+    static QSet<QString> swept;
+    {
+        QMutexLocker locker(&lock);
+        if (swept.contains(folder))
+            return;
+        swept.insert(folder);
+    }
     queue().async([folder] { AtomicFile::removeStaleTemporaries(folder); });
 }
 

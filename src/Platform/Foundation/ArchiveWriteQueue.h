@@ -31,7 +31,8 @@ public:
                       Completion completion = {});
     static void remove(const QString &path, ContextGuard context = {}, Completion completion = {});
     // Removes the temporaries that killed writes left in the folder
-    // (AtomicFile::removeStaleTemporaries), on the queue, off the GUI thread.
+    // (AtomicFile::removeStaleTemporaries), on the queue, off the GUI thread; only the first time
+    // the folder is named in this process, so a store may call it whenever it opens a folder.
     static void removeStaleTemporaries(const QString &folder);
     // Blocks until the queued operations are done; for shutdown and tests.
     static bool waitForDone(int milliseconds = -1);

@@ -72,7 +72,8 @@ protected:
         waitForPostedTasks();
         return launched;
     }
-    // As the process ends: the delegate's end, its queued writes on disk, the update tasks gone.
+    // As the process ends: the delegate's end, its queued writes on disk, the update tasks gone,
+    // nothing left in memory for the next launch.
     void stop()
     {
         if (!delegate)
@@ -82,6 +83,7 @@ protected:
         UpdateTasks::removeAllTasks();
         delegate.reset();
         processEventsFor(10);
+        JurvanAppStatus::sharedInstance().clearStatus();
     }
     qsizetype outcomeCount() const
     {

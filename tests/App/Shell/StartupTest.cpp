@@ -3,12 +3,16 @@
 #include "App/Shell/CachedColumns.h"
 #include "App/Shell/StartupStatusView.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Platform/UI/CollectionView.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
+#include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 
 #include <QJsonArray>
@@ -24,6 +28,41 @@ StartupStatusView *statusViewOf(pf::Window *window)
             return status;
     }
     return nullptr;
+}
+
+// The articles a feed screen shows in its layout; none while it shows only its loading page.
+qsizetype shownArticles(FeedsViewController *feeds)
+{
+    FeedsViewControllerDelegate *content = feeds->contentController();
+    if (auto *cards = dynamic_cast<CardFlowViewController *>(content))
+        return cards->feedsManager()->source().size();
+    if (auto *list = dynamic_cast<FeedsListTableViewController *>(content))
+        return list->tableView()->numberOfRowsInSection(0);
+    if (auto *flow = dynamic_cast<ImageFlowViewController *>(content))
+        return flow->imageFlowView()->numberOfItemsInSection(0);
+    return 0;
+}
+
+// Selects each tab that shows a feed in turn, as a tap would, and gives what it shows once it
+// shows anything.
+QList<qsizetype> shownOnEachFeedTab()
+{
+    QList<qsizetype> shown;
+    auto *tabs = qobject_cast<JVTabBarController *>(JurvanAppDelegateServices::current()->rootTabBarController());
+    if (!tabs)
+        return shown;
+    const QList<pf::ViewController *> controllers = tabs->viewControllers();
+    for (int index = 0; index < controllers.size(); ++index) {
+        auto *stack = qobject_cast<pf::NavigationController *>(controllers.at(index));
+        auto *container = stack ? qobject_cast<JVNavigationBarViewController *>(stack->topViewController()) : nullptr;
+        auto *feeds = container ? qobject_cast<FeedsViewController *>(container->controller()) : nullptr;
+        if (!feeds)
+            continue;
+        tabs->tabBarDidSelectTabAtIndex(tabs->tabBar(), index);
+        waitUntil([&] { return shownArticles(feeds) > 0; });
+        shown.append(shownArticles(feeds));
+    }
+    return shown;
 }
 
 } // namespace
@@ -102,19 +141,10 @@ TEST_F(ShellTest, StoredColumnsOutliveAFailedStartup)
     EXPECT_TRUE(CachedColumns::read().isArray());
 }
 
-// A start that cannot reach the server shows the feed the last start saved, in the tab that shows
-// it (and says so).
-// Disabled until the saved home feed reaches the screen at an offline start; it fails today.
-TEST_F(ShellTest, DISABLED_AStartWithoutTheServerShowsTheSavedFeed)
+// A start that cannot reach the server shows on every feed tab the articles the last start saved
+// for it (and says so), whatever the tab's layout.
+TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeeds)
 {
-    const auto shownArticles = [this]() -> quint64 {
-        auto *tabs = qobject_cast<JVTabBarController *>(JurvanAppDelegateServices::current()->rootTabBarController());
-        auto *stack = tabs ? qobject_cast<pf::NavigationController *>(tabs->selectedViewController()) : nullptr;
-        auto *container = stack ? qobject_cast<JVNavigationBarViewController *>(stack->topViewController()) : nullptr;
-        auto *feeds = container ? qobject_cast<FeedsViewController *>(container->controller()) : nullptr;
-        auto *cards = feeds ? dynamic_cast<CardFlowViewController *>(feeds->contentController()) : nullptr;
-        return cards ? cards->feedsManager()->numberOfPage() : 0;
-    };
     const struct {
         const char *name;
         bool closedPort;
@@ -123,19 +153,20 @@ TEST_F(ShellTest, DISABLED_AStartWithoutTheServerShowsTheSavedFeed)
         SCOPED_TRACE(each.name);
         ServerHosts::useServer(server.host());
         launch();
-        ASSERT_TRUE(waitUntil([&] { return shownArticles() > 0; }));
-        const quint64 saved = shownArticles();
+        const QList<qsizetype> saved = shownOnEachFeedTab();
+        ASSERT_GE(saved.size(), 3);
+        ASSERT_FALSE(saved.contains(0)) << "a feed tab showed no first page";
         stop();
 
         if (each.closedPort) {
             ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
         } else {
-            for (const char *path : {"/api/app/startup", "/api/clip/items", "/api/user/feeds"})
+            for (const char *path : {"/api/app/startup", "/api/clip/items", "/api/clip/images", "/api/user/feeds"})
                 server.faults().inject(QString::fromLatin1(path), Fault::of(Fault::Kind::ServerError));
         }
         launch();
         EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
-        EXPECT_TRUE(waitUntil([&] { return shownArticles() == saved; })) << shownArticles() << " of " << saved;
+        EXPECT_EQ(shownOnEachFeedTab(), saved);
         stop();
         server.faults().clearAll();
     }

@@ -3,8 +3,10 @@
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/CoreTestSupport.h"
+#include "Core/Model/Support/DraftFolder.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,45 @@ TEST_F(JurvanSDLibraryArchivesTest, FolderPathsAreMadeInCachesPerSignedInUser)
     EXPECT_TRUE(QFileInfo(signedIn).isDir());
     EXPECT_EQ(JurvanSDLibrary::filePathForArchivedObject(10), QStringLiteral(""));
     EXPECT_EQ(JurvanSDLibrary::filePathForArchivedObject(6, QStringLiteral("../Documents")), QStringLiteral(""));
+}
+
+// A write killed before its rename leaves "<name>.<random>.tmp" beside the archive; the store
+// clears such leftovers from every folder it writes archives in when it opens the folder, and
+// nothing else.
+TEST_F(JurvanSDLibraryArchivesTest, OpeningAnArchiveFolderClearsTheTemporariesOfKilledWrites)
+{
+    const struct {
+        QString folder;
+        std::function<QString()> open;
+    } cases[] = {
+        {cachesFolder(QStringLiteral("yx_clips")), [] { return JurvanSDLibrary::filePathForArchivedObject(4); }},
+        {cachesFolder(QStringLiteral("yx_feeds")), [] { return JurvanSDLibrary::filePathForArchivedObject(3); }},
+        {cachesFolder(QStringLiteral("yx_publics_12")),
+         [] { return JurvanSDLibrary::filePathForArchivedObject(6, QStringLiteral("12")); }},
+        {QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft")), [] { return DraftFolder::path(); }},
+    };
+    const QStringList stale{"clip_101_articles.AbC123.tmp", "userFeeds.x1Y2z3.tmp"};
+    const QStringList kept{"clip_101_articles", "notes.tmp", "userFeeds.tmp.bak"};
+    for (const auto &c : cases) {
+        QDir().mkpath(c.folder);
+        for (const QString &name : stale + kept) {
+            QFile file(QDir(c.folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+    }
+
+    for (const auto &c : cases)
+        EXPECT_EQ(c.open(), c.folder);
+    ASSERT_TRUE(pf::ArchiveWriteQueue::waitForDone(5000));
+
+    for (const auto &c : cases) {
+        QStringList left = QDir(c.folder).entryList(QDir::Files);
+        QStringList expected = kept;
+        left.sort();
+        expected.sort();
+        EXPECT_EQ(left, expected) << c.folder.toStdString();
+    }
 }
 
 TEST_F(JurvanSDLibraryArchivesTest, ClearingEmptiesTheUserClearableCachesOnly)

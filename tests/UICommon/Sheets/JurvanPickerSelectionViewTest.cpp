@@ -11,6 +11,8 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "UICommon/Sheets/SheetTestSupport.h"
 #include "UICommon/UICommonTestSupport.h"
+#include "support/ScopedDeviceZone.h"
+#include "support/ScopedNow.h"
 
 #include <QTimeZone>
 
@@ -200,30 +202,35 @@ TEST_F(PickerSelectionViewTest, RowsPlaceTheirControlsAtTheRight)
     EXPECT_EQ(time.dateButton()->frame(), QRectF(320 - 53 - 0.5 - 100, 0, 100, 45));
 }
 
+// The stamps are the device's local times, wherever the device is.
 TEST_F(PickerSelectionViewTest, TheTimeRowSplitsAStampOverItsButtons)
 {
-    pf::Clock::setFixedTime(QDateTime(QDate(2026, 3, 8), QTime(7, 5), QTimeZone("Asia/Shanghai")));
-    JurvanPSETimeView row;
-    const struct {
-        const char *given, *date, *time;
-    } cases[] = {
-        {"2025-12-31 23:59", "2025-12-31", "23:59"},
-        {"no stamp here", "2026-03-08", "07:05"},
-        {"", "2026-03-08", "07:05"},
-        {"2025-01-02 03:04", "2025-01-02", "03:04"},
-        {"2024-05-06 07:08 extra", "2025-01-02", "03:04"}, // a stamp and a third part: unchanged
-    };
-    for (const auto &c : cases) {
-        row.setDateString(QString::fromUtf8(c.given));
-        EXPECT_EQ(row.dateButton()->title(pf::Button::Normal), c.date) << c.given;
-        EXPECT_EQ(row.timeButton()->title(pf::Button::Normal), c.time) << c.given;
+    for (const char *zoneName : {"Asia/Shanghai", "America/New_York"}) {
+        SCOPED_TRACE(zoneName);
+        const ScopedDeviceZone device(zoneName);
+        const QTimeZone zone(zoneName);
+        const ScopedNow now(QDateTime(QDate(2026, 3, 8), QTime(7, 5), zone));
+        JurvanPSETimeView row;
+        const struct {
+            const char *given, *date, *time;
+        } cases[] = {
+            {"2025-12-31 23:59", "2025-12-31", "23:59"},
+            {"no stamp here", "2026-03-08", "07:05"},
+            {"", "2026-03-08", "07:05"},
+            {"2025-01-02 03:04", "2025-01-02", "03:04"},
+            {"2024-05-06 07:08 extra", "2025-01-02", "03:04"}, // a stamp and a third part: unchanged
+        };
+        for (const auto &c : cases) {
+            row.setDateString(QString::fromUtf8(c.given));
+            EXPECT_EQ(row.dateButton()->title(pf::Button::Normal), c.date) << c.given;
+            EXPECT_EQ(row.timeButton()->title(pf::Button::Normal), c.time) << c.given;
+        }
+        EXPECT_EQ(row.dateString(), "2025-01-02 03:04");
+        EXPECT_EQ(row.date(), QDateTime(QDate(2025, 1, 2), QTime(3, 4), zone));
+        row.setDate(QDateTime(QDate(2027, 9, 10), QTime(11, 12), zone));
+        EXPECT_EQ(row.dateString(), "2027-09-10 11:12");
+        JurvanPSETimeView empty;
+        EXPECT_TRUE(empty.dateString().isNull());
+        EXPECT_EQ(empty.date(), pf::Clock::now());
     }
-    EXPECT_EQ(row.dateString(), "2025-01-02 03:04");
-    EXPECT_EQ(row.date(), QDateTime(QDate(2025, 1, 2), QTime(3, 4), QTimeZone("Asia/Shanghai")));
-    row.setDate(QDateTime(QDate(2027, 9, 10), QTime(11, 12), QTimeZone("Asia/Shanghai")));
-    EXPECT_EQ(row.dateString(), "2027-09-10 11:12");
-    JurvanPSETimeView empty;
-    EXPECT_TRUE(empty.dateString().isNull());
-    EXPECT_EQ(empty.date(), pf::Clock::now());
-    pf::Clock::useSystemTime();
 }

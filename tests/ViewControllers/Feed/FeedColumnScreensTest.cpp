@@ -4,25 +4,36 @@
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
+#include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Window.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Scrolling/PagingGridViewItem.h"
+#include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
+#include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
 #include "ViewControllers/TabBarNavigation/JVTab.h"
 #include "ViewControllers/TabBarNavigation/JVTabBar.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using sample::Fault;
 
@@ -51,10 +62,9 @@ protected:
     {
         WelmAppInfoManager::defaultManager().setNaviStyle(style);
         JurvanSDLibraryColumns::clipsWithColumnsData(startupColumns(), false);
+        // Inside the root stack, as the shell shows every root.
         pf::ViewController *root = RootInterfaceBuilder::rootViewControllerForManager(WelmAppInfoManager::defaultManager()).release();
-        if (!qobject_cast<JVTabBarController *>(root))
-            root = new JurvanNavigationController(root);
-        showRoot(root);
+        showRoot(new JurvanNavigationController(root));
         uitest::settle();
     }
     void tap(pf::View *view)
@@ -82,7 +92,13 @@ protected:
         return qobject_cast<pf::NavigationController *>(controller);
     }
 
-    JVTabBarController *tabRoot() { return qobject_cast<JVTabBarController *>(window().rootViewController()); }
+    JVTabBarController *tabRoot()
+    {
+        pf::NavigationController *stack = stackOf(window().rootViewController());
+        return stack && !stack->viewControllers().isEmpty()
+            ? qobject_cast<JVTabBarController *>(stack->viewControllers().first())
+            : nullptr;
+    }
     JVTab *tabTitled(const QString &title)
     {
         for (JVTab *tab : tabRoot()->tabBar()->tabs()) {
@@ -159,27 +175,107 @@ TEST_F(FeedColumnScreensTest, EachTabShowsItsColumnsIcon)
     }
 }
 
-// The image waterfall of 美食 opened from a tile fills with the column's pictures.
-TEST_F(FeedColumnScreensTest, TheWaterfallOpenedFromATileShowsTheColumn)
+// The image waterfall of 美食 opened from a tile or from the drawer fills with the column's
+// pictures, under its bar.
+TEST_F(FeedColumnScreensTest, TheWaterfallOpenedFromATileOrTheDrawerShowsTheColumn)
 {
-    showRootOfStyle(1);
-    auto *stack = stackOf(window().rootViewController());
-    auto *grid = qobject_cast<RectangleViewController *>(stack->viewControllers().first());
-    ASSERT_NE(grid, nullptr);
-    const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
-    int index = -1;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i)->clipId == QStringLiteral("103"))
-            index = i;
+    const QString clipId = QStringLiteral("103");
+    const struct {
+        const char *name;
+        qint32 style;
+        std::function<FeedsViewController *(pf::ViewController *root)> open;
+    } cases[] = {
+        {"from a tile", 1,
+         [this, clipId](pf::ViewController *root) -> FeedsViewController * {
+             auto *grid = qobject_cast<RectangleViewController *>(root);
+             const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
+             for (int i = 0; grid && i < columns.size(); ++i) {
+                 if (columns.at(i)->clipId == clipId)
+                     tap(grid->gridView()->itemAtIndexPath(pf::IndexPath(0, i)));
+             }
+             return feedsOf(stackOf(window().rootViewController())->topViewController());
+         }},
+        {"from the drawer", 0,
+         [this, clipId](pf::ViewController *root) -> FeedsViewController * {
+             auto *drawer = qobject_cast<ViewController *>(root);
+             if (!drawer)
+                 return nullptr;
+             // What a tap on the column's row in the drawer does.
+             drawer->cellDidSelectedWithClip(column(clipId));
+             uitest::settle();
+             return feedsOf(drawer->feedsViewController());
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showRootOfStyle(c.style);
+        pf::NavigationController *stack = stackOf(window().rootViewController());
+        ASSERT_NE(stack, nullptr);
+        FeedsViewController *feeds = c.open(stack->viewControllers().first());
+        ASSERT_NE(feeds, nullptr);
+        EXPECT_EQ(feeds->clipId(), clipId);
+        auto *flow = dynamic_cast<ImageFlowViewController *>(feeds->contentController());
+        ASSERT_NE(flow, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return flow->imageFlowView()->numberOfItemsInSection(0) > 0; }));
+        EXPECT_TRUE(flow->imageFlowView()->isVisible());
+        ASSERT_NE(feeds->navigationBar(), nullptr);
+        EXPECT_TRUE(feeds->navigationBar()->isVisible());
     }
-    ASSERT_GE(index, 0);
-    tap(grid->gridView()->itemAtIndexPath(pf::IndexPath(0, index)));
-    FeedsViewController *feeds = feedsOf(stack->topViewController());
+}
+
+// A picture post chosen in its column's list opens its pictures over the whole screen: the page
+// slides in opaque (nothing of the feed shows through it, even before its picture has come),
+// then shows the picture with the bars over it.
+TEST_F(FeedColumnScreensTest, APicturePostChosenInTheFeedShowsItsPictureAndBars)
+{
+    showRootOfStyle(3);
+    tap(tabTitled(QStringLiteral("服务")));
+    FeedsViewController *feeds = feedsOf(stackOf(tabRoot()->selectedViewController())->topViewController());
     ASSERT_NE(feeds, nullptr);
-    auto *flow = dynamic_cast<ImageFlowViewController *>(feeds->contentController());
-    ASSERT_NE(flow, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return flow->imageFlowView()->numberOfItemsInSection(0) > 0; }));
-    EXPECT_TRUE(asked(QStringLiteral("/api/clip/images"), QStringLiteral("103")));
+    std::shared_ptr<JurvanArticle> post;
+    QFile file(QDir(LocalServer::bundledData()).filePath(QStringLiteral("collections/articles.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QJsonValue &record : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (record[QStringLiteral("id")].toInt() == 3200) {
+            post = article(record.toObject());
+            post->loadDetailInfoWithDictionary(record.toObject());
+        }
+    }
+    ASSERT_TRUE(post && post->actionType == 1);
+    const auto isLight = [this](const QPointF &point) {
+        const QImage shot = window().grab().toImage();
+        const QColor c = shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
+        return c.red() + c.green() + c.blue() > 3 * 200;
+    };
+    const QPointF rightMiddle(300, 300);
+    ASSERT_TRUE(isLight(rightMiddle)) << "the feed's rows";
+
+    {
+        uitest::ManualAnimationClock clock;
+        // What a tapped row tells the feed screen.
+        feeds->didSelectArticle(post);
+        uitest::settle();
+        pf::AnimationDriver::advanceBy(200);
+        uitest::settle();
+        EXPECT_FALSE(isLight(rightMiddle)) << "the feed shows through the sliding page";
+        pf::AnimationDriver::advanceBy(1000);
+    }
+    ImageArticleDetailViewController *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        page = qobject_cast<ImageArticleDetailViewController *>(stackOf(window().rootViewController())->topViewController());
+        return page != nullptr;
+    }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_FALSE(isLight(rightMiddle));
+    for (const int tag : {ImageArticleDetailViewController::BackButtonTag, ImageArticleDetailViewController::CounterTag}) {
+        pf::View *bar = page->view()->viewWithTag(tag);
+        ASSERT_NE(bar, nullptr) << tag;
+        EXPECT_TRUE(bar->isVisible()) << tag;
+        EXPECT_EQ(bar->alpha(), 1.0) << tag;
+    }
+    EXPECT_EQ(labelTexts(page->view()->viewWithTag(ImageArticleDetailViewController::CounterTag)),
+              QStringList{QStringLiteral("1/6")});
+    EXPECT_TRUE(page->paginatorView()->isVisible());
 }
 
 // A pull on the list shows the bar's spinner until the refresh has ended, however it ends.

@@ -3,6 +3,7 @@
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
@@ -15,6 +16,7 @@ QString JurvanSDLibraryArchives::filePathForArchivedObject(int kind)
     return filePathForArchivedObject(kind, QString());
 }
 
+// The first opening of a folder in a process clears what writes killed before their end left.
 QString JurvanSDLibraryArchives::filePathForArchivedObject(int kind, const QString &parameter)
 {
     const auto context = WelmClientContext::current();
@@ -23,6 +25,7 @@ QString JurvanSDLibraryArchives::filePathForArchivedObject(int kind, const QStri
         return QStringLiteral("");
     const QString path = QDir(pf::AppFolders::cachesPath()).filePath(name);
     QDir().mkpath(path);
+    pf::ArchiveWriteQueue::removeStaleTemporaries(path);
     return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Support/ImageFitting.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/AtomicWriteBatch.h"
 #include "Platform/Foundation/CheckedFileName.h"
@@ -23,9 +24,12 @@ pf::AtomicWriteBatch &writeBatch()
 
 } // namespace
 
+// The first use of the folder in a process clears what writes killed before their end left.
 QString DraftFolder::path()
 {
-    return QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft"));
+    const QString folder = QDir(pf::AppFolders::documentsPath()).filePath(QStringLiteral("Draft"));
+    pf::ArchiveWriteQueue::removeStaleTemporaries(folder);
+    return folder;
 }
 
 QString DraftFolder::readyPath()
