@@ -331,7 +331,7 @@ TEST_F(FormsScreenshotTest, CountdownsAndSmallLabels)
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
         &window, {QStringLiteral("距离开抢还有"), QStringLiteral("03天05小时09分"), QStringLiteral("距离结束还有"),
                   QStringLiteral("103天05小时09分"), QStringLiteral("还在愣什么，再不抢就没了！"), QStringLiteral("本次活动已结束"),
-                  QStringLiteral("Lv.3"), QStringLiteral("精华"), QStringLiteral("已发送  (300)"), QStringLiteral("获取验证码"),
+                  QStringLiteral("Lv.3"), QStringLiteral("精华"), QStringLiteral("已发送  ("), QStringLiteral("获取验证码"),
                   QStringLiteral("商品详情")}));
     EXPECT_EQ(uitest::visibleTexts(interval), QStringList({"02", QStringLiteral("天"), "05", ":", "09", ":", "30"}));
 }

@@ -22,8 +22,11 @@ QString textOf(pf::View *view)
 {
     if (auto *label = qobject_cast<pf::Label *>(view))
         return label->text();
-    if (auto *field = qobject_cast<pf::TextField *>(view))
-        return field->text().isEmpty() ? field->placeholder() : field->text();
+    if (auto *field = qobject_cast<pf::TextField *>(view)) {
+        if (field->text().isEmpty())
+            return field->placeholder();
+        return field->isSecureTextEntry() ? QString(field->text().size(), QChar(0x25CF)) : field->text();
+    }
     if (auto *textView = qobject_cast<pf::TextView *>(view))
         return textView->text(); // its placeholder is a label of its own
     QString text;
@@ -49,7 +52,7 @@ void collectTexts(pf::View *view, const QRectF &shown, QStringList &texts)
 } // namespace detail
 
 // The texts a person sees under the view, depth first, back to front: labels (button titles
-// included), text fields (their placeholder while empty), text views, and the views of the kinds
+// included), text fields (their placeholder while empty, dots for a password), text views, and the views of the kinds
 // given (each with a text() of its own, e.g. the rich-text label). Hidden, transparent and
 // scrolled- or clipped-away views are left out, since every view is clipped to its superview.
 template <typename... MoreLabels>
