@@ -7,6 +7,7 @@
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
 #include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -29,11 +30,17 @@ TEST_F(ArticleScreenshotTest, NativeArticleAndItsFontMenu)
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("article-native"));
     EXPECT_EQ(page->navigationBar()->frame(), QRectF(0, 0, 320, 64));
-    // The author, the title, the date and the first paragraphs; the likes and comments in the tool bar.
+    // The author, the title, the date and the first paragraphs; the article's counts in the tool bar.
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
         &window(), {QStringLiteral("老街茶客"), QStringLiteral("Lv.6"), QStringLiteral("来自: 云溪县（老街口）"),
                     QStringLiteral("云溪老街改造完工 这些新变化你注意到了吗"), QStringLiteral("2024-5-27"),
-                    QStringLiteral("老街改造历时半年，青石板路面、沿街立面和排水管网都换了新颜。"), "12", "3"}));
+                    QStringLiteral("老街改造历时半年，青石板路面、沿街立面和排水管网都换了新颜。")}));
+    QStringList counts;
+    for (qint64 count : {page->article()->likesCount, page->article()->commentsCount}) {
+        if (count > 0) // no title for none
+            counts.append(QString::number(count));
+    }
+    EXPECT_EQ(uitest::visibleTexts(page->toolbar()), counts);
 
     page->navigationBar()->fontButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
