@@ -17,12 +17,14 @@
 #include "Platform/UI/Window.h"
 #include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "Vendors/AdNetwork/AdNetwork.h"
 #include "Vendors/AdNetwork/AdNetworkStandIn.h"
 
 #include "Platform/UI/Controls/EditingTestSupport.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICategories/ImageHostFixture.h"
 #include "UICommon/UICommonTestSupport.h"
@@ -195,6 +197,14 @@ TEST_F(DisplayWidgetsScreenshotTest, TheCommentListWithEmoticonsLinksVoiceAndUpl
     replyBar();
     show();
     const QImage image = shoot("display-comment-list");
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &window, {QStringLiteral("发送中……"), QStringLiteral("发送失败"), QStringLiteral("南山骑行者"),
+                  QStringLiteral("晚上带娃走了一圈"), QStringLiteral("www.yunxi.cn/trail"), QStringLiteral("输入评论…")}));
+    // The two upload rows, then the comments down to the reply bar.
+    const QList<pf::TableViewCell *> cells = table->visibleCells();
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(cells.at(0)->frame(), QRectF(0, 0, 320, JVSDCommentListCell::heightForUploader()));
+    EXPECT_EQ(cells.at(1)->frame().top(), JVSDCommentListCell::heightForUploader());
     // The failed upload's send-again button, in the middle of its row.
     const QColor resend = image.pixelColor(2 * 260, 2 * (64 + 61 + 30.5));
     EXPECT_GT(resend.red(), 200);
@@ -210,16 +220,19 @@ TEST_F(DisplayWidgetsScreenshotTest, TheReplyBarInItsThreeStates)
     ASSERT_TRUE(bar->becomeFirstResponder());
     bar->setText(QStringLiteral("步道晚上也开放吗？"));
     bar->setSelectedRange({int(bar->text().size()), 0});
-    const QImage text = shoot("display-reply-bar-text");
+    shoot("display-reply-bar-text");
+    EXPECT_EQ(uitest::visibleTexts(bar), QStringList({QStringLiteral("步道晚上也开放吗？"), QStringLiteral("发送")}));
     EXPECT_LT(bar->frame().bottom(), 568 - 200) << "on the keyboard";
 
     bar->textEmoticonButtonTapped();
     bar->emoticonSelectorDidSelectEmoticonText(nullptr, QStringLiteral("微笑"));
     shoot("display-reply-bar-emoticon");
+    EXPECT_TRUE(uitest::showsTexts(bar, {QStringLiteral("步道晚上也开放吗？[微笑]")}));
     EXPECT_EQ(bar->inputState(), JurvanReplyTextView::Emoticon);
 
     bar->textAudioButtonTapped();
     shoot("display-reply-bar-audio");
+    EXPECT_EQ(uitest::visibleTexts(bar), QStringList{QStringLiteral("按住开始录音")}) << "the hold-to-talk button alone";
     EXPECT_EQ(bar->inputState(), JurvanReplyTextView::Audio);
     EXPECT_EQ(bar->frame().bottom(), 568) << "back at the bottom";
 }
@@ -243,10 +256,16 @@ TEST_F(DisplayWidgetsScreenshotTest, TheCarouselWithAnAdPage)
     EXPECT_EQ(carousel->numberOfPages(), 5);
     EXPECT_EQ(carousel->data().at(1)->ad, QStringLiteral("yunxi-market-ad-1"));
     shoot("display-carousel");
+    EXPECT_EQ(uitest::visibleTexts(carousel), QStringList{carousel->data().at(0)->title});
 
     carousel->scrollView()->setContentOffset(QPointF(320, 0));
     carousel->scrollViewDidScroll(carousel->scrollView());
-    shoot("display-carousel-ad");
+    const QImage ad = shoot("display-carousel-ad");
+    EXPECT_EQ(uitest::visibleTexts(carousel), QStringList{carousel->data().at(1)->title});
+    // The creative fills the page: its gradient's orange at the left edge, under the top shadow.
+    const QColor creative = ad.pixelColor(2 * 10, 2 * (64 + 90));
+    EXPECT_GT(creative.red(), 200);
+    EXPECT_LT(creative.blue(), 120);
     carousel->stopAnimating();
 
     AdNetwork::install(nullptr);

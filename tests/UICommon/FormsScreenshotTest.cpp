@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "Platform/UI/Window.h"
@@ -242,7 +243,15 @@ TEST_F(FormsScreenshotTest, GroupedForm)
     showForm();
     capture(QStringLiteral("forms-grouped-form.png"));
     EXPECT_EQ(table->numberOfSections(), 3);
+    EXPECT_EQ(table->visibleCells().size(), 6) << "every row fits on the screen";
+    EXPECT_EQ(table->rectForRowAtIndexPath(pf::IndexPath(0, 0)), QRectF(0, 40, 320, 62)) << "under the tagline";
+    EXPECT_EQ(table->rectForRowAtIndexPath(pf::IndexPath(2, 2)).height(), 44);
     EXPECT_EQ(shot.pixelColor(400, 2 * (20 + 40 + 5)), QColor(Qt::white)); // a row
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &window, {QStringLiteral("订单信息"), QStringLiteral("星巴克（徐家汇店）"), QStringLiteral("上海市徐汇区漕溪北路88号"),
+                  QStringLiteral("实付金额"), QStringLiteral("¥ 38.00"), QStringLiteral("写评价"), QStringLiteral("（16/140）"),
+                  QStringLiteral("咖啡很香，店员很热情，下次还来！"), QStringLiteral("修改收货地址"), QStringLiteral("联系客服"),
+                  QStringLiteral("返回")}));
 }
 
 TEST_F(FormsScreenshotTest, ScoreToastOverTheForm)
@@ -252,6 +261,9 @@ TEST_F(FormsScreenshotTest, ScoreToastOverTheForm)
     capture(QStringLiteral("forms-score-toast.png"));
     // The tint darkens the form around the card.
     EXPECT_LT(shot.pixelColor(600, 2 * 100).lightness(), 200);
+    pf::View *overlay = JurvanToast::sharedInstance().wrapperWindow();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(uitest::visibleTexts<RLBAttributedLabel>(overlay), QStringList({QStringLiteral("每日签到"), QStringLiteral("+5")}));
 }
 
 TEST_F(FormsScreenshotTest, CouponToastOverTheForm)
@@ -264,6 +276,11 @@ TEST_F(FormsScreenshotTest, CouponToastOverTheForm)
     coupon->toDate = QDateTime(QDate(2015, 3, 31), QTime(0, 0));
     JurvanToastCouponToast::showAlertedToastWithCoupon(coupon, {});
     capture(QStringLiteral("forms-coupon-toast.png"));
+    pf::View *overlay = JurvanToast::sharedInstance().wrapperWindow();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(uitest::visibleTexts<RLBAttributedLabel>(overlay),
+              QStringList({coupon->title, QStringLiteral("全场饮品适用，每人限领一张，节假日通用"),
+                           QStringLiteral("2015-03-01 至 2015-03-31"), QStringLiteral("查看详情")}));
 }
 
 TEST_F(FormsScreenshotTest, CountdownsAndSmallLabels)
@@ -309,4 +326,12 @@ TEST_F(FormsScreenshotTest, CountdownsAndSmallLabels)
     auto *tagline = new JurvanTaglineLabel(QRectF(0, y, 320, 40), background);
     tagline->setText(QStringLiteral("商品详情"));
     capture(QStringLiteral("forms-countdowns.png"));
+    // Counting down in days, hours and minutes (the seconds may have moved on) before the start
+    // or the end; the prompts once it has started or ended.
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &window, {QStringLiteral("距离开抢还有"), QStringLiteral("03天05小时09分"), QStringLiteral("距离结束还有"),
+                  QStringLiteral("103天05小时09分"), QStringLiteral("还在愣什么，再不抢就没了！"), QStringLiteral("本次活动已结束"),
+                  QStringLiteral("Lv.3"), QStringLiteral("精华"), QStringLiteral("已发送  ("), QStringLiteral("获取验证码"),
+                  QStringLiteral("商品详情")}));
+    EXPECT_EQ(uitest::visibleTexts(interval), QStringList({"02", QStringLiteral("天"), "05", ":", "09", ":", "30"}));
 }

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewController.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UICategories/ImageHostFixture.h"
 #include "Platform/UI/Controls/PageControl.h"
@@ -17,6 +18,7 @@
 #include "UICommon/Images/JurvanCouponImageScrollView.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
 #include "UICommon/Images/JurvanImageView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/UICommonTestSupport.h"
@@ -227,6 +229,15 @@ TEST_F(ListWidgetsScreenshotTest, SegmentedViewsWithBadges)
     messages->setItems(segments({QStringLiteral("私信"), QStringLiteral("通知")}, {QStringLiteral("99+")}, 40));
     messages->selectItemAtIndexPath(pf::IndexPath(0, 1));
     save(QStringLiteral("lists-segmented-views.png"));
+    // Badges stand after their titles; an empty badge shows nothing; titles beyond the width
+    // are scrolled away.
+    EXPECT_EQ(uitest::visibleTexts(columns),
+              QStringList({QStringLiteral("推荐"), QStringLiteral("美食"), "3", QStringLiteral("亲子"), QStringLiteral("二手闲置"),
+                           QStringLiteral("便民"), QStringLiteral("招聘")}));
+    EXPECT_EQ(uitest::visibleTexts(orders),
+              QStringList({QStringLiteral("全部"), QStringLiteral("待付款"), "2", QStringLiteral("待发货"), QStringLiteral("待收货"),
+                           "12", QStringLiteral("待评价")}));
+    EXPECT_EQ(uitest::visibleTexts(messages), QStringList({QStringLiteral("私信"), "99+", QStringLiteral("通知")}));
 }
 
 TEST_F(ListWidgetsScreenshotTest, SmallImageViews)
@@ -261,6 +272,9 @@ TEST_F(ListWidgetsScreenshotTest, SmallImageViews)
     }));
     save(QStringLiteral("lists-small-image-views.png"));
     EXPECT_FALSE(pager->pageControl()->isHidden());
+    EXPECT_EQ(pager->pageControl()->numberOfPages(), 3);
+    EXPECT_EQ(uitest::visibleTexts(&window),
+              QStringList({QStringLiteral("优惠券详情"), QStringLiteral("网友晒图"), QStringLiteral("相关文章")}));
 }
 
 TEST_F(ListWidgetsScreenshotTest, ArticleSearchResults)
@@ -296,6 +310,10 @@ TEST_F(ListWidgetsScreenshotTest, ArticleSearchResults)
         });
     }));
     save(QStringLiteral("lists-article-results.png"));
+    for (const ArticleRow &row : results.rows)
+        EXPECT_TRUE(uitest::showsTexts(table, {row.title, row.source, row.topic}));
+    EXPECT_EQ(table->rectForRowAtIndexPath(pf::IndexPath(0, 4)).top(), 4 * JVSDArticleListCell::height());
+    EXPECT_EQ(uitest::visibleTexts(badge), QStringList{"128"});
 }
 
 TEST_F(ListWidgetsScreenshotTest, MessageCentreBriefs)
@@ -341,4 +359,11 @@ TEST_F(ListWidgetsScreenshotTest, MessageCentreBriefs)
         });
     }));
     save(QStringLiteral("lists-message-briefs.png"));
+    EXPECT_EQ(table->visibleCells().size(), 4) << "the fifth row is below the screen";
+    // Emoticons become pictures inside the text; a long comment is cut with an ellipsis.
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        table, {QStringLiteral("评论消息"), QStringLiteral("阿明回复了你：老街那家面馆我也去过"), QStringLiteral("10分钟前 · 来自 溪口老街修缮完工"),
+                QStringLiteral("系统消息"), QStringLiteral("顺丰快递单号 SF1234567890，请注意查收。"), QStringLiteral("语音评论"),
+                QStringLiteral("12\""), QStringLiteral("3人顶"), QStringLiteral("小雨赞了你的帖子")}));
+    EXPECT_FALSE(uitest::showsTexts<RLBAttributedLabel>(table, {QStringLiteral("[微笑]")}));
 }

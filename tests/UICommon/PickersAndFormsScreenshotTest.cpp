@@ -8,6 +8,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/PickerView.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/ViewRenderer.h"
@@ -20,6 +21,7 @@
 #include "UICommon/Grids/JurvanImagesCollectionViewCell.h"
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Sheets/JurvanPSDateView.h"
 #include "UICommon/Sheets/JurvanPSEButtonView.h"
 #include "UICommon/Sheets/StartEndDateHourPickerView.h"
@@ -98,6 +100,12 @@ TEST_F(PickersAndFormsScreenshotTest, ValidityBlockWithItsWheelsAndFieldRows)
     ASSERT_TRUE(validity->isPicking());
     const QImage shot = save(QStringLiteral("pickers-validity-and-field-rows.png"));
     EXPECT_EQ(shot.pixelColor(4, 2 * 80), Qt::white) << "the rows are white";
+    // An empty row shows its placeholder; the block shows both ends of the thirty days.
+    EXPECT_EQ(uitest::visibleTexts(&window),
+              QStringList({QStringLiteral("编辑优惠券"), QStringLiteral("抢购价格"), QStringLiteral("最高9,999,999"),
+                           QStringLiteral("限购数量"), QStringLiteral("请输入单人最多购买量，不填为不限购"),
+                           QStringLiteral("抢购商品总量"), "200", QStringLiteral("优惠券有效期"), QStringLiteral("结束时间"),
+                           "2015-04-11", QStringLiteral("开始时间"), "2015-03-12", QStringLiteral("不限时间")}));
 }
 
 TEST_F(PickersAndFormsScreenshotTest, DateHourPickerContactCardAndPickedImages)
@@ -133,6 +141,12 @@ TEST_F(PickersAndFormsScreenshotTest, DateHourPickerContactCardAndPickedImages)
         return loaded == 3;
     }));
     save(QStringLiteral("pickers-date-hour-contact-images.png"));
+    // The start an hour from now, the end an hour after it.
+    EXPECT_EQ(uitest::visibleTexts<RLBAttributedLabel>(&window),
+              QStringList({QStringLiteral("发布抢购"), QStringLiteral("开始日期"), "2015-03-12 10:20:00", QStringLiteral("结束日期"),
+                           "2015-03-12 11:20:00", QStringLiteral("名称: "), contact->name, QStringLiteral("地址: "),
+                           contact->address, QStringLiteral("电话: "), contact->phone, QStringLiteral("添加联系电话")}));
+    EXPECT_EQ(grid->collectionView()->visibleCells().size(), 4) << "three pictures and the add cell";
 }
 
 } // namespace

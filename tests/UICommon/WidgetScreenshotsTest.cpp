@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextViewEditor.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "Platform/UI/Window.h"
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
@@ -91,6 +92,8 @@ TEST_F(WidgetScreenshotsTest, TheTextBarRestsOnTheKeyboard)
     const qreal keyboardTop = 568 - pf::SimulatedKeyboard::kHeight;
     EXPECT_EQ(input->convertRectTo(input->bounds(), nullptr).bottom(), keyboardTop);
     EXPECT_GT(input->frame().height(), 50) << "grown for the second line";
+    EXPECT_EQ(uitest::visibleTexts(input),
+              QStringList({QStringLiteral("周末的市集真热闹，手作摊位比上次多了好多，下次一起去逛逛吧！"), QStringLiteral("发送")}));
     EXPECT_EQ(at(image, 4, keyboardTop - 2), skin("m")) << "the bar's background";
 }
 
@@ -138,6 +141,9 @@ TEST_F(WidgetScreenshotsTest, SheetsOfAFormWithAWheelOpen)
     EXPECT_EQ(hours->frame().height(), 21 + std::ceil(pf::Font::lineHeight(pf::Font::boldSystem(14))) + 3 * 45 + 162);
     EXPECT_EQ(at(image, 300, 20 + 54 + 5), skin("l")) << "the caption band";
     EXPECT_EQ(at(image, 2, 20 + count->frame().bottom() - 10), QColor(Qt::white)) << "the count sheet's rows";
+    EXPECT_TRUE(uitest::showsTexts(hours, {QStringLiteral("营业时间"), QStringLiteral("全天"), QStringLiteral("开始"), "09:00",
+                                           QStringLiteral("结束"), "21:00"}));
+    EXPECT_TRUE(uitest::showsTexts(count, {QStringLiteral("发放数量"), QStringLiteral("不限数量"), QStringLiteral("数量"), "100"}));
 }
 
 TEST_F(WidgetScreenshotsTest, TheDropDownSheetUnderTheBar)
@@ -167,6 +173,7 @@ TEST_F(WidgetScreenshotsTest, TheDropDownSheetUnderTheBar)
     sheet.showInView(screen, bar);
     const QImage image = shoot("drop-down-sheet");
     EXPECT_EQ(at(image, 160, 20 + 39 + 100), QColor(Qt::white)) << "the sheet";
+    EXPECT_TRUE(uitest::showsTexts(&sheet, {QStringLiteral("全部评论"), QStringLiteral("文字评论"), QStringLiteral("语音评论")}));
     const QColor dimmed = at(image, 10, 400);
     EXPECT_LT(dimmed.lightness(), skin("l").lightness() - 60) << "the dimmed screen";
     sheet.dismiss();

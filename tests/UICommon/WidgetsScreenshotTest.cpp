@@ -11,6 +11,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/ViewRenderer.h"
@@ -29,6 +30,7 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Popover/JurvanPopoverView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Search/JurvanSearchBar.h"
 #include "UICommon/Selectors/JurvanScrollSelector.h"
 #include "UICommon/Status/JVSDReminderView.h"
@@ -168,6 +170,11 @@ TEST_F(WidgetsScreenshotTest, SearchFlowImagesBannerStepperStarsAndPopover)
         popover->showPopoverAtPoint(QPointF(295, 59), root);
     }
     save(QStringLiteral("widgets-search-flow-images-banner.png"));
+    EXPECT_EQ(uitest::visibleTexts(search), QStringList({QStringLiteral("溪口老街"), QStringLiteral("取消"), QStringLiteral("搜索")}));
+    EXPECT_EQ(uitest::visibleTexts(flow), lines);
+    EXPECT_EQ(uitest::visibleTexts(shop), QStringList({QStringLiteral("购买数量"), "2", QStringLiteral("商品评分")}));
+    EXPECT_TRUE(uitest::showsTexts(popover, {QStringLiteral("群成员"), QStringLiteral("清空")}));
+    EXPECT_EQ(banner->imageViewsArray().size(), 1);
 }
 
 TEST_F(WidgetsScreenshotTest, GridsSelectorsStatusViewsAndCorners)
@@ -245,6 +252,11 @@ TEST_F(WidgetsScreenshotTest, GridsSelectorsStatusViewsAndCorners)
     }
     ASSERT_TRUE(waitUntil([&] { return corner->shadowView() && !corner->topLeftCorner()->image().isNull(); }));
     save(QStringLiteral("widgets-grids-status-corners.png"));
+    EXPECT_EQ(grid->collectionView()->visibleCells().size(), 4);
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &window, {QStringLiteral("全部"), QStringLiteral("二手闲置"), QStringLiteral("我的优惠券"), QStringLiteral("我的店铺"),
+                  titles.at(0), titles.at(1), QStringLiteral("暂无留言，去写留言"), QStringLiteral("图片上传中 2/3"),
+                  QStringLiteral("没有图片哦"), QStringLiteral("正在加载..."), QStringLiteral("3 个新喜欢,  2 个新评论")}));
     cards.stopAnimating();
     cards.removeFromSuperview();
 }
@@ -259,6 +271,7 @@ TEST_F(WidgetsScreenshotTest, GridActionPanelUnderAReplyArea)
     panel->setItems({JurvanGridActionCellItem::emoticonItem(), JurvanGridActionCellItem::cameraItem(),
                      JurvanGridActionCellItem::albumItem()});
     save(QStringLiteral("widgets-grid-actions.png"));
+    EXPECT_TRUE(uitest::showsTexts(panel, {QStringLiteral("表情"), QStringLiteral("相机"), QStringLiteral("相册")}));
 }
 
 } // namespace

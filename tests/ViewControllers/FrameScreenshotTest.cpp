@@ -1,9 +1,12 @@
 #include "ViewControllers/ScreenshotTest.h"
 
 #include "Core/Model/JurvanClip.h"
+#include "Platform/UI/ScreenTexts.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
+#include "ViewControllers/TabBarNavigation/BadgedTab.h"
 #include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 
@@ -21,6 +24,11 @@ TEST_F(FrameScreenshotTest, LeftDrawerOfNavigationStyleZero)
     drawer->cellDidSelectedWithClip(JurvanAppStatus::sharedInstance().userColumns.first());
     waitForContent();
     writeShot(QStringLiteral("style0-drawer-closed"));
+    EXPECT_EQ(drawer->centerView()->frame(), QRectF(0, 0, 320, 568));
+    EXPECT_EQ(drawer->columnView()->frame().left(), 250 - 320) << "the column list waits under the centre, to the left";
+    EXPECT_EQ(drawer->navigationBar()->frame(), QRectF(0, 0, 320, 64));
+    EXPECT_TRUE(uitest::showsTexts(drawer->centerView(), {QStringLiteral("云溪生活"), QStringLiteral("端午龙舟赛报名开始 共设三个组别"),
+                                                              QStringLiteral("云溪日报")}));
     {
         uitest::ImmediateAnimations immediate;
         drawer->leftNavigationButtonTapped();
@@ -29,6 +37,13 @@ TEST_F(FrameScreenshotTest, LeftDrawerOfNavigationStyleZero)
     uitest::settle();
     EXPECT_TRUE(drawer->centerViewMovedRight());
     writeShot(QStringLiteral("style0-drawer-open"));
+    EXPECT_EQ(drawer->centerView()->frame().left(), 250);
+    EXPECT_EQ(drawer->columnView()->frame().left(), 0);
+    // The column list's names, its member and its buttons show; the bar's title has gone right.
+    EXPECT_TRUE(uitest::showsTexts(drawer->columnView(),
+                                   {QStringLiteral("溪畔阿明"), QStringLiteral("本地新闻"), QStringLiteral("云溪论坛"),
+                                    QStringLiteral("搜索"), QStringLiteral("设置"), QStringLiteral("投稿")}));
+    EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("云溪生活")}));
 }
 
 TEST_F(FrameScreenshotTest, TabRootOfNavigationStyleFour)
@@ -61,6 +76,20 @@ TEST_F(FrameScreenshotTest, TabRootOfNavigationStyleFour)
         ->tab()->showBadgeIcon(true);
     waitForContent();
     writeShot(QStringLiteral("style4-tab-root"));
+    EXPECT_EQ(root->tabBar()->convertRectTo(root->tabBar()->bounds(), nullptr), QRectF(0, 568 - 50, 320, 50));
+    EXPECT_EQ(uitest::visibleTexts(root->tabBar()),
+              QStringList({QStringLiteral("新闻"), QStringLiteral("论坛"), "5", QStringLiteral("美食"), QStringLiteral("服务")}));
+    // The forum's count stands at the top right of its tab; the first tab shows the dot.
+    auto *forum = qobject_cast<BadgedTab *>(
+        qobject_cast<SampleArticleList *>(qobject_cast<pf::NavigationController *>(tabs[1])->topViewController())->tab());
+    ASSERT_TRUE(forum);
+    const QRectF badge = forum->badgeContainer()->frame();
+    EXPECT_EQ(badge.top(), BadgedTab::kBadgeTop);
+    EXPECT_GT(badge.left(), forum->bounds().center().x());
+    EXPECT_FALSE(qobject_cast<BadgedTab *>(
+                     qobject_cast<SampleArticleList *>(qobject_cast<pf::NavigationController *>(tabs[0])->topViewController())->tab())
+                     ->badgeDot()
+                     ->isHidden());
 }
 
 TEST_F(FrameScreenshotTest, MoreTabInTheDefaultTabBar)
@@ -83,6 +112,10 @@ TEST_F(FrameScreenshotTest, MoreTabInTheDefaultTabBar)
     tabs->setSelectedViewController(tabs->viewControllers().last());
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("style3-more-tab"));
+    // The more tab's columns and, with several regions, the region entry.
+    EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("我要投稿"), QStringLiteral("视频看点"), QStringLiteral("二手市场"),
+                                                  QStringLiteral("搜索"), QStringLiteral("所在地")}));
+    EXPECT_EQ(uitest::visibleTexts(tabs->tabBar()), QStringList({QStringLiteral("新闻"), QStringLiteral("更多")}));
     WelmAppInfoManager::defaultManager().setSupportMultiRegion(false);
 }
 

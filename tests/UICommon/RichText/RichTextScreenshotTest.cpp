@@ -3,6 +3,7 @@
 #include "Core/Config/MainBundle.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/ViewRenderer.h"
@@ -227,6 +228,22 @@ TEST(RichTextScreenshotTest, LabelsLookLikeTheApp)
     ASSERT_TRUE(pf::ViewRenderer::writePng(&screen.window, path));
     const QImage shot(path);
     EXPECT_EQ(shot.size(), QSize(640, 1136));
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &screen.window, {QStringLiteral("邻里圈 · 热门"), QStringLiteral("小区老王"), QStringLiteral("3分钟前"),
+                         QStringLiteral("订蛋糕打 13812345678"), QStringLiteral("置顶 小区停车位重新划线通知"),
+                         QStringLiteral("手工全麦吐司 450g"), QStringLiteral("￥12.80  ￥19.90"), QStringLiteral("限时停售"),
+                         QStringLiteral("社区公告\n今晚八点")}));
+    EXPECT_EQ(shot.pixelColor(2 * 10, 2 * 30), skin("i")) << "the bar";
+    EXPECT_EQ(shot.pixelColor(2 * 4, 2 * (450 + 4)), skin("i")) << "the notice card";
+    // Both faces stand in the comment's lines.
+    const QList<pf::ImageView *> faces = screen.window.findChildren<pf::ImageView *>();
+    ASSERT_EQ(faces.size(), 2);
+    for (pf::ImageView *picture : faces) {
+        const QPointF inside = picture->convertPointTo(QPointF(3, picture->bounds().height() / 2), nullptr);
+        const QColor colour = shot.pixelColor((2 * inside).toPoint());
+        EXPECT_GT(colour.red(), 230);
+        EXPECT_LT(colour.blue(), 150) << "a face's yellow or peach";
+    }
 }
 
 } // namespace

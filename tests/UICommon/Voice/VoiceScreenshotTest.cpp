@@ -12,6 +12,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "VoiceTestSupport.h"
@@ -100,10 +101,13 @@ TEST_F(VoiceScreenshotTest, RecordingPanelInBothStates)
     save(QStringLiteral("voice-recording.png"));
     // The panel is dark, its prompt grey.
     EXPECT_LT(qGray(m_shot.pixel(320, 568 - 150)), 80);
+    EXPECT_TRUE(uitest::showsTexts(&m_window, {QStringLiteral("录音中..."), QStringLiteral("5\""), QStringLiteral("上滑并松开，取消发送")}));
 
     finger.moveTo(button->mapTo(&m_window, QPointF(122, -60)));
     finger.moveTo(button->mapTo(&m_window, QPointF(122, -90)));
     save(QStringLiteral("voice-release-to-cancel.png"));
+    EXPECT_TRUE(uitest::showsTexts(&m_window, {QStringLiteral("松开，取消发送")}));
+    EXPECT_FALSE(uitest::showsTexts(&m_window, {QStringLiteral("上滑并松开")}));
     finger.up();
     m_time.advance(200);
 }
@@ -136,6 +140,11 @@ TEST_F(VoiceScreenshotTest, CommentAndConversationBubbles)
     message(160, QStringLiteral("9304"), 42, 1);
     playing->togglePlay(); // the speaker turns while it plays
     save(QStringLiteral("voice-bubbles.png"));
+    // Lengths are rounded up to whole seconds; a comment shows its likes.
+    EXPECT_EQ(uitest::visibleTexts(&m_window),
+              QStringList({QStringLiteral("评论"), QStringLiteral("溪畔阿明"), QStringLiteral("5分钟前"), "2\"", QStringLiteral("12人顶"),
+                           QStringLiteral("小鱼爱吃面"), QStringLiteral("昨天"), "9\"", QStringLiteral("下午 3:20"), "2\"", "10\"",
+                           "5\""}));
     // The sent bubble is in the theme's colour.
     const QColor sent = m_shot.pixelColor(2 * (170 + 40), 2 * (230 + 100 + 30));
     EXPECT_GT(sent.blue(), sent.red() + 60);

@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Screen.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ViewController.h"
@@ -137,6 +138,13 @@ TEST_F(ArticleBodyScreenshotTest, APostBody)
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
     QDir().mkpath(folder);
     EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("article-post-body.png"))));
+    // Both link lines and the blocks around them show; the opening lines are scrolled away and
+    // the last block is still below.
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        &window(), {QStringLiteral("溪口老街重新开街啦"), QStringLiteral("早上八点多人还不多"), QStringLiteral("豆腐坊订餐 0599-1234567"),
+                    QStringLiteral("停车可以去镇政府旁边的新停车场"), QStringLiteral("溪口镇老街开放公告")}));
+    EXPECT_FALSE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("周末去溪口老街走了一圈")}));
+    EXPECT_FALSE(uitest::showsTexts<RLBAttributedLabel>(&window(), {QStringLiteral("下周末还有非遗市集")}));
     scroll->setDelegate(nullptr);
 }
 

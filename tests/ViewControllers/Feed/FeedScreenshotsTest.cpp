@@ -8,6 +8,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/ViewRenderer.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Search/JurvanSearchBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
@@ -65,6 +66,18 @@ protected:
     }
     // Every picture on screen has arrived.
     void waitForPictures() { EXPECT_TRUE(uitest::waitForRest(&window())); }
+    // The window shows the texts (each a part of some text on screen).
+    ::testing::AssertionResult shows(const QStringList &texts)
+    {
+        return uitest::showsTexts<RLBAttributedLabel>(&window(), texts);
+    }
+    static QStringList titles(const ArticleList &articles, int count)
+    {
+        QStringList shown;
+        for (const auto &article : articles.mid(0, count))
+            shown.append(article->title);
+        return shown;
+    }
 };
 
 // Rows of every kind in the list controller, without a column around them.
@@ -87,6 +100,7 @@ TEST_F(FeedScreenshotsTest, ListRowsOfEveryKind)
         uitest::settle();
         waitForPictures();
         writeShot(shot.name);
+        EXPECT_TRUE(shows(titles(shot.articles, 2))) << shot.name.toStdString();
     }
 }
 
@@ -97,6 +111,7 @@ TEST_F(FeedScreenshotsTest, Waterfall)
     ASSERT_TRUE(waitUntil([&] { return !flow->articles().isEmpty(); }));
     waitForPictures();
     writeShot(QStringLiteral("waterfall"));
+    EXPECT_TRUE(shows(titles(flow->articles(), 4) << feeds->clip()->name));
 }
 
 // The list feed with its carousel and rows: plain, pictures on the right, image rows.
@@ -113,6 +128,7 @@ TEST_P(ListFeedShots, Column)
     ASSERT_TRUE(waitUntil([&] { return !list->nonheadlineArticles().isEmpty(); }));
     waitForPictures();
     writeShot(QStringLiteral("list-feed-") + clipId);
+    EXPECT_TRUE(shows(titles(list->nonheadlineArticles(), 1) << feeds->clip()->name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, ListFeedShots, testing::Values("102", "110", "109"));
@@ -144,14 +160,19 @@ TEST_F(CardShots, WidePictures)
     CardFlowViewController *cards = showCards(QStringLiteral("101"));
     ASSERT_TRUE(cards);
     shootPage(cards, QStringLiteral("101"), 0);
+    EXPECT_TRUE(shows({QStringLiteral("城南老街改造二期启动 保留青石板路面。")}));
 }
 
 TEST_F(CardShots, FullPictureAndVideo)
 {
     CardFlowViewController *cards = showCards(QStringLiteral("112"));
     ASSERT_TRUE(cards);
+    const QStringList bar{QStringLiteral("视频看点"), QStringLiteral("全部内容"), QStringLiteral("视频"), QStringLiteral("大图")};
     shootPage(cards, QStringLiteral("112"), 0);
+    EXPECT_TRUE(shows(bar + QStringList{QStringLiteral("航拍云溪：清晨的溪口大桥"), QStringLiteral("一分钟看完龙舟赛决赛"),
+                                        QStringLiteral("编辑推荐：看到最后，冲线只差半个船身。")}));
     shootPage(cards, QStringLiteral("112"), 1);
+    EXPECT_TRUE(shows(bar + QStringList{QStringLiteral("摄影：南山骑行者"), QStringLiteral("秋收时节的梯田")}));
 }
 
 TEST_F(CardShots, TheStackMidDrag)
@@ -164,6 +185,7 @@ TEST_F(CardShots, TheStackMidDrag)
     slide->panMoved(-180);
     uitest::settle();
     writeShot(QStringLiteral("cards-mid-drag"));
+    EXPECT_TRUE(shows({QStringLiteral("航拍云溪：清晨的溪口大桥"), QStringLiteral("一分钟看完龙舟赛决赛")}));
     slide->panEnded(0);
 }
 
@@ -181,6 +203,13 @@ TEST_F(FeedScreenshotsTest, SearchTab)
         EXPECT_FALSE(search->searchBar()->isFirstResponder());
         EXPECT_TRUE(uitest::waitForRest(&window()));
         writeShot(asTab ? QStringLiteral("search-tab") : QStringLiteral("search-modal"));
+        QString firstArticle;
+        for (const auto &result : search->searchResults()) {
+            if (const auto *article = std::get_if<std::shared_ptr<JurvanArticle>>(&result); article && firstArticle.isEmpty())
+                firstArticle = (*article)->title;
+        }
+        EXPECT_TRUE(shows({QStringLiteral("云溪"), QStringLiteral("搜索"), QStringLiteral("推广"), firstArticle}));
+        EXPECT_EQ(shows({QStringLiteral("关闭")}), !asTab) << "only the presented search closes";
     }
 }
 
@@ -200,12 +229,16 @@ TEST_F(FeedScreenshotsTest, ColumnSearchHistoryAndResults)
         uitest::settle();
     }
     writeShot(QStringLiteral("column-search-history"));
+    EXPECT_TRUE(shows({QStringLiteral("夜市"), QStringLiteral("公交线路"), QStringLiteral("老街"), QStringLiteral("清除全部搜索记录"),
+                       QStringLiteral("取消")}));
 
     bar->setText(QStringLiteral("探店"));
     bar->searchBarSearchButtonClicked(bar->searchBar());
     ASSERT_TRUE(waitUntil([&] { return bar->resultData().has_value(); }));
     waitForPictures();
     writeShot(QStringLiteral("column-search-results"));
+    EXPECT_TRUE(shows({QStringLiteral("探店"), QStringLiteral("夏日冰粉摊位推荐"), QStringLiteral("早餐地图：城南五家包子铺")}));
+    EXPECT_FALSE(shows({QStringLiteral("清除全部搜索记录")})) << "the results replace the history";
     ColumnSearchBarHistoryHelper::waitForPendingWork();
 }
 
@@ -224,6 +257,9 @@ TEST_F(FeedScreenshotsTest, TheDeleteAlert)
     }
     ASSERT_TRUE(window().findChild<pf::AlertView *>());
     writeShot(QStringLiteral("delete-alert"));
+    EXPECT_TRUE(uitest::showsTexts(window().findChild<pf::AlertView *>(),
+                                   {QStringLiteral("是否删除文章"), flow->articles().first()->title, QStringLiteral("取消"),
+                                    QStringLiteral("删除")}));
 }
 
 } // namespace

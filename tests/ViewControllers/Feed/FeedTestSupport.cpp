@@ -107,16 +107,4 @@ QString FeedScreenTest::toastText() const
     return label ? label->text() : QString();
 }
 
-QStringList labelTexts(pf::View *view)
-{
-    QStringList texts;
-    if (!view)
-        return texts;
-    if (auto *label = qobject_cast<pf::Label *>(view))
-        texts.append(label->text());
-    for (pf::View *child : view->subviews())
-        texts += labelTexts(child);
-    return texts;
-}
-
 } // namespace feedtest

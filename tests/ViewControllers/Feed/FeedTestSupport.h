@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/FrameTestSupport.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
@@ -50,7 +51,10 @@ protected:
     std::unique_ptr<pf::ImageLoader> loader;
 };
 
-// The text of the first label found under the view (depth first), or of every label joined.
-QStringList labelTexts(pf::View *view);
+// The texts on screen under the view.
+inline QStringList labelTexts(pf::View *view)
+{
+    return uitest::visibleTexts(view);
+}
 
 } // namespace feedtest

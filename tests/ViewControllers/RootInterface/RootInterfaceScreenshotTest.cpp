@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanClip.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/BaseViewController/AlbumBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
@@ -50,13 +51,15 @@ protected:
         waitForContent();
         return shown;
     }
-    QString shootRootOfStyle(qint32 style, const char *name)
+    // The root shows the texts (each a part of some text on screen).
+    QString shootRootOfStyle(qint32 style, const char *name, const QStringList &texts)
     {
         pf::ViewController *root = showRootOfStyle(style);
         if (auto *tabs = qobject_cast<JVTabBarController *>(root)) {
             EXPECT_EQ(tabs->viewControllers().size(), style == 3 ? 5 : 4) << "the sample's four tab columns";
         }
         writeShot(QString::fromLatin1(name));
+        EXPECT_TRUE(uitest::showsTexts(&window(), texts)) << name;
         return QString::fromLatin1(root->metaObject()->className());
     }
 
@@ -65,23 +68,35 @@ protected:
 
 TEST_F(RootInterfaceScreenshotTest, StyleZeroIsTheDrawerHome)
 {
-    EXPECT_EQ(shootRootOfStyle(0, "root-style0-drawer"), QStringLiteral("ViewController"));
+    EXPECT_EQ(shootRootOfStyle(0, "root-style0-drawer",
+                               {QStringLiteral("云溪生活"), QStringLiteral("端午龙舟赛报名开始 共设三个组别")}),
+              QStringLiteral("ViewController"));
 }
 
 TEST_F(RootInterfaceScreenshotTest, StylesOneAndTwoAreTheTileGrid)
 {
-    EXPECT_EQ(shootRootOfStyle(1, "root-style1-tiles"), QStringLiteral("RectangleViewController"));
-    EXPECT_EQ(shootRootOfStyle(2, "root-style2-tiles"), QStringLiteral("RectangleViewController"));
+    const QStringList tiles{QStringLiteral("云溪生活"), QStringLiteral("本地新闻"), QStringLiteral("云溪论坛"),
+                            QStringLiteral("美食探店"), QStringLiteral("便民服务"), QStringLiteral("二手市场"),
+                            QStringLiteral("读者来稿")};
+    EXPECT_EQ(shootRootOfStyle(1, "root-style1-tiles", tiles), QStringLiteral("RectangleViewController"));
+    EXPECT_EQ(shootRootOfStyle(2, "root-style2-tiles", tiles), QStringLiteral("RectangleViewController"));
 }
 
 TEST_F(RootInterfaceScreenshotTest, StyleThreeIsTheDarkTabBarWithTheMoreTab)
 {
-    EXPECT_EQ(shootRootOfStyle(3, "root-style3-tabs"), QStringLiteral("JurvanSDTabBarViewController"));
+    EXPECT_EQ(shootRootOfStyle(3, "root-style3-tabs",
+                               {QStringLiteral("本地新闻"), QStringLiteral("新闻"), QStringLiteral("论坛"),
+                                QStringLiteral("美食"), QStringLiteral("服务"), QStringLiteral("更多")}),
+              QStringLiteral("JurvanSDTabBarViewController"));
 }
 
 TEST_F(RootInterfaceScreenshotTest, StyleFourIsTheUnderlineTabBar)
 {
-    EXPECT_EQ(shootRootOfStyle(4, "root-style4-tabs"), QStringLiteral("JurvanNewTabBarViewController"));
+    EXPECT_EQ(shootRootOfStyle(4, "root-style4-tabs",
+                               {QStringLiteral("本地新闻"), QStringLiteral("新闻"), QStringLiteral("论坛"),
+                                QStringLiteral("美食"), QStringLiteral("服务")}),
+              QStringLiteral("JurvanNewTabBarViewController"));
+    EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("更多")})) << "no more tab in this style";
 }
 
 TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThree)
@@ -91,6 +106,9 @@ TEST_F(RootInterfaceScreenshotTest, TheMoreTabOfStyleThree)
     tabs->setSelectedViewController(tabs->viewControllers().last());
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("root-style3-more"));
+    EXPECT_TRUE(uitest::showsTexts(tabs->selectedViewController()->view(),
+                                   {QStringLiteral("我要投稿"), QStringLiteral("视频看点"), QStringLiteral("往期汇编"),
+                                    QStringLiteral("生活资讯"), QStringLiteral("图说云溪"), QStringLiteral("二手市场")}));
 }
 
 TEST_F(RootInterfaceScreenshotTest, AnAlbumOverTheApplication)
@@ -103,14 +121,18 @@ TEST_F(RootInterfaceScreenshotTest, AnAlbumOverTheApplication)
     home->presentViewController(album, false);
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("album"));
+    EXPECT_EQ(uitest::visibleTexts(&window()), QStringList{"2/3"}) << "the album covers the application";
 }
 
 TEST_F(RootInterfaceScreenshotTest, TheFirstRunSplash)
 {
     showRootOfStyle(4);
-    SplashView::showFirstRunSplash(&window(), {});
+    SplashView *splash = SplashView::showFirstRunSplash(&window(), {});
     uitest::settle();
     writeShot(QStringLiteral("splash-first-run"));
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->convertRectTo(splash->bounds(), nullptr), window().bounds()) << "over the whole screen";
+    EXPECT_FALSE(splash->isHidden());
 }
 
 } // namespace

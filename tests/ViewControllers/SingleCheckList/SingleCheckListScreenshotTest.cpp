@@ -5,6 +5,7 @@
 
 #include "Core/Config/WelmAppClientContext.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UICommon/Search/JurvanSearchBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -67,6 +68,10 @@ TEST_F(SingleCheckListScreenshotTest, PlainAndSearching)
     const QImage plain = shot(QStringLiteral("single-check-list.png"));
     EXPECT_EQ(plain.size(), QSize(640, 1136));
     EXPECT_EQ(plain.pixelColor(300, 100), QColor(239, 239, 244)) << "the grey themes' bar";
+    // Every region with its distance.
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("切换地区"), QStringLiteral("搜索"), QStringLiteral("城关镇"),
+                                               QStringLiteral("800米"), QStringLiteral("溪口镇"), QStringLiteral("北岭乡"),
+                                               QStringLiteral("21100米")}));
 
     pf::TextField *field = screen->searchBarView()->searchBar()->searchField();
     ASSERT_TRUE(field->becomeFirstResponder());
@@ -75,6 +80,12 @@ TEST_F(SingleCheckListScreenshotTest, PlainAndSearching)
     screen->searchBarViewRightButtonTapped(screen->searchBarView());
     ASSERT_TRUE(waitUntil([&] { return !regions.shown.isEmpty(); }));
     shot(QStringLiteral("single-check-list-searching.png"));
+    // Only the four townships match, under the results header.
+    EXPECT_EQ(regions.shown.size(), 4);
+    EXPECT_EQ(screen->tableView()->visibleCells().size(), 4);
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("搜索结果"), QStringLiteral("北岭乡"), QStringLiteral("青禾乡"),
+                                               QStringLiteral("桂花乡"), QStringLiteral("南山乡"), QStringLiteral("取消")}));
+    EXPECT_FALSE(uitest::showsTexts(screen->tableView(), {QStringLiteral("镇")}));
     field->resignFirstResponder();
     uitest::settle();
 }

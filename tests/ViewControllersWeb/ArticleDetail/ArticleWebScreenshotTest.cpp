@@ -3,6 +3,7 @@
 
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Platform/Foundation/AtomicFile.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -36,6 +37,12 @@ TEST_F(ArticleWebScreenshotTest, HtmlArticle)
     EXPECT_TRUE(uitest::waitForRest(&window()));
     webtest::waitForDrawing(*page->webView());
     writeShot(QStringLiteral("article-web"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {article->title, QStringLiteral("2024-5-27"), QStringLiteral("云溪日报")}));
+    // The body is the article's, drawn with the portal's style sheet.
+    const QString body = webtest::evaluate(*page->webView(), QStringLiteral("document.body.innerText")).toString();
+    EXPECT_FALSE(body.trimmed().isEmpty());
+    EXPECT_TRUE(article->content.contains(body.trimmed().left(8))) << body.toStdString();
+    EXPECT_GT(webtest::evaluate(*page->webView(), QStringLiteral("document.styleSheets.length")).toInt(), 0);
 }
 
 } // namespace
