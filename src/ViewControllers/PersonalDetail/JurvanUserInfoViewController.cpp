@@ -6,6 +6,7 @@
 #include "Core/API/Community/JurvanSDLibraryProfile.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/BuildSettings.h"
+#include "Core/Config/JurvanAppDelegateBridges.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanRegion.h"
@@ -38,6 +39,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/ChangePasswordViewController.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/Launch/SocialSignInFailure.h"
 #include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
@@ -353,19 +355,40 @@ void JurvanUserInfoViewController::vendorTapped(const std::shared_ptr<JurvanVend
             unbind(vendor);
         return;
     }
-    if (vendor->vendorId == sinaWeiboVendorId)
-        return; // the microblog's own sign-in is still to come
     QPointer<JurvanUserInfoViewController> self(this);
-    auto *signIn = new OpenAuthViewController([self](const QVariantMap &) {
+    const auto signedIn = [self] {
         JVSDUtilitiesToast::removeToastFromParentView();
         if (self)
             pf::MainQueue::post(self.data(), [self] { self->reloadTableView(); });
-    });
+    };
+    if (vendor->vendorId == sinaWeiboVendorId) {
+        signInToMicroblog(signedIn);
+        return;
+    }
+    auto *signIn = new OpenAuthViewController([signedIn](const QVariantMap &) { signedIn(); });
     signIn->setVendor(vendor);
     if (pf::ViewController *parent = navigationController())
         parent->presentViewController(signIn, true);
     else
         presentViewController(signIn, true);
+}
+
+void JurvanUserInfoViewController::signInToMicroblog(const std::function<void()> &signedIn)
+{
+    JurvanAppDelegateBridges::current()->sinaweiboAuthorizeWithCompletionBlock(
+        [signedIn](const QVariantMap &result, const std::optional<pf::Error> &error) {
+            if (result.value(QStringLiteral("cancel")).toBool()) {
+                JVSDUtilitiesToast::removeToastFromParentView();
+                return;
+            }
+            if (!error) {
+                signedIn();
+                return;
+            }
+            if (const auto client = result.value(SocialSignInFailure::SinaWeiboDataKey).value<std::shared_ptr<SinaWeibo>>())
+                client->logOut();
+            JVSDUtilitiesAlerts::alertErrorMessage(SocialSignInFailure::text(SocialSignInFailure::Vendor::SinaWeibo, result));
+        });
 }
 
 void JurvanUserInfoViewController::unbind(const std::shared_ptr<JurvanVendor> &vendor)

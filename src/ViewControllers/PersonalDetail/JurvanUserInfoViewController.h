@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 class JurvanUser;
@@ -35,7 +37,6 @@ class Notification;
 // user rebuilds the rows, and a profile it completes earns its points toast once. A new avatar
 // (camera or album, cropped) shows at once, is uploaded, set on the profile and the user
 // refreshed; one change at a time.
-// Built so far: all but the microblog's own sign-in from its row.
 class JurvanUserInfoViewController : public JVBaseViewController,
                                      public JurvanTableViewDataSourceDelegate,
                                      public pf::ActionSheetDelegate,
@@ -115,6 +116,7 @@ private:
     pf::NavigationController *bindingNavigationController();
     void didBind();
     void vendorTapped(const std::shared_ptr<JurvanVendor> &vendor);
+    void signInToMicroblog(const std::function<void()> &signedIn);
     void unbind(const std::shared_ptr<JurvanVendor> &vendor);
     void logoutWithButton();
     void showImagePicker(pf::ImagePickerController::SourceType source);

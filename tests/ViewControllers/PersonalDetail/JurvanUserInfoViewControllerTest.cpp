@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Utilities/SocialVendors.h"
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -14,9 +15,11 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
+#include "ViewControllers/Launch/OpenAuthViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
 #include "ViewControllers/Launch/ChangePasswordViewController.h"
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
@@ -227,6 +230,45 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
     EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
     EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
     pf::PhotoLibrary::setFolder(QString());
+}
+
+// The social accounts: QQ and WeChat have no row; an unbound vendor opens its sign-in page; the
+// vendor the user signed in with asks to sign out instead of unbinding.
+TEST_F(UserInfoTest, VendorRowsOpenTheSignInPageOrAskToSignOut)
+{
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    user->userName = QStringLiteral("溪畔阿明");
+    user->provider = QStringLiteral("13");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    const auto vendor = [](const char *id, const QString &name, bool bound) {
+        return QJsonObject{{"id", id}, {"name", name}, {"binded", bound ? 1 : 0}, {"expiredInSeconds", 86400}};
+    };
+    SocialVendors::didGetVendorsData(QJsonArray{vendor("12", QStringLiteral("豆瓣"), false), vendor("13", QStringLiteral("人人"), true),
+                                                vendor("15", QStringLiteral("QQ"), true), vendor("16", QStringLiteral("微信"), false)});
+    auto *editor = new JurvanUserInfoViewController(user, nullptr);
+    push(editor);
+    pf::TableView *table = editor->tableView();
+    QStringList vendors;
+    for (int row = 0; row < table->numberOfRowsInSection(2); ++row) {
+        table->scrollToRowAtIndexPath(pf::IndexPath(2, row), pf::TableView::ScrollPosition::None, false);
+        if (auto *cell = qobject_cast<UserVendorTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(2, row))))
+            vendors.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
+    }
+    EXPECT_EQ(vendors, (QStringList{QStringLiteral("豆瓣=点击绑定"), QStringLiteral("人人=")})) << "the sign-in vendor shows no status";
+
+    tapRow(editor, QStringLiteral("豆瓣"));
+    EXPECT_TRUE(waitUntil([&] { return qobject_cast<OpenAuthViewController *>(stack->presentedViewController()); }));
+    stack->dismissViewController(false);
+    uitest::settle();
+
+    tapRow(editor, QStringLiteral("人人"));
+    pf::AlertView *shown = question();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->message(), QStringLiteral("是否确认退出"));
+    tap(shown->button(0));
+    EXPECT_TRUE(editor->logoutButton()->isEnabled());
+    EXPECT_EQ(countTo(QStringLiteral("/api/unbind")), 0) << "nothing unbound";
 }
 
 } // namespace
