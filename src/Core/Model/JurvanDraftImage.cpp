@@ -50,7 +50,10 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withCameraImage(const QImage
 {
     auto draftImage = withOriginImage(photo);
     const QUrl key(QStringLiteral("camera-photo:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    draftImage->prepareInBackground(key, [photo] { return ImageFitting::fitToMaxWidth(preparedWidth, photo); });
+    draftImage->prepareInBackground([photo, key] {
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, photo);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, key)};
+    });
     return draftImage;
 }
 
@@ -67,7 +70,10 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString 
 
 void JurvanDraftImage::prepareFromFile(const QString &path)
 {
-    prepareInBackground(m_assetURL, [path] { return fullScreenPictureOfFile(path); });
+    prepareInBackground([path, address = m_assetURL] {
+        const QImage picture = fullScreenPictureOfFile(path);
+        return Prepared{picture, DraftFolder::saveImage(picture, address)};
+    });
 }
 
 bool JurvanDraftImage::restorePictureFromAssetFile()
@@ -95,24 +101,22 @@ void JurvanDraftImage::setAssetURL(const QUrl &url)
     m_assetURL = url;
     if (url.isEmpty() || originImage.isNull())
         return;
-    prepareInBackground(url, [picture = originImage] { return ImageFitting::fitToMaxWidth(preparedWidth, picture); });
+    prepareInBackground([picture = originImage, url] {
+        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, picture);
+        return Prepared{fitted, DraftFolder::saveImage(fitted, url)};
+    });
 }
 
 // The file is written even when the draft image is gone by then; only the publishing needs it.
-// Pictures prepared side by side are saved in one batch, and each is published only once the
-// batch's files are on disk: a draft never names a picture file that a crash could still lose.
-void JurvanDraftImage::prepareInBackground(const QUrl &key, Preparation preparation)
+void JurvanDraftImage::prepareInBackground(Preparation preparation)
 {
     const quint64 generation = ++m_generation;
     m_preparing = true;
-    DraftFolder::willSaveImage();
-    pf::BackgroundQueue::run([self = weak_from_this(), generation, key, preparation = std::move(preparation)] {
-        const QImage picture = preparation();
-        DraftFolder::saveImage(picture, key, [self, generation, picture](const QString &name) {
-            pf::MainQueue::post([self, generation, prepared = Prepared{picture, name}] {
-                if (const auto draftImage = self.lock())
-                    draftImage->publish(generation, prepared);
-            });
+    pf::BackgroundQueue::run([self = weak_from_this(), generation, preparation = std::move(preparation)] {
+        const Prepared prepared = preparation();
+        pf::MainQueue::post([self, generation, prepared] {
+            if (const auto draftImage = self.lock())
+                draftImage->publish(generation, prepared);
         });
     });
 }

@@ -76,10 +76,9 @@ private:
         QImage image;
         QString localName;
     };
-    using Preparation = std::function<QImage()>;
+    using Preparation = std::function<Prepared()>;
 
-    // The picture the preparation makes is saved under the name made from the key.
-    void prepareInBackground(const QUrl &key, Preparation preparation);
+    void prepareInBackground(Preparation preparation);
     void prepareFromFile(const QString &path);
     void publish(quint64 generation, const Prepared &prepared);
 

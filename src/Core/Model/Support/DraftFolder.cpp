@@ -4,7 +4,6 @@
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/AtomicFile.h"
-#include "Platform/Foundation/AtomicWriteBatch.h"
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/Digest.h"
 
@@ -14,13 +13,6 @@
 namespace {
 
 constexpr qreal draftImageWidth = 640;
-
-pf::AtomicWriteBatch &writeBatch()
-{
-    // Never destroyed: saves on other threads may still run while the process exits.
-    static auto *const batch = new pf::AtomicWriteBatch;
-    return *batch;
-}
 
 } // namespace
 
@@ -44,12 +36,7 @@ QString DraftFolder::imageNameForKey(const QString &key)
     return pf::Digest::md5Hex(key);
 }
 
-void DraftFolder::willSaveImage()
-{
-    writeBatch().join();
-}
-
-DraftFolder::Encoded DraftFolder::encoded(const QImage &image, const QUrl &assetURL)
+QString DraftFolder::saveImage(const QImage &image, const QUrl &assetURL)
 {
     if (assetURL.isEmpty() || image.isNull())
         return {};
@@ -58,22 +45,10 @@ DraftFolder::Encoded DraftFolder::encoded(const QImage &image, const QUrl &asset
     buffer.open(QIODevice::WriteOnly);
     if (!ImageFitting::fitToMaxWidth(draftImageWidth, image).save(&buffer, "JPEG", 100) || jpeg.isEmpty())
         return {};
-    return {imageNameForKey(assetURL.toString(QUrl::FullyEncoded)), jpeg};
-}
-
-QString DraftFolder::saveImage(const QImage &image, const QUrl &assetURL)
-{
-    const Encoded picture = encoded(image, assetURL);
-    if (picture.name.isNull() || !pf::AtomicFile::write(QDir(readyPath()).filePath(picture.name), picture.jpeg))
+    const QString name = imageNameForKey(assetURL.toString(QUrl::FullyEncoded));
+    if (!pf::AtomicFile::write(QDir(readyPath()).filePath(name), jpeg))
         return {};
-    return picture.name;
-}
-
-void DraftFolder::saveImage(const QImage &image, const QUrl &assetURL, std::function<void(const QString &name)> saved)
-{
-    const Encoded picture = encoded(image, assetURL);
-    writeBatch().write(picture.name.isNull() ? QString() : QDir(readyPath()).filePath(picture.name), picture.jpeg,
-                       [name = picture.name, saved = std::move(saved)](bool written) { saved(written ? name : QString()); });
+    return name;
 }
 
 QImage DraftFolder::imageWithLocalName(const QString &name)

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
-
 // The draft box's folder on the device, "Draft" in the Documents folder, and the pictures that
 // draft images keep there until they are uploaded: JPEG files named by the MD5 of the picked
 // asset's address. The draft lists of the facade (JurvanSDLibraryDrafts) live in the same
@@ -24,22 +22,6 @@ public:
     // Fits the picture to a width of 640 and stores it as JPEG under the name made from the
     // asset's address; answers the name, or nil without an address, a JPEG or a written file.
     static QString saveImage(const QImage &image, const QUrl &assetURL);
-    // Pictures saved side by side are made durable together, one sync of the batch's files and
-    // folder rather than one per picture. A save joins the batch when it is decided on, before
-    // its picture is ready: each willSaveImage() is followed by exactly one saveImage() that
-    // takes a handler.
-    static void willSaveImage();
-    // The same in the batch joined: saved gets the name once the batch's files are on disk, or nil without an
-    // address, a JPEG or a written file; it runs on the thread of the batch's last save.
-    static void saveImage(const QImage &image, const QUrl &assetURL, std::function<void(const QString &name)> saved);
     // Null when the name is not a file of the folder or the file cannot be read.
     static QImage imageWithLocalName(const QString &name);
-
-private:
-    struct Encoded
-    {
-        QString name; // nil when there is nothing to write
-        QByteArray jpeg;
-    };
-    static Encoded encoded(const QImage &image, const QUrl &assetURL);
 };
