@@ -142,7 +142,8 @@ TEST_F(ShellTest, StoredColumnsOutliveAFailedStartup)
 }
 
 // A start that cannot reach the server shows on every feed tab the articles the last start saved
-// for it (and says so), whatever the tab's layout.
+// for it (and says so), whatever the tab's layout, and has the saved home feed for the screens
+// that show it.
 TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeeds)
 {
     const struct {
@@ -156,6 +157,8 @@ TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeeds)
         const QList<qsizetype> saved = shownOnEachFeedTab();
         ASSERT_GE(saved.size(), 3);
         ASSERT_FALSE(saved.contains(0)) << "a feed tab showed no first page";
+        const qsizetype homeFeed = JurvanAppStatus::sharedInstance().userArticles.size();
+        ASSERT_GT(homeFeed, 0) << "the start-up brought the home feed";
         stop();
 
         if (each.closedPort) {
@@ -166,6 +169,7 @@ TEST_F(ShellTest, AStartWithoutTheServerShowsTheSavedFeeds)
         }
         launch();
         EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
+        EXPECT_EQ(JurvanAppStatus::sharedInstance().userArticles.size(), homeFeed) << "the saved home feed";
         EXPECT_EQ(shownOnEachFeedTab(), saved);
         stop();
         server.faults().clearAll();
