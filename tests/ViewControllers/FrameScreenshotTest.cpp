@@ -78,7 +78,9 @@ TEST_F(FrameScreenshotTest, TabRootOfNavigationStyleFour)
     writeShot(QStringLiteral("style4-tab-root"));
     EXPECT_EQ(root->tabBar()->convertRectTo(root->tabBar()->bounds(), nullptr), QRectF(0, 568 - 50, 320, 50));
     EXPECT_EQ(uitest::visibleTexts(root->tabBar()),
-              QStringList({QStringLiteral("新闻"), QStringLiteral("论坛"), "5", QStringLiteral("美食"), QStringLiteral("服务")}));
+              QStringList({QStringLiteral("新闻"), "3", QStringLiteral("论坛"), "5", QStringLiteral("美食"),
+                           QStringLiteral("服务")}))
+        << "the news and forum columns' counts of new articles";
     // The forum's count stands at the top right of its tab; the first tab shows the dot.
     auto *forum = qobject_cast<BadgedTab *>(
         qobject_cast<SampleArticleList *>(qobject_cast<pf::NavigationController *>(tabs[1])->topViewController())->tab());
