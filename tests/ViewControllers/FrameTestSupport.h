@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -87,6 +88,9 @@ inline void setColumnCounts(const QMap<QString, QPair<int, int>> &seenAndNow)
     auto &defaults = pf::UserDefaults::standardUserDefaults();
     defaults.removeObjectForKey(QStringLiteral("USER_COUNTS_INFO_BASE_KEY(null)_12"));
     defaults.removeObjectForKey(QStringLiteral("USER_COUNTS_INFO_LATEST_KEY(null)_12"));
+    // The copies are kept per user: an earlier test's user may have read a column since.
+    CountsInfoStore::write(QJsonObject(), CountsInfoStore::BaseKeyPrefix);
+    CountsInfoStore::write(QJsonObject(), CountsInfoStore::LatestKeyPrefix);
     pf::NotificationCenter::defaultCenter().post(PortalAppDidChangeAppIDNotification);
     auto reply = [&seenAndNow](bool latest) {
         QJsonObject last, time, count;
