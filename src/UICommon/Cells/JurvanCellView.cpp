@@ -7,14 +7,12 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
-#include "UICategories/UIImageViewExtensions.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/Cells/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <limits>
 #include <type_traits>
-#include <variant>
 
 namespace {
 
@@ -88,15 +86,7 @@ void JurvanCellView::setAccessoryType(qint64 type)
 
 void JurvanCellView::setImage(const JurvanImageSource &image)
 {
-    std::visit(
-        [this](const auto &source) {
-            using Source = std::decay_t<decltype(source)>;
-            if constexpr (std::is_same_v<Source, std::monostate>)
-                UIImageViewExtensions::setImage(m_imageView, pf::CodingPtr(), 0, 0);
-            else
-                UIImageViewExtensions::setImage(m_imageView, source, 0, 0);
-        },
-        image);
+    showImageSource(m_imageView, image);
 }
 
 QSizeF JurvanCellView::accessorySize() const

@@ -7,6 +7,14 @@
 
 #include <variant>
 
+namespace pf {
+class ImageView;
+} // namespace pf
+
 // What a row or a cell view may show as its picture: nothing, an image, a server image id, or
 // a record (a server image or a picture picked on the device).
 using JurvanImageSource = std::variant<std::monostate, pf::Image, QString, pf::CodingPtr>;
+
+// Shows the source in the view: nothing clears it, an image id or record loads at the given size
+// (0 for the picture's stored size).
+void showImageSource(pf::ImageView *view, const JurvanImageSource &image, qreal width = 0, qreal height = 0);

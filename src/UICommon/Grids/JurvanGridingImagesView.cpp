@@ -3,7 +3,6 @@
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "UICategories/UIImageViewExtensions.h"
 #include "UICommon/Grids/JurvanImagesCollectionViewCell.h"
 #include "UICommon/Grids/JurvanImagesCollectionViewLayout.h"
 #include "UICommon/Grids/PlaceholderCollectionViewCell.h"
@@ -29,16 +28,7 @@ bool sameImage(const JurvanImageSource &a, const JurvanImageSource &b)
 
 void showImage(pf::ImageView *view, const JurvanImageSource &image)
 {
-    const qreal side = Layout::kItemDimension;
-    std::visit(
-        [view, side](const auto &source) {
-            using Source = std::decay_t<decltype(source)>;
-            if constexpr (std::is_same_v<Source, std::monostate>)
-                UIImageViewExtensions::setImage(view, pf::CodingPtr(), side, side);
-            else
-                UIImageViewExtensions::setImage(view, source, side, side);
-        },
-        image);
+    showImageSource(view, image, Layout::kItemDimension, Layout::kItemDimension);
 }
 
 } // namespace

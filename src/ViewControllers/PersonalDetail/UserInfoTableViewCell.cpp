@@ -2,11 +2,9 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
-#include "UICategories/UIImageViewExtensions.h"
+#include "UICommon/Cells/JurvanImageSource.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
-
-#include <variant>
 
 JURVAN_REGISTER_CELL_CLASS(UserInfoTableViewCell)
 
@@ -40,15 +38,7 @@ void UserInfoTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)
     m_detailTextLabel->setText(row ? row->detailText : QString());
     setAccessoryType(row ? AccessoryType(row->accessoryType) : AccessoryType::None);
     // A picture is shown unchanged, an image id loads at its stored size.
-    std::visit(
-        [this](const auto &source) {
-            using Source = std::decay_t<decltype(source)>;
-            if constexpr (std::is_same_v<Source, std::monostate>)
-                UIImageViewExtensions::setImage(m_imageView, pf::CodingPtr(), 0, 0);
-            else
-                UIImageViewExtensions::setImage(m_imageView, source, 0, 0);
-        },
-        row ? row->image : JurvanImageSource());
+    showImageSource(m_imageView, row ? row->image : JurvanImageSource());
     setBackgroundColor(Qt::white);
     setNeedsLayout();
 }
