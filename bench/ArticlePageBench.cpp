@@ -1,9 +1,12 @@
 // Two measures of the article screens, offscreen at scale 2, each against a plain Qt baseline in
 // the same run:
 // - opening an HTML article whose body is already at hand until its first frame is drawn, against
-//   loading the same document into a bare QWebEngineView (target: at most 1.3 times);
+//   loading the same document into a bare QWebEngineView, the two opened in turns (target: median
+//   at most 1.3 times);
 // - scrolling a comment list of 500 comments by one screen per frame, against a QListView drawing
-//   the same texts laid out once, as bench/TableScrollBench does (target: median at most 1.5 times).
+//   the same rows (the same avatars, rounded once, and the same texts, laid out once, at the same
+//   heights), as bench/TableScrollBench does (target: median at most 1.5 times). The avatars come
+//   from the local sample server through the image loader, as the list loads them.
 // A frame counts as drawn when the page's second animation frame has run (the first was painted).
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
@@ -13,6 +16,11 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
@@ -22,18 +30,24 @@
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "UICommon/Comments/JVSDCommentListCell.h"
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "support/LocalServer.h"
+#include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
+#include "ScrollFrames.h"
+#include "TextListBaseline.h"
 #include "AppResources.h"
 #include "BenchResult.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
-#include <QListView>
 #include <QPainter>
-#include <QScrollBar>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QWebEngineView>
@@ -41,13 +55,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kComments = 500;
+constexpr int kAuthors = 8;
 constexpr qreal kScale = 2;
-constexpr qreal kCommentRowHeight = 78;
 const QSize kScreen(320, 568);
 const QString kDrawnTitle = QStringLiteral("drawn");
 
@@ -85,42 +100,53 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void BM_ArticlePageOpen(benchmark::State &state)
+double openPage()
 {
-    for (auto _ : state) {
-        auto article = std::make_shared<JurvanArticle>();
-        article->articleId = QStringLiteral("3102");
-        article->title = QStringLiteral("云溪老街改造完工 这些新变化你注意到了吗");
-        article->isHtmlContent = true;
-        article->hasDetailInfoLoaded = true;
-        article->content = articleHtml();
-        pf::Window window;
-        auto *page = new ArticleDetailViewController;
-        page->setArticle(article);
-        QElapsedTimer timer;
-        timer.start();
-        window.setRootViewController(new JurvanNavigationController(page));
-        window.makeKeyAndVisible();
-        const double ms = waitMs(timer, [page] { return page->webView() && page->webView()->title() == kDrawnTitle; });
-        state.SetIterationTime(ms / 1e3);
-        pageOpenMs.push_back(ms);
-        JVSDUtilitiesToast::removeToastFromParentView();
-    }
+    auto article = std::make_shared<JurvanArticle>();
+    article->articleId = QStringLiteral("3102");
+    article->title = QStringLiteral("云溪老街改造完工 这些新变化你注意到了吗");
+    article->isHtmlContent = true;
+    article->hasDetailInfoLoaded = true;
+    article->content = articleHtml();
+    pf::Window window;
+    auto *page = new ArticleDetailViewController;
+    page->setArticle(article);
+    QElapsedTimer timer;
+    timer.start();
+    window.setRootViewController(new JurvanNavigationController(page));
+    window.makeKeyAndVisible();
+    const double ms = waitMs(timer, [page] { return page->webView() && page->webView()->title() == kDrawnTitle; });
+    JVSDUtilitiesToast::removeToastFromParentView();
+    return ms;
 }
 
-void BM_BareWebViewOpen(benchmark::State &state)
+double openBareWebView()
 {
+    QWebEngineView view;
+    view.resize(kScreen);
+    QElapsedTimer timer;
+    timer.start();
+    view.show();
+    view.setHtml(articleHtml(), QUrl(QStringLiteral("http://%1/").arg(ContentHost::name())));
+    return waitMs(timer, [&view] { return view.title() == kDrawnTitle; });
+}
+
+// The page and the bare view open in turns (which goes first alternating), so that both meet the
+// same load on the machine; the time is the page's.
+void BM_ArticleOpen(benchmark::State &state)
+{
+    bool pageFirst = true;
     for (auto _ : state) {
-        QWebEngineView view;
-        view.resize(kScreen);
-        QElapsedTimer timer;
-        timer.start();
-        view.show();
-        view.setHtml(articleHtml(), QUrl(QStringLiteral("http://%1/").arg(ContentHost::name())));
-        const double ms = waitMs(timer, [&view] { return view.title() == kDrawnTitle; });
-        state.SetIterationTime(ms / 1e3);
-        bareOpenMs.push_back(ms);
+        const double bareBefore = pageFirst ? 0 : openBareWebView();
+        const double page = openPage();
+        const double bare = pageFirst ? openBareWebView() : bareBefore;
+        pageFirst = !pageFirst;
+        state.SetIterationTime(page / 1e3);
+        pageOpenMs.push_back(page);
+        bareOpenMs.push_back(bare);
     }
+    state.counters["page_ms"] = median(pageOpenMs);
+    state.counters["bare_ms"] = median(bareOpenMs);
 }
 
 const QList<std::shared_ptr<JurvanAudioComment>> &comments()
@@ -133,8 +159,10 @@ const QList<std::shared_ptr<JurvanAudioComment>> &comments()
         for (int i = 0; i < kComments; ++i) {
             auto comment = std::make_shared<JurvanAudioComment>();
             comment->commentId = QString::number(9000 + kComments - i);
-            comment->commentUserId = QString::number(2001 + i % 8);
+            comment->commentUserId = QString::number(2001 + i % kAuthors);
             comment->commentUserName = QStringLiteral("邻居%1").arg(i % 37);
+            comment->commentUserImage = QStringLiteral("avatar.200.200.0.%1").arg(2001 + i % kAuthors);
+            comment->userLevel = i % 9 + 1;
             comment->commentText = texts[i % texts.size()];
             comment->createTimeInterval = 1716800000 - i * 300;
             made.append(comment);
@@ -144,33 +172,33 @@ const QList<std::shared_ptr<JurvanAudioComment>> &comments()
     return list;
 }
 
-std::vector<double> listFrames;
-std::vector<double> baselineFrames;
+FrameTimes listFrames;
+FrameTimes baselineFrames;
 
-// One frame: move by a screen (back to the top past the end), then draw what shows.
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, const std::function<void(qreal)> &scroll,
-               std::vector<double> &times)
+// The avatars the list showed, by the author's picture id, for the baseline to draw the same.
+QHash<QString, QImage> shownAvatars;
+
+// Every avatar on screen shows its picture; each is kept for the baseline.
+bool avatarsShown(const pf::TableView &table)
 {
-    QImage image(widget->size() * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    for (qreal warm = 0; warm <= maxOffset; warm += widget->height()) {
-        scroll(warm);
-        QPainter painter(&image);
-        widget->render(&painter);
+    for (pf::TableViewCell *cell : table.visibleCells()) {
+        auto *row = qobject_cast<JVSDCommentListCell *>(cell);
+        if (!row || !row->comment())
+            continue;
+        const QImage avatar = row->userImageView()->image().bitmap();
+        if (avatar.isNull())
+            return false;
+        shownAvatars.insert(row->comment()->commentUserImage, avatar);
     }
-    qreal offset = 0;
-    for (auto _ : state) {
-        offset = offset + widget->height() > maxOffset ? 0 : offset + widget->height();
-        QElapsedTimer timer;
-        timer.start();
-        scroll(offset);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
-    }
+    return true;
+}
+
+template<typename Scroll>
+void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times,
+               std::function<void()> afterWarmStep = {})
+{
+    const ScrollRun run{widget->size(), kScale, qreal(widget->height()), maxOffset, std::move(afterWarmStep)};
+    saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", runScrollFrames(state, widget, run, scroll, times), widget);
 }
 
 void BM_CommentListScroll(benchmark::State &state)
@@ -184,10 +212,13 @@ void BM_CommentListScroll(benchmark::State &state)
     window.makeKeyAndVisible();
     pf::TableView *table = page->tableView();
     table->layoutIfNeeded();
+    // The avatars are loaded while the first pass shows each screen: loading is not scrolling.
+    int unloadedScreens = 0;
     runFrames(state, table, table->maximumContentOffset().y(), [table](qreal y) {
         table->setContentOffset(QPointF(0, y));
         pf::LayoutScheduler::flush();
-    }, listFrames);
+    }, listFrames, [&] { unloadedScreens += !waitUntil([table] { return avatarsShown(*table); }, 5000); });
+    state.counters["unloaded_screens"] = unloadedScreens;
 }
 
 class CommentModel : public QAbstractListModel
@@ -197,68 +228,102 @@ public:
     QVariant data(const QModelIndex &, int) const override { return {}; }
 };
 
-// The name, the time and the text of a comment, laid out once.
+// What a comment row shows, as the list's row shows it: the round avatar, the name, the level, the
+// relative time and the text, laid out once, in the row's fonts and skin colours, at the row's
+// height, with the separator below.
 class CommentDelegate : public QStyledItemDelegate
 {
 public:
     CommentDelegate()
     {
-        m_font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
-        m_font.setPixelSize(15);
         const QTransform scale = QTransform::fromScale(kScale, kScale);
+        auto &skins = JurvanSDSkinManager::sharedInstance();
+        m_nameColor = skins.getSkinColor(QStringLiteral("b"));
+        m_timeColor = skins.getSkinColor(QStringLiteral("c"));
+        m_textColor = skins.getSkinColor(QStringLiteral("a"));
         for (const auto &comment : comments()) {
-            Texts texts{QStaticText(comment->commentUserName), QStaticText(QStringLiteral("5分钟前")),
-                        QStaticText(comment->commentText)};
-            texts.text.setTextWidth(255);
-            for (QStaticText *text : {&texts.name, &texts.time, &texts.text})
-                text->prepare(scale, m_font);
-            m_texts.push_back(texts);
+            Row row{QStaticText(comment->commentUserName), QStaticText(QStringLiteral("Lv.%1").arg(comment->userLevel)),
+                    QStaticText(UtilHelper::getArticleIntervalString(double(comment->createTimeInterval))),
+                    QStaticText(comment->commentText), roundedAvatar(comment->commentUserImage),
+                    JVSDCommentListCell::heightForCellWithComment(comment)};
+            row.text.setTextWidth(JVSDCommentListCell::kTextWidth);
+            row.name.prepare(scale, m_font);
+            row.level.prepare(scale, m_levelFont);
+            row.time.prepare(scale, m_smallFont);
+            row.text.prepare(scale, m_font);
+            m_rows.push_back(row);
         }
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const Texts &texts = m_texts[size_t(index.row())];
+        const Row &row = m_rows[size_t(index.row())];
+        const QPointF origin = option.rect.topLeft();
         painter->fillRect(option.rect, Qt::white);
+        painter->drawPixmap(origin + QPointF(10, 10), row.avatar);
         painter->setFont(m_font);
-        painter->setPen(QColor(0x88, 0x88, 0x88));
-        painter->drawStaticText(option.rect.topLeft() + QPoint(55, 10), texts.name);
-        painter->drawStaticText(option.rect.topLeft() + QPoint(250, 10), texts.time);
-        painter->setPen(QColor(0x33, 0x33, 0x33));
-        painter->drawStaticText(option.rect.topLeft() + QPoint(55, 35), texts.text);
+        painter->setPen(m_nameColor);
+        painter->drawStaticText(origin + QPointF(55, 10), row.name);
+        painter->setFont(m_levelFont);
+        painter->setPen(QColor(242, 87, 45));
+        painter->drawStaticText(origin + QPointF(60 + row.name.size().width(), 12), row.level);
+        painter->setFont(m_smallFont);
+        painter->setPen(m_timeColor);
+        painter->drawStaticText(origin + QPointF(option.rect.width() - 10 - row.time.size().width(), 12), row.time);
+        painter->setFont(m_font);
+        painter->setPen(m_textColor);
+        painter->drawStaticText(origin + QPointF(55, 38), row.text);
+        painter->fillRect(QRectF(55, option.rect.bottom() + 0.5, option.rect.width() - 55, 0.5), QColor(0xC8, 0xC7, 0xCC));
     }
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        return QSize(kScreen.width(), int(kCommentRowHeight));
+        return QSize(kScreen.width(), int(m_rows[size_t(index.row())].height));
     }
 
 private:
-    struct Texts {
-        QStaticText name, time, text;
+    struct Row {
+        QStaticText name, level, time, text;
+        QPixmap avatar;
+        qreal height = 0;
     };
-    QFont m_font;
-    std::vector<Texts> m_texts;
+    // The avatar rounded once, as a plain Qt list would keep it.
+    static QPixmap roundedAvatar(const QString &id)
+    {
+        const QImage picture = shownAvatars.value(id);
+        QPixmap rounded(QSize(35, 35) * kScale);
+        rounded.setDevicePixelRatio(kScale);
+        rounded.fill(Qt::transparent);
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(0, 0, 35, 35));
+        painter.setClipPath(circle);
+        painter.drawImage(QRectF(0, 0, 35, 35), picture);
+        return rounded;
+    }
+
+    QFont m_font = pf::Font::system(15);
+    QFont m_levelFont = pf::Font::boldSystem(12);
+    QFont m_smallFont = pf::Font::system(12);
+    QColor m_nameColor, m_timeColor, m_textColor;
+    std::vector<Row> m_rows;
 };
 
+// Runs after the list, whose first pass collected the avatars it showed.
 void BM_CommentListViewBaseline(benchmark::State &state)
 {
+    if (shownAvatars.size() != kAuthors) {
+        state.SkipWithError("the list did not show every avatar");
+        return;
+    }
     CommentModel model;
     CommentDelegate delegate;
-    QListView list;
-    list.setFixedSize(kScreen.width(), kScreen.height() - 64 - 44);
-    list.setFrameShape(QFrame::NoFrame);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setUniformItemSizes(true);
-    list.setModel(&model);
-    list.setItemDelegate(&delegate);
-    list.ensurePolished();
-    list.doItemsLayout();
-    runFrames(state, &list, list.verticalScrollBar()->maximum(),
-              [&list](qreal y) { list.verticalScrollBar()->setValue(int(y)); }, baselineFrames);
+    textlist::ListBaseline list(&model, &delegate, QSize(kScreen.width(), kScreen.height() - 64 - 44),
+                                textlist::ListBaseline::Rows::Varying);
+    runFrames(state, list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, baselineFrames);
 }
 
-BENCHMARK(BM_ArticlePageOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWebViewOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommentListScroll)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommentListViewBaseline)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
@@ -271,12 +336,17 @@ int main(int argc, char **argv)
     pf::WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
     bench::useAppResources();
+    TempDataRoot dataRoot;
     LocalServer server;
     WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
     WelmClientContext::install(std::make_shared<WelmAppClientContext>());
     JurvanHttpClient::setAPIHost(server.host());
     WelmAppHostInfo::info().setImageHost(server.host());
     ContentHost::setName(server.host());
+    pf::ImageLoader::Settings settings;
+    settings.cacheFolder = dataRoot.path() + QStringLiteral("/image-cache");
+    auto loader = std::make_unique<pf::ImageLoader>(settings);
+    pf::ImageLoader::setShared(loader.get());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -285,10 +355,13 @@ int main(int argc, char **argv)
                     median(pageOpenMs), median(bareOpenMs), median(pageOpenMs) / median(bareOpenMs));
         bench::printRatio("article_open", median(pageOpenMs) / median(bareOpenMs));
     }
-    if (!listFrames.empty() && !baselineFrames.empty()) {
+    if (!listFrames.ms.empty() && !baselineFrames.ms.empty()) {
+        const double ratio = listFrames.percentile(0.5) / baselineFrames.percentile(0.5);
         std::printf("comment list frame (ms, median): list %.3f, QListView %.3f, ratio %.2f (target <= 1.5)\n",
-                    median(listFrames), median(baselineFrames), median(listFrames) / median(baselineFrames));
-        bench::printRatio("comment_list_scroll", median(listFrames) / median(baselineFrames));
+                    listFrames.percentile(0.5), baselineFrames.percentile(0.5), ratio);
+        bench::printRatio("comment_list_scroll", ratio);
     }
+    pf::ImageLoader::setShared(nullptr);
+    JurvanHttpClient::sharedClient().clearConnectionCache();
     return 0;
 }

@@ -160,8 +160,7 @@ void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll
 {
     const ScrollRun run{kViewport, kScale, qreal(kViewport.height()), maxOffset, [] { processEventsFor(30); }};
     const QImage frame = runScrollFrames(state, widget, run, scroll, times);
-    if (qEnvironmentVariableIsSet("FEED_LIST_BENCH_FRAME"))
-        frame.save(QString::fromLocal8Bit(qgetenv("FEED_LIST_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
+    saveFrameIfAsked("FEED_LIST_BENCH_FRAME", frame, widget);
     state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
 }
 

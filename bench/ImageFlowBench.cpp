@@ -30,9 +30,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QHash>
-#include <QListView>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QAtomicInt>
 #include <QThread>
@@ -149,8 +147,7 @@ void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll
     const ScrollRun run{textlist::kViewport, textlist::kScale, qreal(textlist::kViewport.height()), maxOffset,
                         std::move(afterWarmStep)};
     const QImage frame = runScrollFrames(state, widget, run, scroll, times);
-    if (qEnvironmentVariableIsSet("IMAGE_FLOW_BENCH_FRAME"))
-        frame.save(QString::fromLocal8Bit(qgetenv("IMAGE_FLOW_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
+    saveFrameIfAsked("IMAGE_FLOW_BENCH_FRAME", frame, widget);
     state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
 }
 
@@ -186,18 +183,8 @@ void BM_ListViewScroll(benchmark::State &state)
     }
     FlowModel model;
     FlowDelegate delegate;
-    QListView list;
-    list.setFixedSize(textlist::kViewport);
-    list.setFrameShape(QFrame::NoFrame);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setUniformItemSizes(true);
-    list.setModel(&model);
-    list.setItemDelegate(&delegate);
-    list.ensurePolished();
-    list.doItemsLayout();
-    QScrollBar *bar = list.verticalScrollBar();
-    runFrames(state, &list, bar->maximum(), [&](qreal y) { bar->setValue(int(y)); }, listTimes);
+    textlist::ListBaseline list(&model, &delegate);
+    runFrames(state, list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, listTimes);
 }
 
 BENCHMARK(BM_ImageFlowScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);

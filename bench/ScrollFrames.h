@@ -65,3 +65,11 @@ QImage runScrollFrames(benchmark::State &state, QWidget *widget, const ScrollRun
     state.counters["p99_ms"] = times.percentile(0.99);
     return image;
 }
+
+// The last frame of a run, written to "<the variable's value><widget class>.png" when the
+// environment variable is set, for a person to see that both sides drew the same.
+inline void saveFrameIfAsked(const char *variable, const QImage &frame, const QWidget *widget)
+{
+    if (qEnvironmentVariableIsSet(variable))
+        frame.save(QString::fromLocal8Bit(qgetenv(variable)) + QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(".png"));
+}

@@ -95,8 +95,7 @@ template<typename Scroll>
 void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
 {
     const QImage frame = runScrollFrames(state, widget, {kViewport, kScale, qreal(kViewport.height()), maxOffset, {}}, scroll, times);
-    if (qEnvironmentVariableIsSet("TABLE_SCROLL_BENCH_FRAME"))
-        frame.save(QString::fromLocal8Bit(qgetenv("TABLE_SCROLL_BENCH_FRAME")) + widget->metaObject()->className() + ".png");
+    saveFrameIfAsked("TABLE_SCROLL_BENCH_FRAME", frame, widget);
     state.counters["worst_ms"] = times.worst();
 }
 

@@ -2,7 +2,8 @@
 
 // The yardstick of the scrolling benchmarks: a QListView of 1,000 rows of three texts, each laid
 // out once (QStaticText) and painted through a delegate, scrolled by one screen per frame. A
-// benchmark that runs it beside its own view measures both in the same run, on the same load.
+// benchmark that runs it beside its own view measures both in the same run, on the same load;
+// one with other rows sets its own model and delegate in the same list (ListBaseline).
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -96,19 +97,23 @@ public:
     }
 };
 
-// The list itself, laid out and ready to scroll.
-class Baseline
+// A QListView painting its rows through a delegate, laid out and ready to scroll: the baseline
+// set-up every scrolling benchmark shares. Rows of one height let the view skip asking each.
+class ListBaseline
 {
 public:
-    Baseline()
+    enum class Rows { Uniform, Varying };
+
+    ListBaseline(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QSize viewport = kViewport,
+                 Rows rows = Rows::Uniform)
     {
-        m_list.setFixedSize(kViewport);
+        m_list.setFixedSize(viewport);
         m_list.setFrameShape(QFrame::NoFrame);
         m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         m_list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_list.setUniformItemSizes(true);
-        m_list.setModel(&m_model);
-        m_list.setItemDelegate(&m_delegate);
+        m_list.setUniformItemSizes(rows == Rows::Uniform);
+        m_list.setModel(model);
+        m_list.setItemDelegate(delegate);
         m_list.ensurePolished();
         m_list.doItemsLayout();
     }
@@ -117,9 +122,20 @@ public:
     void scrollTo(qreal y) { m_list.verticalScrollBar()->setValue(int(y)); }
 
 private:
-    ListModel m_model;
-    ListDelegate m_delegate;
     QListView m_list;
+};
+
+// The yardstick's model and delegate, made before the list that shows them.
+struct TextListParts {
+    ListModel model;
+    ListDelegate delegate;
+};
+
+// The yardstick itself: the 1,000 rows of three texts.
+class Baseline : private TextListParts, public ListBaseline
+{
+public:
+    Baseline() : ListBaseline(&model, &delegate) {}
 };
 
 } // namespace textlist

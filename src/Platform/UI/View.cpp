@@ -1,5 +1,6 @@
 #include "Platform/UI/View.h"
 
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/GestureDispatcher.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/LayoutScheduler.h"
@@ -10,12 +11,16 @@
 #include <QTouchEvent>
 #include <QtMath>
 
+#include <typeinfo>
+
 namespace pf {
 
 namespace {
 
 // Absorbs the rounding noise of sums like 10.1 + 0.2 so that whole-point frames stay whole.
 constexpr qreal kPixelEpsilon = 1e-6;
+// Where stowed views wait: above any content a superview scrolls to.
+constexpr qreal kStowedTop = -1e6;
 
 QTransform linearPart(const QTransform &t)
 {
@@ -47,6 +52,13 @@ void autoresizeAxis(qreal &origin, qreal &size, qreal oldSuper, qreal delta, boo
     };
     origin += share(0);
     size += share(1);
+}
+
+// An image view without subviews draws its picture rounded itself (ImageView::draw), from a
+// picture rounded once: no compositor has to clip it on every frame.
+bool roundsOwnCorners(const View &view)
+{
+    return qobject_cast<const ImageView *>(&view) && view.subviews().isEmpty();
 }
 
 } // namespace
@@ -193,6 +205,13 @@ void View::setHidden(bool hidden)
     m_hidden = hidden;
     if (parentWidget())
         QWidget::setVisible(!hidden);
+}
+
+void View::stow()
+{
+    m_hidden = true;
+    m_frame.moveBottom(kStowedTop);
+    applyGeometry();
 }
 
 void View::applyAnimatedValue(ViewProperty property, const QVariant &value)
@@ -544,13 +563,19 @@ QPointF View::pointFromTopLevel(QPointF point) const
 void View::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
+    const bool filled = m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0;
+    const bool bordered = m_borderWidth > 0 && m_borderColor.alpha() > 0;
+    // A plain view (a cell's content view, a container) without fill or border draws nothing:
+    // opening a painter on it for every frame would be spent for nothing.
+    if (!filled && !bordered && typeid(*this) == typeid(View))
+        return;
     QPainter painter(this);
     painter.translate(-m_widgetOrigin);
     const QRectF rect = bounds();
     const bool rounded = m_cornerRadius > 0;
     if (rounded || m_borderWidth > 0)
         painter.setRenderHint(QPainter::Antialiasing);
-    if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0) {
+    if (filled) {
         if (rounded) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(m_backgroundColor);
@@ -562,7 +587,7 @@ void View::paintEvent(QPaintEvent *event)
     painter.save();
     draw(painter);
     painter.restore();
-    if (m_borderWidth > 0 && m_borderColor.alpha() > 0) {
+    if (bordered) {
         const qreal inset = m_borderWidth / 2;
         const qreal radius = qMax<qreal>(0, m_cornerRadius - inset);
         painter.setPen(QPen(m_borderColor, m_borderWidth));
@@ -631,7 +656,7 @@ void View::updateCompositor()
 {
     const bool needed = m_alpha < 1.0 || m_transform.type() > QTransform::TxTranslate
         || (m_shadowOpacity > 0 && m_shadowColor.alpha() > 0)
-        || (m_clipsToBounds && m_cornerRadius > 0) || !m_maskPath.isEmpty();
+        || (m_clipsToBounds && m_cornerRadius > 0 && !roundsOwnCorners(*this)) || !m_maskPath.isEmpty();
     if (needed && !m_compositor) {
         m_compositor = new ViewCompositor(this);
         setGraphicsEffect(m_compositor);
@@ -664,6 +689,8 @@ void View::attach(View *view, int index)
     if (moved) {
         view->applyGeometry();
         view->QWidget::setVisible(!view->m_hidden);
+        if (m_clipsToBounds && m_cornerRadius > 0 && !m_compositor)
+            updateCompositor();
         setNeedsLayout();
         view->didMoveToSuperview();
         didAddSubview(view);

@@ -98,6 +98,11 @@ public:
 
     void setNeedsDisplay() { update(); }
 
+    // Hidden as setHidden(true) hides (isHidden(), hit tests) but left shown to Qt and moved out
+    // of the superview's sight: a reuse pool's view. It comes back with a new frame and
+    // setHidden(false), without its whole subtree being hidden and shown again.
+    void stow();
+
     // Identity.
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }

@@ -8,7 +8,7 @@ void ViewReusePool::enqueue(const QString &identifier, View *view)
 {
     if (!view)
         return;
-    view->setHidden(true);
+    view->stow();
     m_views[identifier].append(view);
 }
 

@@ -8,12 +8,13 @@ namespace pf {
 
 class View;
 
-// Views that left the screen, kept hidden under their reuse identifier until asked for again.
+// Views that left the screen, kept stowed (hidden, out of sight: see View::stow) under their reuse
+// identifier until asked for again.
 class ViewReusePool
 {
 public:
     void enqueue(const QString &identifier, View *view);
-    // A pooled view of that identifier (still hidden), or nullptr.
+    // A pooled view of that identifier (still stowed), or nullptr.
     View *dequeue(const QString &identifier);
 
     // A pooled cell of that identifier, readied for its next use, or nullptr.

@@ -246,27 +246,27 @@ void JVSDCommentListCell::setComment(const std::shared_ptr<JurvanAudioComment> &
 
 void JVSDCommentListCell::showName(bool withSource)
 {
+    // Each label is measured once (its lines kept for drawing) and placed once.
     m_userLevelLabel->setText(QStringLiteral("Lv.%1").arg(m_comment->userLevel));
-    m_userLevelLabel->sizeToFit();
+    const QSizeF level = m_userLevelLabel->sizeThatFits(QSizeF());
     m_userNameLabel->setText(m_comment->commentUserName);
-    m_userNameLabel->sizeToFit();
-    const qreal room = kNameRoom - m_userLevelLabel->frame().width() - (withSource ? kSourceSide + kSourceGap : 0);
-    const qreal width = std::min(m_userNameLabel->frame().width(), room);
+    const qreal room = kNameRoom - level.width() - (withSource ? kSourceSide + kSourceGap : 0);
+    const qreal width = std::min(m_userNameLabel->sizeThatFits(QSizeF()).width(), room);
     const qreal x = withSource ? kContentLeft + kSourceSide + kSourceGap : kContentLeft;
-    m_userNameLabel->setFrame(QRectF(x, kNameTop, width, kNameHeight));
-    const QSizeF level = m_userLevelLabel->frame().size();
-    m_userLevelLabel->setFrame(QRectF(QPointF(m_userNameLabel->frame().right() + kLevelGap,
-                                              m_userNameLabel->frame().bottom() - level.height()),
-                                      level));
+    const QRectF name(x, kNameTop, width, kNameHeight);
+    m_userNameLabel->setFrame(name);
+    m_userLevelLabel->setFrame(QRectF(QPointF(name.right() + kLevelGap, name.bottom() - level.height()), level));
 }
 
 qreal JVSDCommentListCell::showText(qreal top)
 {
     m_emojiLabel->setHidden(false);
-    m_emojiLabel->setFrame(QRectF(0, 0, kTextWidth, 0));
+    m_emojiLabel->setFrame(QRectF(kContentLeft, top, kTextWidth, 0));
     m_emojiLabel->setText(m_comment->commentText);
-    m_emojiLabel->setFrame(QRectF(QPointF(kContentLeft, top), PointRounding::up(m_emojiLabel->frame().size())));
-    return m_emojiLabel->frame().bottom() + kRowGap;
+    const QRectF fitted(QPointF(kContentLeft, top), PointRounding::up(m_emojiLabel->frame().size()));
+    if (m_emojiLabel->frame() != fitted)
+        m_emojiLabel->setFrame(fitted);
+    return fitted.bottom() + kRowGap;
 }
 
 void JVSDCommentListCell::showVoice(qreal top)

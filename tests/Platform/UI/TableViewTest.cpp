@@ -28,6 +28,15 @@ public:
     }
     ~CountedCell() override { --alive; }
     void prepareForReuse() override { ++reuses; }
+
+    static inline int hides = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        hides += event->type() == QEvent::Hide;
+        return TableViewCell::event(event);
+    }
 };
 
 // Rows per section from a list; heights, section views and selection recorded.
@@ -115,6 +124,32 @@ TEST_F(TableViewTest, ThousandRowsKeepOnlyTheVisibleCellsAlive)
     // Every cell ever made stays in use or in the pool; scrolling made at most one spare.
     EXPECT_LE(CountedCell::created, 15);
     EXPECT_EQ(CountedCell::alive, CountedCell::created);
+}
+
+// Cells leave and come back without their subtrees being hidden and shown again; a pooled cell
+// is hidden to hit tests and lies out of the table's sight.
+TEST_F(TableViewTest, ReusedCellsAreNeitherHiddenNorShownAgain)
+{
+    table->setContentOffset(QPointF(0, 44 * 3));
+    CountedCell::hides = 0;
+    for (int step = 1; step <= 20; ++step)
+        table->setContentOffset(QPointF(0, 44 * 3 + step * 100));
+    EXPECT_EQ(CountedCell::hides, 0); // a hidden cell would be shown again
+    const QList<TableViewCell *> visible = table->visibleCells();
+    int pooled = 0;
+    for (auto *cell : table->findChildren<CountedCell *>()) {
+        if (visible.contains(cell))
+            continue;
+        ++pooled;
+        EXPECT_TRUE(cell->isHidden());
+        EXPECT_FALSE(cell->frame().intersects(table->bounds()));
+    }
+    EXPECT_GT(pooled, 0);
+    for (TableViewCell *cell : visible) {
+        EXPECT_FALSE(cell->isHidden());
+        View *hit = table->hitTest(cell->frame().center());
+        EXPECT_TRUE(hit && hit->isDescendantOf(cell));
+    }
 }
 
 TEST_F(TableViewTest, RowHeightsFromTheDelegateAndSectionsPlaceEverything)

@@ -4,8 +4,11 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Comments/JVSDCommentListCell.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
@@ -15,7 +18,11 @@
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
+#include "sample/PictureGenerator.h"
+
 #include <QPointer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -251,6 +258,51 @@ TEST_F(CommentListViewControllerTest, AnAvatarOpensTheHomeOfAnotherUserOnly)
     }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0]->userId, QStringLiteral("2002"));
+}
+
+// Cells reused while scrolling show their new comment: its name, level and text, and its author's
+// avatar, round.
+TEST_F(CommentListViewControllerTest, ReusedRowsShowTheirOwnCommentAndAvatar)
+{
+    CommentListViewController::Comments comments;
+    for (int i = 0; i < 40; ++i) {
+        auto made = comment(QString::number(500 - i), QString::number(3000 + i % 5));
+        made->commentUserName = QStringLiteral("邻居%1").arg(i);
+        made->commentText = QStringLiteral("第%1条评论").arg(i);
+        made->userLevel = i % 9 + 1;
+        made->commentUserImage = QStringLiteral("avatar.200.200.0.%1").arg(3000 + i % 5);
+        comments.append(made);
+    }
+    CommentListViewController *page = open(QStringLiteral("3101"), comments.size(), comments);
+    pf::TableView *table = page->tableView();
+    const auto rowsShowTheirComments = [&] {
+        for (pf::TableViewCell *cell : table->visibleCells()) {
+            auto *row = qobject_cast<JVSDCommentListCell *>(cell);
+            const auto &shown = comments.at(table->indexPathForCell(cell).row());
+            EXPECT_EQ(row->userNameLabel()->text(), shown->commentUserName);
+            EXPECT_EQ(row->userLevelLabel()->text(), QStringLiteral("Lv.%1").arg(shown->userLevel));
+            EXPECT_EQ(row->emojiLabel()->originText(), shown->commentText);
+            EXPECT_FALSE(row->userImageView()->graphicsEffect()); // rounded without a compositor
+            const QColor expected = sample::PictureGenerator::colourFor(shown->commentUserImage);
+            if (!waitUntil([row, expected] {
+                    const QImage avatar = row->userImageView()->image().bitmap();
+                    // Near the generated colour: the picture comes as a JPEG.
+                    const QColor corner = avatar.isNull() ? QColor() : avatar.pixelColor(1, 1);
+                    return corner.isValid() && std::abs(corner.red() - expected.red()) < 8
+                           && std::abs(corner.green() - expected.green()) < 8
+                           && std::abs(corner.blue() - expected.blue()) < 8;
+                }))
+                ADD_FAILURE() << "no avatar of " << shown->commentUserImage.toStdString();
+        }
+    };
+    for (qreal y = 0; y < table->maximumContentOffset().y(); y += 170) {
+        table->setContentOffset(QPointF(0, y));
+        uitest::settle();
+        rowsShowTheirComments();
+    }
+    table->setContentOffset(QPointF(0, 0));
+    uitest::settle();
+    rowsShowTheirComments();
 }
 
 TEST_F(CommentListViewControllerTest, BackPostsTheCountOnceThePageBelowShows)

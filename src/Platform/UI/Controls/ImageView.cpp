@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 
+#include "Platform/UI/Images/RoundedImageCache.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -34,6 +36,15 @@ void drawPixelForPixel(QPainter &painter, const Image &image, const QRectF &targ
     const QSize size = (shown.size() * pixelsPerPoint).toSize();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(shown, bitmap, QRectF(QRect(origin, size).intersected(bitmap.rect())));
+}
+
+// The picture as the rounded view shows it, rounded once at the device's scale and copied.
+void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const QRectF &bounds, qreal radius)
+{
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), radius, scale};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(bounds.topLeft(), RoundedImageCache::rounded(image, shape));
 }
 
 } // namespace
@@ -209,6 +220,10 @@ void ImageView::draw(QPainter &painter)
     if (shown.isNull())
         return;
     const QRectF target = imageRect(m_contentMode, shown.size(), bounds());
+    if (clipsToBounds() && cornerRadius() > 0) {
+        drawRounded(painter, shown, target, bounds(), cornerRadius());
+        return;
+    }
     if (mapsPixelForPixel(painter, shown, target)) {
         drawPixelForPixel(painter, shown, target, bounds());
         return;

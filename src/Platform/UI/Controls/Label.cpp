@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/Label.h"
 
 #include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/TextLayoutCache.h"
 
 #include <QPainter>
 
@@ -128,7 +129,7 @@ std::shared_ptr<const TextLayout> Label::layout(const TextLayout::Options &optio
         if (kept && kept->serves(m_text, options, width))
             return kept;
     }
-    auto made = std::make_shared<const TextLayout>(m_text, options, width);
+    auto made = TextLayoutCache::layout(m_text, options, width);
     m_layouts[1] = m_layouts[0];
     m_layouts[0] = made;
     return made;

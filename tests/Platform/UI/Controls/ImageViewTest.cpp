@@ -3,6 +3,7 @@
 
 #include "Platform/UI/Images/LoopbackImageServer.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,4 +104,40 @@ TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
     ImageView second(QRectF(0, 0, 50, 50));
     second.loadImage({server.url("/blue.jpg")});
     EXPECT_TRUE(isMostlyBlue(second.image()));
+}
+
+// A round picture (an avatar) is drawn round at the device scale, without a per-frame effect;
+// with a subview it is clipped as a whole, subview included.
+TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
+{
+    QImage blue(80, 80, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    pf::View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *avatar = new ImageView(QRectF(0, 0, 40, 40), &root);
+    avatar->setImage(pf::Image(blue, 2));
+    avatar->setCornerRadius(20);
+    avatar->setClipsToBounds(true);
+    EXPECT_EQ(avatar->graphicsEffect(), nullptr);
+
+    const auto drawn = [&root] {
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        QPainter painter(&image);
+        root.render(&painter);
+        return image;
+    };
+    for (int pass = 0; pass < 2; ++pass) { // the second from the rounded picture kept
+        const QImage image = drawn();
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << pass;   // outside the circle
+        EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::blue)) << pass;  // inside
+        EXPECT_EQ(image.pixelColor(40, 3), QColor(Qt::blue)) << pass;   // near its top, at full scale
+    }
+
+    auto *badge = new pf::View(QRectF(0, 0, 40, 40), avatar);
+    badge->setBackgroundColor(Qt::red);
+    EXPECT_NE(avatar->graphicsEffect(), nullptr);
+    const QImage image = drawn();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
 }

@@ -68,7 +68,26 @@ TEST(Label, MeasuringThenDrawingLaysTheTextOutOnce)
     QImage canvas(int(size.width()), int(size.height()), QImage::Format_ARGB32);
     label.render(&canvas);
     label.render(&canvas);
-    EXPECT_EQ(pf::TextLayout::layoutCount() - before, 1u);
+    EXPECT_LE(pf::TextLayout::layoutCount() - before, 1u); // none when another test laid it out
+}
+
+// A reused cell's label that shows a text again (scrolling back) draws the lines of the first time.
+TEST(Label, ATextShownAgainInAnotherLabelIsNotLaidOutAgain)
+{
+    const QString text = QStringLiteral("邻居回来了：一个只在这里出现的句子");
+    const auto shown = [&text] {
+        Label label;
+        label.setNumberOfLines(1);
+        label.setText(text);
+        label.sizeToFit();
+        QImage canvas(label.size(), QImage::Format_ARGB32);
+        label.render(&canvas);
+        return label.frame().size();
+    };
+    const QSizeF first = shown();
+    const quint64 before = pf::TextLayout::layoutCount();
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(pf::TextLayout::layoutCount(), before);
 }
 
 TEST(Label, TruncatesTheLastVisibleLine)
