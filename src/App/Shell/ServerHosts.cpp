@@ -12,6 +12,5 @@ void ServerHosts::useServer(const QString &hostAndPort)
     hosts.setQnImageUploadHost(hostAndPort);
     hosts.setDmURL(QStringLiteral("http://%1/hosts").arg(hostAndPort));
     hosts.synchronize();
-    JurvanHttpClient::setAPIHost(hostAndPort);
     JurvanHttpClient::setHostArray({hostAndPort});
 }

@@ -255,6 +255,16 @@ QString JurvanAppStatus::naviTitleImage()
     return m_naviTitleImage;
 }
 
+void JurvanAppStatus::setBannerAdInfo(const std::shared_ptr<JurvanBannerAdInfo> &info)
+{
+    bannerAdInfo = info;
+}
+
+void JurvanAppStatus::setContribUserContact(const std::shared_ptr<JurvanUserContact> &contact)
+{
+    contribUserContact = contact;
+}
+
 void JurvanAppStatus::setNaviTitleImage(const QString &image)
 {
     defaults().setObject(image, PerAppKey::forName(naviTitleImageName));

@@ -120,6 +120,10 @@ public:
 
     void setOtherUserLikedArticlesNext(const QString &next, const QString &user);
 
+    // The writers of what views show and keep for later views.
+    void setBannerAdInfo(const std::shared_ptr<JurvanBannerAdInfo> &info);
+    void setContribUserContact(const std::shared_ptr<JurvanUserContact> &contact);
+
     // Reads every list from the draft store; a draft already held keeps its object.
     void loadAllDrafts();
     // Writes every loaded list that has drafts and removes the file of every loaded empty one;

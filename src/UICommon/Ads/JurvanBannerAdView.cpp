@@ -90,7 +90,7 @@ void JurvanBannerAdView::adInfoDidArrive(const QJsonValue &reply, const std::opt
     if (!error && reply.isObject() && !reply.toObject().isEmpty()) {
         std::shared_ptr<JurvanBannerAdInfo> info = JurvanBannerAdInfo::fromDictionary(reply);
         if (hasItems(info)) {
-            JurvanAppStatus::sharedInstance().bannerAdInfo = info;
+            JurvanAppStatus::sharedInstance().setBannerAdInfo(info);
             m_adInfo = info;
         }
     }

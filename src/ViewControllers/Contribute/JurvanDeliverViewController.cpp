@@ -391,7 +391,7 @@ void JurvanDeliverViewController::addUserContact(const pf::Notification &notific
     QMetaObject::invokeMethod(this, [self, contact] {
         if (!self)
             return;
-        JurvanAppStatus::sharedInstance().contribUserContact = contact;
+        JurvanAppStatus::sharedInstance().setContribUserContact(contact);
         if (self->m_insertContactView)
             self->m_insertContactView->setUserContact(contact);
         self->rearrangeScrollView();
@@ -413,7 +413,7 @@ void JurvanDeliverViewController::fetchUserContact()
         if (error)
             return;
         if (auto contact = JurvanUserContact::fromDictionary(reply))
-            JurvanAppStatus::sharedInstance().contribUserContact = contact;
+            JurvanAppStatus::sharedInstance().setContribUserContact(contact);
     });
 }
 

@@ -1,5 +1,9 @@
 #include "ApiTestSupport.h"
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
+#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/API/Transport/MultiAppAPIClient.h"
+#include "Core/API/Transport/PortalAPIClient.h"
 #include "Core/API/Transport/WelmUserAgent.h"
 #include "Core/CoreTestSupport.h"
 #include "Platform/Foundation/DeviceIdentifier.h"
@@ -8,6 +12,8 @@
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +46,6 @@ TEST(JurvanHttpClientTest, SendsTheDefaultHeaderSetWithoutUnknownPortalAndBuildD
     context->tokenValue = QStringLiteral("secret-token");
     LocalServer server;
     JurvanHttpClient client(QUrl(server.apiBaseUrl()));
-    client.refreshStateHeaders();
     const auto request = sendVersionRequest(client, server);
     client.clearConnectionCache();
 
@@ -71,18 +76,24 @@ TEST(JurvanHttpClientTest, SendsPortalAndBuildDateWhenTheBuildHasThem)
     EXPECT_EQ(request->header("Ver"), "20240501");
 }
 
-TEST(JurvanHttpClientTest, TheSharedClientTakesAppAndTokenAfreshEachTime)
+// "app" and "token" are read as each request is made, so a client kept across a sign-out or an
+// app switch sends the new state, and taking the shared client changes nothing in it.
+TEST(JurvanHttpClientTest, AKeptClientSendsTheAppAndTokenOfEachRequestsMoment)
 {
     apitest::ScopedClientContext context;
     LocalServer server;
     JurvanHttpClient::setAPIHost(server.host());
+    JurvanHttpClient &kept = JurvanHttpClient::sharedClient();
     context->appIdValue = QStringLiteral("first");
     context->tokenValue = QStringLiteral("t1");
-    const auto signedIn = sendVersionRequest(JurvanHttpClient::sharedClient(), server);
+    JurvanHttpClient::sharedClient();
+    EXPECT_TRUE(kept.requestSerializer().valueForHTTPHeaderField(QStringLiteral("token")).isNull())
+        << "taking the client sets no header";
+    const auto signedIn = sendVersionRequest(kept, server);
     context->appIdValue = QStringLiteral("second");
     context->tokenValue.clear();
-    const auto signedOut = sendVersionRequest(JurvanHttpClient::sharedClient(), server);
-    JurvanHttpClient::sharedClient().clearConnectionCache();
+    const auto signedOut = sendVersionRequest(kept, server);
+    kept.clearConnectionCache();
 
     ASSERT_TRUE(signedIn && signedOut);
     EXPECT_EQ(signedIn->header("app"), "first");
@@ -159,6 +170,44 @@ TEST(JurvanHttpClientTest, ExchangingBetweenTwoLiveServersMovesTheRequests)
 
     EXPECT_EQ(main.requests().to(QStringLiteral("/api/version")).size(), 2);
     EXPECT_EQ(backup.requests().to(QStringLiteral("/api/version")).size(), 1);
+}
+
+// The host table's main host is the one host: whoever moves it (discovery or --server writing
+// the table, setAPIHost of either client, a failover), every shared client and every address
+// built on it follow.
+TEST(JurvanHttpClientTest, TheSharedClientsAndTheHostTableHoldOneHost)
+{
+    WelmAppHostInfo &table = WelmAppHostInfo::info();
+    const QString previous = table.mainHost();
+    const struct {
+        const char *name;
+        std::function<void()> move;
+        QString host;
+    } cases[] = {
+        {"the table written", [&] { table.setMainHost(QStringLiteral("a.test")); }, "a.test"},
+        {"the API client's setAPIHost", [] { JurvanHttpClient::setAPIHost(QStringLiteral("b.test")); }, "b.test"},
+        {"the portal client's setAPIHost", [] { PortalAPIClient::setAPIHost(QStringLiteral("c.test:81")); },
+         "c.test:81"},
+        {"a failover",
+         [] {
+             JurvanHttpClient::setHostArray({QStringLiteral("c.test:81"), QStringLiteral("d.test")});
+             JurvanHttpClient::sharedClient().exchangeHost();
+         },
+         "d.test"},
+    };
+    for (const auto &c : cases) {
+        c.move();
+        const QUrl api = JurvanHttpClient::apiBaseURLForHost(c.host);
+        EXPECT_EQ(table.mainHost(), c.host) << c.name;
+        EXPECT_EQ(JurvanHttpClient::sharedClient().baseURL(), api) << c.name;
+        EXPECT_EQ(PortalAPIClient::sharedClient().baseURL(), api) << c.name;
+        EXPECT_EQ(MultiAppAPIClient::sharedClient().baseURL(), api) << c.name;
+        EXPECT_EQ(JurvanSDLibrarySession::mainHostURL(QStringLiteral("/login/check")),
+                  QStringLiteral("http://%1/login/check").arg(c.host))
+            << c.name;
+    }
+    JurvanHttpClient::setHostArray({});
+    table.setMainHost(previous);
 }
 
 TEST(JurvanHttpClientTest, SecParametersAddTheFingerprintToACopy)

@@ -5,7 +5,6 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Accounts/WeiboStatusNotice.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Config/WXLibrary.h"
@@ -17,7 +16,7 @@
 
 QString JurvanSDLibrarySession::mainHostURL(const QString &path)
 {
-    return QStringLiteral("%1://%2%3").arg(client().baseURL().scheme(), WelmAppHostInfo::info().mainHost(), path);
+    return client().baseURL().resolved(QUrl(path)).toString();
 }
 
 JurvanSDLibrarySession::OperationPtr JurvanSDLibrarySession::loginWithUserName(const QString &userName,

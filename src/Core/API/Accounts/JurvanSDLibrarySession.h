@@ -7,8 +7,8 @@
 
 // Signing in with a user name and password, signing out, the start-up call, and the small calls
 // beside them: reports, the application counts, the share text and two older posting calls.
-// Sign-in and sign-out go to the main host outside the API base, with the API's scheme; the
-// password travels only in the POST body.
+// Sign-in and sign-out go to the API's host outside the API base; the password travels only in
+// the POST body.
 class JurvanSDLibrarySession : public JurvanSDLibraryBase
 {
 public:
@@ -34,7 +34,7 @@ public:
     static OperationPtr destroyPost(const QString &postId, WelmRequestOperation::SuccessBlock success,
                                     WelmRequestOperation::FailureBlock failure);
 
-    // "<API scheme>://<main host><path>".
+    // The path on the API's host: "http://<main host><path>".
     static QString mainHostURL(const QString &path);
 
 private:

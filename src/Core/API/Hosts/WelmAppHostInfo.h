@@ -11,7 +11,9 @@
 // hosts, the image host and the cloud store's upload host. Host names are bare ("name" or
 // "name:port", no scheme). The shared table is read once from "hostInfo" in Documents, any empty
 // field taking its default, and written back by whoever changes it. Any thread may read and
-// write a field; each write replaces the whole text.
+// write a field; each write replaces the whole text. The shared table's main host is the one
+// current host: the shared API clients send there (WelmHostTableClient) and moving them, by
+// setAPIHost or a failover, writes it.
 class WelmAppHostInfo : public pf::Coding
 {
 public:

@@ -88,7 +88,7 @@ void WelmHostDiscovery::conclude(WelmHostDiscoveryResult result)
         },
         pf::ContextGuard(),
         [](const WelmHostDiscoveryResult &stored) {
-            publish(stored);
+            publish();
             isRunning() = false;
             for (const Completion &waiting : std::exchange(waitingCompletions(), {}))
                 waiting(stored);
@@ -114,11 +114,9 @@ void WelmHostDiscovery::storeInHostTable(WelmHostDiscoveryResult &result)
         table.synchronize();
 }
 
-void WelmHostDiscovery::publish(const WelmHostDiscoveryResult &result)
+void WelmHostDiscovery::publish()
 {
     const WelmAppHostInfo &table = WelmAppHostInfo::info();
-    if (result.mainHostChanged)
-        JurvanHttpClient::setAPIHost(table.mainHost());
     JurvanHttpClient::setHostArray({table.mainHost(), table.backupHost()});
     QNImageUploadService::defaultService().prepareToken();
 }

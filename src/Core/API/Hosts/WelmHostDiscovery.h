@@ -22,9 +22,9 @@ struct WelmHostDiscoveryResult
 // Host discovery, run at launch and on return to the foreground: fetches the hosts document at
 // the host table's dmURL, verifies the main, backup and image hosts it names (each must answer
 // the document's verify text at its verify path within the time-out), stores the verified
-// ones in the host table and archives it as "hostInfo". Then, on the main queue: moves the
-// shared API client when the main host changed, sets its failover list to the main and backup
-// hosts, and warms the upload token. The probes travel asynchronously on the shared API
+// ones in the host table and archives it as "hostInfo"; a new main host there is where the shared
+// clients send from then on. Then, on the main queue: sets the failover list to the main and
+// backup hosts, and warms the upload token. The probes travel asynchronously on the shared API
 // client's own connection (WelmHostProbe) and the archive is written on a worker; nothing
 // waits, on the GUI thread or on a worker. A discovery asked for while one runs joins it.
 class WelmHostDiscovery
@@ -45,5 +45,5 @@ private:
     static void verifyHosts(const WelmProbeReply &documentReply, std::chrono::milliseconds timeout);
     static void conclude(WelmHostDiscoveryResult result);
     static void storeInHostTable(WelmHostDiscoveryResult &result);
-    static void publish(const WelmHostDiscoveryResult &result);
+    static void publish();
 };

@@ -1,8 +1,8 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/API/Transport/WelmClientContext.h"
+#include "Core/API/Transport/WelmHostTableClient.h"
 #include "Core/API/Transport/WelmPlatformClientDefaults.h"
 #include "Core/API/Transport/WelmUserAgent.h"
 #include "Vendors/DeviceFingerprint/DeviceFingerprintStandIn.h"
@@ -15,34 +15,26 @@ JurvanHttpClient::JurvanHttpClient(const QUrl &baseURL)
 {
     setResponseSerializer(WelmPlatformClientDefaults::responseSerializer());
     WelmPlatformClientDefaults::setHeaders(*this);
-    const auto context = WelmClientContext::current();
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("app"), context->appId());
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"), context->portalId());
+    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"),
+                                                     WelmClientContext::current()->portalId());
 }
 
 JurvanHttpClient &JurvanHttpClient::sharedClient()
 {
     // Never destroyed: requests may still be ending while the process exits.
-    static JurvanHttpClient *const shared = new JurvanHttpClient(apiBaseURLForHost(WelmAppHostInfo::info().mainHost()));
-    shared->refreshStateHeaders();
+    static JurvanHttpClient *const shared = new WelmHostTableClient<JurvanHttpClient>();
     return *shared;
 }
 
-void JurvanHttpClient::refreshStateHeaders()
+QList<QPair<QString, QString>> JurvanHttpClient::stateHeaders() const
 {
     const auto context = WelmClientContext::current();
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("app"), context->appId());
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("token"), context->userToken());
-}
-
-QUrl JurvanHttpClient::apiBaseURLForHost(const QString &host)
-{
-    return normalizedBaseURL(QUrl(QStringLiteral("http://%1/api").arg(host)));
+    return {{QStringLiteral("app"), context->appId()}, {QStringLiteral("token"), context->userToken()}};
 }
 
 void JurvanHttpClient::setAPIHost(const QString &host)
 {
-    sharedClient().setAPIBaseURL(apiBaseURLForHost(host));
+    sharedClient().moveToHost(host);
 }
 
 void JurvanHttpClient::setHostArray(const QStringList &hosts)
@@ -73,7 +65,7 @@ void JurvanHttpClient::exchangeHost()
     const auto matching = std::find_if(hosts.cbegin(), hosts.cend(),
                                        [&](const QString &host) { return apiBaseURLForHost(host) == current; });
     const qsizetype next = matching == hosts.cend() ? 0 : (matching - hosts.cbegin() + 1) % hosts.size();
-    setAPIBaseURL(apiBaseURLForHost(hosts.at(next)));
+    moveToHost(hosts.at(next));
 }
 
 QString JurvanHttpClient::defaultUserAgent() const

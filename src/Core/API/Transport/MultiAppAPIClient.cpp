@@ -1,6 +1,5 @@
 #include "Core/API/Transport/MultiAppAPIClient.h"
 
-#include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/WelmPlatformClientDefaults.h"
 #include "Core/Config/ContainerAppSettings.h"
 
@@ -17,5 +16,5 @@ MultiAppAPIClient &MultiAppAPIClient::sharedClient()
 
 void MultiAppAPIClient::setAPIHost(const QString &host)
 {
-    sharedClient().setAPIBaseURL(JurvanHttpClient::apiBaseURLForHost(host));
+    sharedClient().moveToHost(host);
 }

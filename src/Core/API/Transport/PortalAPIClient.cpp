@@ -1,6 +1,5 @@
 #include "Core/API/Transport/PortalAPIClient.h"
 
-#include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/WelmPlatformClientDefaults.h"
 #include "Core/API/Transport/WelmClientContext.h"
 
@@ -17,5 +16,5 @@ PortalAPIClient &PortalAPIClient::sharedClient()
 
 void PortalAPIClient::setAPIHost(const QString &host)
 {
-    sharedClient().setAPIBaseURL(JurvanHttpClient::apiBaseURLForHost(host));
+    sharedClient().moveToHost(host);
 }

@@ -42,10 +42,34 @@ WelmHTTPRequestOperationManager::~WelmHTTPRequestOperationManager()
     WelmNetworkSession::release(std::move(m_session));
 }
 
+QUrl WelmHTTPRequestOperationManager::apiBaseURLForHost(const QString &host)
+{
+    return normalizedBaseURL(QUrl(QStringLiteral("http://%1/api").arg(host)));
+}
+
 QUrl WelmHTTPRequestOperationManager::baseURL() const
 {
     QMutexLocker lock(&m_mutex);
     return m_baseURL;
+}
+
+void WelmHTTPRequestOperationManager::moveToHost(const QString &host)
+{
+    setAPIBaseURL(apiBaseURLForHost(host));
+}
+
+QList<QPair<QString, QString>> WelmHTTPRequestOperationManager::stateHeaders() const
+{
+    return {};
+}
+
+WelmURLRequest WelmHTTPRequestOperationManager::withStateHeaders(WelmURLRequest request) const
+{
+    for (const auto &[field, value] : stateHeaders()) {
+        if (!value.isEmpty())
+            request.request.setRawHeader(field.toUtf8(), value.toUtf8());
+    }
+    return request;
 }
 
 WelmTransferLimits WelmHTTPRequestOperationManager::transferLimits() const
@@ -73,7 +97,7 @@ QUrl WelmHTTPRequestOperationManager::resolvedURL(const QString &path) const
 WelmURLRequest WelmHTTPRequestOperationManager::requestWithMethod(const QByteArray &method, const QString &path,
                                                                   const QVariantMap &parameters) const
 {
-    return m_requestSerializer.requestWithMethod(method, resolvedURL(path), parameters);
+    return withStateHeaders(m_requestSerializer.requestWithMethod(method, resolvedURL(path), parameters));
 }
 
 WelmHTTPRequestOperationManager::OperationPtr
@@ -167,7 +191,8 @@ WelmHTTPRequestOperationManager::POST(const QString &path, const QVariantMap &pa
                                       const QHash<QString, QString> &customHeaders, BodyBlock bodyBlock,
                                       SuccessBlock success, FailureBlock failure)
 {
-    WelmURLRequest request = m_requestSerializer.multipartFormRequest(resolvedURL(path), parameters, bodyBlock);
+    WelmURLRequest request
+        = withStateHeaders(m_requestSerializer.multipartFormRequest(resolvedURL(path), parameters, bodyBlock));
     for (auto it = customHeaders.cbegin(); it != customHeaders.cend(); ++it)
         request.request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     return startedOperation(request, std::move(success), std::move(failure));

@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QJsonValue>
+#include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -46,7 +48,13 @@ public:
     WelmHTTPRequestOperationManager(const WelmHTTPRequestOperationManager &) = delete;
     WelmHTTPRequestOperationManager &operator=(const WelmHTTPRequestOperationManager &) = delete;
 
-    QUrl baseURL() const;
+    // "http://<host>/api/" for a platform host ("name" or "name:port").
+    static QUrl apiBaseURLForHost(const QString &host);
+    // What requests resolve against: this manager's own base URL, or for a shared client, the
+    // host table's main host as it stands (WelmHostTableClient).
+    virtual QUrl baseURL() const;
+    // Later requests go to the host's API base URL; a shared client moves the host table instead.
+    virtual void moveToHost(const QString &host);
     WelmAPIRequestSerializer &requestSerializer() { return m_requestSerializer; }
     const WelmAPIRequestSerializer &requestSerializer() const { return m_requestSerializer; }
     const WelmAPIResponseSerializer &responseSerializer() const { return *m_responseSerializer; }
@@ -95,6 +103,9 @@ public:
     static pf::Error serviceError(const QJsonValue &responseObject);
 
 protected:
+    // Fields of the application's state ("app", "token") read afresh for each request this
+    // manager makes, so that a kept client never sends a stale one; none here.
+    virtual QList<QPair<QString, QString>> stateHeaders() const;
     void setResponseSerializer(std::shared_ptr<WelmAPIResponseSerializer> serializer);
     OperationPtr startedOperation(const WelmURLRequest &request, SuccessBlock success, FailureBlock failure);
     // Success and failure blocks that hand the completion one later main-queue turn.
@@ -102,6 +113,8 @@ protected:
     QUrl resolvedURL(const QString &path) const;
 
 private:
+    WelmURLRequest withStateHeaders(WelmURLRequest request) const;
+
     std::shared_ptr<WelmNetworkSession> m_session;
     WelmAPIRequestSerializer m_requestSerializer;
     std::shared_ptr<WelmAPIResponseSerializer> m_responseSerializer;

@@ -1,7 +1,5 @@
 #include "Core/API/Transport/WelmPlatformAPIClient.h"
 
-#include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/API/Transport/WelmPlatformClientDefaults.h"
 #include "Core/API/Transport/WelmUserAgent.h"
@@ -17,13 +15,7 @@ QString WelmPlatformAPIClient::defaultUserAgent() const
     return WelmUserAgent::text();
 }
 
-void WelmPlatformAPIClient::refreshToken()
+QList<QPair<QString, QString>> WelmPlatformAPIClient::stateHeaders() const
 {
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("token"),
-                                                     WelmClientContext::current()->userToken());
-}
-
-QUrl WelmPlatformAPIClient::mainHostBaseURL()
-{
-    return JurvanHttpClient::apiBaseURLForHost(WelmAppHostInfo::info().mainHost());
+    return {{QStringLiteral("token"), WelmClientContext::current()->userToken()}};
 }

@@ -7,6 +7,21 @@
 #include <QJsonValue>
 #include <QUrl>
 
+namespace {
+
+// The client's fields of the moment of the call ("app" and "token" among them) go with the body
+// made later.
+WelmURLRequest withHeadersOf(const WelmURLRequest &placeholder, WelmURLRequest request)
+{
+    for (const QByteArray &field : placeholder.request.rawHeaderList()) {
+        if (!request.request.hasRawHeader(field))
+            request.request.setRawHeader(field, placeholder.request.rawHeader(field));
+    }
+    return request;
+}
+
+} // namespace
+
 JurvanDeferredUpload::OperationPtr JurvanDeferredUpload::start(const QString &path, const QVariantMap &parameters,
                                                                PartMaker makePart, const pf::Error &partError,
                                                                WelmRequestOperation::SuccessBlock success,
@@ -18,17 +33,17 @@ JurvanDeferredUpload::OperationPtr JurvanDeferredUpload::start(const QString &pa
         = client.HTTPRequestOperationWithRequest(placeholder, std::move(success), std::move(failure));
     pf::BackgroundQueue::run(
         std::move(makePart), pf::ContextGuard(),
-        [operation, parameters, partError, url = placeholder.url()](const std::optional<FilePart> &part) {
+        [operation, parameters, partError, placeholder](const std::optional<FilePart> &part) {
             if (!part) {
                 operation->failBeforeStart(partError);
                 return;
             }
-            // Taken again so that "app" and "token" are those of the moment of sending.
-            JurvanHttpClient &sender = JurvanHttpClient::sharedClient();
-            operation->startWithRequest(sender.requestSerializer().multipartFormRequest(
-                url, parameters, [&part](WelmMultipartFormData &formData) {
-                    formData.appendPartWithFileData(part->data, part->name, part->fileName, part->mimeType);
-                }));
+            operation->startWithRequest(withHeadersOf(
+                placeholder, JurvanHttpClient::sharedClient().requestSerializer().multipartFormRequest(
+                                 placeholder.url(), parameters, [&part](WelmMultipartFormData &formData) {
+                                     formData.appendPartWithFileData(part->data, part->name, part->fileName,
+                                                                     part->mimeType);
+                                 })));
         });
     return operation;
 }

@@ -126,7 +126,7 @@ TEST_F(PortalAndMultiAppClientsTest, AClientMadeWithoutBuildValuesSendsNeitherPo
         EXPECT_TRUE(request.header("portal").isNull());
         EXPECT_TRUE(request.header("app").isNull());
         EXPECT_TRUE(request.header("Ver").isNull());
-        EXPECT_TRUE(request.header("token").isNull()) << "only the shared instance takes the token";
+        EXPECT_EQ(request.header("token"), "portal-user-token") << "every client reads the token per request";
         client->clearConnectionCache();
     }
 }
