@@ -15,7 +15,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 #include "support/LocalServer.h"
 
 #include <QCoreApplication>

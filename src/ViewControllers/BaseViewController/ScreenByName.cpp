@@ -41,6 +41,14 @@ std::unique_ptr<pf::ViewController> ScreenByName::makeWithRecord(const QString &
     return make(request);
 }
 
+std::unique_ptr<pf::ViewController> ScreenByName::makeWithArgument(const QString &className, const QString &argument)
+{
+    ScreenRequest request;
+    request.className = className;
+    request.argument = argument;
+    return make(request);
+}
+
 bool ScreenByName::answers(const QObject *screen, const char *property)
 {
     return screen && screen->metaObject()->indexOfProperty(property) >= 0;

@@ -30,6 +30,8 @@ public:
     static std::unique_ptr<pf::ViewController> makeWithRecord(const QString &className,
                                                               ScreenRequest::Initializer initializer,
                                                               pf::CodingPtr record);
+    // The plain initialiser given its text argument (a page's article id, an address).
+    static std::unique_ptr<pf::ViewController> makeWithArgument(const QString &className, const QString &argument);
 
     // Whether the screen declares the property (answers the setter).
     static bool answers(const QObject *screen, const char *property);

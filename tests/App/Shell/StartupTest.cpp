@@ -9,7 +9,7 @@
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 
 #include <QJsonArray>
 

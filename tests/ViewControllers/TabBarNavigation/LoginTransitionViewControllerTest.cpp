@@ -7,8 +7,8 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/TabBarNavigation/BadgedTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/BadgedTab.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/LoginTransitionViewController.h"
 
 #include <QJsonObject>
