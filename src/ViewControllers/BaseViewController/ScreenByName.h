@@ -35,7 +35,8 @@ public:
 
     // Whether the screen declares the property (answers the setter).
     static bool answers(const QObject *screen, const char *property);
-    // Sets the property when the screen declares it; answers whether it did.
+    // Sets the property when the screen declares it; answers whether it did. An undeclared one is
+    // logged as a warning under "portal.frame".
     static bool set(QObject *screen, const char *property, const QVariant &value);
     // Calls the invokable method (no arguments) when the screen has one; answers whether it did.
     static bool invoke(QObject *screen, const char *method);
