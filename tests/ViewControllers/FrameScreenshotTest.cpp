@@ -6,8 +6,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
-#include "ViewControllers/TabBarNavigation/BadgedTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/BadgedTab.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 
 namespace {

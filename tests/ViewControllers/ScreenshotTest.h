@@ -14,7 +14,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 #include "support/LocalServer.h"
 #include "support/ScopedScreenRegistrations.h"
 

@@ -45,6 +45,7 @@
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
 #include "ViewControllers/RootInterface/SplashView.h"
+#include "ViewControllers/Settings/SettingsNotifications.h"
 
 #include <QRegularExpression>
 
@@ -52,7 +53,7 @@ namespace {
 
 constexpr float kToastSeconds = 2;
 constexpr quint16 kImageCacheDays = 30;
-const QString kAppSwitcherNotification = QStringLiteral("JurvanAppSwitcherViewControllerDidSetAppIdNotification");
+const QString kAppSwitcherNotification = JurvanAppSwitcherViewControllerDidSetAppIdNotification;
 const QString kRegionChooserClass = QStringLiteral("JurvanRegionsListViewController");
 
 // The stored configuration's "MAINNAVISTYLE" as the configuration reads it: "1" to "4", else 0.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Core/Config/StartupNotifications.h"
+
 #include <QJsonValue>
 #include <QString>
 
 #include <functional>
 
 struct StartupReply;
-
-inline const QString Notification_StartupColumnsCompleted = QStringLiteral("Notification_StartupColumnsCompleted");
 
 // Keeps what a start-up reply brought, on the GUI thread, in this order: the columns (the
 // records the screens read, with "Notification_StartupColumnsCompleted" once they are stored),

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "Core/API/Drafts/DraftPostNotifications.h"
 
 #include <memory>
-
-inline const QString DraftPostFinishedNotification = QStringLiteral("DraftPostFinishedNotification");
-inline const QString DraftPostFailedNotification = QStringLiteral("DraftPostFailedNotification");
-inline const QString DraftPostManagerNetworkFailedNotification =
-    QStringLiteral("DraftPostManagerNetworkFailedNotification");
 
 // What the application delegate asks of the background upload queue of drafts, which lives
 // with the editors: start it at launch, pause and resume it with the application, archive it at

@@ -1,5 +1,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 
+#include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/API/Community/JurvanSDLibraryPublics.h"
 #include "Core/Config/PerAppKey.h"
@@ -70,7 +71,7 @@ QList<std::shared_ptr<JurvanDraft>> mergedWithHeld(const QList<std::shared_ptr<J
 }
 
 const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
-const QString weiboStatusChangedNotification = QStringLiteral("Notification_WeiboStatusChanged");
+const QString weiboStatusChangedNotification = WeiboStatusNotice::Name;
 
 QString summaryOf(const JurvanPublic &message)
 {

@@ -1,5 +1,6 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 
+#include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const QString weiboStatusChangedNotification = QStringLiteral("Notification_WeiboStatusChanged");
+const QString weiboStatusChangedNotification = WeiboStatusNotice::Name;
 const QString lastKey = QStringLiteral("last");
 const QString timeKey = QStringLiteral("time");
 const QString countKey = QStringLiteral("count");

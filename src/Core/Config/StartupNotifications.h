@@ -9,3 +9,5 @@ inline const QString JurvanAppDelegateDidFinishStartupNotification =
     QStringLiteral("JurvanAppDelegateDidFinishStartupNotification");
 inline const QString JurvanAppDelegateDidFailedStartupNotification =
     QStringLiteral("JurvanAppDelegateDidFailedStartupNotification");
+// Posted once the start-up reply's columns are stored, before the feed.
+inline const QString Notification_StartupColumnsCompleted = QStringLiteral("Notification_StartupColumnsCompleted");

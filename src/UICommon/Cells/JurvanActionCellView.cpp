@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "UICommon/Cells/JurvanSeparatorView.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 namespace {
 

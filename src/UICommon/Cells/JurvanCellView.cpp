@@ -8,7 +8,7 @@
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <limits>

@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "UICommon/Cells/JurvanKeyValueCell.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include <QJsonValue>

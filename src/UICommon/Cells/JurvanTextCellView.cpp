@@ -3,7 +3,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"

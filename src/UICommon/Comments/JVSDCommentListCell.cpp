@@ -14,7 +14,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TapGestureRecognizer.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 

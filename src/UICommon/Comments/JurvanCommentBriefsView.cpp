@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Images/JurvanExtendableImagesView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"

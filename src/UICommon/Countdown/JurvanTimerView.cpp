@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 

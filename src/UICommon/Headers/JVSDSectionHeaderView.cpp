@@ -3,7 +3,7 @@
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Input/MyTextView.h"
 #include "UICommon/Labels/AttributedTextOnLabel.h"

@@ -5,7 +5,7 @@
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanSeparatorView.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 #include <algorithm>
 

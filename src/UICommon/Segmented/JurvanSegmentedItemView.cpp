@@ -4,7 +4,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"

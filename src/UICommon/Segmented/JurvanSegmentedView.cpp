@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextLayout.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"

@@ -3,7 +3,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 
 JurvanPlaceholderTextView::JurvanPlaceholderTextView(const QRectF &frame, QWidget *parent)

@@ -2,7 +2,7 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UICommon/Toasts/JurvanToastViewWrapperView.h"

@@ -22,10 +22,10 @@
 #include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/ArticleDetail/RelatedItemsListCell.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/CommentList/CommentListRules.h"
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -355,9 +355,10 @@ void ArticleCommentsSection::openRelatedItem(const JurvanRelatedItem &item)
         return;
     pf::ViewController *page = nullptr;
     if (item.actionType == 1) {
-        auto *imagePage = new ImageArticleDetailViewController;
-        imagePage->setArticleId(item.articleId);
-        page = imagePage;
+        const QString imagePage = QStringLiteral("ImageArticleDetailViewController");
+        page = ScreenByName::makeWithArgument(imagePage, item.articleId).release();
+        if (!page)
+            return;
     } else {
         auto *articlePage = new ArticleDetailViewController;
         articlePage->setArticleId(item.articleId);

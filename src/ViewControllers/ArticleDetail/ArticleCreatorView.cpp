@@ -8,7 +8,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 #include <cmath>
 

@@ -20,6 +20,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/Window.h"
+#include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "Core/API/Hosts/WelmAppHostInfo.h"
@@ -45,7 +46,7 @@
 
 namespace {
 
-const QString avatarTappedNotification = QStringLiteral("kJVSDCommentListCellAvatarTapped");
+const QString avatarTappedNotification = JVSDCommentListCell::kJVSDCommentListCellAvatarTapped;
 constexpr qreal kTopBarHeight = ArticleTopBar::kHeight;
 
 [[maybe_unused]] const bool registered = [] {

@@ -6,7 +6,7 @@
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/ArticleDetail/ArticleTitleViewDelegate.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
-#include "ViewControllers/BaseViewController/SharableArticleViewController.h"
+#include "ViewControllers/Share/SharableArticleViewController.h"
 
 #include <QList>
 #include <QPointer>

@@ -13,7 +13,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 
 namespace {
 
@@ -38,12 +37,10 @@ void ArticleLinkRouteOpener::open(const ArticleLinkRoute &route)
     case Kind::Article:
         openArticle(route.value);
         break;
-    case Kind::ImageArticle: {
-        auto *page = new ImageArticleDetailViewController;
-        page->setArticleId(route.value);
-        push(page);
+    case Kind::ImageArticle:
+        if (auto page = ScreenByName::makeWithArgument(QStringLiteral("ImageArticleDetailViewController"), route.value))
+            push(page.release());
         break;
-    }
     case Kind::UserHome:
         openByName(QStringLiteral("OtherUserHomeViewController"), "userId", route.value);
         break;

@@ -10,9 +10,9 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
-#include "ViewControllers/TabBarNavigation/JVTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTab.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/TabBarNavigation/JVTab.h"
+#include "ViewControllers/BaseViewController/JVTab.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 
 #include <QPointer>
 

@@ -41,6 +41,14 @@ std::unique_ptr<pf::ViewController> ScreenByName::makeWithRecord(const QString &
     return make(request);
 }
 
+std::unique_ptr<pf::ViewController> ScreenByName::makeWithArgument(const QString &className, const QString &argument)
+{
+    ScreenRequest request;
+    request.className = className;
+    request.argument = argument;
+    return make(request);
+}
+
 bool ScreenByName::answers(const QObject *screen, const char *property)
 {
     return screen && screen->metaObject()->indexOfProperty(property) >= 0;
@@ -48,7 +56,15 @@ bool ScreenByName::answers(const QObject *screen, const char *property)
 
 bool ScreenByName::set(QObject *screen, const char *property, const QVariant &value)
 {
-    return answers(screen, property) && screen->setProperty(property, value);
+    if (!screen)
+        return false;
+    if (!answers(screen, property)) {
+        // Said aloud: a mistyped or renamed name would otherwise drop the setting unseen.
+        qCWarning(lcFrame, "%s declares no property %s; the setting is skipped", screen->metaObject()->className(),
+                  property);
+        return false;
+    }
+    return screen->setProperty(property, value);
 }
 
 bool ScreenByName::invoke(QObject *screen, const char *method)

@@ -30,10 +30,13 @@ public:
     static std::unique_ptr<pf::ViewController> makeWithRecord(const QString &className,
                                                               ScreenRequest::Initializer initializer,
                                                               pf::CodingPtr record);
+    // The plain initialiser given its text argument (a page's article id, an address).
+    static std::unique_ptr<pf::ViewController> makeWithArgument(const QString &className, const QString &argument);
 
     // Whether the screen declares the property (answers the setter).
     static bool answers(const QObject *screen, const char *property);
-    // Sets the property when the screen declares it; answers whether it did.
+    // Sets the property when the screen declares it; answers whether it did. An undeclared one is
+    // logged as a warning under "portal.frame".
     static bool set(QObject *screen, const char *property, const QVariant &value);
     // Calls the invokable method (no arguments) when the screen has one; answers whether it did.
     static bool invoke(QObject *screen, const char *method);

@@ -24,7 +24,7 @@
 #include "ViewControllers/ColumnSearch/HistoryTableViewCell.h"
 #include "ViewControllers/ColumnSearch/SearchBarHeaderFooterView.h"
 #include "ViewControllers/ColumnSearch/SearchingIndicatorView.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
 
 #include <QDebug>

@@ -6,8 +6,8 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/ColumnSearch/HistoryTableViewCellDelegate.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 HistoryTableViewCell::HistoryTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : pf::TableViewCell(reuseIdentifier, parent),

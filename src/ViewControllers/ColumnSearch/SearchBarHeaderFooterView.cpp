@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 SearchBarHeaderFooterView::SearchBarHeaderFooterView(const QRectF &frame, QWidget *parent)
     : JurvanHeaderFooterView(frame, parent)

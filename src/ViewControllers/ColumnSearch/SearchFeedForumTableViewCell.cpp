@@ -6,8 +6,8 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedImageLoading.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedImageLoading.h"
 #include "ViewControllers/FeedForum/JurvanFFTVCArticleBriefsView.h"
 
 namespace {

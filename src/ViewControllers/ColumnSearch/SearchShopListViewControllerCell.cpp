@@ -8,8 +8,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICategories/UIImageViewExtensions.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 
 SearchShopListViewControllerCell::SearchShopListViewControllerCell(const QString &reuseIdentifier, QWidget *parent)
     : pf::TableViewCell(reuseIdentifier, parent)

@@ -7,8 +7,8 @@
 #include "Platform/UI/RotationAnimation.h"
 #include "UICategories/CAAnimationExtension.h"
 #include "UICategories/UIViewExtensions.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 #include <QPointer>
 

@@ -12,6 +12,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/CommentList/CommentListNotifications.h"
 #include "ViewControllers/CommentList/CommentListPaging.h"
 #include "ViewControllers/CommentList/CommentListRows.h"
 #include "ViewControllers/CommentList/CommentListRules.h"
@@ -60,7 +61,7 @@ public:
     using Comments = CommentListRules::Comments;
 
     static inline const QString ClassName = QStringLiteral("CommentListViewController");
-    static inline const QString CountChangedNotification = QStringLiteral("Notification_CommentListNumChange");
+    static inline const QString CountChangedNotification = Notification_CommentListNumChange;
     static inline const QString DidRemoveCommentNotification = QStringLiteral("CommentListViewDidRemoveComment");
     static inline const QString PostUserInfoKey = QStringLiteral("post");
     static inline const QString ArticleIdUserInfoKey = QStringLiteral("articleId");

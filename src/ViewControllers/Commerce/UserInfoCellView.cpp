@@ -9,7 +9,7 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 #include <QPainterPath>
 

@@ -17,6 +17,7 @@
 #include "Platform/UI/Screen.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Contribute/DeliverNotifications.h"
 #include "ViewControllers/Contribute/DraftCell.h"
 
 #include <QPointer>
@@ -26,8 +27,8 @@ JV_REGISTER_VIEW_CONTROLLER(DraftViewController)
 namespace {
 
 // Posted by the editors; the box follows them.
-const QString willPostDraftNotification = QStringLiteral("JurvanDeliverViewControllerWillPostDraftNotification");
-const QString didSaveDraftNotification = QStringLiteral("JurvanDeliverViewControllerDidSaveDratfNotification");
+const QString willPostDraftNotification = JurvanDeliverViewControllerWillPostDraftNotification;
+const QString didSaveDraftNotification = JurvanDeliverViewControllerDidSaveDratfNotification;
 
 void post(const QString &name, const DraftViewController::DraftPtr &draft)
 {

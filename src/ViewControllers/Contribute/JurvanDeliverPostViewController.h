@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/Contribute/DeliverNotifications.h"
 #include "ViewControllers/Contribute/JurvanDeliverViewController.h"
 
 #include <QList>
@@ -17,8 +18,6 @@ class JurvanPost;
 class PostSelectedImageBrowserViewController;
 
 // Posted with the draft an editor hands to the upload queue.
-inline const QString JurvanDeliverViewControllerWillPostDraftNotification =
-    QStringLiteral("JurvanDeliverViewControllerWillPostDraftNotification");
 
 // The editor of contributions, articles in the user's columns, forum posts and forum posts
 // published into a column: the rows of the kind, checked, turned into a draft and handed to the

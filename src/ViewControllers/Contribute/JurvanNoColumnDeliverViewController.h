@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/Contribute/DeliverNotifications.h"
 #include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
 
 #include <QPointer>
@@ -11,8 +12,6 @@ class Label;
 } // namespace pf
 
 // Posted with the draft the board editor kept from its back sheet.
-inline const QString JurvanDeliverViewControllerDidSaveDratfNotification =
-    QStringLiteral("JurvanDeliverViewControllerDidSaveDratfNotification");
 
 // The editor for a column (a board, a feed column, the second-hand market) the calling screen
 // has fixed: a heading "发布到: " with the column and sub-column in place of their rows. Checks,

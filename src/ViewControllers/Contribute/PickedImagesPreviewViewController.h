@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/BaseViewController/AlbumBaseViewController.h"
+#include "ViewControllers/Share/AlbumBaseViewController.h"
 #include "Platform/UI/Controls/PageControl.h"
 
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideView.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/Feed/FeedHelper.h"
 
 #include "Platform/UI/Screen.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Config/StartupNotifications.h"
 #include "ViewControllers/Feed/FeedReply.h"
 
 #include <QObject>
@@ -30,8 +31,7 @@ public:
     // A first home load that waits for the start-up feed gives up after this long (the start-up
     // call may fail before it delivers a feed).
     static constexpr int kStartupFeedWaitMs = 30000;
-    static inline const QString StartupFailedNotification =
-        QStringLiteral("JurvanAppDelegateDidFailedStartupNotification");
+    static inline const QString StartupFailedNotification = JurvanAppDelegateDidFailedStartupNotification;
     static inline const QString NetworkErrorEvent = QStringLiteral("network_error");
     static inline const QString NetworkUnreachableText = QStringLiteral("您的网络不可用，请检查网络设置…");
     static inline const QString LoadFailedText = QStringLiteral("获取数据失败");

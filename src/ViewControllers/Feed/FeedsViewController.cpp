@@ -35,7 +35,8 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Feed/FeedContentControllers.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
-#include "ViewControllers/Feed/FeedScreenRouting.h"
+#include "ViewControllers/Feed/JVSDFeedsManager.h"
+#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 
@@ -43,8 +44,8 @@ JV_REGISTER_VIEW_CONTROLLER(FeedsViewController)
 
 namespace {
 
-const QString kSelectArticleNotification = QStringLiteral("JVSDFeedsManagerDidSelectFormArticleNotification");
-const QString kMoviePlayNotification = QStringLiteral("JVSDFeedsMangerDidClickMoviePlayNotification");
+const QString kSelectArticleNotification = JVSDFeedsManager::DidSelectArticleNotification;
+const QString kMoviePlayNotification = JVSDFeedsManager::DidClickMoviePlayNotification;
 const QString kBadDataText = QStringLiteral("数据异常");
 constexpr qreal kTitleMaximumWidth = 140;
 constexpr qreal kTitleFontSize = 17;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Config/StartupNotifications.h"
 #include "Platform/UI/Controls/Button.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "Platform/Foundation/Coding.h"
@@ -69,7 +70,7 @@ public:
     static constexpr float kToastSeconds = 2;
 
     static inline const QString DeleteNotification = QStringLiteral("FeedsContentViewPerformDeleteNotification");
-    static inline const QString StartupFeedCompletedNotification = QStringLiteral("Notification_StartupFeedCompleted");
+    static inline const QString StartupFeedCompletedNotification = Notification_StartupFeedCompleted;
 
     explicit FeedsViewController(QObject *parent = nullptr);
     ~FeedsViewController() override;

@@ -10,10 +10,10 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedImageLoading.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedImageLoading.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 
 #include <limits>

@@ -12,11 +12,11 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/ImageFlowCell.h"
 #include "ViewControllers/Feed/ImageFlowLayout.h"
 

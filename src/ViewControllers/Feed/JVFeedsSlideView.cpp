@@ -6,7 +6,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "UIUtils/Images/JVSDImageCache.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDataSource.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDelegate.h"
 #include "ViewControllers/Feed/SlideFrameDriver.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString kMemoryWarning = QStringLiteral("UIApplicationDidReceiveMemoryWarningNotification");
+const QString kMemoryWarning = JVSDImageCache::MemoryWarningNotification;
 const QColor kNextCardMask(196, 196, 196);
 const QColor kFurtherCardMask(179, 179, 179);
 

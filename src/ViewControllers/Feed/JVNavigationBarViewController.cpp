@@ -9,8 +9,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Feed/FeedPanGestureHolders.h"
-#include "ViewControllers/Feed/FeedScreenRouting.h"
+#include "ViewControllers/LeftNavigationView/FeedPanGestureHolders.h"
+#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 
 #include <QTimer>

@@ -11,10 +11,10 @@
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "UICommon/Articles/JVSDLikeStatusView.h"
 #include "UICommon/Images/JurvanImageView.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedHelper.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 

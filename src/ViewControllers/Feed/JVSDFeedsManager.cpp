@@ -13,7 +13,7 @@
 #include "UICommon/Status/JurvanCardLoadingView.h"
 #include "UIUtils/Images/JVSDImageCache.h"
 #include "ViewControllers/Feed/FeedHelper.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVSDFeedCellView.h"
 #include "ViewControllers/Feed/JVSDFeedView.h"
 

@@ -7,7 +7,7 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorViewDelegate.h"
-#include "ViewControllers/BaseViewController/SharableArticleViewController.h"
+#include "ViewControllers/Share/SharableArticleViewController.h"
 #include "ViewControllers/ImageArticle/LinkLabel.h"
 
 #include <QHash>

@@ -9,6 +9,7 @@
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/CommentList/CommentListNotifications.h"
 #include "ViewControllers/Issue/AtlasArticleViewControllerCellDelegate.h"
 #include "ViewControllers/Issue/NavigationBar.h"
 #include "ViewControllers/Issue/NavigationBarTitleView.h"
@@ -41,7 +42,7 @@ class AtlasArticleViewController : public JVBaseViewController,
     Q_OBJECT
 
 public:
-    static inline const QString CommentListNumChangeNotification = QStringLiteral("Notification_CommentListNumChange");
+    static inline const QString CommentListNumChangeNotification = Notification_CommentListNumChange;
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static constexpr qreal kHeaderPictureHeight = 180;
     static constexpr qreal kGapHeight = 15;

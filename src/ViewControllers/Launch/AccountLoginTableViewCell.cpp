@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICategories/UIImageViewExtensions.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
 

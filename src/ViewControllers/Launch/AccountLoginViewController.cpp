@@ -18,7 +18,8 @@
 #include "ViewControllers/Launch/AccountLoginReply.h"
 #include "ViewControllers/Launch/AccountLoginTableViewCell.h"
 #include "ViewControllers/Launch/AccountNavigation.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/Registration/AccountNotifications.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Registration/ForgotFlowViewController.h"
 

@@ -34,8 +34,6 @@ class AccountLoginViewController : public JurvanTableViewController,
     Q_PROPERTY(QString inputAccount READ inputAccount WRITE setInputAccount)
 
 public:
-    static inline const QString AccountLoginViewControllerDidLoginNotification =
-        QStringLiteral("AccountLoginViewControllerDidLoginNotification");
     static inline const QString InvalidAccountText = QStringLiteral("无效账号");
 
     AccountLoginViewController();

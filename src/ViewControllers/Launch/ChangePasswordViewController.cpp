@@ -6,7 +6,7 @@
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/PasswordPairCheck.h"
 
 JV_REGISTER_VIEW_CONTROLLER(ChangePasswordViewController)

@@ -26,6 +26,7 @@
 #include "ViewControllers/Launch/AccountNavigation.h"
 #include "ViewControllers/Launch/JurvanVendorsListView.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/PhoneBindingSocialViewController.h"
 #include "ViewControllers/Registration/PhoneRegisterViewController.h"
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
@@ -183,7 +184,7 @@ void JurvanNewLoginViewController::loginButtonTapped()
 
 void JurvanNewLoginViewController::pushAccountLoginViewController()
 {
-    observe(AccountLoginViewController::AccountLoginViewControllerDidLoginNotification,
+    observe(AccountLoginViewControllerDidLoginNotification,
             &JurvanNewLoginViewController::didLogin);
     auto *login = new AccountLoginViewController;
     login->setTitle(title());
@@ -343,7 +344,7 @@ void JurvanNewLoginViewController::pushPhoneBindingSocialViewControllerWithTarge
         return;
     m_referredPopToViewController = stack->topViewController();
     observe(PhoneBindingViewController::PhoneBindingViewControllerDidBindNotification, &JurvanNewLoginViewController::didBind);
-    observe(AccountLoginViewController::AccountLoginViewControllerDidLoginNotification,
+    observe(AccountLoginViewControllerDidLoginNotification,
             &JurvanNewLoginViewController::didLogin);
     observe(UserBindedLoginViewController::UserBindedLoginViewControllerRequestLoginNotification,
             &JurvanNewLoginViewController::userBindedLoginViewControllerRequestLogin);
@@ -365,7 +366,7 @@ void JurvanNewLoginViewController::didBind(const pf::Notification &)
 void JurvanNewLoginViewController::didLogin(const pf::Notification &)
 {
     pf::NotificationCenter::defaultCenter().removeObserver(
-        this, AccountLoginViewController::AccountLoginViewControllerDidLoginNotification);
+        this, AccountLoginViewControllerDidLoginNotification);
     openAuthViewCallback();
     if (!FramePresenter::isPresented(this)) {
         if (pf::NavigationController *stack = currentNavigationController())
@@ -384,7 +385,7 @@ void JurvanNewLoginViewController::userBindedLoginViewControllerRequestLogin(con
     const qsizetype referred = controllers.indexOf(m_referredPopToViewController.data());
     if (referred >= 0)
         controllers = controllers.mid(0, referred + 1);
-    observe(AccountLoginViewController::AccountLoginViewControllerDidLoginNotification,
+    observe(AccountLoginViewControllerDidLoginNotification,
             &JurvanNewLoginViewController::didLogin);
     auto *login = new AccountLoginViewController;
     login->setTitle(title());

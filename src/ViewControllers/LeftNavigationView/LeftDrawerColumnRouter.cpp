@@ -18,6 +18,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/ColumnOpener.h"
 #include "ViewControllers/BaseViewController/CommerceColumnScreens.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
@@ -43,7 +44,7 @@ enum ColumnType : qint32 {
 enum FeedSource { HomeFeed = 0, LikedArticles = 2 };
 
 constexpr std::chrono::milliseconds kDrawerToggleDelay{1000};
-const QString kDidCreateFormNotification = QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
+const QString kDidCreateFormNotification = JurvanFormViewControllerDidCreateFormNotification;
 
 qint32 typeOf(const JurvanClip &clip)
 {

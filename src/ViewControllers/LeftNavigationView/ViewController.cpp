@@ -1,10 +1,12 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/VIPStatus.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
@@ -19,7 +21,7 @@
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Feed/FeedPanGestureHolders.h"
+#include "ViewControllers/LeftNavigationView/FeedPanGestureHolders.h"
 
 #include <QtMath>
 
@@ -99,16 +101,16 @@ void ViewController::observeNotifications()
     auto later = [this](std::function<void()> work) {
         return [this, work](const pf::Notification &) { pf::MainQueue::post(this, work); };
     };
-    center.addObserver(this, QStringLiteral("Notification_VipStatusChanged"),
+    center.addObserver(this, VIPStatus::ChangedNotification,
                        [this](const pf::Notification &) { vipStatusChanged(); });
-    center.addObserver(this, QStringLiteral("Notification_StartupColumnsCompleted"),
+    center.addObserver(this, Notification_StartupColumnsCompleted,
                        later([this] { getAppItemsComplete(); }));
     center.addObserver(this, Notification_StartupFeedCompleted,
                        [this](const pf::Notification &) { m_router->startupFeedCompleted(); });
-    center.addObserver(this, QStringLiteral("Notification_WeiboStatusChanged"), later([this] { getAppItemsComplete(); }));
+    center.addObserver(this, WeiboStatusNotice::Name, later([this] { getAppItemsComplete(); }));
     for (const QString &name : {ClipCountsDidChangeNotification, TotalCountsOfAppDidChangeNotification})
         center.addObserver(this, name, [this](const pf::Notification &) { updateBadge(); });
-    center.addObserver(this, QStringLiteral("Notification_NewUserDidStoreToUserDefaults"), later([this] {
+    center.addObserver(this, JurvanSDLibraryAccount::NewUserDidStoreNotification, later([this] {
         m_columnView->setUser(JurvanSDLibraryAccount::getCurrentUser());
     }));
 }

@@ -1,8 +1,10 @@
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 
+#include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/StartupNotifications.h"
+#include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -42,8 +44,8 @@ void JurvanNewTabBarViewController::viewDidLoad()
     center.addObserver(this, Notification_StartupFeedCompleted, [this](const auto &) {
         pf::MainQueue::post(this, [this] { markFirstColumnSeen(); });
     });
-    for (const char *name : {"Notification_VipStatusChanged", "Notification_WeiboStatusChanged"})
-        center.addObserver(this, QString::fromLatin1(name), [this](const auto &) { markFirstColumnSeen(); });
+    for (const QString &name : {VIPStatus::ChangedNotification, WeiboStatusNotice::Name})
+        center.addObserver(this, name, [this](const auto &) { markFirstColumnSeen(); });
 }
 
 void JurvanNewTabBarViewController::showTask(const QString &taskId)

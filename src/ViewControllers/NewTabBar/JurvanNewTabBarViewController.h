@@ -2,8 +2,8 @@
 
 #include "ViewControllers/BaseViewController/PushToUserHome.h"
 #include "ViewControllers/BaseViewController/RemoteNotificationProcess.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarControllerDelegate.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarControllerDelegate.h"
 #include "ViewControllers/TabBarNavigation/TabBarRootRoutes.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/TabBarNavigation/JVTabBar.h"
+#include "ViewControllers/BaseViewController/JVTabBar.h"
 
 #include <QPointer>
 

@@ -15,6 +15,7 @@
 #include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
+#include "Core/Utilities/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
@@ -48,7 +49,7 @@ using Kind = ArticleLinkRoute::Kind;
 
 constexpr qreal kToolbarHeight = ArticleToolbarView::kHeight;
 constexpr qreal kSourceButtonFontSize = 14;
-const QString reloadVendorsNotification = QStringLiteral("Notification_ReloadVendorsCallback");
+const QString reloadVendorsNotification = SocialVendors::ReloadVendorsCallbackNotification;
 
 [[maybe_unused]] const bool registered = [] {
     ViewControllerRegistry::registerClass(BaseDetailViewController::ClassName, [](const ScreenRequest &request)

@@ -7,7 +7,7 @@
 #include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
-#include "ViewControllers/BaseViewController/SharableArticleViewController.h"
+#include "ViewControllers/Share/SharableArticleViewController.h"
 
 #include <QList>
 #include <QPointer>

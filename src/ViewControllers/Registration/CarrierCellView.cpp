@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ParagraphStyle.h"
 #include "ViewControllers/Registration/CarrierItem.h"

@@ -13,8 +13,9 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/PasswordPairCheck.h"
 
 #include <cmath>

@@ -14,8 +14,8 @@
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/AccountLoginViewController.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/Registration/AccountNotifications.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/ConfirmPasswordViewController.h"
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
 #include "ViewControllers/Registration/UserBindedRebindViewController.h"
@@ -176,7 +176,7 @@ void PhoneBindingSocialViewController::nextStepButtonTapped(QObject *)
 
 void PhoneBindingSocialViewController::popToPreviousViewController()
 {
-    pf::NotificationCenter::defaultCenter().post(AccountLoginViewController::AccountLoginViewControllerDidLoginNotification);
+    pf::NotificationCenter::defaultCenter().post(AccountLoginViewControllerDidLoginNotification);
     const auto user = JurvanSDLibrary::getCurrentUser();
     if (!user || user->isAnoymous)
         JurvanSDLibrary::getUserMeWithCompletionBlock({});

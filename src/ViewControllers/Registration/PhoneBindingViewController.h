@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Error.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 
@@ -39,7 +40,7 @@ class PhoneBindingViewController : public JurvanScrollViewController,
 
 public:
     static inline const QString PhoneBindingViewControllerDidBindNotification =
-        QStringLiteral("PhoneBindingViewControllerDidBindNotification");
+        JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification;
     static inline const QString GetCodeText = QStringLiteral("点击获取验证码");
     // The confirmation of a binding that earns no points (the points' toast says it otherwise).
     static inline const QString BoundText = QStringLiteral("绑定成功");

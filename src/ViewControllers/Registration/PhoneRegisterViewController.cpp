@@ -4,7 +4,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PhoneRegisterViewController)

@@ -19,7 +19,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/AccountRefusalText.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/AccountFormRows.h"
 #include "ViewControllers/Registration/CarrierCellView.h"
 #include "ViewControllers/Registration/CarrierItem.h"

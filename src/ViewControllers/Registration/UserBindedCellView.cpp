@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 UserBindedCellView::UserBindedCellView(const QRectF &frame, QWidget *parent) : JurvanCellView(frame, parent)
 {

@@ -7,7 +7,7 @@
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "UICommon/Cells/PointRounding.h"
+#include "UIUtils/Drawing/PointRounding.h"
 
 UserBindedUserInfoCellView::UserBindedUserInfoCellView(const QRectF &frame, QWidget *parent)
     : UserInfoCellView(frame, parent)

@@ -18,7 +18,7 @@
 #include "ViewControllers/TabBarNavigation/JurvanSDTabBarViewController.h"
 #include "ViewControllers/TabBarNavigation/LoginTransitionViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Feed/FeedScreenRouting.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Settings/JVSDFeedbackTextView.h"
+#include "ViewControllers/Share/JVSDFeedbackTextView.h"
 #include "ViewControllers/Settings/SettingsSuperViewController.h"
 
 // "意见反馈": a free-text opinion and an e-mail address for the answer, sent with the "feedback"

@@ -2,11 +2,9 @@
 
 #include "UICommon/Input/JVSDTextView.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/Settings/SettingsNotifications.h"
 
 #include <QPointer>
-
-inline const QString JurvanAppSwitcherViewControllerDidSetAppIdNotification =
-    QStringLiteral("JurvanAppSwitcherViewControllerDidSetAppIdNotification");
 
 // "切换应用" of the switcher build: the user types another app's number, the form checks it and
 // announces it; the application delegate switches and starts that app. The toast stays until a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Settings/JVSDFeedbackTextView.h"
+#include "ViewControllers/Share/JVSDFeedbackTextView.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollView.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollViewDelegate.h"
 

@@ -2,7 +2,7 @@
 
 #include "ViewControllers/BaseViewController/PushToUserHome.h"
 #include "ViewControllers/BaseViewController/RemoteNotificationProcess.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/TabBarRootRoutes.h"
 
 #include <QString>

@@ -11,7 +11,7 @@
 #include "Platform/UI/View.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/TabBarNavigation/JVTab.h"
+#include "ViewControllers/BaseViewController/JVTab.h"
 
 #include <utility>
 

@@ -29,6 +29,7 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/ColumnOpener.h"
 #include "ViewControllers/BaseViewController/CommerceColumnScreens.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -48,7 +49,7 @@ constexpr qreal kRegionTitleBottom = 31;
 constexpr qreal kRegionTitleFontSize = 14;
 
 const QString kReturnBackNotification = QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
-const QString kDidCreateFormNotification = QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
+const QString kDidCreateFormNotification = JurvanFormViewControllerDidCreateFormNotification;
 
 enum ColumnType : qint32 {
     PlugIn = 1,

@@ -6,7 +6,7 @@
 #include "Platform/UI/NavigationController.h"
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 
 #include <utility>
 

@@ -6,6 +6,7 @@
 #include "UICommon/Toasts/JurvanCouponToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UICommon/Toasts/PushCouponView.h"
+#include "support/LogLines.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QJsonDocument>
@@ -20,28 +21,6 @@ QJsonObject payload(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
-
-// The bridges' log lines, while the object lives.
-class BridgeLogLines
-{
-public:
-    BridgeLogLines() { s_lines = &lines; m_previous = qInstallMessageHandler(&BridgeLogLines::keep); }
-    ~BridgeLogLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_lines && QLatin1String(context.category) == QLatin1String("app.bridges"))
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 class PushNotificationBridgeTest : public BridgesTest
 {
@@ -189,7 +168,7 @@ TEST_F(PushNotificationBridgeTest, ACouponPushInUseShowsItsCardWhoseDetailOpensT
 
 TEST_F(PushNotificationBridgeTest, BadPayloadsAreLoggedWithoutTheirValuesAndIgnored)
 {
-    BridgeLogLines log;
+    LogLines log("app.bridges");
     EXPECT_FALSE(pushService.deliverLine("open [1,2,3]"));
     EXPECT_FALSE(pushService.deliverLine("not json at all"));
     receive(R"({"aid":{"id":"3001"},"taskid":["secret-task"]})", Arrival::Opened);

@@ -20,7 +20,7 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
 #include "ViewControllers/RootInterface/SplashView.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 

@@ -12,8 +12,8 @@
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
 
 #include <QJsonArray>
 

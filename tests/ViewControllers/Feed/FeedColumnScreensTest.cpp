@@ -25,10 +25,10 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
-#include "ViewControllers/TabBarNavigation/JVTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBar.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/JVTab.h"
+#include "ViewControllers/BaseViewController/JVTabBar.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 
 #include <QDir>
 #include <QFile>

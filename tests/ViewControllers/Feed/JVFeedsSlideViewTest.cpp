@@ -2,7 +2,7 @@
 
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Screen.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideView.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDataSource.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDelegate.h"

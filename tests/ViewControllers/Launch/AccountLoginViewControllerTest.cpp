@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/Launch/AccountLoginViewController.h"
+#include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/ForgotFlowViewController.h"
 #include "ViewControllers/Registration/ForgotViewController.h"
 
@@ -20,7 +21,7 @@ protected:
     AccountLoginViewControllerTest()
     {
         pf::NotificationCenter::defaultCenter().addObserver(
-            &observer, AccountLoginViewController::AccountLoginViewControllerDidLoginNotification,
+            &observer, AccountLoginViewControllerDidLoginNotification,
             [this](const pf::Notification &) { ++logins; });
     }
     void open(const QString &account = {})

@@ -7,7 +7,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 #include "ViewControllers/NewTabBar/UnderlineTabBar.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 #include "ViewControllers/RectangleNavigation/RectangleViewController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
-#include "ViewControllers/TabBarNavigation/JVTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBar.h"
+#include "ViewControllers/BaseViewController/JVTab.h"
+#include "ViewControllers/BaseViewController/JVTabBar.h"
 #include "ViewControllers/TabBarNavigation/JurvanSDTabBarViewController.h"
 #include "ViewControllers/TabBarNavigation/LoginTransitionViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
-#include "ViewControllers/TabBarNavigation/UIViewControllerJVTabBarController.h"
+#include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
 #include "support/LocalServer.h"
 
 #include <QJsonObject>

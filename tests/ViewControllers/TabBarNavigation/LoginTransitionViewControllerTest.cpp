@@ -6,8 +6,8 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/TabBarNavigation/BadgedTab.h"
-#include "ViewControllers/TabBarNavigation/JVTabBarController.h"
+#include "ViewControllers/BaseViewController/BadgedTab.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/LoginTransitionViewController.h"
 
 #include <QJsonObject>

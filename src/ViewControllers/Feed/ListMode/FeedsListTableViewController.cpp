@@ -19,7 +19,7 @@
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"

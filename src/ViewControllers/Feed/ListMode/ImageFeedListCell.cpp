@@ -15,9 +15,9 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedScreenRouting.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 

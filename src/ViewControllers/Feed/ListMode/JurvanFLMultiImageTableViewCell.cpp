@@ -1,7 +1,7 @@
 #include "ViewControllers/Feed/ListMode/JurvanFLMultiImageTableViewCell.h"
 
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListMultiImageView.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 

@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 
 JurvanFLSingleImageTableViewCell::JurvanFLSingleImageTableViewCell(const QString &reuseIdentifier, QWidget *parent)

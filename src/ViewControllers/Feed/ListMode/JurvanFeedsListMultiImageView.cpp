@@ -3,8 +3,8 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/Feed/FeedImageLoading.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedImageLoading.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 JurvanFeedsListMultiImageView::JurvanFeedsListMultiImageView(const QPointF &origin, QWidget *parent)
     : pf::View(QRectF(origin, size()), parent), m_wrapView(new pf::View(bounds(), this))

@@ -7,9 +7,9 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
-#include "ViewControllers/Feed/FeedGeometry.h"
-#include "ViewControllers/Feed/FeedScreenMetrics.h"
-#include "ViewControllers/Feed/FeedSkin.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Top/Feed/Geometry.h"
+#include "Low/Base.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Top/Feed/List/Row.h"
+#include "Top/Screen.h"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Notifications of screens of other areas that the frame's containers observe.
+inline const QString JurvanFormViewControllerDidCreateFormNotification =
+    QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");

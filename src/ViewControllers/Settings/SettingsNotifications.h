@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Notifications of the settings screens that other areas observe.
+inline const QString JurvanAppSwitcherViewControllerDidSetAppIdNotification =
+    QStringLiteral("JurvanAppSwitcherViewControllerDidSetAppIdNotification");

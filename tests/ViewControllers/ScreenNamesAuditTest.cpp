@@ -1,0 +1,250 @@
+// Screens of one area are reached from another by class name, and set up through property and
+// method names: nothing the compiler checks. This table says, for each screen class, the names
+// src uses on it; the first test keeps the table true to src by reading the sources, the second
+// makes every registered screen of the table and checks that it answers them.
+
+#include "Core/Model/Context/ScreenRequest.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanSPCategory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+using Init = ScreenRequest::Initializer;
+
+struct NamesUsedOn
+{
+    const char *className = nullptr;
+    QStringList properties = {};      // set by ScreenByName::set, a share panel's settings
+    QStringList methods = {};         // called by ScreenByName::invoke, without arguments
+    QList<Init> initializers = {Init::Plain};
+};
+
+// Keep in step with src: EveryNameSrcUsesByNameIsListed fails on a name or initialiser it finds
+// in a call by name that is not here; names passed through a variable (the product pages of a
+// record, the push routes, the user home's operations, a share panel's settings) are listed by hand.
+const QList<NamesUsedOn> &namesUsed()
+{
+    static const QList<NamesUsedOn> table = {
+        {"ArticleDetailViewController", {"articleId", "leftNaviButtonType"}, {}, {Init::Plain, Init::WithArticle}},
+        {"ArticleImagesFlowViewController", {}, {}, {Init::WithArticle}},
+        {"AtlasArticleViewController", {}, {}, {Init::WithArticle}},
+        {"BuyerFlashSaleProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"BuyerGroupProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"BuyerProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
+        {"CommentListViewController", {"articleId", "comments", "commentsCount", "post"}},
+        {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
+        {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},
+        {"CouponFeedListViewController", {"clip"}},
+        {"CouponNumberCheckViewController", {}, {}, {Init::WithCoupon}},
+        {"CouponNumberQRCodeViewController", {}, {}, {Init::WithCouponNum}},
+        {"FeedsViewController",
+         {"navigationBar", "clip", "sourceType", "layoutType", "clipHasNewData", "hideBottomButtons",
+          "leftNaviButtonType"},
+         {"reloadData", "feedPostArticleButtonTapped", "clearOnDismiss"}},
+        {"ForumArticleDetailViewController", {}, {}, {Init::WithArticle}},
+        {"ImageArticleDetailViewController", {}, {}, {Init::Plain, Init::WithArticle}},
+        {"JVNavigationBarViewController", {"leftNaviButtonType", "dismissType", "viewController"}},
+        {"JVSDExternalViewController", {"itemId", "clip", "leftNaviButtonType"}},
+        {"JurvanDeliverPostViewController", {"post", "postClip", "postType"}},
+        {"JurvanFeedForumViewController", {"clip", "sourceType", "layoutType", "clipHasNewData", "leftNaviButtonType"},
+         {"reloadData"}, {Init::WithClip}},
+        {"JurvanGroupDetailViewController", {"taskId", "leftNaviButtonType"}},
+        {"JurvanNewLoginViewController", {"leftNaviButtonType"}},
+        {"JurvanNoColumnDeliverViewController", {"postClip", "tagId", "postType", "newContribute", "leftNaviButtonType"}},
+        {"JurvanRegionsListViewController", {"delegate", "leftNaviButtonType"}},
+        {"JurvanSecondhandViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
+        {"JurvanServiceProviderListViewController", {"leftNaviButtonType"}, {}, {Init::WithSPCategory}},
+        {"MessagesViewController", {"requestType"}},
+        {"MultiAppListViewController", {"selectedAppId", "delegate"}},
+        {"OpenAuthViewController", {"vendor"}},
+        {"OtherUserForumViewController", {"userID"}},
+        {"OtherUserHomeViewController", {"userId", "user"}},
+        {"OtherUserPostsListViewController", {"userId"}},
+        {"PlacedOrderDetailViewController", {}, {}, {Init::WithOrderId}},
+        {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
+        {"PublicTaskListViewController", {"showTaskId"}, {"showTask"}},
+        {"PublicViewController", {"taskId"}},
+        {"ReceivedOrderDetailViewController", {}, {}, {Init::WithOrderId}},
+        {"SPCategoryViewController", {"clip"}},
+        {"ShareActionView", {"delegate", "title"}},
+        {"ShareAppActionView", {"delegate"}},
+        {"ShareTextActionView", {"delegate", "shareParameters"}},
+        {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId}},
+        {"ShopEditViewController", {"flowType", "leftNaviButtonType"}},
+        {"ShopListViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
+        {"UserAvatarSettingViewController", {"image", "delegate"}},
+        {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
+        {"WebViewController", {"orginURL", "toolBarHidden"}},
+    };
+    return table;
+}
+
+// Names src uses on a registered screen that the screen does not answer yet: today each such
+// setting or call is dropped (and logged). The audit fails once one is answered, so that it leaves
+// this list; add nothing here but what the screen's own area is to supply.
+const QSet<QString> &unanswered()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("FeedsViewController hideBottomButtons"),
+        QStringLiteral("FeedsViewController leftNaviButtonType"),
+        QStringLiteral("UserHomeViewController pushToNewMessagesView"),
+        QStringLiteral("UserHomeViewController showMyCoupons"),
+    };
+    return names;
+}
+
+const NamesUsedOn *rowOf(const QString &className)
+{
+    for (const NamesUsedOn &row : namesUsed())
+        if (className == QLatin1String(row.className))
+            return &row;
+    return nullptr;
+}
+
+QString sourceText()
+{
+    QString text;
+    QDirIterator files(QStringLiteral(PORTAL_RESOURCES_DIR "/../src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+// The first capture of every match (and the second, joined by a space, when there is one).
+QSet<QString> matches(const QString &text, const char *pattern)
+{
+    QSet<QString> found;
+    QRegularExpressionMatchIterator it = QRegularExpression(QString::fromLatin1(pattern)).globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        found.insert(match.lastCapturedIndex() > 1 ? match.captured(1) + u' ' + match.captured(2) : match.captured(1));
+    }
+    return found;
+}
+
+QSet<QString> listed(QStringList NamesUsedOn::*names)
+{
+    QSet<QString> all;
+    for (const NamesUsedOn &row : namesUsed())
+        for (const QString &name : row.*names)
+            all.insert(name);
+    return all;
+}
+
+bool listsInitializer(const QString &className, const QString &initializer)
+{
+    static const QHash<QString, Init> byName = {
+        {QStringLiteral("Plain"), Init::Plain},           {QStringLiteral("WithArticle"), Init::WithArticle},
+        {QStringLiteral("WithProductId"), Init::WithProductId}, {QStringLiteral("WithProduct"), Init::WithProduct},
+        {QStringLiteral("WithCouponId"), Init::WithCouponId},   {QStringLiteral("WithCoupon"), Init::WithCoupon},
+        {QStringLiteral("WithFormId"), Init::WithFormId},       {QStringLiteral("WithClip"), Init::WithClip},
+        {QStringLiteral("WithSPCategory"), Init::WithSPCategory}, {QStringLiteral("WithOrderId"), Init::WithOrderId},
+        {QStringLiteral("WithCouponNum"), Init::WithCouponNum},
+    };
+    const NamesUsedOn *row = rowOf(className);
+    return row && byName.contains(initializer) && row->initializers.contains(byName.value(initializer));
+}
+
+ScreenRequest requestFor(const char *className, Init initializer)
+{
+    ScreenRequest request;
+    request.className = QString::fromLatin1(className);
+    request.initializer = initializer;
+    request.argument = QStringLiteral("1");
+    switch (initializer) {
+    case Init::WithArticle:
+        request.record = std::make_shared<JurvanArticle>();
+        break;
+    case Init::WithClip:
+        request.record = std::make_shared<JurvanClip>();
+        break;
+    case Init::WithSPCategory:
+        request.record = std::make_shared<JurvanSPCategory>();
+        break;
+    default:
+        break;
+    }
+    return request;
+}
+
+} // namespace
+
+TEST(ScreenNamesAuditTest, EveryNameSrcUsesByNameIsListed)
+{
+    const QString src = sourceText();
+    const QSet<QString> properties = matches(src, R"re(ScreenByName::(?:set|answers)\(\s*[^,;]+,\s*"(\w+)")re");
+    const QSet<QString> methods = matches(src, R"re(ScreenByName::invoke\(\s*[^,;]+,\s*"(\w+)")re");
+    const QSet<QString> propertiesByClass = matches(src, R"re(openByName\(\s*QStringLiteral\("(\w+)"\),\s*"(\w+)")re");
+    const QSet<QString> initializers =
+        matches(src, R"re((?:makeWithRecord\(\s*QStringLiteral\(|request\()"(\w+)"\)?,\s*(?:ScreenRequest::Initializer|Init)::(\w+))re");
+    ASSERT_FALSE(properties.isEmpty() || methods.isEmpty() || propertiesByClass.isEmpty() || initializers.isEmpty())
+        << "the patterns no longer find the calls by name in src";
+
+    for (const QString &name : properties)
+        EXPECT_TRUE(listed(&NamesUsedOn::properties).contains(name)) << "property " << name.toStdString();
+    for (const QString &name : methods)
+        EXPECT_TRUE(listed(&NamesUsedOn::methods).contains(name)) << "method " << name.toStdString();
+    for (const QString &pair : propertiesByClass) {
+        const QStringList parts = pair.split(u' ');
+        const NamesUsedOn *row = rowOf(parts.first());
+        EXPECT_TRUE(row && row->properties.contains(parts.last())) << "property of class " << pair.toStdString();
+    }
+    for (const QString &pair : initializers) {
+        const QStringList parts = pair.split(u' ');
+        EXPECT_TRUE(listsInitializer(parts.first(), parts.last())) << "initialiser of class " << pair.toStdString();
+    }
+}
+
+TEST(ScreenNamesAuditTest, EveryRegisteredScreenMakesAndAnswersWhatSrcUsesOnIt)
+{
+    int checked = 0;
+    for (const NamesUsedOn &row : namesUsed()) {
+        if (!ViewControllerRegistry::containsClass(QString::fromLatin1(row.className)))
+            continue; // an area not built yet
+        ++checked;
+        SCOPED_TRACE(row.className);
+        std::unique_ptr<QObject> screen;
+        for (Init initializer : row.initializers) {
+            std::unique_ptr<QObject> made = ViewControllerRegistry::make({requestFor(row.className, initializer)});
+            EXPECT_NE(made, nullptr) << "initialiser " << int(initializer);
+            if (!screen)
+                screen = std::move(made);
+        }
+        if (!screen)
+            continue;
+        const QMetaObject *meta = screen->metaObject();
+        EXPECT_EQ(QLatin1String(meta->className()), QLatin1String(row.className));
+        const auto expectAnswered = [&row](const QString &name, bool answered) {
+            const bool known = unanswered().contains(QLatin1String(row.className) + u' ' + name);
+            EXPECT_NE(answered, known) << name.toStdString() << (known ? " is answered now" : " is not answered");
+        };
+        for (const QString &property : row.properties) {
+            const int index = meta->indexOfProperty(property.toLatin1().constData());
+            expectAnswered(property, index >= 0 && meta->property(index).isWritable());
+        }
+        for (const QString &method : row.methods)
+            expectAnswered(method, meta->indexOfMethod((method + QStringLiteral("()")).toLatin1().constData()) >= 0);
+    }
+    EXPECT_GT(checked, 0);
+}
