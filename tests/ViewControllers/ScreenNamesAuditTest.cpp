@@ -59,6 +59,7 @@ const QList<NamesUsedOn> &namesUsed()
           "leftNaviButtonType"},
          {"reloadData", "feedPostArticleButtonTapped", "clearOnDismiss"}},
         {"ForumArticleDetailViewController", {}, {}, {Init::WithArticle}},
+        {"GradeViewController", {"user", "userScore"}},
         {"ImageArticleDetailViewController", {}, {}, {Init::Plain, Init::WithArticle}},
         {"JVNavigationBarViewController", {"leftNaviButtonType", "dismissType", "viewController"}},
         {"JVSDExternalViewController", {"itemId", "clip", "leftNaviButtonType"}},

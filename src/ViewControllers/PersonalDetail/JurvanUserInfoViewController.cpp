@@ -30,6 +30,7 @@
 #include "UICommon/Toasts/JurvanToastScoreRules.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/Weibo/SinaWeibo.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
@@ -37,13 +38,11 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/ChangePasswordViewController.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
 #include "ViewControllers/Launch/SocialSignInFailure.h"
-#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
+#include "ViewControllers/Registration/UserAvatarCropStep.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
-#include "ViewControllers/Registration/PhoneBindingViewController.h"
 
 #include <QStringList>
 
@@ -309,8 +308,9 @@ void JurvanUserInfoViewController::pushPassword()
         pushPhoneBindingViewController();
         return;
     }
-    auto password = std::make_unique<ChangePasswordViewController>();
-    password->setTitle(QStringLiteral("修改密码"));
+    auto password = ScreenByName::make(QStringLiteral("ChangePasswordViewController"));
+    if (password)
+        password->setTitle(QStringLiteral("修改密码"));
     push(std::move(password), true);
 }
 
@@ -329,15 +329,16 @@ void JurvanUserInfoViewController::pushPhoneBindingViewController()
         return;
     m_referredPopToViewController = stack->topViewController();
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, PhoneBindingViewController::PhoneBindingViewControllerDidBindNotification);
-    center.addObserver(this, PhoneBindingViewController::PhoneBindingViewControllerDidBindNotification,
+    center.removeObserver(this, JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification);
+    center.addObserver(this, JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification,
                        [this](const pf::Notification &) { didBind(); });
-    stack->pushViewController(new PhoneBindingViewController, true);
+    if (auto binding = ScreenByName::make(JVSDUtilitiesPhoneBinding::PhoneBindingViewController))
+        stack->pushViewController(binding.release(), true);
 }
 
 void JurvanUserInfoViewController::didBind()
 {
-    pf::NotificationCenter::defaultCenter().removeObserver(this, PhoneBindingViewController::PhoneBindingViewControllerDidBindNotification);
+    pf::NotificationCenter::defaultCenter().removeObserver(this, JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification);
     if (pf::NavigationController *stack = bindingNavigationController(); stack && m_referredPopToViewController)
         stack->popToViewController(m_referredPopToViewController, true);
     m_referredPopToViewController = nullptr;

@@ -1,8 +1,8 @@
-#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
+#include "ViewControllers/Registration/UserAvatarCropStep.h"
 
 #include "Platform/UI/ImagePickerController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
+#include "ViewControllers/Registration/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QVariant>
 
