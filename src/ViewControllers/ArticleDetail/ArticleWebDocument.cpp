@@ -2,6 +2,22 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// A server's body may be a fragment or plain text; the engine opens the body itself then, and the
+// spacer and the font classes would have nowhere to go, leaving the title over the first lines.
+void openBodyWhereMissing(QString &html)
+{
+    static const QRegularExpression bodyStart(QStringLiteral("<body[\\s/>]"), QRegularExpression::CaseInsensitiveOption);
+    if (bodyStart.match(html).hasMatch())
+        return;
+    const QString headEnd = QStringLiteral("</head>");
+    const qsizetype at = html.indexOf(headEnd, 0, Qt::CaseInsensitive);
+    html.insert(at >= 0 ? at + headEnd.size() : 0, QStringLiteral("<body>"));
+}
+
+} // namespace
+
 QString ArticleWebDocument::bodyClassForFontSize(qint64 fontSize)
 {
     if (fontSize == 14)
@@ -35,6 +51,7 @@ QString ArticleWebDocument::html(const Parts &parts)
         ? QStringLiteral("%1'><div style=\"height:%2px\"></div>").arg(bodyClass).arg(spacer)
         : QStringLiteral("%1 t7-%2'> <div style=\"height:%3px\"></div>").arg(bodyClass, parts.themeName).arg(spacer);
     QString html = parts.content;
+    openBodyWhereMissing(html);
     html.replace(QStringLiteral("<body>"), body);
     if (!parts.cachedStyleSheet.isNull())
         linkCachedStyleSheet(html, parts);

@@ -49,26 +49,39 @@ protected:
     }
 };
 
+// Whatever form the server's body takes (a whole document; the plain text of the video card in
+// 图说云溪, which has no body tag), the text starts under the title view that lies over it.
 TEST_F(ArticleWebBodyTest, AnHtmlArticleIsAsTallAsItsDocumentUnderItsTitle)
 {
-    ArticleDetailViewController *page = openWeb(QStringLiteral("3102"));
-    ArticleWebBody *web = page->webView();
-    ASSERT_TRUE(web);
-    EXPECT_EQ(web->tag(), ArticleDetailViewController::WebBodyTag);
-    EXPECT_TRUE(page->navigationBar()->fontButton()->isEnabled());
+    const QString firstTextTop = QStringLiteral(
+        "(function() {"
+        " var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {acceptNode: function(n) {"
+        "  return n.data.trim() ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP; }});"
+        " var range = document.createRange(); range.selectNodeContents(walker.nextNode());"
+        " return range.getBoundingClientRect().top; })()");
+    for (const char *articleId : {"3102", "3069"}) {
+        SCOPED_TRACE(articleId);
+        ArticleDetailViewController *page = openWeb(QString::fromLatin1(articleId));
+        ArticleWebBody *web = page->webView();
+        ASSERT_TRUE(web);
+        EXPECT_EQ(web->tag(), ArticleDetailViewController::WebBodyTag);
+        EXPECT_TRUE(page->navigationBar()->fontButton()->isEnabled());
 
-    // The title view lies over the spacer at the top of the document.
-    auto *titleView = qobject_cast<ArticleTitleView *>(web->viewWithTag(ArticleDetailViewController::TitleViewTag));
-    ASSERT_TRUE(titleView);
-    EXPECT_EQ(titleView->frame().topLeft(), QPointF(0, 0));
-    EXPECT_EQ(evaluate(*web, "document.body.firstElementChild.getBoundingClientRect().height").toInt(),
-              int(titleView->frame().height()));
+        // The title view lies over the spacer at the top of the document.
+        auto *titleView = qobject_cast<ArticleTitleView *>(web->viewWithTag(ArticleDetailViewController::TitleViewTag));
+        ASSERT_TRUE(titleView);
+        EXPECT_EQ(titleView->frame().topLeft(), QPointF(0, 0));
+        EXPECT_EQ(evaluate(*web, "document.body.firstElementChild.getBoundingClientRect().height").toInt(),
+                  int(titleView->frame().height()));
+        EXPECT_GE(evaluate(*web, firstTextTop).toDouble(), titleView->frame().height());
+        EXPECT_EQ(evaluate(*web, "document.body.className").toString(), QStringLiteral("mi t7-grey"));
 
-    // As tall as the document, and the header as tall as the body.
-    ASSERT_TRUE(waitUntil([web] {
-        return qAbs(web->frame().height() - evaluate(*web, "document.documentElement.scrollHeight").toDouble()) < 1;
-    }));
-    EXPECT_EQ(page->tableView()->tableHeaderView()->frame().height(), web->frame().bottom());
+        // As tall as the document, and the header as tall as the body.
+        ASSERT_TRUE(waitUntil([web] {
+            return qAbs(web->frame().height() - evaluate(*web, "document.documentElement.scrollHeight").toDouble()) < 1;
+        }));
+        EXPECT_EQ(page->tableView()->tableHeaderView()->frame().height(), web->frame().bottom());
+    }
 }
 
 TEST_F(ArticleWebBodyTest, TheCachedStyleSheetAppliesAndChangeFontSwapsTheBodyClass)
