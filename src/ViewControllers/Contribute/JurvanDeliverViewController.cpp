@@ -10,7 +10,6 @@
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Device/LocationManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -26,6 +25,7 @@
 #include "UIUtils/Location/JVSDUtilitiesLocation.h"
 #include "Vendors/Weibo/SinaWeibo.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "ViewControllers/Contribute/DeliverSheets.h"
 #include "ViewControllers/Contribute/JurvanInsertContactEditViewController.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
@@ -268,7 +268,7 @@ void JurvanDeliverViewController::cleanupUI()
 
 QString JurvanDeliverViewController::agreementPrefix() const
 {
-    return m_postType == ForumPost ? QStringLiteral("发帖") : QStringLiteral("投稿");
+    return postKind().agreementPrefix();
 }
 
 void JurvanDeliverViewController::loadAgreementView()
@@ -480,20 +480,8 @@ void JurvanDeliverViewController::showActionSheetForImagePicker()
     if (!isLocationServiceReachable())
         return;
     resignFirstResponder();
-    auto *sheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"), QString(),
-                                      {QStringLiteral("拍照"), QStringLiteral("相册中选取")});
-    const int camera = sheet->firstOtherButtonIndex();
-    QPointer<JurvanDeliverViewController> self(this);
-    sheet->setDismissHandler([self, camera](int index) {
-        if (!self)
-            return;
-        if (index == camera)
-            self->presentCameraView();
-        else if (index == camera + 1)
-            self->presentImagePickerView();
-    });
-    pf::NavigationController *root = showAsTabbedView() ? JurvanAppDelegateServices::current()->rootNavigationController() : nullptr;
-    sheet->showInView(root ? root->view() : view());
+    DeliverSheets::showImageSource(
+        presentingHost()->view(), this, [this] { presentCameraView(); }, [this] { presentImagePickerView(); });
 }
 
 void JurvanDeliverViewController::presentCameraView()
