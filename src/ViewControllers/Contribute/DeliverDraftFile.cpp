@@ -9,6 +9,15 @@ bool DeliverDraftFile::isReadable(const DraftPtr &draft, const QString &appId)
     return draft && draft->appId == appId && draft->postStatus == DraftPostStatus::Kept;
 }
 
+DeliverDraftFile::Opening DeliverDraftFile::openingWork(bool startEmpty, bool hasPost, bool hasDraft)
+{
+    if (startEmpty)
+        return Opening::Nothing;
+    if (hasPost)
+        return Opening::Post;
+    return hasDraft ? Opening::Draft : Opening::LastDraft;
+}
+
 QString DeliverDraftFile::locationText(const std::optional<pf::Location> &location, const QString &placeName)
 {
     const pf::Location where = location.value_or(pf::Location());

@@ -17,6 +17,11 @@ class DeliverDraftFile
 public:
     using DraftPtr = std::shared_ptr<JurvanDraft>;
 
+    // What an editor is filled from when it opens: nothing when asked to start empty, else the
+    // post handed in, else the draft handed in, else the kind's last kept draft.
+    enum class Opening { Nothing, Post, Draft, LastDraft };
+    static Opening openingWork(bool startEmpty, bool hasPost, bool hasDraft);
+
     static bool isReadable(const DraftPtr &draft, const QString &appId);
     // "latitude,longitude,altitude" with six decimals (0 without a fix), then the place's
     // name when one was found.

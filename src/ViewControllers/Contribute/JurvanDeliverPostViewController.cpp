@@ -172,14 +172,19 @@ void JurvanDeliverPostViewController::viewDidLoad()
 
 void JurvanDeliverPostViewController::readOpeningWork()
 {
-    if (m_newContribute)
-        return;
-    if (m_post)
+    switch (DeliverDraftFile::openingWork(m_newContribute, m_post != nullptr, m_draft != nullptr)) {
+    case DeliverDraftFile::Opening::Nothing:
+        break;
+    case DeliverDraftFile::Opening::Post:
         readFromPost(m_post);
-    else if (m_draft)
+        break;
+    case DeliverDraftFile::Opening::Draft:
         readFromDraft(m_draft);
-    else
+        break;
+    case DeliverDraftFile::Opening::LastDraft:
         loadLastEditDraft();
+        break;
+    }
 }
 
 void JurvanDeliverPostViewController::showColumnName()

@@ -10,6 +10,7 @@
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"
 #include "UICommon/Scrolling/PagingGridViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/Contribute/DeliverFormRows.h"
 #include "ViewControllers/Contribute/DeliverPostKind.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Contribute/JurvanMultiImagePickerViewControllerDelegate.h"
@@ -57,7 +58,7 @@ public:
         QStringLiteral("请到设置->隐私->定位服务中允许本应用获取位置信息后继续");
     static inline const QString NoCameraToast = QStringLiteral("呜呜，设备不支持");
     static constexpr int kDefaultMaxImageCount = 9;
-    static constexpr qreal kContactRowHeight = 55;
+    static constexpr qreal kContactRowHeight = DeliverFormRows::kContactRowHeight;
 
     explicit JurvanDeliverViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanDeliverViewController() override;

@@ -203,6 +203,25 @@ TEST(DeliverDraftFile, OnlyAKeptDraftOfThisApplicationIsRead)
     EXPECT_FALSE(DeliverDraftFile::isReadable(nullptr, "2001"));
 }
 
+TEST(DeliverDraftFile, AnEditorOpensWithThePostElseTheDraftElseTheLastKeptDraft)
+{
+    using Opening = DeliverDraftFile::Opening;
+    struct Case
+    {
+        bool startEmpty;
+        bool hasPost;
+        bool hasDraft;
+        Opening opening;
+    };
+    const QList<Case> cases{{true, true, true, Opening::Nothing},
+                            {false, true, true, Opening::Post},
+                            {false, false, true, Opening::Draft},
+                            {false, false, false, Opening::LastDraft}};
+    for (const Case &c : cases)
+        EXPECT_EQ(DeliverDraftFile::openingWork(c.startEmpty, c.hasPost, c.hasDraft), c.opening)
+            << c.startEmpty << c.hasPost << c.hasDraft;
+}
+
 TEST(DeliverDraftFile, TheLocationIsWrittenWithSixDecimalsAndThePlace)
 {
     EXPECT_EQ(DeliverDraftFile::locationText(std::nullopt, QString()), QStringLiteral("0.000000,0.000000,0.000000"));
