@@ -249,7 +249,7 @@ void PhoneBindingViewController::didSendSMSWithData(const QJsonValue &reply, con
         didSendSMSFailedWithData(reply.toObject(), error);
 }
 
-void PhoneBindingViewController::storeUpInfo(const QJsonObject &data)
+PhoneBindingReplies::OwnSMS PhoneBindingViewController::storeUpInfo(const QJsonObject &data)
 {
     const PhoneBindingReplies::OwnSMS sms = PhoneBindingReplies::ownSMSOfReply(data);
     WelmAppInfoManager &info = WelmAppInfoManager::defaultManager();
@@ -258,14 +258,14 @@ void PhoneBindingViewController::storeUpInfo(const QJsonObject &data)
     info.setSmsAuthNumberMobile(sms.mobileNumber);
     info.setSmsAuthNumberUnicom(sms.unicomNumber);
     info.setSmsAuthNumberTelcom(sms.telcomNumber);
-    setSmsActionHeaderHidden(!sms.isOffered());
+    return sms;
 }
 
 void PhoneBindingViewController::didSendSMSSucceedWithData(const QJsonObject &data)
 {
     startCountdownTimer();
     endEditing();
-    storeUpInfo(data);
+    setSmsActionHeaderHidden(!storeUpInfo(data).isOffered());
 }
 
 void PhoneBindingViewController::didSendSMSFailedWithData(const QJsonObject &data, const std::optional<pf::Error> &error)

@@ -5,6 +5,7 @@
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/PhoneBindingFlow.h"
+#include "ViewControllers/Registration/PhoneBindingReplies.h"
 #include "ViewControllers/Registration/PhoneBindingRows.h"
 #include "ViewControllers/Registration/PhoneCodeCountdown.h"
 
@@ -156,7 +157,8 @@ protected:
 private:
     void didSendSMSWithData(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void didVerifyAuthCodeWithData(const QJsonValue &reply, const std::optional<pf::Error> &error, const QString &code);
-    void storeUpInfo(const QJsonObject &data);
+    // The own-SMS offer of an accepted code request, kept for the SMS screens.
+    PhoneBindingReplies::OwnSMS storeUpInfo(const QJsonObject &data);
     void didBind(const QVariantMap &result);
     void didRegistered();
     void keyboardWillChange(const pf::Notification &notification, bool showing);
