@@ -1,7 +1,6 @@
 #include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Drafts/DraftBox.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -12,11 +11,9 @@
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ImagePickerController.h"
@@ -26,6 +23,7 @@
 #include "UICommon/Scrolling/DraftImageItem.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Contribute/DeliverSheets.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Contribute/JurvanMultiImagePickerViewController.h"
 #include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
@@ -33,10 +31,6 @@
 #include "ViewControllers/Secondhand/JurvanColumnTagPickerViewController.h"
 #include "ViewControllers/Share/JVSDVendorsView.h"
 
-#include <QUuid>
-
-#include <algorithm>
-#include <cmath>
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanDeliverPostViewController)
 
@@ -49,20 +43,9 @@ std::shared_ptr<T> recordAs(const pf::CodingPtr &record)
     return std::dynamic_pointer_cast<T>(record);
 }
 
-bool hasColumnRows(int postType)
+std::optional<QString> textOf(const JVSDTextView *row)
 {
-    return postType == JurvanDeliverViewController::Contribution || postType == JurvanDeliverViewController::ColumnArticle
-        || postType == JurvanDeliverViewController::PostIntoColumn;
-}
-
-QList<std::shared_ptr<JurvanClipTag>> tagsOf(const JurvanClip &clip)
-{
-    return clip.tags.value_or(QList<std::shared_ptr<JurvanClipTag>>());
-}
-
-QList<std::shared_ptr<JurvanClipTag>> validTagsOf(const JurvanClip &clip)
-{
-    return clip.validTags().value_or(QList<std::shared_ptr<JurvanClipTag>>());
+    return row ? std::optional<QString>(row->text()) : std::nullopt;
 }
 } // namespace
 
@@ -97,7 +80,7 @@ void JurvanDeliverPostViewController::setPostRecord(const pf::CodingPtr &record)
 
 pf::CodingPtr JurvanDeliverPostViewController::postClipRecord() const
 {
-    return m_postClip;
+    return postClip();
 }
 
 void JurvanDeliverPostViewController::setPostClipRecord(const pf::CodingPtr &record)
@@ -105,32 +88,7 @@ void JurvanDeliverPostViewController::setPostClipRecord(const pf::CodingPtr &rec
     setPostClip(recordAs<JurvanClip>(record));
 }
 
-void JurvanDeliverPostViewController::setPostClip(const std::shared_ptr<JurvanClip> &clip)
-{
-    if (clip == m_postClip)
-        return;
-    m_postClip = clip;
-    if (clip)
-        m_clipId = clip->clipId;
-}
-
 // Kinds
-
-int JurvanDeliverPostViewController::draftTypeForPostType(int type)
-{
-    switch (type) {
-    case Contribution:
-        return JurvanDraft::Contribute;
-    case ColumnArticle:
-        return JurvanDraft::Article;
-    case ForumPost:
-        return JurvanDraft::Post;
-    case PostIntoColumn:
-        return JurvanDraft::PostToArticle;
-    default:
-        return -1;
-    }
-}
 
 QList<JurvanDeliverPostViewController::DraftPtr> JurvanDeliverPostViewController::draftArray() const
 {
@@ -165,10 +123,7 @@ JurvanDeliverPostViewController::ClipList JurvanDeliverPostViewController::colum
 
 std::shared_ptr<JurvanClip> JurvanDeliverPostViewController::columnWithId(const QString &clipId) const
 {
-    const ClipList columns = columnList();
-    const auto found = std::find_if(columns.cbegin(), columns.cend(),
-                                    [&clipId](const auto &clip) { return clip && clip->clipId == clipId; });
-    return found == columns.cend() ? nullptr : *found;
+    return DeliverColumnChoice::columnWithId(columnList(), clipId);
 }
 
 // Rows
@@ -181,67 +136,69 @@ QString JurvanDeliverPostViewController::agreementPrefix() const
 void JurvanDeliverPostViewController::loadScrollSubviews()
 {
     loadAgreementView();
-    if (hasColumnRows(postType())) {
-        loadColumnTextView();
-        loadColumnTagTextView();
+    const DeliverPostKind kind = postKind();
+    if (kind.hasColumnRows()) {
+        loadColumnRows();
         loadTitleTextView();
-        if (postType() == PostIntoColumn)
+        if (kind.hasNoteRow())
             loadNoteTextView();
     }
-    if (draftTypeForPostType(postType()) >= 0) {
+    if (kind.hasContentRows()) {
         loadHeaderViewWithTitle(QStringLiteral("内容"));
         loadContentTextView();
         loadImageTextView();
-        if (postType() == Contribution)
+        if (kind.hasContactRow())
             loadInsertContactView();
-        if (postType() == ForumPost)
+        if (kind.hasVendorsRow())
             loadVendorsView();
     }
     loadHeaderViewWithHeight(kRowHeight);
+}
+
+void JurvanDeliverPostViewController::loadColumnRows()
+{
+    loadColumnTextView();
+    loadColumnTagTextView();
 }
 
 void JurvanDeliverPostViewController::viewDidLoad()
 {
     JurvanDeliverViewController::viewDidLoad();
     readOpeningWork();
-    if (hasColumnRows(postType()))
+    if (postKind().hasColumnRows())
         showColumnName();
     reloadColumnTagTextViewTexts();
 }
 
 void JurvanDeliverPostViewController::readOpeningWork()
 {
-    if (m_newContribute)
-        return;
-    if (m_post)
+    switch (DeliverDraftFile::openingWork(m_newContribute, m_post != nullptr, m_draft != nullptr)) {
+    case DeliverDraftFile::Opening::Nothing:
+        break;
+    case DeliverDraftFile::Opening::Post:
         readFromPost(m_post);
-    else if (m_draft)
+        break;
+    case DeliverDraftFile::Opening::Draft:
         readFromDraft(m_draft);
-    else
+        break;
+    case DeliverDraftFile::Opening::LastDraft:
         loadLastEditDraft();
+        break;
+    }
 }
 
 void JurvanDeliverPostViewController::showColumnName()
 {
-    if (columnTextView() && m_postClip)
-        columnTextView()->setText(m_postClip->name);
+    if (columnTextView() && postClip())
+        columnTextView()->setText(postClip()->name);
 }
 
 void JurvanDeliverPostViewController::reloadColumnTagTextViewTexts()
 {
-    JVSDTextView *row = columnTagTextView();
-    if (m_postClip && !tagsOf(*m_postClip).isEmpty()) {
-        const auto tags = validTagsOf(*m_postClip);
-        m_selectedTag = tags.isEmpty() ? nullptr : tags.first();
-        if (row) {
-            row->setText(m_selectedTag ? m_selectedTag->name : QString());
-            row->placeHolderLable()->setText(ChooseTagPlaceholder);
-        }
-        return;
-    }
-    if (row) {
-        row->setText(QString());
-        row->placeHolderLable()->setText(NoTagPlaceholder);
+    const bool hasTags = m_columns.offerFirstTag();
+    if (JVSDTextView *row = columnTagTextView()) {
+        row->setText(hasTags && selectedTag() ? selectedTag()->name : QString());
+        row->placeHolderLable()->setText(DeliverColumnChoice::tagPlaceholder(hasTags));
     }
 }
 
@@ -252,22 +209,17 @@ void JurvanDeliverPostViewController::showValidationToast(const QString &text)
     showToast(view(), text);
 }
 
+DeliverFormCheck::Fields JurvanDeliverPostViewController::formFields() const
+{
+    return {textOf(titleTextView()), textOf(contentTextView()), clipId(), m_selectedDraftImages.size()};
+}
+
 bool JurvanDeliverPostViewController::isValidateTitleAndContent()
 {
-    if (postType() != ForumPost && (!titleTextView() || JVSDUtilities::isEmptyString(titleTextView()->text()))) {
-        showValidationToast(NoTitleToast);
-        return false;
-    }
-    if ((postType() == Contribution || postType() == ColumnArticle) && m_clipId.isEmpty()) {
-        showValidationToast(NoColumnToast);
-        return false;
-    }
-    if (!contentTextView())
-        return false;
-    if (!JVSDUtilities::isEmptyString(contentTextView()->text()) || !m_selectedDraftImages.isEmpty())
-        return true;
-    showValidationToast(EmptyContentToast);
-    return false;
+    const DeliverFormCheck::Result result = DeliverFormCheck::check(postKind(), formFields());
+    if (const QString toast = DeliverFormCheck::toastFor(result); !toast.isNull())
+        showValidationToast(toast);
+    return result == DeliverFormCheck::Result::Passes;
 }
 
 JurvanDeliverPostViewController::DraftPtr JurvanDeliverPostViewController::constructDraft()
@@ -278,36 +230,30 @@ JurvanDeliverPostViewController::DraftPtr JurvanDeliverPostViewController::const
     if (contentTextView())
         made->content = contentTextView()->text();
     made->time = QDateTime::currentDateTime();
-    const pf::Location where = location().value_or(pf::Location());
-    made->locationgString = QStringLiteral("%1,%2,%3")
-                                .arg(where.latitude, 0, 'f', 6)
-                                .arg(where.longitude, 0, 'f', 6)
-                                .arg(where.altitude, 0, 'f', 6);
-    if (!reverseString().isEmpty())
-        made->locationgString += QLatin1Char(',') + reverseString();
+    made->locationgString = DeliverDraftFile::locationText(location(), reverseString());
     made->appId = WelmAppInfoManager::defaultManager().appId();
-    if (hasColumnRows(postType()) && m_postClip) {
-        made->clipId = m_postClip->clipId;
-        made->clipName = m_postClip->name;
-        if (m_selectedTag) {
-            made->clipTagId = m_selectedTag->tagId;
-            made->clipTagName = m_selectedTag->name;
+    const DeliverPostKind kind = postKind();
+    if (kind.hasColumnRows() && postClip()) {
+        made->clipId = postClip()->clipId;
+        made->clipName = postClip()->name;
+        if (const auto &tag = selectedTag()) {
+            made->clipTagId = tag->tagId;
+            made->clipTagName = tag->name;
         }
     }
     if (!m_selectedDraftImages.isEmpty())
         made->images = m_selectedDraftImages;
-    if (postType() == ForumPost && vendorsView() && !vendorsView()->selectedVendors().isEmpty()) {
+    if (kind.hasVendorsRow() && vendorsView() && !vendorsView()->selectedVendors().isEmpty()) {
         QStringList ids;
         for (const auto &vendor : vendorsView()->selectedVendors())
             ids.append(vendor->vendorId);
         made->sharedString = ids.join(QLatin1Char(';'));
     }
-    const int type = draftTypeForPostType(postType());
-    if (type >= 0)
-        made->draftType = type;
-    if (postType() == Contribution || postType() == PostIntoColumn)
+    if (kind.hasContentRows())
+        made->draftType = kind.draftType();
+    if (kind.carriesContactCard())
         made->addContactCard = insertContactView() && insertContactView()->userContact();
-    if (postType() == PostIntoColumn) {
+    if (kind.hasNoteRow()) {
         if (m_post)
             made->postId = m_post->postId;
         if (noteTextView())
@@ -320,8 +266,7 @@ JurvanDeliverPostViewController::DraftPtr JurvanDeliverPostViewController::const
 
 void JurvanDeliverPostViewController::readFromDraft(const DraftPtr &draft)
 {
-    if (!draft || draft->appId != WelmAppInfoManager::defaultManager().appId()
-        || draft->postStatus != DraftPostStatus::Kept)
+    if (!DeliverDraftFile::isReadable(draft, WelmAppInfoManager::defaultManager().appId()))
         return;
     if (titleTextView())
         titleTextView()->setText(draft->title);
@@ -331,31 +276,19 @@ void JurvanDeliverPostViewController::readFromDraft(const DraftPtr &draft)
         m_selectedDraftImages = *draft->images;
         reloadImages();
     }
-    if (hasColumnRows(postType())) {
-        if (!draft->clipId.isEmpty())
-            if (auto column = columnWithId(draft->clipId)) {
-                m_clipId = column->clipId;
-                m_postClip = column;
-            }
-        if (!m_clipId.isEmpty() && m_postClip) {
+    if (postKind().hasColumnRows()) {
+        const auto restored = m_columns.restore(draft->clipId, draft->clipTagId, columnList());
+        if (restored != DeliverColumnChoice::Restored::Nothing)
             showColumnName();
-            const auto tags = tagsOf(*m_postClip);
-            const auto match = std::find_if(tags.cbegin(), tags.cend(), [&draft](const auto &tag) {
-                return tag && tag->tagId == draft->clipTagId;
-            });
-            if (match != tags.cend()) {
-                m_selectedTag = *match;
-                if (columnTagTextView())
-                    columnTagTextView()->setText((*match)->name);
-            }
-        }
+        if (restored == DeliverColumnChoice::Restored::ColumnAndTag && columnTagTextView())
+            columnTagTextView()->setText(selectedTag()->name);
         if (noteTextView())
             noteTextView()->setText(draft->note);
         if (insertContactView())
             insertContactView()->setUserContact(draft->addContactCard ? JurvanAppStatus::sharedInstance().contribUserContact
                                                                       : nullptr);
     }
-    m_readDraft = draft;
+    m_draftFile.setReadDraft(draft);
 }
 
 void JurvanDeliverPostViewController::loadLastEditDraft()
@@ -384,7 +317,7 @@ void JurvanDeliverPostViewController::readFromPost(const std::shared_ptr<JurvanP
                 self->reloadImages();
         }, Qt::QueuedConnection);
     }
-    if (postType() == Contribution || postType() == ColumnArticle)
+    if (postKind().takesLastColumn())
         if (const auto last = JurvanSDLibraryAccount::lastPostClip())
             if (auto column = columnWithId(last->clipId))
                 setPostClip(column);
@@ -406,10 +339,7 @@ void JurvanDeliverPostViewController::navigationRightButtonTapped()
 
 void JurvanDeliverPostViewController::fileDraftAndLeave(const DraftPtr &made)
 {
-    DraftBox::fileDraft(made);
-    if (m_readDraft && !(*m_readDraft == *made))
-        DraftBox::removeDraft(m_readDraft);
-    m_readDraft = nullptr;
+    m_draftFile.file(made);
     reloadBadgeNumberWithCount(quint64(draftArray().size()));
     resignFirstResponder();
     m_selectedDraftImages.clear();
@@ -421,40 +351,24 @@ void JurvanDeliverPostViewController::dismissWithSaveDraft()
 {
     const DraftPtr made = constructDraft();
     made->postStatus = DraftPostStatus::Kept;
+    willKeepDraft(made);
     fileDraftAndLeave(made);
 }
 
 void JurvanDeliverPostViewController::discardDraft()
 {
-    if (m_readDraft)
-        DraftBox::removeDraft(m_readDraft);
-    m_readDraft = nullptr;
+    m_draftFile.discard();
     dismiss();
 }
 
 void JurvanDeliverPostViewController::navigationLeftButtonTapped()
 {
-    const bool hasTitle = titleTextView() && !JVSDUtilities::isEmptyString(titleTextView()->text());
-    const bool hasContent = contentTextView() && !JVSDUtilities::isEmptyString(contentTextView()->text());
-    if (!hasTitle && !hasContent && m_selectedDraftImages.isEmpty()) {
+    if (!DeliverFormCheck::hasEdits(formFields())) {
         dismiss();
         return;
     }
-    auto *sheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"), QStringLiteral("删除草稿"),
-                                      {QStringLiteral("保存草稿")});
-    sheet->setTag(1);
-    const int deleteIndex = sheet->destructiveButtonIndex();
-    const int saveIndex = sheet->firstOtherButtonIndex();
-    QPointer<JurvanDeliverPostViewController> self(this);
-    sheet->setDismissHandler([self, deleteIndex, saveIndex](int index) {
-        if (!self)
-            return;
-        if (index == deleteIndex)
-            self->discardDraft();
-        else if (index == saveIndex)
-            self->dismissWithSaveDraft();
-    });
-    sheet->showInView(view());
+    DeliverSheets::showLeave(
+        view(), this, [this] { discardDraft(); }, [this] { dismissWithSaveDraft(); });
 }
 
 // Columns
@@ -465,7 +379,7 @@ void JurvanDeliverPostViewController::selectColumn()
     auto *picker = new ColumnPickerViewController;
     picker->setColumns(columnList());
     picker->setDelegate(this);
-    picker->setSelectedClipId(m_clipId);
+    picker->setSelectedClipId(clipId());
     presentViewController(picker, true);
 }
 
@@ -482,16 +396,19 @@ void JurvanDeliverPostViewController::columnPickerViewControllerDidSelectedClip(
 
 void JurvanDeliverPostViewController::selectColumnTag()
 {
-    if (!m_postClip) {
+    switch (m_columns.tagPick()) {
+    case DeliverColumnChoice::TagPick::NeedsColumn:
         showToast(view(), ChooseColumnToast);
         return;
-    }
-    if (tagsOf(*m_postClip).isEmpty())
+    case DeliverColumnChoice::TagPick::NothingToPick:
         return;
+    case DeliverColumnChoice::TagPick::Pick:
+        break;
+    }
     JurvanDeliverViewController::selectColumnTag();
-    auto *picker = new JurvanColumnTagPickerViewController(validTagsOf(*m_postClip));
+    auto *picker = new JurvanColumnTagPickerViewController(postClip()->validTags().value_or(QList<std::shared_ptr<JurvanClipTag>>()));
     picker->setDelegate(this);
-    picker->setSelectedTagId(m_selectedTag ? m_selectedTag->tagId : QString());
+    picker->setSelectedTagId(selectedTag() ? selectedTag()->tagId : QString());
     presentViewController(picker, true);
 }
 
@@ -500,7 +417,7 @@ void JurvanDeliverPostViewController::columnTagPickerViewControllerDidSelectedTa
 {
     if (columnTagTextView() && tag)
         columnTagTextView()->setText(tag->name);
-    m_selectedTag = tag;
+    setSelectedTag(tag);
     JurvanDeliverViewController::columnTagPickerViewControllerDidSelectedTag(picker, tag);
 }
 
@@ -512,20 +429,9 @@ void JurvanDeliverPostViewController::reloadImages()
     rearrangeScrollView();
 }
 
-int JurvanDeliverPostViewController::gridItemCount() const
-{
-    return int(std::min<qsizetype>(m_selectedDraftImages.size() + 1, maxImageCount()));
-}
-
-bool JurvanDeliverPostViewController::isPlusItem(int index) const
-{
-    return index >= m_selectedDraftImages.size();
-}
-
 QSizeF JurvanDeliverPostViewController::imagePagingGridViewSize() const
 {
-    const int rows = (gridItemCount() + kGridColumns - 1) / kGridColumns;
-    return QSizeF(285, rows * kGridPitch - (kGridPitch - kGridItemSide));
+    return DeliverImageGrid::size(gridItemCount());
 }
 
 int JurvanDeliverPostViewController::pagingGridViewNumberOfPages(PagingGridView *)
@@ -555,9 +461,7 @@ PagingGridViewItem *JurvanDeliverPostViewController::pagingGridViewItemAtIndexPa
 std::optional<QPointF> JurvanDeliverPostViewController::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *,
                                                                                                    const pf::IndexPath &indexPath)
 {
-    const int i = indexPath.row();
-    const qreal half = kGridItemSide / 2;
-    return QPointF((i % kGridColumns) * kGridPitch + half, (i / kGridColumns) * kGridPitch + half);
+    return DeliverImageGrid::centerOfItem(indexPath.row());
 }
 
 void JurvanDeliverPostViewController::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *,

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/Contribute/DeliverColumnChoice.h"
+#include "ViewControllers/Contribute/DeliverDraftFile.h"
+#include "ViewControllers/Contribute/DeliverFormCheck.h"
+#include "ViewControllers/Contribute/DeliverImageGrid.h"
 #include "ViewControllers/Contribute/DeliverNotifications.h"
 #include "ViewControllers/Contribute/JurvanDeliverViewController.h"
 
@@ -22,7 +26,9 @@ class PostSelectedImageBrowserViewController;
 // The editor of contributions, articles in the user's columns, forum posts and forum posts
 // published into a column: the rows of the kind, checked, turned into a draft and handed to the
 // upload queue, or kept as a draft. A draft read back stays in its list until the editor files
-// its replacement (sent or kept) or the user deletes it.
+// its replacement (sent or kept) or the user deletes it. The checks are DeliverFormCheck's, the
+// column choice DeliverColumnChoice's, the read draft DeliverDraftFile's, the grid's layout
+// DeliverImageGrid's; the screen fills and reads the rows.
 class JurvanDeliverPostViewController : public JurvanDeliverViewController
 {
     Q_OBJECT
@@ -40,26 +46,26 @@ public:
     using DraftPtr = std::shared_ptr<JurvanDraft>;
     using ClipList = QList<std::shared_ptr<JurvanClip>>;
 
-    static inline const QString NoTitleToast = QStringLiteral("主啊，请赐予一个标题～");
-    static inline const QString NoColumnToast = QStringLiteral("请选择文章所属的栏目～");
-    static inline const QString EmptyContentToast = QStringLiteral("空内容不太好发表哦～");
+    static inline const QString NoTitleToast = DeliverFormCheck::NoTitleToast;
+    static inline const QString NoColumnToast = DeliverFormCheck::NoColumnToast;
+    static inline const QString EmptyContentToast = DeliverFormCheck::EmptyContentToast;
     static inline const QString ChooseColumnToast = QStringLiteral("请选择一个栏目");
-    static inline const QString NoTagPlaceholder = QStringLiteral("无二级栏目");
-    static inline const QString ChooseTagPlaceholder = QStringLiteral("请选择二级栏目");
-    static constexpr qreal kGridItemSide = 60;
-    static constexpr qreal kGridPitch = 75;
-    static constexpr int kGridColumns = 4;
+    static inline const QString NoTagPlaceholder = DeliverColumnChoice::NoTagPlaceholder;
+    static inline const QString ChooseTagPlaceholder = DeliverColumnChoice::ChooseTagPlaceholder;
+    static constexpr qreal kGridItemSide = DeliverImageGrid::kItemSide;
+    static constexpr qreal kGridPitch = DeliverImageGrid::kPitch;
+    static constexpr int kGridColumns = DeliverImageGrid::kColumns;
 
     explicit JurvanDeliverPostViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanDeliverPostViewController() override;
 
     const QList<DraftImagePtr> &selectedDraftImages() const { return m_selectedDraftImages; }
     void setSelectedDraftImages(const QList<DraftImagePtr> &images) { m_selectedDraftImages = images; }
-    const QString &clipId() const { return m_clipId; }
-    const std::shared_ptr<JurvanClip> &postClip() const { return m_postClip; }
+    const QString &clipId() const { return m_columns.clipId(); }
+    const std::shared_ptr<JurvanClip> &postClip() const { return m_columns.clip(); }
     // A different column also becomes the column id.
-    void setPostClip(const std::shared_ptr<JurvanClip> &clip);
-    const std::shared_ptr<JurvanClipTag> &selectedTag() const { return m_selectedTag; }
+    void setPostClip(const std::shared_ptr<JurvanClip> &clip) { m_columns.setClip(clip); }
+    const std::shared_ptr<JurvanClipTag> &selectedTag() const { return m_columns.tag(); }
     const std::shared_ptr<JurvanPost> &post() const { return m_post; }
     void setPost(const std::shared_ptr<JurvanPost> &post) { m_post = post; }
     const DraftPtr &draft() const { return m_draft; }
@@ -69,7 +75,7 @@ public:
     const QString &agreementPlaceholder() const { return m_agreementPlaceholder; }
     void setAgreementPlaceholder(const QString &prefix) { m_agreementPlaceholder = prefix; }
     // The stored draft the form was filled from, replaced when the editor files a draft.
-    const DraftPtr &readDraft() const { return m_readDraft; }
+    const DraftPtr &readDraft() const { return m_draftFile.readDraft(); }
 
     int maxImageCount() const override { return kDefaultMaxImageCount; }
     // The drafts list of the kind; empty for a kind without one.
@@ -77,7 +83,7 @@ public:
     // The columns the kind may post to.
     virtual ClipList columnList() const;
     // The draft type of the kind's drafts; -1 for a kind without drafts.
-    static int draftTypeForPostType(int postType);
+    static int draftTypeForPostType(int postType) { return DeliverPostKind(postType).draftType(); }
 
     // Checks in order, each failure with its toast: title, column, content or pictures.
     bool isValidateTitleAndContent();
@@ -121,14 +127,19 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The kind's rows, the column rows by loadColumnRows().
     void loadScrollSubviews() override;
+    // The column and sub-column rows.
+    virtual void loadColumnRows();
     QString agreementPrefix() const override;
     // Reads the post, the draft handed in or the last kept draft, unless starting empty.
     void readOpeningWork();
     // Files the draft built from the form (replacing the one read) and closes.
     void fileDraftAndLeave(const DraftPtr &draft);
-    void setSelectedTag(const std::shared_ptr<JurvanClipTag> &tag) { m_selectedTag = tag; }
-    void setClipId(const QString &clipId) { m_clipId = clipId; }
+    // A draft the user keeps is about to be filed.
+    virtual void willKeepDraft(const DraftPtr &draft) { (void)draft; }
+    void setSelectedTag(const std::shared_ptr<JurvanClipTag> &tag) { m_columns.setTag(tag); }
+    void setClipId(const QString &clipId) { m_columns.setClipId(clipId); }
     // The column of the list with that id, if any.
     std::shared_ptr<JurvanClip> columnWithId(const QString &clipId) const;
     void showValidationToast(const QString &text);
@@ -141,17 +152,16 @@ private:
     void setPostRecord(const pf::CodingPtr &record);
     pf::CodingPtr postClipRecord() const;
     void setPostClipRecord(const pf::CodingPtr &record);
-    bool isPlusItem(int index) const;
-    int gridItemCount() const;
+    bool isPlusItem(int index) const { return DeliverImageGrid::isPlusItem(index, m_selectedDraftImages.size()); }
+    int gridItemCount() const { return DeliverImageGrid::itemCount(m_selectedDraftImages.size(), maxImageCount()); }
     void showColumnName();
+    DeliverFormCheck::Fields formFields() const;
 
     QList<DraftImagePtr> m_selectedDraftImages;
-    QString m_clipId;
-    std::shared_ptr<JurvanClip> m_postClip;
-    std::shared_ptr<JurvanClipTag> m_selectedTag;
+    DeliverColumnChoice m_columns;
     std::shared_ptr<JurvanPost> m_post;
     DraftPtr m_draft;
-    DraftPtr m_readDraft;
+    DeliverDraftFile m_draftFile;
     bool m_newContribute = false;
     QString m_agreementPlaceholder;
     QString m_succeedMessage;

@@ -5,12 +5,10 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUserContact.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Device/LocationManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -26,6 +24,8 @@
 #include "UIUtils/Location/JVSDUtilitiesLocation.h"
 #include "Vendors/Weibo/SinaWeibo.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
+#include "ViewControllers/Contribute/DeliverFormRows.h"
+#include "ViewControllers/Contribute/DeliverSheets.h"
 #include "ViewControllers/Contribute/JurvanInsertContactEditViewController.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Launch/OpenAuthViewController.h"
@@ -268,7 +268,7 @@ void JurvanDeliverViewController::cleanupUI()
 
 QString JurvanDeliverViewController::agreementPrefix() const
 {
-    return m_postType == ForumPost ? QStringLiteral("发帖") : QStringLiteral("投稿");
+    return postKind().agreementPrefix();
 }
 
 void JurvanDeliverViewController::loadAgreementView()
@@ -337,35 +337,18 @@ void JurvanDeliverViewController::loadNoteTextView()
 
 pf::View *JurvanDeliverViewController::vendorsContainerWithOrigin(const QPointF &origin, const QString &title)
 {
-    const qreal width = scrollView()->frame().width();
-    auto *container = new pf::View(QRectF(origin, QSizeF(width, 0)));
-    qreal headerHeight = 0;
-    if (!title.isEmpty()) {
-        JurvanHeaderFooterView *header = headerViewWithOrigin(QPointF(), title);
-        container->addSubview(header);
-        headerHeight = header->frame().height();
-    }
-    auto *band = new pf::View(QRectF(0, headerHeight, width, kRowHeight));
-    band->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
-    container->addSubview(band);
-    m_vendorsView = new JVSDVendorsView(QRectF(0, 0.5, width, kRowHeight - 1));
-    m_vendorsView->setBackgroundColor(Qt::white);
-    m_vendorsView->setDelegate(this);
-    m_vendorsView->setVendorBetweenGap(10);
-    m_vendorsView->setVendorLeftGap(15);
-    m_vendorsView->setVendorTopGap(7);
-    m_vendorsView->reloadData();
-    band->addSubview(m_vendorsView);
-    container->setFrame(QRectF(origin, QSizeF(width, headerHeight + kRowHeight)));
-    return container;
+    JurvanHeaderFooterView *header = title.isEmpty() ? nullptr : headerViewWithOrigin(QPointF(), title);
+    const DeliverFormRows::VendorsBlock block = DeliverFormRows::vendorsBlock(scrollView()->frame().width(), header, this);
+    m_vendorsView = block.vendors;
+    block.container->setFrame(QRectF(origin, block.container->frame().size()));
+    return block.container;
 }
 
 JurvanInsertContactView *JurvanDeliverViewController::insertContactViewWithOrigin(const QPointF &origin,
                                                                                   const QString &placeholder)
 {
-    auto *row = new JurvanInsertContactView(QRectF(origin, QSizeF(scrollView()->frame().width(), kContactRowHeight)));
-    if (!placeholder.isEmpty())
-        row->placeholderLabel()->setText(placeholder);
+    JurvanInsertContactView *row = DeliverFormRows::contactRow(scrollView()->frame().width(), placeholder);
+    row->setFrame(QRectF(origin, row->frame().size()));
     return row;
 }
 
@@ -480,20 +463,8 @@ void JurvanDeliverViewController::showActionSheetForImagePicker()
     if (!isLocationServiceReachable())
         return;
     resignFirstResponder();
-    auto *sheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"), QString(),
-                                      {QStringLiteral("拍照"), QStringLiteral("相册中选取")});
-    const int camera = sheet->firstOtherButtonIndex();
-    QPointer<JurvanDeliverViewController> self(this);
-    sheet->setDismissHandler([self, camera](int index) {
-        if (!self)
-            return;
-        if (index == camera)
-            self->presentCameraView();
-        else if (index == camera + 1)
-            self->presentImagePickerView();
-    });
-    pf::NavigationController *root = showAsTabbedView() ? JurvanAppDelegateServices::current()->rootNavigationController() : nullptr;
-    sheet->showInView(root ? root->view() : view());
+    DeliverSheets::showImageSource(
+        presentingHost()->view(), this, [this] { presentCameraView(); }, [this] { presentImagePickerView(); });
 }
 
 void JurvanDeliverViewController::presentCameraView()

@@ -10,6 +10,8 @@
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"
 #include "UICommon/Scrolling/PagingGridViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/Contribute/DeliverFormRows.h"
+#include "ViewControllers/Contribute/DeliverPostKind.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 #include "ViewControllers/Contribute/JurvanMultiImagePickerViewControllerDelegate.h"
 #include "ViewControllers/PostArticle/ColumnPickerViewControllerDelegate.h"
@@ -32,7 +34,7 @@ class TapGestureRecognizer;
 // The common base of the post editors: the form rows they stack in their own order, the
 // location gate in front of every edit, the keyboard, the image grid with the camera-or-album
 // sheet, the share-to row and the contact row. It holds no draft and publishes nothing; the
-// editors build their drafts from the rows.
+// editors build their drafts from the rows. What the kind of post decides is DeliverPostKind's.
 class JurvanDeliverViewController : public JurvanScrollViewController,
                                     public ColumnPickerViewControllerDelegate,
                                     public JurvanColumnTagPickerViewControllerDelegate,
@@ -47,9 +49,8 @@ class JurvanDeliverViewController : public JurvanScrollViewController,
     Q_PROPERTY(int postType READ postType WRITE setPostType)
 
 public:
-    // What is written: 0 a contribution, 1 an article in an editable column, 2 a forum post,
-    // 3 a forum post published into a column.
-    enum PostType : int { Contribution = 0, ColumnArticle = 1, ForumPost = 2, PostIntoColumn = 3 };
+    using PostType = DeliverPostKind::Type;
+    using enum DeliverPostKind::Type;
 
     static inline const QString LocationAlertTitle = QStringLiteral("发帖时必须提供地理位置信息");
     static inline const QString LocationServicesOffMessage = QStringLiteral("请到设置->隐私中开启定位服务");
@@ -57,13 +58,14 @@ public:
         QStringLiteral("请到设置->隐私->定位服务中允许本应用获取位置信息后继续");
     static inline const QString NoCameraToast = QStringLiteral("呜呜，设备不支持");
     static constexpr int kDefaultMaxImageCount = 9;
-    static constexpr qreal kContactRowHeight = 55;
+    static constexpr qreal kContactRowHeight = DeliverFormRows::kContactRowHeight;
 
     explicit JurvanDeliverViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanDeliverViewController() override;
 
     int postType() const { return m_postType; }
     void setPostType(int type) { m_postType = type; }
+    DeliverPostKind postKind() const { return DeliverPostKind(m_postType); }
     virtual int maxImageCount() const { return kDefaultMaxImageCount; }
 
     JVSDTextView *columnTextView() const { return m_columnTextView; }

@@ -1,6 +1,5 @@
 #include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
 
-#include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
@@ -35,28 +34,6 @@ void JurvanNoColumnDeliverViewController::viewDidLoad()
 {
     JurvanDeliverViewController::viewDidLoad();
     readOpeningWork();
-}
-
-void JurvanNoColumnDeliverViewController::loadScrollSubviews()
-{
-    loadAgreementView();
-    const int kind = postType();
-    if (kind == Contribution || kind == ColumnArticle || kind == PostIntoColumn) {
-        loadHeaderView();
-        loadTitleTextView();
-        if (kind == PostIntoColumn)
-            loadNoteTextView();
-    }
-    if (draftTypeForPostType(kind) >= 0) {
-        loadHeaderViewWithTitle(QStringLiteral("内容"));
-        loadContentTextView();
-        loadImageTextView();
-        if (kind == Contribution)
-            loadInsertContactView();
-        if (kind == ForumPost)
-            loadVendorsView();
-    }
-    loadHeaderViewWithHeight(kRowHeight);
 }
 
 void JurvanNoColumnDeliverViewController::updateColumnTitle()
@@ -141,11 +118,8 @@ void JurvanNoColumnDeliverViewController::readFromDraft(const DraftPtr &draft)
     loadHeaderViewWithTitle();
 }
 
-void JurvanNoColumnDeliverViewController::dismissWithSaveDraft()
+void JurvanNoColumnDeliverViewController::willKeepDraft(const DraftPtr &draft)
 {
-    const DraftPtr made = constructDraft();
-    made->postStatus = DraftPostStatus::Kept;
     pf::NotificationCenter::defaultCenter().post(JurvanDeliverViewControllerDidSaveDratfNotification,
-                                                 QVariant::fromValue(pf::CodingPtr(made)));
-    fileDraftAndLeave(made);
+                                                 QVariant::fromValue(pf::CodingPtr(draft)));
 }

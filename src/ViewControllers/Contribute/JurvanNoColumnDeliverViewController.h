@@ -40,7 +40,6 @@ public:
     ClipList columnList() const override;
     DraftPtr constructDraft() override;
     void readFromDraft(const DraftPtr &draft) override;
-    void dismissWithSaveDraft() override;
 
     using JurvanDeliverPostViewController::loadHeaderViewWithTitle;
     // Recomputes the destination text and shows it.
@@ -48,9 +47,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void loadScrollSubviews() override;
+    // The destination heading in place of the column rows.
+    void loadColumnRows() override { loadHeaderView(); }
     // Builds the destination heading and adds it as a row.
     void loadHeaderView();
+    // Announced, with the draft, as JurvanDeliverViewControllerDidSaveDratfNotification.
+    void willKeepDraft(const DraftPtr &draft) override;
 
 private:
     void updateColumnTitle();

@@ -17,6 +17,7 @@
 #include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/ConfirmPasswordViewController.h"
+#include "ViewControllers/Registration/PhoneBindingReplies.h"
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
 #include "ViewControllers/Registration/UserBindedRebindViewController.h"
 #include "UICategories/JurvanSeparator.h"
@@ -166,8 +167,7 @@ void PhoneBindingSocialViewController::nextStepButtonTapped(QObject *)
             if (!screen || AccountRefusalText::isCancelled(error))
                 return;
             if (result.contains(JurvanSDLibrary::ErrorKey)) {
-                screen->showToast(AccountRefusalText::fromErrorValue(error, QStringLiteral("对不起，绑定失败，请重新来过")),
-                                  screen->topView());
+                screen->showToast(PhoneBindingReplies::bindRefusal(error), screen->topView());
                 return;
             }
             screen->popToPreviousViewController();

@@ -3,31 +3,26 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/Window.h"
-#include "UICategories/UIFontItalicFont.h"
 #include "UICommon/Cells/JurvanActionCellView.h"
-#include "UIUtils/Drawing/PointRounding.h"
 #include "UICommon/Headers/JurvanActionHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Toasts/JurvanToastScoreRules.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/AccountFormRows.h"
+#include "ViewControllers/Registration/AccountRefusalText.h"
+#include "ViewControllers/Registration/PhoneBindingReplies.h"
 #include "ViewControllers/Registration/ConfirmPasswordViewController.h"
 #include "ViewControllers/Registration/PhoneNumberStorage.h"
 #include "ViewControllers/Registration/SMSBindingViewController.h"
@@ -36,19 +31,9 @@ JV_REGISTER_VIEW_CONTROLLER(PhoneBindingViewController)
 
 namespace {
 
-const QString sendFailedText = QStringLiteral("对不起，发送失败，请重新来过");
-const QString verifyFailedText = QStringLiteral("对不起，验证失败，请重新来过");
-const QString bindFailedText = QStringLiteral("对不起，绑定失败，请重新来过");
-constexpr qint32 phoneTakenCode = 79;
-
 QColor skin(const char *key)
 {
     return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
-QVariantMap colored(const char *key)
-{
-    return {{AttributedText::ForegroundColorAttribute, skin(key)}};
 }
 
 // A view made for the form but kept out of it until needed belongs to the screen meanwhile.
@@ -68,7 +53,6 @@ PhoneBindingViewController::PhoneBindingViewController(QObject *parent) : Jurvan
 
 PhoneBindingViewController::~PhoneBindingViewController()
 {
-    stopCountdownTimer();
     deleteIfOutside(m_promptView);
     deleteIfOutside(m_smsActionHeaderView);
 }
@@ -80,7 +64,7 @@ QString PhoneBindingViewController::currentPhoneText() const
 
 QString PhoneBindingViewController::phoneNumber() const
 {
-    return m_phoneNumber.isEmpty() ? currentPhoneText() : m_phoneNumber;
+    return m_flow.phoneNumber().isEmpty() ? currentPhoneText() : m_flow.phoneNumber();
 }
 
 bool PhoneBindingViewController::isValidPhoneNumber(const QString &phoneNumber)
@@ -116,33 +100,16 @@ void PhoneBindingViewController::loadScrollSubviews()
 
 void PhoneBindingViewController::loadAgreementView()
 {
-    auto *agreement = new JurvanActionHeaderFooterView(QRectF(0, 0, scrollView()->bounds().width(), 0));
-    AttributedText text(m_agreementPrefixText, colored("b"));
-    text.append(AgreementLinkText, colored("d"));
-    agreement->actionTextLabel()->setText(text);
-    agreement->actionTextLabel()->setActionIdentifier(AgreementLinkText);
     QPointer<PhoneBindingViewController> screen(this);
-    agreement->actionTextLabel()->setActionBlock([screen](JurvanActionLabel *) {
+    addCustomScrollSubview(PhoneBindingRows::agreement(scrollView()->bounds().width(), m_agreementPrefixText, [screen] {
         if (screen)
             screen->agreementLabelTapped();
-    });
-    QMarginsF inset = agreement->textInset();
-    inset.setTop(inset.top() + 5);
-    agreement->setTextInset(inset);
-    agreement->sizeToFit();
-    addCustomScrollSubview(agreement);
+    }));
 }
 
 void PhoneBindingViewController::loadWarningView()
 {
-    auto *warning = new JurvanHeaderFooterView(QRectF(0, 0, scrollView()->bounds().width(), 0));
-    warning->textLabel()->setText(QStringLiteral("*其他人不会看到你的手机号*"));
-    warning->textLabel()->setTextColor(skin("e"));
-    QMarginsF inset = warning->textInset();
-    inset.setTop(3.5);
-    warning->setTextInset(inset);
-    warning->sizeToFit();
-    addCustomScrollSubview(warning);
+    addCustomScrollSubview(PhoneBindingRows::warning(scrollView()->bounds().width()));
 }
 
 void PhoneBindingViewController::loadPhoneInputHeader()
@@ -159,36 +126,13 @@ void PhoneBindingViewController::loadPhoneInputTextView()
 
 void PhoneBindingViewController::loadGetCodeCellView()
 {
-    auto *row = new JurvanActionCellView(QRectF(0, 0, scrollView()->bounds().width(), 0));
-    row->textLabel()->setTextAlignment(pf::TextAlignment::Center);
-    row->textLabel()->setFont(pf::Font::system(17));
-    row->setSeparatorHidden(false);
-    row->setSeparatorInset(QMarginsF());
-    row->sizeToFit();
-    auto *tap = new pf::TapGestureRecognizer;
-    tap->addAction([this](pf::GestureRecognizer *) { handleGetCodeCellTap(); });
-    row->addGestureRecognizer(tap);
-    row->setUserInteractionEnabled(true);
-    m_getCodeTap = tap;
-    m_getCodeCellView = row;
-    addCustomScrollSubview(row);
+    m_getCodeCellView = PhoneBindingRows::getCodeRow(scrollView()->bounds().width(), [this] { handleGetCodeCellTap(); });
+    addCustomScrollSubview(m_getCodeCellView);
 }
 
 void PhoneBindingViewController::loadPromptView()
 {
-    const qreal width = scrollView()->bounds().width();
-    auto *notice = new pf::View(QRectF(0, 0, width, 0));
-    notice->setBackgroundColor(scrollView()->backgroundColor());
-    auto *label = new pf::Label(notice);
-    label->setText(PromptText);
-    label->setFont(UIFontItalicFont::italic(pf::Font::system(14)));
-    label->setTextColor(skin("c"));
-    label->setNumberOfLines(0);
-    label->setBackgroundColor(notice->backgroundColor());
-    const QSizeF size = PointRounding::up(label->sizeThatFits(QSizeF(width - 20, 0)));
-    label->setFrame(QRectF(10, 5, size.width(), size.height()));
-    notice->setFrame(QRectF(0, 0, width, 5 + size.height()));
-    m_promptView = notice;
+    m_promptView = PhoneBindingRows::prompt(scrollView()->bounds().width(), scrollView()->backgroundColor());
 }
 
 void PhoneBindingViewController::loadCodeInputHeader()
@@ -213,24 +157,12 @@ void PhoneBindingViewController::loadNextButton()
 
 void PhoneBindingViewController::loadNewSMSAuthView()
 {
-    auto *link = new JurvanActionHeaderFooterView(QRectF(0, 0, scrollView()->bounds().width(), 0));
-    AttributedText text(QStringLiteral("收不到验证码怎么办？"), colored("b"));
-    QVariantMap underlined = colored("d");
-    underlined.insert(AttributedText::UnderlineStyleAttribute, 1);
-    text.append(QStringLiteral("试试这里"), underlined);
-    link->actionTextLabel()->setText(text);
-    link->actionTextLabel()->setActionIdentifier(QStringLiteral("试试这里"));
     QPointer<PhoneBindingViewController> screen(this);
-    link->actionTextLabel()->setActionBlock([screen](JurvanActionLabel *) {
-        if (screen)
-            screen->smsActionTapped();
-    });
-    QMarginsF inset = link->textInset();
-    inset.setBottom(inset.bottom() + 25);
-    link->setTextInset(inset);
-    link->sizeToFit();
-    link->setBackgroundColor(scrollView()->backgroundColor());
-    m_smsActionHeaderView = link;
+    m_smsActionHeaderView =
+        PhoneBindingRows::ownSMSLink(scrollView()->bounds().width(), scrollView()->backgroundColor(), [screen] {
+            if (screen)
+                screen->smsActionTapped();
+        });
 }
 
 void PhoneBindingViewController::viewDidLoad()
@@ -273,7 +205,7 @@ void PhoneBindingViewController::updatePhoneNumber(const QString &phoneNumber)
 
 void PhoneBindingViewController::recordSMSFlowWithPhoneNumber(const QString &phoneNumber, int result)
 {
-    JurvanSDLibrary::recordSMSFlow(m_smsFlowType, m_smsStateType, phoneNumber, result != 0);
+    JurvanSDLibrary::recordSMSFlow(m_smsFlowType, m_flow.traceStep(), phoneNumber, result != 0);
 }
 
 pf::View *PhoneBindingViewController::topView() const
@@ -295,8 +227,7 @@ void PhoneBindingViewController::handleGetCodeCellTap()
         JVSDUtilitiesAlerts::alertErrorMessage(InvalidPhoneText);
         return;
     }
-    m_phoneNumber = phone;
-    m_smsStateType = 1;
+    m_flow.codeRequested(phone);
     recordSMSFlowWithPhoneNumber(phone, 0);
     PhoneNumberStorage::syncPhoneNumberIfNeeded(QString::fromLatin1(metaObject()->className()), phone);
     JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("发送中…"), JVSDUtilitiesToast::kGravityCenter);
@@ -305,46 +236,41 @@ void PhoneBindingViewController::handleGetCodeCellTap()
         JurvanSDLibrarySMSTypeBinding, phone, shouldForceSendSMS(),
         [screen](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (!screen || AccountRefusalText::isCancelled(error))
-                return;
-            const QJsonObject data = reply.toObject();
-            if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
-                screen->didSendSMSFailedWithData(data, error);
-            else
-                screen->didSendSMSSucceedWithData(data);
+            if (screen && !AccountRefusalText::isCancelled(error))
+                screen->didSendSMSWithData(reply, error);
         }));
 }
 
-void PhoneBindingViewController::storeUpInfo(const QJsonObject &data)
+void PhoneBindingViewController::didSendSMSWithData(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    const QJsonValue upInfo = data.value(QStringLiteral("upInfo"));
-    auto text = [&upInfo](const char *key) {
-        const QJsonValue value = upInfo[QString::fromUtf8(key)];
-        return value.isString() ? value.toString() : QString();
-    };
+    if (PhoneBindingReplies::isAccepted(reply, error))
+        didSendSMSSucceedWithData(reply.toObject());
+    else
+        didSendSMSFailedWithData(reply.toObject(), error);
+}
+
+PhoneBindingReplies::OwnSMS PhoneBindingViewController::storeUpInfo(const QJsonObject &data)
+{
+    const PhoneBindingReplies::OwnSMS sms = PhoneBindingReplies::ownSMSOfReply(data);
     WelmAppInfoManager &info = WelmAppInfoManager::defaultManager();
-    info.setSmsAuthCode(text("msg"));
-    info.setSmsAuthNumber(text("to"));
-    info.setSmsAuthNumberMobile(text("移动"));
-    info.setSmsAuthNumberUnicom(text("联通"));
-    info.setSmsAuthNumberTelcom(text("电信"));
+    info.setSmsAuthCode(sms.text);
+    info.setSmsAuthNumber(sms.number);
+    info.setSmsAuthNumberMobile(sms.mobileNumber);
+    info.setSmsAuthNumberUnicom(sms.unicomNumber);
+    info.setSmsAuthNumberTelcom(sms.telcomNumber);
+    return sms;
 }
 
 void PhoneBindingViewController::didSendSMSSucceedWithData(const QJsonObject &data)
 {
     startCountdownTimer();
     endEditing();
-    storeUpInfo(data);
-    const WelmAppInfoManager &info = WelmAppInfoManager::defaultManager();
-    const bool noNumber = info.smsAuthNumber().isEmpty() && info.smsAuthNumberMobile().isEmpty()
-        && info.smsAuthNumberUnicom().isEmpty() && info.smsAuthNumberTelcom().isEmpty();
-    setSmsActionHeaderHidden(info.smsAuthCode().isEmpty() || noNumber);
+    setSmsActionHeaderHidden(!storeUpInfo(data).isOffered());
 }
 
 void PhoneBindingViewController::didSendSMSFailedWithData(const QJsonObject &data, const std::optional<pf::Error> &error)
 {
-    const bool taken = !error && JurvanAPIUtil::stringOrNilOfData(data.value(QStringLiteral("code"))).toInt() == phoneTakenCode;
-    showToast(taken ? QStringLiteral("电话已使用") : AccountRefusalText::fromReply(data, sendFailedText));
+    showToast(PhoneBindingReplies::sendRefusal(data, error));
 }
 
 void PhoneBindingViewController::setSmsActionHeaderHidden(bool hidden)
@@ -361,50 +287,30 @@ void PhoneBindingViewController::setSmsActionHeaderHidden(bool hidden)
 
 void PhoneBindingViewController::startCountdownTimer()
 {
-    stopCountdownTimer();
-    QPointer<PhoneBindingViewController> screen(this);
-    m_countdownTask = JurvanCountdownTimer::addTaskWithSpace(
-        1, kResendSeconds,
-        [screen](JurvanCountdownTimerTask &task) {
-            if (screen)
-                screen->setGetCodeTextWithTimeInterval(task.remain());
-        },
-        [screen](JurvanCountdownTimerTask &) {
-            if (!screen)
-                return;
-            screen->m_countdownTask.reset();
-            screen->setGetCodeTextToDefault();
-            screen->setPromptToHidden();
-        });
+    m_countdown.start([this](double remain) { setGetCodeTextWithTimeInterval(remain); },
+                      [this] {
+                          setGetCodeTextToDefault();
+                          setPromptToHidden();
+                      });
 }
 
 void PhoneBindingViewController::stopCountdownTimer()
 {
-    if (m_countdownTask)
-        JurvanCountdownTimer::sharedInstance().removeTask(m_countdownTask.get());
-    m_countdownTask.reset();
+    m_countdown.stop();
 }
 
 void PhoneBindingViewController::setGetCodeTextWithTimeInterval(double seconds)
 {
     if (!m_getCodeCellView)
         return;
-    m_getCodeCellView->textLabel()->setText(
-        QStringLiteral("%1（%2）").arg(QStringLiteral("验证码已发送"), QString::asprintf("%.0f", seconds)));
-    m_getCodeCellView->textLabel()->setTextColor(skin("b"));
-    if (m_getCodeTap)
-        m_getCodeTap->setEnabled(false);
+    PhoneBindingRows::showCountdown(m_getCodeCellView, PhoneCodeCountdown::sentText(seconds));
     setPromptToShown();
 }
 
 void PhoneBindingViewController::setGetCodeTextToDefault()
 {
-    if (!m_getCodeCellView)
-        return;
-    m_getCodeCellView->textLabel()->setText(GetCodeText);
-    m_getCodeCellView->textLabel()->setTextColor(skin("f"));
-    if (m_getCodeTap)
-        m_getCodeTap->setEnabled(true);
+    if (m_getCodeCellView)
+        PhoneBindingRows::showGetCode(m_getCodeCellView);
 }
 
 void PhoneBindingViewController::setPromptToShown()
@@ -450,11 +356,11 @@ void PhoneBindingViewController::setNextButtonToDisable()
 void PhoneBindingViewController::nextButtonTapped()
 {
     const QString code = m_codeTextView ? m_codeTextView->text() : QString();
-    m_phoneNumber = currentPhoneText();
+    m_flow.verificationStarted(currentPhoneText());
     JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("验证中…"), JVSDUtilitiesToast::kGravityCenter);
     QPointer<PhoneBindingViewController> screen(this);
     setActiveOperation(JurvanSDLibrary::executeVerifyAuthCode(
-        code, m_phoneNumber, [screen, code](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        code, m_flow.phoneNumber(), [screen, code](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (screen && !AccountRefusalText::isCancelled(error))
                 screen->didVerifyAuthCodeWithData(reply, error, code);
@@ -464,17 +370,16 @@ void PhoneBindingViewController::nextButtonTapped()
 void PhoneBindingViewController::didVerifyAuthCodeWithData(const QJsonValue &reply, const std::optional<pf::Error> &error,
                                                            const QString &code)
 {
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        showToast(AccountRefusalText::fromReply(reply, verifyFailedText));
+    if (!PhoneBindingReplies::isAccepted(reply, error)) {
+        showToast(PhoneBindingReplies::verifyRefusal(reply));
         return;
     }
-    m_inputAuthCode = code;
     if (const auto user = JurvanSDLibrary::getCurrentUser()) {
         m_nickName = user->userName;
         m_avatarImageId = user->userAvatar;
     }
+    m_flow.codeVerified(code);
     didVerifyAuthCodeSucceedWithData(reply.toObject());
-    m_smsStateType = 3;
     recordSMSFlowWithPhoneNumber(phoneNumber(), 0);
 }
 
@@ -496,7 +401,7 @@ void PhoneBindingViewController::nextStepButtonTapped(QObject *)
     JVSDUtilitiesToast::showToastInView(topView(), QStringLiteral("绑定中…"), JVSDUtilitiesToast::kGravityCenter);
     QPointer<PhoneBindingViewController> screen(this);
     setActiveOperation(JurvanSDLibrary::executeBindingWithPhoneNumber(
-        phoneNumber(), m_password, m_inputAuthCode, m_nickName, [screen](const QVariantMap &result) {
+        phoneNumber(), m_password, m_flow.authCode(), m_nickName, [screen](const QVariantMap &result) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (screen && !AccountRefusalText::isCancelled(result.value(JurvanSDLibrary::ErrorKey)))
                 screen->didBind(result);
@@ -506,7 +411,7 @@ void PhoneBindingViewController::nextStepButtonTapped(QObject *)
 void PhoneBindingViewController::didBind(const QVariantMap &result)
 {
     if (result.contains(JurvanSDLibrary::ErrorKey)) {
-        showToast(AccountRefusalText::fromErrorValue(result.value(JurvanSDLibrary::ErrorKey), bindFailedText), topView());
+        showToast(PhoneBindingReplies::bindRefusal(result.value(JurvanSDLibrary::ErrorKey)), topView());
         return;
     }
     const auto rule = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypePhone);
@@ -536,13 +441,13 @@ void PhoneBindingViewController::popToPreviousViewController()
 
 void PhoneBindingViewController::smsActionTapped()
 {
-    m_smsStateType = 2;
+    m_flow.ownSMSChosen();
     recordSMSFlowWithPhoneNumber(phoneNumber(), 0);
     const auto user = JurvanSDLibrary::getCurrentUser();
     SMSRegisterViewController *sms = !user || user->isAnoymous ? new SMSRegisterViewController(phoneNumber())
                                                                 : new SMSBindingViewController(phoneNumber());
     sms->setTitle(title());
-    sms->setSmsStateType(m_smsStateType);
+    sms->setSmsStateType(m_flow.traceStep());
     sms->setSmsFlowType(m_smsFlowType);
     navigationController()->pushViewController(sms, true);
     auto &center = pf::NotificationCenter::defaultCenter();
@@ -555,7 +460,7 @@ void PhoneBindingViewController::didRegistered()
 {
     pf::NotificationCenter::defaultCenter().removeObserver(
         this, SMSRegisterViewController::SMSRegisterViewControllerDidRegisteredNotification);
-    m_smsStateType = 3;
+    m_flow.registeredByOwnSMS();
     popToPreviousViewController();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
-#include "UICommon/Countdown/JurvanCountdownTimer.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
+#include "ViewControllers/Registration/PhoneBindingFlow.h"
+#include "ViewControllers/Registration/PhoneBindingReplies.h"
+#include "ViewControllers/Registration/PhoneBindingRows.h"
+#include "ViewControllers/Registration/PhoneCodeCountdown.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -32,7 +35,9 @@ class TapGestureRecognizer;
 // the code verified by the server, then the password step and the bind call. Success is posted
 // as PhoneBindingViewControllerDidBindNotification; whoever pushed the screen pops it. Registration
 // by phone, the coupon gate and the binding after a social sign-in are variants of it. Every step
-// of the SMS funnel is reported to the usage trace.
+// of the SMS funnel is reported to the usage trace. The steps live in PhoneBindingFlow, the wait
+// in PhoneCodeCountdown, the meaning of replies in PhoneBindingReplies, the rows in
+// PhoneBindingRows; the screen wires them to the form.
 class PhoneBindingViewController : public JurvanScrollViewController,
                                    public JurvanRegistrationStepConfirmDetailViewDelegate
 {
@@ -41,13 +46,12 @@ class PhoneBindingViewController : public JurvanScrollViewController,
 public:
     static inline const QString PhoneBindingViewControllerDidBindNotification =
         JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification;
-    static inline const QString GetCodeText = QStringLiteral("点击获取验证码");
+    static inline const QString GetCodeText = PhoneBindingRows::GetCodeText;
     // The confirmation of a binding that earns no points (the points' toast says it otherwise).
     static inline const QString BoundText = QStringLiteral("绑定成功");
     static inline const QString InvalidPhoneText = QStringLiteral("请输入有效手机号");
-    static inline const QString PromptText =
-        QStringLiteral("验证码已发送：5分钟内不会重复发送，若未收到，请查看短信是否被屏蔽以及手机信号是否良好。");
-    static constexpr double kResendSeconds = 300;
+    static inline const QString PromptText = PhoneBindingRows::PromptText;
+    static constexpr double kResendSeconds = PhoneCodeCountdown::kResendSeconds;
 
     explicit PhoneBindingViewController(QObject *parent = nullptr);
     ~PhoneBindingViewController() override;
@@ -58,9 +62,10 @@ public:
     void setAgreementPrefixText(const QString &text) { m_agreementPrefixText = text; }
     qint32 smsFlowType() const { return m_smsFlowType; }
     void setSmsFlowType(qint32 flow) { m_smsFlowType = flow; }
-    qint32 smsStateType() const { return m_smsStateType; }
-    void setSmsStateType(qint32 state) { m_smsStateType = state; }
-    QString inputAuthCode() const { return m_inputAuthCode; }
+    qint32 smsStateType() const { return m_flow.traceStep(); }
+    void setSmsStateType(qint32 state) { m_flow.setTraceStep(state); }
+    QString inputAuthCode() const { return m_flow.authCode(); }
+    const PhoneBindingFlow &flow() const { return m_flow; }
 
     JVSDTextView *phoneTextView() const { return m_phoneTextView; }
     JVSDTextView *codeTextView() const { return m_codeTextView; }
@@ -68,7 +73,7 @@ public:
     pf::View *promptView() const { return m_promptView; }
     pf::Button *nextButton() const { return m_nextButton; }
     JurvanActionHeaderFooterView *smsActionHeaderView() const { return m_smsActionHeaderView; }
-    bool isCountingDown() const { return m_countdownTask != nullptr; }
+    bool isCountingDown() const { return m_countdown.isRunning(); }
 
     void handleGetCodeCellTap();
     void nextButtonTapped();
@@ -85,7 +90,7 @@ public:
     void navigationBackButtonTapped(QObject *sender) override;
     void nextStepButtonTapped(QObject *sender) override;
     QString phoneNumber() const override;
-    void setPhoneNumber(const QString &phoneNumber) override { m_phoneNumber = phoneNumber; }
+    void setPhoneNumber(const QString &phoneNumber) override { m_flow.setPhoneNumber(phoneNumber); }
     QString password() const override { return m_password; }
     void setPassword(const QString &password) override { m_password = password; }
     QString avatarImageId() const override { return m_avatarImageId; }
@@ -143,15 +148,17 @@ protected:
     void setSmsActionHeaderHidden(bool hidden);
     void endEditing();
     // What was stored at the last code request or verification (no fall-back to the field).
-    QString storedPhoneNumber() const { return m_phoneNumber; }
+    QString storedPhoneNumber() const { return m_flow.phoneNumber(); }
     // The view of the stack's top screen (the step shown over this screen), for toasts.
     pf::View *topView() const;
     void showToast(const QString &text, pf::View *over = nullptr) const;
     QString currentPhoneText() const;
 
 private:
+    void didSendSMSWithData(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void didVerifyAuthCodeWithData(const QJsonValue &reply, const std::optional<pf::Error> &error, const QString &code);
-    void storeUpInfo(const QJsonObject &data);
+    // The own-SMS offer of an accepted code request, kept for the SMS screens.
+    PhoneBindingReplies::OwnSMS storeUpInfo(const QJsonObject &data);
     void didBind(const QVariantMap &result);
     void didRegistered();
     void keyboardWillChange(const pf::Notification &notification, bool showing);
@@ -159,20 +166,17 @@ private:
     QString m_phoneInputHeaderText = QStringLiteral("你的手机号");
     QString m_agreementPrefixText = QStringLiteral("绑定手机账号表明你同意我们的");
     qint32 m_smsFlowType = 1;
-    qint32 m_smsStateType = 0;
-    QString m_phoneNumber;
-    QString m_inputAuthCode;
+    PhoneBindingFlow m_flow;
+    PhoneCodeCountdown m_countdown;
     QString m_password;
     QString m_nickName;
     QString m_avatarImageId;
     QPointer<JVSDTextView> m_phoneTextView;
     QPointer<JVSDTextView> m_codeTextView;
     QPointer<JurvanActionCellView> m_getCodeCellView;
-    QPointer<pf::TapGestureRecognizer> m_getCodeTap;
     QPointer<pf::View> m_promptView;
     QPointer<pf::Button> m_nextButton;
     QPointer<JVSDTextView> m_editingTextView;
     QPointer<pf::TapGestureRecognizer> m_tap;
     QPointer<JurvanActionHeaderFooterView> m_smsActionHeaderView;
-    JurvanCountdownTimer::TaskPtr m_countdownTask;
 };

@@ -6,6 +6,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
+#include "ViewControllers/Registration/PhoneBindingReplies.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PhoneRegisterViewController)
 
@@ -35,8 +36,7 @@ void PhoneRegisterViewController::nextStepButtonTapped(QObject *)
             if (!screen || AccountRefusalText::isCancelled(error))
                 return;
             if (result.contains(JurvanSDLibrary::ErrorKey)) {
-                screen->showToast(AccountRefusalText::fromErrorValue(error, QStringLiteral("对不起，注册失败，请重新来过")),
-                                  screen->topView());
+                screen->showToast(PhoneBindingReplies::registerRefusal(error), screen->topView());
                 return;
             }
             screen->popToPreviousViewController();
