@@ -69,8 +69,9 @@ protected:
         auto &status = JurvanAppStatus::sharedInstance();
         status.userColumns = {news, market};
         status.buildShowLoc = false;
-        for (auto *list : {&status.allDrafts, &status.articleDrafts, &status.postDrafts, &status.confirmDrafts})
-            *list = QList<DraftPtr>();
+        for (auto *list : {&status.allDrafts, &status.articleDrafts, &status.postDrafts, &status.zonePostDrafts,
+                               &status.confirmDrafts})
+                *list = QList<std::shared_ptr<JurvanDraft>>();
         pf::NotificationCenter::defaultCenter().addObserver(
             &watch, JurvanDeliverViewControllerWillPostDraftNotification,
             [this](const pf::Notification &n) { willPost.append(std::dynamic_pointer_cast<JurvanDraft>(n.object().value<pf::CodingPtr>())); });

@@ -28,8 +28,9 @@ protected:
         user->userName = QStringLiteral("溪畔阿明");
         JurvanSDLibraryAccount::setCurrentUser(user, false);
         auto &status = JurvanAppStatus::sharedInstance();
-        for (auto *list : {&status.allDrafts, &status.articleDrafts, &status.postDrafts, &status.confirmDrafts})
-            *list = QList<std::shared_ptr<JurvanDraft>>();
+        for (auto *list : {&status.allDrafts, &status.articleDrafts, &status.postDrafts, &status.zonePostDrafts,
+                               &status.confirmDrafts})
+                *list = QList<std::shared_ptr<JurvanDraft>>();
         drawer = new ViewController;
         root = new JurvanNavigationController(drawer);
         showRoot(root);
