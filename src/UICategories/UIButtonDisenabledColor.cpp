@@ -1,5 +1,6 @@
 #include "UICategories/UIButtonDisenabledColor.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 
@@ -27,7 +28,7 @@ QColor UIButtonDisenabledColor::disenabledBackgroundColor(pf::Button *button)
         return {};
     QColor color = button->property(disabledColorProperty).value<QColor>();
     if (!color.isValid()) {
-        color = JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c"));
+        color = JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c);
         setDisenabledBackgroundColor(button, color);
     }
     return color;

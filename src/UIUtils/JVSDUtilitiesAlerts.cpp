@@ -1,5 +1,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -107,6 +108,6 @@ pf::Label *JVSDUtilitiesAlerts::noncontentPromptLabel()
     label->setText(QStringLiteral("该栏目暂无内容"));
     label->setTextAlignment(pf::TextAlignment::Center);
     label->setFont(pf::Font::system(12));
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     return label;
 }

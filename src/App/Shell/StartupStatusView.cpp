@@ -1,6 +1,7 @@
 #include "App/Shell/StartupStatusView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -16,11 +17,6 @@ constexpr qreal kButtonWidth = 140;
 constexpr qreal kButtonHeight = 40;
 constexpr qreal kGap = 14;
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
-
 } // namespace
 
 StartupStatusView::StartupStatusView(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
@@ -32,13 +28,13 @@ StartupStatusView::StartupStatusView(const QRectF &frame, QWidget *parent) : pf:
     m_title->setTextAlignment(pf::TextAlignment::Center);
     m_detail = new pf::Label(this);
     m_detail->setFont(pf::Font::system(13));
-    m_detail->setTextColor(skin("c"));
+    m_detail->setTextColor(skinColor(SkinPalette::c));
     m_detail->setTextAlignment(pf::TextAlignment::Center);
     m_detail->setNumberOfLines(4);
     m_retryButton = new pf::Button(this);
     m_retryButton->setTitle(RetryTitle);
-    m_retryButton->setTitleColor(skin("h"));
-    m_retryButton->setBackgroundColor(skin("g"));
+    m_retryButton->setTitleColor(skinColor(SkinPalette::h));
+    m_retryButton->setBackgroundColor(skinColor(SkinPalette::g));
     m_retryButton->setCornerRadius(4);
     m_retryButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
         if (m_retry)
@@ -54,7 +50,7 @@ void StartupStatusView::showLoading()
     m_wheel->setHidden(false);
     m_wheel->startAnimating();
     m_title->setFont(pf::Font::system(15));
-    m_title->setTextColor(skin("d"));
+    m_title->setTextColor(skinColor(SkinPalette::d));
     m_title->setText(LoadingText);
     m_detail->setHidden(true);
     m_retryButton->setHidden(true);
@@ -68,7 +64,7 @@ void StartupStatusView::showFailure(const QString &detail, Retry retry)
     m_wheel->stopAnimating();
     m_wheel->setHidden(true);
     m_title->setFont(pf::Font::boldSystem(17));
-    m_title->setTextColor(skin("a"));
+    m_title->setTextColor(skinColor(SkinPalette::a));
     m_title->setText(FailureTitle);
     m_detail->setText(detail);
     m_detail->setHidden(false);

@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordDescription.h"
 #include "Core/Model/RecordReader.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -50,10 +51,10 @@ const QString shopOwnerIdKey = QStringLiteral("shopOwnerId");
 const QString showShopMsgButtonKey = QStringLiteral("showShopMsgButton");
 const QString paramsKey = QStringLiteral("params");
 
-const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
-const ThemedColor skinD = ThemedColor::skin(QStringLiteral("d"));
-const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
-const ThemedColor skinF = ThemedColor::skin(QStringLiteral("f"));
+const ThemedColor skinB = ThemedColor::skin(SkinPalette::b);
+const ThemedColor skinD = ThemedColor::skin(SkinPalette::d);
+const ThemedColor skinE = ThemedColor::skin(SkinPalette::e);
+const ThemedColor skinF = ThemedColor::skin(SkinPalette::f);
 
 const ThemedColor dateRed = ThemedColor::fixed(255, 58, 47);
 const ThemedColor countBlue = ThemedColor::fixed(0, 121, 255);

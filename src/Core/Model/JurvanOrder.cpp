@@ -8,6 +8,7 @@
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductInfo.h"
 #include "Core/Model/RecordReader.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Model/TextBoolean.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 const QString nameKey = QStringLiteral("name");
 constexpr qreal bottomBarItemWidth = 110.0;
 
-const ThemedColor skinA = ThemedColor::skin(QStringLiteral("a"));
-const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
+const ThemedColor skinA = ThemedColor::skin(SkinPalette::a);
+const ThemedColor skinE = ThemedColor::skin(SkinPalette::e);
 const ThemedColor orange = ThemedColor::fixed(249, 135, 0);
 const ThemedColor red = ThemedColor::fixed(231, 76, 60);
 const ThemedColor green = ThemedColor::fixed(46, 204, 113);

@@ -1,6 +1,7 @@
 #include "Core/Model/WithdrawHistoryItem.h"
 
 #include "Core/Model/RecordReader.h"
+#include "Core/Model/SkinPalette.h"
 
 std::shared_ptr<WithdrawHistoryItem> WithdrawHistoryItem::fromDictionary(const QJsonValue &value)
 {
@@ -32,11 +33,11 @@ ThemedColor WithdrawHistoryItem::statusColor() const
 {
     switch (status) {
     case 0:
-        return ThemedColor::skin(QStringLiteral("b"));
+        return ThemedColor::skin(SkinPalette::b);
     case 1:
-        return ThemedColor::skin(QStringLiteral("c"));
+        return ThemedColor::skin(SkinPalette::c);
     case 2:
-        return ThemedColor::skin(QStringLiteral("e"));
+        return ThemedColor::skin(SkinPalette::e);
     default:
         return ThemedColor::clear();
     }

@@ -1,6 +1,7 @@
 #include "UICommon/Articles/JVSDArticleListCell.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -20,11 +21,6 @@ qreal screenWidth()
     return pf::Screen::main().applicationFrame().width();
 }
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 } // namespace
 
 JVSDArticleListCell::JVSDArticleListCell(qint64, const QString &reuseIdentifier, QWidget *parent)
@@ -36,7 +32,7 @@ JVSDArticleListCell::JVSDArticleListCell(qint64, const QString &reuseIdentifier,
     m_titleLabel->setBackgroundColor(Qt::transparent);
     m_titleLabel->setNumberOfLines(2);
     m_titleLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
-    m_titleLabel->setTextColor(skin("a"));
+    m_titleLabel->setTextColor(skinColor(SkinPalette::a));
     m_titleLabel->setFont(pf::Font::system(18));
     m_titleLabel->setText(SampleTitle);
 
@@ -45,7 +41,7 @@ JVSDArticleListCell::JVSDArticleListCell(qint64, const QString &reuseIdentifier,
     m_spliterLabel->setFrame(QRectF(kTextX, m_titleLabel->frame().height() + 10 + 8, width - 29, lineHeight));
     m_spliterLabel->setBackgroundColor(Qt::transparent);
     m_spliterLabel->setFont(font);
-    m_spliterLabel->setTextColor(skin("b"));
+    m_spliterLabel->setTextColor(skinColor(SkinPalette::b));
     m_spliterLabel->setLeftText(SampleSource);
     m_spliterLabel->setSpliterText(Spliter);
     m_spliterLabel->setRightText(SampleTopic);

@@ -1,5 +1,6 @@
 #include "UICommon/Cells/JurvanActionCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -14,7 +15,7 @@ namespace {
 pf::View *newHairline(pf::View *parent, bool hidden)
 {
     auto *line = new pf::View(parent);
-    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     line->setHidden(hidden);
     return line;
 }
@@ -28,7 +29,7 @@ JurvanActionCellView::JurvanActionCellView(const QRectF &frame, QWidget *parent)
 {
     setBackgroundColor(Qt::white);
     setClipsToBounds(true);
-    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     m_textLabel->setFont(pf::Font::boldSystem(17));
     m_accessoryImageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
 }

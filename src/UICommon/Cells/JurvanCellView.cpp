@@ -1,5 +1,6 @@
 #include "UICommon/Cells/JurvanCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
@@ -31,8 +32,8 @@ RLBAttributedLabel *newTextLabel(pf::View *parent, const QString &colorKey, qrea
 JurvanCellView::JurvanCellView(const QRectF &frame, QWidget *parent)
     : JurvanSeparatorView(frame, parent), m_contentView(new JurvanCellViewContentView(bounds(), this)),
       m_imageView(new pf::ImageView(m_contentView)),
-      m_textLabel(newTextLabel(m_contentView, QStringLiteral("a"), 17)),
-      m_detailTextLabel(newTextLabel(m_contentView, QStringLiteral("b"), 11)),
+      m_textLabel(newTextLabel(m_contentView, SkinPalette::a, 17)),
+      m_detailTextLabel(newTextLabel(m_contentView, SkinPalette::b, 11)),
       m_accessoryButton(new pf::Button)
 {
     setBackgroundColor(Qt::white);

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanUserContact.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
-
 constexpr qreal kUnlimited = std::numeric_limits<qreal>::max();
 
 } // namespace
@@ -32,12 +28,12 @@ JurvanKeyValueBriefsView::JurvanKeyValueBriefsView(const QRectF &frame, QWidget 
 {
     setBackgroundColor(Qt::white);
     m_cellContainer->setBackgroundColor(backgroundColor());
-    m_topSeparator->setBackgroundColor(skin("k"));
-    m_bottomSeparator->setBackgroundColor(skin("k"));
+    m_topSeparator->setBackgroundColor(skinColor(SkinPalette::k));
+    m_bottomSeparator->setBackgroundColor(skinColor(SkinPalette::k));
     m_titleAreaView->setBackgroundColor(Qt::transparent);
     m_titleLabel->setBackgroundColor(Qt::transparent);
     m_titleLabel->setTextAlignment(pf::TextAlignment::Left);
-    m_titleLabel->setTextColor(skin("b"));
+    m_titleLabel->setTextColor(skinColor(SkinPalette::b));
     m_titleLabel->setFont(pf::Font::boldSystem(14));
 }
 
@@ -116,9 +112,9 @@ void JurvanKeyValueBriefsView::initDefaultCustomize()
     m_hintFonts.clear();
     m_textFonts.clear();
     for (int i = 0; i < m_keys.size(); ++i) {
-        m_hintColors.append(skin("b"));
+        m_hintColors.append(skinColor(SkinPalette::b));
         m_hintFonts.append(pf::Font::system(12));
-        m_textColors.append(skin(i == 0 ? "a" : "b"));
+        m_textColors.append(skinColor(i == 0 ? SkinPalette::a : SkinPalette::b));
         m_textFonts.append(i == 0 ? pf::Font::boldSystem(12) : pf::Font::system(12));
     }
 }

@@ -1,5 +1,6 @@
 #include "UICommon/Cells/JurvanKeyValueCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICategories/JurvanSeparator.h"
@@ -13,7 +14,7 @@ JurvanKeyValueCell::JurvanKeyValueCell(const QRectF &frame, QWidget *parent) : J
     setContentInsets(QMarginsF());
     topSeparator()->setHidden(true);
     bottomSeparator()->setHidden(true);
-    const QColor color = JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b"));
+    const QColor color = JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b);
     for (RLBAttributedLabel *label : {textLabel(), detailTextLabel()}) {
         label->setTextColor(color);
         label->setFont(pf::Font::system(11));

@@ -1,5 +1,6 @@
 #include "UICommon/Cells/JurvanTableCellsView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
@@ -11,7 +12,7 @@ JurvanTableCellsView::JurvanTableCellsView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_topSeparator(new pf::View(this)), m_bottomSeparator(new pf::View(this)),
       m_cellsWrapperView(new pf::View(bounds(), this))
 {
-    const QColor line = JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k"));
+    const QColor line = JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k);
     m_topSeparator->setBackgroundColor(line);
     m_bottomSeparator->setBackgroundColor(line);
     m_cellsWrapperView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);

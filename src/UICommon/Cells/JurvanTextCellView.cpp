@@ -1,5 +1,6 @@
 #include "UICommon/Cells/JurvanTextCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
@@ -14,11 +15,11 @@ JurvanTextCellView::JurvanTextCellView(const QRectF &frame, QWidget *parent)
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
     setContentInsets(QMarginsF(20, 13, 20, 13));
     setBetweenTextLabelsGap(4);
-    textLabel()->setTextColor(skin.getSkinColor(QStringLiteral("a")));
+    textLabel()->setTextColor(skin.getSkinColor(SkinPalette::a));
     textLabel()->setFont(pf::Font::boldSystem(13));
-    detailTextLabel()->setTextColor(skin.getSkinColor(QStringLiteral("c")));
+    detailTextLabel()->setTextColor(skin.getSkinColor(SkinPalette::c));
     detailTextLabel()->setFont(pf::Font::system(12));
-    m_textView->setTextColor(skin.getSkinColor(QStringLiteral("b")));
+    m_textView->setTextColor(skin.getSkinColor(SkinPalette::b));
     m_textView->setFont(pf::Font::system(13));
     m_textView->setDelegate(this);
 }

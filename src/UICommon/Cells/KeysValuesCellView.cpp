@@ -1,5 +1,6 @@
 #include "UICommon/Cells/KeysValuesCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICategories/JurvanSeparator.h"
@@ -9,7 +10,7 @@
 
 KeysValuesCellView::KeysValuesCellView(const QRectF &frame, QWidget *parent)
     : JurvanCellView(frame, parent), m_cellViewsWrapper(new pf::View(contentView())),
-      m_textColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b"))),
+      m_textColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b)),
       m_font(pf::Font::system(13))
 {
     setContentInsets(QMarginsF(8, 8, 8, 8));

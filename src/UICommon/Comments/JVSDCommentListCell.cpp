@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -46,11 +47,6 @@ constexpr qreal kBottom = 15;
 
 const QColor kLevelColor(242, 87, 45);
 const QColor kBadgeColor(51, 110, 207);
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
 
 void loadAvatar(pf::ImageView *view, const QString &avatar)
 {
@@ -96,7 +92,7 @@ RLBEmojiLabel *JVSDCommentListCell::emojiLabelDefault(QWidget *parent)
     auto *label = new RLBEmojiLabel(QRectF(0, 0, kTextWidth, 0), parent);
     label->setBackgroundColor(Qt::transparent);
     label->setAutoresizingMask(pf::View::FlexibleRightMargin | pf::View::FlexibleBottomMargin);
-    label->setTextColor(skin("a"));
+    label->setTextColor(skinColor(SkinPalette::a));
     label->setFont(pf::Font::system(15));
     label->setEmojiWidth(20);
     label->setEmojiHeight(20);
@@ -124,7 +120,7 @@ void JVSDCommentListCell::buildCommentStyle()
     m_userNameLabel->setAutoresizingMask(FlexibleRightMargin | FlexibleBottomMargin);
     m_userNameLabel->setNumberOfLines(1);
     m_userNameLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
-    m_userNameLabel->setTextColor(skin("b"));
+    m_userNameLabel->setTextColor(skinColor(SkinPalette::b));
     m_userNameLabel->setFont(pf::Font::system(15));
 
     m_userLevelLabel = new pf::Label(content);
@@ -138,7 +134,7 @@ void JVSDCommentListCell::buildCommentStyle()
     m_timeLabel->setBackgroundColor(Qt::transparent);
     m_timeLabel->setAutoresizingMask(FlexibleLeftMargin | FlexibleBottomMargin);
     m_timeLabel->setFont(pf::Font::system(12));
-    m_timeLabel->setTextColor(skin("c"));
+    m_timeLabel->setTextColor(skinColor(SkinPalette::c));
     m_timeLabel->setTextAlignment(pf::TextAlignment::Right);
 
     m_emojiLabel = emojiLabelDefault(content);
@@ -311,7 +307,7 @@ void JVSDCommentListCell::setUploaderToUpload()
     m_cancelButton->setHidden(true);
     m_reuploadButton->setHidden(true);
     m_userNameLabel->setText(SendingText);
-    m_userNameLabel->setTextColor(skin("b"));
+    m_userNameLabel->setTextColor(skinColor(SkinPalette::b));
 }
 
 void JVSDCommentListCell::setUploaderToFaile()
@@ -321,7 +317,7 @@ void JVSDCommentListCell::setUploaderToFaile()
     m_cancelButton->setHidden(false);
     m_reuploadButton->setHidden(false);
     m_userNameLabel->setText(FailedText);
-    m_userNameLabel->setTextColor(skin("e"));
+    m_userNameLabel->setTextColor(skinColor(SkinPalette::e));
 }
 
 void JVSDCommentListCell::post(const QString &name)

@@ -1,6 +1,7 @@
 #include "UICommon/Comments/JurvanCommentBriefsView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringEmoticon.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
@@ -24,11 +25,6 @@ constexpr qreal kDetailGapAfterImages = 8.5;
 constexpr qreal kDetailGapAfterContent = 5.5;
 constexpr qreal kUnbounded = std::numeric_limits<qreal>::max();
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
-
 void setFrameIfChanged(pf::View *view, const QRectF &frame)
 {
     if (view->frame() != frame)
@@ -44,7 +40,7 @@ JurvanCommentBriefsView::JurvanCommentBriefsView(const QRectF &frame, QWidget *p
 
     m_commonLabel = new RLBAttributedLabel(this);
     m_commonLabel->setBackgroundColor(backgroundColor());
-    m_commonLabel->setTextColor(skin("a"));
+    m_commonLabel->setTextColor(skinColor(SkinPalette::a));
     m_commonLabel->setFont(pf::Font::system(kTextSize));
     m_commonLabel->setNumberOfLines(0);
 
@@ -53,7 +49,7 @@ JurvanCommentBriefsView::JurvanCommentBriefsView(const QRectF &frame, QWidget *p
 
     m_detailTextLabel = new pf::Label(this);
     m_detailTextLabel->setBackgroundColor(backgroundColor());
-    m_detailTextLabel->setTextColor(skin("c"));
+    m_detailTextLabel->setTextColor(skinColor(SkinPalette::c));
     m_detailTextLabel->setFont(pf::Font::system(kDetailSize));
     m_detailTextLabel->setNumberOfLines(1);
 }
@@ -63,7 +59,7 @@ RLBEmojiLabel *JurvanCommentBriefsView::emojiLabelDefault(QWidget *parent)
     auto *label = new RLBEmojiLabel(QRectF(), parent);
     label->setBackgroundColor(Qt::transparent);
     label->setAutoresizingMask(pf::View::FlexibleRightMargin | pf::View::FlexibleBottomMargin);
-    label->setTextColor(skin("a"));
+    label->setTextColor(skinColor(SkinPalette::a));
     label->setFont(pf::Font::system(kTextSize));
     label->setEmojiWidth(kEmoticonSide);
     label->setEmojiHeight(kEmoticonSide);

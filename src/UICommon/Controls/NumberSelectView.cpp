@@ -1,5 +1,6 @@
 #include "UICommon/Controls/NumberSelectView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
@@ -17,7 +18,7 @@ const QRectF ButtonImageFrame(10, 10, 15, 15);
 void setSkinBorder(pf::View *view)
 {
     view->setBorderWidth(0.5);
-    view->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k0")));
+    view->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UICommon/Countdown/JurvanCodeCheckerButton.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -11,7 +12,7 @@ JurvanCodeCheckerButton::JurvanCodeCheckerButton(const QRectF &frame, QWidget *p
 {
     setCornerRadius(5);
     setClipsToBounds(true);
-    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("f")));
+    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::f));
     titleLabel()->setTextAlignment(pf::TextAlignment::Center);
     titleLabel()->setFont(pf::Font::boldSystem(14));
     titleLabel()->setAdjustsFontSizeToFitWidth(true);

@@ -1,5 +1,6 @@
 #include "UICommon/Countdown/JurvanTimeIntervalItemView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UIUtils/Drawing/PointRounding.h"
@@ -10,7 +11,7 @@ JurvanTimeIntervalItemView::JurvanTimeIntervalItemView(const QRectF &frame, QWid
     : pf::View(frame, parent), m_intervalLabel(new JurvanTagLabel(QRectF(), this)), m_textLabel(new pf::Label(this))
 {
     m_intervalLabel->setBackgroundColor(Qt::white);
-    m_intervalLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    m_intervalLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     m_intervalLabel->setFont(pf::Font::system(12));
     m_intervalLabel->setCornerRadius(2);
     m_textLabel->setTextColor(Qt::white);

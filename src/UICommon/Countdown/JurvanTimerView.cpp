@@ -1,5 +1,6 @@
 #include "UICommon/Countdown/JurvanTimerView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
@@ -55,7 +56,7 @@ void JurvanTimerView::createUI()
     m_strLabel = new pf::Label(m_countDownView);
     m_strLabel->setText(m_timerType != 0 ? EndCaption : StartCaption);
     m_strLabel->setFont(pf::Font::boldSystem(14));
-    m_strLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("h")));
+    m_strLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::h));
 
     m_timeLabel = new RLBAttributedLabel(m_countDownView);
     m_timeLabel->setTextAlignment(pf::TextAlignment::Right);

@@ -1,11 +1,12 @@
 #include "UICommon/Flow/JurvanFlowView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "UICommon/Flow/JurvanFlowGeometry.h"
 #include "UICommon/Flow/UIViewFlowView.h"
 
 JurvanFlowView::JurvanFlowView(const QRectF &frame, QWidget *parent)
-    : pf::ScrollView(frame, parent), m_seperatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor("k"))
+    : pf::ScrollView(frame, parent), m_seperatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k))
 {
 }
 

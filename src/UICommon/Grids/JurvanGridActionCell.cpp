@@ -1,5 +1,6 @@
 #include "UICommon/Grids/JurvanGridActionCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -14,15 +15,15 @@ JurvanGridActionCell::JurvanGridActionCell(const QString &reuseIdentifier, QWidg
       m_textLabel(new pf::Label(contentView()))
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
-    setBackgroundColor(skin.getSkinColor(QStringLiteral("l")));
+    setBackgroundColor(skin.getSkinColor(SkinPalette::l));
     setCornerRadius(2.5);
     setClipsToBounds(true);
     setBorderWidth(0.5);
-    setBorderColor(skin.getSkinColor(QStringLiteral("k")));
+    setBorderColor(skin.getSkinColor(SkinPalette::k));
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFit);
     m_textLabel->setBackgroundColor(backgroundColor());
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_textLabel->setTextColor(skin.getSkinColor(QStringLiteral("b")));
+    m_textLabel->setTextColor(skin.getSkinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::system(15));
 }
 

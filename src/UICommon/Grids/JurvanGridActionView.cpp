@@ -1,5 +1,6 @@
 #include "UICommon/Grids/JurvanGridActionView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Screen.h"
@@ -19,7 +20,7 @@ JurvanGridActionView::JurvanGridActionView(const QRectF &frame, QWidget *parent)
     : pf::View(QRectF(frame.topLeft(), size()), parent),
       m_collectionView(new pf::CollectionView(bounds(), std::make_unique<JurvanGridActionLayout>(), this))
 {
-    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("m")));
+    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::m));
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
     m_collectionView->setShowsHorizontalScrollIndicator(false);

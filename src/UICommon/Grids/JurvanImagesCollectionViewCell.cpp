@@ -1,5 +1,6 @@
 #include "UICommon/Grids/JurvanImagesCollectionViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
 
@@ -17,6 +18,6 @@ JurvanImagesCollectionViewCell::JurvanImagesCollectionViewCell(const QString &re
     m_imageView->setClipsToBounds(true);
     if (framed) {
         m_imageView->setBorderWidth(0.5);
-        m_imageView->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+        m_imageView->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     }
 }

@@ -1,6 +1,7 @@
 #include "UICommon/Grids/JurvanInterestedGridView.h"
 
 #include "Core/Model/JurvanRelatedIssue.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Screen.h"
@@ -17,7 +18,7 @@ JurvanInterestedGridView::JurvanInterestedGridView(const QRectF &frame, QWidget 
     : pf::View(frame, parent),
       m_collectionView(new pf::CollectionView(bounds(), std::make_unique<JurvanInterestedGridViewLayout>(), this))
 {
-    const QColor background = JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l"));
+    const QColor background = JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l);
     setBackgroundColor(background);
     m_collectionView->setBackgroundColor(background);
     m_collectionView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanRelatedIssue.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICategories/JurvanSeparator.h"
@@ -11,15 +12,6 @@
 #include "UIUtils/Text/AttributedText.h"
 #include "UIUtils/Text/ParagraphStyle.h"
 
-namespace {
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
-} // namespace
-
 JurvanInterestedGridViewCell::JurvanInterestedGridViewCell(const QString &reuseIdentifier, QWidget *parent)
     : pf::CollectionViewCell(reuseIdentifier, parent), m_imageView(new pf::ImageView(contentView())),
       m_separator(new JurvanSeparator(QRectF(), this)), m_textLabel(new RLBAttributedLabel(contentView()))
@@ -27,13 +19,13 @@ JurvanInterestedGridViewCell::JurvanInterestedGridViewCell(const QString &reuseI
     setBackgroundColor(Qt::white);
     setClipsToBounds(true);
     setCornerRadius(3);
-    setBorderColor(skin(QStringLiteral("k0")));
+    setBorderColor(skinColor(SkinPalette::k0));
     setBorderWidth(0.5);
     m_imageView->setClipsToBounds(true);
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_imageView->setImage(UIImageViewExtensions::defaultPlaceholder());
-    m_separator->setBackgroundColor(skin(QStringLiteral("k0")));
-    m_textLabel->setTextColor(skin(QStringLiteral("b")));
+    m_separator->setBackgroundColor(skinColor(SkinPalette::k0));
+    m_textLabel->setTextColor(skinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::system(12));
     m_textLabel->setNumberOfLines(0);
 }
@@ -44,7 +36,7 @@ QVariantMap JurvanInterestedGridViewCell::defaultAttributes()
     paragraph.alignment = pf::TextAlignment::Left;
     paragraph.lineBreakMode = pf::LineBreakMode::TruncateTail;
     paragraph.lineSpacing = 4;
-    return {{AttributedText::ForegroundColorAttribute, skin(QStringLiteral("b"))},
+    return {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)},
             {AttributedText::FontAttribute, pf::Font::system(12)},
             {AttributedText::ParagraphStyleAttribute, QVariant::fromValue(paragraph)}};
 }

@@ -1,5 +1,6 @@
 #include "UICommon/Grids/JurvanSimpleGridViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -16,7 +17,7 @@ JurvanSimpleGridViewCell::JurvanSimpleGridViewCell(const QString &reuseIdentifie
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFit);
     m_imageView->setImage(placeholderImage());
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::boldSystem(11));
     m_textLabel->setLineBreakMode(pf::LineBreakMode::TruncateMiddle);
 }

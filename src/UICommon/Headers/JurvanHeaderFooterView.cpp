@@ -1,5 +1,6 @@
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -12,8 +13,8 @@ JurvanHeaderFooterView::JurvanHeaderFooterView(const QRectF &frame, QWidget *par
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
     m_textLabel->setFont(pf::Font::boldSystem(14));
-    m_textLabel->setTextColor(skin.getSkinColor(QStringLiteral("b")));
-    setBackgroundColor(skin.getSkinColor(QStringLiteral("l")));
+    m_textLabel->setTextColor(skin.getSkinColor(SkinPalette::b));
+    setBackgroundColor(skin.getSkinColor(SkinPalette::l));
 }
 
 QSizeF JurvanHeaderFooterView::defaultSize()

@@ -1,6 +1,7 @@
 #include "UICommon/Images/JurvanExtendableImagesView.h"
 
 #include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Screen.h"
@@ -89,7 +90,7 @@ pf::ImageView *JurvanExtendableImagesView::addImageView()
 {
     pf::ImageView *imageView = defaultImageView();
     imageView->setBorderWidth(m_strokeWidth);
-    imageView->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    imageView->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_imagesWrapperView->addSubview(imageView);
     m_imageViews.append(imageView);
     auto *tap = new pf::TapGestureRecognizer;

@@ -1,6 +1,7 @@
 #include "UICommon/Input/FieldEditCell.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -17,11 +18,6 @@ namespace {
 
 const QColor kCaptionColor(0x43, 0x43, 0x43);
 constexpr qreal kInputStartHeight = 40;
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
 
 qreal screenWidth()
 {
@@ -67,7 +63,7 @@ void FieldEditCell::build(const QString &placeHolderText)
     placeCaption();
 
     m_placeHolderLabel = new pf::Label;
-    m_placeHolderLabel->setTextColor(skin("c"));
+    m_placeHolderLabel->setTextColor(skinColor(SkinPalette::c));
     m_placeHolderLabel->setFont(pf::Font::system(12));
     m_placeHolderLabel->setBackgroundColor(Qt::transparent);
     m_placeHolderLabel->setNumberOfLines(0);
@@ -84,7 +80,7 @@ void FieldEditCell::build(const QString &placeHolderText)
     const qreal lineHeight = std::ceil(pf::Font::lineHeight(font));
     const qreal margin = std::clamp<qreal>(std::floor((kInputStartHeight - lineHeight) / 2), 0, 8);
     m_textView->textView()->setTextContainerInset(QMarginsF(0, margin, 0, margin));
-    m_textView->setTextColor(skin("a"));
+    m_textView->setTextColor(skinColor(SkinPalette::a));
     m_textView->setTextAlignment(pf::TextAlignment::Right);
     // A bare input: the row draws the only frame.
     m_textView->backgroundView()->setHidden(true);
@@ -99,7 +95,7 @@ void FieldEditCell::build(const QString &placeHolderText)
 
     const auto line = [this](qreal y) {
         auto *view = new pf::View(QRectF(0, y, kLineWidth, 0.5), this);
-        view->setBackgroundColor(skin("k"));
+        view->setBackgroundColor(skinColor(SkinPalette::k));
         return view;
     };
     if (m_seperatorStyle & TopSeperator)

@@ -1,5 +1,6 @@
 #include "UICommon/Input/JVSDTextView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageContext.h"
@@ -32,7 +33,7 @@ const QColor kPlaceholderColor = QColor::fromRgbF(0.5647059f, 0.5647059f, 0.5647
 
 QColor hairlineColor()
 {
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k"));
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k);
 }
 
 // A 1 × 2 point band of hairline colour with the given part painted over.
@@ -77,7 +78,7 @@ void JVSDTextView::build(pf::Label *placeholder)
     const QRectF area(QPointF(), frame().size());
     m_backgroundView = new pf::ImageView(area.adjusted(0, -kBackgroundRise, 0, 0), this);
     m_backgroundView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-    m_backgroundView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("m")));
+    m_backgroundView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::m));
     m_backgroundView->setUserInteractionEnabled(true);
 
     const QRectF border = area.adjusted(kBorderInsetX, kBorderInsetY, -kBorderInsetX, -kBorderInsetY);

@@ -1,6 +1,7 @@
 #include "UICommon/Input/JurvanReplyTextView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/NSStringEmoticon.h"
 #include "Platform/UI/Controls/Button.h"
@@ -29,11 +30,6 @@ pf::Label *emptyPlaceholder()
     label->setFont(pf::Font::system(16));
     label->setTextColor(QColor::fromRgbF(0.8, 0.8, 0.8));
     return label;
-}
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
 }
 
 pf::Image named(const QString &name)
@@ -72,7 +68,7 @@ void JurvanReplyTextView::build()
     setGrowingAnimate(true);
     setReturnKeyType(pf::ReturnKeyType::Send);
     borderImageView()->setImage(resizableFlatRoundedBorderImageWithCornerRadius(kBorderRadius));
-    backgroundView()->setImage(resizableFlatImageWithBackgroundColor(skin("m")));
+    backgroundView()->setImage(resizableFlatImageWithBackgroundColor(skinColor(SkinPalette::m)));
     backgroundView()->setFrame(area);
     // The text view scrolls inside itself only; a tap on the status bar never reaches it here.
     JVSDTextView::setDelegate(this);
@@ -95,7 +91,7 @@ void JurvanReplyTextView::build()
     m_sendButton->setBackgroundColor(Qt::transparent);
     m_sendButton->setTitle(SendTitle);
     m_sendButton->titleLabel()->setFont(pf::Font::system(15));
-    m_sendButton->setTitleColor(skin("d"));
+    m_sendButton->setTitleColor(skinColor(SkinPalette::d));
     m_sendButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { sendButtonTapped(); });
     setRightView(m_sendButton);
 

@@ -1,5 +1,6 @@
 #include "UICommon/Input/SwitchCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -38,7 +39,7 @@ SwitchCell::SwitchCell(const QString &title, int seperatorStyle, QWidget *parent
 pf::View *SwitchCell::makeLine(qreal y)
 {
     auto *line = new pf::View(QRectF(0, y, kLineWidth, 0.5), this);
-    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Screen.h"
@@ -12,7 +13,7 @@ namespace {
 JurvanSeparator *newLine(pf::View *parent)
 {
     auto *line = new JurvanSeparator(QRectF(), parent);
-    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k1")));
+    line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k1));
     return line;
 }
 
@@ -22,9 +23,9 @@ JurvanTaglineLabel::JurvanTaglineLabel(const QRectF &frame, QWidget *parent)
     : pf::Label(frame, parent), m_separatorLeft(newLine(this)), m_separatorRight(newLine(this))
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
-    setBackgroundColor(skin.getSkinColor(QStringLiteral("l")));
+    setBackgroundColor(skin.getSkinColor(SkinPalette::l));
     pf::Label::setTextAlignment(pf::TextAlignment::Center);
-    setTextColor(skin.getSkinColor(QStringLiteral("b")));
+    setTextColor(skin.getSkinColor(SkinPalette::b));
     setFont(pf::Font::system(12));
 }
 

@@ -1,5 +1,6 @@
 #include "UICommon/Search/JurvanSearchBar.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -44,7 +45,7 @@ pf::Button *JurvanSearchBar::makeButton(const QString &title, const QMarginsF &t
     button->setAlpha(0);
     button->setTitleEdgeInsets(titleInsets);
     button->setTitle(title);
-    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     return button;
 }
 

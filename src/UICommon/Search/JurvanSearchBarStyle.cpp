@@ -1,5 +1,6 @@
 #include "UICommon/Search/JurvanSearchBarStyle.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@ QColor JurvanSearchBarStyle::colorForStyle(quint64 style)
     case 0:
         return QColor(201, 201, 206);
     case 1:
-        return JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("g"));
+        return JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::g);
     case 2:
         return QColor(237, 235, 236);
     default:

@@ -1,6 +1,7 @@
 #include "UICommon/Segmented/JurvanSegmentedItemView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -9,22 +10,13 @@
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 
-namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
-} // namespace
-
 JurvanSegmentedItemView::JurvanSegmentedItemView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_textLabel(new pf::Label(bounds(), this)), m_badgeLabel(new JurvanTagLabel(QRectF(), this))
 {
     setBackgroundColor(Qt::transparent);
     m_textLabel->setBackgroundColor(Qt::transparent);
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_textLabel->setTextColor(skin("a"));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
     m_textLabel->setFont(pf::Font::system(14));
     m_badgeLabel->setBackgroundColor(BadgeColor);
     m_badgeLabel->setFont(pf::Font::system(10));
@@ -34,7 +26,7 @@ JurvanSegmentedItemView::JurvanSegmentedItemView(const QRectF &frame, QWidget *p
 
 void JurvanSegmentedItemView::setSelected(bool selected, bool animated)
 {
-    const QColor color = skin(selected ? "d" : "a");
+    const QColor color = skinColor(selected ? SkinPalette::d : SkinPalette::a);
     if (animated)
         pf::ViewAnimation::animate(SelectionSeconds, [this, color] { m_textLabel->setTextColor(color); });
     else

@@ -1,6 +1,7 @@
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr qreal kShadowWidth = 9;
 constexpr qreal kShadowHeight = 39.5;
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 } // namespace
 
 JurvanSegmentedView::JurvanSegmentedView(const QRectF &frame, QWidget *parent)
@@ -38,8 +34,8 @@ JurvanSegmentedView::JurvanSegmentedView(const QRectF &frame, QWidget *parent)
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
     m_scrollView->setScrollsToTop(false);
-    m_selectedIndicator->setBackgroundColor(skin("d"));
-    m_separator->setBackgroundColor(skin("k"));
+    m_selectedIndicator->setBackgroundColor(skinColor(SkinPalette::d));
+    m_separator->setBackgroundColor(skinColor(SkinPalette::k));
     const qreal width = bounds().width();
     m_leftShadowImageView = newShadow(QRectF(10, 0, kShadowWidth, kShadowHeight), LeftShadowImageName,
                                       FlexibleRightMargin);

@@ -1,6 +1,7 @@
 #include "UICommon/Selectors/JurvanScrollSelector.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -13,15 +14,6 @@
 #include "UICommon/Selectors/JurvanScrollSelectorItem.h"
 #include "UICommon/Selectors/ScrollSelectorGeometry.h"
 #include "UIUtils/Images/JVSDImageCache.h"
-
-namespace {
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
-} // namespace
 
 JurvanScrollSelector::JurvanScrollSelector(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
 {
@@ -44,7 +36,7 @@ JurvanScrollSelector::JurvanScrollSelector(const QRectF &frame, QWidget *parent)
     insertSubviewBelow(m_scrollView, m_leftShadowView);
 
     auto *hairline = new pf::View(QRectF(0, height - 0.5, width, 0.5), this);
-    hairline->setBackgroundColor(skin(QStringLiteral("k")));
+    hairline->setBackgroundColor(skinColor(SkinPalette::k));
     hairline->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleTopMargin);
 
     pf::NotificationCenter::defaultCenter().addObserver(&m_observer, JVSDImageCache::MemoryWarningNotification,
@@ -139,7 +131,7 @@ void JurvanScrollSelector::showItem(int row)
     item->setHidden(false);
     item->setFrame(m_rects.at(row));
     item->textLabel()->setText(m_titles.value(row));
-    item->textLabel()->setTextColor(skin(row == m_selectedIndexPath.row() ? QStringLiteral("d") : QStringLiteral("b")));
+    item->textLabel()->setTextColor(skinColor(row == m_selectedIndexPath.row() ? SkinPalette::d : SkinPalette::b));
     m_items.insert(row, item);
 }
 
@@ -179,7 +171,7 @@ void JurvanScrollSelector::didReceiveMemoryWarning()
 void JurvanScrollSelector::setItemSelected(bool selected, const pf::IndexPath &indexPath)
 {
     if (JurvanScrollSelectorItem *item = m_items.value(indexPath.row()))
-        item->textLabel()->setTextColor(skin(selected ? QStringLiteral("d") : QStringLiteral("b")));
+        item->textLabel()->setTextColor(skinColor(selected ? SkinPalette::d : SkinPalette::b));
 }
 
 int JurvanScrollSelector::rowForItem(const JurvanScrollSelectorItem *item) const

@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -53,7 +54,7 @@ JVSDDropDownSheet::JVSDDropDownSheet(const QSizeF &size, const QStringList &titl
     m_tableView->setDelegate(this);
     m_tableView->setShowsHorizontalScrollIndicator(false);
     m_tableView->setShowsVerticalScrollIndicator(false);
-    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setScrollsToTop(false);
 }

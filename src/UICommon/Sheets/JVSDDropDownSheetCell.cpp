@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JVSDDropDownSheetCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
@@ -15,7 +16,7 @@ JVSDDropDownSheetCell::JVSDDropDownSheetCell(int, const QString &reuseIdentifier
     m_titleLabel->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
     m_titleLabel->setFont(pf::Font::boldSystem(17));
-    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
 }
 
 void JVSDDropDownSheetCell::layoutSubviews()
@@ -32,6 +33,6 @@ void JVSDDropDownSheetCell::setSelected(bool selected, bool animated)
 {
     setAccessoryType(selected ? AccessoryType::Checkmark : AccessoryType::None);
     m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(
-        selected ? QStringLiteral("d") : QStringLiteral("b")));
+        selected ? SkinPalette::d : SkinPalette::b));
     pf::TableViewCell::setSelected(selected, animated);
 }

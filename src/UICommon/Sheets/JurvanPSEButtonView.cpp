@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JurvanPSEButtonView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -10,7 +11,7 @@ JurvanPSEButtonView::JurvanPSEButtonView(QWidget *parent)
 {
     m_button->titleLabel()->setFont(pf::Font::system(17));
     m_button->setContentHorizontalAlignment(pf::Control::HorizontalAlignment::Right);
-    m_button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    m_button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
 }
 
 void JurvanPSEButtonView::layoutSubviews()

@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JurvanPSETexFieldView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/TextField.h"
@@ -7,7 +8,7 @@
 JurvanPSETexFieldView::JurvanPSETexFieldView(QWidget *parent)
     : JurvanPickerSelectionEmbeddedView(parent), m_textField(new pf::TextField(this))
 {
-    m_textField->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    m_textField->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     m_textField->setTextAlignment(pf::TextAlignment::Right);
     m_textField->setContentHorizontalAlignment(pf::Control::HorizontalAlignment::Right);
     m_textField->setContentVerticalAlignment(pf::Control::VerticalAlignment::Center);

@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JurvanPSETimeView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Clock.h"
@@ -19,7 +20,7 @@ JurvanPSETimeView::JurvanPSETimeView(QWidget *parent)
     : JurvanPickerSelectionEmbeddedView(parent), m_dateButton(makeButton()), m_timeButton(makeButton()),
       m_spliter(new pf::View(this))
 {
-    m_spliter->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_spliter->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
 }
 
 pf::Button *JurvanPSETimeView::makeButton()
@@ -27,7 +28,7 @@ pf::Button *JurvanPSETimeView::makeButton()
     auto *button = new pf::Button(this);
     button->titleLabel()->setLineBreakMode(pf::LineBreakMode::TruncateMiddle);
     button->titleLabel()->setFont(pf::Font::system(17));
-    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     return button;
 }
 

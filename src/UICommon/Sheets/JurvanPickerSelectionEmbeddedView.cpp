@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JurvanPickerSelectionEmbeddedView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
@@ -13,7 +14,7 @@ JurvanPickerSelectionEmbeddedView::JurvanPickerSelectionEmbeddedView(QWidget *pa
 {
     setBackgroundColor(Qt::white);
     m_textLabel->setFont(pf::Font::system(17));
-    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
 }
 
 QSizeF JurvanPickerSelectionEmbeddedView::sizeThatFits(const QSizeF &size) const

@@ -1,5 +1,6 @@
 #include "UICommon/Sheets/JurvanPickerSelectionView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/PickerView.h"
@@ -34,7 +35,7 @@ JurvanPickerSelectionView::JurvanPickerSelectionView(const QRectF &frame, QWidge
     m_tableView->setScrollEnabled(false);
     m_tableView->setScrollsToTop(false);
     m_wrapperView->addSubview(m_tableView);
-    m_topSeparator->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_topSeparator->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     addSubview(m_topSeparator);
     m_bottomSeparator->setBackgroundColor(m_topSeparator->backgroundColor());
     addSubview(m_bottomSeparator);

@@ -1,5 +1,6 @@
 #include "UICommon/Status/JurvanIndicatorView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -22,7 +23,7 @@ JurvanIndicatorView::JurvanIndicatorView(const QRectF &frame, QWidget *parent)
     setClipsToBounds(true);
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);
-    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::system(17));
     m_textLabel->setNumberOfLines(0);
 }

@@ -1,5 +1,6 @@
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
@@ -10,8 +11,8 @@ JurvanPlaceholderTextView::JurvanPlaceholderTextView(const QRectF &frame, QWidge
     : pf::TextView(frame, parent), m_placeholderLabel(new RLBAttributedLabel(this))
 {
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
-    setTextColor(skin.getSkinColor(QStringLiteral("a")));
-    m_placeholderLabel->setTextColor(skin.getSkinColor(QStringLiteral("c")));
+    setTextColor(skin.getSkinColor(SkinPalette::a));
+    m_placeholderLabel->setTextColor(skin.getSkinColor(SkinPalette::c));
     m_placeholderLabel->setFont(font());
     pf::NotificationCenter::defaultCenter().addObserver(this, TextDidChangeNotification,
                                                         [this](const pf::Notification &) { textDidChange(); });

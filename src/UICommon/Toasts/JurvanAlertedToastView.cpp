@@ -1,5 +1,6 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UIUtils/Drawing/PointRounding.h"
@@ -28,7 +29,7 @@ RLBAttributedLabel *newLine(pf::View *parent, const QFont &font, const QColor &c
 
 RLBAttributedLabel *newCommonLine(pf::View *parent)
 {
-    return newLine(parent, pf::Font::system(14), JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    return newLine(parent, pf::Font::system(14), JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UICommon/Toasts/JurvanToast.h"
 
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Screen.h"
@@ -280,7 +281,7 @@ QVariantMap JurvanToast::commonAttributesWithColor(const QColor &color)
     QVariantMap attributes = basicAttributes();
     attributes.insert(AttributedText::FontAttribute, pf::Font::system(14));
     attributes.insert(AttributedText::ForegroundColorAttribute,
-                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     return attributes;
 }
 
@@ -289,7 +290,7 @@ QVariantMap JurvanToast::markedAttributesWithColor(const QColor &color)
     QVariantMap attributes = basicAttributes();
     attributes.insert(AttributedText::FontAttribute, pf::Font::boldSystem(18));
     attributes.insert(AttributedText::ForegroundColorAttribute,
-                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+                      color.isValid() ? color : JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     return attributes;
 }
 

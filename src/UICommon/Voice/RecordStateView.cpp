@@ -1,5 +1,6 @@
 #include "UICommon/Voice/RecordStateView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -59,7 +60,7 @@ void RecordStateView::setRecordState(int state)
     m_state = state;
     if (state == ReleaseToCancel) {
         m_imageView->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("stopRec")));
-        m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("e")));
+        m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::e));
         m_textLabel->setText(QStringLiteral("松开，取消发送"));
     } else if (state == Recording) {
         m_imageView->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("mic")));

@@ -1,15 +1,16 @@
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"
 
 #include "Core/Model/ColoredText.h"
+#include "Core/Model/SkinPalette.h"
 #include "UIUtils/Text/ColoredLineText.h"
 
 #include <utility>
 
 namespace {
 
-const ThemedColor skinA = ThemedColor::skin(QStringLiteral("a"));
-const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
-const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
+const ThemedColor skinA = ThemedColor::skin(SkinPalette::a);
+const ThemedColor skinB = ThemedColor::skin(SkinPalette::b);
+const ThemedColor skinE = ThemedColor::skin(SkinPalette::e);
 
 ColoredLine counter(quint64 count, qint64 limited)
 {

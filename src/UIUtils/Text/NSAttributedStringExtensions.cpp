@@ -1,6 +1,7 @@
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/DecimalText.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/NSStringExtensions.h"
@@ -11,11 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
 
 QVariantMap runAttributes(const QFont &font, const QColor &color, int strikethrough)
 {
@@ -37,8 +33,8 @@ QString qualified(const QString &qualifier)
 AttributedText countAndRateLine(const QString &count, const QString &qualifier, double rate,
                                 const QString &rateQualifier, const QColor &qualifierColor)
 {
-    const QColor labels = qualifierColor.isValid() ? qualifierColor : skin("b");
-    const QColor values = skin("c");
+    const QColor labels = qualifierColor.isValid() ? qualifierColor : skinColor(SkinPalette::b);
+    const QColor values = skinColor(SkinPalette::c);
     AttributedText line;
     line.append(qualified(qualifier), colorOnly(labels));
     line.append(count, colorOnly(values));
@@ -70,7 +66,7 @@ AttributedText NSAttributedStringExtensions::attributedStringWithPrice(double pr
     result.append(text.left(numberStart), runAttributes(smallFont, HousePriceColor, 0));
     result.append(text.mid(numberStart), runAttributes(numberFont, HousePriceColor, 0));
     if (price < originPrice) {
-        const QColor struck = skin("c");
+        const QColor struck = skinColor(SkinPalette::c);
         result.append(QStringLiteral("  "), {{AttributedText::FontAttribute, smallFont}});
         QVariantMap listPrice = runAttributes(smallFont, struck, 1);
         listPrice.insert(AttributedText::StrikethroughColorAttribute, struck);
@@ -111,7 +107,7 @@ AttributedText NSAttributedStringExtensions::attributedStringWithStrikethroughPr
 {
     AttributedText result;
     result.append(JVSDUtilities::currencyStringWithPrice(price),
-                  runAttributes(font.value_or(pf::Font::system(11)), textColor.isValid() ? textColor : skin("b"), 1));
+                  runAttributes(font.value_or(pf::Font::system(11)), textColor.isValid() ? textColor : skinColor(SkinPalette::b), 1));
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Model/JurvanRelatedItem.h"
 #include "Core/Model/JurvanRelatedItemsGroup.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
@@ -43,11 +44,6 @@ constexpr qreal kItalicFontSize = 15;
 constexpr qreal kDetailFontSize = 20;
 const QString articleColors = QStringLiteral("ArticleDetailColorDict");
 const QString moreTextColorKey = QStringLiteral("ArticleDetailOriginalTextKey");
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 void paintWhite(pf::TableViewCell *cell)
 {
@@ -270,8 +266,8 @@ pf::TableViewCell *ArticleCommentsSection::headerCell(pf::TableView *tableView, 
         cell = new pf::TableViewCell(identifier);
         cell->setSelectionStyle(pf::TableViewCell::SelectionStyle::None);
         auto *header = new JVSDSectionHeaderView(QRectF(0, 0, kHeaderWidth, Rows::kHeaderHeight), cell->contentView());
-        header->setBackgroundColor(skinColor(QStringLiteral("l")));
-        header->setTitleColor(skinColor(QStringLiteral("b")));
+        header->setBackgroundColor(skinColor(SkinPalette::l));
+        header->setTitleColor(skinColor(SkinPalette::b));
     }
     if (auto *header = cell->contentView()->findChild<JVSDSectionHeaderView *>())
         header->setTitle(title);

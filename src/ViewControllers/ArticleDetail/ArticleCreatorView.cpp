@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/Font.h"
@@ -16,15 +17,10 @@ namespace {
 
 const QColor levelColor(0xF2, 0x57, 0x2D);
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 pf::View *hairline(const QRectF &frame, pf::View *parent)
 {
     auto *line = new pf::View(frame, parent);
-    line->setBackgroundColor(skin("k"));
+    line->setBackgroundColor(skinColor(SkinPalette::k));
     return line;
 }
 
@@ -45,16 +41,16 @@ ArticleCreatorView::ArticleCreatorView(const QRectF &frame, QWidget *parent)
       m_levelLabel(nullptr),
       m_levelBackground(nullptr)
 {
-    setBackgroundColor(skin("m"));
+    setBackgroundColor(skinColor(SkinPalette::m));
     hairline(QRectF(0, 0, 320, 0.5), this);
     hairline(QRectF(0, 45.5, 320, 0.5), this);
 
     auto *ring = new pf::View(QRectF(10, 5.5, 36, 36), this);
-    ring->setBackgroundColor(skin("k"));
+    ring->setBackgroundColor(skinColor(SkinPalette::k));
     ring->setCornerRadius(18);
     ring->setClipsToBounds(true);
     m_avatarImageView = new pf::ImageView(ring->bounds().adjusted(0.5, 0.5, -0.5, -0.5), ring);
-    m_avatarImageView->setBackgroundColor(skin("l"));
+    m_avatarImageView->setBackgroundColor(skinColor(SkinPalette::l));
     m_avatarImageView->setCornerRadius(m_avatarImageView->frame().width() / 2);
     m_avatarImageView->setClipsToBounds(true);
 
@@ -62,7 +58,7 @@ ArticleCreatorView::ArticleCreatorView(const QRectF &frame, QWidget *parent)
     m_userBackground->setBackgroundColor(Qt::transparent);
     m_userNameLabel = new pf::Label(m_userBackground);
     m_userNameLabel->setFont(pf::Font::boldSystem(15));
-    m_userNameLabel->setTextColor(skin("d"));
+    m_userNameLabel->setTextColor(skinColor(SkinPalette::d));
     m_userNameLabel->setBackgroundColor(backgroundColor());
     m_userNameLabel->setNumberOfLines(1);
     m_userNameLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
@@ -81,7 +77,7 @@ ArticleCreatorView::ArticleCreatorView(const QRectF &frame, QWidget *parent)
 
     m_detailTextLabel = new pf::Label(this);
     m_detailTextLabel->setBackgroundColor(backgroundColor());
-    m_detailTextLabel->setTextColor(skin("b"));
+    m_detailTextLabel->setTextColor(skinColor(SkinPalette::b));
     m_detailTextLabel->setFont(pf::Font::system(11));
 }
 

@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -106,7 +107,7 @@ void ArticleDetailViewController::loadView()
     m_tableView = new pf::TableView(root->bounds(), pf::TableView::Style::Plain, root);
     m_tableView->setDataSource(m_commentsSection);
     m_tableView->setDelegate(m_commentsSection);
-    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     setView(root);
@@ -133,7 +134,7 @@ void ArticleDetailViewController::buildBars()
     m_topBar->fontButton()->addTarget(this, pf::Control::TouchUpInside,
                                       [this](pf::Control *) { fontNavigationButtonTapped(); });
     m_tableView->setContentInset(QMarginsF(0, kTopBarHeight, 0, kToolbarHeight));
-    m_tableView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    m_tableView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
 
     m_toolbar = new ArticleToolbarView(QRectF(0, view()->bounds().height() - kToolbarHeight, 320, kToolbarHeight),
                                        view());

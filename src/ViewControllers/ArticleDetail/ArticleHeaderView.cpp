@@ -1,5 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -39,7 +40,7 @@ void ArticleHeaderView::addSourceButton(const std::function<void()> &tapped)
 {
     auto &skins = JurvanSDSkinManager::sharedInstance();
     m_sourceWrapper = new pf::View(QRectF(9.5, 0, 300, kSourceButtonHeight), this);
-    m_sourceWrapper->setBackgroundColor(skins.getSkinColor(QStringLiteral("k")));
+    m_sourceWrapper->setBackgroundColor(skins.getSkinColor(SkinPalette::k));
     m_sourceWrapper->setCornerRadius(2.5);
     m_sourceWrapper->setClipsToBounds(true);
     m_sourceWrapper->setTag(SourceButtonWrapperTag);
@@ -48,7 +49,7 @@ void ArticleHeaderView::addSourceButton(const std::function<void()> &tapped)
     button->setBackgroundColor(Qt::white);
     button->setTitle(SourceButtonTitle);
     button->titleLabel()->setFont(pf::Font::system(17));
-    button->setTitleColor(skins.getSkinColor(QStringLiteral("d")));
+    button->setTitleColor(skins.getSkinColor(SkinPalette::d));
     button->addTarget(this, pf::Control::TouchUpInside, [tapped](pf::Control *) {
         if (tapped)
             tapped();

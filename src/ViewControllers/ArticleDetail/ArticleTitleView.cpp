@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanSource.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Font.h"
@@ -16,12 +17,12 @@
 
 namespace {
 
-pf::Label *headerLabel(const QRectF &frame, qreal fontSize, const char *colorKey, pf::View *parent)
+pf::Label *headerLabel(const QRectF &frame, qreal fontSize, const QString &colorKey, pf::View *parent)
 {
     auto *label = new pf::Label(frame, parent);
     label->setBackgroundColor(Qt::transparent);
     label->setFont(pf::Font::system(fontSize));
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(colorKey)));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(colorKey));
     return label;
 }
 
@@ -40,9 +41,9 @@ void setY(pf::View *view, qreal y)
 
 ArticleTitleView::ArticleTitleView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent),
-      m_articleTitle(headerLabel(QRectF(kTitleX, 15, kTitleWidth, 0), kTitleFontSize, "a", this)),
-      m_sourceTimeLabel(headerLabel(QRectF(280, 37, 0, 0), kSourceFontSize, "b", this)),
-      m_sourceNameLabel(headerLabel(QRectF(kTitleX, 37, 0, 0), kSourceFontSize, "b", this)),
+      m_articleTitle(headerLabel(QRectF(kTitleX, 15, kTitleWidth, 0), kTitleFontSize, SkinPalette::a, this)),
+      m_sourceTimeLabel(headerLabel(QRectF(280, 37, 0, 0), kSourceFontSize, SkinPalette::b, this)),
+      m_sourceNameLabel(headerLabel(QRectF(kTitleX, 37, 0, 0), kSourceFontSize, SkinPalette::b, this)),
       m_creatorView(new ArticleCreatorView(QRectF(0, 0, 320, ArticleCreatorView::kRowHeight), this))
 {
     m_articleTitle->setNumberOfLines(0);

@@ -1,6 +1,7 @@
 #include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -13,11 +14,6 @@ const QString likedImage = QStringLiteral("image_button_liked.png");
 const QString commentImage = QStringLiteral("image_button_comment.png");
 const QString commentedImage = QStringLiteral("image_button_comment_did.png");
 const QMarginsF countTitleInsets(6, 2, 0, 0);
-
-QColor skin(const QString &key, float alpha = 1)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key, alpha);
-}
 
 pf::Image image(const QString &name)
 {
@@ -33,10 +29,10 @@ ArticleToolbarView::ArticleToolbarView(const QRectF &frame, QWidget *parent)
       m_comment(makeButton(CommentTag, 168, commentImage)),
       m_more(makeButton(MoreTag, 248, QStringLiteral("article_more")))
 {
-    setBackgroundColor(skin(QStringLiteral("m"), 0.9));
+    setBackgroundColor(skinColor(SkinPalette::m, 0.9));
     setAutoresizingMask(FlexibleTopMargin);
     auto *line = new pf::View(QRectF(0, 0, 320, 0.5), this);
-    line->setBackgroundColor(skin(QStringLiteral("k")));
+    line->setBackgroundColor(skinColor(SkinPalette::k));
     for (pf::Button *button : {m_like, m_comment}) {
         button->setTitleEdgeInsets(countTitleInsets);
         button->titleLabel()->setFont(pf::Font::system(18));
@@ -91,11 +87,11 @@ void ArticleToolbarView::resetButtonsWithOpinion(qint32 opinion, bool hasComment
     } else if (opinion == 0 || opinion == -1) {
         m_like->setImage(image(likeImage));
         if (opinion == 0) {
-            const QColor color = skin(QStringLiteral("a"));
+            const QColor color = skinColor(SkinPalette::a);
             m_like->setTitleColor(color.alpha() == 0 ? NoSkinTitleColor : color);
         }
     }
-    m_comment->setTitleColor(hasCommented ? CommentedTitleColor : skin(QStringLiteral("a")));
+    m_comment->setTitleColor(hasCommented ? CommentedTitleColor : skinColor(SkinPalette::a));
     m_comment->setImage(image(hasCommented ? commentedImage : commentImage));
 }
 

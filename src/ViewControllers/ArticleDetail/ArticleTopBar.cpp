@@ -1,5 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -14,15 +15,15 @@ ArticleTopBar::ArticleTopBar(qreal width, QWidget *parent)
       m_fontButton(new pf::Button(QRectF(276, 20, 44, 44), this))
 {
     auto &skins = JurvanSDSkinManager::sharedInstance();
-    setBackgroundColor(skins.getSkinColor(QStringLiteral("m"), 0.9f));
+    setBackgroundColor(skins.getSkinColor(SkinPalette::m, 0.9f));
     setUserInteractionEnabled(true);
     auto *line = new pf::View(QRectF(0, 63.5, 320, 0.5), this);
-    line->setBackgroundColor(skins.getSkinColor(QStringLiteral("k")));
+    line->setBackgroundColor(skins.getSkinColor(SkinPalette::k));
 
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
     m_titleLabel->setBackgroundColor(Qt::transparent);
     m_titleLabel->setFont(pf::Font::system(16));
-    m_titleLabel->setTextColor(skins.getSkinColor(QStringLiteral("a")));
+    m_titleLabel->setTextColor(skins.getSkinColor(SkinPalette::a));
     m_titleLabel->setText(UtilHelper::currentAppSoftName());
     m_titleLabel->setTag(TitleLabelTag);
 

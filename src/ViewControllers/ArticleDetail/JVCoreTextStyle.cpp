@@ -1,11 +1,12 @@
 #include "ViewControllers/ArticleDetail/JVCoreTextStyle.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 
 JVCoreTextStyle::JVCoreTextStyle()
     : m_font(pf::Font::system(kDefaultFontSize)),
-      m_color(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")))
+      m_color(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "ViewControllers/ArticleDetail/JVSDNoteView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -18,7 +19,7 @@ constexpr qreal kNoteFontSize = 14;
 
 QColor noteColor()
 {
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b"));
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b);
 }
 
 } // namespace

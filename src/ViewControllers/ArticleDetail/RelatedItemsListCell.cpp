@@ -1,6 +1,7 @@
 #include "ViewControllers/ArticleDetail/RelatedItemsListCell.h"
 
 #include "Core/Model/JurvanRelatedItem.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -31,7 +32,7 @@ RLBAttributedLabel *RelatedItemsListCell::newTitleLabel()
 {
     auto *label = new RLBAttributedLabel;
     label->setTextAlignment(pf::TextAlignment::Left);
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     label->setFont(pf::Font::system(kFontSize));
     label->setNumberOfLines(2);
     label->setVerticalAlignment(RLBAttributedLabel::VerticalAlignment::Top);

@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/ScrollView.h"
@@ -19,7 +20,7 @@ JVDragFooterView::JVDragFooterView(const QRectF &frame, QWidget *parent) : pf::V
 {
     m_statusLabel = new pf::Label;
     m_statusLabel->setFont(pf::Font::system(kTextFontSize));
-    m_statusLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c")));
+    m_statusLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
     m_statusLabel->setTextAlignment(pf::TextAlignment::Center);
     addSubview(m_statusLabel);
     m_activityIndicator = new JurvanActivityIndicatorView;

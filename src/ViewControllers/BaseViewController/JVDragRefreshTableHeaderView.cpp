@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -33,7 +34,7 @@ JVDragRefreshTableHeaderView::JVDragRefreshTableHeaderView(const QRectF &frame, 
     setAutoresizingMask(pf::View::FlexibleWidth);
     m_statusLabel = new pf::Label;
     m_statusLabel->setFont(pf::Font::system(kTextFontSize));
-    m_statusLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c")));
+    m_statusLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
     m_statusLabel->setTextAlignment(pf::TextAlignment::Center);
     addSubview(m_statusLabel);
     m_arrow = new pf::ImageView(QRectF(0, 0, kArrowSide, kArrowSide));

@@ -1,6 +1,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -19,16 +20,11 @@ constexpr qreal kTitleWidth = 160;
 constexpr qreal kButtonFontSize = 17;
 const QSizeF kCenterIconSize(10, 5);
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 pf::Button *textButton(const QString &title)
 {
     auto *button = new pf::Button(QRectF(10, 7, 44, 30));
     button->setTitle(title);
-    button->setTitleColor(skin("i"));
+    button->setTitleColor(skinColor(SkinPalette::i));
     return button;
 }
 
@@ -53,10 +49,10 @@ JVNavigationBar::~JVNavigationBar()
 
 void JVNavigationBar::init(qreal lineWidth)
 {
-    setBackgroundColor(skin("g"));
+    setBackgroundColor(skinColor(SkinPalette::g));
     m_bottomLine = new pf::View(QRectF(0, FrameMetrics::kNavigationBarHeight - kBottomLineHeight, lineWidth,
                                        kBottomLineHeight));
-    m_bottomLine->setBackgroundColor(skin("u"));
+    m_bottomLine->setBackgroundColor(skinColor(SkinPalette::u));
     addSubview(m_bottomLine);
 }
 
@@ -104,7 +100,7 @@ void JVNavigationBar::setTitle(const QString &title)
         m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
         m_titleLabel->setNumberOfLines(1);
         m_titleLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
-        m_titleLabel->setTextColor(skin("h"));
+        m_titleLabel->setTextColor(skinColor(SkinPalette::h));
         m_titleLabel->setFont(pf::Font::system(kButtonFontSize));
     }
     if (!title.isNull()) {

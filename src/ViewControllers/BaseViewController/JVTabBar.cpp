@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/JVTabBar.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "ViewControllers/BaseViewController/JVTab.h"
 #include "ViewControllers/BaseViewController/JVTabBarDelegate.h"
@@ -7,7 +8,7 @@
 #include <QPainter>
 
 JVTabBar::JVTabBar(const QRectF &frame, QWidget *parent)
-    : pf::View(frame, parent), m_edgeColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")))
+    : pf::View(frame, parent), m_edgeColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l))
 {
     m_edgeLine = new pf::View(QRectF(0, 0, frame.width(), m_edgeHeight));
     m_edgeLine->setBackgroundColor(m_edgeColor);

@@ -1,6 +1,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
@@ -18,7 +19,7 @@ JurvanNavigationBarBaseViewController::JurvanNavigationBarBaseViewController(con
 void JurvanNavigationBarBaseViewController::loadView()
 {
     JVBaseViewController::loadView();
-    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     loadNavigationBar();
 }
 

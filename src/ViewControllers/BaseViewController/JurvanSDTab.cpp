@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/JurvanSDTab.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -9,21 +10,21 @@ namespace {
 
 constexpr qreal kTitleFontSize = 10;
 
-QColor skin(const char *key, quint64 fallback)
+QColor skin(const QString &key, quint64 fallback)
 {
-    return JurvanSDSkinManager::sharedInstance().getSkinColorDefaultValue(QString::fromLatin1(key), fallback);
+    return JurvanSDSkinManager::sharedInstance().getSkinColorDefaultValue(key, fallback);
 }
 
 } // namespace
 
 JurvanSDTab::JurvanSDTab(QWidget *parent) : BadgedTab(parent)
 {
-    const QColor selectedTitle = skin("a0", 0xFFFFFF);
-    setTitleColor(skin("b0", 0x808080), Normal);
+    const QColor selectedTitle = skin(SkinPalette::a0, 0xFFFFFF);
+    setTitleColor(skin(SkinPalette::b0, 0x808080), Normal);
     for (State state : {State(Highlighted), State(Selected), State(Selected | Highlighted)})
         setTitleColor(selectedTitle, state);
-    setBackgroundColor(skin("l0", 0x1B1E21));
-    const QColor selectedBackground = skin("m0", 0x0D0F10);
+    setBackgroundColor(skin(SkinPalette::l0, 0x1B1E21));
+    const QColor selectedBackground = skin(SkinPalette::m0, 0x0D0F10);
     for (State state : {State(Highlighted), State(Selected), State(Selected | Highlighted)})
         setBackgroundColorForState(selectedBackground, state);
     titleLabel()->setFont(pf::Font::boldSystem(kTitleFontSize));

@@ -2,6 +2,7 @@
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/NavigationController.h"
@@ -33,11 +34,6 @@ const QMarginsF kTitleHeaderInset(15, 14, 0, 7);
 const QRectF kRightButtonFrame(255, 6, 55, 31);
 const QRectF kWideButtonFrame(10, 0, 300, 45);
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 qreal ceilWidth(const QString &text, const QFont &font)
 {
     return std::ceil(NSStringSizeOfFonts::sizeOfFonts(text, font, 1, QSizeF()).width());
@@ -64,7 +60,7 @@ QList<pf::View *> JurvanScrollViewController::scrollSubviews() const
 void JurvanScrollViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     loadNavigationBar();
     loadScrollView();
@@ -97,7 +93,7 @@ void JurvanScrollViewController::loadNavigationRightButton()
 {
     auto *right = new pf::Button(kRightButtonFrame);
     right->setTitle(QStringLiteral("发布"));
-    right->setTitleColor(skin("i"));
+    right->setTitleColor(skinColor(SkinPalette::i));
     right->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     m_navigationBar->setRightButton(right);
 }
@@ -202,7 +198,7 @@ JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const Q
 {
     pf::Label label;
     label.setText(title);
-    label.setTextColor(skin("b"));
+    label.setTextColor(skinColor(SkinPalette::b));
     label.setFont(pf::Font::boldSystem(14));
     return headerViewWithOrigin(origin, &label, kTitleHeaderInset);
 }
@@ -250,11 +246,11 @@ pf::View *JurvanScrollViewController::cellViewWithOrigin(const QPointF &origin, 
     }
     if (separator) {
         auto *top = new pf::View(QRectF(0, 0, width, kHairline));
-        top->setBackgroundColor(skin("k"));
+        top->setBackgroundColor(skinColor(SkinPalette::k));
         top->setAutoresizingMask(pf::View::FlexibleBottomMargin);
         cell->addSubview(top);
         auto *bottom = new pf::View(QRectF(0, height - kHairline, width, kHairline));
-        bottom->setBackgroundColor(skin("k"));
+        bottom->setBackgroundColor(skinColor(SkinPalette::k));
         bottom->setAutoresizingMask(pf::View::FlexibleTopMargin);
         cell->addSubview(bottom);
     }
@@ -274,7 +270,7 @@ JVSDTextView *JurvanScrollViewController::textViewWithOrigin(const QPointF &orig
     auto *placeholderLabel = new pf::Label;
     placeholderLabel->setBackgroundColor(Qt::transparent);
     placeholderLabel->setText(placeholder);
-    placeholderLabel->setTextColor(skin("c"));
+    placeholderLabel->setTextColor(skinColor(SkinPalette::c));
     placeholderLabel->setFont(pf::Font::system(16));
     auto *field = new JVSDTextView(QRectF(origin.x(), origin.y(), m_scrollView->bounds().width(), height),
                                    placeholderLabel);
@@ -347,13 +343,13 @@ pf::View *JurvanScrollViewController::agreementViewWithOrigin(const QPointF &ori
     auto *firstLabel = new pf::Label(QRectF(x, content.top(), firstWidth, lineHeight));
     firstLabel->setBackgroundColor(container->backgroundColor());
     firstLabel->setText(first);
-    firstLabel->setTextColor(skin("b"));
+    firstLabel->setTextColor(skinColor(SkinPalette::b));
     firstLabel->setFont(font);
     container->addSubview(firstLabel);
     auto *link = new pf::Label(QRectF(firstLabel->frame().right(), content.top(), linkWidth, lineHeight));
     link->setBackgroundColor(container->backgroundColor());
     link->setText(AgreementLinkText);
-    link->setTextColor(skin("d"));
+    link->setTextColor(skinColor(SkinPalette::d));
     link->setFont(font);
     link->setUserInteractionEnabled(true);
     auto *tap = new pf::TapGestureRecognizer;
@@ -399,7 +395,7 @@ pf::Button *JurvanScrollViewController::buttonWithTitle(const QString &title, co
     button->titleLabel()->setFont(pf::Font::boldSystem(17));
     button->setCornerRadius(kWideButtonFrame.height() / 2);
     button->setBorderWidth(0.5);
-    button->setBorderColor(skin("k"));
+    button->setBorderColor(skinColor(SkinPalette::k));
     button->setTitle(title);
     if (titleColor.isValid())
         button->setTitleColor(titleColor);

@@ -1,5 +1,6 @@
 #include "ViewControllers/BaseViewController/UnderlineStyleTab.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -13,8 +14,8 @@ constexpr qreal kTitleFontSize = 10;
 UnderlineStyleTab::UnderlineStyleTab(QWidget *parent) : BadgedTab(parent)
 {
     auto &skins = JurvanSDSkinManager::sharedInstance();
-    setTitleColor(skins.getSkinColorDefaultValue(QStringLiteral("c"), 0x999999), Normal);
-    const QColor selected = skins.getSkinColorDefaultValue(QStringLiteral("b"), 0x333333);
+    setTitleColor(skins.getSkinColorDefaultValue(SkinPalette::c, 0x999999), Normal);
+    const QColor selected = skins.getSkinColorDefaultValue(SkinPalette::b, 0x333333);
     for (State state : {State(Highlighted), State(Selected), State(Selected | Highlighted)})
         setTitleColor(selected, state);
     titleLabel()->setFont(pf::Font::boldSystem(kTitleFontSize));

@@ -2,6 +2,7 @@
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -18,11 +19,6 @@ constexpr qreal kToolbarButtonSide = 44;
 constexpr qreal kToolbarMargin = 8;
 constexpr qreal kIndicatorSide = 20;
 constexpr float kToastSeconds = 2;
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 pf::Button *toolbarButton(const QString &imageName, qreal x)
 {
@@ -54,7 +50,7 @@ void WebBaseViewController::loadView()
     m_toolbar->setBackgroundColor(Qt::white);
     auto *line = new pf::View(QRectF(0, 0, area.width(), 0.5));
     line->setAutoresizingMask(pf::View::FlexibleWidth);
-    line->setBackgroundColor(skin("k"));
+    line->setBackgroundColor(skinColor(SkinPalette::k));
     m_toolbar->addSubview(line);
     view()->addSubview(m_toolbar);
     loadToolbar();

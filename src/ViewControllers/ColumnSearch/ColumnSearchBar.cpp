@@ -4,6 +4,7 @@
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/AdSearchResultItem.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
@@ -24,7 +25,6 @@
 #include "ViewControllers/ColumnSearch/HistoryTableViewCell.h"
 #include "ViewControllers/ColumnSearch/SearchBarHeaderFooterView.h"
 #include "ViewControllers/ColumnSearch/SearchingIndicatorView.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
 
 #include <QDebug>
@@ -64,7 +64,7 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
 {
     m_historyHelper->setDelegate(this);
     setClipsToBounds(true);
-    setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
+    setBackgroundColor(skinColor(SkinPalette::l));
 
     m_searchBar->setPlaceholder(QStringLiteral("搜索栏目内容"));
     m_searchBar->setDelegate(this);

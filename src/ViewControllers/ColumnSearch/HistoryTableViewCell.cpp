@@ -1,5 +1,6 @@
 #include "ViewControllers/ColumnSearch/HistoryTableViewCell.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -7,7 +8,6 @@
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/ColumnSearch/HistoryTableViewCellDelegate.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 HistoryTableViewCell::HistoryTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : pf::TableViewCell(reuseIdentifier, parent),
@@ -16,7 +16,7 @@ HistoryTableViewCell::HistoryTableViewCell(const QString &reuseIdentifier, QWidg
       m_separator(new JurvanSeparator(QRectF(), contentView()))
 {
     setSelectionStyle(SelectionStyle::None);
-    m_textLabel->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::system(17));
     m_clearButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_button_close_searchHistory")));
     m_clearButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { clearButtonTapped(); });

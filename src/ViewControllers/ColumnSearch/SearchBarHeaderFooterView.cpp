@@ -1,15 +1,15 @@
 #include "ViewControllers/ColumnSearch/SearchBarHeaderFooterView.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 SearchBarHeaderFooterView::SearchBarHeaderFooterView(const QRectF &frame, QWidget *parent)
     : JurvanHeaderFooterView(frame, parent)
 {
     setTextInset(QMarginsF(0, 28, 0, 10));
     textLabel()->setTextAlignment(pf::TextAlignment::Center);
-    textLabel()->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    textLabel()->setTextColor(skinColor(SkinPalette::b));
     textLabel()->setFont(pf::Font::boldSystem(14));
 }
 

@@ -1,5 +1,6 @@
 #include "ViewControllers/ColumnSearch/SearchingIndicatorView.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -8,7 +9,6 @@
 #include "UICategories/CAAnimationExtension.h"
 #include "UICategories/UIViewExtensions.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ SearchingIndicatorView::SearchingIndicatorView(QWidget *parent)
     setActivityIndicatorImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_search_refresh")));
     m_textLabel->setText(QStringLiteral("正在搜索…"));
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_textLabel->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::boldSystem(14));
     sizeToFit();
 }

@@ -10,6 +10,7 @@
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
@@ -98,7 +99,7 @@ void CommentListViewController::setPostRecord(const pf::CodingPtr &record)
 void CommentListViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
-    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     setView(root);
     buildNavigationBar();
     buildReplyBar();
@@ -109,9 +110,9 @@ void CommentListViewController::buildNavigationBar()
 {
     auto &skins = JurvanSDSkinManager::sharedInstance();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, view()->bounds().width(), kNavigationBarHeight), view());
-    m_navigationBar->setBackgroundColor(skins.getSkinColor(QStringLiteral("m")));
+    m_navigationBar->setBackgroundColor(skins.getSkinColor(SkinPalette::m));
     if (pf::View *line = m_navigationBar->bottomLine())
-        line->setBackgroundColor(skins.getSkinColor(QStringLiteral("k")));
+        line->setBackgroundColor(skins.getSkinColor(SkinPalette::k));
     auto *back = new pf::Button(QRectF(0, 0, 25, 25));
     back->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_button_back_navi_article")));
     back->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
@@ -135,7 +136,7 @@ void CommentListViewController::buildTable()
                                     pf::TableView::Style::Grouped);
     m_tableView->setSeparatorInset(QMarginsF(kSeparatorLeftInset, 0, 0, 0));
     m_tableView->setBackgroundColor(background);
-    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_tableView->setContentInset(QMarginsF(0, -1, 0, 0));
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setSectionHeaderHeight(kSectionGap);
@@ -201,7 +202,7 @@ void CommentListViewController::reloadTitle()
 {
     m_navigationBar->setTitle(QStringLiteral("评论 (%1)").arg(m_commentsCount));
     if (pf::Label *title = m_navigationBar->titleLabel())
-        title->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+        title->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     m_navigationBar->adjustTriangleIcon();
 }
 

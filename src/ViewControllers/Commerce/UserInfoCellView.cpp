@@ -1,5 +1,6 @@
 #include "ViewControllers/Commerce/UserInfoCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -24,7 +25,7 @@ UserInfoCellView::UserInfoCellView(const QRectF &frame, QWidget *parent) : Jurva
     bottomSeparator()->setHidden(true);
     imageView()->setImage(placeholderImage());
     textLabel()->setFont(pf::Font::boldSystem(14));
-    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     textLabel()->setNumberOfLines(1);
     auto *tap = new pf::TapGestureRecognizer;
     tap->addAction([this](pf::GestureRecognizer *) { handleTap(); });

@@ -1,5 +1,6 @@
 #include "ViewControllers/Contribute/DeliverFormRows.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
@@ -16,7 +17,7 @@ DeliverFormRows::VendorsBlock DeliverFormRows::vendorsBlock(qreal width, JurvanH
     if (header)
         container->addSubview(header);
     auto *band = new pf::View(QRectF(0, headerHeight, width, rowHeight));
-    band->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    band->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     container->addSubview(band);
     auto *vendors = new JVSDVendorsView(QRectF(0, 0.5, width, rowHeight - 1));
     vendors->setBackgroundColor(Qt::white);

@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Font.h"
@@ -16,11 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 struct StateLook
 {
@@ -35,14 +31,14 @@ StateLook lookOfState(qint32 state, quint64 progress)
     const QString percent = QStringLiteral("%1%").arg(std::min<quint64>(progress, 100));
     switch (state) {
     case DraftPostStatus::Paused:
-        return {QStringLiteral("icon_toPause_draftState.png"), false, percent, QStringLiteral("d")};
+        return {QStringLiteral("icon_toPause_draftState.png"), false, percent, SkinPalette::d};
     case DraftPostStatus::Waiting:
-        return {QStringLiteral("icon_waiting_draftState.png"), true, QStringLiteral("等待"), QStringLiteral("d")};
+        return {QStringLiteral("icon_waiting_draftState.png"), true, QStringLiteral("等待"), SkinPalette::d};
     case DraftPostStatus::Uploading:
-        return {QStringLiteral("icon_toStart_draftState.png"), false, percent, QStringLiteral("d")};
+        return {QStringLiteral("icon_toStart_draftState.png"), false, percent, SkinPalette::d};
     case DraftPostStatus::Failed:
     case DraftPostStatus::Refused:
-        return {QStringLiteral("icon_failure_draftState.png"), true, QStringLiteral("失败"), QStringLiteral("e")};
+        return {QStringLiteral("icon_failure_draftState.png"), true, QStringLiteral("失败"), SkinPalette::e};
     default:
         return {};
     }
@@ -75,19 +71,19 @@ DraftCell::DraftCell(const QString &reuseIdentifier, QWidget *parent) : pf::Tabl
     m_separator = new pf::View(content);
     m_separator->setBackgroundColor(QColor(200, 200, 200));
 
-    m_draftTextLabel = makeLabel(content, 16, skinColor(QStringLiteral("a")));
+    m_draftTextLabel = makeLabel(content, 16, skinColor(SkinPalette::a));
     m_draftTextLabel->setNumberOfLines(2);
 
     m_stateView = new pf::View(content);
     m_stateView->setFrame(QRectF(pf::Screen::main().bounds().width() - 30, 15, 20, 33));
     m_stateImageView = new pf::ImageView(m_stateView);
     m_stateImageView->setFrame(QRectF(2, 0, 16, 16));
-    m_stateLabel = makeLabel(m_stateView, 9, skinColor(QStringLiteral("d")));
+    m_stateLabel = makeLabel(m_stateView, 9, skinColor(SkinPalette::d));
     m_stateLabel->setFrame(QRectF(0, 21, 20, 12));
     m_stateLabel->setTextAlignment(pf::TextAlignment::Center);
 
-    m_columnTextLabel = makeLabel(content, 12, skinColor(QStringLiteral("c")));
-    m_timeLabel = makeLabel(content, 12, skinColor(QStringLiteral("c")));
+    m_columnTextLabel = makeLabel(content, 12, skinColor(SkinPalette::c));
+    m_timeLabel = makeLabel(content, 12, skinColor(SkinPalette::c));
 }
 
 quint64 DraftCell::progressNumber(const JurvanDraft &draft)

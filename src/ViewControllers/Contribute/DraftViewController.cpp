@@ -8,6 +8,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanDraft.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -50,7 +51,7 @@ DraftViewController::~DraftViewController()
 void DraftViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     setView(root);
     const QRectF area = root->bounds();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), FrameMetrics::kNavigationBarHeight));

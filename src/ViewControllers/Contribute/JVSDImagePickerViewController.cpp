@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QRectF kDoneButtonFrame(255, 6, 55, 31);
 const QColor kStripLineColor(204, 204, 204);
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
 
 using AssetPtr = std::shared_ptr<const pf::PhotoAsset>;
 
@@ -67,7 +63,7 @@ int JVSDImagePickerViewController::numberOfPhotos() const
 void JVSDImagePickerViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     loadNavigationBar();
     loadTableView();
@@ -83,7 +79,7 @@ void JVSDImagePickerViewController::loadNavigationBar()
     m_navigationBar->setLeftButton(back);
     auto *done = new pf::Button(kDoneButtonFrame);
     done->setTitle(QStringLiteral("确定"));
-    done->setTitleColor(skin("i"));
+    done->setTitleColor(skinColor(SkinPalette::i));
     done->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     m_navigationBar->setRightButton(done);
 }

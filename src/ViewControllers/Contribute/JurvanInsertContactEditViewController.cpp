@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanUserContact.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -22,11 +23,6 @@ JV_REGISTER_VIEW_CONTROLLER(JurvanInsertContactEditViewController)
 namespace {
 
 const QString savingWork = QStringLiteral("信息保存");
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 bool sameCard(const JurvanUserContact &typed, const std::shared_ptr<JurvanUserContact> &opening)
 {
@@ -63,7 +59,7 @@ QString JurvanInsertContactEditViewController::errorOfUserContact(const JurvanUs
 void JurvanInsertContactEditViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skinColor(QStringLiteral("l")));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     const QRectF area = root->bounds();
 
@@ -74,7 +70,7 @@ void JurvanInsertContactEditViewController::loadView()
     m_saveButton = new pf::Button;
     m_saveButton->setFrame(QRectF(255, 6, 55, 31));
     m_saveButton->setTitle(QStringLiteral("保存"));
-    m_saveButton->setTitleColor(skinColor(QStringLiteral("i")));
+    m_saveButton->setTitleColor(skinColor(SkinPalette::i));
     m_saveButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     m_navigationBar->setRightButton(m_saveButton);
     auto *barTap = new pf::TapGestureRecognizer(m_navigationBar);
@@ -128,12 +124,12 @@ void JurvanInsertContactEditViewController::addDeleteArea()
     m_deleteArea = area;
     area->setBackgroundColor(m_scrollView->backgroundColor());
     auto *band = new pf::View(QRectF(0, 20, width, 45));
-    band->setBackgroundColor(skinColor(QStringLiteral("k")));
+    band->setBackgroundColor(skinColor(SkinPalette::k));
     m_deleteButton = new pf::Button;
     m_deleteButton->setFrame(QRectF(0, 0.5, width, 44));
     m_deleteButton->setBackgroundColor(Qt::white);
     m_deleteButton->setTitle(QStringLiteral("删除"));
-    m_deleteButton->setTitleColor(skinColor(QStringLiteral("e")));
+    m_deleteButton->setTitleColor(skinColor(SkinPalette::e));
     m_deleteButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { deleteButtonTapped(); });
     band->addSubview(m_deleteButton);
     area->addSubview(band);

@@ -1,6 +1,7 @@
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
 
 #include "Core/Model/JurvanUserContact.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -32,7 +33,7 @@ JurvanInsertContactView::JurvanInsertContactView(const QRectF &frame, QWidget *p
     setClipsToBounds(true);
     m_userContactView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
     m_placeholderLabel->setText(Placeholder);
-    m_placeholderLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    m_placeholderLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     m_placeholderLabel->setTextAlignment(pf::TextAlignment::Center);
     m_placeholderLabel->setFont(pf::Font::system(18));
     addSubview(m_userContactView);

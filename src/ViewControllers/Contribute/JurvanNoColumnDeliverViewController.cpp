@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -77,13 +78,13 @@ void JurvanNoColumnDeliverViewController::loadHeaderView()
     auto &skins = JurvanSDSkinManager::sharedInstance();
     m_prefixLabel = new pf::Label(m_prefixFrame);
     m_prefixLabel->setText(DestinationPrefix);
-    m_prefixLabel->setTextColor(skins.getSkinColor(QStringLiteral("c")));
+    m_prefixLabel->setTextColor(skins.getSkinColor(SkinPalette::c));
     m_prefixLabel->setFont(italic);
     m_prefixLabel->setBackgroundColor(heading->backgroundColor());
     m_postfixWidth = std::ceil(width - m_prefixFrame.right());
     m_postfixLabel = new pf::Label(QRectF(m_prefixFrame.right(), kHeadingTop, m_postfixWidth, lineHeight));
     m_postfixLabel->setText(m_columnTitle);
-    m_postfixLabel->setTextColor(skins.getSkinColor(QStringLiteral("b")));
+    m_postfixLabel->setTextColor(skins.getSkinColor(SkinPalette::b));
     m_postfixLabel->setFont(font);
     m_postfixLabel->setBackgroundColor(heading->backgroundColor());
     heading->addSubview(m_prefixLabel);

@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -72,7 +73,7 @@ pf::Label *titleLabel(const QString &title, qreal x)
     label->setTag(FeedsViewController::kTitleLabelTag);
     label->setTextAlignment(pf::TextAlignment::Center);
     label->setLineBreakMode(pf::LineBreakMode::Clip);
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("h"), QStringLiteral("0")));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::h, QStringLiteral("0")));
     label->setFont(pf::Font::system(kTitleFontSize));
     label->setText(title);
     qreal width = label->sizeThatFits(QSizeF()).width();

@@ -1,6 +1,7 @@
 #include "ViewControllers/Feed/ImageFlowCell.h"
 
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
@@ -13,7 +14,6 @@
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedImageLoading.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 
 #include <limits>
@@ -27,7 +27,7 @@ pf::Label *bandLabel(pf::View *parent)
 {
     auto *label = new pf::Label(parent);
     label->setFont(pf::Font::system(kFontSize));
-    label->setTextColor(FeedSkin::color(QStringLiteral("c")));
+    label->setTextColor(skinColor(SkinPalette::c));
     return label;
 }
 

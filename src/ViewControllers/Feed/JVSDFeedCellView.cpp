@@ -1,6 +1,7 @@
 #include "ViewControllers/Feed/JVSDFeedCellView.h"
 
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/Foundation/Coding.h"
@@ -14,7 +15,6 @@
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedHelper.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 
@@ -70,15 +70,15 @@ JVSDFeedCellView::JVSDFeedCellView(const QRectF &frame, QWidget *parent)
     m_abstractLabel->setAutoresizesSubviews(true);
     m_abstractLabel->setNumberOfLines(0);
     m_abstractLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
-    m_abstractLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardContent")));
+    m_abstractLabel->setTextColor(skinColor(QStringLiteral("FeedImageCardContent")));
     m_abstractLabel->setFont(pf::Font::system(14));
-    m_introLine->setBackgroundColor(FeedSkin::color(QStringLiteral("FeedImageCardContentLineBackground")));
+    m_introLine->setBackgroundColor(skinColor(QStringLiteral("FeedImageCardContentLineBackground")));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setLineBreakMode(pf::LineBreakMode::WordWrap);
-    m_titleLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardTitle")));
+    m_titleLabel->setTextColor(skinColor(QStringLiteral("FeedImageCardTitle")));
     m_sourceLabel->setNumberOfLines(1);
     m_sourceLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
-    m_sourceLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardTime")));
+    m_sourceLabel->setTextColor(skinColor(QStringLiteral("FeedImageCardTime")));
     m_sourceLabel->setFont(pf::Font::system(14));
     m_likeStatusView->setLikeCount(QStringLiteral("99+"));
 
@@ -250,9 +250,9 @@ void JVSDFeedCellView::layoutTitle(int layout, bool compact)
         m_titleLabel->setNumberOfLines(2);
         m_titleLabel->setFont(pf::Font::system(25));
         FeedGeometry::setFrame(m_titleLabel, QRectF(15, 0, w - 30, 44));
-        m_titleLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardTitleImageFull")));
+        m_titleLabel->setTextColor(skinColor(QStringLiteral("FeedImageCardTitleImageFull")));
         FeedGeometry::setFrame(m_abstractLabel, QRectF(38, 0, w - 76, 0));
-        m_abstractLabel->setTextColor(FeedSkin::color(QStringLiteral("FeedImageCardContentImageFull")));
+        m_abstractLabel->setTextColor(skinColor(QStringLiteral("FeedImageCardContentImageFull")));
         break;
     case 5:
         m_titleLabel->setNumberOfLines(2);

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanSource.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
@@ -14,7 +15,6 @@
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedImageLoading.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/FeedForum/JurvanFFTVCArticleBriefsViewDelegate.h"
 #include "ViewControllers/FeedForum/UILabelJurvanFFTVCArticleBriefsView.h"
 
@@ -30,7 +30,7 @@ constexpr int kAdministratorCategory = 4;
 pf::Label *smallLabel(pf::View *parent)
 {
     auto *label = new pf::Label(parent);
-    label->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    label->setTextColor(skinColor(SkinPalette::b));
     label->setFont(pf::Font::system(JurvanFFTVCArticleBriefsView::kFontSize));
     return label;
 }
@@ -64,7 +64,7 @@ JurvanFFTVCArticleBriefsView::JurvanFFTVCArticleBriefsView(const QRectF &frame, 
           UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_comment_feedForum")), this))
 {
     setClipsToBounds(true);
-    m_ringView->setBackgroundColor(FeedSkin::color(QStringLiteral("k")));
+    m_ringView->setBackgroundColor(skinColor(SkinPalette::k));
     m_detailTextLabel->setTextAlignment(pf::TextAlignment::Right);
     m_detailTextLabel->setLineBreakMode(pf::LineBreakMode::TruncateHead);
     auto *tap = new pf::TapGestureRecognizer(this);

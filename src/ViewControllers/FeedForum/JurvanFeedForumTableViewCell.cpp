@@ -1,11 +1,11 @@
 #include "ViewControllers/FeedForum/JurvanFeedForumTableViewCell.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/FeedForum/JurvanFFTVCArticleBriefsView.h"
 
 #include <limits>
@@ -32,10 +32,10 @@ JurvanFeedForumTableViewCell::JurvanFeedForumTableViewCell(const QString &reuseI
       m_separator(new pf::View(contentView()))
 {
     setSelectionStyle(SelectionStyle::None);
-    m_textLabel->setTextColor(FeedSkin::color(QStringLiteral("a")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
     m_textLabel->setFont(pf::Font::system(kTitleFontSize));
     m_textLabel->setNumberOfLines(0);
-    m_imageView->setBorderColor(FeedSkin::color(QStringLiteral("k")));
+    m_imageView->setBorderColor(skinColor(SkinPalette::k));
     m_imageView->setBorderWidth(0.5);
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);
@@ -44,7 +44,7 @@ JurvanFeedForumTableViewCell::JurvanFeedForumTableViewCell(const QString &reuseI
     m_imagesCountLabel->setTextAlignment(pf::TextAlignment::Center);
     m_imagesCountLabel->setFont(pf::Font::system(11));
     m_imagesCountLabel->setHidden(true);
-    m_separator->setBackgroundColor(FeedSkin::color(QStringLiteral("k")));
+    m_separator->setBackgroundColor(skinColor(SkinPalette::k));
 }
 
 qreal JurvanFeedForumTableViewCell::titleHeight(const QString &title, qreal width)

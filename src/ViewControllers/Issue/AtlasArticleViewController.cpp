@@ -12,6 +12,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -44,11 +45,6 @@ const QColor kTaglineColor(197, 197, 197);
 constexpr qreal kBarHeight = 64;
 // A table footer of no height would fall back to the default one.
 constexpr qreal kNoFooterHeight = 0.00001;
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 bool isLiked(qint32 opinion)
 {
@@ -92,7 +88,7 @@ int AtlasArticleViewController::itemCount() const
 void AtlasArticleViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
-    root->setBackgroundColor(skinColor(QStringLiteral("l")));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     loadTableView();
     loadNavigationBar();

@@ -1,6 +1,7 @@
 #include "ViewControllers/Issue/CreateUserView.h"
 
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -16,7 +17,7 @@ CreateUserView::CreateUserView(QWidget *parent)
     m_leftImageView->setClipsToBounds(true);
     addSubview(m_leftImageView);
     m_nameLabel = new pf::Label;
-    m_nameLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_nameLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     m_nameLabel->setFont(pf::Font::system(13));
     m_nameLabel->setNumberOfLines(1);
     addSubview(m_nameLabel);

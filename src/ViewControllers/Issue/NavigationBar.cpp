@@ -1,5 +1,6 @@
 #include "ViewControllers/Issue/NavigationBar.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Window.h"
@@ -75,11 +76,11 @@ void NavigationBar::setSolid(bool solid)
 {
     m_solid = solid;
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
-    setBackgroundColor(solid ? skin.getSkinColor(QStringLiteral("l")) : QColor(Qt::transparent));
+    setBackgroundColor(solid ? skin.getSkinColor(SkinPalette::l) : QColor(Qt::transparent));
     if (m_leftButton)
         m_leftButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(solid ? kArticleBackImage : kWhiteBackImage));
     if (pf::View *line = viewWithTag(kBottomLineTag))
-        line->setBackgroundColor(solid ? skin.getSkinColor(QStringLiteral("u")) : QColor(Qt::transparent));
+        line->setBackgroundColor(solid ? skin.getSkinColor(SkinPalette::u) : QColor(Qt::transparent));
     if (pf::Window *window = pf::Window::keyWindow())
         window->setStatusBarStyle(solid ? pf::StatusBarView::Style::Default : pf::StatusBarView::Style::LightContent);
 }

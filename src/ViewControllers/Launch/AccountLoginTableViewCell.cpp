@@ -1,5 +1,6 @@
 #include "ViewControllers/Launch/AccountLoginTableViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
@@ -21,7 +22,7 @@ AccountLoginTableViewCell::AccountLoginTableViewCell(qint64, const QString &reus
     : JurvanSeparatorTableViewCell(reuseIdentifier), m_textField(new pf::TextField(contentView())),
       m_iconView(new pf::ImageView(contentView()))
 {
-    m_textField->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    m_textField->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     m_textField->setFont(pf::Font::system(17));
     m_textField->setClearButtonMode(pf::TextField::ViewMode::WhileEditing);
     m_textField->setDelegate(this);

@@ -2,6 +2,7 @@
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Utilities/SocialVendors.h"
@@ -27,18 +28,13 @@ JV_REGISTER_VIEW_CONTROLLER(AccountLoginViewController)
 
 namespace {
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 SeparatorHeaderFooterView *textBand(const QString &text, const QString &colorKey, const QFont &font,
                                     const QMarginsF &inset)
 {
     auto *band = new SeparatorHeaderFooterView;
     band->setBackgroundColor(Qt::transparent);
     band->textLabel()->setText(text);
-    band->textLabel()->setTextColor(skin(colorKey.toLatin1().constData()));
+    band->textLabel()->setTextColor(skinColor(colorKey.toLatin1().constData()));
     band->textLabel()->setFont(font);
     band->setTextInset(inset);
     band->sizeToFit();
@@ -107,12 +103,12 @@ void AccountLoginViewController::dataSourceDidBeginReload(JurvanTableViewDataSou
 
     auto inputs = std::make_shared<JurvanSection>();
     inputs->rows = {m_accountRow, m_passwordRow};
-    SeparatorHeaderFooterView *header = textBand(QStringLiteral("我已有账号:"), QStringLiteral("b"),
+    SeparatorHeaderFooterView *header = textBand(QStringLiteral("我已有账号:"), SkinPalette::b,
                                                  pf::Font::boldSystem(15), QMarginsF(15, 20, 15, 10));
     inputs->setHeaderView(header);
     inputs->headerHeight = header->frame().height();
     SeparatorHeaderFooterView *footer =
-        textBand(m_prompt, QStringLiteral("e"), pf::Font::system(15), QMarginsF(15, 8, 0, 13));
+        textBand(m_prompt, SkinPalette::e, pf::Font::system(15), QMarginsF(15, 8, 0, 13));
     footer->topSeparator()->setHidden(false);
     footer->bottomSeparator()->setHidden(true);
     inputs->setFooterView(footer);
@@ -121,7 +117,7 @@ void AccountLoginViewController::dataSourceDidBeginReload(JurvanTableViewDataSou
 
     auto buttons = std::make_shared<JurvanSection>();
     ButtonHeaderFooterView *login = buttonBand(QMarginsF(10, 0, 10, 0), QStringLiteral("登录"));
-    login->button()->setBackgroundColor(skin("d"));
+    login->button()->setBackgroundColor(skinColor(SkinPalette::d));
     login->button()->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *sender) {
         loginButtonTapped(qobject_cast<pf::Button *>(sender));
     });
@@ -131,7 +127,7 @@ void AccountLoginViewController::dataSourceDidBeginReload(JurvanTableViewDataSou
     ButtonHeaderFooterView *forget = buttonBand(QMarginsF(110, 0, 110, 0), QStringLiteral("忘记密码？"));
     forget->button()->setBackgroundColor(Qt::transparent);
     forget->button()->titleLabel()->setFont(pf::Font::boldSystem(14));
-    forget->button()->setTitleColor(skin("b"));
+    forget->button()->setTitleColor(skinColor(SkinPalette::b));
     forget->button()->titleLabel()->setShadowColor(Qt::white);
     forget->button()->titleLabel()->setShadowOffset(QSizeF(0, 1));
     forget->button()->setContentVerticalAlignment(pf::Control::VerticalAlignment::Bottom);

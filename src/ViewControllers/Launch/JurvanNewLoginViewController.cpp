@@ -8,6 +8,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
@@ -44,11 +45,6 @@ namespace {
 const QString weChatVendorId = QStringLiteral("16");
 const QString qqVendorId = QStringLiteral("15");
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 void showToast(pf::View *view, const QString &text)
 {
     JVSDUtilitiesToast::showToastInView(view, text, 2, JVSDUtilitiesToast::kGravityCenter);
@@ -72,7 +68,7 @@ void JurvanNewLoginViewController::loadNavigationRightButton()
 {
     auto *right = new pf::Button(QRectF(255, 6, 55, 31));
     right->setTitle(QStringLiteral("注册"));
-    right->setTitleColor(skin("i"));
+    right->setTitleColor(skinColor(SkinPalette::i));
     right->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     navigationBar()->setRightButton(right);
 }
@@ -102,7 +98,7 @@ JurvanHeaderFooterView *JurvanNewLoginViewController::headerViewWithText(const Q
     auto *header = new JurvanHeaderFooterView(QRectF(0, 0, scrollView()->bounds().width(), 0));
     header->setBackgroundColor(scrollView()->backgroundColor());
     header->textLabel()->setText(text);
-    header->textLabel()->setTextColor(skin("b"));
+    header->textLabel()->setTextColor(skinColor(SkinPalette::b));
     header->textLabel()->setTextAlignment(pf::TextAlignment::Center);
     header->textLabel()->setFont(pf::Font::boldSystem(15));
     header->setTextInset(inset);

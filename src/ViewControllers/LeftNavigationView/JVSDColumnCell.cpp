@@ -4,9 +4,11 @@
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Screen.h"
+#include "ViewControllers/LeftNavigationView/DrawerSkinKeys.h"
 
 #include <QPainter>
 
@@ -21,12 +23,6 @@ constexpr qreal kWideBadgeRight = 40;
 constexpr qint64 kWideBadgeFrom = 100;
 constexpr qint32 kSectionHeaderType = 7;
 constexpr qint32 kNumberBadge = 1;
-const QString kDrawerColors = QStringLiteral("LeftNavigationColorDict");
-
-QColor skin(const QString &key, const QString &group = {})
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key, group);
-}
 
 pf::Label *label(const QRectF &frame, const QFont &font, const QColor &color)
 {
@@ -47,8 +43,8 @@ pf::Image selectedBackgroundImage()
         QImage bitmap(int(6 * scale), int(1 * scale), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&bitmap);
         painter.scale(scale, scale);
-        painter.fillRect(QRectF(0, 0, 5, 1), skin(QStringLiteral("d")));
-        painter.fillRect(QRectF(5, 0, 1, 1), skin(QStringLiteral("o")));
+        painter.fillRect(QRectF(0, 0, 5, 1), skinColor(SkinPalette::d));
+        painter.fillRect(QRectF(5, 0, 1, 1), skinColor(SkinPalette::o));
         painter.end();
         image = pf::Image(bitmap, scale);
     }
@@ -82,7 +78,7 @@ void JVSDColumnCell::buildTitle()
     const QRectF content = contentView()->bounds();
     if (m_style == SectionHeader) {
         m_titleLabel = label(QRectF(10, 0, content.width() - 20, content.height()), pf::Font::system(15),
-                             skin(QStringLiteral("s")));
+                             skinColor(SkinPalette::s));
         m_titleLabel->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
         contentView()->addSubview(m_titleLabel);
         return;
@@ -90,13 +86,13 @@ void JVSDColumnCell::buildTitle()
     const bool described = m_style == WithDescription;
     const qreal vertical = described ? 10 : 11;
     m_titleLabel = label(content.adjusted(kInset, vertical, -kInset, -vertical),
-                         described ? pf::Font::boldSystem(19) : pf::Font::system(19), skin(QStringLiteral("n")));
+                         described ? pf::Font::boldSystem(19) : pf::Font::system(19), skinColor(SkinPalette::n));
     if (!described)
         m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     contentView()->addSubview(m_titleLabel);
     if (described) {
         m_subtitleLabel = label(QRectF(kInset, 34, content.width() - 2 * kInset, 14), pf::Font::system(11),
-                                skin(QStringLiteral("s")));
+                                skinColor(SkinPalette::s));
         contentView()->addSubview(m_subtitleLabel);
     }
 }
@@ -109,7 +105,7 @@ void JVSDColumnCell::buildBadge()
     m_badgeContainer->setAutoresizingMask(pf::View::FlexibleLeftMargin);
     auto *circle = new pf::View(m_badgeContainer->bounds());
     circle->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
-    circle->setBackgroundColor(skin(QStringLiteral("e")));
+    circle->setBackgroundColor(skinColor(SkinPalette::e));
     circle->setCornerRadius(kBadgeSide / 2);
     circle->setClipsToBounds(true);
     m_badgeContainer->addSubview(circle);
@@ -219,9 +215,7 @@ void JVSDColumnCell::setSelected(bool selected, bool animated)
         takeCheckmark();
     else
         dropCheckmark();
-    m_titleLabel->setTextColor(skin(selected ? QStringLiteral("BackgroundCellSelectedIndicator")
-                                             : QStringLiteral("TextColorTitle"),
-                                    kDrawerColors));
+    m_titleLabel->setTextColor(skinColor(selected ? DrawerSkinKeys::BackgroundCellSelectedIndicator : DrawerSkinKeys::TextColorTitle));
 }
 
 void JVSDColumnCell::changeBackgroundColor(const QColor &color)

@@ -5,12 +5,14 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/Images/JVSDUtilitiesAvatars.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/LeftNavigationView/DrawerSkinKeys.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnCell.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnViewDelegate.h"
 
@@ -20,14 +22,8 @@ constexpr qreal kMargin = 15;
 constexpr qreal kDotSide = 9;
 constexpr qint32 kSectionHeaderType = 7;
 constexpr qint32 kPostingRole = 1;
-const QString kDrawerColors = QStringLiteral("LeftNavigationColorDict");
 const QString kCellIdentifiers[] = {QStringLiteral("JVSDColumnCellPlain"), QStringLiteral("JVSDColumnCellDescribed"),
                                     QStringLiteral("JVSDColumnCellHeader")};
-
-QColor drawerColor(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key), kDrawerColors);
-}
 
 qint32 typeOf(const JurvanClip &clip)
 {
@@ -52,7 +48,7 @@ pf::Button *toolbarButton(const QString &title)
 {
     auto *button = new pf::Button;
     button->setTitle(title);
-    button->setTitleColor(drawerColor("TextColorTitle"));
+    button->setTitleColor(skinColor(DrawerSkinKeys::TextColorTitle));
     button->titleLabel()->setFont(pf::Font::system(15));
     return button;
 }
@@ -61,7 +57,7 @@ pf::Button *toolbarButton(const QString &title)
 
 JVSDColumnView::JVSDColumnView(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
 {
-    setBackgroundColor(drawerColor("BackgroundTitleView"));
+    setBackgroundColor(skinColor(DrawerSkinKeys::BackgroundTitleView));
     buildTitleView();
     m_tableView = new pf::TableView;
     m_tableView->setBackgroundColor(backgroundColor());
@@ -93,7 +89,7 @@ void JVSDColumnView::buildTitleView()
     m_titleView->addSubview(m_userBadgeDot);
     m_userName = new pf::Label;
     m_userName->setFont(pf::Font::boldSystem(17));
-    m_userName->setTextColor(drawerColor("TextColorTitle"));
+    m_userName->setTextColor(skinColor(DrawerSkinKeys::TextColorTitle));
     m_userName->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     m_titleView->addSubview(m_userName);
     auto *tap = new pf::TapGestureRecognizer;
@@ -108,7 +104,7 @@ void JVSDColumnView::buildTitleView()
 void JVSDColumnView::buildToolbar()
 {
     m_toolbar = new pf::View;
-    QColor line = drawerColor("TextColorTitle");
+    QColor line = skinColor(DrawerSkinKeys::TextColorTitle);
     line.setAlphaF(0.15f);
     m_toolbar->setBorderColor(line);
     m_settingsButton = toolbarButton(QStringLiteral("设置"));

@@ -8,6 +8,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/Clock.h"
@@ -21,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/LeftNavigationView/DrawerSkinKeys.h"
 #include "ViewControllers/LeftNavigationView/FeedPanGestureHolders.h"
 
 #include <QtMath>
@@ -29,7 +31,6 @@ JV_REGISTER_VIEW_CONTROLLER(ViewController)
 
 namespace {
 
-const QString kDrawerColors = QStringLiteral("LeftNavigationColorDict");
 const QRectF kLeftButtonFrame(0, 0, 50, 44);
 const QRectF kCountDotFrame(30, 8, 9, 9);
 constexpr double kShadowOpacity = 0.5;
@@ -61,7 +62,7 @@ ViewController::~ViewController()
 void ViewController::viewDidLoad()
 {
     pf::ViewController::viewDidLoad();
-    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     view()->setClipsToBounds(true);
     installGestures();
     observeNotifications();
@@ -120,8 +121,7 @@ void ViewController::buildCenterView()
     const QRectF area = view()->bounds();
     const qreal width = screenWidth();
     m_centerView = new pf::View(QRectF(0, 0, width, area.height()));
-    m_centerView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(
-        QStringLiteral("BackgroundTitleView"), kDrawerColors));
+    m_centerView->setBackgroundColor(skinColor(DrawerSkinKeys::BackgroundTitleView));
     m_centerView->setAutoresizingMask(pf::View::FlexibleHeight);
     view()->addSubview(m_centerView);
     const qreal barHeight = FrameMetrics::kNavigationBarHeight;

@@ -6,6 +6,7 @@
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -20,7 +21,7 @@ JurvanNewTabBarViewController::JurvanNewTabBarViewController(unsigned tabBarHeig
     setDelegate(this);
     const QColor background{QRgb(kTabBackgroundColor)};
     setTabBackgroundColor(background);
-    setEdgeColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    setEdgeColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     setEdgeHeight(1);
     setSeperatorColor(background);
     setSeperatorWidth(0);

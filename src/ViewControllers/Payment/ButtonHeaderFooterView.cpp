@@ -1,5 +1,6 @@
 #include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -13,7 +14,7 @@ ButtonHeaderFooterView::ButtonHeaderFooterView(const QRectF &frame, QWidget *par
     topSeparator()->setHidden(false);
     bottomSeparator()->setHidden(true);
     setTextInset(QMarginsF(10, 30, 10, 30));
-    m_button->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("f")));
+    m_button->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::f));
     m_button->titleLabel()->setFont(pf::Font::boldSystem(17));
     m_button->setClipsToBounds(true);
 }

@@ -15,6 +15,7 @@
 #include "Core/Model/JurvanUserScore.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -56,11 +57,6 @@ constexpr float kToastSeconds = 2;
 const QString sinaWeiboVendorId = QStringLiteral("11");
 // Signing in with these is offered elsewhere; they have no row here.
 const QStringList vendorsWithoutRow{QStringLiteral("15"), QStringLiteral("16")};
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 void showToast(pf::View *view, const QString &text)
 {
@@ -119,7 +115,7 @@ void JurvanUserInfoViewController::setUserScoreRecord(const pf::CodingPtr &recor
 void JurvanUserInfoViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     const QRectF area = root->bounds();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), FrameMetrics::kNavigationBarHeight));
@@ -143,7 +139,7 @@ pf::View *JurvanUserInfoViewController::footer(qreal width)
     auto *footer = new pf::View(QRectF(0, 0, width, kFooterHeight));
     footer->setBackgroundColor(m_tableView->backgroundColor());
     m_logoutButton = new pf::Button(footer->bounds().marginsRemoved(QMarginsF(10, 15, 10, 45)));
-    m_logoutButton->setBackgroundColor(skin("e"));
+    m_logoutButton->setBackgroundColor(skinColor(SkinPalette::e));
     m_logoutButton->setCornerRadius(2.5);
     m_logoutButton->setClipsToBounds(true);
     m_logoutButton->setTitle(LogoutText);

@@ -1,5 +1,6 @@
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Cells/JurvanImageSource.h"
@@ -23,9 +24,9 @@ UserInfoTableViewCell::UserInfoTableViewCell(qint64, const QString &reuseIdentif
     setSelectionStyle(SelectionStyle::None);
     auto &skins = JurvanSDSkinManager::sharedInstance();
     m_textLabel->setFont(pf::Font::system(15));
-    m_textLabel->setTextColor(skins.getSkinColor(QStringLiteral("a")));
+    m_textLabel->setTextColor(skins.getSkinColor(SkinPalette::a));
     m_detailTextLabel->setFont(m_textLabel->font());
-    m_detailTextLabel->setTextColor(skins.getSkinColor(QStringLiteral("b")));
+    m_detailTextLabel->setTextColor(skins.getSkinColor(SkinPalette::b));
     m_imageView->setHidden(true);
     contentView()->addSubview(m_imageView);
     contentView()->addSubview(m_textLabel);

@@ -1,5 +1,6 @@
 #include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
 
@@ -16,7 +17,7 @@ UserVendorTableViewCell::UserVendorTableViewCell(qint64 style, const QString &re
     : UserInfoTableViewCell(style, reuseIdentifier)
 {
     imageView()->setHidden(false);
-    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c")));
+    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
     detailTextLabel()->setTextColor(textLabel()->textColor());
     detailTextLabel()->setTextAlignment(pf::TextAlignment::Right);
 }

@@ -1,5 +1,6 @@
 #include "ViewControllers/PostArticle/ColumnPickerList.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Screen.h"
@@ -17,7 +18,7 @@ ColumnPickerList::ColumnPickerList(Rows rows, std::function<void(int)> tapped, s
 pf::View *ColumnPickerList::makeRootView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     const QRectF area = root->bounds();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), FrameMetrics::kNavigationBarHeight));
     m_navigationBar->setTitle(Title);
@@ -25,7 +26,7 @@ pf::View *ColumnPickerList::makeRootView()
     cancelButton->setFrame(QRectF(10, 6, 55, 32));
     cancelButton->setBackgroundColor(Qt::transparent);
     cancelButton->setTitle(QStringLiteral("取消"));
-    cancelButton->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("i")));
+    cancelButton->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::i));
     cancelButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { cancel(); });
     m_navigationBar->setLeftButton(cancelButton);
 

@@ -1,6 +1,7 @@
 #include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 
@@ -8,24 +9,19 @@ namespace {
 
 constexpr qreal kTextInset = 15;
 
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
 } // namespace
 
 ColumnPickerViewCell::ColumnPickerViewCell(const QString &reuseIdentifier, QWidget *parent)
     : pf::TableViewCell(reuseIdentifier, parent), m_textLabel(new pf::Label(contentView()))
 {
     m_textLabel->setFont(pf::Font::boldSystem(17));
-    m_textLabel->setTextColor(skinColor(QStringLiteral("a")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
 }
 
 void ColumnPickerViewCell::setHighlight(bool highlight)
 {
     m_highlight = highlight;
-    m_textLabel->setTextColor(skinColor(highlight ? QStringLiteral("d") : QStringLiteral("a")));
+    m_textLabel->setTextColor(skinColor(highlight ? SkinPalette::d : SkinPalette::a));
     setAccessoryType(highlight ? AccessoryType::Checkmark : AccessoryType::None);
 }
 

@@ -14,6 +14,7 @@
 #include "Core/Routing/BaseDetailLinkRouter.h"
 #include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -66,11 +67,6 @@ const QString reloadVendorsNotification = SocialVendors::ReloadVendorsCallbackNo
     return true;
 }();
 
-QColor skin(const QString &key, float alpha = 1)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key, alpha);
-}
-
 } // namespace
 
 BaseDetailViewController::BaseDetailViewController(QObject *parent)
@@ -110,13 +106,13 @@ void BaseDetailViewController::setArticleRecord(const pf::CodingPtr &record)
 void BaseDetailViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
-    root->setBackgroundColor(skin(QStringLiteral("l")));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     root->setClipsToBounds(true);
     m_tableView = new pf::TableView(root->bounds(), pf::TableView::Style::Plain, root);
     m_tableView->setBackgroundColor(root->backgroundColor());
     m_tableView->setDataSource(m_commentsSection);
     m_tableView->setDelegate(m_commentsSection);
-    m_tableView->setSeparatorColor(skin(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     setView(root);

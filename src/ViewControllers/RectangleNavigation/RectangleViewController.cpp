@@ -4,6 +4,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -60,8 +61,8 @@ void RectangleViewController::loadView()
     m_pageControl->setHidesForSinglePage(true);
     m_pageControl->setUserInteractionEnabled(false);
     auto &skins = JurvanSDSkinManager::sharedInstance();
-    m_pageControl->setPageIndicatorTintColor(skins.getSkinColor(QStringLiteral("k")));
-    m_pageControl->setCurrentPageIndicatorTintColor(skins.getSkinColor(QStringLiteral("c")));
+    m_pageControl->setPageIndicatorTintColor(skins.getSkinColor(SkinPalette::k));
+    m_pageControl->setCurrentPageIndicatorTintColor(skins.getSkinColor(SkinPalette::c));
     view()->addSubview(m_pageControl);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -41,7 +42,7 @@ SimpleClipRectangleCell::SimpleClipRectangleCell(QWidget *parent) : PagingGridVi
     m_imageBackground->addSubview(m_imageView);
     m_titleLabel = new pf::Label(QRectF(0, kTitleTop, kWidth, kTitleHeight));
     m_titleLabel->setFont(pf::Font::system(14));
-    m_titleLabel->setTextColor(skins.getSkinColor(QStringLiteral("b")));
+    m_titleLabel->setTextColor(skins.getSkinColor(SkinPalette::b));
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
     m_titleLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     addSubview(m_titleLabel);

@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/AccountFormRows.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -26,7 +27,7 @@ JVSDTextView *AccountFormRows::textView(qreal width, const QString &placeholder,
 {
     auto *placeholderLabel = new pf::Label;
     placeholderLabel->setFont(pf::Font::system(16));
-    placeholderLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("c")));
+    placeholderLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
     placeholderLabel->setText(placeholder);
     auto *input = new JVSDTextView(QRectF(0, 0, width, kTextViewHeight), placeholderLabel);
     input->removeObserver();

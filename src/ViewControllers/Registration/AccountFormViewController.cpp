@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/AccountFormViewController.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -16,11 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 qreal lineHeight(const QFont &font)
 {
@@ -91,7 +87,7 @@ void AccountFormViewController::setTitle(const QString &title)
 void AccountFormViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     loadNavigationBar();
     loadTableView();
@@ -196,7 +192,7 @@ pf::Label *AccountFormViewController::addTitleLabel(pf::View *background, const 
     auto *label = new pf::Label(
         QRectF(kTextInset, area.height() - 8 - height, area.width() - 2 * kTextInset, height), background);
     label->setFont(font);
-    label->setTextColor(skin("b"));
+    label->setTextColor(skinColor(SkinPalette::b));
     label->setBackgroundColor(background->backgroundColor());
     label->setText(title);
     return label;
@@ -214,7 +210,7 @@ pf::View *AccountFormViewController::viewForBottomHeader(const QString &title, q
     pf::View *background = viewForHeader(height);
     auto *button =
         new pf::Button(QRectF(kTextInset, 0, background->bounds().width() - 2 * kTextInset, kButtonHeight), background);
-    button->setBackgroundColor(skin("d"));
+    button->setBackgroundColor(skinColor(SkinPalette::d));
     button->setCornerRadius(2.5);
     button->setClipsToBounds(true);
     button->setTitle(title);
@@ -231,7 +227,7 @@ pf::View *AccountFormViewController::viewForPromptFooter(qreal height, qreal lab
     auto *label = new pf::Label(
         QRectF(labelInset, 8, background->bounds().width() - 2 * labelInset, lineHeight(font)), background);
     label->setFont(font);
-    label->setTextColor(skin("e"));
+    label->setTextColor(skinColor(SkinPalette::e));
     label->setBackgroundColor(background->backgroundColor());
     label->setHidden(true);
     m_promptLabel = label;

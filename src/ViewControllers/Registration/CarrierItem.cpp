@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/CarrierItem.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 
@@ -11,7 +12,7 @@ std::optional<AttributedText> labelled(const QString &label, const QString &valu
     if (value.isEmpty())
         return std::nullopt;
     JurvanSDSkinManager &skin = JurvanSDSkinManager::sharedInstance();
-    AttributedText text(label, {{AttributedText::ForegroundColorAttribute, skin.getSkinColor(QStringLiteral("b"))}});
+    AttributedText text(label, {{AttributedText::ForegroundColorAttribute, skin.getSkinColor(SkinPalette::b)}});
     text.append(value, {{AttributedText::ForegroundColorAttribute, skin.getSkinColor(valueColorKey)}});
     return text;
 }
@@ -50,10 +51,10 @@ std::shared_ptr<CarrierItem> CarrierItem::chinaTelcomItem()
 
 std::optional<AttributedText> CarrierItem::attributedTextOfAuthCode() const
 {
-    return labelled(QStringLiteral("发送短信 "), authCode, QStringLiteral("d"));
+    return labelled(QStringLiteral("发送短信 "), authCode, SkinPalette::d);
 }
 
 std::optional<AttributedText> CarrierItem::attributedTextOfAuthNumber() const
 {
-    return labelled(QStringLiteral("到 "), authNumber, QStringLiteral("a"));
+    return labelled(QStringLiteral("到 "), authNumber, SkinPalette::a);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
@@ -21,11 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 qreal lineHeight(const QFont &font)
 {
@@ -274,7 +270,7 @@ pf::View *ConfirmDetailViewController::passwordHeader()
     const qreal height = lineHeight(font);
     auto *warning = new pf::Label(QRectF(10, 44 - 8 - height, header->bounds().width() - 20, height), header);
     warning->setBackgroundColor(Qt::transparent);
-    warning->setTextColor(skin("e"));
+    warning->setTextColor(skinColor(SkinPalette::e));
     warning->setTextAlignment(pf::TextAlignment::Right);
     warning->setFont(pf::Font::system(15));
     warning->setHidden(true);
@@ -287,7 +283,7 @@ pf::View *ConfirmDetailViewController::avatarFooter()
     pf::View *footer = viewForFooter(100);
     const QRectF ring((footer->bounds().width() - kAvatarSide) / 2, 25, kAvatarSide, kAvatarSide);
     auto *outer = new pf::View(ring, footer);
-    outer->setBackgroundColor(skin("k"));
+    outer->setBackgroundColor(skinColor(SkinPalette::k));
     outer->setCornerRadius(kAvatarSide / 2);
     outer->setClipsToBounds(true);
     const QRectF innerFrame = outer->bounds().adjusted(0.5, 0.5, -0.5, -0.5);
@@ -297,7 +293,7 @@ pf::View *ConfirmDetailViewController::avatarFooter()
     auto *label = new pf::Label(innerFrame, outer);
     label->setText(QStringLiteral("添加头像"));
     label->setFont(pf::Font::system(12));
-    label->setTextColor(skin("b"));
+    label->setTextColor(skinColor(SkinPalette::b));
     label->setTextAlignment(pf::TextAlignment::Center);
     m_avatarImageView = new pf::ImageView(innerFrame, outer);
     m_avatarImageView->setBackgroundColor(Qt::transparent);
@@ -324,7 +320,7 @@ pf::View *ConfirmDetailViewController::hintFooter()
     const QFont font = pf::Font::system(14);
     auto *hint = new pf::Label(QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, lineHeight(font)), footer);
     hint->setFont(font);
-    hint->setTextColor(skin("b"));
+    hint->setTextColor(skinColor(SkinPalette::b));
     hint->setBackgroundColor(footer->backgroundColor());
     hint->setText(QStringLiteral("你可以用“手机号＋密码”登录"));
     return footer;

@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/ForgotViewController.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Controls/Font.h"
@@ -75,7 +76,7 @@ pf::View *ForgotViewController::tableViewViewForFooterInSection(pf::TableView *,
         QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, std::ceil(float(pf::Font::lineHeight(font)))),
         footer);
     label->setFont(font);
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("f")));
+    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::f));
     label->setBackgroundColor(footer->backgroundColor());
     label->setText(QStringLiteral("新密码将通过短信发往你的手机"));
     return footer;

@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/JurvanRegistrationFlowSuperViewController.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Screen.h"
@@ -16,7 +17,7 @@ void JurvanRegistrationFlowSuperViewController::loadView()
 {
     pf::View *start = m_navigationStatusViewController ? m_navigationStatusViewController->viewIfLoaded() : nullptr;
     auto *root = new pf::View(start ? start->frame() : pf::Screen::main().bounds());
-    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     auto *picture = new pf::ImageView(root->bounds(), root);
     if (start)
         picture->setImage(JVSDUtilitiesImageTransforms::imageForView(start));

@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/PhoneBindingRows.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/GestureRecognizer.h"
@@ -15,14 +16,9 @@
 
 namespace {
 
-QColor skin(const char *key)
+QVariantMap colored(const QString &key)
 {
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
-QVariantMap colored(const char *key)
-{
-    return {{AttributedText::ForegroundColorAttribute, skin(key)}};
+    return {{AttributedText::ForegroundColorAttribute, skinColor(key)}};
 }
 
 void setTapEnabled(JurvanActionCellView *row, bool enabled)
@@ -37,9 +33,9 @@ void setTapEnabled(JurvanActionCellView *row, bool enabled)
 JurvanActionHeaderFooterView *PhoneBindingRows::agreement(qreal width, const QString &prefix, Action tapped)
 {
     auto *agreement = new JurvanActionHeaderFooterView(QRectF(0, 0, width, 0));
-    AttributedText text(prefix, colored("b"));
+    AttributedText text(prefix, colored(SkinPalette::b));
     const QString link = JurvanScrollViewController::AgreementLinkText;
-    text.append(link, colored("d"));
+    text.append(link, colored(SkinPalette::d));
     agreement->actionTextLabel()->setText(text);
     agreement->actionTextLabel()->setActionIdentifier(link);
     agreement->actionTextLabel()->setActionBlock([tapped = std::move(tapped)](JurvanActionLabel *) { tapped(); });
@@ -54,7 +50,7 @@ JurvanHeaderFooterView *PhoneBindingRows::warning(qreal width)
 {
     auto *warning = new JurvanHeaderFooterView(QRectF(0, 0, width, 0));
     warning->textLabel()->setText(QStringLiteral("*其他人不会看到你的手机号*"));
-    warning->textLabel()->setTextColor(skin("e"));
+    warning->textLabel()->setTextColor(skinColor(SkinPalette::e));
     QMarginsF inset = warning->textInset();
     inset.setTop(3.5);
     warning->setTextInset(inset);
@@ -80,14 +76,14 @@ JurvanActionCellView *PhoneBindingRows::getCodeRow(qreal width, Action tapped)
 void PhoneBindingRows::showCountdown(JurvanActionCellView *row, const QString &text)
 {
     row->textLabel()->setText(text);
-    row->textLabel()->setTextColor(skin("b"));
+    row->textLabel()->setTextColor(skinColor(SkinPalette::b));
     setTapEnabled(row, false);
 }
 
 void PhoneBindingRows::showGetCode(JurvanActionCellView *row)
 {
     row->textLabel()->setText(GetCodeText);
-    row->textLabel()->setTextColor(skin("f"));
+    row->textLabel()->setTextColor(skinColor(SkinPalette::f));
     setTapEnabled(row, true);
 }
 
@@ -98,7 +94,7 @@ pf::View *PhoneBindingRows::prompt(qreal width, const QColor &background)
     auto *label = new pf::Label(notice);
     label->setText(PromptText);
     label->setFont(UIFontItalicFont::italic(pf::Font::system(14)));
-    label->setTextColor(skin("c"));
+    label->setTextColor(skinColor(SkinPalette::c));
     label->setNumberOfLines(0);
     label->setBackgroundColor(background);
     const QSizeF size = PointRounding::up(label->sizeThatFits(QSizeF(width - 20, 0)));
@@ -110,8 +106,8 @@ pf::View *PhoneBindingRows::prompt(qreal width, const QColor &background)
 JurvanActionHeaderFooterView *PhoneBindingRows::ownSMSLink(qreal width, const QColor &background, Action tapped)
 {
     auto *link = new JurvanActionHeaderFooterView(QRectF(0, 0, width, 0));
-    AttributedText text(QStringLiteral("收不到验证码怎么办？"), colored("b"));
-    QVariantMap underlined = colored("d");
+    AttributedText text(QStringLiteral("收不到验证码怎么办？"), colored(SkinPalette::b));
+    QVariantMap underlined = colored(SkinPalette::d);
     underlined.insert(AttributedText::UnderlineStyleAttribute, 1);
     text.append(OwnSMSLinkText, underlined);
     link->actionTextLabel()->setText(text);

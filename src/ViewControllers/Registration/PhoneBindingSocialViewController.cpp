@@ -4,6 +4,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -24,15 +25,6 @@
 
 JV_REGISTER_VIEW_CONTROLLER(PhoneBindingSocialViewController)
 
-namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
-} // namespace
-
 PhoneBindingSocialViewController::PhoneBindingSocialViewController(QObject *parent) : PhoneBindingViewController(parent)
 {
 }
@@ -50,7 +42,7 @@ void PhoneBindingSocialViewController::addLine(const QString &text, qreal fontSi
     line->setContentInsets(QMarginsF(13, 8, 13, 8));
     line->topSeparator()->setHidden(true);
     line->bottomSeparator()->setHidden(true);
-    line->textLabel()->setTextColor(skin("b"));
+    line->textLabel()->setTextColor(skinColor(SkinPalette::b));
     line->textLabel()->setFont(pf::Font::system(fontSize));
     line->textLabel()->setText(text);
     line->sizeToFit();
@@ -81,8 +73,8 @@ void PhoneBindingSocialViewController::loadNextButton()
 void PhoneBindingSocialViewController::setNextButtonToEnable()
 {
     nextButton()->setEnabled(true);
-    nextButton()->setBackgroundColor(skin("f"));
-    nextButton()->setBorderColor(skin("f"));
+    nextButton()->setBackgroundColor(skinColor(SkinPalette::f));
+    nextButton()->setBorderColor(skinColor(SkinPalette::f));
 }
 
 void PhoneBindingSocialViewController::navigationLeftButtonTapped()

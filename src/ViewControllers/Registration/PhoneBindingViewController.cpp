@@ -7,6 +7,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -30,11 +31,6 @@
 JV_REGISTER_VIEW_CONTROLLER(PhoneBindingViewController)
 
 namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 // A view made for the form but kept out of it until needed belongs to the screen meanwhile.
 void deleteIfOutside(pf::View *view)
@@ -342,15 +338,15 @@ void PhoneBindingViewController::setPromptToHidden()
 void PhoneBindingViewController::setNextButtonToEnable()
 {
     m_nextButton->setEnabled(true);
-    m_nextButton->setBackgroundColor(skin("d"));
-    m_nextButton->setBorderColor(skin("d"));
+    m_nextButton->setBackgroundColor(skinColor(SkinPalette::d));
+    m_nextButton->setBorderColor(skinColor(SkinPalette::d));
 }
 
 void PhoneBindingViewController::setNextButtonToDisable()
 {
     m_nextButton->setEnabled(false);
-    m_nextButton->setBackgroundColor(skin("k"));
-    m_nextButton->setBorderColor(skin("k"));
+    m_nextButton->setBackgroundColor(skinColor(SkinPalette::k));
+    m_nextButton->setBorderColor(skinColor(SkinPalette::k));
 }
 
 void PhoneBindingViewController::nextButtonTapped()

@@ -5,6 +5,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
@@ -29,11 +30,6 @@
 JV_REGISTER_VIEW_CONTROLLER(SMSRegisterViewController)
 
 namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 void setButtonColor(pf::Button *button, const QColor &color)
 {
@@ -90,7 +86,7 @@ void SMSRegisterViewController::loadPromptHeader()
                                 QStringLiteral("若未根据对应的服务商发送短信，则无法验证成功")}) {
         auto *line = new JurvanHeaderFooterView(QRectF(0, 0, width, 0));
         line->textLabel()->setText(QStringLiteral("%1 %2").arg(QStringLiteral("·"), note));
-        line->textLabel()->setTextColor(skin("c"));
+        line->textLabel()->setTextColor(skinColor(SkinPalette::c));
         line->textLabel()->setFont(UIFontItalicFont::italic(pf::Font::boldSystem(12)));
         line->setTextInset(QMarginsF(15, 0, 15, 0));
         line->setFrame(QRectF(QPointF(), line->sizeThatFits(QSizeF(width, 0))));
@@ -120,7 +116,7 @@ void SMSRegisterViewController::loadResultSection()
     auto *status = new JurvanActionHeaderFooterView(QRectF(0, 0, width, 0));
     status->actionTextLabel()->setFont(pf::Font::system(15));
     status->actionTextLabel()->setText(
-        AttributedText(QStringLiteral("你还未绑定手机"), {{AttributedText::ForegroundColorAttribute, skin("c")}}));
+        AttributedText(QStringLiteral("你还未绑定手机"), {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::c)}}));
     status->setTextInset(QMarginsF(15, 2, 15, 0));
     status->setFrame(QRectF(QPointF(), status->sizeThatFits(QSizeF(width, 0))));
     m_phoneHeaderView = status;
@@ -207,9 +203,9 @@ void SMSRegisterViewController::scheduleCheck(std::chrono::milliseconds delay)
 AttributedText SMSRegisterViewController::attributedTextWithPhoneNumber(const QString &phoneNumber)
 {
     if (phoneNumber.isEmpty())
-        return AttributedText(WaitingText, {{AttributedText::ForegroundColorAttribute, skin("c")}});
-    AttributedText text(QStringLiteral("你已成功绑定手机号: "), {{AttributedText::ForegroundColorAttribute, skin("b")}});
-    text.append(phoneNumber, {{AttributedText::ForegroundColorAttribute, skin("f")}});
+        return AttributedText(WaitingText, {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::c)}});
+    AttributedText text(QStringLiteral("你已成功绑定手机号: "), {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)}});
+    text.append(phoneNumber, {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::f)}});
     return text;
 }
 
@@ -219,7 +215,7 @@ void SMSRegisterViewController::setToUnbindedStatus()
     m_phoneHeaderView->actionTextLabel()->setText(attributedTextWithPhoneNumber(QString()));
     m_phoneHeaderView->setNeedsLayout();
     m_nextButton->setEnabled(false);
-    setButtonColor(m_nextButton, skin("k"));
+    setButtonColor(m_nextButton, skinColor(SkinPalette::k));
 }
 
 void SMSRegisterViewController::setToBindedStatusWithPhoneNumber(const QString &phoneNumber)
@@ -230,7 +226,7 @@ void SMSRegisterViewController::setToBindedStatusWithPhoneNumber(const QString &
     m_phoneHeaderView->actionTextLabel()->setText(attributedTextWithPhoneNumber(phoneNumber));
     m_phoneHeaderView->setNeedsLayout();
     m_nextButton->setEnabled(true);
-    setButtonColor(m_nextButton, skin("d"));
+    setButtonColor(m_nextButton, skinColor(SkinPalette::d));
 }
 
 void SMSRegisterViewController::carrierCellButtonTapped(CarrierCellView *cell)

@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/UserBindedBaseViewController.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -11,15 +12,6 @@
 #include "ViewControllers/Registration/UserBindedCellView.h"
 #include "ViewControllers/Registration/UserBindedUserInfoCellView.h"
 #include "UICategories/JurvanSeparator.h"
-
-namespace {
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
-} // namespace
 
 UserBindedBaseViewController::UserBindedBaseViewController(QObject *parent)
     : JurvanNavigationBarBaseViewController({}, parent)
@@ -75,7 +67,7 @@ void UserBindedBaseViewController::reloadCellViews()
     header->setContentInsets(QMarginsF(10, 10, 10, 10));
     header->topSeparator()->setHidden(true);
     header->bottomSeparator()->setHidden(true);
-    header->textLabel()->setTextColor(skin(QStringLiteral("b")));
+    header->textLabel()->setTextColor(skinColor(SkinPalette::b));
     header->textLabel()->setFont(pf::Font::system(13));
     if (!m_phone.isEmpty())
         header->textLabel()->setText(QStringLiteral("%1%2").arg(m_phone, QStringLiteral("已绑定账号")));
@@ -96,7 +88,7 @@ void UserBindedBaseViewController::reloadButton()
     auto *button = new pf::Button(QRectF(0, 0, m_flowView->bounds().width() - 18, 45));
     button->setCornerRadius(22.5);
     button->setClipsToBounds(true);
-    button->setBackgroundColor(skin(QStringLiteral("f")));
+    button->setBackgroundColor(skinColor(SkinPalette::f));
     button->setTitle(titleForButton());
     button->setTitleColor(Qt::white);
     button->titleLabel()->setFont(pf::Font::system(18));
@@ -116,9 +108,9 @@ pf::View *UserBindedBaseViewController::promptCellView(const QString &text, cons
         label->setTextAlignment(pf::TextAlignment::Center);
         label->setFont(pf::Font::system(12));
     }
-    prompt->textLabel()->setTextColor(skin(colorKey));
+    prompt->textLabel()->setTextColor(skinColor(colorKey));
     prompt->textLabel()->setText(text);
-    prompt->detailTextLabel()->setTextColor(skin(QStringLiteral("d")));
+    prompt->detailTextLabel()->setTextColor(skinColor(SkinPalette::d));
     prompt->detailTextLabel()->setText(detail);
     prompt->sizeToFit();
     prompt->setUserInteractionEnabled(true);

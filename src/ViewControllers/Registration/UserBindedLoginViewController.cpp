@@ -1,6 +1,7 @@
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/Model/SkinPalette.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
@@ -13,7 +14,7 @@ UserBindedLoginViewController::UserBindedLoginViewController(QObject *parent) : 
 void UserBindedLoginViewController::reloadCellViews()
 {
     UserBindedBaseViewController::reloadCellViews();
-    appendCellView(promptCellView(QStringLiteral("如果需要，您可以绑定其他手机号"), QStringLiteral("d"), QString()),
+    appendCellView(promptCellView(QStringLiteral("如果需要，您可以绑定其他手机号"), SkinPalette::d, QString()),
                    QPointF(0, 18));
 }
 

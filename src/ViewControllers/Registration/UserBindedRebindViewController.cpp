@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/UserBindedRebindViewController.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -13,7 +14,7 @@ UserBindedRebindViewController::UserBindedRebindViewController(QObject *parent) 
 void UserBindedRebindViewController::reloadCellViews()
 {
     UserBindedBaseViewController::reloadCellViews();
-    appendCellView(promptCellView(QStringLiteral("该手机暂时无法登录，如果有疑问请拨打"), QStringLiteral("b"), ServicePhoneNumber),
+    appendCellView(promptCellView(QStringLiteral("该手机暂时无法登录，如果有疑问请拨打"), SkinPalette::b, ServicePhoneNumber),
                    QPointF(0, 18));
 }
 

@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/UserBindedUserInfoCellView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -18,7 +19,7 @@ UserBindedUserInfoCellView::UserBindedUserInfoCellView(const QRectF &frame, QWid
     topSeparator()->setHidden(false);
     bottomSeparator()->setHidden(false);
     textLabel()->setTextAlignment(pf::TextAlignment::Center);
-    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     textLabel()->setFont(pf::Font::system(14));
 }
 

@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/VerificationCodeViewController.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/UI/Controls/Font.h"
@@ -15,7 +16,7 @@ namespace {
 
 QColor skinB()
 {
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b"));
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b);
 }
 
 } // namespace

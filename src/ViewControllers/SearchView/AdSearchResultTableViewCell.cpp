@@ -4,11 +4,11 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ AdSearchResultTableViewCell::AdSearchResultTableViewCell(const QString &reuseIde
       m_separator(new JurvanSeparator(QRectF(), contentView()))
 {
     setSelectionStyle(SelectionStyle::None);
-    m_textLabel->setTextColor(FeedSkin::color(QStringLiteral("a")));
-    m_detailTextLabel->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
+    m_detailTextLabel->setTextColor(skinColor(SkinPalette::b));
     m_detailTextLabel->setFont(pf::Font::system(12));
     m_adLabel->setTextColor(m_detailTextLabel->textColor());
     m_adLabel->setFont(m_detailTextLabel->font());

@@ -11,6 +11,7 @@
 #include "Core/Model/JurvanSource.h"
 #include "Core/Model/JurvanTopic.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/Error.h"
@@ -33,7 +34,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/FeedCommon/FeedScreenRouting.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
 
 #include <QJsonArray>
@@ -56,7 +56,7 @@ pf::Button *barButton(const QString &title, const QRectF &frame)
 {
     auto *button = new pf::Button(frame);
     button->setTitle(title, pf::Control::Normal);
-    button->setTitleColor(FeedSkin::color(QStringLiteral("i")), pf::Control::Normal);
+    button->setTitleColor(skinColor(SkinPalette::i), pf::Control::Normal);
     return button;
 }
 
@@ -100,7 +100,7 @@ SearchArticlesViewController::~SearchArticlesViewController()
 void SearchArticlesViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
-    root->setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     loadSubviews();
 }
@@ -159,7 +159,7 @@ void SearchArticlesViewController::loadTableView()
     m_tableView = new pf::TableView(QRectF(0, bar.bottom(), bar.width(), view()->bounds().height() - bar.height()),
                                     pf::TableView::Style::Plain);
     m_tableView->setBackgroundColor(view()->backgroundColor());
-    m_tableView->setSeparatorColor(FeedSkin::color(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF());
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setDataSource(this);

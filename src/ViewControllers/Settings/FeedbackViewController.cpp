@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 #include "Core/Config/PerAppKey.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -39,7 +40,7 @@ void FeedbackViewController::viewDidLoad()
     setNavigationLeftButtonToBackButton();
     auto *send = new pf::Button(QRectF(255, 6, 55, 32));
     send->setTitle(QStringLiteral("发送"));
-    send->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("i")));
+    send->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::i));
     send->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { sendButtonTapped(); });
     navigationBar()->setRightButton(send);
 }

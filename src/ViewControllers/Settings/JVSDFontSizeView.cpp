@@ -2,6 +2,7 @@
 
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -16,11 +17,6 @@ struct Choice
 constexpr Choice kChoices[] = {{u"小", 14}, {u"中", 16}, {u"大", 20}};
 constexpr int kMiddleTag = 1;
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 } // namespace
 
 JVSDFontSizeView::JVSDFontSizeView(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
@@ -31,7 +27,7 @@ JVSDFontSizeView::JVSDFontSizeView(const QRectF &frame, QWidget *parent) : pf::V
         button->setTitle(QString::fromUtf16(kChoices[tag].title));
         button->titleLabel()->setFont(pf::Font::system(qreal(kChoices[tag].size)));
         button->titleLabel()->setShadowOffset(QSizeF(0, 1));
-        button->setTitleColor(skin("c"));
+        button->setTitleColor(skinColor(SkinPalette::c));
         button->addTarget(this, pf::Control::TouchUpInside,
                           [this, button](pf::Control *) { fontSizeButtonTapped(button); });
         m_buttons << button;
@@ -64,7 +60,7 @@ void JVSDFontSizeView::setSelectedButtonWithFontSize(qint64 fontSize)
 {
     const int chosen = fontSizeToTag(fontSize);
     for (pf::Button *button : m_buttons)
-        button->setTitleColor(skin(button->tag() == chosen ? "a" : "c"));
+        button->setTitleColor(skinColor(button->tag() == chosen ? SkinPalette::a : SkinPalette::c));
 }
 
 void JVSDFontSizeView::fontSizeButtonTapped(pf::Button *button)

@@ -1,6 +1,7 @@
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
@@ -19,11 +20,6 @@ const QRectF kInitialBounds(0, 0, 320, 44);
 constexpr qreal kIconFrameSide = 41;
 constexpr qreal kIconLeft = 9;
 constexpr qreal kIconTextLeft = 59;
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 void post(const QString &name, JVSDSettingsViewCell *cell)
 {
@@ -50,10 +46,10 @@ qreal JVSDSettingsViewCell::heightForCellStyle(int cellStyle)
     return cellStyle == IconSubtitle ? 65 : 45;
 }
 
-pf::Label *JVSDSettingsViewCell::makeLabel(const QRectF &frame, qreal fontSize, const char *colorKey)
+pf::Label *JVSDSettingsViewCell::makeLabel(const QRectF &frame, qreal fontSize, const QString &colorKey)
 {
     auto *label = new pf::Label(frame, contentView());
-    label->setTextColor(skin(colorKey));
+    label->setTextColor(skinColor(colorKey));
     label->setTextAlignment(pf::TextAlignment::Left);
     label->setFont(pf::Font::system(fontSize));
     label->setBackgroundColor(Qt::transparent);
@@ -63,16 +59,16 @@ pf::Label *JVSDSettingsViewCell::makeLabel(const QRectF &frame, qreal fontSize, 
 void JVSDSettingsViewCell::initForDefault()
 {
     const QRectF content = contentView()->bounds();
-    m_titleLabel = makeLabel(content.adjusted(15, 1, -15, -1), 17, "a");
+    m_titleLabel = makeLabel(content.adjusted(15, 1, -15, -1), 17, SkinPalette::a);
     m_titleLabel->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
 }
 
 void JVSDSettingsViewCell::initForSubtitle()
 {
     const qreal width = contentView()->bounds().width() - 30;
-    m_titleLabel = makeLabel(QRectF(15, 5, width, pf::Font::lineHeight(pf::Font::system(17))), 17, "a");
+    m_titleLabel = makeLabel(QRectF(15, 5, width, pf::Font::lineHeight(pf::Font::system(17))), 17, SkinPalette::a);
     m_titleLabel->setAutoresizingMask(FlexibleWidth | FlexibleBottomMargin);
-    m_subtitleLabel = makeLabel(QRectF(15, m_titleLabel->frame().bottom(), width, pf::Font::lineHeight(pf::Font::system(12))), 12, "b");
+    m_subtitleLabel = makeLabel(QRectF(15, m_titleLabel->frame().bottom(), width, pf::Font::lineHeight(pf::Font::system(12))), 12, SkinPalette::b);
     m_subtitleLabel->setAutoresizingMask(FlexibleWidth | FlexibleTopMargin);
 }
 
@@ -81,10 +77,10 @@ void JVSDSettingsViewCell::initIcon()
     const QRectF content = contentView()->bounds();
     m_iconFrameView = new pf::View(QRectF(kIconLeft, (content.height() - kIconFrameSide) / 2, kIconFrameSide, kIconFrameSide),
                                    contentView());
-    m_iconFrameView->setBackgroundColor(skin("k"));
+    m_iconFrameView->setBackgroundColor(skinColor(SkinPalette::k));
     m_iconFrameView->setAutoresizingMask(FlexibleRightMargin | FlexibleTopMargin | FlexibleBottomMargin);
     m_iconView = new pf::ImageView(m_iconFrameView->bounds().adjusted(0.5, 0.5, -0.5, -0.5), m_iconFrameView);
-    m_iconView->setBackgroundColor(skin("l"));
+    m_iconView->setBackgroundColor(skinColor(SkinPalette::l));
     m_iconView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
 }
 
@@ -93,7 +89,7 @@ void JVSDSettingsViewCell::initForIcon()
     initIcon();
     const QRectF content = contentView()->bounds();
     const qreal height = std::ceil(pf::Font::lineHeight(pf::Font::system(17)));
-    m_titleLabel = makeLabel(QRectF(kIconTextLeft, (content.height() - height) / 2, content.width() - 68, height), 17, "a");
+    m_titleLabel = makeLabel(QRectF(kIconTextLeft, (content.height() - height) / 2, content.width() - 68, height), 17, SkinPalette::a);
     m_titleLabel->setAutoresizingMask(FlexibleWidth);
 }
 
@@ -102,10 +98,10 @@ void JVSDSettingsViewCell::initForIconSubtitle()
     initIcon();
     const qreal width = contentView()->bounds().width() - 68;
     m_titleLabel = makeLabel(QRectF(kIconTextLeft, m_iconFrameView->frame().top(), width,
-                                    pf::Font::lineHeight(pf::Font::system(17))), 17, "a");
+                                    pf::Font::lineHeight(pf::Font::system(17))), 17, SkinPalette::a);
     m_titleLabel->setAutoresizingMask(FlexibleWidth);
     m_subtitleLabel = makeLabel(QRectF(kIconTextLeft, m_titleLabel->frame().bottom(), width,
-                                       pf::Font::lineHeight(pf::Font::system(12))), 12, "b");
+                                       pf::Font::lineHeight(pf::Font::system(12))), 12, SkinPalette::b);
     m_subtitleLabel->setAutoresizingMask(FlexibleWidth);
 }
 

@@ -55,7 +55,7 @@ private:
     void initForIcon();
     void initForIconSubtitle();
     void initIcon();
-    pf::Label *makeLabel(const QRectF &frame, qreal fontSize, const char *colorKey);
+    pf::Label *makeLabel(const QRectF &frame, qreal fontSize, const QString &colorKey);
     void switcherValueChanged();
 
     int m_style;

@@ -1,6 +1,7 @@
 #include "ViewControllers/Settings/JurvanAppSwitcherViewController.h"
 
 #include "Core/Config/StartupNotifications.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -46,7 +47,7 @@ void JurvanAppSwitcherViewController::loadScrollSubviews()
 
     auto *row = new pf::View(QRectF(0, 0, scrollView()->bounds().width(), 45));
     auto *button = new pf::Button(QRectF(15, 0, row->bounds().width() - 30, 45), row);
-    button->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    button->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     button->setCornerRadius(2.5);
     button->setTitle(QStringLiteral("切换应用"));
     button->setTitleColor(Qt::white);

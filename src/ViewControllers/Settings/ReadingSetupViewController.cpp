@@ -1,6 +1,7 @@
 #include "ViewControllers/Settings/ReadingSetupViewController.h"
 
 #include "Core/Config/PerAppSettings.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -142,7 +143,7 @@ pf::View *ReadingSetupViewController::tableViewViewForFooterInSection(pf::TableV
         return nullptr;
     SettingsViewSectionView *footer = defaultSectionView();
     footer->titleLabel()->setText(QStringLiteral("不耗流量，下载好的内容可以离线阅读"));
-    footer->titleLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    footer->titleLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     footer->titleLabel()->setFont(pf::Font::system(14));
     return footer;
 }

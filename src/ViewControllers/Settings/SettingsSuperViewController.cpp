@@ -1,5 +1,6 @@
 #include "ViewControllers/Settings/SettingsSuperViewController.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -26,14 +27,14 @@ void SettingsSuperViewController::loadView()
 {
     JVBaseViewController::loadView();
     pf::View *root = view();
-    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     const QRectF area = root->bounds();
     const qreal barHeight = FrameMetrics::kNavigationBarHeight;
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), barHeight));
     root->addSubview(m_navigationBar);
     m_tableView = new pf::TableView(QRectF(0, barHeight, area.width(), area.height() - barHeight), pf::TableView::Style::Grouped);
     m_tableView->setBackgroundColor(root->backgroundColor());
-    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     root->insertSubviewBelow(m_tableView, m_navigationBar);

@@ -5,6 +5,7 @@
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/BackgroundQueue.h"
@@ -28,11 +29,6 @@
 namespace {
 
 const QString kCellIdentifier = QStringLiteral("settingsViewCellIdentifier");
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -80,7 +76,7 @@ void SettingsViewController::loadNavigationButtons()
     }
     auto *about = new pf::Button(QRectF(255, 6, 55, 31));
     about->setTitle(QStringLiteral("关于"));
-    about->setTitleColor(skin("i"));
+    about->setTitleColor(skinColor(SkinPalette::i));
     about->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     bar->setRightButton(about);
 }
@@ -115,12 +111,12 @@ const QList<std::shared_ptr<JurvanSection>> &SettingsViewController::dataSource(
     return m_dataSource;
 }
 
-void SettingsViewController::addRow(const QString &text, const char *colorKey, pf::TextAlignment alignment, int accessory,
+void SettingsViewController::addRow(const QString &text, const QString &colorKey, pf::TextAlignment alignment, int accessory,
                                     qreal headerHeight, qreal footerHeight, JurvanRow::Callback callback)
 {
     auto row = std::make_shared<JurvanRow>();
     row->text = text;
-    row->textColor = skin(colorKey);
+    row->textColor = skinColor(colorKey);
     row->textAlignment = alignment;
     row->height = kRowHeight;
     row->accessoryType = accessory;
@@ -139,20 +135,20 @@ void SettingsViewController::reloadDataSource()
     const bool multiApp = manager.isMultiAppContainer();
     m_dataSource.clear();
     if (WelmAppInfoManager::isSwitcherApp() && !multiApp)
-        addRow(QStringLiteral("切换应用"), "a", A::Left, 1, 30, 7, [this](const pf::IndexPath &) { rowCallbackSwitchApp(); });
+        addRow(QStringLiteral("切换应用"), SkinPalette::a, A::Left, 1, 30, 7, [this](const pf::IndexPath &) { rowCallbackSwitchApp(); });
     if (multiApp)
-        addRow(QStringLiteral("切换地区"), "a", A::Left, 1, 30, 7, [this](const pf::IndexPath &) { rowCallbackAppList(); });
+        addRow(QStringLiteral("切换地区"), SkinPalette::a, A::Left, 1, 30, 7, [this](const pf::IndexPath &) { rowCallbackAppList(); });
     if (manager.settings().push)
-        addRow(QStringLiteral("通知设置"), "a", A::Left, 1, 15, 15,
+        addRow(QStringLiteral("通知设置"), SkinPalette::a, A::Left, 1, 15, 15,
                [this](const pf::IndexPath &path) { rowCallbackNotification(path); });
-    addRow(QStringLiteral("清理缓存"), "d", A::Center, 0, 1, kClearCacheFooterHeight,
+    addRow(QStringLiteral("清理缓存"), SkinPalette::d, A::Center, 0, 1, kClearCacheFooterHeight,
            [this](const pf::IndexPath &path) { rowCallbackClearCache(path); });
-    addRow(QStringLiteral("自动分享喜欢到社交站"), "a", A::Left, JVSDSettingsViewCell::SwitchAccessory, 1, 15,
+    addRow(QStringLiteral("自动分享喜欢到社交站"), SkinPalette::a, A::Left, JVSDSettingsViewCell::SwitchAccessory, 1, 15,
            [this](const pf::IndexPath &path) { rowCallbackAutoShare(path); });
-    addRow(QStringLiteral("意见反馈"), "a", A::Left, 1, 1, 15,
+    addRow(QStringLiteral("意见反馈"), SkinPalette::a, A::Left, 1, 1, 15,
            [this](const pf::IndexPath &) { pushByName(QStringLiteral("FeedbackViewController")); });
-    addRow(QStringLiteral("扫一扫"), "a", A::Left, 0, 1, 15, [this](const pf::IndexPath &) { rowCallbackQRCode(); });
-    addRow(QStringLiteral("应用分享"), "d", A::Left, 0, 1, 15, [this](const pf::IndexPath &) { rowCallbackAppShare(); });
+    addRow(QStringLiteral("扫一扫"), SkinPalette::a, A::Left, 0, 1, 15, [this](const pf::IndexPath &) { rowCallbackQRCode(); });
+    addRow(QStringLiteral("应用分享"), SkinPalette::d, A::Left, 0, 1, 15, [this](const pf::IndexPath &) { rowCallbackAppShare(); });
 }
 
 std::shared_ptr<JurvanRow> SettingsViewController::rowDataSourceForIndexPath(const pf::IndexPath &indexPath)
@@ -218,7 +214,7 @@ pf::View *SettingsViewController::tableViewViewForFooterInSection(pf::TableView 
     if (tableViewHeightForFooterInSection(table, section) <= 15)
         return nullptr;
     SettingsViewSectionView *footer = defaultSectionView();
-    footer->titleLabel()->setTextColor(skin("b"));
+    footer->titleLabel()->setTextColor(skinColor(SkinPalette::b));
     footer->titleLabel()->setFont(pf::Font::system(14));
     footer->titleLabel()->setText(m_cacheSizeText);
     m_cacheFooter = footer;

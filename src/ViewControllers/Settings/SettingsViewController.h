@@ -47,7 +47,7 @@ protected:
 
 private:
     void reloadDataSource();
-    void addRow(const QString &text, const char *colorKey, pf::TextAlignment alignment, int accessory,
+    void addRow(const QString &text, const QString &colorKey, pf::TextAlignment alignment, int accessory,
                 qreal headerHeight, qreal footerHeight, JurvanRow::Callback callback);
     void loadNavigationButtons();
     void navigationLeftButtonTapped();

@@ -1,5 +1,6 @@
 #include "ViewControllers/Settings/SettingsViewSectionView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -11,7 +12,7 @@ SettingsViewSectionView::SettingsViewSectionView(const QRectF &frame, QWidget *p
     : pf::View(frame, parent), m_titleLabel(new pf::Label(bounds().adjusted(18, 5, -18, -5), this))
 {
     m_titleLabel->setBackgroundColor(backgroundColor());
-    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     m_titleLabel->setTextAlignment(pf::TextAlignment::Left);
     m_titleLabel->setFont(pf::Font::boldSystem(14));
     m_titleLabel->setNumberOfLines(0);

@@ -1,24 +1,16 @@
 #include "ViewControllers/Share/JurvanCountedLabel.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-
-namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
-} // namespace
 
 JurvanCountedLabel::JurvanCountedLabel(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_internalLabel(new pf::Label(this)), m_countLabel(new RLBAttributedLabel(this))
 {
     m_internalLabel->setBackgroundColor(Qt::transparent);
-    m_internalLabel->setTextColor(skin("c"));
+    m_internalLabel->setTextColor(skinColor(SkinPalette::c));
     m_internalLabel->setFont(pf::Font::system(12));
     m_internalLabel->setShadowColor(Qt::white);
     m_internalLabel->setShadowOffset(QSizeF(0, 1));
@@ -31,11 +23,11 @@ JurvanCountedLabel::JurvanCountedLabel(const QRectF &frame, QWidget *parent)
 AttributedText JurvanCountedLabel::attributedTextWithRemainderCount(qint64 remainderCount, qint64 count, bool limited)
 {
     const QString number = QString::number(limited ? remainderCount : count);
-    const QColor numberColor = limited && remainderCount < 0 ? skin("e") : skin("b");
+    const QColor numberColor = limited && remainderCount < 0 ? skinColor(SkinPalette::e) : skinColor(SkinPalette::b);
     AttributedText text(number, {{AttributedText::FontAttribute, pf::Font::system(17.5)},
                                  {AttributedText::ForegroundColorAttribute, numberColor}});
     text.append(QStringLiteral(" 字"), {{AttributedText::FontAttribute, pf::Font::system(12)},
-                                        {AttributedText::ForegroundColorAttribute, skin("b")}});
+                                        {AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)}});
     return text;
 }
 

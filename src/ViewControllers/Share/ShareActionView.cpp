@@ -1,6 +1,7 @@
 #include "ViewControllers/Share/ShareActionView.h"
 
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -30,11 +31,6 @@ constexpr qreal kButtonsBottom = 65;
 constexpr qreal kButtonsHeight = 45;
 constexpr int kFewTargets = 5;
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 } // namespace
 
 ShareActionView::ShareActionView(QWidget *parent)
@@ -43,14 +39,14 @@ ShareActionView::ShareActionView(QWidget *parent)
       m_buttonsWrapperView(new pf::View(this)), m_separator(new JurvanSeparator(QRectF(0, 0, kWidth, 0.5), this)),
       m_pageControl(new pf::PageControl(this))
 {
-    setBackgroundColor(skin("l"));
-    m_separator->setBackgroundColor(skin("b"));
+    setBackgroundColor(skinColor(SkinPalette::l));
+    m_separator->setBackgroundColor(skinColor(SkinPalette::b));
     m_separator->setAutoresizingMask(FlexibleWidth | FlexibleBottomMargin);
 
     m_titleLabel->setBackgroundColor(Qt::transparent);
     m_titleLabel->setText(DefaultTitle);
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_titleLabel->setTextColor(skin("b"));
+    m_titleLabel->setTextColor(skinColor(SkinPalette::b));
     m_titleLabel->setFont(pf::Font::boldSystem(15));
 
     m_collectionView->setBackgroundColor(Qt::transparent);
@@ -66,7 +62,7 @@ ShareActionView::ShareActionView(QWidget *parent)
 
     m_pageControl->setBackgroundColor(Qt::transparent);
     m_pageControl->setPageIndicatorTintColor(Qt::white);
-    m_pageControl->setCurrentPageIndicatorTintColor(skin("c"));
+    m_pageControl->setCurrentPageIndicatorTintColor(skinColor(SkinPalette::c));
     m_pageControl->setHidden(true);
     m_pageControl->setUserInteractionEnabled(false);
 
@@ -178,10 +174,10 @@ pf::Button *ShareActionView::defaultButton() const
     auto *button = new pf::Button;
     button->setCornerRadius(2.5);
     button->setBorderWidth(0.5);
-    button->setBorderColor(skin("u"));
+    button->setBorderColor(skinColor(SkinPalette::u));
     button->setBackgroundColor(Qt::white);
     button->titleLabel()->setFont(pf::Font::system(17));
-    button->setTitleColor(skin("b"));
+    button->setTitleColor(skinColor(SkinPalette::b));
     return button;
 }
 

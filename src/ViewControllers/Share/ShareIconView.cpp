@@ -1,5 +1,6 @@
 #include "ViewControllers/Share/ShareIconView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -17,7 +18,7 @@ ShareIconView::ShareIconView(const QString &reuseIdentifier, QWidget *parent)
     m_imageView->setClipsToBounds(true);
     m_textLabel->setBackgroundColor(Qt::transparent);
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_textLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::boldSystem(12));
     m_textLabel->setLineBreakMode(pf::LineBreakMode::TruncateMiddle);
 }

@@ -10,6 +10,7 @@
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
@@ -32,11 +33,6 @@
 namespace {
 
 constexpr int kTextButtonType = 3;
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 QString nonEmptyMessage(const QVariantMap &userInfo)
 {
@@ -81,7 +77,7 @@ void ShareViaBaseViewController::loadView()
 {
     JVBaseViewController::loadView();
     pf::View *root = view();
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     const qreal width = root->bounds().width();
 
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, width, FrameMetrics::kNavigationBarHeight));
@@ -92,7 +88,7 @@ void ShareViaBaseViewController::loadView()
     }
     auto *share = new pf::Button(QRectF(255, 6, 55, 31));
     share->setTitle(DefaultTitle);
-    share->setTitleColor(skin("i"));
+    share->setTitleColor(skinColor(SkinPalette::i));
     share->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     m_navigationBar->setRightButton(share);
 

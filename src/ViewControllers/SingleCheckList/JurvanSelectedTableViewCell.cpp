@@ -2,24 +2,16 @@
 
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "UIUtils/Drawing/PointRounding.h"
 
-namespace {
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
-
-} // namespace
-
 JurvanSelectedTableViewCell::JurvanSelectedTableViewCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : pf::TableViewCell(reuseIdentifier, parent), m_textLabel(new pf::Label(contentView()))
 {
-    m_textLabel->setTextColor(skin("a"));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
     m_textLabel->setFont(pf::Font::system(17));
     if (style == Style::Subtitle) {
         m_detailTextLabel = new pf::Label(contentView());
@@ -60,7 +52,7 @@ void JurvanSelectedTableViewCell::setSelected(bool selected, bool animated)
 {
     pf::TableViewCell::setSelected(selected, animated);
     const auto mark = [this, selected] {
-        m_textLabel->setTextColor(skin(selected ? "d" : "a"));
+        m_textLabel->setTextColor(skinColor(selected ? SkinPalette::d : SkinPalette::a));
         setAccessoryType(selected ? AccessoryType::Checkmark : AccessoryType::None);
     };
     if (animated)

@@ -3,6 +3,7 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/StartupNotifications.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -59,7 +60,7 @@ QColor JurvanSingleCheckListViewController::barColor()
 {
     if (WelmAppInfoManager::defaultManager().theme().startsWith(QStringLiteral("grey")))
         return kGreyThemeBarColor;
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("g"));
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::g);
 }
 
 // Building the screen ---------------------------------------------------------------------------
@@ -67,7 +68,7 @@ QColor JurvanSingleCheckListViewController::barColor()
 void JurvanSingleCheckListViewController::loadView()
 {
     JVBaseViewController::loadView();
-    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     loadNavigationBar();
     loadSearchBarView();
     loadTableView();
@@ -119,7 +120,7 @@ void JurvanSingleCheckListViewController::loadTableView()
     m_tableView->setBackgroundColor(kTableColor);
     m_tableView->setDataSource(m_tableDataSource.get());
     m_tableView->setDelegate(m_tableDelegate.get());
-    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     view()->insertSubview(m_tableView, 0);
 }
@@ -142,7 +143,7 @@ pf::View *JurvanSingleCheckListViewController::tableHeaderView()
         label->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
         label->setBackgroundColor(m_tableHeaderView->backgroundColor());
         label->setText(SearchResultsTitle);
-        label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+        label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
         label->setTextAlignment(pf::TextAlignment::Left);
         label->setFont(pf::Font::boldSystem(15));
     }

@@ -1,5 +1,6 @@
 #include "ViewControllers/SingleCheckList/SearchBarView.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
@@ -32,9 +33,9 @@ SearchBarView::SearchBarView(const QRectF &frame, QWidget *parent)
     pf::TextField *field = m_searchBar->searchField();
     field->setCornerRadius(kFieldCornerRadius);
     field->setBorderWidth(kFieldBorderWidth);
-    field->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("k")));
+    field->setBorderColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
     field->editor()->setTextMargins(kFieldTextMargin, 0, kFieldTextMargin, 0);
-    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     m_leftButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { leftButtonTapped(); });
     m_rightButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { rightButtonTapped(); });
 }
@@ -44,7 +45,7 @@ pf::Button *SearchBarView::makeButton(const QString &title)
     auto *button = new pf::Button(this);
     button->titleLabel()->setFont(pf::Font::system(17));
     button->setTitle(title);
-    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("d")));
+    button->setTitleColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::d));
     button->setHidden(true);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -47,7 +48,7 @@ bool LoginTransitionViewController::isValidUser()
 void LoginTransitionViewController::viewDidLoad()
 {
     JVBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    view()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     showChildForUser();
     updateBadges();
 }

@@ -1,5 +1,6 @@
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 
@@ -16,7 +17,7 @@ MoreTabCell::MoreTabCell(const QString &reuseIdentifier, QWidget *parent) : pf::
     contentView()->addSubview(m_iconImageView);
     m_titleLabel = new pf::Label;
     m_titleLabel->setFont(pf::Font::system(kTitleFontSize));
-    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("b")));
+    m_titleLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::b));
     contentView()->addSubview(m_titleLabel);
     setAccessoryType(AccessoryType::DisclosureIndicator);
 }

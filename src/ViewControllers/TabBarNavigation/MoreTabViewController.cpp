@@ -14,6 +14,7 @@
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -75,11 +76,6 @@ QVariant record(const std::shared_ptr<pf::Coding> &value)
     return QVariant::fromValue(pf::CodingPtr(value));
 }
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 // The last column posted to, when the user may still post to it.
 std::shared_ptr<JurvanClip> postableLastPostClip()
 {
@@ -138,7 +134,7 @@ pf::Image MoreTabViewController::highlightedTabImage() const
 void MoreTabViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     root->setClipsToBounds(true);
     const QRectF area = root->bounds();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), FrameMetrics::kNavigationBarHeight));
@@ -256,7 +252,7 @@ pf::View *MoreTabViewController::tableViewViewForHeaderInSection(pf::TableView *
     auto *title = new pf::Label;
     title->setText(text);
     title->setFont(pf::Font::boldSystem(kRegionTitleFontSize));
-    title->setTextColor(skin("b"));
+    title->setTextColor(skinColor(SkinPalette::b));
     title->setNumberOfLines(1);
     title->setBackgroundColor(header->backgroundColor());
     const QSizeF size = NSStringSizeOfFonts::sizeOfFonts(text, title->font(), 1, QSizeF());

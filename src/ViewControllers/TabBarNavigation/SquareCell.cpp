@@ -3,6 +3,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Images/JurvanImageView.h"
@@ -15,18 +16,13 @@ constexpr qreal kIconSide = 44;
 constexpr qreal kDotSide = 9;
 constexpr qreal kCornerRadius = 4;
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
-
 } // namespace
 
 SquareCell::SquareCell(QWidget *parent) : pf::TableViewCell(ReuseIdentifier, parent)
 {
     setSelectionStyle(SelectionStyle::None);
-    setBackgroundColor(skin("l"));
-    contentView()->setBackgroundColor(skin("l"));
+    setBackgroundColor(skinColor(SkinPalette::l));
+    contentView()->setBackgroundColor(skinColor(SkinPalette::l));
     for (int i = 0; i < kColumnsPerRow; ++i)
         m_squares.append(makeSquare(i));
 }
@@ -38,7 +34,7 @@ SquareCell::Square SquareCell::makeSquare(int index)
     square.button->setBackgroundColor(Qt::white);
     square.button->setCornerRadius(kCornerRadius);
     square.button->setBorderWidth(0.5);
-    square.button->setBorderColor(skin("k"));
+    square.button->setBorderColor(skinColor(SkinPalette::k));
     square.button->addTarget(this, pf::Control::TouchUpInside, [this, index](pf::Control *) {
         if (m_delegate && index < m_clips.size())
             m_delegate->squareCellDidSelectClip(this, m_clips.at(index));
@@ -50,12 +46,12 @@ SquareCell::Square SquareCell::makeSquare(int index)
     square.button->addSubview(square.icon);
     square.name = new pf::Label;
     square.name->setFont(pf::Font::boldSystem(15));
-    square.name->setTextColor(skin("b"));
+    square.name->setTextColor(skinColor(SkinPalette::b));
     square.name->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     square.button->addSubview(square.name);
     square.memo = new pf::Label;
     square.memo->setFont(pf::Font::system(12));
-    square.memo->setTextColor(skin("c"));
+    square.memo->setTextColor(skinColor(SkinPalette::c));
     square.memo->setNumberOfLines(2);
     square.button->addSubview(square.memo);
     square.dot = new pf::ImageView(QRectF(0, 0, kDotSide, kDotSide));

@@ -5,6 +5,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -31,7 +32,7 @@ void SquareViewController::loadTableView()
 {
     JurvanTableViewController::loadTableView();
     tableView()->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
-    tableView()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
+    tableView()->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
 }
 
 void SquareViewController::viewDidLoad()

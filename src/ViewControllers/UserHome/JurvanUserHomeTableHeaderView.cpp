@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanUserScore.h"
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -46,9 +47,9 @@ JurvanUserHomeTableHeaderView::JurvanUserHomeTableHeaderView(QWidget *parent)
     m_imageView->setClipsToBounds(true);
     m_accessoryImageView->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_accessory_disclosure_indicator_dark")));
     m_levelText->setFont(pf::Font::boldSystem(12));
-    m_levelText->setTextColor(skins.getSkinColor(QStringLiteral("b")));
+    m_levelText->setTextColor(skins.getSkinColor(SkinPalette::b));
     m_textLabel->setFont(pf::Font::system(12));
-    m_textLabel->setTextColor(skins.getSkinColor(QStringLiteral("a")));
+    m_textLabel->setTextColor(skins.getSkinColor(SkinPalette::a));
     m_textLabel->setNumberOfLines(2);
     m_textLabel->setTextAlignment(pf::TextAlignment::Center);
     addSubview(m_accessoryImageView);

@@ -1,5 +1,6 @@
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
 
+#include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -25,7 +26,7 @@ UserHomeTableViewCell::UserHomeTableViewCell(qint64, const QString &reuseIdentif
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::white);
     m_text->setFont(pf::Font::system(17));
-    m_text->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("a")));
+    m_text->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
 }
 
 void UserHomeTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)

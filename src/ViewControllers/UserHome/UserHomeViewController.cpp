@@ -6,6 +6,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -34,11 +35,6 @@ constexpr qreal kSectionFooter = 1;
 constexpr int kLikedMessages = 2;
 constexpr int kCommentMessages = 3;
 constexpr int kBlockedUsers = 5;
-
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -69,7 +65,7 @@ void UserHomeViewController::setUserRecord(const pf::CodingPtr &record)
 void UserHomeViewController::loadView()
 {
     auto *root = new pf::View(pf::Screen::main().bounds());
-    root->setBackgroundColor(skin("l"));
+    root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);
     const QRectF area = root->bounds();
     m_navigationBar = new JVNavigationBar(QRectF(0, 0, area.width(), FrameMetrics::kNavigationBarHeight));
@@ -82,7 +78,7 @@ void UserHomeViewController::loadView()
     m_tableView = new pf::TableView(QRectF(0, top, area.width(), area.height() - top), pf::TableView::Style::Grouped);
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setBackgroundColor(root->backgroundColor());
-    m_tableView->setSeparatorColor(skin("k"));
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
     m_tableView->setSeparatorInset(QMarginsF(15, 0, 0, 0));
     m_tableView->setDataSource(&m_rows);
     m_tableView->setDelegate(&m_rows);

@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSearchResultItem.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/Label.h"
@@ -19,7 +20,6 @@
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
@@ -89,7 +89,7 @@ void FeedsListTableViewController::loadView()
     m_tableView->setShowsVerticalScrollIndicator(false);
     m_tableView->setShowsHorizontalScrollIndicator(false);
     m_tableView->setScrollsToTop(true);
-    m_tableView->setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
+    m_tableView->setBackgroundColor(skinColor(SkinPalette::l));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorInset(QMarginsF());
@@ -125,7 +125,7 @@ void FeedsListTableViewController::applySeparators()
         return;
     }
     m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::SingleLine);
-    m_tableView->setSeparatorColor(FeedSkin::color(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
 }
 
 // Content-controller calls.
@@ -146,7 +146,7 @@ void FeedsListTableViewController::feedsViewControllerDidRefreshData(FeedsViewCo
     resetRefreshHeaderViewStatus();
     const bool hasRows = list && !list->isEmpty();
     m_promptLabel->setHidden(hasRows);
-    m_tableView->setSeparatorColor(hasRows ? FeedSkin::color(QStringLiteral("k")) : QColor(Qt::transparent));
+    m_tableView->setSeparatorColor(hasRows ? skinColor(SkinPalette::k) : QColor(Qt::transparent));
     reloadArticles(list);
 }
 
@@ -333,7 +333,7 @@ void FeedsListTableViewController::resetRefreshHeaderViewStatus()
     m_articles.clear();
     m_nonheadlineArticles.clear();
     m_tableView->reloadData();
-    m_tableView->setSeparatorColor(FeedSkin::color(QStringLiteral("k")));
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
     m_isRefreshing = false;
     m_tableRefreshHeaderView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVideo.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -17,7 +18,6 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenRouting.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 
@@ -45,7 +45,7 @@ QString noteUserName(const JurvanArticle &article)
 void configureTitleLabel(RLBAttributedLabel &label)
 {
     label.setFont(pf::Font::system(kTitleFontSize));
-    label.setTextColor(FeedSkin::color(QStringLiteral("a")));
+    label.setTextColor(skinColor(SkinPalette::a));
     label.setLineSpacing(kTitleLineSpacing);
     label.setNumberOfLines(2);
 }
@@ -83,16 +83,16 @@ ImageFeedListCell::ImageFeedListCell(const QString &reuseIdentifier, QWidget *pa
       m_articleImageView(new JurvanImageView(QRectF(3, 3, 284, 145), m_bgView)),
       m_imageCountLabel(smallLabel(m_articleImageView, pf::HexColor::fromRgb(0xE5E5E5))),
       m_articleTitleLabel(new RLBAttributedLabel(QRectF(10, kTitleTop, kTitleWidth, 16), m_bgView)),
-      m_articleTimeLabel(smallLabel(m_bgView, FeedSkin::color(QStringLiteral("b")))),
+      m_articleTimeLabel(smallLabel(m_bgView, skinColor(SkinPalette::b))),
       m_articleHotImageView(new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_heat.png")), m_bgView)),
-      m_articleHotLabel(smallLabel(m_bgView, FeedSkin::color(QStringLiteral("b")))),
+      m_articleHotLabel(smallLabel(m_bgView, skinColor(SkinPalette::b))),
       m_gap(new pf::View(m_bgView)),
       m_noteBackground(new pf::View(m_bgView)),
-      m_nameLabel(smallLabel(m_noteBackground, FeedSkin::color(QStringLiteral("b")))),
-      m_noteLabel(smallLabel(m_noteBackground, FeedSkin::color(QStringLiteral("b")))),
+      m_nameLabel(smallLabel(m_noteBackground, skinColor(SkinPalette::b))),
+      m_noteLabel(smallLabel(m_noteBackground, skinColor(SkinPalette::b))),
       m_gr(new pf::TapGestureRecognizer(this))
 {
-    setBackgroundColor(FeedSkin::color(QStringLiteral("l")));
+    setBackgroundColor(skinColor(SkinPalette::l));
     setSelectionStyle(SelectionStyle::None);
     m_bgView->setBackgroundColor(Qt::white);
     m_bgView->setBorderWidth(kBorder);
@@ -106,9 +106,9 @@ ImageFeedListCell::ImageFeedListCell(const QString &reuseIdentifier, QWidget *pa
     m_articleHotImageView->setFrame(QRectF(250, 184, 9, 8));
     m_articleHotLabel->setFrame(QRectF(260, 184, 30, kTimeRowHeight));
     m_gap->setBackgroundColor(kGrey);
-    m_noteBackground->setBackgroundColor(FeedSkin::color(QStringLiteral("m")));
+    m_noteBackground->setBackgroundColor(skinColor(SkinPalette::m));
     auto *quoteBar = new pf::View(QRectF(-8, -5, 3, 10), m_noteLabel);
-    quoteBar->setBackgroundColor(FeedSkin::color(QStringLiteral("b")));
+    quoteBar->setBackgroundColor(skinColor(SkinPalette::b));
     quoteBar->setAutoresizingMask(pf::View::FlexibleRightMargin | pf::View::FlexibleHeight);
     m_gr->addAction([this](pf::GestureRecognizer *recognizer) { tapImageView(recognizer); });
     m_articleImageView->addGestureRecognizer(m_gr);

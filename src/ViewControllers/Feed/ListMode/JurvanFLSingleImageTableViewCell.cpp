@@ -1,15 +1,15 @@
 #include "ViewControllers/Feed/ListMode/JurvanFLSingleImageTableViewCell.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 
 JurvanFLSingleImageTableViewCell::JurvanFLSingleImageTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : JurvanFeedsListTableViewCell(reuseIdentifier, parent), m_strokeView(new pf::View)
 {
-    m_strokeView->setBackgroundColor(FeedSkin::color(QStringLiteral("k")));
+    m_strokeView->setBackgroundColor(skinColor(SkinPalette::k));
     contentView()->insertSubviewBelow(m_strokeView, imageView());
 }
 

@@ -1,10 +1,10 @@
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListMultiImageView.h"
 
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "ViewControllers/FeedCommon/FeedImageLoading.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 JurvanFeedsListMultiImageView::JurvanFeedsListMultiImageView(const QPointF &origin, QWidget *parent)
     : pf::View(QRectF(origin, size()), parent), m_wrapView(new pf::View(bounds(), this))
@@ -12,7 +12,7 @@ JurvanFeedsListMultiImageView::JurvanFeedsListMultiImageView(const QPointF &orig
     m_wrapView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     for (int i = 0; i < 3; ++i) {
         auto *frame = new pf::View(QRectF(kImageStep * i, 0, kImageWidth, kHeight), m_wrapView);
-        frame->setBackgroundColor(FeedSkin::color(QStringLiteral("k")));
+        frame->setBackgroundColor(skinColor(SkinPalette::k));
         auto *image = new pf::ImageView(frame->bounds().adjusted(0.5, 0.5, -0.5, -0.5), frame);
         image->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
         image->setClipsToBounds(true);

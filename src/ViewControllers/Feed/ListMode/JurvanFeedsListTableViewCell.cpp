@@ -1,6 +1,7 @@
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTableViewCell.h"
 
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
@@ -9,7 +10,6 @@
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 
@@ -36,10 +36,10 @@ JurvanFeedsListTableViewCell::JurvanFeedsListTableViewCell(const QString &reuseI
 {
     setSelectionStyle(SelectionStyle::None);
     m_textLabel->setFont(titleFont());
-    m_textLabel->setTextColor(FeedSkin::color(QStringLiteral("a")));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
     m_textLabel->setNumberOfLines(0);
     m_detailTextLabel->setFont(noteFont());
-    m_detailTextLabel->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    m_detailTextLabel->setTextColor(skinColor(SkinPalette::b));
     m_detailTextLabel->setNumberOfLines(0);
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);

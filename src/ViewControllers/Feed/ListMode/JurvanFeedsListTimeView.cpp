@@ -1,6 +1,7 @@
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
 
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -9,7 +10,6 @@
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
-#include "ViewControllers/FeedCommon/FeedSkin.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ pf::Label *smallLabel(pf::View *parent)
 {
     auto *label = new pf::Label(parent);
     label->setFont(pf::Font::system(JurvanFeedsListTimeView::kFontSize));
-    label->setTextColor(FeedSkin::color(QStringLiteral("b")));
+    label->setTextColor(skinColor(SkinPalette::b));
     return label;
 }
 
