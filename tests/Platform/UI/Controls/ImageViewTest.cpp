@@ -134,6 +134,15 @@ TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
         EXPECT_EQ(image.pixelColor(40, 3), QColor(Qt::blue)) << pass;   // near its top, at full scale
     }
 
+    // Another radius or picture is rounded afresh, not taken from the one kept.
+    avatar->setCornerRadius(4);
+    EXPECT_EQ(drawn().pixelColor(8, 8), QColor(Qt::blue)); // outside the circle, inside the small corners
+    QImage green(80, 80, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    avatar->setImage(pf::Image(green, 2));
+    EXPECT_EQ(drawn().pixelColor(40, 40), QColor(Qt::green));
+    avatar->setCornerRadius(20);
+
     auto *badge = new pf::View(QRectF(0, 0, 40, 40), avatar);
     badge->setBackgroundColor(Qt::red);
     EXPECT_NE(avatar->graphicsEffect(), nullptr);
