@@ -106,6 +106,36 @@ TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
     EXPECT_TRUE(isMostlyBlue(second.image()));
 }
 
+// A view rendered into a picture of twice its window's ratio rounds its picture at that scale:
+// the circle's edge falls on single device pixels, not on blocks of two by two resampled from a
+// picture rounded at the window's ratio.
+TEST(ImageView, RoundedPictureIsRoundedAtThePaintersScale)
+{
+    QImage blue(80, 80, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    pf::View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *avatar = new ImageView(QRectF(0, 0, 40, 40), &root);
+    avatar->setImage(pf::Image(blue, 2));
+    avatar->setCornerRadius(20);
+    avatar->setClipsToBounds(true);
+    QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    root.render(&painter);
+    painter.end();
+
+    int finerBlocks = 0;
+    for (int y = 0; y < 80; y += 2) {
+        for (int x = 0; x < 80; x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            finerBlocks += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    EXPECT_GT(finerBlocks, 20);
+}
+
 // A round picture (an avatar) is drawn round at the device scale, without a per-frame effect;
 // with a subview it is clipped as a whole, subview included.
 TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
