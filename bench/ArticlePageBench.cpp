@@ -5,8 +5,9 @@
 //   at most 1.3 times);
 // - scrolling a comment list of 500 comments by one screen per frame, against a QListView drawing
 //   the same rows (the same avatars, rounded once, and the same texts, laid out once, at the same
-//   heights), as bench/TableScrollBench does (target: median at most 1.5 times). The avatars come
-//   from the local sample server through the image loader, as the list loads them.
+//   heights), as bench/TableScrollBench does, a frame of each in turns (target: median at most 1.5
+//   times). The avatars come from the local sample server through the image loader, as the list
+//   loads them.
 // A frame counts as drawn when the page's second animation frame has run (the first was painted).
 
 #include "Core/API/Hosts/WelmAppHostInfo.h"
@@ -193,34 +194,6 @@ bool avatarsShown(const pf::TableView &table)
     return true;
 }
 
-template<typename Scroll>
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times,
-               std::function<void()> afterWarmStep = {})
-{
-    const ScrollRun run{widget->size(), kScale, qreal(widget->height()), maxOffset, std::move(afterWarmStep)};
-    saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", runScrollFrames(state, widget, run, scroll, times), widget);
-}
-
-void BM_CommentListScroll(benchmark::State &state)
-{
-    pf::Window window;
-    auto *page = new CommentListViewController;
-    page->setArticleId(QStringLiteral("3104"));
-    page->setCommentsCount(kComments);
-    page->setComments(comments());
-    window.setRootViewController(new JurvanNavigationController(page));
-    window.makeKeyAndVisible();
-    pf::TableView *table = page->tableView();
-    table->layoutIfNeeded();
-    // The avatars are loaded while the first pass shows each screen: loading is not scrolling.
-    int unloadedScreens = 0;
-    runFrames(state, table, table->maximumContentOffset().y(), [table](qreal y) {
-        table->setContentOffset(QPointF(0, y));
-        pf::LayoutScheduler::flush();
-    }, listFrames, [&] { unloadedScreens += !waitUntil([table] { return avatarsShown(*table); }, 5000); });
-    state.counters["unloaded_screens"] = unloadedScreens;
-}
-
 class CommentModel : public QAbstractListModel
 {
 public:
@@ -309,9 +282,31 @@ private:
     std::vector<Row> m_rows;
 };
 
-// Runs after the list, whose first pass collected the avatars it showed.
-void BM_CommentListViewBaseline(benchmark::State &state)
+// The comment list and the QListView scrolled in turns, so a busy moment on the machine meets
+// both. The avatars are loaded while a first pass shows each of the list's screens (loading is
+// not scrolling); the QListView then draws the avatars the list showed.
+void BM_CommentListScroll(benchmark::State &state)
 {
+    pf::Window window;
+    auto *page = new CommentListViewController;
+    page->setArticleId(QStringLiteral("3104"));
+    page->setCommentsCount(kComments);
+    page->setComments(comments());
+    window.setRootViewController(new JurvanNavigationController(page));
+    window.makeKeyAndVisible();
+    pf::TableView *table = page->tableView();
+    table->layoutIfNeeded();
+    const qreal maxOffset = table->maximumContentOffset().y();
+    std::function<void(qreal)> scroll = [table](qreal y) {
+        table->setContentOffset(QPointF(0, y));
+        pf::LayoutScheduler::flush();
+    };
+    int unloadedScreens = 0;
+    const ScrollRun run{table->size(), kScale, qreal(table->height()), maxOffset,
+                        [&] { unloadedScreens += !waitUntil([table] { return avatarsShown(*table); }, 5000); }};
+    QImage loading = scrollFrameImage(run);
+    warmScrollFrames(loading, table, run, scroll);
+    state.counters["unloaded_screens"] = unloadedScreens;
     if (shownAvatars.size() != kAuthors) {
         state.SkipWithError("the list did not show every avatar");
         return;
@@ -320,12 +315,15 @@ void BM_CommentListViewBaseline(benchmark::State &state)
     CommentDelegate delegate;
     textlist::ListBaseline list(&model, &delegate, QSize(kScreen.width(), kScreen.height() - 64 - 44),
                                 textlist::ListBaseline::Rows::Varying);
-    runFrames(state, list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, baselineFrames);
+    const auto [listFrame, baselineFrame] = runPairedScrollFrames(
+        state, {table->size(), kScale, qreal(table->height()), 0, {}}, {table, maxOffset, scroll, &listFrames},
+        {list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, &baselineFrames});
+    saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", listFrame, table);
+    saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", baselineFrame, list.view());
 }
 
 BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommentListScroll)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CommentListViewBaseline)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

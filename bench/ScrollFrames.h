@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Frame times of one scrolling run, in milliseconds.
@@ -33,13 +34,10 @@ struct ScrollRun {
     std::function<void()> afterWarmStep;
 };
 
-// One timed frame per iteration: move by a step, then draw everything that shows. Sets the
-// "median_ms" and "p99_ms" counters and answers the last frame drawn.
+// The first pass: every offset drawn once before timing (glyphs and pictures are loaded then).
 template<typename Scroll>
-QImage runScrollFrames(benchmark::State &state, QWidget *widget, const ScrollRun &run, Scroll scroll, FrameTimes &times)
+void warmScrollFrames(QImage &image, QWidget *widget, const ScrollRun &run, Scroll &scroll)
 {
-    QImage image(run.viewport * run.scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(run.scale);
     for (qreal warm = 0; warm <= run.maxOffset; warm += run.step) {
         scroll(warm);
         if (run.afterWarmStep)
@@ -47,23 +45,99 @@ QImage runScrollFrames(benchmark::State &state, QWidget *widget, const ScrollRun
         QPainter painter(&image);
         widget->render(&painter);
     }
+}
+
+// One frame: move to the offset, then draw everything that shows; its time in milliseconds.
+template<typename Scroll>
+double timeScrollFrame(QImage &image, QWidget *widget, qreal offset, Scroll &scroll)
+{
+    QElapsedTimer timer;
+    timer.start();
+    scroll(offset);
+    QPainter painter(&image);
+    widget->render(&painter);
+    painter.end();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+inline qreal nextScrollOffset(const ScrollRun &run, qreal offset)
+{
+    return offset + run.step > run.maxOffset ? 0 : offset + run.step;
+}
+
+inline QImage scrollFrameImage(const ScrollRun &run)
+{
+    QImage image(run.viewport * run.scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(run.scale);
+    return image;
+}
+
+inline void reportScrollFrames(benchmark::State &state, const FrameTimes &times)
+{
+    state.counters["median_ms"] = times.percentile(0.5);
+    state.counters["p99_ms"] = times.percentile(0.99);
+}
+
+// One timed frame per iteration: move by a step, then draw everything that shows. Sets the
+// "median_ms" and "p99_ms" counters and answers the last frame drawn.
+template<typename Scroll>
+QImage runScrollFrames(benchmark::State &state, QWidget *widget, const ScrollRun &run, Scroll scroll, FrameTimes &times)
+{
+    QImage image = scrollFrameImage(run);
+    warmScrollFrames(image, widget, run, scroll);
     qreal offset = 0;
     times.ms.clear();
     for (auto _ : state) {
-        offset = offset + run.step > run.maxOffset ? 0 : offset + run.step;
-        QElapsedTimer timer;
-        timer.start();
-        scroll(offset);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        offset = nextScrollOffset(run, offset);
+        const double elapsed = timeScrollFrame(image, widget, offset, scroll);
         state.SetIterationTime(elapsed / 1e3);
         times.ms.push_back(elapsed);
     }
-    state.counters["median_ms"] = times.percentile(0.5);
-    state.counters["p99_ms"] = times.percentile(0.99);
+    reportScrollFrames(state, times);
     return image;
+}
+
+// One side of a paired run: what it draws, how it scrolls, how far, and where its times go.
+struct ScrollSide {
+    QWidget *widget = nullptr;
+    qreal maxOffset = 0;
+    std::function<void(qreal)> scroll;
+    FrameTimes *times = nullptr;
+};
+
+// Two views scrolled in turns, one frame of each per iteration (which goes first alternating), so
+// that both meet the same load on the machine: a busy moment slows both sides alike rather than
+// only the side that was running. The iteration's time is the first side's; the counters are
+// its, "baseline_median_ms" the second's. Answers the last frame each drew.
+inline std::pair<QImage, QImage> runPairedScrollFrames(benchmark::State &state, ScrollRun run, ScrollSide ours,
+                                                       ScrollSide baseline)
+{
+    QImage ourImage = scrollFrameImage(run);
+    QImage baselineImage = scrollFrameImage(run);
+    run.maxOffset = ours.maxOffset;
+    warmScrollFrames(ourImage, ours.widget, run, ours.scroll);
+    ScrollRun baselineRun = run;
+    baselineRun.maxOffset = baseline.maxOffset;
+    baselineRun.afterWarmStep = {};
+    warmScrollFrames(baselineImage, baseline.widget, baselineRun, baseline.scroll);
+    qreal ourOffset = 0, baselineOffset = 0;
+    bool oursFirst = true;
+    ours.times->ms.clear();
+    baseline.times->ms.clear();
+    for (auto _ : state) {
+        ourOffset = nextScrollOffset(run, ourOffset);
+        baselineOffset = nextScrollOffset(baselineRun, baselineOffset);
+        const double baselineBefore = oursFirst ? 0 : timeScrollFrame(baselineImage, baseline.widget, baselineOffset, baseline.scroll);
+        const double elapsed = timeScrollFrame(ourImage, ours.widget, ourOffset, ours.scroll);
+        const double baselineElapsed = oursFirst ? timeScrollFrame(baselineImage, baseline.widget, baselineOffset, baseline.scroll) : baselineBefore;
+        oursFirst = !oursFirst;
+        state.SetIterationTime(elapsed / 1e3);
+        ours.times->ms.push_back(elapsed);
+        baseline.times->ms.push_back(baselineElapsed);
+    }
+    reportScrollFrames(state, *ours.times);
+    state.counters["baseline_median_ms"] = baseline.times->percentile(0.5);
+    return {ourImage, baselineImage};
 }
 
 // The last frame of a run, written to "<the variable's value><widget class>.png" when the

@@ -1,5 +1,6 @@
 // Scrolls a 1,000-row table of three-label cells by one screen per frame, offscreen at scale 2,
-// and compares the frame times with a QListView painting the same rows through a delegate.
+// and compares the frame times with a QListView painting the same rows through a delegate, a
+// frame of each in turns.
 // Both draw text laid out once per row (QStaticText), so the difference is the view machinery.
 
 #include "Platform/UI/LayoutScheduler.h"
@@ -91,37 +92,30 @@ public:
 FrameTimes tableTimes;
 FrameTimes listTimes;
 
-template<typename Scroll>
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
-{
-    const QImage frame = runScrollFrames(state, widget, {kViewport, kScale, qreal(kViewport.height()), maxOffset, {}}, scroll, times);
-    saveFrameIfAsked("TABLE_SCROLL_BENCH_FRAME", frame, widget);
-    state.counters["worst_ms"] = times.worst();
-}
-
-void BM_TableViewScroll(benchmark::State &state)
+// The table's and the list's frames in turns, so a busy moment on the machine meets both.
+void BM_TableViewAndListViewScroll(benchmark::State &state)
 {
     Rows source;
     pf::TableView table(QRectF(0, 0, kViewport.width(), kViewport.height()));
     table.setRowHeight(kRowHeight);
     table.setDataSource(&source);
     table.layoutIfNeeded();
-    const qreal maxOffset = table.maximumContentOffset().y();
+    Baseline list;
     // The layout pass that runs before a window repaints is part of the frame.
-    runFrames(state, &table, maxOffset, [&](qreal y) {
+    const ScrollSide tableSide{&table, table.maximumContentOffset().y(), [&](qreal y) {
         table.setContentOffset(QPointF(0, y));
         pf::LayoutScheduler::flush();
-    }, tableTimes);
+    }, &tableTimes};
+    const ScrollSide listSide{list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, &listTimes};
+    const auto [tableFrame, listFrame] =
+        runPairedScrollFrames(state, {kViewport, kScale, qreal(kViewport.height()), 0, {}}, tableSide, listSide);
+    saveFrameIfAsked("TABLE_SCROLL_BENCH_FRAME", tableFrame, &table);
+    saveFrameIfAsked("TABLE_SCROLL_BENCH_FRAME", listFrame, list.view());
+    state.counters["worst_ms"] = tableTimes.worst();
+    state.counters["baseline_worst_ms"] = listTimes.worst();
 }
 
-void BM_ListViewScroll(benchmark::State &state)
-{
-    Baseline list;
-    runFrames(state, list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, listTimes);
-}
-
-BENCHMARK(BM_TableViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableViewAndListViewScroll)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -106,6 +106,36 @@ TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
     EXPECT_TRUE(isMostlyBlue(second.image()));
 }
 
+// A view rendered into a picture of twice its window's ratio rounds its picture at that scale:
+// the circle's edge falls on single device pixels, not on blocks of two by two resampled from a
+// picture rounded at the window's ratio.
+TEST(ImageView, RoundedPictureIsRoundedAtThePaintersScale)
+{
+    QImage blue(80, 80, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    pf::View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *avatar = new ImageView(QRectF(0, 0, 40, 40), &root);
+    avatar->setImage(pf::Image(blue, 2));
+    avatar->setCornerRadius(20);
+    avatar->setClipsToBounds(true);
+    QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    root.render(&painter);
+    painter.end();
+
+    int finerBlocks = 0;
+    for (int y = 0; y < 80; y += 2) {
+        for (int x = 0; x < 80; x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            finerBlocks += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    EXPECT_GT(finerBlocks, 20);
+}
+
 // A round picture (an avatar) is drawn round at the device scale, without a per-frame effect;
 // with a subview it is clipped as a whole, subview included.
 TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
@@ -133,6 +163,15 @@ TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
         EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::blue)) << pass;  // inside
         EXPECT_EQ(image.pixelColor(40, 3), QColor(Qt::blue)) << pass;   // near its top, at full scale
     }
+
+    // Another radius or picture is rounded afresh, not taken from the one kept.
+    avatar->setCornerRadius(4);
+    EXPECT_EQ(drawn().pixelColor(8, 8), QColor(Qt::blue)); // outside the circle, inside the small corners
+    QImage green(80, 80, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    avatar->setImage(pf::Image(green, 2));
+    EXPECT_EQ(drawn().pixelColor(40, 40), QColor(Qt::green));
+    avatar->setCornerRadius(20);
 
     auto *badge = new pf::View(QRectF(0, 0, 40, 40), avatar);
     badge->setBackgroundColor(Qt::red);
