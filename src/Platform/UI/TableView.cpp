@@ -1,14 +1,16 @@
 #include "Platform/UI/TableView.h"
 
 #include "Platform/UI/Screen.h"
+#include "Platform/UI/TableScrollPosition.h"
+#include "Platform/UI/TableSectionViews.h"
+#include "Platform/UI/TableSelectionRules.h"
+#include "Platform/UI/TableUpdateAnimation.h"
 #include "Platform/UI/TableUpdateMapping.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
-#include "Platform/UI/ViewAnimation.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace pf {
 
@@ -122,21 +124,14 @@ void TableView::reloadData()
     m_visibleCells.clear();
     m_selected.clear();
 
-    QList<QPointer<View>> old = m_headerViews.values() + m_footerViews.values();
-    m_headerViews.clear();
-    m_footerViews.clear();
-    m_shownSectionViews.clear();
+    TableSectionViews sectionViews(*this, m_headerViews, m_footerViews, m_shownSectionViews);
+    const QList<QPointer<View>> old = sectionViews.takeAll();
     rebuildGeometry();
     QList<int> all;
     for (int s = 0; s < m_geometry.numberOfSections(); ++s)
         all.append(s);
-    askSectionViews(all);
-    for (const QPointer<View> &view : old) {
-        const bool reused = std::find(m_headerViews.cbegin(), m_headerViews.cend(), view) != m_headerViews.cend()
-            || std::find(m_footerViews.cbegin(), m_footerViews.cend(), view) != m_footerViews.cend();
-        if (view && !reused)
-            discardSectionView(view);
-    }
+    sectionViews.ask(all, m_geometry);
+    sectionViews.discardUnused(old);
     layoutTable();
 }
 
@@ -190,35 +185,7 @@ std::vector<TableGeometry::SectionHeights> TableView::askSectionHeights()
 
 void TableView::askSectionViews(const QList<int> &sections)
 {
-    if (!m_tableDelegate)
-        return;
-    for (int s : sections) {
-        for (bool header : {true, false}) {
-            QHash<int, QPointer<View>> &cache = header ? m_headerViews : m_footerViews;
-            const qreal height = header ? m_geometry.rectForHeader(s).height()
-                                        : m_geometry.rectForFooter(s).height();
-            View *view = height <= 0 ? nullptr
-                : header ? m_tableDelegate->tableViewViewForHeaderInSection(this, s)
-                         : m_tableDelegate->tableViewViewForFooterInSection(this, s);
-            View *old = cache.value(s);
-            if (old && old != view)
-                discardSectionView(old);
-            if (!view) {
-                cache.remove(s);
-                continue;
-            }
-            cache.insert(s, view);
-            if (view->superview() != this)
-                addSubview(view);
-            view->setHidden(true);
-        }
-    }
-}
-
-void TableView::discardSectionView(View *view)
-{
-    view->removeFromSuperview();
-    view->deleteLater();
+    TableSectionViews(*this, m_headerViews, m_footerViews, m_shownSectionViews).ask(sections, m_geometry);
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
@@ -317,43 +284,20 @@ void TableView::applySeparatorLook(TableViewCell *cell, const IndexPath &path) c
 
 QRectF TableView::sectionViewFrame(int section, bool header) const
 {
-    QRectF rect = header ? m_geometry.rectForHeader(section) : m_geometry.rectForFooter(section);
+    const QRectF rect = header ? m_geometry.rectForHeader(section) : m_geometry.rectForFooter(section);
     if (m_style != Style::Plain || rect.height() <= 0)
         return rect;
     // Plain tables pin the header to the top (and the footer to the bottom) while its rows show.
-    const qreal rowsTop = m_geometry.rectForHeader(section).bottom();
-    const qreal rowsBottom = m_geometry.rectForFooter(section).top();
     const QRectF visible = bounds().marginsRemoved(QMarginsF(0, contentInset().top(), 0, contentInset().bottom()));
-    if (header)
-        rect.moveTop(qMax(rect.top(), qMin(visible.top(), rowsBottom - rect.height())));
-    else
-        rect.moveTop(qMin(rect.top(), qMax(visible.bottom() - rect.height(), rowsTop)));
-    return rect;
+    return TableSectionViews::pinnedFrame(rect, header, m_geometry.rectForHeader(section).bottom(),
+                                          m_geometry.rectForFooter(section).top(), visible.top(), visible.bottom());
 }
 
 void TableView::layoutSectionViews()
 {
-    QList<QPointer<View>> shown;
-    for (int s : m_geometry.sectionsInRect(bounds())) {
-        for (bool header : {true, false}) {
-            View *view = (header ? m_headerViews : m_footerViews).value(s);
-            if (!view)
-                continue;
-            const QRectF frame = sectionViewFrame(s, header);
-            if (view->frame() != frame)
-                view->setFrame(frame);
-            if (view->isHidden()) {
-                view->setHidden(false);
-                bringSubviewToFront(view);
-            }
-            shown.append(view);
-        }
-    }
-    for (const QPointer<View> &view : std::as_const(m_shownSectionViews)) {
-        if (view && !shown.contains(view))
-            view->setHidden(true);
-    }
-    m_shownSectionViews = shown;
+    TableSectionViews(*this, m_headerViews, m_footerViews, m_shownSectionViews)
+        .layout(m_geometry.sectionsInRect(bounds()),
+                [this](int section, bool header) { return sectionViewFrame(section, header); });
 }
 
 void TableView::draw(QPainter &painter)
@@ -473,28 +417,12 @@ QHash<TableViewCell *, QRectF> TableView::remapVisibleCells(const TableUpdateMap
 
 void TableView::remapSelection(const TableUpdateMapping &mapping)
 {
-    QList<IndexPath> selected;
-    for (const IndexPath &path : std::as_const(m_selected)) {
-        if (const IndexPath mapped = mapping.row(path); mapped.isValid())
-            selected.append(mapped);
-    }
-    m_selected = selected;
+    m_selected = TableSelectionRules::remapped(m_selected, mapping);
 }
 
-// Views of deleted and reloaded sections are discarded; the others move with their section.
 void TableView::remapSectionViews(const TableUpdateMapping &mapping)
 {
-    for (QHash<int, QPointer<View>> *cache : {&m_headerViews, &m_footerViews}) {
-        QHash<int, QPointer<View>> moved;
-        for (auto it = cache->cbegin(); it != cache->cend(); ++it) {
-            const int mapped = mapping.section(it.key());
-            if (mapped >= 0 && !mapping.isSectionReloaded(it.key()))
-                moved.insert(mapped, it.value());
-            else if (it.value())
-                discardSectionView(it.value());
-        }
-        *cache = moved;
-    }
+    TableSectionViews(*this, m_headerViews, m_footerViews, m_shownSectionViews).remap(mapping);
 }
 
 // Rows and sections the data source no longer has, whatever the updates said.
@@ -505,18 +433,13 @@ void TableView::dropWhatIsPastTheTable(LeavingCells &leaving)
         if (!m_geometry.contains(path))
             leaving.append({m_visibleCells.take(path), path});
     }
-    for (int s : m_headerViews.keys() + m_footerViews.keys()) {
-        if (s >= m_geometry.numberOfSections()) {
-            if (View *view = m_headerViews.take(s))
-                discardSectionView(view);
-            if (View *view = m_footerViews.take(s))
-                discardSectionView(view);
-        }
-    }
+    TableSectionViews(*this, m_headerViews, m_footerViews, m_shownSectionViews)
+        .dropFrom(m_geometry.numberOfSections());
 }
 
 void TableView::retireCells(const LeavingCells &leaving, bool animated)
 {
+    QPointer<TableView> self(this);
     for (const auto &[cell, path] : leaving) {
         if (!animated) {
             recycleCell(cell, path);
@@ -524,39 +447,16 @@ void TableView::retireCells(const LeavingCells &leaving, bool animated)
         }
         if (m_tableDelegate)
             m_tableDelegate->tableViewDidEndDisplayingCell(this, cell, path);
-        QPointer<TableViewCell> guard(cell);
-        QPointer<TableView> self(this);
-        ViewAnimation::animate(kUpdateAnimationDuration, [cell = cell] { cell->setAlpha(0); }, [self, guard](bool) {
-            if (!self || !guard)
-                return;
-            guard->setAlpha(1);
-            if (!self->m_visibleCells.values().contains(guard))
-                self->m_cellPool.enqueue(guard->reuseIdentifier(), guard);
+        TableUpdateAnimation::fadeOut(cell, [self](TableViewCell *gone) {
+            if (self && !self->m_visibleCells.values().contains(gone))
+                self->m_cellPool.enqueue(gone->reuseIdentifier(), gone);
         });
     }
 }
 
-// Staying cells slide from where they were; new ones fade in.
 void TableView::animateFromOldFrames(const QHash<TableViewCell *, QRectF> &oldFrames)
 {
-    QList<QPair<TableViewCell *, QRectF>> moves;
-    QList<TableViewCell *> appearing;
-    for (TableViewCell *cell : std::as_const(m_visibleCells)) {
-        if (!oldFrames.contains(cell)) {
-            appearing.append(cell);
-        } else if (oldFrames.value(cell) != cell->frame()) {
-            moves.append({cell, cell->frame()});
-            cell->setFrame(oldFrames.value(cell));
-        }
-    }
-    for (TableViewCell *cell : appearing)
-        cell->setAlpha(0);
-    ViewAnimation::animate(kUpdateAnimationDuration, [moves, appearing] {
-        for (const auto &[cell, frame] : moves)
-            cell->setFrame(frame);
-        for (TableViewCell *cell : appearing)
-            cell->setAlpha(1);
-    });
+    TableUpdateAnimation::slideAndFadeIn(m_visibleCells.values(), oldFrames);
 }
 
 // Queries ----------------------------------------------------------------------------------------
@@ -623,23 +523,19 @@ QList<TableViewCell *> TableView::visibleCells() const
 
 View *TableView::headerViewForSection(int section) const
 {
-    View *view = m_headerViews.value(section);
-    return view && !view->isHidden() ? view : nullptr;
+    return TableSectionViews::shownView(m_headerViews, section);
 }
 
 View *TableView::footerViewForSection(int section) const
 {
-    View *view = m_footerViews.value(section);
-    return view && !view->isHidden() ? view : nullptr;
+    return TableSectionViews::shownView(m_footerViews, section);
 }
 
 // Selection and scrolling ------------------------------------------------------------------------
 
 IndexPath TableView::indexPathForSelectedRow() const
 {
-    if (m_selected.isEmpty())
-        return {};
-    return *std::min_element(m_selected.begin(), m_selected.end());
+    return TableSelectionRules::first(m_selected);
 }
 
 void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool animated, ScrollPosition position)
@@ -648,12 +544,9 @@ void TableView::selectRowAtIndexPath(const IndexPath &indexPath, bool animated, 
     ensureLoaded();
     if (!m_geometry.contains(indexPath))
         return;
-    if (!m_allowsMultipleSelection) {
-        for (const IndexPath &other : QList<IndexPath>(m_selected)) {
-            if (other != indexPath)
-                deselectRowAtIndexPath(other, animated);
-        }
-    }
+    const auto change = TableSelectionRules::forSelect(m_selected, indexPath, m_allowsMultipleSelection);
+    for (const IndexPath &other : change.deselected)
+        deselectRowAtIndexPath(other, animated);
     if (!m_selected.contains(indexPath))
         m_selected.append(indexPath);
     if (TableViewCell *cell = m_visibleCells.value(indexPath))
@@ -672,23 +565,17 @@ void TableView::deselectRowAtIndexPath(const IndexPath &indexPath, bool animated
 void TableView::cellWasTapped(TableViewCell *cell)
 {
     const IndexPath path = indexPathForCell(cell);
-    if (!path.isValid() || !m_allowsSelection)
+    if (!path.isValid())
         return;
-    if (m_allowsMultipleSelection && m_selected.contains(path)) {
-        deselectRowAtIndexPath(path, false);
+    const auto change = TableSelectionRules::forTap(
+        m_selected, path, TableSelectionRules::mode(m_allowsSelection, m_allowsMultipleSelection));
+    for (const IndexPath &other : change.deselected) {
+        deselectRowAtIndexPath(other, false);
         if (m_tableDelegate)
-            m_tableDelegate->tableViewDidDeselectRowAtIndexPath(this, path);
+            m_tableDelegate->tableViewDidDeselectRowAtIndexPath(this, other);
+    }
+    if (!change.selects)
         return;
-    }
-    if (!m_allowsMultipleSelection) {
-        for (const IndexPath &other : QList<IndexPath>(m_selected)) {
-            if (other == path)
-                continue;
-            deselectRowAtIndexPath(other, false);
-            if (m_tableDelegate)
-                m_tableDelegate->tableViewDidDeselectRowAtIndexPath(this, other);
-        }
-    }
     if (!m_selected.contains(path))
         m_selected.append(path);
     cell->setSelected(true);
@@ -701,28 +588,9 @@ void TableView::scrollToRowAtIndexPath(const IndexPath &indexPath, ScrollPositio
     ensureLoaded();
     if (!m_geometry.contains(indexPath))
         return;
-    const QRectF row = m_geometry.rectForRow(indexPath);
-    const QMarginsF inset = contentInset();
-    const qreal height = bounds().height();
-    qreal y = contentOffset().y();
-    switch (position) {
-    case ScrollPosition::Top:
-        y = row.top() - inset.top();
-        break;
-    case ScrollPosition::Middle:
-        y = row.center().y() - (height - inset.top() - inset.bottom()) / 2 - inset.top();
-        break;
-    case ScrollPosition::Bottom:
-        y = row.bottom() - height + inset.bottom();
-        break;
-    case ScrollPosition::None:
-        if (row.top() < y + inset.top())
-            y = row.top() - inset.top();
-        else if (row.bottom() > y + height - inset.bottom())
-            y = row.bottom() - height + inset.bottom();
-        break;
-    }
-    y = qBound(minimumContentOffset().y(), y, maximumContentOffset().y());
+    const TableScrollPosition::Viewport viewport {contentOffset().y(), bounds().height(), contentInset(),
+                                                  minimumContentOffset().y(), maximumContentOffset().y()};
+    const qreal y = TableScrollPosition::offsetYShowing(m_geometry.rectForRow(indexPath), position, viewport);
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 

@@ -1,15 +1,16 @@
 #include "Platform/UI/View.h"
 
-#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/GestureDispatcher.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/ViewAnimation.h"
+#include "Platform/UI/ViewAutoresizing.h"
+#include "Platform/UI/ViewChrome.h"
 #include "Platform/UI/ViewCompositor.h"
+#include "Platform/UI/ViewGeometry.h"
 
 #include <QPainter>
 #include <QTouchEvent>
-#include <QtMath>
 
 #include <typeinfo>
 
@@ -17,49 +18,8 @@ namespace pf {
 
 namespace {
 
-// Absorbs the rounding noise of sums like 10.1 + 0.2 so that whole-point frames stay whole.
-constexpr qreal kPixelEpsilon = 1e-6;
 // Where stowed views wait: above any content a superview scrolls to.
 constexpr qreal kStowedTop = -1e6;
-
-QTransform linearPart(const QTransform &t)
-{
-    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
-}
-
-// One axis of the phone's autoresizing rule: the change of the superview's size is shared
-// among the flexible parts (leading margin, size, trailing margin) in proportion to their sizes.
-void autoresizeAxis(qreal &origin, qreal &size, qreal oldSuper, qreal delta, bool flexLead,
-                    bool flexSize, bool flexTrail)
-{
-    const qreal trail = oldSuper - origin - size;
-    const qreal parts[3] = {origin, size, trail};
-    const bool flexible[3] = {flexLead, flexSize, flexTrail};
-    qreal total = 0;
-    int count = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (flexible[i]) {
-            total += qMax<qreal>(parts[i], 0);
-            ++count;
-        }
-    }
-    if (count == 0)
-        return;
-    auto share = [&](int i) {
-        if (!flexible[i])
-            return 0.0;
-        return total > 0 ? delta * qMax<qreal>(parts[i], 0) / total : delta / count;
-    };
-    origin += share(0);
-    size += share(1);
-}
-
-// An image view without subviews draws its picture rounded itself (ImageView::draw), from a
-// picture rounded once: no compositor has to clip it on every frame.
-bool roundsOwnCorners(const View &view)
-{
-    return qobject_cast<const ImageView *>(&view) && view.subviews().isEmpty();
-}
 
 } // namespace
 
@@ -83,14 +43,7 @@ View::~View() = default;
 
 QRectF View::frame() const
 {
-    if (m_transform.type() == QTransform::TxNone)
-        return m_frame;
-    const QPointF translation(m_transform.dx(), m_transform.dy());
-    if (m_transform.type() == QTransform::TxTranslate)
-        return m_frame.translated(translation);
-    const QSizeF size = m_frame.size();
-    const QRectF centred(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-    return linearPart(m_transform).mapRect(centred).translated(m_frame.center() + translation);
+    return ViewGeometry::transformedFrame(m_frame, m_transform);
 }
 
 void View::setFrame(const QRectF &frame)
@@ -102,18 +55,7 @@ void View::setFrame(const QRectF &frame)
 void View::applyFrame(const QRectF &frame)
 {
     const QSizeF oldSize = m_frame.size();
-    const QPointF translation(m_transform.dx(), m_transform.dy());
-    if (m_transform.type() <= QTransform::TxTranslate) {
-        m_frame = frame.translated(-translation);
-    } else {
-        bool invertible = false;
-        const QTransform inverse = linearPart(m_transform).inverted(&invertible);
-        const QRectF centred(-frame.width() / 2, -frame.height() / 2, frame.width(), frame.height());
-        const QSizeF size = invertible ? inverse.mapRect(centred).size() : oldSize;
-        const QPointF centre = frame.center() - translation;
-        m_frame = QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                         size.width(), size.height());
-    }
+    m_frame = ViewGeometry::untransformedFrame(frame, m_transform, oldSize);
     applyGeometry();
     if (m_frame.size() != oldSize)
         frameSizeDidChange(oldSize);
@@ -563,37 +505,18 @@ QPointF View::pointFromTopLevel(QPointF point) const
 void View::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    const bool filled = m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0;
-    const bool bordered = m_borderWidth > 0 && m_borderColor.alpha() > 0;
+    const ViewChrome chrome {m_backgroundColor, m_cornerRadius, m_borderWidth, m_borderColor};
     // A plain view (a cell's content view, a container) without fill or border draws nothing:
     // opening a painter on it for every frame would be spent for nothing.
-    if (!filled && !bordered && typeid(*this) == typeid(View))
+    if (!chrome.isFilled() && !chrome.isBordered() && typeid(*this) == typeid(View))
         return;
     QPainter painter(this);
     painter.translate(-m_widgetOrigin);
-    const QRectF rect = bounds();
-    const bool rounded = m_cornerRadius > 0;
-    if (rounded || m_borderWidth > 0)
-        painter.setRenderHint(QPainter::Antialiasing);
-    if (filled) {
-        if (rounded) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(m_backgroundColor);
-            painter.drawRoundedRect(rect, m_cornerRadius, m_cornerRadius);
-        } else {
-            painter.fillRect(rect, m_backgroundColor);
-        }
-    }
+    chrome.paintBackground(painter, bounds());
     painter.save();
     draw(painter);
     painter.restore();
-    if (bordered) {
-        const qreal inset = m_borderWidth / 2;
-        const qreal radius = qMax<qreal>(0, m_cornerRadius - inset);
-        painter.setPen(QPen(m_borderColor, m_borderWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
-    }
+    chrome.paintBorder(painter, bounds());
 }
 
 void View::applyGeometry()
@@ -602,14 +525,11 @@ void View::applyGeometry()
     QPointF topLeft = m_frame.topLeft() - (parent ? parent->m_widgetOrigin : QPointF());
     if (m_transform.type() == QTransform::TxTranslate)
         topLeft += QPointF(m_transform.dx(), m_transform.dy());
-    const QPoint pixel(qFloor(topLeft.x() + kPixelEpsilon), qFloor(topLeft.y() + kPixelEpsilon));
-    const QPointF fraction = topLeft - QPointF(pixel);
-    const QSize size(qMax(0, qCeil(fraction.x() + m_frame.width() - kPixelEpsilon)),
-                     qMax(0, qCeil(fraction.y() + m_frame.height() - kPixelEpsilon)));
-    const QPointF widgetOrigin = m_boundsOrigin - fraction;
+    const ViewGeometry::Pixels pixels = ViewGeometry::pixelsFor(topLeft, m_frame.size());
+    const QPointF widgetOrigin = m_boundsOrigin - pixels.fraction;
     const bool originMoved = widgetOrigin != m_widgetOrigin;
     m_widgetOrigin = widgetOrigin;
-    setGeometry(QRect(pixel, size));
+    setGeometry(pixels.rect);
     if (originMoved) {
         repositionSubviews();
         update();
@@ -638,14 +558,8 @@ void View::autoresizeSubviews(const QSizeF &oldSize)
         const Autoresizing mask = subview->m_autoresizing;
         if (mask == AutoresizingNone)
             continue;
-        QRectF f = subview->m_frame;
-        qreal x = f.x(), y = f.y(), w = f.width(), h = f.height();
-        autoresizeAxis(x, w, oldSize.width(), newSize.width() - oldSize.width(),
-                       mask & FlexibleLeftMargin, mask & FlexibleWidth, mask & FlexibleRightMargin);
-        autoresizeAxis(y, h, oldSize.height(), newSize.height() - oldSize.height(),
-                       mask & FlexibleTopMargin, mask & FlexibleHeight, mask & FlexibleBottomMargin);
-        const QSizeF subviewOldSize = f.size();
-        subview->m_frame = QRectF(x, y, w, h);
+        const QSizeF subviewOldSize = subview->m_frame.size();
+        subview->m_frame = ViewAutoresizing::resized(subview->m_frame, mask, oldSize, newSize);
         subview->applyGeometry();
         if (subview->m_frame.size() != subviewOldSize)
             subview->frameSizeDidChange(subviewOldSize);
@@ -654,9 +568,7 @@ void View::autoresizeSubviews(const QSizeF &oldSize)
 
 void View::updateCompositor()
 {
-    const bool needed = m_alpha < 1.0 || m_transform.type() > QTransform::TxTranslate
-        || (m_shadowOpacity > 0 && m_shadowColor.alpha() > 0)
-        || (m_clipsToBounds && m_cornerRadius > 0 && !roundsOwnCorners(*this)) || !m_maskPath.isEmpty();
+    const bool needed = ViewCompositor::isNeededFor(*this);
     if (needed && !m_compositor) {
         m_compositor = new ViewCompositor(this);
         setGraphicsEffect(m_compositor);

@@ -1,7 +1,9 @@
 #include "Platform/UI/ViewCompositor.h"
 
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/AlphaBlur.h"
 #include "Platform/UI/View.h"
+#include "Platform/UI/ViewGeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +11,25 @@
 
 namespace pf {
 
+namespace {
+
+// An image view without subviews draws its picture rounded itself (ImageView::draw), from a
+// picture rounded once: no compositor has to clip it on every frame.
+bool roundsOwnCorners(const View &view)
+{
+    return qobject_cast<const ImageView *>(&view) && view.subviews().isEmpty();
+}
+
+} // namespace
+
 ViewCompositor::ViewCompositor(View *view) : QGraphicsEffect(view), m_view(view) {}
+
+bool ViewCompositor::isNeededFor(const View &view)
+{
+    return view.m_alpha < 1.0 || view.m_transform.type() > QTransform::TxTranslate
+        || (view.m_shadowOpacity > 0 && view.m_shadowColor.alpha() > 0)
+        || (view.m_clipsToBounds && view.m_cornerRadius > 0 && !roundsOwnCorners(view)) || !view.m_maskPath.isEmpty();
+}
 
 void ViewCompositor::refresh()
 {
@@ -23,8 +43,7 @@ QTransform ViewCompositor::displayTransform() const
     if (t.type() <= QTransform::TxTranslate)
         return QTransform();
     const QPointF centre = m_view->pointToWidget(m_view->bounds().center());
-    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
-    return QTransform::fromTranslate(-centre.x(), -centre.y()) * linear
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * ViewGeometry::linearPart(t)
         * QTransform::fromTranslate(centre.x() + t.dx(), centre.y() + t.dy());
 }
 

@@ -17,6 +17,9 @@ class ViewCompositor : public QGraphicsEffect
 public:
     explicit ViewCompositor(View *view);
 
+    // Whether the view has something on that only a compositor draws.
+    static bool isNeededFor(const View &view);
+
     QRectF boundingRectFor(const QRectF &sourceRect) const override;
     void refresh();
 

@@ -3,17 +3,16 @@
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Pasteboard.h"
-#include "Platform/UI/Images/AlphaBlur.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/RichText/RLBAccessibilityElements.h"
 #include "UICommon/RichText/RLBAttributedStrings.h"
+#include "UICommon/RichText/RichTextLabelLinks.h"
+#include "UICommon/RichText/RichTextLabelMetrics.h"
 #include "UICommon/RichText/RichTextLayout.h"
 #include "UICommon/RichText/RichTextLayoutCache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 #include <algorithm>
 #include <atomic>
@@ -26,8 +25,6 @@ std::atomic<quint64> layoutPasses{0};
 
 // Measuring one line, and the height of a frame measured without a height limit.
 constexpr qreal kUnlimited = 100000;
-// Shrink-to-fit's allowance for the room word wrapping leaves at line ends.
-constexpr qreal kWordWrapSlack = 1.1557273497909217;
 const QString kDefaultTruncationToken = QString(QChar(0x2026));
 
 // No paragraph style: laid over a link at a paragraph's start it would replace the paragraph's
@@ -243,7 +240,7 @@ void RLBAttributedLabel::setHighlightedShadowRadius(qreal radius)
 
 void RLBAttributedLabel::shadowDidChange()
 {
-    m_display.shadow = {};
+    m_display.dropShadowImage();
     update();
 }
 
@@ -350,15 +347,7 @@ std::shared_ptr<const RichTextFrame> RLBAttributedLabel::frameFor(const std::sha
 
 QRectF RLBAttributedLabel::textRect(const QRectF &insetBounds, const RichTextFrame &frame) const
 {
-    QRectF rect(insetBounds.topLeft(), frame.size());
-    const qreal used = std::ceil(frame.usedHeight());
-    if (used < frame.size().height()) {
-        if (m_verticalAlignment == VerticalAlignment::Center)
-            rect.translate(0, std::floor((insetBounds.height() - used) / 2));
-        else if (m_verticalAlignment == VerticalAlignment::Bottom)
-            rect.translate(0, insetBounds.height() - used);
-    }
-    return rect;
+    return RichTextLabelMetrics::textRect(insetBounds, frame.size(), frame.usedHeight(), m_verticalAlignment);
 }
 
 QRectF RLBAttributedLabel::textRectForBounds(const QRectF &bounds, int numberOfLines) const
@@ -372,21 +361,21 @@ QRectF RLBAttributedLabel::textRectForBounds(const QRectF &bounds, int numberOfL
 
 void RLBAttributedLabel::invalidateDisplay()
 {
-    m_display.valid = false;
+    m_display.invalidate();
     setNeedsLayout();
     update();
 }
 
 void RLBAttributedLabel::ensureLayout() const
 {
-    if (!m_display.valid || m_display.boundsSize != bounds().size())
+    if (!m_display.isValidFor(bounds().size()))
         const_cast<RLBAttributedLabel *>(this)->layoutText();
 }
 
 std::shared_ptr<const RichTextFrame> RLBAttributedLabel::displayedFrame() const
 {
     ensureLayout();
-    return m_display.frame;
+    return m_display.frame();
 }
 
 void RLBAttributedLabel::layoutSubviews()
@@ -400,16 +389,14 @@ void RLBAttributedLabel::layoutText()
 {
     ++layoutPasses;
     m_imageInfoArr.clear();
-    m_display = {};
-    m_display.valid = true;
-    m_display.boundsSize = bounds().size();
-    if (m_attributedText.isEmpty())
+    if (m_attributedText.isEmpty()) {
+        m_display = RichTextLabelDisplay(bounds().size(), nullptr, {}, m_font);
         return;
+    }
     const QRectF inset = insetRect(bounds(), m_textInsets);
-    m_display.frame = frameFor(drawingText(), inset);
-    m_display.textRect = textRect(inset, *m_display.frame);
-    m_display.transform = QTransform::fromTranslate(m_display.textRect.x(), m_display.textRect.y());
-    m_display.decorations = RichTextDecorations(*m_display.frame, m_font);
+    std::shared_ptr<const RichTextFrame> frame = frameFor(drawingText(), inset);
+    const QRectF rect = textRect(inset, *frame);
+    m_display = RichTextLabelDisplay(bounds().size(), std::move(frame), rect, m_font);
     placeImages();
     renderImages();
 }
@@ -433,106 +420,41 @@ std::shared_ptr<const AttributedText> RLBAttributedLabel::drawingText()
 std::shared_ptr<const AttributedText> RLBAttributedLabel::shrunkText(const std::shared_ptr<const AttributedText> &text)
 {
     const QSizeF measureIn = m_numberOfLines <= 1 ? QSizeF() : QSizeF(kUnlimited, kUnlimited);
-    qreal need = sizeThatFits(measureIn).width();
-    if (m_numberOfLines > 1 && m_lineBreakMode == pf::LineBreakMode::WordWrap)
-        need *= kWordWrapSlack;
-    const qreal available = bounds().width() * m_numberOfLines;
-    if (need <= available || need <= 0)
+    const std::optional<qreal> scale = RichTextLabelMetrics::shrinkScale(
+        sizeThatFits(measureIn).width(), bounds().width(), m_numberOfLines, m_lineBreakMode, m_minimumScaleFactor);
+    if (!scale)
         return text;
-    const qreal scale = std::max(available / need, m_minimumScaleFactor);
-    if (m_shrunk.source != text || m_shrunk.key != scale)
-        m_shrunk = {text, scale,
-                    std::make_shared<const AttributedText>(RLBAttributedStrings::scalingFontSize(*text, scale))};
+    if (m_shrunk.source != text || m_shrunk.key != *scale)
+        m_shrunk = {text, *scale,
+                    std::make_shared<const AttributedText>(RLBAttributedStrings::scalingFontSize(*text, *scale))};
     return m_shrunk.text;
 }
 
 void RLBAttributedLabel::placeImages()
 {
-    QList<QVariantMap> records = m_images;
-    std::stable_sort(records.begin(), records.end(), [](const QVariantMap &a, const QVariantMap &b) {
-        return a.value(LocationKey).toLongLong() < b.value(LocationKey).toLongLong();
-    });
-    const qreal height = bounds().height();
-    for (QVariantMap record : records) {
-        const std::optional<QRectF> slot = m_display.frame->inlineObjectRect(record.value(LocationKey).toLongLong());
-        if (!slot)
-            continue;
-        const QRectF mirror = m_display.transform.mapRect(*slot).translated(-bounds().topLeft());
-        record.insert(ImgBoundsKey, QRectF(mirror.x(), height - (mirror.y() + mirror.height()), mirror.width(),
-                                           mirror.height()));
-        record.insert(MirrorBoundsKey, mirror);
-        m_imageInfoArr.append(record);
-        m_display.imageRects.append(*slot);
-    }
+    RichTextLabelMetrics::PlacedImages placed =
+        RichTextLabelMetrics::placeImages(m_images, *m_display.frame(), m_display.transform(), bounds());
+    m_imageInfoArr = std::move(placed.records);
+    m_display.setImageRooms(placed.rooms);
 }
 
 // Drawing
 
-std::optional<RLBAttributedLabel::Shadow> RLBAttributedLabel::shadow() const
+std::optional<RichTextLabelDisplay::Shadow> RLBAttributedLabel::shadow() const
 {
     if (m_shadowColor.isValid() && !m_highlighted)
-        return Shadow{m_shadowColor, m_shadowOffset, m_shadowRadius};
+        return RichTextLabelDisplay::Shadow{m_shadowColor, m_shadowOffset, m_shadowRadius};
     if (m_highlightedShadowColor.isValid())
-        return Shadow{m_highlightedShadowColor, m_highlightedShadowOffset, m_highlightedShadowRadius};
+        return RichTextLabelDisplay::Shadow{m_highlightedShadowColor, m_highlightedShadowOffset,
+                                            m_highlightedShadowRadius};
     return std::nullopt;
 }
 
 void RLBAttributedLabel::draw(QPainter &painter)
 {
     ensureLayout();
-    if (!m_display.frame)
-        return;
-    painter.save();
-    painter.setTransform(m_display.transform, true);
-    if (const std::optional<Shadow> cast = shadow())
-        paintShadow(painter, *cast);
-    paintContent(painter);
-    painter.restore();
-}
-
-// Boxes, then the lines, then the strike-outs; an inline image's room stays clear of decorations.
-void RLBAttributedLabel::paintContent(QPainter &painter) const
-{
-    const bool clipped = !m_display.imageRects.isEmpty();
-    if (clipped) {
-        QPainterPath room;
-        room.addRect(QRectF(QPointF(-1e4, -1e4), QSizeF(2e4, 2e4)));
-        for (const QRectF &image : m_display.imageRects)
-            room.addRect(image);
-        painter.save();
-        painter.setClipPath(room, Qt::IntersectClip);
-    }
-    m_display.decorations.drawBoxes(painter);
     const bool highlighted = m_highlighted && m_highlightedTextColor.isValid();
-    m_display.frame->draw(painter, QPointF(0, 0), highlighted ? m_highlightedTextColor : textColor());
-    m_display.decorations.drawStrikes(painter);
-    if (clipped)
-        painter.restore();
-}
-
-// The silhouette of what paintContent draws, in the shadow's colour and blurred by its radius;
-// made once per layout pass and shadow.
-void RLBAttributedLabel::paintShadow(QPainter &painter, const Shadow &shadow)
-{
-    const qreal scale = painter.device()->devicePixelRatioF();
-    const int pad = qCeil(std::max<qreal>(0, shadow.radius) * 2 * scale);
-    if (m_display.shadow.isNull() || m_display.shadow.devicePixelRatio() != scale) {
-        const QSize pixels = (m_display.textRect.size() * scale).toSize() + QSize(2 * pad, 2 * pad);
-        QImage silhouette(pixels, QImage::Format_ARGB32);
-        silhouette.setDevicePixelRatio(scale);
-        silhouette.fill(Qt::transparent);
-        QPainter silhouettePainter(&silhouette);
-        silhouettePainter.translate(pad / scale, pad / scale);
-        paintContent(silhouettePainter);
-        silhouettePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        silhouettePainter.resetTransform();
-        silhouettePainter.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels) / scale), shadow.color);
-        silhouettePainter.end();
-        pf::AlphaBlur::boxBlur(silhouette, qRound(std::max<qreal>(0, shadow.radius) * scale / 1.7));
-        m_display.shadow = silhouette;
-    }
-    painter.drawImage(QPointF(shadow.offset.width() - pad / scale, shadow.offset.height() - pad / scale),
-                      m_display.shadow);
+    m_display.draw(painter, highlighted ? m_highlightedTextColor : textColor(), shadow());
 }
 
 // Links
@@ -576,19 +498,9 @@ void RLBAttributedLabel::startDetection()
 
 void RLBAttributedLabel::addLinksFromLinkAttribute()
 {
-    const QList<AttributedText::Run> runs = m_attributedText.runs();
-    for (qsizetype i = 0; i < runs.size();) {
-        const QVariant link = runs.at(i).attributes.value(AttributedText::LinkAttribute);
-        qsizetype next = i + 1;
-        while (next < runs.size() && link.isValid() && runs.at(next).attributes.value(AttributedText::LinkAttribute) == link)
-            ++next;
-        if (link.isValid()) {
-            const QUrl url = link.userType() == QMetaType::QUrl ? link.toUrl() : QUrl(link.toString());
-            const qsizetype end = runs.at(next - 1).location + runs.at(next - 1).text.size();
-            addLinkToURL(url, {int(runs.at(i).location), int(end - runs.at(i).location)});
-        }
-        i = next;
-    }
+    const QList<TextCheckingResult> links = RichTextLabelLinks::fromLinkAttribute(m_attributedText);
+    if (!links.isEmpty())
+        addLinksWithTextCheckingResults(links, m_linkAttributes);
 }
 
 void RLBAttributedLabel::addLinksWithTextCheckingResults(const QList<TextCheckingResult> &results,
@@ -597,12 +509,8 @@ void RLBAttributedLabel::addLinksWithTextCheckingResults(const QList<TextCheckin
     QList<TextCheckingResultPtr> links = m_links;
     for (const TextCheckingResult &result : results)
         links.append(std::make_shared<const TextCheckingResult>(result));
-    if (attributes) {
-        AttributedText text = m_attributedText;
-        for (const TextCheckingResult &result : results)
-            text.addAttributes(*attributes, result.range.location, result.range.length);
-        setAttributedText(text);
-    }
+    if (attributes)
+        setAttributedText(RichTextLabelLinks::withAttributes(m_attributedText, results, *attributes));
     setLinks(links);
 }
 
@@ -650,11 +558,7 @@ void RLBAttributedLabel::addLinkToTransitInformation(const QVariantMap &componen
 
 TextCheckingResultPtr RLBAttributedLabel::linkAtCharacterIndex(qsizetype index) const
 {
-    for (auto it = m_links.crbegin(); it != m_links.crend(); ++it) {
-        if ((*it)->contains(index))
-            return *it;
-    }
-    return nullptr;
+    return RichTextLabelLinks::linkAt(m_links, index);
 }
 
 TextCheckingResultPtr RLBAttributedLabel::linkAtPoint(const QPointF &point) const
@@ -667,21 +571,14 @@ qsizetype RLBAttributedLabel::characterIndexAtPoint(const QPointF &point) const
     if (!bounds().contains(point))
         return NotFound;
     ensureLayout();
-    if (!m_display.frame || !m_display.textRect.contains(point))
-        return NotFound;
-    const qsizetype index = m_display.frame->characterIndexAt(m_display.transform.inverted().map(point));
+    const qsizetype index = m_display.characterIndexAt(point);
     return index == RichTextFrame::NotFound ? NotFound : index;
 }
 
 QRectF RLBAttributedLabel::boundingRectForCharacterRange(const pf::TextRange &range) const
 {
     ensureLayout();
-    if (!m_display.frame)
-        return {};
-    QRectF united;
-    for (const QRectF &rect : m_display.frame->rectsForRange(range.location, range.length))
-        united = united.united(m_display.transform.mapRect(rect));
-    return united;
+    return m_display.boundingRect(range.location, range.length);
 }
 
 void RLBAttributedLabel::setActiveLink(const TextCheckingResultPtr &link)
@@ -690,11 +587,7 @@ void RLBAttributedLabel::setActiveLink(const TextCheckingResultPtr &link)
     if (link && !m_activeLinkAttributes.isEmpty()) {
         if (!m_inactiveAttributedText)
             m_inactiveAttributedText = m_attributedText;
-        AttributedText shown = *m_inactiveAttributedText;
-        const qsizetype last = qsizetype(link->range.location) + link->range.length - 1;
-        if (link->range.length > 0 && link->range.location >= 0 && last < shown.length())
-            shown.addAttributes(m_activeLinkAttributes, link->range.location, link->range.length);
-        setAttributedText(shown);
+        setAttributedText(RichTextLabelLinks::showingActive(*m_inactiveAttributedText, *link, m_activeLinkAttributes));
     } else if (m_inactiveAttributedText) {
         setAttributedText(*m_inactiveAttributedText);
         m_inactiveAttributedText.reset();
@@ -734,13 +627,7 @@ void RLBAttributedLabel::tintColorDidChange()
     const bool dimmed = m_tintAdjustmentMode == TintAdjustmentMode::Dimmed;
     const QVariantMap &removed = dimmed ? m_linkAttributes : m_inactiveLinkAttributes;
     const QVariantMap &added = dimmed ? m_inactiveLinkAttributes : m_linkAttributes;
-    AttributedText text = m_attributedText;
-    for (const TextCheckingResultPtr &link : m_links) {
-        for (const QString &key : removed.keys())
-            text.removeAttribute(key, link->range.location, link->range.length);
-        text.addAttributes(added, link->range.location, link->range.length);
-    }
-    setAttributedText(text);
+    setAttributedText(RichTextLabelLinks::relooked(m_attributedText, m_links, removed, added));
 }
 
 void RLBAttributedLabel::copy()

@@ -6,17 +6,15 @@
 #include "UICommon/RichText/LinkDetector.h"
 #include "UICommon/RichText/RLBAccessibilityElement.h"
 #include "UICommon/RichText/RLBAttributedLabelDelegate.h"
-#include "UICommon/RichText/RichTextDecorations.h"
 #include "UICommon/RichText/RichTextFrame.h"
+#include "UICommon/RichText/RichTextLabelDisplay.h"
 #include "UICommon/RichText/TextCheckingResult.h"
 #include "UIUtils/Text/AttributedText.h"
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QList>
 #include <QMarginsF>
-#include <QTransform>
 #include <QVariantMap>
 
 #include <functional>
@@ -256,25 +254,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // What the last layout pass left for painting.
-    struct Display
-    {
-        bool valid = false;
-        QSizeF boundsSize;
-        QRectF textRect;
-        QTransform transform; // frame to label
-        std::shared_ptr<const RichTextFrame> frame;
-        RichTextDecorations decorations;
-        QList<QRectF> imageRects; // frame coordinates
-        QImage shadow;
-    };
-    struct Shadow
-    {
-        QColor color;
-        QSizeF offset;
-        qreal radius = 0;
-    };
-
     void init();
     void invalidateDisplay();
     void shadowDidChange();
@@ -290,9 +269,7 @@ private:
                                                   const QRectF &insetBounds) const;
     QRectF textRect(const QRectF &insetBounds, const RichTextFrame &frame) const;
     RichTextFrame::Options frameOptions() const;
-    std::optional<Shadow> shadow() const;
-    void paintContent(QPainter &painter) const;
-    void paintShadow(QPainter &painter, const Shadow &shadow);
+    std::optional<RichTextLabelDisplay::Shadow> shadow() const;
     void startDetection();
     void addLinksFromLinkAttribute();
     void trackTouch(const QPointF &point);
@@ -309,7 +286,8 @@ private:
     Derived m_highlightedText;
     mutable std::shared_ptr<const RichTextLayout> m_layouts[2];
     RichTextLayoutCache *m_layoutCache = nullptr;
-    mutable Display m_display;
+    // What the last layout pass left for painting and hit testing.
+    mutable RichTextLabelDisplay m_display;
 
     QFont m_font;
     QColor m_textColor;

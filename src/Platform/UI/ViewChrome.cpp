@@ -1,0 +1,35 @@
+#include "Platform/UI/ViewChrome.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace pf {
+
+void ViewChrome::paintBackground(QPainter &painter, const QRectF &rect) const
+{
+    const bool rounded = cornerRadius > 0;
+    if (rounded || borderWidth > 0)
+        painter.setRenderHint(QPainter::Antialiasing);
+    if (!isFilled())
+        return;
+    if (!rounded) {
+        painter.fillRect(rect, background);
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(rect, cornerRadius, cornerRadius);
+}
+
+void ViewChrome::paintBorder(QPainter &painter, const QRectF &rect) const
+{
+    if (!isBordered())
+        return;
+    const qreal inset = borderWidth / 2;
+    const qreal radius = qMax<qreal>(0, cornerRadius - inset);
+    painter.setPen(QPen(borderColor, borderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+} // namespace pf

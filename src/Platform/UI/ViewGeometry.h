@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <QTransform>
+
+namespace pf {
+
+// The arithmetic of a view's frame: the phone's transform about the centre, and the whole
+// pixels a widget takes for a rectangle in points.
+class ViewGeometry
+{
+public:
+    // The transform without its translation.
+    static QTransform linearPart(const QTransform &transform);
+    // The bounding box of the untransformed frame under the transform.
+    static QRectF transformedFrame(const QRectF &frame, const QTransform &transform);
+    // The untransformed frame whose transformed box is `frame` (centre and, when the transform
+    // can be undone, size); a transform that cannot be undone keeps `oldSize`.
+    static QRectF untransformedFrame(const QRectF &frame, const QTransform &transform, const QSizeF &oldSize);
+
+    // The enclosing whole-pixel rectangle of a rectangle, and how far the rectangle's corner lies
+    // inside its first pixel.
+    struct Pixels
+    {
+        QRect rect;
+        QPointF fraction;
+    };
+    static Pixels pixelsFor(const QPointF &topLeft, const QSizeF &size);
+};
+
+} // namespace pf
