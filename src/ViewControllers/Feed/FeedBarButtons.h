@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Controls/Button.h"
+
 #include <QPointer>
 #include <QRectF>
 
@@ -7,10 +9,6 @@
 
 class JVNavigationBar;
 class QObject;
-
-namespace pf {
-class Button;
-} // namespace pf
 
 // The feed screen's buttons in the navigation bar it is given: refresh (tag 9992,
 // "feed_refresh.png", 273, 0, 39 x 44), which gives way to a grey spinner (tag 9991) until the
