@@ -103,7 +103,6 @@ const QList<NamesUsedOn> &namesUsed()
 const QSet<QString> &unanswered()
 {
     static const QSet<QString> names = {
-        QStringLiteral("FeedsViewController hideBottomButtons"),
         QStringLiteral("FeedsViewController leftNaviButtonType"),
         QStringLiteral("UserHomeViewController pushToNewMessagesView"),
         QStringLiteral("UserHomeViewController showMyCoupons"),

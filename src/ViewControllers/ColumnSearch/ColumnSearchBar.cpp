@@ -1,15 +1,13 @@
 #include "ViewControllers/ColumnSearch/ColumnSearchBar.h"
 
-#include "Core/API/Feeds/JurvanSDLibraryContent.h"
-#include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/AdSearchResultItem.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/Window.h"
@@ -22,33 +20,14 @@
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDataSource.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
-#include "ViewControllers/ColumnSearch/HistoryTableViewCell.h"
-#include "ViewControllers/ColumnSearch/SearchBarHeaderFooterView.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchScrollSnap.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchTable.h"
 #include "ViewControllers/ColumnSearch/SearchingIndicatorView.h"
-#include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
-
-#include <QDebug>
-#include <QJsonArray>
-
-#include <cmath>
 
 namespace {
 
 constexpr quint64 kStyleExpanded = 1;
 constexpr quint64 kStyleCollapsed = 2;
-// The snap threshold of the scroll hiding, a sixth of the bar in single precision.
-constexpr float kSnapFraction = 1.0f / 6.0f;
-
-// A missing list, or a value of another kind, counts as empty.
-QJsonArray entries(const QJsonObject &object, const QString &key)
-{
-    return object.value(key).toArray();
-}
-
-bool isPromoted(const ColumnSearchBar::ItemPtr &item)
-{
-    return std::dynamic_pointer_cast<AdSearchResultItem>(item) != nullptr;
-}
 
 } // namespace
 
@@ -59,8 +38,8 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
       m_searchingIndicator(new SearchingIndicatorView),
       m_searchBarSeparator(new JurvanSeparator(QRectF())),
       m_tap(new pf::TapGestureRecognizer(this)),
-      m_cleanupTap(new pf::TapGestureRecognizer(this)),
-      m_historyHelper(new ColumnSearchBarHistoryHelper(this))
+      m_historyHelper(new ColumnSearchBarHistoryHelper(this)),
+      m_table(new ColumnSearchTable(*this))
 {
     m_historyHelper->setDelegate(this);
     setClipsToBounds(true);
@@ -74,8 +53,8 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
 
     m_tableView->setBackgroundColor(backgroundColor());
     m_tableView->setClipsToBounds(true);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView->setDataSource(m_table);
+    m_tableView->setDelegate(m_table);
     m_tableView->setScrollsToTop(false);
     m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
     m_tableView->setHidden(true);
@@ -99,15 +78,12 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
     m_tap->setEnabled(false);
     m_tap->setDelegate(this);
     addGestureRecognizer(m_tap);
-    m_cleanupTap->addAction([this](pf::GestureRecognizer *) { cleanupViewTapped(); });
 }
 
 ColumnSearchBar::~ColumnSearchBar()
 {
     m_tableView->setDataSource(nullptr);
     m_tableView->setDelegate(nullptr);
-    if (const auto running = m_searchOperation.lock())
-        running->cancel();
     delete m_tableFooterView;
     delete m_fakeStatusBar;
 }
@@ -298,7 +274,7 @@ void ColumnSearchBar::searchBarTextDidBeginEditing(JurvanSearchBar *)
 {
     if (m_state != ColumnSearchBarStateExpanded)
         return;
-    m_shouldShowHistory = true;
+    m_listing.show(ColumnSearchListing::Shows::History);
     m_tableView->reloadData();
 }
 
@@ -309,9 +285,7 @@ void ColumnSearchBar::searchBarTextDidEndEditing(JurvanSearchBar *)
 
 void ColumnSearchBar::searchBarCancelButtonClicked(JurvanSearchBar *)
 {
-    if (const auto running = m_searchOperation.lock())
-        running->cancel();
-    ++m_searchGeneration;
+    m_request.cancel();
     setResultData(std::nullopt);
     m_searchBar->setText(QString());
     m_searchBar->resignFirstResponder();
@@ -338,7 +312,7 @@ void ColumnSearchBar::searchBarSearchButtonClicked(JurvanSearchBar *)
     UIViewExtensions::setHidden(m_tableView, true, true);
     stopSearchingAnimating();
     startSearchingAnimating();
-    m_isFetchingMore = false;
+    m_results.stopFetchingMore();
     if (m_dataSource)
         m_dataSource->searchBarPerformSearchWithText(this, keyword, QString());
     m_historyHelper->addHistory(keyword);
@@ -353,57 +327,11 @@ std::optional<bool> ColumnSearchBar::searchBarShouldReturn(JurvanSearchBar *fiel
 
 // Requests and replies.
 
-std::shared_ptr<WelmRequestOperation> ColumnSearchBar::searchWithKeyword(const QString &keyword, const QString &clipId,
-                                                                        const QString &offset,
-                                                                        SearchCompletion completion)
-{
-    return JurvanSDLibraryContent::searchArticlesWithKeyword(
-        keyword, clipId, QString::number(kPageSize), offset,
-        [completion](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (error) {
-                qDebug().noquote() << "ColumnSearchBar: search failed:" << error->localizedDescription();
-                completion(error, std::nullopt, std::nullopt);
-                return;
-            }
-            const QJsonObject article = reply[QStringLiteral("article")].toObject();
-            const bool shaped = reply[QStringLiteral("article")].isObject()
-                && (article.contains(QStringLiteral("ads")) || article.contains(QStringLiteral("items")));
-            if (!shaped) {
-                qDebug().noquote() << "ColumnSearchBar: a search reply without results";
-                completion(std::nullopt, std::nullopt, std::nullopt);
-                return;
-            }
-            AdItemList ads;
-            for (const QJsonValue &entry : entries(article, QStringLiteral("ads"))) {
-                if (auto item = AdSearchResultItem::fromDictionary(entry))
-                    ads.append(std::move(item));
-            }
-            ItemList items;
-            for (const QJsonValue &entry : entries(article, QStringLiteral("items"))) {
-                if (auto item = JurvanSearchResultItem::fromDictionary(entry))
-                    items.append(std::move(item));
-            }
-            completion(std::nullopt, ads, items);
-        });
-}
-
 void ColumnSearchBar::performSearch(const QString &offset)
 {
-    if (const auto running = m_searchOperation.lock())
-        running->cancel();
-    const quint64 generation = ++m_searchGeneration;
-    QPointer<ColumnSearchBar> self(this);
-    m_searchOperation = searchWithKeyword(
-        text(), clipId(), offset,
-        [self, generation](const std::optional<pf::Error> &error, const std::optional<AdItemList> &ads,
-                           const std::optional<ItemList> &items) {
-            // A superseded search (cancelled, or answered after a newer one began) changes nothing.
-            if (!self || generation != self->m_searchGeneration)
-                return;
-            if (error && WelmURLError::isCancellation(*error))
-                return;
-            self->disposeAdResults(ads, items, error);
-        });
+    m_request.start(text(), clipId(), offset, this,
+                    [this](const std::optional<pf::Error> &error, const std::optional<AdItemList> &ads,
+                           const std::optional<ItemList> &items) { disposeAdResults(ads, items, error); });
 }
 
 void ColumnSearchBar::disposeAdResults(const std::optional<AdItemList> &ads, const std::optional<ItemList> &items,
@@ -411,210 +339,50 @@ void ColumnSearchBar::disposeAdResults(const std::optional<AdItemList> &ads, con
 {
     UIViewExtensions::setHidden(m_tableView, false, true);
     stopSearchingAnimating();
-    const bool loadMore = m_isFetchingMore;
-    if (apiError) {
-        JVSDUtilitiesToast::showToastInView(this, loadMore ? QStringLiteral("获取更多失败") : QStringLiteral("搜索失败"),
-                                            kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
-    }
-    // A failed or odd load-more keeps the rows already shown; only paging ends.
-    if (!(loadMore && (apiError || !items))) {
-        ItemList rows;
-        if (!apiError && loadMore && m_resultData) {
-            ItemList results;
-            for (const ItemPtr &row : *m_resultData)
-                (isPromoted(row) ? rows : results).append(row);
-            for (const AdItemPtr &ad : ads.value_or(AdItemList()))
-                rows.append(ad);
-            rows.append(results);
-            rows.append(items.value_or(ItemList()));
-        } else if (!apiError) {
-            for (const AdItemPtr &ad : ads.value_or(AdItemList()))
-                rows.append(ad);
-            rows.append(items.value_or(ItemList()));
-        }
+    const bool failed = apiError.has_value();
+    const QString failure = m_results.failureText(failed);
+    if (!failure.isNull())
+        JVSDUtilitiesToast::showToastInView(this, failure, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    if (const auto rows = m_results.rowsAfterReply(ads, items, failed))
         setResultData(rows);
-    }
-    setResultIsNoMore(isNoMoreOfSinglePassResultData(apiError ? std::nullopt : items));
+    setResultIsNoMore(isNoMoreOfSinglePassResultData(failed ? std::nullopt : items));
     searchBarDelegateDidFinishLoadMore();
 }
 
 void ColumnSearchBar::setResultData(const std::optional<ItemList> &rows)
 {
-    m_shouldShowHistory = false;
-    m_resultData = rows;
+    m_listing.show(ColumnSearchListing::Shows::Results);
+    m_results.setRows(rows);
     m_tableView->reloadData();
-}
-
-bool ColumnSearchBar::isNoMoreOfSinglePassResultData(const std::optional<ItemList> &items)
-{
-    return !items || items->size() < kPageSize;
 }
 
 void ColumnSearchBar::setResultIsNoMore(bool noMore)
 {
-    m_resultIsNoMore = noMore;
+    m_results.setNoMore(noMore);
     if (noMore)
         m_tableView->setTableFooterView(nullptr);
 }
 
 void ColumnSearchBar::searchBarDelegateDidFinishLoadMore()
 {
-    m_isFetchingMore = false;
+    m_results.stopFetchingMore();
     if (m_tableFooterView)
         m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }
 
-int ColumnSearchBar::next() const
-{
-    const qsizetype rows = m_resultData ? m_resultData->size() : 0;
-    return int(std::floor(float(rows) / float(kPageSize))) * kPageSize;
-}
-
 bool ColumnSearchBar::shouldShowPrompt() const
 {
-    return m_shouldShowHistory || !hasData();
+    return m_listing.showsPrompt(hasData());
 }
 
 QString ColumnSearchBar::promptText() const
 {
-    if (m_shouldShowHistory)
-        return m_historyHelper->data().isEmpty() ? QStringLiteral("无搜索记录") : QStringLiteral("清除全部搜索记录");
-    return hasData() ? QString() : QStringLiteral("无搜索结果");
+    return m_listing.promptText(m_historyHelper->data().size(), hasData());
 }
 
 bool ColumnSearchBar::shouldEnableCleanupTap() const
 {
-    return m_shouldShowHistory && !m_historyHelper->data().isEmpty();
-}
-
-// Table.
-
-ColumnSearchBar::ItemPtr ColumnSearchBar::itemAt(int row) const
-{
-    if (!m_resultData || row < 0 || row >= m_resultData->size())
-        return nullptr;
-    return m_resultData->at(row);
-}
-
-int ColumnSearchBar::tableViewNumberOfRowsInSection(pf::TableView *, int)
-{
-    if (m_shouldShowHistory)
-        return int(m_historyHelper->data().size());
-    return m_resultData ? int(m_resultData->size()) : 0;
-}
-
-pf::TableViewCell *ColumnSearchBar::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                                   const pf::IndexPath &indexPath)
-{
-    const bool drawsSeparators = tableView->separatorStyle() != pf::TableView::SeparatorStyle::None;
-    if (m_shouldShowHistory) {
-        auto *cell = static_cast<HistoryTableViewCell *>(tableView->dequeueReusableCell(HistoryCellIdentifier));
-        if (!cell) {
-            cell = new HistoryTableViewCell(HistoryCellIdentifier);
-            cell->setDelegate(this);
-        }
-        cell->textLabel()->setText(m_historyHelper->data().value(indexPath.row()));
-        cell->separator()->setHidden(drawsSeparators);
-        return cell;
-    }
-    const ItemPtr item = itemAt(indexPath.row());
-    if (const auto ad = std::dynamic_pointer_cast<AdSearchResultItem>(item)) {
-        if (m_dataSource) {
-            if (pf::TableViewCell *cell = m_dataSource->searchBarAdCellForAdSearchResultItem(this, ad))
-                return cell;
-        }
-        auto *cell = static_cast<AdSearchResultTableViewCell *>(tableView->dequeueReusableCell(AdCellIdentifier));
-        if (!cell)
-            cell = new AdSearchResultTableViewCell(AdCellIdentifier);
-        cell->separator()->setHidden(drawsSeparators);
-        cell->setItem(ad);
-        return cell;
-    }
-    if (m_dataSource && item)
-        return m_dataSource->searchBarCellForSearchResultItem(this, item);
-    pf::TableViewCell *cell = tableView->dequeueReusableCell(PlainCellIdentifier);
-    return cell ? cell : new pf::TableViewCell(PlainCellIdentifier);
-}
-
-qreal ColumnSearchBar::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
-{
-    if (m_shouldShowHistory)
-        return kHistoryRowHeight;
-    const ItemPtr item = itemAt(indexPath.row());
-    if (const auto ad = std::dynamic_pointer_cast<AdSearchResultItem>(item)) {
-        const auto answered = m_dataSource ? m_dataSource->searchBarAdHeightForAdSearchResultItem(this, ad) : std::nullopt;
-        return answered.value_or(AdSearchResultTableViewCell::height());
-    }
-    return m_dataSource && item ? m_dataSource->searchBarHeightForSearchResultItem(this, item) : 44;
-}
-
-qreal ColumnSearchBar::tableViewHeightForHeaderInSection(pf::TableView *, int)
-{
-    return kMinimumSectionHeight;
-}
-
-qreal ColumnSearchBar::tableViewHeightForFooterInSection(pf::TableView *, int)
-{
-    return shouldShowPrompt() ? SearchBarHeaderFooterView::defaultSize().height() : kMinimumSectionHeight;
-}
-
-pf::View *ColumnSearchBar::tableViewViewForFooterInSection(pf::TableView *, int)
-{
-    if (!shouldShowPrompt())
-        return nullptr;
-    auto *footer = new SearchBarHeaderFooterView;
-    footer->textLabel()->setText(promptText());
-    const bool cleanup = shouldEnableCleanupTap();
-    m_cleanupTap->setEnabled(cleanup);
-    if (cleanup) {
-        footer->textLabel()->addGestureRecognizer(m_cleanupTap);
-        footer->textLabel()->setUserInteractionEnabled(true);
-    }
-    return footer;
-}
-
-void ColumnSearchBar::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *,
-                                               const pf::IndexPath &indexPath)
-{
-    if (m_shouldShowHistory) {
-        tableView->setTableFooterView(nullptr);
-        return;
-    }
-    if (indexPath.row() + 1 == tableViewNumberOfRowsInSection(tableView, 0))
-        tableView->setTableFooterView(m_resultIsNoMore ? nullptr : m_tableFooterView.data());
-}
-
-void ColumnSearchBar::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
-{
-    if (m_shouldShowHistory) {
-        m_searchBar->setText(m_historyHelper->data().value(indexPath.row()));
-        m_searchBar->resignFirstResponder();
-        searchBarSearchButtonClicked(m_searchBar);
-        return;
-    }
-    Q_UNUSED(tableView);
-    if (m_delegate) {
-        if (const ItemPtr item = itemAt(indexPath.row()))
-            m_delegate->searchBarDidSelectSearchResultItem(this, item);
-    }
-}
-
-void ColumnSearchBar::scrollViewDidScroll(pf::ScrollView *scrollView)
-{
-    if (m_tableView->tableFooterView() && m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
-}
-
-void ColumnSearchBar::scrollViewWillBeginDragging(pf::ScrollView *)
-{
-    if (m_searchBar->isFirstResponder())
-        m_searchBar->resignFirstResponder();
-}
-
-void ColumnSearchBar::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
-{
-    if (m_tableView->tableFooterView() && m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
+    return m_listing.clearsHistoryOnTap(m_historyHelper->data().size());
 }
 
 // Touches.
@@ -634,11 +402,6 @@ void ColumnSearchBar::viewTapped()
     m_searchBar->resignFirstResponder();
 }
 
-void ColumnSearchBar::cleanupViewTapped()
-{
-    m_historyHelper->asyncCleanupData();
-}
-
 void ColumnSearchBar::fakeStatusBarTapped()
 {
     if (m_tableView->contentOffset().y() > 0)
@@ -647,27 +410,25 @@ void ColumnSearchBar::fakeStatusBarTapped()
 
 // History.
 
-void ColumnSearchBar::cellDidClickClearButton(HistoryTableViewCell *cell)
+void ColumnSearchBar::reloadHistory()
 {
-    m_historyHelper->removeHistory(cell->textLabel()->text());
+    if (m_listing.showsHistory())
+        m_tableView->reloadData();
 }
 
 void ColumnSearchBar::historyHelperDidLoadData(ColumnSearchBarHistoryHelper *)
 {
-    if (m_shouldShowHistory)
-        m_tableView->reloadData();
+    reloadHistory();
 }
 
 void ColumnSearchBar::historyHelperDidCleanupAllData(ColumnSearchBarHistoryHelper *)
 {
-    if (m_shouldShowHistory)
-        m_tableView->reloadData();
+    reloadHistory();
 }
 
 void ColumnSearchBar::historyHelperDidRemoveHistory(ColumnSearchBarHistoryHelper *, const QString &)
 {
-    if (m_shouldShowHistory)
-        m_tableView->reloadData();
+    reloadHistory();
 }
 
 // Load-more footer.
@@ -676,13 +437,13 @@ void ColumnSearchBar::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
     if (!m_dataSource)
         return;
-    m_isFetchingMore = true;
+    m_results.startFetchingMore();
     m_dataSource->searchBarPerformSearchWithText(this, text(), resultOffset());
 }
 
 bool ColumnSearchBar::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_isFetchingMore || m_resultIsNoMore;
+    return m_results.isBusy();
 }
 
 // Scroll hiding.
@@ -697,17 +458,10 @@ void ColumnSearchBar::showOrHideWithScrollView(pf::ScrollView *scrollView)
 {
     if (!scrollView)
         return;
-    const float h = float(sizeThatFits(QSizeF()).height());
-    const float y = float(scrollView->contentOffset().y());
-    const float previous = float(m_previousContentOffset.y());
-    if (y < 0 || y > h)
-        return;
-    float snapped = y;
-    if (y > previous)
-        snapped = y > h * kSnapFraction ? h : 0;
-    else if (y < previous)
-        snapped = y < h - h * kSnapFraction ? 0 : h;
-    scrollView->setContentOffset(QPointF(scrollView->contentOffset().x(), snapped), true);
+    const auto snapped = ColumnSearchScrollSnap::snappedOffset(
+        float(scrollView->contentOffset().y()), float(m_previousContentOffset.y()), float(sizeThatFits(QSizeF()).height()));
+    if (snapped)
+        scrollView->setContentOffset(QPointF(scrollView->contentOffset().x(), *snapped), true);
 }
 
 void ColumnSearchBar::searchScrollViewWillBeginDragging(pf::ScrollView *scrollView)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Search/JurvanSearchBarDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
-#include "ViewControllers/ColumnSearch/HistoryTableViewCellDelegate.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchListing.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchRequest.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchResults.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,11 +16,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AdSearchResultItem;
 class ColumnSearchBarDataSource;
 class ColumnSearchBarDelegate;
 class ColumnSearchBarHistoryHelper;
+class ColumnSearchTable;
 class JVDragFooterView;
 class JurvanSearchBar;
 class JurvanSearchResultItem;
@@ -32,6 +34,7 @@ namespace pf {
 class Error;
 class ScrollView;
 class TableView;
+class TableViewCell;
 class TapGestureRecognizer;
 struct Touch;
 } // namespace pf
@@ -42,13 +45,12 @@ struct Touch;
 // search history below it, a spinner while a search runs, then the results with promoted rows
 // first and 20 results a page. "取消" shrinks it back. The host keeps the bar and calls the
 // scroll-hiding operations from its own scroll callbacks; the variants say what is searched and
-// how a result row looks. GUI thread.
+// how a result row looks. The rows and their paging are ColumnSearchResults, what the table lists
+// is ColumnSearchListing, the table's section is ColumnSearchTable and the search in flight is
+// ColumnSearchRequest. GUI thread.
 class ColumnSearchBar : public pf::View,
                         public JurvanSearchBarDelegate,
-                        public pf::TableViewDataSource,
-                        public pf::TableViewDelegate,
                         public pf::GestureRecognizerDelegate,
-                        public HistoryTableViewCellDelegate,
                         public ColumnSearchBarHistoryHelperDelegate,
                         public JVDragFooterViewDelegate
 {
@@ -56,25 +58,18 @@ class ColumnSearchBar : public pf::View,
 
 public:
     enum State : quint32 { ColumnSearchBarStateCollapsed = 0, ColumnSearchBarStateExpanded = 1 };
-    using ItemPtr = std::shared_ptr<JurvanSearchResultItem>;
+    using ItemPtr = ColumnSearchResults::ItemPtr;
     using AdItemPtr = std::shared_ptr<AdSearchResultItem>;
-    using ItemList = QList<ItemPtr>;
-    using AdItemList = QList<AdItemPtr>;
+    using ItemList = ColumnSearchResults::ItemList;
+    using AdItemList = ColumnSearchResults::AdItemList;
     // (error, promoted items, result items); both lists nil after a failure or an odd reply.
-    using SearchCompletion = std::function<void(const std::optional<pf::Error> &error,
-                                                const std::optional<AdItemList> &ads,
-                                                const std::optional<ItemList> &items)>;
+    using SearchCompletion = ColumnSearchRequest::Completion;
 
     static constexpr qreal kHeight = 38;
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = ColumnSearchResults::kPageSize;
     static constexpr qreal kFooterHeight = 56;
-    static constexpr qreal kHistoryRowHeight = 44;
-    static constexpr qreal kMinimumSectionHeight = 0.01;
     static constexpr double kMoveDuration = 0.3;
     static constexpr float kToastSeconds = 2;
-    static inline const QString HistoryCellIdentifier = QStringLiteral("CellIdentifierHistory_ColumnSearchBar");
-    static inline const QString AdCellIdentifier = QStringLiteral("CellIdentifier_ColumnSearchBar_AD");
-    static inline const QString PlainCellIdentifier = QStringLiteral("CellIdentifier_ColumnSearchBar");
 
     explicit ColumnSearchBar(const QRectF &frame = {}, QWidget *parent = nullptr);
     ~ColumnSearchBar() override;
@@ -96,11 +91,13 @@ public:
     pf::View *fakeStatusBar() const { return m_fakeStatusBar; }
     JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
     ColumnSearchBarHistoryHelper *historyHelper() const { return m_historyHelper; }
-    bool shouldShowHistory() const { return m_shouldShowHistory; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
-    bool resultIsNoMore() const { return m_resultIsNoMore; }
+    const ColumnSearchListing &listing() const { return m_listing; }
+    const ColumnSearchResults &results() const { return m_results; }
+    bool shouldShowHistory() const { return m_listing.showsHistory(); }
+    bool isFetchingMore() const { return m_results.isFetchingMore(); }
+    bool resultIsNoMore() const { return m_results.isNoMore(); }
     // Nil after a cancel; promoted rows always come first.
-    const std::optional<ItemList> &resultData() const { return m_resultData; }
+    const std::optional<ItemList> &resultData() const { return m_results.rows(); }
 
     // Searching indicator, centred in the bar.
     void startSearchingAnimating();
@@ -129,18 +126,24 @@ public:
     // Starts a search of the bar's column (GET "search/article", 20 a page, the offset left out
     // when nil); the completion runs once on the GUI thread.
     static std::shared_ptr<WelmRequestOperation> searchWithKeyword(const QString &keyword, const QString &clipId,
-                                                                   const QString &offset, SearchCompletion completion);
+                                                                   const QString &offset, SearchCompletion completion)
+    {
+        return ColumnSearchRequest::search(keyword, clipId, offset, std::move(completion));
+    }
     // Takes one reply into the list (the variants call it from the completion above).
     void disposeAdResults(const std::optional<AdItemList> &ads, const std::optional<ItemList> &items,
                           const std::optional<pf::Error> &apiError);
     void setResultData(const std::optional<ItemList> &rows);
-    static bool isNoMoreOfSinglePassResultData(const std::optional<ItemList> &items);
+    static bool isNoMoreOfSinglePassResultData(const std::optional<ItemList> &items)
+    {
+        return ColumnSearchResults::isLastPage(items);
+    }
     void setResultIsNoMore(bool noMore);
     void searchBarDelegateDidFinishLoadMore();
     // The row offset of the next page (whole pages of 20 rows, promoted rows included).
-    int next() const;
+    int next() const { return m_results.next(); }
     QString resultOffset() const { return QString::number(next()); }
-    bool hasData() const { return m_resultData && !m_resultData->isEmpty(); }
+    bool hasData() const { return m_results.hasData(); }
     bool shouldShowPrompt() const;
     QString promptText() const;
     bool shouldEnableCleanupTap() const;
@@ -153,24 +156,10 @@ public:
     void searchBarSearchButtonClicked(JurvanSearchBar *field) override;
     std::optional<bool> searchBarShouldReturn(JurvanSearchBar *field) override;
 
-    // Table.
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
-    void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell, const pf::IndexPath &indexPath) override;
-    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
-    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
-    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-
     // Touches.
     bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
 
-    // History rows and store.
-    void cellDidClickClearButton(HistoryTableViewCell *cell) override;
+    // History store.
     void historyHelperDidLoadData(ColumnSearchBarHistoryHelper *helper) override;
     void historyHelperDidCleanupAllData(ColumnSearchBarHistoryHelper *helper) override;
     void historyHelperDidRemoveHistory(ColumnSearchBarHistoryHelper *helper, const QString &history) override;
@@ -193,9 +182,8 @@ private:
     void moveToFrame(const QRectF &frame, State state, bool changeUnanimatableFirst, bool animated,
                      std::function<void()> completion);
     void viewTapped();
-    void cleanupViewTapped();
     void fakeStatusBarTapped();
-    ItemPtr itemAt(int row) const;
+    void reloadHistory();
 
     State m_state = ColumnSearchBarStateCollapsed;
     ColumnSearchBarDataSource *m_dataSource = nullptr;
@@ -206,14 +194,11 @@ private:
     JurvanSeparator *m_searchBarSeparator;
     QPointer<pf::View> m_fakeStatusBar;
     QPointer<JVDragFooterView> m_tableFooterView;
-    bool m_shouldShowHistory = false;
     pf::TapGestureRecognizer *m_tap;
-    pf::TapGestureRecognizer *m_cleanupTap;
     ColumnSearchBarHistoryHelper *m_historyHelper;
+    ColumnSearchTable *m_table;
     QPointF m_previousContentOffset;
-    bool m_isFetchingMore = false;
-    bool m_resultIsNoMore = false;
-    std::optional<ItemList> m_resultData;
-    std::weak_ptr<WelmRequestOperation> m_searchOperation;
-    quint64 m_searchGeneration = 0;
+    ColumnSearchListing m_listing;
+    ColumnSearchResults m_results;
+    ColumnSearchRequest m_request;
 };

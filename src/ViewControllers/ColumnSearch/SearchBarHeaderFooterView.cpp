@@ -15,11 +15,12 @@ SearchBarHeaderFooterView::SearchBarHeaderFooterView(const QRectF &frame, QWidge
 
 QSizeF SearchBarHeaderFooterView::defaultSize()
 {
+    // Measured, not read back from a frame: the first prompt is measured while its bar grows,
+    // and a frame set inside an animation is not the view's yet.
     static const QSizeF size = [] {
         SearchBarHeaderFooterView prototype;
         prototype.textLabel()->setText(QStringLiteral("default默认"));
-        prototype.sizeToFit();
-        return prototype.frame().size();
+        return prototype.sizeThatFits(QSizeF(0, 0));
     }();
     return size;
 }

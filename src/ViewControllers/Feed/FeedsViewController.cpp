@@ -8,8 +8,6 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/SkinPalette.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -17,16 +15,9 @@
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/AlertView.h"
-#include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
-#include "UICommon/Images/JurvanImageView.h"
-#include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -48,11 +39,6 @@ namespace {
 const QString kSelectArticleNotification = JVSDFeedsManager::DidSelectArticleNotification;
 const QString kMoviePlayNotification = JVSDFeedsManager::DidClickMoviePlayNotification;
 const QString kBadDataText = QStringLiteral("数据异常");
-constexpr qreal kTitleMaximumWidth = 140;
-constexpr qreal kTitleFontSize = 17;
-constexpr qreal kTitleSmallestFontSize = 10;
-constexpr qreal kBarBandHeight = FrameMetrics::kBarContentHeight;
-const QRectF kRefreshButtonFrame(273, 0, 39, 44);
 
 std::shared_ptr<JurvanArticle> articleOf(const QVariant &object)
 {
@@ -65,38 +51,12 @@ bool isFirstUserColumn(const JurvanClip &clip)
     return !columns.isEmpty() && columns.first() && columns.first()->clipId == clip.clipId;
 }
 
-// The title label of the bar: one line at 17 points, shrunk to fit 140 points, and two lines at
-// 10 points for a title too long even then.
-pf::Label *titleLabel(const QString &title, qreal x)
-{
-    auto *label = new pf::Label;
-    label->setTag(FeedsViewController::kTitleLabelTag);
-    label->setTextAlignment(pf::TextAlignment::Center);
-    label->setLineBreakMode(pf::LineBreakMode::Clip);
-    label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::h, QStringLiteral("0")));
-    label->setFont(pf::Font::system(kTitleFontSize));
-    label->setText(title);
-    qreal width = label->sizeThatFits(QSizeF()).width();
-    if (width > kTitleMaximumWidth) {
-        width = kTitleMaximumWidth;
-        const QFont smallest = pf::Font::system(kTitleSmallestFontSize);
-        if (label->sizeThatFits(QSizeF()).width() * kTitleSmallestFontSize / kTitleFontSize > kTitleMaximumWidth) {
-            label->setFont(smallest);
-            label->setLineBreakMode(pf::LineBreakMode::WordWrap);
-            label->setNumberOfLines(2);
-        } else {
-            label->setAdjustsFontSizeToFitWidth(true);
-            label->setMinimumScaleFactor(kTitleSmallestFontSize / kTitleFontSize);
-        }
-    }
-    label->setFrame(QRectF(x, 0, width, kBarBandHeight));
-    return label;
-}
-
 } // namespace
 
 FeedsViewController::FeedsViewController(QObject *parent)
-    : JVSDTabbedViewController(parent), m_loader(new FeedPageLoader(*this))
+    : JVSDTabbedViewController(parent),
+      m_loader(new FeedPageLoader(*this)),
+      m_barButtons(this, [this] { refreshButtonTapped(); }, [this] { contribButtonTapped(); })
 {
 }
 
@@ -104,8 +64,6 @@ FeedsViewController::~FeedsViewController()
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
     delete m_titleView;
-    delete m_refreshButton;
-    delete m_contributeButton;
 }
 
 void FeedsViewController::setClip(const std::shared_ptr<JurvanClip> &clip)
@@ -236,7 +194,7 @@ void FeedsViewController::addContentView()
 void FeedsViewController::setContentControllerLayout()
 {
     if (auto *content = contentController())
-        content->setLayout(m_sourceType == ColumnFeed && m_clip ? m_clip->layout : m_layoutType);
+        content->setLayout(FeedScreenRules::contentLayout(m_sourceType, m_clip.get(), m_layoutType));
 }
 
 void FeedsViewController::maybeResetContentController()
@@ -267,21 +225,10 @@ void FeedsViewController::selectTagAtSelectedPosition()
 
 void FeedsViewController::reloadSubcolumnView()
 {
-    const bool hasTags = m_clip && m_clip->tags && !m_clip->tags->isEmpty();
-    setSubcolumnViewHidden(!hasTags || m_sourceType != ColumnFeed);
+    setSubcolumnViewHidden(!FeedScreenRules::showsTagBar(m_sourceType, m_clip.get()));
     if (m_segmentedView->isHidden())
         return;
-    const auto tags = m_clip->validTags().value_or(QList<std::shared_ptr<JurvanClipTag>>());
-    QList<std::shared_ptr<JurvanSegmentedItem>> items;
-    for (const auto &tag : tags) {
-        if (!tag || tag->name.isEmpty())
-            continue;
-        auto item = std::make_shared<JurvanSegmentedItem>();
-        item->title = tag->name;
-        item->width = JurvanSegmentedView::widthOfItem(item.get()) + (tag == tags.last() ? 0 : kTagGap);
-        items.append(item);
-    }
-    m_segmentedView->setItems(items);
+    m_segmentedView->setItems(FeedScreenRules::tagItems(*m_clip));
     m_segmentedView->selectItemAtIndexPath(pf::IndexPath(0, 0));
     m_segmentedView->scrollRectToVisible(QRectF(0, 0, 1, 1), false);
 }
@@ -301,11 +248,7 @@ void FeedsViewController::setSubcolumnViewHidden(bool hidden)
 
 std::shared_ptr<JurvanClipTag> FeedsViewController::clipTagForIndexPath(const pf::IndexPath &indexPath) const
 {
-    const auto tags = m_clip ? m_clip->validTags() : std::nullopt;
-    const int position = indexPath.section() + indexPath.row();
-    if (!tags || position < 0 || position >= tags->size())
-        return nullptr;
-    return tags->at(position);
+    return FeedScreenRules::tagAt(m_clip.get(), indexPath.section() + indexPath.row());
 }
 
 void FeedsViewController::segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *, const pf::IndexPath &indexPath)
@@ -322,117 +265,38 @@ void FeedsViewController::fillNavigationBar()
     if (!m_navigationBar)
         return;
     setNavigationTitleView();
-    addRefreshButtonToNavigationBar();
-    addContributeButtonToNavigationBar();
+    m_barButtons.addRefreshTo(m_navigationBar);
+    m_barButtons.addContributeTo(m_navigationBar);
     updateContributeButton();
 }
 
 void FeedsViewController::setNavigationTitleView()
 {
-    QString title;
-    QString imageId;
-    bool usesTitlePicture = false;
-    const bool showsTitleImage = WelmAppInfoManager::defaultManager().showFeedTitleImage();
-    switch (m_sourceType) {
-    case LikedArticles:
-        title = QStringLiteral("我喜欢的");
-        break;
-    case ColumnFeed:
-        if (m_clip) {
-            title = m_clip->name;
-            imageId = m_clip->imageId;
-            usesTitlePicture = showsTitleImage && isFirstUserColumn(*m_clip);
-        }
-        break;
-    case HomeFeed:
-        title = UtilHelper::currentAppSoftName();
-        usesTitlePicture = showsTitleImage;
-        break;
-    default:
-        break;
-    }
+    const FeedScreenRules::Title title = FeedScreenRules::title(
+        m_sourceType, m_clip.get(), UtilHelper::currentAppSoftName(),
+        WelmAppInfoManager::defaultManager().showFeedTitleImage(), m_clip && isFirstUserColumn(*m_clip));
+    const pf::Image picture = title.usesPicture ? UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("FeedTitleImage"))
+                                                : pf::Image();
     delete m_titleView;
-    m_titleView = new pf::View;
-    const pf::Image picture = usesTitlePicture ? UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("FeedTitleImage"))
-                                               : pf::Image();
-    if (!picture.isNull()) {
-        const QSizeF size = picture.size();
-        m_titleView->setFrame(QRectF(0, 0, size.width(), kBarBandHeight));
-        auto *imageView = new pf::ImageView(picture, m_titleView);
-        imageView->setTag(kTitleImageTag);
-        imageView->setFrame(QRectF(QPointF(0, (kBarBandHeight - size.height()) / 2), size));
-    } else if (!title.isEmpty()) {
-        qreal x = 0;
-        if (!imageId.isEmpty()) {
-            auto *icon = new JurvanImageView(QRectF(0, 10, 25, 25), m_titleView);
-            icon->displayImageId(imageId);
-            x = 30;
-        }
-        pf::Label *label = titleLabel(title, x);
-        m_titleView->addSubview(label);
-        m_titleView->setFrame(QRectF(0, 0, label->frame().right(), kBarBandHeight));
-    }
+    m_titleView = FeedTitleView::make(title, picture);
     if (m_navigationBar)
         m_navigationBar->setTitleView(m_titleView);
 }
 
-void FeedsViewController::addRefreshButtonToNavigationBar()
-{
-    if (!m_refreshButton) {
-        m_refreshButton = new pf::Button(kRefreshButtonFrame);
-        m_refreshButton->setTag(kRefreshButtonTag);
-        m_refreshButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("feed_refresh.png")));
-        m_refreshButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { refreshButtonTapped(); });
-    }
-    if (m_navigationBar && m_refreshButton->superview() != m_navigationBar)
-        m_navigationBar->addSubview(m_refreshButton);
-}
-
-void FeedsViewController::addContributeButtonToNavigationBar()
-{
-    if (!m_contributeButton) {
-        m_contributeButton = new pf::Button(kRefreshButtonFrame.translated(-kRefreshButtonFrame.width(), 0));
-        m_contributeButton->setTag(kContributeButtonTag);
-        m_contributeButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("feed_contribute.png")));
-        m_contributeButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { contribButtonTapped(); });
-    }
-    if (m_navigationBar && m_contributeButton->superview() != m_navigationBar)
-        m_navigationBar->addSubview(m_contributeButton);
-}
-
 void FeedsViewController::updateContributeButton()
 {
-    if (m_contributeButton)
-        m_contributeButton->setHidden(!(m_sourceType == ColumnFeed && m_clip && m_clip->contrib));
+    m_barButtons.setContributeHidden(!FeedScreenRules::showsContributeButton(m_sourceType, m_clip.get()));
 }
 
 void FeedsViewController::refreshButtonTapped()
 {
-    if (m_refreshButton) {
-        m_refreshButton->setImage(pf::Image());
-        auto *spinner = qobject_cast<pf::ActivityIndicator *>(m_refreshButton->viewWithTag(kRefreshSpinnerTag));
-        if (!spinner) {
-            spinner = new pf::ActivityIndicator(pf::ActivityIndicator::Style::Gray);
-            spinner->setTag(kRefreshSpinnerTag);
-            spinner->setFrame(m_refreshButton->bounds());
-            m_refreshButton->addSubview(spinner);
-        }
-        spinner->startAnimating();
-    }
+    m_barButtons.showRefreshing();
     refreshData(true);
 }
 
 void FeedsViewController::restoreRefreshButton()
 {
-    if (!m_refreshButton)
-        return;
-    if (pf::View *spinner = m_refreshButton->viewWithTag(kRefreshSpinnerTag)) {
-        if (auto *indicator = qobject_cast<pf::ActivityIndicator *>(spinner))
-            indicator->stopAnimating();
-        spinner->removeFromSuperview();
-        spinner->deleteLater();
-    }
-    m_refreshButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("feed_refresh.png")));
+    m_barButtons.restoreRefresh();
 }
 
 void FeedsViewController::contribButtonTapped()
@@ -472,15 +336,16 @@ void FeedsViewController::willLoadMore()
 
 void FeedsViewController::postArticle()
 {
-    const bool anonymous = JVSDUtilities::isAnonymouseUser();
-    const qint32 loginType = WelmAppInfoManager::defaultManager().loginType();
-    if (loginType != 0 && anonymous && !JurvanAppStatus::sharedInstance().isVipNow()) {
+    switch (FeedScreenRules::postGate(WelmAppInfoManager::defaultManager().loginType(), JVSDUtilities::isAnonymouseUser(),
+                                      JurvanAppStatus::sharedInstance().isVipNow())) {
+    case FeedScreenRules::PostGate::AskLogin:
         JVSDUtilitiesAlerts::showLoginAlertViewWithDelegate(this);
         return;
-    }
-    if (loginType == 0 && anonymous) {
+    case FeedScreenRules::PostGate::AskWeiboBinding:
         JVSDUtilitiesAlerts::showBindWeiboAlertViewWithDelegate(this);
         return;
+    case FeedScreenRules::PostGate::Post:
+        break;
     }
     auto editor = ScreenByName::make(QStringLiteral("JurvanNoColumnDeliverViewController"));
     if (!editor)
@@ -527,8 +392,7 @@ void FeedsViewController::presentLogin()
     auto login = ScreenByName::make(JVSDUtilitiesAlerts::JurvanNewLoginViewController);
     if (!login)
         return;
-    const qint32 style = WelmAppInfoManager::defaultManager().naviStyle();
-    if (style == 3 || style == 4)
+    if (FeedScreenRules::presentsLoginFromRoot(WelmAppInfoManager::defaultManager().naviStyle()))
         FeedScreenRouting::presentFromRoot(this, std::move(login));
     else
         FeedScreenRouting::present(this, std::move(login));
@@ -541,8 +405,7 @@ void FeedsViewController::contentViewPerformDelete(const pf::Notification &notif
         JVSDUtilitiesAlerts::alertErrorMessage(kBadDataText);
         return;
     }
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
-    if (!user || user->role != 1)
+    if (!FeedScreenRules::offersDeletion(JurvanSDLibraryAccount::getCurrentUser().get()))
         return;
     auto *alert = new pf::AlertView(QStringLiteral("是否删除文章"), article->title, this, QStringLiteral("取消"),
                                     {QStringLiteral("删除")});
@@ -558,18 +421,12 @@ void FeedsViewController::alertViewActionDeleteArticle(const std::shared_ptr<Jur
         article->itemId, [self, article](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             if (!self)
                 return;
-            if (error) {
-                self->showToast(QStringLiteral("删除失败"));
-                return;
-            }
-            if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-                self->showToast(QStringLiteral("删除成功"));
+            const FeedScreenRules::Removal removal = FeedScreenRules::removalOf(reply, error.has_value());
+            self->showToast(removal.toast);
+            if (removal.removed) {
                 if (auto *content = self->contentController())
                     content->feedsViewControllerDidRemoveArticle(self, article);
-                return;
             }
-            const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
-            self->showToast(message.isEmpty() ? QStringLiteral("删除失败") : message);
         });
 }
 
@@ -614,11 +471,14 @@ void FeedsViewController::feedsManagerDidClickMoviePlay(const pf::Notification &
 
 pf::View *FeedsViewController::parentControllerView()
 {
-    const qint32 style = WelmAppInfoManager::defaultManager().naviStyle();
-    if (style >= 1 && style <= 4)
+    switch (FeedScreenRules::searchHost(WelmAppInfoManager::defaultManager().naviStyle())) {
+    case FeedScreenRules::SearchHost::ParentView:
         return parentViewController() ? parentViewController()->view() : nullptr;
-    if (style != 0)
+    case FeedScreenRules::SearchHost::None:
         return nullptr;
+    case FeedScreenRules::SearchHost::DrawerRoot:
+        break;
+    }
     pf::NavigationController *root = FeedScreenRouting::rootStack(this);
     if (!root)
         return nullptr;

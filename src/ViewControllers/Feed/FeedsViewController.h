@@ -6,7 +6,10 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
+#include "ViewControllers/Feed/FeedBarButtons.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
+#include "ViewControllers/Feed/FeedScreenRules.h"
+#include "ViewControllers/Feed/FeedTitleView.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
@@ -39,7 +42,8 @@ class Notification;
 // screen loads the pages (FeedPageLoader), fills the navigation bar it is given with a title, a
 // refresh and a contribute button, opens articles and videos, offers posting and deletes an
 // article on request. As the root of a tab it is a tabbed screen, so its tab button shows its
-// column's icon and title. GUI thread.
+// column's icon and title. The rules are FeedScreenRules; the bar's title view and buttons are
+// FeedTitleView and FeedBarButtons. GUI thread.
 class FeedsViewController : public JVSDTabbedViewController,
                             public FeedListViewDelegate,
                             public pf::AlertViewDelegate,
@@ -50,23 +54,27 @@ class FeedsViewController : public JVSDTabbedViewController,
     Q_PROPERTY(int sourceType READ sourceType WRITE setSourceType)
     Q_PROPERTY(int layoutType READ layoutType WRITE setLayoutType)
     Q_PROPERTY(bool clipHasNewData READ clipHasNewData WRITE setClipHasNewData)
+    Q_PROPERTY(bool hideBottomButtons READ hideBottomButtons WRITE setHideBottomButtons)
     Q_PROPERTY(bool observeFeedNotification READ observeFeedNotification WRITE setObserveFeedNotification)
     Q_PROPERTY(QObject *navigationBar READ navigationBarObject WRITE setNavigationBarObject)
 
 public:
-    enum SourceType { HomeFeed = 0, ColumnFeed = 1, LikedArticles = 2 };
+    enum SourceType {
+        HomeFeed = FeedScreenRules::kHomeFeed,
+        ColumnFeed = FeedScreenRules::kColumnFeed,
+        LikedArticles = FeedScreenRules::kLikedArticles
+    };
     enum LayoutBits { CardFlowLayout = 1, ListLayout = 2, ImageFlowLayout = 4, ImageCellsLayout = 0x20 };
     static constexpr int kListWithRightImages = 18;
 
-    static constexpr int kRefreshSpinnerTag = 9991;
-    static constexpr int kRefreshButtonTag = 9992;
-    static constexpr int kContributeButtonTag = 9993;
-    static constexpr int kTitleImageTag = 1000;
-    static constexpr int kTitleLabelTag = 14011011;
+    static constexpr int kRefreshSpinnerTag = FeedBarButtons::kSpinnerTag;
+    static constexpr int kRefreshButtonTag = FeedBarButtons::kRefreshTag;
+    static constexpr int kContributeButtonTag = FeedBarButtons::kContributeTag;
+    static constexpr int kTitleImageTag = FeedTitleView::kImageTag;
+    static constexpr int kTitleLabelTag = FeedTitleView::kLabelTag;
     static constexpr int kDeleteAlertTag = 1404301700;
     static constexpr qreal kTagBarHeight = 40;
-    // The gap after each tag's title but the last.
-    static constexpr qreal kTagGap = 25;
+    static constexpr qreal kTagGap = FeedScreenRules::kTagGap;
     static constexpr float kToastSeconds = 2;
 
     static inline const QString DeleteNotification = QStringLiteral("FeedsContentViewPerformDeleteNotification");
@@ -85,6 +93,9 @@ public:
     void setLayoutType(int layoutType) { m_layoutType = layoutType; }
     bool clipHasNewData() const { return m_clipHasNewData; }
     void setClipHasNewData(bool hasNewData) { m_clipHasNewData = hasNewData; }
+    // Set by the creator of the liked list; the screen has no bottom buttons of its own to hide.
+    bool hideBottomButtons() const { return m_hideBottomButtons; }
+    void setHideBottomButtons(bool hide) { m_hideBottomButtons = hide; }
     bool observeFeedNotification() const { return m_observeFeedNotification; }
     void setObserveFeedNotification(bool observe) { m_observeFeedNotification = observe; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
@@ -162,10 +173,7 @@ private:
     QObject *navigationBarObject() const;
     void setNavigationBarObject(QObject *bar);
 
-    static std::unique_ptr<pf::ViewController> makeContentController(int layoutType);
     void fillNavigationBar();
-    void addRefreshButtonToNavigationBar();
-    void addContributeButtonToNavigationBar();
     void updateContributeButton();
     void observeCardNotifications();
     void feedsMangerDidSelectArticle(const pf::Notification &notification);
@@ -176,6 +184,7 @@ private:
 
     QString m_selectedTagId;
     bool m_clipHasNewData = false;
+    bool m_hideBottomButtons = false;
     bool m_observeFeedNotification = false;
     int m_sourceType = HomeFeed;
     int m_layoutType = CardFlowLayout;
@@ -185,8 +194,7 @@ private:
     QPointer<pf::ViewController> m_contentController;
     FeedPageLoader *m_loader;
     QPointer<JurvanSegmentedView> m_segmentedView;
-    QPointer<pf::Button> m_refreshButton;
-    QPointer<pf::Button> m_contributeButton;
+    FeedBarButtons m_barButtons;
     // What the delete alert's "删除" does.
     std::function<void()> m_alertAction;
 };

@@ -80,8 +80,7 @@ qint64 JVFeedsSlideView::clampedIndex(qint64 index) const
 
 double JVFeedsSlideView::clampedOffset(double offset) const
 {
-    const float lower = std::max(float(offset), 0.0f);
-    return std::min(lower, float(double(m_numberOfItems) * m_itemWidth - m_itemWidth));
+    return SlideStackRules::clampedOffset(offset, m_numberOfItems, m_itemWidth);
 }
 
 qint64 JVFeedsSlideView::currentItemIndex() const
@@ -137,10 +136,17 @@ void JVFeedsSlideView::transformItemView(pf::View *view, qint64 index)
     view->setCenter(QPointF(container->bounds().width() / 2, container->bounds().height() / 2 - 3));
     if (pf::View *mask = maskViewAtIndex(index)) {
         mask->setCenter(view->center());
-        const qint64 current = currentItemIndex();
-        mask->setBackgroundColor(index == current + 1 ? kNextCardMask
-                                 : index > current + 1 ? kFurtherCardMask
-                                                       : QColor(Qt::transparent));
+        switch (SlideStackRules::shadeOf(index, currentItemIndex())) {
+        case SlideStackRules::Shade::Next:
+            mask->setBackgroundColor(kNextCardMask);
+            break;
+        case SlideStackRules::Shade::Further:
+            mask->setBackgroundColor(kFurtherCardMask);
+            break;
+        case SlideStackRules::Shade::None:
+            mask->setBackgroundColor(Qt::transparent);
+            break;
+        }
     }
 }
 
@@ -240,10 +246,7 @@ void JVFeedsSlideView::removeContainer(pf::View *itemView)
 
 void JVFeedsSlideView::loadUnloadViews()
 {
-    const qint64 current = currentItemIndex();
-    const qint64 count = std::min(m_numberOfVisibleItems + (current > 0 ? 1 : 0), m_numberOfItems);
-    const qint64 start = std::max<qint64>(0, std::min(current - 1, m_numberOfItems - count));
-    const qint64 end = start + count;
+    const auto [start, end] = SlideStackRules::loadedRange(currentItemIndex(), m_numberOfVisibleItems, m_numberOfItems);
     const QList<qint64> loaded = m_itemViews.keys();
     for (qint64 index : loaded) {
         if (index >= start && index < end)

@@ -95,3 +95,23 @@ double SlideStackRules::deceleratedOffset(double start, double end, double durat
         return std::min(float(start) + travelled, float(end));
     return std::max(float(start) - travelled, float(end));
 }
+
+double SlideStackRules::clampedOffset(double offset, qint64 count, double itemWidth)
+{
+    const float lower = std::max(float(offset), 0.0f);
+    return std::min(lower, float(double(count) * itemWidth - itemWidth));
+}
+
+SlideStackRules::Range SlideStackRules::loadedRange(qint64 current, qint64 visible, qint64 count)
+{
+    const qint64 loaded = std::min(visible + (current > 0 ? 1 : 0), count);
+    const qint64 start = std::max<qint64>(0, std::min(current - 1, count - loaded));
+    return {start, start + loaded};
+}
+
+SlideStackRules::Shade SlideStackRules::shadeOf(qint64 index, qint64 current)
+{
+    if (index == current + 1)
+        return Shade::Next;
+    return index > current + 1 ? Shade::Further : Shade::None;
+}

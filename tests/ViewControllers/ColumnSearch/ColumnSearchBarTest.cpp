@@ -3,6 +3,7 @@
 #include "Core/Model/AdSearchResultItem.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Search/JurvanSearchBar.h"
@@ -15,6 +16,8 @@
 #include "ViewControllers/Coupon/SearchCouponFeedListTableViewCell.h"
 #include "ViewControllers/ColumnSearch/JurvanFFTVCArticleBriefsADView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonObject>
 
 namespace {
@@ -210,6 +213,40 @@ TEST_F(ColumnSearchBarTest, ExpandsOverTheScreenAndCollapsesBackIntoTheList)
     bar->setDelegate(&refusing);
     EXPECT_EQ(bar->searchBarShouldBeginEditing(bar->searchBar()), std::optional<bool>(false))
         << "no view to expand into";
+}
+
+// The prompt under the history shows although the first one is measured while the bar grows,
+// and its tap clears the history however often the table dropped the prompts before it.
+TEST_F(ColumnSearchBarTest, ThePromptShowsAndClearsTheHistoryAfterResultsReplacedIt)
+{
+    uitest::ImmediateAnimations immediate;
+    bar->searchBarShouldBeginEditing(bar->searchBar());
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([&] { return bar->historyHelper()->isDataLoaded(); }));
+    bar->historyHelper()->addHistory(QStringLiteral("夜市"));
+    const auto clearPrompt = [&]() -> pf::Label * {
+        bar->tableView()->layoutIfNeeded();
+        for (pf::Label *label : bar->tableView()->findChildren<pf::Label *>())
+            if (label->text() == QStringLiteral("清除全部搜索记录") && !label->gestureRecognizers().isEmpty())
+                return label;
+        return nullptr;
+    };
+    for (int round = 0; round < 2; ++round) {
+        bar->searchBarTextDidBeginEditing(bar->searchBar());
+        uitest::settle();
+        ASSERT_TRUE(clearPrompt()) << round;
+        bar->disposeAdResults(promoted(1), results(3), std::nullopt);
+        uitest::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the dropped prompt goes
+    }
+    bar->disposeAdResults(AdItemList(), ItemList(), std::nullopt);
+    bar->searchBarTextDidBeginEditing(bar->searchBar());
+    uitest::settle();
+    pf::Label *prompt = clearPrompt();
+    ASSERT_TRUE(prompt);
+    uitest::Finger(window()).tap(prompt->convertPointTo(prompt->bounds().center(), nullptr));
+    ASSERT_TRUE(waitUntil([&] { return bar->historyHelper()->data().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return bar->promptText() == QStringLiteral("无搜索记录"); }));
 }
 
 // The host list's offset snaps to show the bar fully or hide it, past a sixth of its height.

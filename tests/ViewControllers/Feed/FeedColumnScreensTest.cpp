@@ -193,7 +193,13 @@ TEST_F(FeedColumnScreensTest, TheWaterfallOpenedFromATileOrTheDrawerShowsTheColu
                  if (columns.at(i)->clipId == clipId)
                      tap(grid->gridView()->itemAtIndexPath(pf::IndexPath(0, i)));
              }
-             return feedsOf(stackOf(window().rootViewController())->topViewController());
+             // The push may land a few turns after the tap on a loaded machine.
+             FeedsViewController *opened = nullptr;
+             waitUntil([&] {
+                 opened = feedsOf(stackOf(window().rootViewController())->topViewController());
+                 return opened != nullptr;
+             });
+             return opened;
          }},
         {"from the drawer", 0,
          [this, clipId](pf::ViewController *root) -> FeedsViewController * {

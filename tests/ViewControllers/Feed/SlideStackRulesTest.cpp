@@ -77,4 +77,35 @@ TEST(SlideStackRules, AScrollEndsOnACardAndSlowsDownToRestThere)
     EXPECT_DOUBLE_EQ(Rules::deceleratedOffset(400, 400, 0.2, 0.1), 400);
 }
 
+// Three visible cards of five: the window keeps the card just passed and never leaves the stack.
+TEST(SlideStackRules, TheLoadedCardsFollowTheCurrentOneWithinTheStack)
+{
+    using Range = Rules::Range;
+    const struct {
+        qint64 current, visible, count;
+        Range loaded;
+    } cases[] = {
+        {0, 3, 5, {0, 3}}, {1, 3, 5, {0, 4}}, {2, 3, 5, {1, 5}}, {4, 3, 5, {1, 5}},
+        {0, 3, 2, {0, 2}}, {1, 3, 2, {0, 2}}, {0, 3, 0, {0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Rules::loadedRange(c.current, c.visible, c.count), c.loaded) << c.current << " of " << c.count;
+
+    const struct {
+        double offset;
+        qint64 count;
+        double clamped;
+    } offsets[] = {{-10, 5, 0}, {500, 5, 500}, {1700, 5, 1600}, {300, 1, 0}};
+    for (const auto &o : offsets)
+        EXPECT_DOUBLE_EQ(Rules::clampedOffset(o.offset, o.count, kWidth), o.clamped) << o.offset;
+
+    using Shade = Rules::Shade;
+    const struct {
+        qint64 index;
+        Shade shade;
+    } shades[] = {{1, Shade::None}, {2, Shade::None}, {3, Shade::Next}, {4, Shade::Further}, {9, Shade::Further}};
+    for (const auto &s : shades)
+        EXPECT_EQ(Rules::shadeOf(s.index, 2), s.shade) << s.index << " with card 2 current";
+}
+
 } // namespace
