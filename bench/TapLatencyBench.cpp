@@ -254,6 +254,8 @@ void BM_DrawerRowTap(benchmark::State &state)
     int row = 2;
     runTaps(state, scene.window.windowHandle(),
             [&] {
+                spinUntil([&] { return drawer->centerView()->frame().x() == 0; }); // the last slide back
+                turnEventLoopFor(50);
                 drawer->leftNavigationButtonTapped();
                 spinUntil(isOpen);
                 turnEventLoopFor(50); // the slide's completion
