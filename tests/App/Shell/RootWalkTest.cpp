@@ -33,6 +33,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 // The sample portal in a folder of its own, its start-up reply's runtime parameters edited so
@@ -150,6 +152,35 @@ protected:
         }
         return nullptr;
     }
+    // Signs in as the login form does, without the form.
+    void signIn(const QString &userName)
+    {
+        bool done = false;
+        JurvanSDLibrary::loginWithUserName(userName, QStringLiteral("yunxi123"),
+                                           [&done](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                               JurvanSDLibrary::setUser(JurvanUser::fromDictionary(reply[QStringLiteral("user")]),
+                                                                        reply[QStringLiteral("token")].toString());
+                                               done = true;
+                                           });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+        settle();
+    }
+    // The row of a table whose cell shows the text, scrolled into sight.
+    template <typename Cell>
+    Cell *rowShowing(pf::TableView *table, const QString &text)
+    {
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int index = 0; index < table->numberOfRowsInSection(section); ++index) {
+                const pf::IndexPath path(section, index);
+                table->scrollToRowAtIndexPath(path, pf::TableView::ScrollPosition::Middle, false);
+                settle();
+                auto *cell = qobject_cast<Cell *>(table->cellForRowAtIndexPath(path));
+                if (cell && uitest::visibleTexts(cell).contains(text))
+                    return cell;
+            }
+        }
+        return nullptr;
+    }
     // What a tap opened, left again by the left button of its bar; the screen below shows again.
     void leaveOpenedScreen(pf::ViewController *below, const QString &what)
     {
@@ -254,36 +285,6 @@ class TabRootWalk : public RootWalk
 {
 protected:
     TabRootWalk() : RootWalk({}) {}
-
-    // Signs in as the login form does, without the form.
-    void signIn(const QString &userName)
-    {
-        bool done = false;
-        JurvanSDLibrary::loginWithUserName(userName, QStringLiteral("yunxi123"),
-                                           [&done](const QJsonValue &reply, const std::optional<pf::Error> &) {
-                                               JurvanSDLibrary::setUser(JurvanUser::fromDictionary(reply[QStringLiteral("user")]),
-                                                                        reply[QStringLiteral("token")].toString());
-                                               done = true;
-                                           });
-        ASSERT_TRUE(waitUntil([&done] { return done; }));
-        settle();
-    }
-    // The row of a table whose cell shows the text, scrolled into sight.
-    template <typename Cell>
-    Cell *rowShowing(pf::TableView *table, const QString &text)
-    {
-        for (int section = 0; section < table->numberOfSections(); ++section) {
-            for (int index = 0; index < table->numberOfRowsInSection(section); ++index) {
-                const pf::IndexPath path(section, index);
-                table->scrollToRowAtIndexPath(path, pf::TableView::ScrollPosition::Middle, false);
-                settle();
-                auto *cell = qobject_cast<Cell *>(table->cellForRowAtIndexPath(path));
-                if (cell && uitest::visibleTexts(cell).contains(text))
-                    return cell;
-            }
-        }
-        return nullptr;
-    }
 };
 
 class TileRootWalk : public RootWalk
@@ -409,4 +410,30 @@ TEST_F(TabRootWalk, TheMoreTabLeadsASignedInUserHomeToTheProfileEditorAndTheDraf
     EXPECT_NE(qobject_cast<DraftViewController *>(shownScreen()), nullptr) << "the drafts box opens";
     leaveOpenedScreen(home, UserHomeViewController::DraftsRowText);
     leaveOpenedScreen(more, QStringLiteral("我的"));
+}
+
+// The grid's "我的" tile opens the signed-in user's own home, whose header leads to the profile
+// editor.
+TEST_F(TileRootWalk, TheUserHomeTileShowsTheSignedInUser)
+{
+    start();
+    signIn(QStringLiteral("aming"));
+    auto *grid = qobject_cast<RectangleViewController *>(shownScreen());
+    ASSERT_NE(grid, nullptr);
+    std::optional<pf::IndexPath> mine;
+    for (int page = 0; page < grid->pagingGridViewNumberOfPages(grid->gridView()); ++page)
+        for (int item = 0; item < grid->pagingGridViewNumberOfItems(grid->gridView(), page); ++item)
+            if (grid->columnAtIndexPath(pf::IndexPath(page, item))->name == QStringLiteral("我的"))
+                mine = pf::IndexPath(page, item);
+    ASSERT_TRUE(mine);
+    grid->gridView()->setCurrentPageIndex(mine->section());
+    settle();
+    tap(grid->gridView()->itemAtIndexPath(*mine));
+    auto *home = qobject_cast<UserHomeViewController *>(shownScreen());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->navigationBar()->title(), JurvanSDLibrary::getCurrentUser()->userName);
+    tap(home->headerView());
+    EXPECT_NE(qobject_cast<JurvanUserInfoViewController *>(shownScreen()), nullptr) << "the header opens the profile editor";
+    leaveOpenedScreen(home, QStringLiteral("profile editor"));
+    leaveOpenedScreen(grid, QStringLiteral("我的"));
 }
