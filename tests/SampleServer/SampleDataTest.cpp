@@ -30,7 +30,7 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
-    EXPECT_EQ(collection("columns").size(), 14);
+    EXPECT_EQ(collection("columns").size(), 15);
     EXPECT_EQ(collection("articles").size(), 85);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);

@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanClip.h"
 #include "Platform/UI/ScreenTexts.h"
+#include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
@@ -114,10 +115,13 @@ TEST_F(FrameScreenshotTest, MoreTabInTheDefaultTabBar)
     tabs->setSelectedViewController(tabs->viewControllers().last());
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("style3-more-tab"));
-    // The more tab's columns and, with several regions, the region entry.
-    EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("我要投稿"), QStringLiteral("视频看点"), QStringLiteral("二手市场"),
-                                                  QStringLiteral("搜索"), QStringLiteral("所在地")}));
+    // The more tab's columns and, with several regions, the region entry below them.
+    EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("我的"), QStringLiteral("我要投稿"), QStringLiteral("视频看点"),
+                                                  QStringLiteral("二手市场"), QStringLiteral("搜索")}));
     EXPECT_EQ(uitest::visibleTexts(tabs->tabBar()), QStringList({QStringLiteral("新闻"), QStringLiteral("更多")}));
+    more->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 0), pf::TableView::ScrollPosition::Bottom, false);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_TRUE(uitest::showsTexts(more->view(), {QStringLiteral("所在地")}));
     WelmAppInfoManager::defaultManager().setSupportMultiRegion(false);
 }
 

@@ -12,6 +12,7 @@
 namespace pf {
 
 namespace {
+int blurs = 0;
 
 // An image view without subviews draws its picture rounded itself (ImageView::draw), from a
 // picture rounded once: no compositor has to clip it on every frame.
@@ -58,15 +59,28 @@ QRectF ViewCompositor::boundingRectFor(const QRectF &sourceRect) const
     return rect;
 }
 
-QImage ViewCompositor::shadowImage(const QPixmap &source) const
+int ViewCompositor::shadowBlurs()
 {
-    const qreal dpr = source.devicePixelRatio();
+    return blurs;
+}
+
+// The view's background fills its bounds, so its silhouette is its bounds whatever it shows.
+bool ViewCompositor::hasRectangularSilhouette() const
+{
+    return m_view->cornerRadius() <= 0 && m_view->maskPath().isEmpty() && m_view->backgroundColor().isValid()
+        && m_view->backgroundColor().alpha() == 255;
+}
+
+// The source's alpha, tinted with the shadow colour and blurred, with room for the blur around it.
+QImage ViewCompositor::shadowImage(const QImage &silhouette, qreal dpr) const
+{
+    ++blurs;
     const int pad = qCeil(m_view->shadowRadius() * 2 * dpr);
-    QImage image(source.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32);
+    QImage image(silhouette.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
-        p.drawPixmap(pad, pad, source);
+        p.drawImage(pad, pad, silhouette);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         QColor colour = m_view->shadowColor();
         colour.setAlphaF(1.0);
@@ -75,6 +89,30 @@ QImage ViewCompositor::shadowImage(const QPixmap &source) const
     AlphaBlur::boxBlur(image, qRound(m_view->shadowRadius() * dpr / 1.7));
     image.setDevicePixelRatio(dpr);
     return image;
+}
+
+const QImage &ViewCompositor::boundsShadow(QSize size, qreal dpr)
+{
+    const ShadowKey key{size, dpr, m_view->shadowRadius(), m_view->shadowColor().rgb()};
+    if (m_boundsShadow.isNull() || !(key == m_boundsShadowKey)) {
+        QImage bounds(size, QImage::Format_ARGB32);
+        bounds.fill(Qt::black);
+        bounds.setDevicePixelRatio(dpr); // as the source's pixmap, so both are drawn alike
+        m_boundsShadow = shadowImage(bounds, dpr);
+        m_boundsShadowKey = key;
+    }
+    return m_boundsShadow;
+}
+
+void ViewCompositor::drawShadow(QPainter *painter, const QImage &shadow, QPointF origin, qreal alpha) const
+{
+    const qreal dpr = shadow.devicePixelRatio();
+    const qreal pad = qCeil(m_view->shadowRadius() * 2 * dpr) / dpr;
+    const QSizeF shift = m_view->shadowOffset();
+    painter->save();
+    painter->setOpacity(alpha * m_view->shadowOpacity() * m_view->shadowColor().alphaF());
+    painter->drawImage(origin + QPointF(shift.width() - pad, shift.height() - pad), shadow);
+    painter->restore();
 }
 
 void ViewCompositor::draw(QPainter *painter)
@@ -89,13 +127,16 @@ void ViewCompositor::draw(QPainter *painter)
     painter->setWorldTransform(displayTransform(), true);
     const qreal alpha = m_view->alpha();
     if (m_view->shadowOpacity() > 0) {
-        const QImage shadow = shadowImage(pixmap);
         const qreal dpr = pixmap.devicePixelRatio();
-        const qreal pad = qCeil(m_view->shadowRadius() * 2 * dpr) / dpr;
-        const QSizeF shift = m_view->shadowOffset();
-        painter->setOpacity(alpha * m_view->shadowOpacity() * m_view->shadowColor().alphaF());
-        painter->drawImage(QPointF(offset) + QPointF(shift.width() - pad, shift.height() - pad),
-                           shadow);
+        if (hasRectangularSilhouette()) {
+            // At the bounds' own place: a view at a fractional position has a wider widget.
+            const QPointF bounds = m_view->pointToWidget(m_view->bounds().topLeft());
+            const QSize pixels = (m_view->bounds().size() * dpr).toSize();
+            drawShadow(painter, boundsShadow(pixels, dpr),
+                       QPointF(offset) + bounds - sourceBoundingRect(Qt::LogicalCoordinates).topLeft(), alpha);
+        } else {
+            drawShadow(painter, shadowImage(pixmap.toImage(), dpr), QPointF(offset), alpha);
+        }
     }
     if (m_view->clipsToBounds() && m_view->cornerRadius() > 0) {
         QPainterPath path;

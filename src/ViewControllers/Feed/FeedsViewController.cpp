@@ -73,6 +73,9 @@ void FeedsViewController::setClip(const std::shared_ptr<JurvanClip> &clip)
         m_sourceType = ColumnFeed;
         m_layoutType = clip->layout;
     }
+    // The drawer gives its one centre screen another column: the bar names the new one.
+    if (isViewLoaded())
+        setNavigationTitleView();
     updateContributeButton();
 }
 

@@ -37,6 +37,8 @@ enum ColumnType : qint32 {
     Conversations = 6,
     Post = 10,
     PhotoFeed = 11,
+    Settings = 13,
+    UserHome = 14,
     Scanner = 16,
     ShopCreation = 17,
     ServiceCategories = 19,
@@ -125,7 +127,8 @@ bool LeftDrawerColumnRouter::openBySub(const std::shared_ptr<JurvanClip> &clip)
     }
 }
 
-// Types 7 to 9, 12 to 15, 18, 20 and above open nothing in the drawer.
+// The settings and user-home columns open what the drawer's settings button and user line open.
+// The other types the drawer has no screen for (7 to 9, 12, 15, 18, 20 and above) say so.
 void LeftDrawerColumnRouter::openByType(const std::shared_ptr<JurvanClip> &clip, qint32 type)
 {
     switch (type) {
@@ -150,6 +153,12 @@ void LeftDrawerColumnRouter::openByType(const std::shared_ptr<JurvanClip> &clip,
             present(std::move(post));
         }
         break;
+    case Settings:
+        settingsButtonTapped();
+        break;
+    case UserHome:
+        personalTitleViewTapped();
+        break;
     case Scanner:
         openScanner(*clip);
         break;
@@ -164,6 +173,7 @@ void LeftDrawerColumnRouter::openByType(const std::shared_ptr<JurvanClip> &clip,
         break;
     }
     default:
+        FramePresenter::sayUnavailable(m_container);
         break;
     }
 }

@@ -102,6 +102,9 @@ void UserHomeViewController::viewWillAppear(bool animated)
 
 void UserHomeViewController::reloadTableView()
 {
+    // An opener that gave no user (the tile grid's column) still shows the signed-in user's home.
+    if (!m_user)
+        m_user = JurvanSDLibraryAccount::getCurrentUser();
     m_navigationBar->setTitle(m_user && !m_user->userName.isEmpty() ? m_user->userName : title());
     m_rows.reloadDataSource();
     m_tableView->reloadData();

@@ -1,7 +1,8 @@
 #include "App/Shell/ShellTestSupport.h"
 
-#include "Core/Model/Json/JsonNumber.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -9,11 +10,13 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/Window.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Scrolling/PagingGridViewItem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Contribute/DraftViewController.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -23,10 +26,14 @@
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
+#include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/UserHome/UserHomeViewController.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -145,6 +152,35 @@ protected:
         }
         return nullptr;
     }
+    // Signs in as the login form does, without the form.
+    void signIn(const QString &userName)
+    {
+        bool done = false;
+        JurvanSDLibrary::loginWithUserName(userName, QStringLiteral("yunxi123"),
+                                           [&done](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                               JurvanSDLibrary::setUser(JurvanUser::fromDictionary(reply[QStringLiteral("user")]),
+                                                                        reply[QStringLiteral("token")].toString());
+                                               done = true;
+                                           });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+        settle();
+    }
+    // The row of a table whose cell shows the text, scrolled into sight.
+    template <typename Cell>
+    Cell *rowShowing(pf::TableView *table, const QString &text)
+    {
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int index = 0; index < table->numberOfRowsInSection(section); ++index) {
+                const pf::IndexPath path(section, index);
+                table->scrollToRowAtIndexPath(path, pf::TableView::ScrollPosition::Middle, false);
+                settle();
+                auto *cell = qobject_cast<Cell *>(table->cellForRowAtIndexPath(path));
+                if (cell && uitest::visibleTexts(cell).contains(text))
+                    return cell;
+            }
+        }
+        return nullptr;
+    }
     // What a tap opened, left again by the left button of its bar; the screen below shows again.
     void leaveOpenedScreen(pf::ViewController *below, const QString &what)
     {
@@ -161,17 +197,6 @@ protected:
         })) << className << " stays after its left button";
     }
 };
-
-qint32 typeOf(const JurvanClip &clip)
-{
-    return JsonNumber::toInt32(clip.type.value_or(0));
-}
-
-// Types the drawer's own table leaves without a screen.
-bool drawerOpensNothing(qint32 type)
-{
-    return (type >= 7 && type <= 9) || (type >= 12 && type <= 15) || type == 18 || type >= 20;
-}
 
 class DrawerRootWalk : public RootWalk
 {
@@ -199,7 +224,8 @@ protected:
 
 // The rebuilt drawer root (the start-up replaces the first one) takes taps on every row, the user
 // line and the settings button, round after round: each opens its screen, which its bar's left
-// button leaves, shows the columns' feed in the centre, or says that it is not there yet.
+// button leaves, shows the column's feed in the centre under the column's name, or says that it
+// is not there yet.
 TEST_F(DrawerRootWalk, EveryRowOpensSomethingThatCanBeLeftRoundAfterRound)
 {
     start();
@@ -223,8 +249,10 @@ TEST_F(DrawerRootWalk, EveryRowOpensSomethingThatCanBeLeftRoundAfterRound)
             } else if (!toast().isEmpty()) {
                 EXPECT_EQ(toast(), FramePresenter::kUnavailableText);
                 clearToast();
-            } else if (!drawerOpensNothing(typeOf(*clip))) {
+            } else {
                 EXPECT_FALSE(drawer()->centerViewMovedRight()) << "a feed column shows in the centre";
+                EXPECT_TRUE(uitest::visibleTexts(drawer()->navigationBar()).contains(clip->name))
+                    << uitest::visibleTexts(drawer()->navigationBar()).join(u'|').toStdString();
             }
         }
         openDrawer();
@@ -353,4 +381,59 @@ TEST_F(TileRootWalk, EveryTileOpensAScreenThatCanBeLeftByItsBarOrAnEdgeSwipe)
         }
     }
     EXPECT_GE(opened, 4);
+}
+
+// The sample portal's "我的" in the More tab leads a signed-in user to the home, and the home to
+// the profile editor (which offers "退出登录") and to the drafts box; each is left by its bar.
+TEST_F(TabRootWalk, TheMoreTabLeadsASignedInUserHomeToTheProfileEditorAndTheDraftsBox)
+{
+    start();
+    signIn(QStringLiteral("aming"));
+    auto *more = window().findChild<MoreTabViewController *>();
+    ASSERT_NE(more, nullptr);
+    tap(more->tab());
+    auto *mine = rowShowing<MoreTabCell>(more->tableView(), QStringLiteral("我的"));
+    ASSERT_NE(mine, nullptr) << "the More tab lists the user's home";
+    tap(mine);
+    auto *home = qobject_cast<UserHomeViewController *>(shownScreen());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->navigationBar()->title(), JurvanSDLibrary::getCurrentUser()->userName);
+
+    tap(home->headerView());
+    auto *editor = qobject_cast<JurvanUserInfoViewController *>(shownScreen());
+    ASSERT_NE(editor, nullptr) << "the header opens the profile editor";
+    ASSERT_NE(editor->logoutButton(), nullptr);
+    EXPECT_EQ(editor->logoutButton()->currentTitle(), JurvanUserInfoViewController::LogoutText);
+    leaveOpenedScreen(home, QStringLiteral("profile editor"));
+
+    tap(rowShowing<pf::TableViewCell>(home->tableView(), UserHomeViewController::DraftsRowText));
+    EXPECT_NE(qobject_cast<DraftViewController *>(shownScreen()), nullptr) << "the drafts box opens";
+    leaveOpenedScreen(home, UserHomeViewController::DraftsRowText);
+    leaveOpenedScreen(more, QStringLiteral("我的"));
+}
+
+// The grid's "我的" tile opens the signed-in user's own home, whose header leads to the profile
+// editor.
+TEST_F(TileRootWalk, TheUserHomeTileShowsTheSignedInUser)
+{
+    start();
+    signIn(QStringLiteral("aming"));
+    auto *grid = qobject_cast<RectangleViewController *>(shownScreen());
+    ASSERT_NE(grid, nullptr);
+    std::optional<pf::IndexPath> mine;
+    for (int page = 0; page < grid->pagingGridViewNumberOfPages(grid->gridView()); ++page)
+        for (int item = 0; item < grid->pagingGridViewNumberOfItems(grid->gridView(), page); ++item)
+            if (grid->columnAtIndexPath(pf::IndexPath(page, item))->name == QStringLiteral("我的"))
+                mine = pf::IndexPath(page, item);
+    ASSERT_TRUE(mine);
+    grid->gridView()->setCurrentPageIndex(mine->section());
+    settle();
+    tap(grid->gridView()->itemAtIndexPath(*mine));
+    auto *home = qobject_cast<UserHomeViewController *>(shownScreen());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->navigationBar()->title(), JurvanSDLibrary::getCurrentUser()->userName);
+    tap(home->headerView());
+    EXPECT_NE(qobject_cast<JurvanUserInfoViewController *>(shownScreen()), nullptr) << "the header opens the profile editor";
+    leaveOpenedScreen(home, QStringLiteral("profile editor"));
+    leaveOpenedScreen(grid, QStringLiteral("我的"));
 }

@@ -1,5 +1,6 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/View.h"
+#include "Platform/UI/ViewCompositor.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -202,4 +203,32 @@ TEST(ViewTest, ShadowFallsOutsideTheViewByItsOffset)
     EXPECT_LT(image.pixelColor(25, 44).lightness(), 128); // under the card: shadow
     EXPECT_EQ(image.pixelColor(25, 5), QColor(Qt::white)); // above it: none
     EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::white)); // the card itself
+}
+
+// The drawer's centre slides with its shadow: an opaque view that only casts a shadow is blurred
+// once, not at every frame, and its shadow follows it.
+TEST(ViewTest, ASlidingOpaqueViewKeepsItsBlurredShadow)
+{
+    View root(QRectF(0, 0, 120, 60));
+    root.setBackgroundColor(Qt::white);
+    auto *card = new View(QRectF(10, 10, 30, 30), &root);
+    card->setBackgroundColor(Qt::white);
+    auto *content = new View(QRectF(5, 5, 10, 10), card);
+    content->setBackgroundColor(Qt::blue);
+    card->setShadowOpacity(1);
+    card->setShadowOffset(QSizeF(0, 8));
+    card->setShadowRadius(1);
+    const int blursBefore = pf::ViewCompositor::shadowBlurs();
+    for (const qreal x : {10.0, 40.5, 70.25}) { // at fractions too, as in a slide
+        SCOPED_TRACE(x);
+        card->setFrame(QRectF(x, 10, 30, 30));
+        QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        root.render(&painter);
+        painter.end();
+        EXPECT_LT(image.pixelColor(int(x) + 15, 44).lightness(), 128); // under the card: shadow
+        EXPECT_EQ(image.pixelColor(int(x) + 10, 20), QColor(Qt::blue)); // its content, drawn over it
+        EXPECT_EQ(image.pixelColor(int(x) + 15, 5), QColor(Qt::white)); // above it: none
+    }
+    EXPECT_EQ(pf::ViewCompositor::shadowBlurs() - blursBefore, 1);
 }

@@ -7,6 +7,9 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnCell.h"
 #include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
@@ -171,9 +174,11 @@ TEST_F(DrawerTest, ColumnsOpenByTheDrawersOwnTable)
         {column(9, 1), "", "JVSDExternalViewController"},
         {column(10, 2, 0, 64), "", "JurvanSecondhandViewController"},
         {column(11, 0, 0, 256), "", "JurvanFeedForumViewController"},
+        // What the settings button and the user line open (the user is anonymous).
+        {column(13, 13), "SettingsViewController", ""},
+        {column(14, 14), "JurvanNewLoginViewController", ""},
+        // No screen here: the drawer says so.
         {column(12, 12), "", ""},
-        {column(13, 13), "", ""},
-        {column(14, 14), "", ""},
         {column(15, 15), "", ""},
         {column(18, 18), "", ""},
     };
@@ -182,6 +187,11 @@ TEST_F(DrawerTest, ColumnsOpenByTheDrawersOwnTable)
         uitest::settle();
         EXPECT_EQ(presented(), c.presented) << c.clip->clipId.toStdString();
         EXPECT_EQ(pushed(), c.pushed) << c.clip->clipId.toStdString();
+        auto *toast = qobject_cast<pf::Label *>(window().viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+        EXPECT_EQ(toast ? toast->text() : QString(),
+                  c.presented.isEmpty() && c.pushed.isEmpty() ? FramePresenter::kUnavailableText : QString())
+            << c.clip->clipId.toStdString();
+        JVSDUtilitiesToast::removeToastFromParentView();
         closeEverything();
     }
 }
