@@ -106,7 +106,8 @@ function(hc_system_closure name out)
   string(MAKE_C_IDENTIFIER "${name}" key)
   set(cached "${CACHE}/${key}.txt")
   if(NOT EXISTS "${cached}")
-    string(RANDOM LENGTH 8 nonce)
+    # Named after this unit's object, so that units probing the same header at once do not meet.
+    string(MD5 nonce "${hc_object}")
     set(probe "${CACHE}/${key}.${nonce}.cpp")
     file(WRITE "${probe}" "#include <${name}>\n")
     execute_process(COMMAND ${hc_flags} -M "${probe}" OUTPUT_VARIABLE deps RESULT_VARIABLE rc
@@ -134,7 +135,6 @@ set(hc_tier none)
 if(hc_header)
   # The system headers the leading includes bring, through our headers at any depth.
   hc_includes("${hc_header}" TRUE pending)
-  set(includer "${hc_header}")
   set(visited)
   set(system_names)
   set(pending_from)
