@@ -1,8 +1,21 @@
 # Every header compiles on its own: one generated source per header includes it twice (the
-# second time shows a missing include guard), built without the precompiled header that would
-# hide a missing include. Part of the default build, so scripts/test runs it.
+# second time shows a missing include guard). Not part of the default build: scripts/test builds it
+# as a phase of its own, after the rest (`bash scripts/build --target header_check` by hand).
+# Most of a check's time is parsing the standard and Qt headers, so with clang each unit takes the
+# largest of a few precompiled headers (tiers) whose headers the checked header's own leading
+# includes already bring in (cmake/HeaderCheckCompile.cmake): what the tier declares is then
+# declared at that point anyway, and a missing include still fails. Never a unity build.
+set(PORTAL_HEADER_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/HeaderCheckCompile.cmake)
+
+# Smallest first; each tier also holds the headers of those before it.
+set(PORTAL_HEADER_CHECK_TIER_base functional memory optional vector QtCore/qstring.h)
+set(PORTAL_HEADER_CHECK_TIER_core QtCore/qlist.h QtCore/qobject.h QtCore/qvariant.h QtCore/qmetatype.h
+  QtCore/qhash.h QtCore/qmap.h QtCore/qshareddata.h)
+set(PORTAL_HEADER_CHECK_TIER_widgets QtGui/qcolor.h QtGui/qfont.h QtGui/qimage.h QtWidgets/qwidget.h)
+set(PORTAL_HEADER_CHECK_TIERS base core widgets)
+
 function(portal_header_check target)
-  cmake_parse_arguments(H "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(H "" "" "DIRS;LIBS;DEFINITIONS" ${ARGN})
   set(sources)
   foreach(dir ${H_DIRS})
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -14,7 +27,50 @@ function(portal_header_check target)
       list(APPEND sources ${source})
     endforeach()
   endforeach()
-  add_library(${target} OBJECT ${sources})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${target} PRIVATE ${H_LIBS})
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${sources})
+  portal_header_check_flags(${target} "${H_LIBS}" "${H_DEFINITIONS}")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+
+  # One object library per tier, with the same flags as the checks, only to build its header.
+  set(tier_lines)
+  set(tier_headers)
+  set(tier_pchs)
+  foreach(tier IN LISTS PORTAL_HEADER_CHECK_TIERS)
+    list(APPEND tier_headers ${PORTAL_HEADER_CHECK_TIER_${tier}})
+    set(tier_target ${target}_tier_${tier})
+    set(tier_source ${CMAKE_CURRENT_BINARY_DIR}/${target}/tier_${tier}.cpp)
+    file(CONFIGURE OUTPUT ${tier_source} CONTENT "\n")
+    add_library(${tier_target} OBJECT EXCLUDE_FROM_ALL ${tier_source})
+    portal_header_check_flags(${tier_target} "${H_LIBS}" "${H_DEFINITIONS}")
+    set(includes)
+    foreach(header IN LISTS tier_headers)
+      list(APPEND includes <${header}>)
+    endforeach()
+    target_precompile_headers(${tier_target} PRIVATE ${includes})
+    set(pch_dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${tier_target}.dir)
+    list(JOIN tier_headers "," names)
+    list(APPEND tier_lines "${tier}|${pch_dir}/cmake_pch.hxx.pch|${pch_dir}/cmake_pch.hxx|${names}")
+    list(APPEND tier_pchs ${pch_dir}/cmake_pch.hxx.pch)
+  endforeach()
+  # Largest tier first: the launcher takes the first that fits.
+  list(REVERSE tier_lines)
+  list(JOIN tier_lines "\n" tier_text)
+  set(tiers_file ${CMAKE_CURRENT_BINARY_DIR}/${target}/tiers.txt)
+  file(CONFIGURE OUTPUT ${tiers_file} CONTENT "${tier_text}\n")
+  set(cache ${CMAKE_CURRENT_BINARY_DIR}/${target}/system-closures)
+  file(MAKE_DIRECTORY ${cache})
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${CMAKE_COMMAND};-DTIERS=${tiers_file};-DCACHE=${cache};-DCCACHE=${CCACHE_PROGRAM};-P;${PORTAL_HEADER_CHECK_SCRIPT};--")
+  # A changed launcher or tier rechecks every header.
+  set_source_files_properties(${sources} PROPERTIES
+    OBJECT_DEPENDS "${PORTAL_HEADER_CHECK_SCRIPT};${tiers_file};${tier_pchs}")
+endfunction()
+
+# The flags a check compiles with; the tiers' headers must be built with the very same.
+function(portal_header_check_flags target libs definitions)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_link_libraries(${target} PRIVATE ${libs})
+  target_compile_definitions(${target} PRIVATE ${definitions})
 endfunction()

@@ -6,7 +6,7 @@ namespace pf {
 
 namespace {
 
-std::shared_ptr<CameraDevice> &installed()
+std::shared_ptr<CameraDevice> &installedCamera()
 {
     static std::shared_ptr<CameraDevice> camera;
     return camera;
@@ -16,14 +16,14 @@ std::shared_ptr<CameraDevice> &installed()
 
 std::shared_ptr<CameraDevice> CameraDevice::current()
 {
-    if (!installed())
-        installed() = std::make_shared<QtCameraDevice>();
-    return installed();
+    if (!installedCamera())
+        installedCamera() = std::make_shared<QtCameraDevice>();
+    return installedCamera();
 }
 
 void CameraDevice::install(std::shared_ptr<CameraDevice> camera)
 {
-    installed() = std::move(camera);
+    installedCamera() = std::move(camera);
 }
 
 } // namespace pf

@@ -6,7 +6,7 @@ namespace pf {
 
 namespace {
 
-std::shared_ptr<MessageComposer> &installed()
+std::shared_ptr<MessageComposer> &installedComposer()
 {
     static std::shared_ptr<MessageComposer> composer;
     return composer;
@@ -16,14 +16,14 @@ std::shared_ptr<MessageComposer> &installed()
 
 std::shared_ptr<MessageComposer> MessageComposer::current()
 {
-    if (!installed())
-        installed() = std::make_shared<DesktopMessageComposer>();
-    return installed();
+    if (!installedComposer())
+        installedComposer() = std::make_shared<DesktopMessageComposer>();
+    return installedComposer();
 }
 
 void MessageComposer::install(std::shared_ptr<MessageComposer> composer)
 {
-    installed() = std::move(composer);
+    installedComposer() = std::move(composer);
 }
 
 void DesktopMessageComposer::present(const MessageComposeRequest &request, Completion completion)

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::shared_ptr<AlipayLibrary> &installedLibrary()
+std::shared_ptr<AlipayLibrary> &installedAlipayLibrary()
 {
     static std::shared_ptr<AlipayLibrary> library = std::make_shared<AlipayStandIn>();
     return library;
@@ -20,10 +20,10 @@ bool AlipayAPI::isAlipayInstalled()
 
 std::shared_ptr<AlipayLibrary> AlipayAPI::library()
 {
-    return installedLibrary();
+    return installedAlipayLibrary();
 }
 
 void AlipayAPI::install(std::shared_ptr<AlipayLibrary> library)
 {
-    installedLibrary() = library ? std::move(library) : std::make_shared<AlipayStandIn>();
+    installedAlipayLibrary() = library ? std::move(library) : std::make_shared<AlipayStandIn>();
 }

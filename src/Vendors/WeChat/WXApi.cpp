@@ -7,13 +7,13 @@
 
 namespace {
 
-QMutex &libraryMutex()
+QMutex &weChatLibraryMutex()
 {
     static QMutex mutex;
     return mutex;
 }
 
-std::shared_ptr<WXApiLibrary> &installedLibrary()
+std::shared_ptr<WXApiLibrary> &installedWeChatLibrary()
 {
     static std::shared_ptr<WXApiLibrary> library = std::make_shared<WXApiStandIn>();
     return library;
@@ -48,12 +48,12 @@ bool WXApi::handleOpenURL(const QUrl &url, WXApiDelegate *delegate)
 
 std::shared_ptr<WXApiLibrary> WXApi::library()
 {
-    QMutexLocker lock(&libraryMutex());
-    return installedLibrary();
+    QMutexLocker lock(&weChatLibraryMutex());
+    return installedWeChatLibrary();
 }
 
 void WXApi::install(std::shared_ptr<WXApiLibrary> library)
 {
-    QMutexLocker lock(&libraryMutex());
-    installedLibrary() = library ? std::move(library) : std::make_shared<WXApiStandIn>();
+    QMutexLocker lock(&weChatLibraryMutex());
+    installedWeChatLibrary() = library ? std::move(library) : std::make_shared<WXApiStandIn>();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString outcomeNames[] = {QStringLiteral("signedIn"), QStringLiteral("cancelled"), QStringLiteral("failed"),
+const QString weiboOutcomeNames[] = {QStringLiteral("signedIn"), QStringLiteral("cancelled"), QStringLiteral("failed"),
                                 QStringLiteral("tokenInvalid")};
 constexpr int failedCode = 21330;
 constexpr int tokenInvalidCode = 21332;
@@ -38,7 +38,7 @@ void SinaWeiboStandIn::logIn()
 
 QUrl SinaWeiboStandIn::answerURL() const
 {
-    QUrlQuery query{{QStringLiteral("outcome"), outcomeNames[int(m_outcome)]}};
+    QUrlQuery query{{QStringLiteral("outcome"), weiboOutcomeNames[int(m_outcome)]}};
     if (m_outcome == LoginOutcome::SignedIn) {
         const QString uuid = QUuid::createUuid().toString(QUuid::Id128);
         const QDateTime expiry = m_answerData.expirationDate.isValid() ? m_answerData.expirationDate
@@ -72,18 +72,18 @@ void SinaWeiboStandIn::answer(const QUrl &url)
     const auto value = [&query](const char *name) {
         return query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
     };
-    if (outcome == outcomeNames[int(LoginOutcome::SignedIn)]) {
+    if (outcome == weiboOutcomeNames[int(LoginOutcome::SignedIn)]) {
         m_authData = {value("access_token"), QDateTime::fromSecsSinceEpoch(value("expires").toLongLong()),
                       value("uid"), query.hasQueryItem(QStringLiteral("refresh_token")) ? value("refresh_token")
                                                                                          : QString()};
     }
     if (!m_delegate)
         return;
-    if (outcome == outcomeNames[int(LoginOutcome::SignedIn)])
+    if (outcome == weiboOutcomeNames[int(LoginOutcome::SignedIn)])
         m_delegate->sinaweiboDidLogIn(*this);
-    else if (outcome == outcomeNames[int(LoginOutcome::Cancelled)])
+    else if (outcome == weiboOutcomeNames[int(LoginOutcome::Cancelled)])
         m_delegate->sinaweiboLogInDidCancel(*this);
-    else if (outcome == outcomeNames[int(LoginOutcome::TokenInvalid)])
+    else if (outcome == weiboOutcomeNames[int(LoginOutcome::TokenInvalid)])
         m_delegate->sinaweiboAccessTokenInvalidOrExpired(
             *this, pf::Error::withDescription(ErrorDomain, tokenInvalidCode, QStringLiteral("expired_token")));
     else

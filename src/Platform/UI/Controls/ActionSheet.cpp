@@ -10,8 +10,8 @@ namespace pf {
 namespace {
 
 constexpr qreal kMargin = 8;
-constexpr qreal kButtonHeight = 44;
-constexpr qreal kTitlePadding = 14;
+constexpr qreal kSheetButtonHeight = 44;
+constexpr qreal kSheetTitlePadding = 14;
 constexpr double kSlideSeconds = 0.3;
 const QColor kDestructiveColor(255, 59, 48);
 
@@ -86,23 +86,23 @@ void ActionSheet::layoutSubviews()
     const qreal width = bounds().width() - 2 * kMargin;
     qreal y = 0;
     if (!m_title->text().isEmpty()) {
-        const qreal height = m_title->sizeThatFits(QSizeF(width - 2 * kTitlePadding, 0)).height();
-        m_title->setFrame(QRectF(kTitlePadding, kTitlePadding, width - 2 * kTitlePadding, height));
-        y = height + 2 * kTitlePadding;
+        const qreal height = m_title->sizeThatFits(QSizeF(width - 2 * kSheetTitlePadding, 0)).height();
+        m_title->setFrame(QRectF(kSheetTitlePadding, kSheetTitlePadding, width - 2 * kSheetTitlePadding, height));
+        y = height + 2 * kSheetTitlePadding;
     }
     for (int index = 0; index < numberOfButtons(); ++index) {
         Button *choice = button(index);
         if (!choice || index == cancelButtonIndex())
             continue;
-        choice->setFrame(QRectF(0, y, width, kButtonHeight));
-        y += kButtonHeight;
+        choice->setFrame(QRectF(0, y, width, kSheetButtonHeight));
+        y += kSheetButtonHeight;
     }
     m_group->setFrame(QRectF(0, 0, width, y));
     m_panelHeight = y + kMargin;
     if (Button *cancel = button(cancelButtonIndex())) {
-        cancel->superview()->setFrame(QRectF(0, m_panelHeight, width, kButtonHeight));
-        cancel->setFrame(QRectF(0, 0, width, kButtonHeight));
-        m_panelHeight += kButtonHeight + kMargin;
+        cancel->superview()->setFrame(QRectF(0, m_panelHeight, width, kSheetButtonHeight));
+        cancel->setFrame(QRectF(0, 0, width, kSheetButtonHeight));
+        m_panelHeight += kSheetButtonHeight + kMargin;
     }
     m_panel->setFrame(panelFrame(isPresented()));
 }

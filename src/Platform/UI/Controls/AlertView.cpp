@@ -15,7 +15,7 @@ namespace {
 
 constexpr qreal kPadding = 16;
 constexpr qreal kTopPadding = 20;
-constexpr qreal kButtonHeight = 44;
+constexpr qreal kAlertButtonHeight = 44;
 constexpr qreal kFieldHeight = 25;
 constexpr qreal kFieldGap = 4;
 constexpr double kFadeSeconds = 0.2;
@@ -162,10 +162,10 @@ void AlertView::layOutButtons(qreal top)
     }
     if (sideBySide) {
         const qreal half = kWidth / 2;
-        all.at(0)->setFrame(QRectF(0, top, half, kButtonHeight));
-        all.at(1)->setFrame(QRectF(half, top, half, kButtonHeight));
+        all.at(0)->setFrame(QRectF(0, top, half, kAlertButtonHeight));
+        all.at(1)->setFrame(QRectF(half, top, half, kAlertButtonHeight));
         m_separators.at(0)->setFrame(QRectF(0, top, kWidth, 0.5));
-        m_separators.at(1)->setFrame(QRectF(half, top, 0.5, kButtonHeight));
+        m_separators.at(1)->setFrame(QRectF(half, top, 0.5, kAlertButtonHeight));
         return;
     }
     QList<Button *> ordered;
@@ -176,8 +176,8 @@ void AlertView::layOutButtons(qreal top)
     if (Button *cancel = button(cancelButtonIndex()))
         ordered.append(cancel);
     for (int row = 0; row < ordered.size(); ++row) {
-        const qreal y = top + row * kButtonHeight;
-        ordered.at(row)->setFrame(QRectF(0, y, kWidth, kButtonHeight));
+        const qreal y = top + row * kAlertButtonHeight;
+        ordered.at(row)->setFrame(QRectF(0, y, kWidth, kAlertButtonHeight));
         m_separators.at(row)->setFrame(QRectF(0, y, kWidth, 0.5));
     }
 }
@@ -187,7 +187,7 @@ void AlertView::layoutSubviews()
     const qreal contentHeight = layOutContent(kWidth);
     layOutButtons(contentHeight);
     const int rows = buttons().size() == 2 ? 1 : int(buttons().size());
-    const qreal height = contentHeight + rows * kButtonHeight;
+    const qreal height = contentHeight + rows * kAlertButtonHeight;
     QRectF area = bounds();
     const SimulatedKeyboard &keyboard = SimulatedKeyboard::shared();
     if (keyboard.isVisible())

@@ -16,7 +16,7 @@ namespace pf {
 
 namespace {
 
-Qt::Alignment qtAlignment(TextAlignment alignment)
+Qt::Alignment editorAlignment(TextAlignment alignment)
 {
     switch (alignment) {
     case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -184,7 +184,7 @@ void TextField::applyLook()
     palette.setColor(QPalette::PlaceholderText, m_placeholderColor);
     m_editor->setPalette(palette);
     m_editor->setFont(m_font);
-    m_editor->setAlignment(qtAlignment(m_alignment));
+    m_editor->setAlignment(editorAlignment(m_alignment));
     m_editor->setEchoMode(m_secure ? QLineEdit::Password : QLineEdit::Normal);
     m_editor->setInputMethodHints(hintsFor(m_keyboardType, m_secure));
 }

@@ -6,7 +6,7 @@ namespace pf {
 
 namespace {
 
-bool isHexDigit(QChar c)
+bool isHexColorDigit(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
@@ -24,7 +24,7 @@ QColor HexColor::fromRgb(quint32 rgb, qreal alpha)
 QColor HexColor::fromString(const QString &text, qreal alpha)
 {
     const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
-    if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
+    if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(), isHexColorDigit))
         return {};
     return fromRgb(digits.toUInt(nullptr, 16), alpha);
 }

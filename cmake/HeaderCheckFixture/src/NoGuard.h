@@ -1,0 +1,6 @@
+#include <QString>
+
+struct NoGuard
+{
+    QString name;
+};
