@@ -9,7 +9,7 @@
 //   from the local sample server through the image loader, as the list loads them.
 // A frame counts as drawn when the page's second animation frame has run (the first was painted).
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/WelmAppClientContext.h"

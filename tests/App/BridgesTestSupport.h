@@ -3,7 +3,7 @@
 #include "App/Bridges/AppBridges.h"
 #include "App/Bridges/Push/NotificationSoundPlayer.h"
 #include "App/Bridges/Push/RootScreenRequests.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"

@@ -3,7 +3,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Config/WelmAppClientContext.h"

@@ -6,7 +6,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppClientContext.h"

@@ -4,7 +4,7 @@
 #include "AtlasStates.h"
 #include "ScreenAtlas.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/MainBundle.h"

@@ -2,7 +2,7 @@
 
 #include "Core/API/Archives/CodingList.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Feeds/ClipPageReply.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Config/JurvanAppStatus.h"

@@ -1,6 +1,6 @@
 #include "Core/Config/JurvanAppDelegateBridges.h"
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/MainQueue.h"
 
 namespace {

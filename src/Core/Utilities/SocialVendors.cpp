@@ -1,6 +1,7 @@
 #include "Core/Utilities/SocialVendors.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/Foundation/Clock.h"
@@ -47,7 +48,7 @@ SocialVendors::VendorList withoutUnbound(SocialVendors::VendorList selection, co
 
 std::optional<SocialVendors::VendorList> SocialVendors::vendors()
 {
-    return JurvanSDLibrary::getVendors();
+    return JurvanSDLibraryAccount::getVendors();
 }
 
 std::optional<SocialVendors::VendorList> SocialVendors::selectedVendors()
@@ -99,18 +100,18 @@ void SocialVendors::didGetVendorsData(const QJsonValue &data)
         if (auto vendor = JurvanVendor::fromDictionary(element))
             vendors.append(std::move(vendor));
     }
-    JurvanSDLibrary::saveVendors(vendors);
+    JurvanSDLibraryAccount::saveVendors(vendors);
     reloadSelectedVendorsWithVendors(vendors);
     pf::NotificationCenter::defaultCenter().post(ReloadVendorsCallbackNotification);
 }
 
 void SocialVendors::reloadVendors()
 {
-    if (!JurvanSDLibrary::getCurrentUser()) {
-        JurvanSDLibrary::getUserMeWithCompletionBlock([](bool, const std::optional<pf::Error> &) {});
+    if (!JurvanSDLibraryAccount::getCurrentUser()) {
+        JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([](bool, const std::optional<pf::Error> &) {});
         return;
     }
-    JurvanSDLibrary::getVendorsWithCompletionBlock([](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    JurvanSDLibraryUserServices::getVendorsWithCompletionBlock([](const QJsonValue &reply, const std::optional<pf::Error> &error) {
         if (!error)
             didGetVendorsData(reply);
     });

@@ -14,7 +14,7 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollView.h"

@@ -1,6 +1,6 @@
 #include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
 
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
 

@@ -9,7 +9,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/ActionSheetDelegate.h"
-#include "Platform/UI/ImagePickerControllerDelegate.h"
+#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepSuperViewController.h"

@@ -5,7 +5,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/JurvanAppStatus.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/Feed/FeedTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Core/Config/JurvanAppStatus.h"

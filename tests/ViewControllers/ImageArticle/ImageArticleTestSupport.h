@@ -2,7 +2,7 @@
 
 #include "ViewControllers/FrameTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"

@@ -1,6 +1,6 @@
 #include "ShareTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 #include "Core/Model/JurvanSharableEntity.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Accounts/JurvanSDLibraryMembers.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/HomeFeedReply.h"
 #include "Core/API/Feeds/HomeFeedStore.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"

@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/FailureBlockAdapter.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/FailureBlockAdapter.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Accounts/WeiboStatusNotice.h"

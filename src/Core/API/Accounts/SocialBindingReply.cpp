@@ -2,7 +2,7 @@
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Accounts/WeiboStatusNotice.h"
 #include "Core/Model/JurvanUser.h"

@@ -7,7 +7,7 @@
 #include "Core/API/Archives/JurvanArchiveFiles.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"

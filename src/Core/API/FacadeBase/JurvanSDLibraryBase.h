@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/API/Facade/JurvanOperationQueue.h"
+#include "Core/API/FacadeBase/JurvanOperationQueue.h"
 
 #include <QJsonValue>
 #include <QObject>

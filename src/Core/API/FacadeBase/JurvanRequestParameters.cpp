@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanRequestParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
 
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 

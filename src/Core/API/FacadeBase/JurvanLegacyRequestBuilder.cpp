@@ -1,7 +1,7 @@
-#include "Core/API/Facade/JurvanLegacyRequestBuilder.h"
+#include "Core/API/FacadeBase/JurvanLegacyRequestBuilder.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/API/Transport/WelmUserAgent.h"
 

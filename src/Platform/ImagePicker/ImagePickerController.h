@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
-#include "Platform/UI/ImagePickerControllerDelegate.h"
+#include "Platform/Foundation/DelegatePointer.h"
+#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "Platform/UI/NavigationController.h"
 
 namespace pf {

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanOperationQueue.h"
+#include "Core/API/FacadeBase/JurvanOperationQueue.h"
 
 JurvanOperationQueue::JurvanOperationQueue(int maxConcurrentOperationCount)
 {

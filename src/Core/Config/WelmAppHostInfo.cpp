@@ -1,4 +1,4 @@
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/CodingRegistry.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Uploads/JurvanDeferredUpload.h"
+#include "Core/API/Transport/JurvanDeferredUpload.h"
 
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Platform/Foundation/BackgroundQueue.h"

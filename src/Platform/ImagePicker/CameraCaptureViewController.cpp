@@ -1,8 +1,8 @@
-#include "Platform/UI/CameraCaptureViewController.h"
+#include "Platform/ImagePicker/CameraCaptureViewController.h"
 
 #include "Platform/Device/CameraDevice.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Screen.h"
 
 namespace pf {

@@ -1,11 +1,11 @@
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 
 #include "Platform/Device/CameraDevice.h"
-#include "Platform/UI/CameraCaptureViewController.h"
+#include "Platform/ImagePicker/CameraCaptureViewController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/PhotoLibraryViewController.h"
+#include "Platform/ImagePicker/PhotoLibraryViewController.h"
 #include "Platform/UI/Screen.h"
 
 namespace pf {

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanPagingCursor.h"
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/RecordReader.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 

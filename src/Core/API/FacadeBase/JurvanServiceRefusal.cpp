@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanSDLibraryCommerceBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryCommerceBase.h"
 
 JurvanSDLibraryCommerceBase::OperationPtr JurvanSDLibraryCommerceBase::getWithRequired(const QString &path,
                                                                                        const QString &key,

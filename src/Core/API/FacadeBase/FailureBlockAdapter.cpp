@@ -1,4 +1,4 @@
-#include "Core/API/Facade/FailureBlockAdapter.h"
+#include "Core/API/FacadeBase/FailureBlockAdapter.h"
 
 WelmHTTPRequestOperationManager::CompletionBlock
 FailureBlockAdapter::completionBlock(WelmRequestOperation::FailureBlock failure)

@@ -1,10 +1,10 @@
-#include "Platform/UI/PhotoLibraryViewController.h"
+#include "Platform/ImagePicker/PhotoLibraryViewController.h"
 
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/SerialQueue.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Facade/JurvanOperation.h"
+#include "Core/API/FacadeBase/JurvanOperation.h"
 
 void JurvanOperation::run()
 {
