@@ -7,7 +7,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Images/ImageDecoder.h"

@@ -9,7 +9,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/SecretStore.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -9,7 +9,7 @@
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Images/ImageLoader.h"

@@ -1,6 +1,6 @@
 #include "App/Shell/HalfRectHeadlineAds.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Feeds/ClipPageReply.h"

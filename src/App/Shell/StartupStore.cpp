@@ -9,7 +9,7 @@
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/StartupNotifications.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QUrl>

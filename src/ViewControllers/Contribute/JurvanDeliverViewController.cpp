@@ -7,7 +7,7 @@
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Device/LocationManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"

@@ -14,7 +14,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
+#include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/PasswordPairCheck.h"
 

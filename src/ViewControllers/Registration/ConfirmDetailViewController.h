@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Controls/ActionSheetDelegate.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
-#include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepSuperViewController.h"
 

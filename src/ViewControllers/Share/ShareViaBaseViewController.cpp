@@ -10,7 +10,7 @@
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"

@@ -3,7 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/WelmUserAgent.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanUser.h"

@@ -10,7 +10,7 @@
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/PerAppSettings.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/Label.h"

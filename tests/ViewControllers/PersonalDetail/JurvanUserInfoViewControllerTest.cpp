@@ -3,7 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"

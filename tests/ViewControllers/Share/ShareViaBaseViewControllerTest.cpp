@@ -4,7 +4,7 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 #include "Core/Model/JurvanSharableEntity.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"

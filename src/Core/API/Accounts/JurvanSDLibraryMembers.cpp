@@ -7,11 +7,11 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Accounts/MemberReplyCode.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QJsonArray>

@@ -4,11 +4,11 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 
 #include <QJsonObject>
 

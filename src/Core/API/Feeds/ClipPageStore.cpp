@@ -1,7 +1,7 @@
 #include "Core/API/Feeds/ClipPageStore.h"
 
 #include "Core/API/Feeds/ClipPageReply.h"
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/API/Archives/JurvanArchiveFiles.h"

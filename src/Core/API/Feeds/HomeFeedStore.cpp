@@ -1,6 +1,6 @@
 #include "Core/API/Feeds/HomeFeedStore.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Feeds/HomeFeedReply.h"
 #include "Core/Model/Json/JsonNumber.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Feeds/JurvanSDLibraryPosts.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Json/JsonNumber.h"

@@ -2,7 +2,7 @@
 
 #include "Core/API/ApiTestSupport.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Config/SecretStore.h"

@@ -1,4 +1,4 @@
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/BuildSettings.h"

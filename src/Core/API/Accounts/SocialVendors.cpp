@@ -1,4 +1,4 @@
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"

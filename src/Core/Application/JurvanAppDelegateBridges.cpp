@@ -1,4 +1,4 @@
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/MainQueue.h"

@@ -1,4 +1,4 @@
-#include "Core/Config/ConfiguredAppContext.h"
+#include "Core/Application/ConfiguredAppContext.h"
 
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"

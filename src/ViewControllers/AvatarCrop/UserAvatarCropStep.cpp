@@ -1,8 +1,8 @@
-#include "ViewControllers/PersonalDetail/UserAvatarCropStep.h"
+#include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/PersonalDetail/UserAvatarSettingViewControllerDelegate.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "Core/API/Transport/WelmURLCache.h"
+#include "Core/Utilities/WelmURLCache.h"
 
 #include "Platform/Foundation/AppFolders.h"
 

@@ -1,6 +1,6 @@
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/Model/JurvanClip.h"
 #include "Platform/Foundation/NotificationCenter.h"
 

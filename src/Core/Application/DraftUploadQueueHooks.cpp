@@ -1,4 +1,4 @@
-#include "Core/Config/DraftUploadQueueHooks.h"
+#include "Core/Application/DraftUploadQueueHooks.h"
 
 namespace {
 

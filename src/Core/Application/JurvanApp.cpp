@@ -1,4 +1,4 @@
-#include "Core/Config/JurvanApp.h"
+#include "Core/Application/JurvanApp.h"
 
 #include "Core/API/Uploads/JurvanShareAppUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
