@@ -29,7 +29,7 @@ namespace pf {
 class AlertView;
 class Button;
 class View;
-struct Notification;
+class Notification;
 } // namespace pf
 
 // The screen of one feed: the user's home feed, a column (optionally one tag of it) or the

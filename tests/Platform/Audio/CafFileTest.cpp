@@ -19,7 +19,6 @@ constexpr int DescriptionSizeOffset = 12;
 constexpr int BytesPerPacketOffset = 20 + 16;
 constexpr int DataTypeOffset = 52;
 constexpr int DataSizeOffset = 56;
-constexpr int FirstPacketOffset = 68;
 // A closed file ends with its packet table: a chunk header and four counts.
 constexpr int PacketTableSize = 12 + 24;
 constexpr int PacketCountFromEnd = 24;

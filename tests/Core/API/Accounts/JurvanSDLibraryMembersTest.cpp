@@ -377,7 +377,7 @@ TEST_F(MemberReplyTest, SocialBindingNeedsAUserAndAToken)
 
 TEST_F(MemberReplyTest, PasswordRepliesGiveTheMessageOrTheOperationsError)
 {
-    const auto reset = [this](const char *phone) {
+    const auto reset = [](const char *phone) {
         return run([phone](auto done) { Member::executeResetPassword("pw", phone, smsCode, done); }).result;
     };
     EXPECT_EQ(reset("1"), (QVariantMap{{QStringLiteral("data"), QStringLiteral("密码已重置")}}));
