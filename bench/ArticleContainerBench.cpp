@@ -5,7 +5,7 @@
 // screen before timing starts, as the baseline's are. Afterwards it counts how often the
 // container measured a text block: once each is the target.
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/LayoutScheduler.h"

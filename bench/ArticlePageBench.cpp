@@ -10,10 +10,10 @@
 //   loads them.
 // A frame counts as drawn when the page's second animation frame has run (the first was painted).
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ContentHost.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"

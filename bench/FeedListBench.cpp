@@ -5,9 +5,9 @@
 // through the image loader; a decode observer counts decodes that ran on the GUI thread.
 
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Images/ImageDecoder.h"

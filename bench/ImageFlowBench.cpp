@@ -4,9 +4,9 @@
 // come from the local sample server through the image loader, as the page loads them (the
 // baseline gets the pictures the page showed); a decode observer counts decodes on the GUI thread.
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Skins/JurvanSDSkinManager.h"

@@ -13,7 +13,7 @@
 
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "support/LocalServer.h"

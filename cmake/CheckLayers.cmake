@@ -1,14 +1,10 @@
-# cmake -DLAYERS=<table> -DSOURCES=<src folder> [-DKNOWN_LOOPS=<file>] -P CheckLayers.cmake
+# cmake -DLAYERS=<table> -DSOURCES=<src folder> -P CheckLayers.cmake
 # Fails when a file of a layer includes a header of a layer it may not use, and when folders of
-# one layer include each other in a loop (below). KNOWN_LOOPS lists loops not yet broken, one
-# "<parent folder>: <sibling>, <sibling>..." line each, as the failure names them: these pass
-# while they stand exactly so, and a listed loop that has changed or gone fails until the list
-# says so. The table has one
-# line per layer, "name|folder under src|direct dependencies, comma-separated"; a layer may use
-# itself and whatever its dependencies reach. A file belongs to the layer with the longest
-# folder that holds it; files of no layer's folder (the program entry, the precompiled header)
-# and includes that name no layer's folder (relative test paths, generated files) are not
-# checked.
+# one layer include each other in a loop (below). The table has one line per layer,
+# "name|folder under src|direct dependencies, comma-separated"; a layer may use itself and
+# whatever its dependencies reach. A file belongs to the layer with the longest folder that holds
+# it; files of no layer's folder (the program entry, the precompiled header) and includes that
+# name no layer's folder (relative test paths, generated files) are not checked.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(LAYERS ${LAYERS} ABSOLUTE)
 get_filename_component(SOURCES ${SOURCES} ABSOLUTE)
@@ -134,11 +130,6 @@ function(reached_from parent start out)
 endfunction()
 
 # Each loop once: the siblings that reach each other, with one include for each edge among them.
-set(known_loops)
-if(KNOWN_LOOPS)
-  file(STRINGS ${KNOWN_LOOPS} known_loops REGEX "^src/")
-endif()
-set(found_loops)
 set(loops)
 set(parents)
 foreach(edge ${sibling_edges})
@@ -168,12 +159,7 @@ foreach(parent ${parents})
     endforeach()
     list(APPEND placed ${ring})
     list(JOIN ring ", " names)
-    set(name "src/${parent}: ${names}")
-    list(APPEND found_loops "${name}")
-    if(name IN_LIST known_loops)
-      continue()
-    endif()
-    set(text "${name}")
+    set(text "src/${parent}: ${names}")
     foreach(edge ${sibling_edges})
       string(REPLACE "|" ";" fields "${edge}")
       list(GET fields 0 p)
@@ -188,18 +174,7 @@ foreach(parent ${parents})
   endforeach()
 endforeach()
 
-set(stale_loops)
-foreach(known ${known_loops})
-  if(NOT known IN_LIST found_loops)
-    list(APPEND stale_loops "${known}")
-  endif()
-endforeach()
-
 set(failures)
-if(stale_loops)
-  list(JOIN stale_loops "\n  " text)
-  list(APPEND failures "listed as known loops but no longer found so (update ${KNOWN_LOOPS}):\n  ${text}")
-endif()
 if(violations)
   list(LENGTH violations count)
   list(JOIN violations "\n  " text)

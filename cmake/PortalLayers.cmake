@@ -109,7 +109,7 @@ function(portal_layer_check test)
   file(CONFIGURE OUTPUT ${table_file} CONTENT "${text}\n")
   set(script ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
   add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -DLAYERS=${table_file}
-    -DSOURCES=${CMAKE_SOURCE_DIR}/src -DKNOWN_LOOPS=${CMAKE_SOURCE_DIR}/cmake/FolderLoopsToBreak.txt -P ${script})
+    -DSOURCES=${CMAKE_SOURCE_DIR}/src -P ${script})
   # The check itself finds exactly the two wrong includes of its small sample tree...
   set(fixture ${CMAKE_SOURCE_DIR}/cmake/LayerCheckFixture)
   add_test(NAME ${test}FindsUpwardIncludes COMMAND ${CMAKE_COMMAND} -DLAYERS=${fixture}/layers.txt
@@ -121,9 +121,4 @@ function(portal_layer_check test)
     -DSOURCES=${fixture}/src -P ${script})
   set_tests_properties(${test}FindsFolderLoops PROPERTIES PASS_REGULAR_EXPRESSION
     "in a loop \\(1\\):\n+ *src/Top: Feed, Search\n *Feed -> Search: src/Top/Feed/FeedScreen.h includes Top/Search/SearchBar.h\n *Search -> Feed: src/Top/Search/SearchBar.h includes Top/Feed/List/Row.h\n*$")
-  # A listed loop passes while it stands; a listed one that is gone is named.
-  add_test(NAME ${test}ListsKnownLoops COMMAND ${CMAKE_COMMAND} -DLAYERS=${fixture}/layers.txt
-    -DSOURCES=${fixture}/src -DKNOWN_LOOPS=${fixture}/known-loops.txt -P ${script})
-  set_tests_properties(${test}ListsKnownLoops PROPERTIES PASS_REGULAR_EXPRESSION
-    "no longer found so[^:]*:\n+ *src/Top: Gone, Away\n" FAIL_REGULAR_EXPRESSION "in a loop")
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageLoader.h"

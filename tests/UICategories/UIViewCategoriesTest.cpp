@@ -1,4 +1,4 @@
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"

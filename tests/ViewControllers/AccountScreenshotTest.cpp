@@ -1,7 +1,7 @@
 #include "ViewControllers/AccountTestSupport.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScreenTexts.h"

@@ -3,10 +3,10 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/SecretStore.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/AlertView.h"

@@ -1,7 +1,7 @@
 #include "PlatformWeb/WebTestSupport.h"
 #include "ViewControllers/FrameTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"

@@ -4,11 +4,11 @@
 #include "AtlasStates.h"
 #include "ScreenAtlas.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/MainBundle.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/JurvanSDSkinManager.h"

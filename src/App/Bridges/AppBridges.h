@@ -7,7 +7,7 @@
 #include "App/Bridges/Social/QQSignIn.h"
 #include "App/Bridges/Social/SinaWeiboSignIn.h"
 #include "App/Bridges/Social/WeChatSignIn.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Vendors/QQ/QQApiInterfaceDelegate.h"
 #include "Vendors/WeChat/WXApiDelegate.h"
 

@@ -1,8 +1,8 @@
 #include "App/Shell/HalfRectHeadlineAds.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Feeds/ClipPageReply.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Config/JurvanAppStatus.h"

@@ -1,6 +1,6 @@
 #include "App/Shell/ServerHosts.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 
 void ServerHosts::useServer(const QString &hostAndPort)

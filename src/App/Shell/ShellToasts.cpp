@@ -1,6 +1,6 @@
 #include "App/Shell/ShellToasts.h"
 
-#include "Core/Config/DraftUploadQueueHooks.h"
+#include "Core/Application/DraftUploadQueueHooks.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Platform/Foundation/NotificationCenter.h"

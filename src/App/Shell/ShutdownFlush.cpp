@@ -1,6 +1,6 @@
 #include "App/Shell/ShutdownFlush.h"
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Config/WelmPortalInfoManager.h"

@@ -2,8 +2,8 @@
 
 #include "App/Shell/SplashAdvertisement.h"
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
-#include "Core/API/Facade/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanVersionInfo.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 

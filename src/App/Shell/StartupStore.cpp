@@ -6,10 +6,10 @@
 #include "Core/API/Feeds/HomeFeedStore.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/StartupNotifications.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QUrl>

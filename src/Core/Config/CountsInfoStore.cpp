@@ -1,7 +1,7 @@
 #include "Core/Config/CountsInfoStore.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/UserDefaults.h"
 
@@ -67,7 +67,7 @@ void CountsInfoStore::write(const QJsonObject &counts, const QString &prefix)
 
 QString CountsInfoStore::key(const QString &prefix)
 {
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto user = CurrentAccount::user();
     return prefix + orNilText(user ? user->userId : QString()) + QLatin1Char('_')
         + orNilText(WelmAppInfoManager::defaultManager().appId());
 }

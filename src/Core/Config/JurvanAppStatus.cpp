@@ -1,8 +1,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 
-#include "Core/API/Accounts/WeiboStatusNotice.h"
-#include "Core/API/Community/JurvanSDLibraryDrafts.h"
-#include "Core/API/Community/JurvanSDLibraryPublics.h"
+#include "Core/Config/WeiboStatusNotice.h"
+#include "Core/Config/AppStatusStorage.h"
 #include "Core/Config/PerAppKey.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanArticle.h"
@@ -36,11 +35,11 @@ struct DraftListSlot
 
 // In the order of saving: all (the contributions), article, post, zone post, confirm.
 const DraftListSlot draftListSlots[] = {
-    {&JurvanAppStatus::allDrafts, JurvanSDLibraryDrafts::AllDraftsName, JurvanDraft::Contribute},
-    {&JurvanAppStatus::articleDrafts, JurvanSDLibraryDrafts::ArticleDraftsName, JurvanDraft::Article},
-    {&JurvanAppStatus::postDrafts, JurvanSDLibraryDrafts::PostDraftsName, JurvanDraft::Post},
-    {&JurvanAppStatus::zonePostDrafts, JurvanSDLibraryDrafts::ZonePostDraftsName, JurvanDraft::ZonePost},
-    {&JurvanAppStatus::confirmDrafts, JurvanSDLibraryDrafts::ConfirmDraftsName, JurvanDraft::PostToArticle},
+    {&JurvanAppStatus::allDrafts, AppStatusStorage::AllDraftsName, JurvanDraft::Contribute},
+    {&JurvanAppStatus::articleDrafts, AppStatusStorage::ArticleDraftsName, JurvanDraft::Article},
+    {&JurvanAppStatus::postDrafts, AppStatusStorage::PostDraftsName, JurvanDraft::Post},
+    {&JurvanAppStatus::zonePostDrafts, AppStatusStorage::ZonePostDraftsName, JurvanDraft::ZonePost},
+    {&JurvanAppStatus::confirmDrafts, AppStatusStorage::ConfirmDraftsName, JurvanDraft::PostToArticle},
 };
 
 const DraftListSlot *draftListSlotOfType(qint32 draftType)
@@ -68,6 +67,12 @@ QList<std::shared_ptr<JurvanDraft>> mergedWithHeld(const QList<std::shared_ptr<J
         merged.append(same ? same : draft);
     }
     return merged;
+}
+
+QList<std::shared_ptr<JurvanDraft>> storedDrafts(const QString &name)
+{
+    const auto storage = AppStatusStorage::installed();
+    return storage ? storage->drafts(name) : QList<std::shared_ptr<JurvanDraft>>();
 }
 
 const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
@@ -158,7 +163,7 @@ void JurvanAppStatus::setOtherUserLikedArticlesNext(const QString &next, const Q
 void JurvanAppStatus::loadAllDrafts()
 {
     for (const DraftListSlot &slot : draftListSlots)
-        this->*slot.list = mergedWithHeld(JurvanSDLibraryDrafts::localDraftsWithName(slot.name), this->*slot.list);
+        this->*slot.list = mergedWithHeld(storedDrafts(slot.name), this->*slot.list);
 }
 
 QList<std::shared_ptr<JurvanDraft>> *JurvanAppStatus::draftListOfType(qint32 draftType)
@@ -168,7 +173,7 @@ QList<std::shared_ptr<JurvanDraft>> *JurvanAppStatus::draftListOfType(qint32 dra
         return nullptr;
     DraftList &list = this->*slot->list;
     if (!list)
-        list = JurvanSDLibraryDrafts::localDraftsWithName(slot->name);
+        list = storedDrafts(slot->name);
     return &*list;
 }
 
@@ -178,10 +183,13 @@ void JurvanAppStatus::saveDraftListOfType(qint32 draftType)
     if (!slot || !(this->*slot->list))
         return;
     const QList<std::shared_ptr<JurvanDraft>> &drafts = *(this->*slot->list);
+    const auto storage = AppStatusStorage::installed();
+    if (!storage)
+        return;
     if (drafts.isEmpty())
-        JurvanSDLibraryDrafts::removeDrafts(slot->name);
+        storage->removeDrafts(slot->name);
     else
-        JurvanSDLibraryDrafts::saveDrafts(drafts, slot->name);
+        storage->saveDrafts(drafts, slot->name);
 }
 
 QList<qint32> JurvanAppStatus::draftListTypes()
@@ -200,8 +208,10 @@ void JurvanAppStatus::saveAllDrafts()
 
 const JurvanAppStatus::PublicTaskList &JurvanAppStatus::publicTaskList()
 {
-    if (!m_publicTaskList)
-        m_publicTaskList = JurvanSDLibraryPublics::publicTaskList();
+    if (!m_publicTaskList) {
+        const auto storage = AppStatusStorage::installed();
+        m_publicTaskList = storage ? storage->publicTasks() : PublicTaskList();
+    }
     return *m_publicTaskList;
 }
 
@@ -241,10 +251,13 @@ void JurvanAppStatus::clearPublicTasks()
 
 void JurvanAppStatus::storePublicTaskList()
 {
+    const auto storage = AppStatusStorage::installed();
+    if (!storage)
+        return;
     if (m_publicTaskList->isEmpty())
-        JurvanSDLibraryPublics::removePublicTaskList();
+        storage->removePublicTasks();
     else
-        JurvanSDLibraryPublics::savePublicTaskList(*m_publicTaskList);
+        storage->savePublicTasks(*m_publicTaskList);
 }
 
 QString JurvanAppStatus::naviTitleImage()

@@ -1,9 +1,9 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/AppCountsSource.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/VIPStatus.h"
@@ -137,7 +137,10 @@ qint64 JurvanNotificationCenter::newTasksCountInCountsInfo(const QJsonObject &co
 
 void JurvanNotificationCenter::getLatestServerInfo()
 {
-    JurvanSDLibraryContent::getLatestAppCountsWithCompletionBlock(
+    const auto source = AppCountsSource::installed();
+    if (!source)
+        return;
+    source->fetchLatestCounts(
         [self = QPointer<JurvanNotificationCenter>(this)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             if (self && !error && reply.isObject())
                 self->disposeCountsInfo(reply.toObject());

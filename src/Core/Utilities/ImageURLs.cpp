@@ -1,7 +1,7 @@
 #include "Core/Utilities/ImageURLs.h"
 
 #include "Core/Model/Json/JsonNumber.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/UI/Screen.h"
 

@@ -1,7 +1,7 @@
 #include "Core/Utilities/UtilHelper.h"
 
 #include "Core/Model/Json/JsonNumber.h"
-#include "Core/API/Transport/WelmURLCache.h"
+#include "Core/Utilities/WelmURLCache.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Utilities/CacheFolders.h"

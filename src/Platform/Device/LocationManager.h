@@ -2,7 +2,7 @@
 
 #include "Platform/Device/LocationManagerDelegate.h"
 #include "Platform/Device/LocationServices.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Ads/JurvanAdBannerViewDelegate.h"
 #include "Vendors/AdNetwork/AdNetworkBannerView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/View.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Emoji/EmoticonPreprocessor.h"
 #include "UICommon/Emoji/RLBEmojiLabelDelegate.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Grids/JurvanInterestedGridViewDelegate.h"
 

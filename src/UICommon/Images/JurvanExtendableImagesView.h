@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Images/JurvanExtendableImagesViewDelegate.h"

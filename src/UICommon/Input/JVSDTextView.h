@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Notification.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextInputTraits.h"
 #include "Platform/UI/Controls/TextLayout.h"

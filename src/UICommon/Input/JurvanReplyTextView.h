@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelectorDelegate.h"
 #include "UICommon/Input/JVSDTextView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Ads/JurvanFocusImageViewAdHelper.h"
 #include "UICommon/Ads/JurvanFocusImageViewAdHelperDelegate.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"

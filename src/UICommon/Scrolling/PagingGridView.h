@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/View.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
 #include "Platform/UI/IndexPath.h"

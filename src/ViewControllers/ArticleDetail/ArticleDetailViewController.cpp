@@ -24,7 +24,7 @@
 #include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Routing/ArticleLinkRouter.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/ArticleDetail/ArticleReport.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
-#include "Core/API/Facade/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 
 #include <QJsonObject>
 #include <QPointer>

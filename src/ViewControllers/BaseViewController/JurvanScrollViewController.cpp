@@ -1,6 +1,6 @@
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"

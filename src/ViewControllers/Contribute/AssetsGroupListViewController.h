@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Device/PhotoLibrary.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"

@@ -3,7 +3,7 @@
 #include "Platform/Device/PhotoAlbum.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Notification.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"

@@ -16,7 +16,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/NavigationController.h"
 #include "UICategories/UIImageViewJurvanDraftImage.h"
 #include "UICommon/Input/JVSDTextView.h"

@@ -4,7 +4,7 @@
 #include "Platform/Device/LocationManagerDelegate.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/UI/Controls/AlertView.h"
-#include "Platform/UI/ImagePickerControllerDelegate.h"
+#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"

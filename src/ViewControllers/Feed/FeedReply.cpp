@@ -1,6 +1,6 @@
 #include "ViewControllers/Feed/FeedReply.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/Model/JurvanArticle.h"
 
 std::optional<FeedReply::ArticleList> FeedReply::articles(const QVariantMap &reply)

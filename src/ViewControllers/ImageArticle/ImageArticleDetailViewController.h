@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Images/TapDetectedImageViewDelegate.h"

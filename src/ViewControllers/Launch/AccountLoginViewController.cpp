@@ -5,7 +5,7 @@
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Model/Support/JVSDUtilities.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"

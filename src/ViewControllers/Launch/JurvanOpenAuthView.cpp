@@ -1,8 +1,8 @@
 #include "ViewControllers/Launch/JurvanOpenAuthView.h"
 
-#include "Core/API/Facade/JurvanLegacyRequestBuilder.h"
+#include "Core/API/FacadeBase/JurvanLegacyRequestBuilder.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "PlatformWeb/WebView.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/StartupNotifications.h"

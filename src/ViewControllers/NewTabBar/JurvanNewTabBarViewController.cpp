@@ -1,6 +1,6 @@
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
 
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/StartupNotifications.h"

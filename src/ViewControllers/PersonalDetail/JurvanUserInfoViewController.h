@@ -3,15 +3,15 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/ActionSheetDelegate.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/ImagePickerController.h"
-#include "Platform/UI/ImagePickerControllerDelegate.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
+#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Registration/UserAvatarSettingViewControllerDelegate.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QPointer>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/JurvanTrace.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"

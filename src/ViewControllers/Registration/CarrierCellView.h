@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Cells/JurvanActionCellView.h"
 #include "UIUtils/Text/AttributedText.h"
 #include "ViewControllers/Registration/CarrierCellViewDelegate.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/UI/Controls/ActionSheetDelegate.h"
-#include "Platform/UI/ImagePickerControllerDelegate.h"
-#include "ViewControllers/Registration/UserAvatarSettingViewControllerDelegate.h"
+#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepSuperViewController.h"
 

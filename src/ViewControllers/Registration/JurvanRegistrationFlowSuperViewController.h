@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationFlowViewDelegate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "ViewControllers/Registration/AccountFormViewController.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepViewDelegate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"

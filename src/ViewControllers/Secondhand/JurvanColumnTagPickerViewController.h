@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/PostArticle/ColumnPickerList.h"
 #include "ViewControllers/Secondhand/JurvanColumnTagPickerViewControllerDelegate.h"

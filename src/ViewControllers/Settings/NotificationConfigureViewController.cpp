@@ -1,6 +1,6 @@
 #include "ViewControllers/Settings/NotificationConfigureViewController.h"
 
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Font.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "UICommon/Containers/JVSDCornerSuperView.h"

@@ -1,10 +1,10 @@
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
 
 #include "Core/Config/AppDownloadPage.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Utilities/JurvanTrace.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Device/MessageComposer.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/Support/VendorAppearance.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/Share/ShareCategory.h"
 
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/Device/MessageComposer.h"
 #include "Vendors/QQ/QQClient.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Config/JurvanApp.h"
+#include "Core/Application/JurvanApp.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 
 #include <QJsonValue>

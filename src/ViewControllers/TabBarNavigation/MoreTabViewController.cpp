@@ -2,7 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"

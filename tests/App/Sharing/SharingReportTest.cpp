@@ -2,7 +2,7 @@
 
 #include "App/Bridges/Sharing/SharingReport.h"
 #include "Core/API/Uploads/JurvanSharePluginUploadTask.h"
-#include "Core/Config/JurvanApp.h"
+#include "Core/Application/JurvanApp.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanProduct.h"

@@ -1,6 +1,6 @@
 #include "App/Shell/ShellToasts.h"
 
-#include "Core/Config/DraftUploadQueueHooks.h"
+#include "Core/Application/DraftUploadQueueHooks.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Platform/Foundation/Error.h"

@@ -1,6 +1,6 @@
 #include "ApiTestSupport.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/MultiAppAPIClient.h"
 #include "Core/API/Transport/PortalAPIClient.h"

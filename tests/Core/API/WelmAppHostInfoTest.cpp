@@ -1,4 +1,4 @@
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/CoreTestSupport.h"
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/KeyedArchiver.h"

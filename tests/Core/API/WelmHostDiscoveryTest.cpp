@@ -1,7 +1,7 @@
 #include "ApiTestSupport.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Uploads/QNImageUploadService.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Hosts/WelmHostDiscovery.h"
 #include "Core/API/Hosts/WelmHostsDocument.h"
 #include "Core/CoreTestSupport.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Transport/WelmURLCache.h"
+#include "Core/Utilities/WelmURLCache.h"
 
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Utilities/UtilHelper.h"

@@ -4,8 +4,8 @@
 #include "Core/API/Uploads/JurvanShareAppUploadTask.h"
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/AppScheme.h"
-#include "Core/Config/JurvanApp.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanApp.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "support/WaitUntil.h"
 

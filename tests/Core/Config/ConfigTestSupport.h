@@ -3,7 +3,7 @@
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/Clock.h"

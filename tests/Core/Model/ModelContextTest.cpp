@@ -2,7 +2,7 @@
 // layers above install theirs when linked, and a record sees whatever is installed.
 #include "Core/API/Accounts/StoredCurrentAccount.h"
 #include "Core/API/Uploads/RecordShareUploadTaskFactory.h"
-#include "Core/Config/ConfiguredAppContext.h"
+#include "Core/Application/ConfiguredAppContext.h"
 #include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/Context/ShareUploadTaskFactory.h"

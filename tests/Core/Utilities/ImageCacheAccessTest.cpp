@@ -1,6 +1,6 @@
 #include "Core/Config/ConfigTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/ShareThumbnail.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Utilities/ImageURLs.h"
 
 #include <gtest/gtest.h>

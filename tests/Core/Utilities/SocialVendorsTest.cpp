@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/AccountCallsTest.h"
 
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/Clock.h"
 
 #include <QJsonArray>

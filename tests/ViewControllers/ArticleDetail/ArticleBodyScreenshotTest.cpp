@@ -3,7 +3,7 @@
 // screenshots/ beside the test program for people to look at.
 #include "ViewControllers/FrameTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Screen.h"

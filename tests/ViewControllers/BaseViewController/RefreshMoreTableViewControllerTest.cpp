@@ -3,7 +3,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/ScrollView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"

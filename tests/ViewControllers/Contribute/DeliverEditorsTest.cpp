@@ -10,7 +10,7 @@
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
 #include "Core/Model/JurvanDraftImage.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Device/LocationServices.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"

@@ -1,11 +1,11 @@
 #include "ViewControllers/Feed/FeedTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"

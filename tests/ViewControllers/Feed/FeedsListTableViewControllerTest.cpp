@@ -1,6 +1,6 @@
 #include "ViewControllers/Feed/FeedTestSupport.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"

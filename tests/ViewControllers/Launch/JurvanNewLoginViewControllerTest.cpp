@@ -1,9 +1,9 @@
 #include "ViewControllers/AccountTestSupport.h"
 
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "UICommon/Input/JVSDTextView.h"

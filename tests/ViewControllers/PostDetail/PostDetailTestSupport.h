@@ -2,7 +2,7 @@
 
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/JurvanSDLibraryPosts.h"
 #include "Core/Model/JurvanPost.h"
 #include "Platform/UI/Controls/ActionSheet.h"

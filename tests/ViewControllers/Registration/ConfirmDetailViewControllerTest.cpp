@@ -5,8 +5,8 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/TextField.h"
-#include "Platform/UI/ImagePickerController.h"
-#include "Platform/UI/PhotoLibraryViewController.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
+#include "Platform/ImagePicker/PhotoLibraryViewController.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"

@@ -1,7 +1,7 @@
 #include "ViewControllers/Share/ShareTestSupport.h"
 
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/RemoteNotificationSettings.h"

@@ -1,7 +1,7 @@
 #include "ShareTestSupport.h"
 
 #include "Core/Config/AppDownloadPage.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
 #include "ViewControllers/Share/ShareMailContent.h"

@@ -1,6 +1,6 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "ViewControllers/Share/JVSDVendorsView.h"
 #include "support/TempDataRoot.h"

@@ -4,7 +4,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Platform/UI/ViewRenderer.h"

@@ -1,10 +1,10 @@
 #include "ShareTestSupport.h"
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 #include "Core/Model/JurvanSharableEntity.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"

@@ -2,7 +2,7 @@
 #include "ViewControllers/SingleCheckList/SampleRegionList.h"
 
 #include "Core/Config/StartupNotifications.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"

@@ -3,7 +3,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 #include "ViewControllers/SingleCheckList/SampleRegionList.h"
 
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"

@@ -2,7 +2,7 @@
 #include "PlatformWeb/WebTestSupport.h"
 
 #include "Core/Model/JurvanVendor.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "PlatformWeb/WebView.h"
 #include "ViewControllers/Launch/JurvanOpenAuthView.h"

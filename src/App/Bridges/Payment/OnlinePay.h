@@ -2,7 +2,7 @@
 
 #include "App/Bridges/KeptCompletion.h"
 #include "App/Bridges/Payment/AlipayResultCheck.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 
 #include <QObject>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "App/Bridges/BridgeLog.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/API/Uploads/JurvanSharePluginUploadTask.h"
-#include "Core/Config/JurvanApp.h"
+#include "Core/Application/JurvanApp.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanProduct.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Bridges/KeptCompletion.h"
-#include "Core/Config/JurvanAppDelegateBridges.h"
+#include "Core/Application/JurvanAppDelegateBridges.h"
 
 // The kept completion of one platform's sign-in: a result dictionary and an error (nil on
 // success), run once on the main queue.

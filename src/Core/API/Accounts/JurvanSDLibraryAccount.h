@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 
 #include <memory>
 #include <optional>

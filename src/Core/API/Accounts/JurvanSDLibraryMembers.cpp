@@ -1,17 +1,17 @@
 #include "Core/API/Accounts/JurvanSDLibraryMembers.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/HomeFeedReply.h"
 #include "Core/API/Feeds/HomeFeedStore.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Accounts/MemberReplyCode.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QJsonArray>

@@ -1,15 +1,15 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/FailureBlockAdapter.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/FailureBlockAdapter.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/VIPStatus.h"
 #include "Core/Config/WXLibrary.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Vendors/Weibo/SinaWeibo.h"
 
 #include <QJsonObject>

@@ -1,12 +1,14 @@
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Archives/JurvanSDLibraryArchives.h"
+#include "Core/API/Feeds/JurvanSDLibraryColumns.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 
 #include <QJsonObject>
 
@@ -29,9 +31,9 @@ bool JurvanSDLibraryUserServices::storeRefreshedUser(const QJsonValue &reply)
     auto user = JurvanUser::fromDictionary(reply);
     if (!user)
         return false;
-    JurvanSDLibrary::setUser(user);
+    JurvanSDLibraryAccount::setUser(user);
     SocialVendors::didGetVendorsData(reply[QStringLiteral("vendors")]);
-    WeiboStatusNotice::post(JurvanSDLibrary::clipsWithColumnsData(reply[QStringLiteral("navi")]));
+    WeiboStatusNotice::post(JurvanSDLibraryColumns::clipsWithColumnsData(reply[QStringLiteral("navi")]));
     return true;
 }
 
@@ -56,7 +58,7 @@ JurvanSDLibraryUserServices::OperationPtr JurvanSDLibraryUserServices::unbindTar
             }
             getUserMeWithCompletionBlock(result);
             if (WelmAppInfoManager::defaultManager().loginType() != 0)
-                JurvanSDLibrary::clearPublics();
+                JurvanSDLibraryArchives::clearPublics();
         });
 }
 

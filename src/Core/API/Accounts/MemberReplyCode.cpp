@@ -1,7 +1,7 @@
 #include "Core/API/Accounts/MemberReplyCode.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/RecordReader.h"
 
 qint32 MemberReplyCode::codeOf(const QJsonValue &reply)

@@ -2,13 +2,13 @@
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
+#include "Core/Config/WeiboStatusNotice.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/TextBoolean.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 
 namespace {
 

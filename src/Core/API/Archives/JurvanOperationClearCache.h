@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanOperation.h"
+#include "Core/API/FacadeBase/JurvanOperation.h"
 
 #include "Platform/Foundation/ContextGuard.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/Archives/JurvanOperationClearCache.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 
 #include <QString>
 #include <QVariant>

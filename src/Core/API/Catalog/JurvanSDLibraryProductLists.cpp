@@ -1,7 +1,7 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 namespace {

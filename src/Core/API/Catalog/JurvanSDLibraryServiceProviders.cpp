@@ -1,11 +1,11 @@
 #include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Archives/JurvanArchiveFiles.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
 #include "Core/API/Catalog/SPCategoryTree.h"
 #include "Core/Model/JurvanSPCategory.h"
@@ -40,7 +40,7 @@ JurvanSDLibraryServiceProviders::OperationPtr JurvanSDLibraryServiceProviders::r
 {
     if (spId.isNull())
         return nullptr;
-    return JurvanSDLibrary::userClickWithType(QStringLiteral("sp"), phoneNumber, {{QStringLiteral("articleId"), spId}},
+    return JurvanSDLibrarySettings::userClickWithType(QStringLiteral("sp"), phoneNumber, {{QStringLiteral("articleId"), spId}},
                                               [spId](const QJsonValue &, const std::optional<pf::Error> &error) {
                                                   if (!error)
                                                       pf::NotificationCenter::defaultCenter().post(

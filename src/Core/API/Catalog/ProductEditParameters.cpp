@@ -1,6 +1,6 @@
 #include "Core/API/Catalog/ProductEditParameters.h"
 
-#include "Core/API/Facade/JurvanRequestParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 QVariantMap ProductEditParameters::common(const Target &target, const QString &type, const Texts &texts)

@@ -1,7 +1,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
 #include "Core/Model/JurvanAudioComment.h"
 
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/NSDictionaryExtensions.h"
@@ -253,7 +253,7 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getContactWithComplet
 
 QString JurvanSDLibraryOrders::contactKey()
 {
-    const auto user = JurvanSDLibrary::getCurrentUser();
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
     return QStringLiteral("CONTACT_%1_%2")
         .arg(orNil(WelmAppInfoManager::defaultManager().appId()), orNil(user ? user->userId : QString()));
 }

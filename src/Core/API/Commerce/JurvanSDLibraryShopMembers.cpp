@@ -1,6 +1,6 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryCommerceBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryCommerceBase.h"
 
 #include <QString>
 

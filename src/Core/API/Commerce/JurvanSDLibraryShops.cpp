@@ -1,8 +1,8 @@
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Facade/JurvanRequestParameters.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/FacadeBase/JurvanRequestParameters.h"
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
@@ -188,7 +188,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::recordFormPhoneCalledWi
 {
     if (formId.isNull())
         return nullptr;
-    return JurvanSDLibrary::userClickWithType(
+    return JurvanSDLibrarySettings::userClickWithType(
         QStringLiteral("sp"), phone, {{QStringLiteral("articleId"), formId}},
         [formId](const QJsonValue &, const std::optional<pf::Error> &error) {
             if (!error)

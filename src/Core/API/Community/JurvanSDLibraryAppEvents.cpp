@@ -1,6 +1,6 @@
 #include "Core/API/Community/JurvanSDLibraryAppEvents.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"

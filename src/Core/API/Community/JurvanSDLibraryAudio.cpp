@@ -3,7 +3,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Archives/JurvanArchiveFiles.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Uploads/JurvanDeferredUpload.h"
+#include "Core/API/Transport/JurvanDeferredUpload.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/Foundation/MainQueue.h"

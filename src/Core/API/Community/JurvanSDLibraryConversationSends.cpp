@@ -1,7 +1,7 @@
 #include "Core/API/Community/JurvanSDLibraryConversationSends.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
-#include "Core/API/Uploads/JurvanDeferredUpload.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
+#include "Core/API/Transport/JurvanDeferredUpload.h"
 
 using Self = JurvanSDLibraryConversationSends;
 

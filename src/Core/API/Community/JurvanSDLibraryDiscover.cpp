@@ -1,9 +1,9 @@
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/API/Community/JurvanSDLibraryConversationSends.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanDiscover.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordReader.h"
@@ -148,5 +148,5 @@ QString Self::stickerURLWithId(const QString &stickerId, const QString &icon)
 Self::OperationPtr Self::uploadMPAudioURL(const QUrl &audioURL, const QString &audioName, const QString &duration,
                                           const QString &taskId, CompletionBlock completion)
 {
-    return JurvanSDLibrary::sendPublicAudioURL(audioURL, audioName, duration, taskId, QString(), std::move(completion));
+    return JurvanSDLibraryConversationSends::sendPublicAudioURL(audioURL, audioName, duration, taskId, QString(), std::move(completion));
 }

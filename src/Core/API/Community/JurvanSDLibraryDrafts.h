@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/Config/AppStatusStorage.h"
 #include "Core/Model/Support/DraftFolder.h"
 
 #include <memory>
@@ -21,11 +22,11 @@ class JurvanSDLibraryDrafts : public JurvanSDLibraryBase
 public:
     using DraftList = QList<std::shared_ptr<JurvanDraft>>;
 
-    static inline const QString AllDraftsName = QStringLiteral("drafts");
-    static inline const QString ArticleDraftsName = QStringLiteral("article");
-    static inline const QString PostDraftsName = QStringLiteral("post");
-    static inline const QString ConfirmDraftsName = QStringLiteral("confirm");
-    static inline const QString ZonePostDraftsName = QStringLiteral("zone");
+    static inline const QString AllDraftsName = AppStatusStorage::AllDraftsName;
+    static inline const QString ArticleDraftsName = AppStatusStorage::ArticleDraftsName;
+    static inline const QString PostDraftsName = AppStatusStorage::PostDraftsName;
+    static inline const QString ConfirmDraftsName = AppStatusStorage::ConfirmDraftsName;
+    static inline const QString ZonePostDraftsName = AppStatusStorage::ZonePostDraftsName;
 
     JurvanSDLibraryDrafts() = delete;
 

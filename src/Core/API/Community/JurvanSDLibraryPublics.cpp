@@ -1,6 +1,6 @@
 #include "Core/API/Community/JurvanSDLibraryPublics.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Archives/JurvanArchiveStore.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"

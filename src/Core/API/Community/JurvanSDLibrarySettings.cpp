@@ -1,8 +1,8 @@
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Facade/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Community/JurvanSDLibraryTracing.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 
 using Self = JurvanSDLibraryTracing;
 

@@ -1,6 +1,6 @@
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
 using Self = JurvanSDLibraryUserPoints;

@@ -1,6 +1,6 @@
 #include "Core/API/Facade/JurvanMultiRegionLibrary.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Transport/PortalAPIClient.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"

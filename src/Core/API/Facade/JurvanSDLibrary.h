@@ -4,7 +4,8 @@
 // platform's server. Each area of operations is a class of its own deriving from
 // JurvanSDLibraryBase, in its own header and source; this class derives from all of them, so
 // that JurvanSDLibrary::operation(...) finds each. A new area adds its header here and one line
-// to the base list (docs/API_CLIENT.md).
+// to the base list (docs/API_CLIENT.md). Only code above the areas includes this header: an area
+// that calls another names that area's class, so the areas' folders never include this one.
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Community/JurvanSDLibraryAppEvents.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"

@@ -1,6 +1,6 @@
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Feeds/JurvanSDLibraryContentMarkup.h"

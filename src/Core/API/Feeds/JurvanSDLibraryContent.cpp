@@ -1,6 +1,6 @@
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
 
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 
 using Self = JurvanSDLibraryContent;
 

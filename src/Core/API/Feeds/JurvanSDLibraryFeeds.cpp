@@ -2,7 +2,7 @@
 
 #include "Core/API/Feeds/ClipPageReply.h"
 #include "Core/API/Feeds/ClipPageStore.h"
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/HomeFeedReply.h"
 #include "Core/API/Feeds/HomeFeedStore.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"

@@ -1,11 +1,11 @@
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Archives/JurvanArchiveFiles.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Facade/JurvanPagingCursor.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
+#include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
@@ -57,7 +57,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getClipArti
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return firstPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipArticlesWithClip(clipId, offset, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipArticlesWithClip(clipId, offset, std::move(completion));
     }, {target, std::move(callbackAction), userInfo});
 }
 
@@ -65,7 +65,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getClipImag
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return firstPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipArticlesWithClip(clipId, offset, imagesOnly, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipArticlesWithClip(clipId, offset, imagesOnly, std::move(completion));
     }, {target, std::move(callbackAction), userInfo});
 }
 
@@ -73,7 +73,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getClipImag
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return firstPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipImagesWithClip(clipId, offset, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipImagesWithClip(clipId, offset, std::move(completion));
     }, {target, std::move(callbackAction), userInfo});
 }
 
@@ -81,7 +81,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getMoreClip
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return nextPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipArticlesWithClip(clipId, offset, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipArticlesWithClip(clipId, offset, std::move(completion));
     }, heldCursor(clipId), {target, std::move(callbackAction), userInfo});
 }
 
@@ -89,7 +89,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getMoreClip
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return nextPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipArticlesWithClip(clipId, offset, imagesOnly, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipArticlesWithClip(clipId, offset, imagesOnly, std::move(completion));
     }, heldCursor(clipId), {target, std::move(callbackAction), userInfo});
 }
 
@@ -97,7 +97,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getMoreClip
     const QString &clipId, QObject *target, Action callbackAction, const QVariant &userInfo)
 {
     return nextPage([clipId](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getClipImagesWithClip(clipId, offset, std::move(completion));
+        return JurvanSDLibraryFeeds::getClipImagesWithClip(clipId, offset, std::move(completion));
     }, heldCursor(clipId), {target, std::move(callbackAction), userInfo});
 }
 
@@ -105,7 +105,7 @@ JurvanSDLibraryLegacyFeeds::OperationPtr JurvanSDLibraryLegacyFeeds::getMoreUser
     QObject *target, Action callbackAction)
 {
     return nextPage([](const QString &offset, LegacyCompletion completion) {
-        return JurvanSDLibrary::getUserFeedsOffset(offset, std::move(completion));
+        return JurvanSDLibraryFeeds::getUserFeedsOffset(offset, std::move(completion));
     }, JurvanAppStatus::sharedInstance().feedsNext, {target, std::move(callbackAction), QVariant()});
 }
 

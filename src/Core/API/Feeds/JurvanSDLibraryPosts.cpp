@@ -1,7 +1,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryPosts.h"
 
-#include "Core/API/Archives/CodingList.h"
-#include "Core/API/Facade/FacadeParameters.h"
+#include "Core/Model/Support/CodingList.h"
+#include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"

@@ -2,7 +2,7 @@
 
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Uploads/QNImageUploadService.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Hosts/WelmHostProbe.h"
 #include "Core/API/Hosts/WelmHostsDocument.h"
 #include "Platform/Foundation/BackgroundQueue.h"

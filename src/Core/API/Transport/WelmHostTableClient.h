@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 
 #include <QString>
 #include <QUrl>

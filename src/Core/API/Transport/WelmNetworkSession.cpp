@@ -1,6 +1,6 @@
 #include "Core/API/Transport/WelmNetworkSession.h"
 
-#include "Core/API/Transport/WelmURLCache.h"
+#include "Core/Utilities/WelmURLCache.h"
 #include "Platform/Foundation/MainQueue.h"
 
 #include <QNetworkAccessManager>

@@ -1,7 +1,8 @@
 #include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
 
 #include "Core/API/Uploads/CommentUploadTask.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Community/JurvanSDLibraryAudio.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 
@@ -21,7 +22,7 @@ void JurvanNonimageAudioCommentUploadTask::cancel()
 void JurvanNonimageAudioCommentUploadTask::uploadAudioComment()
 {
     const auto self = std::static_pointer_cast<JurvanNonimageAudioCommentUploadTask>(shared_from_this());
-    activeOperation = JurvanSDLibrary::uploadAudioCommentURL(
+    activeOperation = JurvanSDLibraryAudio::uploadAudioCommentURL(
         audioUrl, audioName, duration, articleId, commentId,
         [self](const std::shared_ptr<JurvanAudioComment> &comment, const QString &message,
                const std::optional<pf::Error> &error) { self->audioCommentFinished(comment, message, error); });
@@ -41,13 +42,13 @@ void JurvanNonimageAudioCommentUploadTask::audioCommentFinished(const std::share
         CommentUploadTask::postSuccess(shared_from_this(), comment);
         return;
     }
-    CommentUploadTask::postFailure(shared_from_this(), JurvanSDLibrary::unsucceedError(QStringLiteral("")), shown);
+    CommentUploadTask::postFailure(shared_from_this(), JurvanSDLibraryBase::unsucceedError(QStringLiteral("")), shown);
 }
 
 // A move that fails leaves the clip to be downloaded when it is played.
 void JurvanNonimageAudioCommentUploadTask::keepRecordingAs(const QString &newCommentId) const
 {
-    const QUrl target = JurvanSDLibrary::audioFileURLForID(newCommentId);
+    const QUrl target = JurvanSDLibraryAudio::audioFileURLForID(newCommentId);
     if (target.isEmpty() || !audioUrl.isLocalFile())
         return;
     pf::BackgroundQueue::run([from = audioUrl.toLocalFile(), to = target.toLocalFile()] { QFile::rename(from, to); });

@@ -1,7 +1,8 @@
 #include "Core/API/Uploads/JurvanNonimageTextCommentUploadTask.h"
 
 #include "Core/API/Uploads/CommentUploadTask.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Model/JurvanAudioComment.h"
 
 void JurvanNonimageTextCommentUploadTask::start()
@@ -18,13 +19,13 @@ void JurvanNonimageTextCommentUploadTask::cancel()
 void JurvanNonimageTextCommentUploadTask::uploadTextComment()
 {
     const auto self = std::static_pointer_cast<JurvanNonimageTextCommentUploadTask>(shared_from_this());
-    activeOperation = JurvanSDLibrary::executeArticleComment(
+    activeOperation = JurvanSDLibraryArticles::executeArticleComment(
         articleId, text, commentId, [self](const QVariantMap &result) { self->textCommentFinished(result); });
 }
 
 void JurvanNonimageTextCommentUploadTask::textCommentFinished(const QVariantMap &result)
 {
-    const QVariant error = result.value(JurvanSDLibrary::ErrorKey);
+    const QVariant error = result.value(JurvanSDLibraryBase::ErrorKey);
     if (error.canConvert<pf::Error>()) {
         const QString serverText =
             error.value<pf::Error>().userInfo().value(JurvanUploadDataTaskErrorUserInfoKey).toString();
@@ -34,12 +35,12 @@ void JurvanNonimageTextCommentUploadTask::textCommentFinished(const QVariantMap 
         return;
     }
     const auto comment =
-        std::dynamic_pointer_cast<JurvanAudioComment>(result.value(JurvanSDLibrary::DataKey).value<pf::CodingPtr>());
+        std::dynamic_pointer_cast<JurvanAudioComment>(result.value(JurvanSDLibraryBase::DataKey).value<pf::CodingPtr>());
     if (comment) {
         CommentUploadTask::postSuccess(shared_from_this(), comment);
         return;
     }
-    const pf::Error unsucceeded(JurvanUnsucceedErrorDomain, JurvanSDLibrary::UnsucceedErrorCode,
+    const pf::Error unsucceeded(JurvanUnsucceedErrorDomain, JurvanSDLibraryBase::UnsucceedErrorCode,
                                 {{pf::Error::LocalizedDescriptionKey, result}});
     CommentUploadTask::postFailure(shared_from_this(), unsucceeded, CommentUploadTask::messageOfReplyId(commentId));
 }

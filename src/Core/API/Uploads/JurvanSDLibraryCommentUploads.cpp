@@ -1,7 +1,7 @@
 #include "Core/API/Uploads/JurvanSDLibraryCommentUploads.h"
 
-#include "Core/API/Facade/FailureBlockAdapter.h"
-#include "Core/API/Uploads/JurvanDeferredUpload.h"
+#include "Core/API/FacadeBase/FailureBlockAdapter.h"
+#include "Core/API/Transport/JurvanDeferredUpload.h"
 
 #include <QFileInfo>
 #include <QUrl>

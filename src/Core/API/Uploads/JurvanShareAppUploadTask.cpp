@@ -1,8 +1,8 @@
 #include "Core/API/Uploads/JurvanShareAppUploadTask.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 
 void JurvanShareAppUploadTask::allImagesUploaded()
 {
-    keepShareRequest(JurvanSDLibrary::shareAppWithText(shareText, targets, codeJudgedCompletion()));
+    keepShareRequest(JurvanSDLibraryArticles::shareAppWithText(shareText, targets, codeJudgedCompletion()));
 }

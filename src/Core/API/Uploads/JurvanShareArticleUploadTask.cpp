@@ -1,9 +1,9 @@
 #include "Core/API/Uploads/JurvanShareArticleUploadTask.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 
 void JurvanShareArticleUploadTask::allImagesUploaded()
 {
-    keepShareRequest(JurvanSDLibrary::shareArticle(entityId, itemId, targets, shareText, imageId,
+    keepShareRequest(JurvanSDLibraryArticles::shareArticle(entityId, itemId, targets, shareText, imageId,
                                                    resultJudgedCompletion()));
 }

@@ -1,9 +1,9 @@
 #include "Core/API/Uploads/JurvanShareCouponUploadTask.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 
 void JurvanShareCouponUploadTask::allImagesUploaded()
 {
     keepShareRequest(
-        JurvanSDLibrary::shareCoupon(entityId, itemId, targets, shareText, imageId, codeJudgedCompletion()));
+        JurvanSDLibraryCoupons::shareCoupon(entityId, itemId, targets, shareText, imageId, codeJudgedCompletion()));
 }

@@ -1,8 +1,8 @@
 #include "Core/API/Uploads/JurvanShareFormUploadTask.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 
 void JurvanShareFormUploadTask::allImagesUploaded()
 {
-    keepShareRequest(JurvanSDLibrary::shareShop(entityId, targets, shareText, imageId, resultJudgedCompletion()));
+    keepShareRequest(JurvanSDLibraryArticles::shareShop(entityId, targets, shareText, imageId, resultJudgedCompletion()));
 }

@@ -1,9 +1,9 @@
 #include "Core/API/Uploads/JurvanShareWebItemUploadTask.h"
 
-#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 
 void JurvanShareWebItemUploadTask::allImagesUploaded()
 {
-    keepShareRequest(JurvanSDLibrary::shareArticle(entityId, itemId, targets, shareText, imageId, itemType,
+    keepShareRequest(JurvanSDLibraryArticles::shareArticle(entityId, itemId, targets, shareText, imageId, itemType,
                                                    resultJudgedCompletion()));
 }

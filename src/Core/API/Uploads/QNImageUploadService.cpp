@@ -1,8 +1,8 @@
 #include "Core/API/Uploads/QNImageUploadService.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/API/Uploads/JurvanSDLibraryImageUpload.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/BackgroundQueue.h"
@@ -91,7 +91,7 @@ void QNImageUploadService::whenTokenReady(TokenWaiter waiter)
     if (m_tokenRequest)
         return;
     const std::weak_ptr<bool> alive = m_alive;
-    m_tokenRequest = JurvanSDLibrary::qiniuImageUploadTokenOperation(
+    m_tokenRequest = JurvanSDLibraryImageUpload::qiniuImageUploadTokenOperation(
         [this, alive](const OperationPtr &, const QJsonValue &reply) {
             if (alive.lock())
                 tokenRequestEnded(reply, true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/Control.h"
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/Controls/TextInputTraits.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextChangeFilter.h"
 #include "Platform/UI/Controls/TextInputResponder.h"
 #include "Platform/UI/Controls/TextInputTraits.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controls/DelegatePointer.h"
+#include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Scrolling/JurvanImageScrollView.h"
 #include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollViewDelegate.h"

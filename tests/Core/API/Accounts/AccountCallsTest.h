@@ -2,8 +2,8 @@
 
 #include "Core/API/ApiTestSupport.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Accounts/WeiboStatusNotice.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WeiboStatusNotice.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Config/SecretStore.h"
 #include "Core/CoreTestSupport.h"

@@ -4,7 +4,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Utilities/SocialVendors.h"
+#include "Core/API/Accounts/SocialVendors.h"
 
 #include <QDir>
 #include <QFile>

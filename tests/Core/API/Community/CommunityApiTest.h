@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../ApiTestSupport.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
 

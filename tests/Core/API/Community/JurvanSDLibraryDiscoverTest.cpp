@@ -1,7 +1,7 @@
 #include "CommunityApiTest.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
-#include "Core/API/Hosts/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanDiscover.h"
 #include "Core/Model/JurvanUser.h"

@@ -6,7 +6,7 @@
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Config/WelmAppClientContext.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/API/Uploads/JurvanDraftUploadTask.h"
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Config/JurvanAppStatus.h"

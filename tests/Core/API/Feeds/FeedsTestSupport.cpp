@@ -1,6 +1,6 @@
 #include "FeedsTestSupport.h"
 
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/API/ApiTestSupport.h"
-#include "Core/API/Facade/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/CoreTestSupport.h"
 #include "support/LocalServer.h"

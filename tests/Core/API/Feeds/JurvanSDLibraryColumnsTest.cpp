@@ -1,4 +1,4 @@
-#include "Core/API/Archives/CodingList.h"
+#include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"

@@ -1,0 +1,14 @@
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
+
+#include "Core/Model/Json/JsonNumber.h"
+#include "Core/Model/RecordReader.h"
+
+QString JurvanPagingCursor::fromReply(const QJsonValue &next)
+{
+    return next.isDouble() ? JsonNumber::text(next.toDouble()) : QString();
+}
+
+bool JurvanPagingCursor::hasMore(const QString &cursor)
+{
+    return !cursor.isNull() && RecordReader::intValue(cursor) != -1;
+}

@@ -1,0 +1,17 @@
+#include "Core/API/Feeds/ServerAppCountsSource.h"
+
+#include "Core/API/Feeds/JurvanSDLibraryContent.h"
+
+namespace {
+
+[[maybe_unused]] const bool installed = [] {
+    AppCountsSource::install(std::make_shared<ServerAppCountsSource>());
+    return true;
+}();
+
+} // namespace
+
+void ServerAppCountsSource::fetchLatestCounts(Completion completion) const
+{
+    JurvanSDLibraryContent::getLatestAppCountsWithCompletionBlock(std::move(completion));
+}
