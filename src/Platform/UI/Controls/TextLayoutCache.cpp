@@ -27,10 +27,10 @@ std::shared_ptr<const TextLayout> TextLayoutCache::layout(const QString &text, c
         }
     }
     auto made = std::make_shared<const TextLayout>(text, options, width);
-    auto *layouts = new Layouts{made};
+    auto *forText = new Layouts{made};
     if (kept)
-        *layouts += kept->first(std::min(kept->size(), kLayoutsPerText - 1));
-    cache.insert(text, layouts);
+        *forText += kept->first(std::min(kept->size(), kLayoutsPerText - 1));
+    cache.insert(text, forText);
     return made;
 }
 
