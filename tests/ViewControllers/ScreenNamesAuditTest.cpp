@@ -55,8 +55,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"CouponNumberCheckViewController", {}, {}, {Init::WithCoupon}},
         {"CouponNumberQRCodeViewController", {}, {}, {Init::WithCouponNum}},
         {"FeedsViewController",
-         {"navigationBar", "clip", "sourceType", "layoutType", "clipHasNewData", "hideBottomButtons",
-          "leftNaviButtonType"},
+         {"navigationBar", "clip", "sourceType", "layoutType", "clipHasNewData", "hideBottomButtons"},
          {"reloadData", "feedPostArticleButtonTapped", "clearOnDismiss"}},
         {"ForumArticleDetailViewController", {}, {}, {Init::WithArticle}},
         {"GradeViewController", {"user", "userScore"}},
@@ -103,7 +102,6 @@ const QList<NamesUsedOn> &namesUsed()
 const QSet<QString> &unanswered()
 {
     static const QSet<QString> names = {
-        QStringLiteral("FeedsViewController leftNaviButtonType"),
         QStringLiteral("UserHomeViewController pushToNewMessagesView"),
         QStringLiteral("UserHomeViewController showMyCoupons"),
     };

@@ -380,7 +380,9 @@ void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, 
     }
     screen->setTitle(clip->name);
     screen->setHidesBottomBarWhenPushed(type != PhotoFeed);
-    ScreenByName::set(screen.get(), "leftNaviButtonType", JVNavigationBar::Close);
+    // Only a screen with a bar button of its own takes the close type; the feed screen is wrapped.
+    if (ScreenByName::answers(screen.get(), "leftNaviButtonType"))
+        ScreenByName::set(screen.get(), "leftNaviButtonType", JVNavigationBar::Close);
     switch (columnFeed ? PhotoFeed : type) {
     case PlugIn:
         ScreenByName::set(screen.get(), "itemId", clip->clipId);
