@@ -131,7 +131,6 @@ private:
     void rebuildGeometry(bool askHeights = true);
     std::vector<TableGeometry::SectionHeights> askSectionHeights();
     void askSectionViews(const QList<int> &sections);
-    static void discardSectionView(View *view);
     void layoutTable();
     void layoutCells();
     void layoutSectionViews();
