@@ -10,6 +10,7 @@
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ViewRenderer.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "support/LocalServer.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,15 @@ protected:
         pf::ImageLoader::setShared(nullptr);
         loader.reset(); // its connections close before the server stops
         WelmClientContext::install(nullptr);
+    }
+
+    // The post page's bar at the top, with its back button.
+    JVNavigationBar *pageBar()
+    {
+        auto *bar = new JVNavigationBar(QRectF(0, 0, 320, 64), root);
+        bar->setTitle(QStringLiteral("查看帖子"));
+        bar->setLeftButton(JVNavigationBar::navigationLeftButtonWithType(JVNavigationBar::Back));
+        return bar;
     }
 
     // Draws the window to build/tests/screenshots/<name>.png and answers the picture.
