@@ -12,6 +12,7 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
+#include "UICommon/RichText/RichTextLayoutCache.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "support/AudioSamples.h"
 
@@ -321,4 +322,35 @@ TEST_F(CommentCellsTest, MeasuredHeightsMatchTheLaidOutRows)
     EXPECT_GT(cell.nameLabel()->frame().height(), 10);
     EXPECT_TRUE(cell.addrLabel()->isHidden());
     EXPECT_EQ(uitest::visibleTexts(cell.audioPlayView()), QStringList{"0\""});
+}
+
+// A row shown after it was measured draws the texts laid out for its measure.
+TEST_F(CommentCellsTest, ShowingMeasuredFloorsLaysNoTextOutAgain)
+{
+    QList<std::shared_ptr<JurvanAudioComment>> floors;
+    for (int i = 0; i < 6; ++i) {
+        auto floor = floorOf(QString::number(20 + i), QStringLiteral("邻居%1").arg(i),
+                             QStringLiteral("第%1条评论[微笑]，说得长一点好让它折成两行来看看").arg(i));
+        floor->commentToUserName = QStringLiteral("楼主");
+        floor->commentToCommentText = QStringLiteral("被引用的第%1句话").arg(i);
+        floor->isAudio = i % 3 == 2;
+        floors.append(floor);
+    }
+    RichTextLayoutCache::shared().clear();
+    CommentCellMeasurer measurer;
+    for (const auto &floor : floors)
+        measurer.heightForComment(floor, 320);
+    const int measured = RichTextLayoutCache::shared().count();
+    EXPECT_GE(measured, 6);
+
+    for (const auto &floor : floors) {
+        CommentWithReplyTableViewCell *cell =
+            CommentCellMeasurer::getCellWithComment(*floor, CommentCellMeasurer::cellReuseIdentifierWithComment(*floor));
+        root->addSubview(cell);
+        cell->setComment(floor, false);
+        cell->setFrame(QRectF(0, 0, 320, measurer.heightForComment(floor, 320)));
+        cell->layoutIfNeeded();
+        pf::LayoutScheduler::flush();
+    }
+    EXPECT_EQ(RichTextLayoutCache::shared().count(), measured);
 }
