@@ -129,8 +129,9 @@ void CommentWithReplyTableViewCell::setComment(const std::shared_ptr<JurvanAudio
 void CommentWithReplyTableViewCell::configure(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     m_comment = comment;
-    CommentAvatar::load(m_avatarView, comment->commentUserImage,
-                        UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_default_userHeader.png")));
+    m_avatarView->cancelImageLoad();
+    m_avatarView->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_default_userHeader.png")));
+    m_avatarPending = true;
     m_nameLabel->setText(comment->commentUserName);
     m_timeLabel->setText(UtilHelper::getArticleIntervalString(double(comment->createTimeInterval)));
     m_floorCountLabel->setText(QStringLiteral("%1楼").arg(comment->floor));
@@ -204,6 +205,11 @@ void CommentWithReplyTableViewCell::layoutSubviews()
 {
     pf::TableViewCell::layoutSubviews();
     const qreal width = contentView()->bounds().width();
+    // The avatar loads once the row is laid out; a measuring cell loads none.
+    if (m_avatarPending && m_comment) {
+        CommentAvatar::load(m_avatarView, m_comment->commentUserImage, m_avatarView->image());
+        m_avatarPending = false;
+    }
     const qreal bodyTop = layoutHeader(width) + kBodyGap;
     QRectF button(QPointF(width - kReplyButtonRight, 0), kReplyButtonSize);
     if (const std::optional<qreal> bottom = layoutBody(bodyTop, width))

@@ -101,4 +101,5 @@ private:
     pf::Label *m_timeLabel = nullptr;
     pf::Label *m_addrLabel = nullptr;
     pf::Button *m_commentMoreButton = nullptr;
+    bool m_avatarPending = false;
 };

@@ -110,15 +110,17 @@ void ImageCommentContentView::showPictures(const QStringList &imageIds)
     for (int i = 0; i < m_shownImages; ++i) {
         pf::ImageView *view = pictureViewAt(i);
         view->setHidden(false);
+        view->cancelImageLoad();
+        view->setImage({});
         view->setFrame(QRectF(0, 0, kPictureWidth, pictureHeight(imageIds.at(i))));
         m_pictureHeights.append(view->frame().height());
-        loadPicture(view, imageIds.at(i));
     }
     for (int i = m_shownImages; i < m_imageViews.size(); ++i) {
         m_imageViews.at(i)->cancelImageLoad();
         m_imageViews.at(i)->setImage({});
         m_imageViews.at(i)->setHidden(true);
     }
+    m_unloadedImages = imageIds;
 }
 
 pf::ImageView *ImageCommentContentView::pictureViewAt(int index)
@@ -135,6 +137,14 @@ pf::ImageView *ImageCommentContentView::pictureViewAt(int index)
     view->addGestureRecognizer(tap);
     m_imageViews.append(view);
     return view;
+}
+
+// Pictures load once laid out, at the size shown; a view only measured loads none.
+void ImageCommentContentView::loadPictures()
+{
+    for (int i = 0; i < m_unloadedImages.size(); ++i)
+        loadPicture(m_imageViews.at(i), m_unloadedImages.at(i));
+    m_unloadedImages.clear();
 }
 
 void ImageCommentContentView::imageViewTapped(int tag)
@@ -182,6 +192,7 @@ void ImageCommentContentView::layoutSubviews()
         m_imageViews.at(i)->setFrame(QRectF(0, top, width, width * m_pictureHeights.at(i) / kPictureWidth));
         bottom = m_imageViews.at(i)->frame().bottom();
     }
+    loadPictures();
     if (RepliedCommentView::isShown(m_referenceView)) {
         const QSizeF quote = m_referenceView->sizeThatFits(QSizeF(width, 0));
         m_referenceView->setFrame(QRectF(QPointF(0, bottom + kQuoteGap), quote));

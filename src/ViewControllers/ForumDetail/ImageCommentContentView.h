@@ -5,6 +5,7 @@
 #include "ViewControllers/ForumDetail/ImageCommentContentViewDelegate.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class JurvanAudioComment;
@@ -18,8 +19,8 @@ class ImageView;
 // The body of a text-and-picture floor: the text with emoticons, the pictures one under another
 // at the full width (each as high as its size in its id says, at most twice its width) and the
 // quoted comment. Picture views are kept and reused from one comment to the next, so that a
-// scrolled table makes none per row; their pictures are decoded off the GUI thread at the size
-// shown. Measured by sizeThatFits with the same numbers layoutSubviews uses. GUI thread.
+// scrolled table makes none per row; their pictures load when laid out (never for a view that
+// is only measured) and are decoded off the GUI thread at the size shown. Measured by sizeThatFits with the same numbers layoutSubviews uses. GUI thread.
 class ImageCommentContentView : public pf::View
 {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     void showText(const QString &text);
     void showPictures(const QStringList &imageIds);
     pf::ImageView *pictureViewAt(int index);
+    void loadPictures();
     bool showsText() const;
     // The gap above a picture: 10 under the text, 5 between pictures, none at the top.
     static qreal gapAbovePicture(int index, bool afterText);
@@ -68,5 +70,7 @@ private:
     RepliedCommentView *m_referenceView = nullptr;
     QList<pf::ImageView *> m_imageViews;
     QList<qreal> m_pictureHeights;
+    // Ids of the pictures shown that have not been asked for yet.
+    QStringList m_unloadedImages;
     int m_shownImages = 0;
 };

@@ -354,3 +354,22 @@ TEST_F(CommentCellsTest, ShowingMeasuredFloorsLaysNoTextOutAgain)
     }
     EXPECT_EQ(RichTextLayoutCache::shared().count(), measured);
 }
+
+// The measuring cell of a table sees every floor: it must not fetch their pictures.
+TEST_F(CommentCellsTest, PicturesLoadWhenTheRowIsLaidOutNotWhenMeasured)
+{
+    ImageTextCommentCell cell(QStringLiteral("cell"));
+    cell.setComment(floorOf("31", QStringLiteral("阿明"), "", {kWide, kTall}));
+    cell.sizeThatFits(QSizeF(320, 0));
+    const QList<pf::ImageView *> pictures = cell.commentContentView()->imageViews();
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_TRUE(cell.avatarView()->remoteImage().url().isEmpty());
+    EXPECT_TRUE(pictures.at(1)->remoteImage().url().isEmpty());
+    EXPECT_FALSE(cell.avatarView()->image().isNull()); // the placeholder
+
+    cell.setFrame(QRectF(0, 0, 320, cell.sizeThatFits(QSizeF(320, 0)).height()));
+    cell.layoutIfNeeded();
+    EXPECT_TRUE(cell.avatarView()->remoteImage().url().toString().contains(QStringLiteral("avatar.80.80.0.31")));
+    EXPECT_TRUE(pictures.at(1)->remoteImage().url().toString().contains(kTall));
+    EXPECT_TRUE(waitUntil([&] { return pictures.at(1)->borderWidth() == 0; }));
+}
