@@ -16,6 +16,9 @@
 #include "UICommon/Voice/AudioPlayView.h"
 #include "support/AudioSamples.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cmath>
 #include <limits>
 
@@ -296,6 +299,14 @@ TEST_F(CommentCellsTest, MeasuredHeightsMatchTheLaidOutRows)
     brokenVoice->isAudio = true;
     brokenVoice->duration = std::nan("");
     floors.append(brokenVoice);
+    // Replies with fields of the wrong types.
+    for (const char *json : {R"({"id": 5, "name": ["x"], "images": 7, "type": 0, "quote": "text", "floor": "3"})",
+                             R"({"id": "61", "type": 1, "seconds": "long", "quote": {"name": 9, "message": null}})",
+                             R"({"images": "p.200.100.0.1;;p.1.2", "text": {"a": 1}, "userLevel": "high"})"}) {
+        auto parsed = JurvanAudioComment::fromDictionary(QJsonDocument::fromJson(json).object());
+        ASSERT_NE(parsed, nullptr) << json;
+        floors.append(parsed);
+    }
 
     CommentCellMeasurer measurer;
     for (const auto &floor : floors) {
