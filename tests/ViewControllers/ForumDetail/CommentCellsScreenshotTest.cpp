@@ -123,7 +123,7 @@ TEST_F(CommentCellsScreenshotTest, FloorsOfEveryKind)
     EXPECT_EQ(visible<AudioCommentCell>().size(), 1);
 
     // Scrolled to the pictures: they fill the body's width at their own shape.
-    table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
+    table->scrollToRowAtIndexPath(pf::IndexPath(0, 3), pf::TableView::ScrollPosition::Top, false);
     pf::LayoutScheduler::flush();
     ASSERT_TRUE(waitUntil([this] { return picturesArrived(); }));
     writeShot(QStringLiteral("forum-floors-pictures"));
