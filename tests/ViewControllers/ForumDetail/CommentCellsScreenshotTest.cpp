@@ -11,12 +11,19 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
+
+#include <QApplication>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
 
 using forumtest::floorOf;
 
@@ -104,6 +111,16 @@ TEST_F(CommentCellsScreenshotTest, FloorsOfEveryKind)
     auto pictures = floorOf("4", QStringLiteral("云溪摄影"), QStringLiteral("上次拍的"),
                             {QStringLiteral("market.640.360.0.1"), QStringLiteral("stall.300.400.0.2")});
     floors.floors = {author, quoting, voice, pictures};
+    // Where pictures are decoded, and at what size.
+    std::atomic<int> onGuiThread = 0;
+    QList<QSize> decoded;
+    QMutex decodedLock;
+    pf::ImageDecoder::setObserver([&](const QSize &, const QSize &size) {
+        if (QThread::currentThread() == qApp->thread())
+            ++onGuiThread;
+        const QMutexLocker locker(&decodedLock);
+        decoded.append(size);
+    });
     table->reloadData();
     ASSERT_TRUE(waitUntil([this] { return picturesArrived(); }));
     writeShot(QStringLiteral("forum-floors"));
@@ -133,6 +150,12 @@ TEST_F(CommentCellsScreenshotTest, FloorsOfEveryKind)
     EXPECT_EQ(shown.at(0)->frame().size(), QSizeF(250, 141));
     EXPECT_EQ(shown.at(1)->frame().size(), QSizeF(250, 334));
     EXPECT_FALSE(shown.at(1)->image().isNull());
+    pf::ImageDecoder::setObserver({});
+    EXPECT_EQ(onGuiThread, 0);
+    // Pictures at the width shown (scale 2), not at their own.
+    const QMutexLocker locker(&decodedLock);
+    EXPECT_TRUE(decoded.contains(QSize(500, 281)));
+    EXPECT_FALSE(decoded.contains(QSize(640, 360)));
 }
 
 TEST_F(CommentCellsScreenshotTest, MalformedFloorsDrawWholeRows)
