@@ -3,6 +3,7 @@
 #include "Core/API/Community/JurvanSDLibraryDrafts.h"
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/API/Transport/WelmURLError.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/Clock.h"
@@ -231,6 +232,21 @@ TEST_F(QNImageUploadServiceTest, AServiceThatGoesAwayEndsItsWaitingUploadsAsCanc
     EXPECT_EQ(upload.calls, 1);
     ASSERT_TRUE(upload.error);
     EXPECT_TRUE(WelmURLError::isCancellation(*upload.error));
+}
+
+TEST(QNImageUploadServiceHostTest, TheSharedServiceSendsWhereTheHostTableSaysAtEachUpload)
+{
+    // A local server named at start-up receives the pictures, not the store's public host.
+    WelmAppHostInfo &hosts = WelmAppHostInfo::info();
+    const QString before = hosts.qnImageUploadHost();
+    hosts.setQnImageUploadHost(QStringLiteral("127.0.0.1:8080"));
+    const QUrl local = QNImageUploadService::defaultService().baseURL();
+    hosts.setQnImageUploadHost(QStringLiteral("upload.test"));
+    const QUrl moved = QNImageUploadService::defaultService().baseURL();
+    hosts.setQnImageUploadHost(before);
+
+    EXPECT_EQ(local, QUrl(QStringLiteral("http://127.0.0.1:8080/")));
+    EXPECT_EQ(moved, QUrl(QStringLiteral("http://upload.test/")));
 }
 
 TEST(QNImageUploadServiceIdTest, IdsCarryThePixelSizeOnTheScreenAndARunningIndex)

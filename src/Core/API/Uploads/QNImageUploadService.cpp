@@ -59,9 +59,19 @@ QNImageUploadService::~QNImageUploadService()
 QNImageUploadService &QNImageUploadService::defaultService()
 {
     // Never destroyed: uploads may still be ending while the process exits.
-    static QNImageUploadService *const shared =
-        new QNImageUploadService(QUrl(QStringLiteral("http://%1/").arg(WelmAppHostInfo::DefaultImageUploadHost)));
+    static QNImageUploadService *const shared = [] {
+        auto *service = new QNImageUploadService(QUrl());
+        service->m_followsHostTable = true;
+        return service;
+    }();
     return *shared;
+}
+
+QUrl QNImageUploadService::baseURL() const
+{
+    if (!m_followsHostTable)
+        return WelmHTTPRequestOperationManager::baseURL();
+    return QUrl(QStringLiteral("http://%1/").arg(WelmAppHostInfo::info().qnImageUploadHost()));
 }
 
 pf::Error QNImageUploadService::noTokenError()

@@ -30,8 +30,11 @@ public:
     explicit QNImageUploadService(const QUrl &uploadURL);
     ~QNImageUploadService() override;
 
-    // The shared service, for the store's fixed upload host.
+    // The shared service. It sends to the host table's upload host as it stands at each upload
+    // (the store's fixed host unless the table names another, as a local server does).
     static QNImageUploadService &defaultService();
+
+    QUrl baseURL() const override;
 
     // Fetches a token now unless a valid one is held or one is on its way.
     void prepareToken();
@@ -73,6 +76,7 @@ private:
     WelmURLRequest uploadRequest(const QString &imageId, const QString &token, const QByteArray &jpeg) const;
     static std::pair<SuccessBlock, FailureBlock> imageIdBlocks(ImageIdBlock completion);
 
+    bool m_followsHostTable = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_token;
     QString m_targetName;
