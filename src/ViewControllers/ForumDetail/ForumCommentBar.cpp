@@ -112,7 +112,7 @@ ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &arti
          [this](const QString &message) { uploadFailed(message); }},
         this);
     pf::View *area = page->view();
-    setFrame(QRectF(0, area->bounds().height(), area->bounds().width(), m_barHeight + State::kPanelHeight));
+    setFrame(QRectF(0, area->bounds().height(), area->bounds().width(), m_textHeight + State::kPanelHeight));
     setAutoresizingMask(FlexibleWidth | FlexibleTopMargin);
     buildTextBar();
     buildBadge();
@@ -139,7 +139,7 @@ ForumCommentBar::~ForumCommentBar()
 
 void ForumCommentBar::buildTextBar()
 {
-    m_textBar = new JVSDTextView(QRectF(0, 0, bounds().width(), m_barHeight), placeholderLabel(), this);
+    m_textBar = new JVSDTextView(QRectF(0, 0, bounds().width(), m_textHeight), placeholderLabel(), this);
     m_textBar->setMaxNumberOfLines(2);
     m_textBar->setGrowingAnimate(true);
     m_textBar->setDelegate(this);
@@ -193,7 +193,7 @@ void ForumCommentBar::buildBadge()
 
 void ForumCommentBar::buildIconActionSheet()
 {
-    m_iconActionSheet = new pf::View(QRectF(0, m_barHeight, bounds().width(), State::kPanelHeight), this);
+    m_iconActionSheet = new pf::View(QRectF(0, m_textHeight, bounds().width(), State::kPanelHeight), this);
     m_iconActionSheet->setBackgroundColor(QColor(250, 250, 250));
     for (int tile = 0; tile < TileTitles.size(); ++tile)
         m_iconActionSheet->addSubview(iconTile(tile, [this, tile] { iconTileTapped(tile); }));
@@ -207,7 +207,7 @@ void ForumCommentBar::buildIconActionSheet()
 
 void ForumCommentBar::buildEmoticonSelector()
 {
-    m_emoticonSelector = new JurvanEmoticonSelector(QRectF(0, m_barHeight, 0, 0), this);
+    m_emoticonSelector = new JurvanEmoticonSelector(QRectF(0, m_textHeight, 0, 0), this);
     m_emoticonSelector->setDelegate(this);
     m_emoticonSelector->setEmoticonBundleIds(
         JurvanEmoticonManager::globalEmoticons().bundleIdsForEmoticonType(JurvanEmoticonBundle::Png));
@@ -215,7 +215,13 @@ void ForumCommentBar::buildEmoticonSelector()
 
 QRectF ForumCommentBar::barFrameInPage() const
 {
-    return QRectF(frame().topLeft(), QSizeF(frame().width(), m_barHeight));
+    return QRectF(frame().topLeft(), QSizeF(frame().width(), barHeight()));
+}
+
+// The hold-to-talk button needs one line; the text keeps its lines for the way back.
+qreal ForumCommentBar::barHeight() const
+{
+    return m_state.mode() == Mode::Voice ? State::kBarHeight : m_textHeight;
 }
 
 // States -----------------------------------------------------------------------------------------
@@ -227,8 +233,9 @@ void ForumCommentBar::applyState(bool moveResponder)
     m_iconActionSheet->setHidden(panel != Panel::Pictures);
     m_emoticonSelector->setHidden(panel != Panel::Emoticons);
     m_textBar->placeHolderLable()->setText(m_state.placeholder());
+    // The badge counts for the album button, which voice mode covers.
     const QString badge = m_state.badgeText();
-    m_badge->setHidden(badge.isEmpty());
+    m_badge->setHidden(badge.isEmpty() || m_state.mode() == Mode::Voice);
     if (auto *count = qobject_cast<pf::Label *>(m_badge->viewWithTag(kBadgeLabelTag)))
         count->setText(badge);
     m_dismissRecognizer->setEnabled(m_state.isRaised());
@@ -270,11 +277,12 @@ void ForumCommentBar::moveToPlace(double duration, int curve)
     if (!area)
         return;
     const QRectF page = area->bounds();
+    const qreal height = barHeight();
     const qreal bottom = page.height() - m_state.barLift(m_keyboardLift);
-    const QRectF target(0, bottom - m_barHeight, page.width(), m_barHeight + State::kPanelHeight);
-    m_textBar->setFrame(QRectF(0, 0, page.width(), m_barHeight));
-    m_iconActionSheet->setFrame(QRectF(0, m_barHeight, page.width(), State::kPanelHeight));
-    m_emoticonSelector->setFrame(QRectF(QPointF(0, m_barHeight), m_emoticonSelector->frame().size()));
+    const QRectF target(0, bottom - height, page.width(), height + State::kPanelHeight);
+    m_textBar->setFrame(QRectF(0, 0, page.width(), height));
+    m_iconActionSheet->setFrame(QRectF(0, height, page.width(), State::kPanelHeight));
+    m_emoticonSelector->setFrame(QRectF(QPointF(0, height), m_emoticonSelector->frame().size()));
     if (target == frame())
         return;
     if (duration <= 0) {
@@ -371,9 +379,7 @@ void ForumCommentBar::jurvantextViewDidEndEditing(JVSDTextView *)
 // The bar grows upward: its bottom edge stays where it is.
 bool ForumCommentBar::jurvanTextViewShouldChangeFrame(JVSDTextView *, const QRectF &frame)
 {
-    const qreal bottom = this->frame().top() + m_barHeight;
-    m_barHeight = frame.height();
-    setFrame(QRectF(0, bottom - m_barHeight, this->frame().width(), m_barHeight + State::kPanelHeight));
+    m_textHeight = frame.height();
     moveToPlace(0, 0);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "Platform/UI/GestureRecognizerDelegate.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelectorDelegate.h"
 #include "UICommon/Input/JVSDTextViewDelegate.h"
@@ -25,7 +26,6 @@ class Button;
 class ImageView;
 class Notification;
 class ScrollView;
-class TapGestureRecognizer;
 } // namespace pf
 
 // The comment bar over the bottom of a forum post page: the growing text bar with the
@@ -127,6 +127,7 @@ private:
     void applyState(bool moveResponder = true);
     void applyMode();
     void moveToPlace(double duration, int curve);
+    qreal barHeight() const;
     void keyboardWillChangeFrame(const pf::Notification &notification);
     void reloadPostImages();
     void albumDeletedPicture(const pf::Notification &notification);
@@ -141,7 +142,7 @@ private:
     pf::DelegatePointer<ForumCommentBarDelegate> m_delegate;
     State m_state;
     bool m_sendingVoice = false;
-    qreal m_barHeight = State::kBarHeight;
+    qreal m_textHeight = State::kBarHeight;
     qreal m_keyboardLift = 0;
     QPointer<CommentUploadSession> m_uploads;
     JVSDTextView *m_textBar = nullptr;
