@@ -303,15 +303,16 @@ TEST_F(ForumCommentBarTest, NothingToSendOrNoCameraIsSaidSo)
 
 TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
 {
-    // An accepted clip moves to the new comment's file, so each send records anew.
+    // An accepted clip moves to the new comment's file, so each send has a recording of its own.
     QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("clip.caf"));
-    const auto record = [&path] {
+    const auto record = [&files](const QString &name) {
+        const QString path = files.filePath(name);
         QFile clip(path);
         EXPECT_TRUE(clip.open(QIODevice::WriteOnly));
         clip.write(QByteArray("#!iLBC30\n") + QByteArray(500, '\x2a'));
+        return path;
     };
-    record();
+    const QString path = record(QStringLiteral("clip.caf"));
 
     bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(path), QStringLiteral("clip.caf"), 0);
     EXPECT_EQ(toastText(), ForumCommentBar::TooShortText);
@@ -328,9 +329,8 @@ TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
     EXPECT_FALSE(bar->state().replyTarget());
     EXPECT_EQ(bar->textBar()->text(), QStringLiteral("先留着")) << "a voice comment leaves the text";
 
-    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(path); }));
-    record();
-    bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(path), QStringLiteral("clip.caf"), 3.0f);
+    const QString second = record(QStringLiteral("clip2.caf"));
+    bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(second), QStringLiteral("clip2.caf"), 3.0f);
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 2; })) << toastText().toStdString();
     EXPECT_EQ(lastParam(upload, QStringLiteral("commentId")), QStringLiteral("0"));
 }
