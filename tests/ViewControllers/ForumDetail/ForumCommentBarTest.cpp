@@ -3,6 +3,9 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Skins/SkinColor.h"
+#include "Platform/Audio/AudioSession.h"
+#include "Platform/Audio/Device/FileAudioInput.h"
+#include "Platform/Audio/RecordPermission.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -16,6 +19,8 @@
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/ForumDetail/FeedForumAlbumViewController.h"
 #include "ViewControllers/ForumDetail/ForumCommentBar.h"
+
+#include "support/AudioSamples.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -333,6 +338,51 @@ TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
     bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(second), QStringLiteral("clip2.caf"), 3.0f);
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 2; })) << toastText().toStdString();
     EXPECT_EQ(lastParam(upload, QStringLiteral("commentId")), QStringLiteral("0"));
+}
+
+// The microphone is a file of speech; holding the button records it.
+class ForumCommentBarRecordingTest : public ForumCommentBarTest
+{
+protected:
+    ForumCommentBarRecordingTest()
+    {
+        pf::AudioSession &session = pf::AudioSession::sharedInstance();
+        session.setRecordPermission(std::make_unique<pf::FixedRecordPermission>(true, pf::RecordPermission::Granted, true));
+        const std::vector<std::int16_t> speech = audiotest::sample(QStringLiteral("speech.wav"));
+        session.setInputFactory([speech] { return std::make_unique<pf::FileAudioInput>(speech); });
+    }
+    ~ForumCommentBarRecordingTest() override
+    {
+        pf::AudioSession &session = pf::AudioSession::sharedInstance();
+        session.setInputFactory({});
+        session.setRecordPermission(nullptr);
+    }
+
+    ManualTime time;
+};
+
+TEST_F(ForumCommentBarRecordingTest, AHeldRecordingGoesOutAsAVoiceFloor)
+{
+    bar->toggleButtonTapped();
+    uitest::settle();
+    const QPointF button = bar->audioRecordView()->convertPointTo(bar->audioRecordView()->bounds().center(), nullptr);
+    uitest::Finger finger(window());
+    finger.down(button);
+    time.advance(2500);
+    finger.up();
+    time.advance(400);
+
+    ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << toastText().toStdString();
+    const auto request = server.requests().lastTo(QStringLiteral("/api/audio/upload"));
+    ASSERT_TRUE(request);
+    const int tenths = request->param(QStringLiteral("len")).toInt();
+    EXPECT_GE(tenths, 25);
+    EXPECT_LE(tenths, 28);
+    EXPECT_EQ(request->param(QStringLiteral("commentId")), QStringLiteral("0"));
+    const auto clip = request->part(QStringLiteral("data"));
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->data.isEmpty());
+    EXPECT_EQ(toastText(), ForumCommentBar::SentText);
 }
 
 TEST_F(ForumCommentBarTest, TheAlbumTakesOutThePictureItDeletes)
