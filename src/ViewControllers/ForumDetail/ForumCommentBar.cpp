@@ -111,8 +111,10 @@ ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &arti
         {[this](const std::shared_ptr<JurvanAudioComment> &comment) { uploadSucceeded(comment); },
          [this](const QString &message) { uploadFailed(message); }},
         this);
+    // At rest from the start: the first placing has nothing to animate.
     pf::View *area = page->view();
-    setFrame(QRectF(0, area->bounds().height(), area->bounds().width(), m_textHeight + State::kPanelHeight));
+    const QRectF room = area->bounds();
+    setFrame(QRectF(0, room.height() - m_textHeight, room.width(), m_textHeight + State::kPanelHeight));
     setAutoresizingMask(FlexibleWidth | FlexibleTopMargin);
     buildTextBar();
     buildBadge();
@@ -263,7 +265,6 @@ void ForumCommentBar::applyMode()
     m_textBar->setLeftView(m_toggleButton);
     m_audioRecordView->setHidden(!voice);
     if (voice) {
-        m_textBar->setRevertToInitWhenResigned(true);
         m_textBar->hideRightViews();
         m_textBar->bringSubviewToFront(m_audioRecordView);
     } else {

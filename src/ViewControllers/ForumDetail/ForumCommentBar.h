@@ -144,7 +144,7 @@ private:
     bool m_sendingVoice = false;
     qreal m_textHeight = State::kBarHeight;
     qreal m_keyboardLift = 0;
-    QPointer<CommentUploadSession> m_uploads;
+    CommentUploadSession *m_uploads = nullptr; // a child: it lives as long as the bar
     JVSDTextView *m_textBar = nullptr;
     pf::View *m_leftView = nullptr;
     pf::Button *m_toggleButton = nullptr;
