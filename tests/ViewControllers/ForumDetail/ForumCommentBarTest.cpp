@@ -6,6 +6,7 @@
 #include "Platform/Audio/AudioSession.h"
 #include "Platform/Audio/Device/FileAudioInput.h"
 #include "Platform/Audio/RecordPermission.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -338,6 +339,33 @@ TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
     bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(second), QStringLiteral("clip2.caf"), 3.0f);
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 2; })) << toastText().toStdString();
     EXPECT_EQ(lastParam(upload, QStringLiteral("commentId")), QStringLiteral("0"));
+}
+
+TEST_F(ForumCommentBarTest, CameraPhotosJoinPastTheAlbumLimitAndAreSavedAsPhotos)
+{
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    const struct DefaultFolderAfterwards
+    {
+        ~DefaultFolderAfterwards() { pf::PhotoLibrary::setFolder(QString()); }
+    } restore;
+    QList<pf::CodingPtr> album;
+    for (int i = 0; i < ForumCommentBarState::kAlbumLimit; ++i)
+        album.append(uploadedPicture(QStringLiteral("i.%1.1").arg(i), i * 30));
+    bar->imagePickerViewControllerDidSelectWithImages(nullptr, album);
+    bar->imagePickerControllerDidFinishPicking(nullptr, shot(300));
+    bar->imagePickerControllerDidFinishPicking(nullptr, shot(330));
+    bar->imagePickerControllerDidFinishPicking(nullptr, QImage());
+
+    EXPECT_EQ(toastText(), QStringLiteral("对不起，现在仅支持选取图片"));
+    ASSERT_EQ(bar->state().pictures().size(), 11);
+    EXPECT_TRUE(uitest::showsTexts(bar->imageCountBadge(), {QStringLiteral("11")}));
+    for (int i = 9; i < 11; ++i) {
+        const auto photo = std::dynamic_pointer_cast<JurvanDraftImage>(bar->state().pictures().at(i));
+        ASSERT_TRUE(photo);
+        ASSERT_TRUE(waitUntil([&] { return photo->assetURL().isLocalFile(); })) << i;
+        EXPECT_TRUE(pf::PhotoLibrary::photos().contains(photo->assetURL().toLocalFile())) << i;
+    }
 }
 
 // The microphone is a file of speech; holding the button records it.
