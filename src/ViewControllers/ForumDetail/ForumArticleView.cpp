@@ -97,6 +97,16 @@ ForumArticleView::ForumArticleView(const QRectF &frame, QWidget *parent)
 
 ForumArticleView::~ForumArticleView() = default;
 
+ArticleWebBody *ForumArticleView::webView() const
+{
+    return m_webBody;
+}
+
+ArticleNativeBody *ForumArticleView::nativeBody() const
+{
+    return m_nativeBody;
+}
+
 ForumArticleActionButton *ForumArticleView::makeButton(const QString &image, const QString &text, qreal x)
 {
     auto *button = new ForumArticleActionButton(themeImage(image), text, this);
@@ -254,7 +264,7 @@ void ForumArticleView::startNativeBody()
     container->setFrame(QRectF(kMargin, 0, m_nativeBody->style().columnWidth, 0));
     m_containerView->addSubview(container);
     // The top of the view is what shows first.
-    m_nativeBody->load(*m_article, PerAppSettings::articleFontSize(), -m_containerView->frame().y() - kWindowOrigin);
+    m_nativeBody->load(*m_article, PerAppSettings::articleFontSize(), bodyScrollTop(0));
 }
 
 // The body takes its height, the block lays itself out at once, and only then is the delegate told,
@@ -305,7 +315,14 @@ QSizeF ForumArticleView::contentSize() const
 void ForumArticleView::moveBodyWindow(qreal visibleTop)
 {
     if (m_nativeBody)
-        m_nativeBody->moveWindow(visibleTop - m_containerView->frame().y() - kWindowOrigin);
+        m_nativeBody->moveWindow(bodyScrollTop(visibleTop));
+}
+
+// The native body measures its window from 55 points above its top (kWindowOrigin), and never
+// starts it higher, or a return to the top of the page would leave the window where it was.
+qreal ForumArticleView::bodyScrollTop(qreal visibleTop) const
+{
+    return std::max(visibleTop - m_containerView->frame().y(), kWindowOrigin) - kWindowOrigin;
 }
 
 void ForumArticleView::layoutSubviews()

@@ -83,8 +83,8 @@ public:
     pf::Label *titleView() const { return m_titleView; }
     pf::View *containerView() const { return m_containerView; }
     pf::ActivityIndicator *activityIndicator() const { return m_activityIndicator; }
-    ArticleWebBody *webView() const { return m_webBody; }
-    ArticleNativeBody *nativeBody() const { return m_nativeBody; }
+    ArticleWebBody *webView() const;
+    ArticleNativeBody *nativeBody() const;
     ForumArticleActionButton *shareButton() const { return m_shareButton; }
     ForumArticleActionButton *commentButton() const { return m_commentButton; }
     ForumArticleActionButton *likeButton() const { return m_likeButton; }
@@ -104,6 +104,7 @@ private:
     void startWebBody();
     void startNativeBody();
     void showBody(pf::View *body, qreal x, qreal height);
+    qreal bodyScrollTop(qreal visibleTop) const;
     bool showsCard() const;
     qreal titleHeight() const;
 
