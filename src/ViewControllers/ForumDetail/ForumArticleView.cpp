@@ -97,6 +97,11 @@ ForumArticleView::ForumArticleView(const QRectF &frame, QWidget *parent)
 
 ForumArticleView::~ForumArticleView() = default;
 
+pf::ActivityIndicator *ForumArticleView::activityIndicator() const
+{
+    return m_activityIndicator;
+}
+
 ArticleWebBody *ForumArticleView::webView() const
 {
     return m_webBody;

@@ -82,7 +82,8 @@ public:
     ForumArticleHeaderView *headerView() const { return m_headerView; }
     pf::Label *titleView() const { return m_titleView; }
     pf::View *containerView() const { return m_containerView; }
-    pf::ActivityIndicator *activityIndicator() const { return m_activityIndicator; }
+    // Null once the body shows.
+    pf::ActivityIndicator *activityIndicator() const;
     ArticleWebBody *webView() const;
     ArticleNativeBody *nativeBody() const;
     ForumArticleActionButton *shareButton() const { return m_shareButton; }
