@@ -27,15 +27,16 @@ ArticleLinkRoute make(Kind kind, const QString &value)
 
 ArticleLinkRouter::ArticleLinkRouter(const QString &contentHost, const QString &mainHost, const QString &appId,
                                      Table table)
-    : m_table(table), m_contentHost(contentHost), m_mainHost(mainHost), m_articlePattern(appPattern(QStringLiteral("i"), appId)),
+    : m_table(table), m_contentHost(QStringLiteral("http://") + contentHost), m_mainHost(mainHost), m_articlePattern(appPattern(QStringLiteral("i"), appId)),
       m_imageArticlePattern(appPattern(QStringLiteral("p"), appId))
 {
 }
 
 bool ArticleLinkRouter::isOnContentHost(const QUrl &url) const
 {
-    return url.scheme() == QLatin1String("http") && !m_contentHost.isEmpty()
-        && url.host().compare(m_contentHost, Qt::CaseInsensitive) == 0;
+    // The content host may carry a port ("host:port"): that host on that port only.
+    return url.scheme() == QLatin1String("http") && !m_contentHost.host().isEmpty()
+        && url.host().compare(m_contentHost.host(), Qt::CaseInsensitive) == 0 && url.port(80) == m_contentHost.port(80);
 }
 
 QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QString &path)

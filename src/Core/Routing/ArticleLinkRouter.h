@@ -37,7 +37,7 @@ private:
     static QString captured(const QRegularExpression &pattern, const QString &path);
 
     Table m_table;
-    QString m_contentHost;
+    QUrl m_contentHost;
     QString m_mainHost;
     QRegularExpression m_articlePattern;
     QRegularExpression m_imageArticlePattern;

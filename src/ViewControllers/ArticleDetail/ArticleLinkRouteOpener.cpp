@@ -166,11 +166,16 @@ void ArticleLinkRouteOpener::openWebPage(const ArticleLinkRoute &route)
     push(web);
 }
 
+// The forum's sheet records no call.
 void ArticleLinkRouteOpener::openPhone(const QString &number)
 {
-    const QVariantMap parameters = clickParameters();
-    pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(
-        number, [number, parameters] { JurvanSDLibrarySettings::recordTelClicked(number, parameters); });
+    std::function<void()> recordCall;
+    if (m_table == ArticleLinkRouter::Table::Article) {
+        recordCall = [number, parameters = clickParameters()] {
+            JurvanSDLibrarySettings::recordTelClicked(number, parameters);
+        };
+    }
+    pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(number, recordCall);
     sheet->showInView(m_page->view());
 }
 

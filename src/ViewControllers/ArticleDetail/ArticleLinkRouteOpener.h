@@ -19,8 +19,8 @@ class ViewController;
 // article's album at the picture, a fetched article's own screen, the image article page, a
 // user's home, a chat group, a shop, the in-app web page, the phone sheet or the mail handler.
 // Screens of other areas are made by class name. Clicks and calls are recorded with the shown
-// article's id. Under the forum's table the reader's own home opens nothing and a shop asks for
-// sign-in first.
+// article's id. Under the forum's table the reader's own home opens nothing, a shop asks for
+// sign-in first and calls are not recorded.
 class ArticleLinkRouteOpener : public QObject
 {
     Q_OBJECT

@@ -63,6 +63,17 @@ TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
     EXPECT_EQ(router.route(QStringLiteral("http://M.PORTAL.CN/u/2003")).kind, Kind::UserHome);
 }
 
+// A content host given with its port (a local server) is that host on that port only.
+TEST(ArticleLinkRouter, AContentHostWithAPortMatchesThatPortOnly)
+{
+    const ArticleLinkRouter local(QStringLiteral("127.0.0.1:8080"), QStringLiteral("m.portal.cn"), QStringLiteral("12"));
+    EXPECT_EQ(local.route(QStringLiteral("http://127.0.0.1:8080/u/2003")), (ArticleLinkRoute{Kind::UserHome, "2003"}));
+    EXPECT_EQ(local.route(QStringLiteral("http://127.0.0.1:8080/a/1")), (ArticleLinkRoute{Kind::WebPage, "http://m.portal.cn/a/1"}));
+    for (const char *other : {"http://127.0.0.1/u/2003", "http://127.0.0.1:9090/u/2003"})
+        EXPECT_EQ(local.route(QString::fromLatin1(other)), (ArticleLinkRoute{Kind::WebPage, QString::fromLatin1(other)})) << other;
+    EXPECT_EQ(router.route(QStringLiteral("http://m.portal.cn:80/u/2003")).kind, Kind::UserHome);
+}
+
 TEST(ArticleLinkRouter, NavigationsThatAreNotTapsLoadAsTheyAre)
 {
     EXPECT_EQ(router.route(QStringLiteral("http://m.portal.cn/u/2003"), false).kind, Kind::LoadInPlace);

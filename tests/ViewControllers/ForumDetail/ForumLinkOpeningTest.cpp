@@ -5,6 +5,8 @@
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/WebViewController.h"
+#include "ViewControllers/ForumDetail/ForumArticleLinks.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -94,4 +96,43 @@ TEST_F(ForumLinkOpeningTest, TheGroupCardRecordsTheViewAndOpensTheProductPage)
     ASSERT_TRUE(waitUntil([this] { return server.requests().lastTo(QStringLiteral("/api/product/view")).has_value(); }));
     EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/product/view"))->param(QStringLiteral("productId")),
               QStringLiteral("8006"));
+}
+
+// What the body view reports, carried out: links of the HTML body by the forum's table, native
+// web links always to the in-app page on the current main host, hostile schemes nowhere.
+TEST_F(ForumLinkOpeningTest, TheBodysLinksOpenByTheForumsTable)
+{
+    WelmAppHostInfo::info().setMainHost(QStringLiteral("127.0.0.1:1"));
+    auto *links = new ForumArticleLinks(page, post);
+    const auto top = [this] { return stack->viewControllers().last(); };
+    const auto webAddress = [&] {
+        auto *web = qobject_cast<WebViewController *>(top());
+        return web ? web->orginURL() : QString();
+    };
+
+    for (const char *hostile : {"javascript:alert(document.cookie)", "file:///etc/passwd", "weixin://dl/chat",
+                                "data:text/html,<script>alert(1)</script>"}) {
+        links->webLinkTapped(QUrl(QString::fromLatin1(hostile)));
+        links->urlTapped(QString::fromLatin1(hostile));
+    }
+    uitest::settle();
+    EXPECT_EQ(stack->viewControllers().size(), 1);
+
+    links->webLinkTapped(QUrl(QStringLiteral("http://%1/u/42").arg(ContentHost::name())));
+    ASSERT_NE(opened(), nullptr);
+    EXPECT_EQ(opened()->userId, QStringLiteral("42"));
+    stack->popViewController(false);
+
+    links->webLinkTapped(QUrl(QStringLiteral("https://example.org/news")));
+    EXPECT_EQ(webAddress(), QStringLiteral("https://example.org/news"));
+    stack->popViewController(false);
+
+    // A native link is not routed to a native screen; on the content host it moves to the main host.
+    links->urlTapped(QStringLiteral("http://%1/u/42").arg(ContentHost::name()));
+    EXPECT_EQ(webAddress(), QStringLiteral("http://127.0.0.1:1/u/42"));
+    stack->popViewController(false);
+
+    links->groupProductTapped(QStringLiteral("8006"));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.last().argument, QStringLiteral("8006"));
 }
