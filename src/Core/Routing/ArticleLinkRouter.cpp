@@ -34,9 +34,11 @@ ArticleLinkRouter::ArticleLinkRouter(const QString &contentHost, const QString &
 
 bool ArticleLinkRouter::isOnContentHost(const QUrl &url) const
 {
-    // The content host may carry a port ("host:port"): that host on that port only.
+    // Given with a port ("host:port"), the content host is that host on that port only; given
+    // without one, the host on any port.
+    const bool portMatches = m_contentHost.port() == -1 || url.port(80) == m_contentHost.port();
     return url.scheme() == QLatin1String("http") && !m_contentHost.host().isEmpty()
-        && url.host().compare(m_contentHost.host(), Qt::CaseInsensitive) == 0 && url.port(80) == m_contentHost.port(80);
+        && url.host().compare(m_contentHost.host(), Qt::CaseInsensitive) == 0 && portMatches;
 }
 
 QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QString &path)

@@ -35,7 +35,11 @@ protected:
         post = fetchArticle(QStringLiteral("3311"));
         opener = new ArticleLinkRouteOpener(page, post, ArticleLinkRouter::Table::Forum);
     }
-    ~ForumLinkOpeningTest() override { pf::UrlOpener::shared().setRecording(false); }
+    ~ForumLinkOpeningTest() override
+    {
+        pf::UrlOpener::shared().setRecording(false);
+        pf::UrlOpener::shared().clearRecordedUrls();
+    }
 
     OpenedScreen *opened() const { return qobject_cast<OpenedScreen *>(stack->viewControllers().last()); }
 

@@ -187,15 +187,18 @@ TEST_F(ForumArticleWebBodyTest, TheArticlePageShowsALargeBodyToo)
     EXPECT_TRUE(web.frame().height() > 20 && web.frame().height() < 400) << web.frame().height();
 }
 
-// A picture that comes late grows the body, and the page hears of it again with the new height.
+// A picture that comes after the load (one a script of the post adds) grows the body, and the page
+// hears of it again with the new height.
 TEST_F(ForumArticleWebBodyTest, ALatePictureGrowsTheBlockAndTellsThePageAgain)
 {
-    server.faults().inject("/portal.640.480.0.904", sample::Fault::delayed(std::chrono::milliseconds(1500)));
+    server.faults().inject("/portal.640.480.0.904", sample::Fault::delayed(std::chrono::milliseconds(500)));
     auto post = fetchArticle(QStringLiteral("3303"));
-    post->content = QStringLiteral("<html><body><p>灯会</p><img src='/portal.640.480.0.904'></body></html>");
+    post->content = QStringLiteral("<html><body><p>灯会</p></body></html>");
     showPost(post);
     const qreal early = view->contentSize().height();
     const int loads = delegate.loads;
+    evaluate(*view->webView(), "var late = new Image(); late.src = '/portal.640.480.0.904';"
+                               " document.body.appendChild(late); 1");
     ASSERT_TRUE(waitUntil([&] { return view->contentSize().height() > early + 100; }, 10000));
     ASSERT_TRUE(waitUntil([&] { return delegate.heightWhenLoaded == view->contentSize().height(); }));
     EXPECT_GT(delegate.loads, loads);
