@@ -140,10 +140,12 @@ TEST_F(ForumArticleWebBodyTest, AnHtmlPostTakesTheForumsClassesAndIsAsTallAsItsD
 // link that follows the script's attempt shows that the attempt was decided by then.
 TEST_F(ForumArticleWebBodyTest, OnlyThePostsOwnDocumentLoadsInTheBody)
 {
-    showPost(fetchArticle(QStringLiteral("3303")));
+    auto post = fetchArticle(QStringLiteral("3303"));
+    post->content = QStringLiteral("<html><body><p>县水务公司通知</p>"
+                                   "<p><a id='water' href='http://yunxi.example.cn/water'>水务公告</a></p></body></html>");
+    showPost(post);
     ArticleWebBody &web = *view->webView();
     const QUrl shown = web.url();
-    evaluate(web, "document.querySelector(\"a[href^='http']\").id = 'water'");
     evaluate(web, "location.href = '/web/plain.html'");
     webtest::click(web, QStringLiteral("water"));
     ASSERT_TRUE(waitUntil([this] { return !delegate.links.isEmpty(); }));
