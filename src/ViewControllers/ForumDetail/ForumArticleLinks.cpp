@@ -24,6 +24,11 @@ ForumArticleLinks::ForumArticleLinks(pf::ViewController *page, std::shared_ptr<J
 {
 }
 
+ArticleLinkRouteOpener *ForumArticleLinks::opener() const
+{
+    return m_opener;
+}
+
 void ForumArticleLinks::webLinkTapped(const QUrl &url)
 {
     if (m_opener)

@@ -34,7 +34,7 @@ public:
     void imageTapped(const QString &imageId);
     void groupProductTapped(const QString &productId);
 
-    ArticleLinkRouteOpener *opener() const { return m_opener; }
+    ArticleLinkRouteOpener *opener() const;
 
 private:
     QPointer<ArticleLinkRouteOpener> m_opener;
