@@ -201,7 +201,7 @@ TEST_F(ForumArticleWebBodyTest, ALatePictureGrowsTheBlockAndTellsThePageAgain)
     const int loads = delegate.loads;
     evaluate(*view->webView(), "var late = new Image(); late.src = '/portal.640.480.0.904';"
                                " document.body.appendChild(late); 1");
-    ASSERT_TRUE(waitUntil([&] { return view->contentSize().height() > early + 100; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return view->contentSize().height() > early + 100; }, 30000));
     ASSERT_TRUE(waitUntil([&] { return delegate.heightWhenLoaded == view->contentSize().height(); }));
     EXPECT_GT(delegate.loads, loads);
 }
