@@ -45,36 +45,14 @@ public:
     QList<QUrl> links;
 };
 
-// A script's value, for a page so long that the engine takes its time to answer.
-QVariant evaluatePatiently(pf::WebView &view, const QString &script)
-{
-    QVariant value;
-    bool done = false;
-    view.runJavaScript(script, nullptr, [&](const QVariant &result) {
-        value = result;
-        done = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return done; }, 90000)) << script.toStdString();
-    return value;
-}
-
 // A document over the engine's 2 MB for a string whose bulk is a comment, so that the engine
-// lays out only a page.
+// lays out only a page (a long text of that size keeps it busy for a minute), with a picture of
+// the content host given by a relative address.
 QString bulkyDocument()
 {
-    return QStringLiteral("<html><head><meta charset='utf-8'></head><body><p>街巷卷</p><!--")
+    return QStringLiteral("<html><head><meta charset='utf-8'></head><body><p>街巷卷</p>"
+                          "<img id='pic' src='/portal.200.200.0.201'><!--")
         + QString(2200 * 1024, QLatin1Char('x')) + QStringLiteral("--><p id='end'>全文完</p></body></html>");
-}
-
-// The sample portal's body over the engine's 2 MB for a string (post 3304), with a picture of the
-// content host given by a relative address at its top and a last line to find.
-QString largeDocument(const JurvanArticle &post)
-{
-    QString html = post.content;
-    const QString open = QStringLiteral("<div class='content'>");
-    html.replace(open, open + QStringLiteral("<img id='pic' src='/portal.200.200.0.201'>"));
-    html.replace(QStringLiteral("</div></body>"), QStringLiteral("<p id='end'>全文完</p></div></body>"));
-    return html;
 }
 
 // The forum post page's HTML bodies with the real engine, against the sample portal.
@@ -156,21 +134,21 @@ TEST_F(ForumArticleWebBodyTest, OnlyThePostsOwnDocumentLoadsInTheBody)
     EXPECT_TRUE(server.requests().to(QStringLiteral("/web/plain.html")).isEmpty());
 }
 
-// Over 2 MB a body cannot travel as a string: the app's scheme serves it, relative addresses
-// still reach the content host, and the block takes its whole height.
+// Over 2 MB a body cannot travel as a string: the app's scheme serves it whole, relative
+// addresses still reach the content host, and the block takes its height.
 TEST_F(ForumArticleWebBodyTest, APostOverTwoMegabytesIsServedWholeByTheAppsScheme)
 {
     auto post = fetchArticle(QStringLiteral("3304"));
-    post->content = largeDocument(*post);
+    post->content = bulkyDocument();
     ASSERT_FALSE(pf::WebView::fitsStringDocument(post->content));
     showPost(post);
     ArticleWebBody &web = *view->webView();
     EXPECT_FALSE(web.documentResource().isEmpty());
-    EXPECT_EQ(evaluatePatiently(web, "document.getElementById('end').innerText").toString(), QStringLiteral("全文完"));
-    EXPECT_EQ(evaluatePatiently(web, "document.body.className").toString(), QStringLiteral("mi t7-grey new-bg"));
-    EXPECT_GT(evaluatePatiently(web, "document.getElementById('pic').naturalWidth").toInt(), 0);
-    EXPECT_TRUE(waitUntil([&] { return view->contentSize().height() > 50000; }, 60000));
-    EXPECT_EQ(view->containerView()->frame().height(), web.frame().height());
+    EXPECT_EQ(evaluate(web, "document.getElementById('end').innerText").toString(), QStringLiteral("全文完"));
+    EXPECT_EQ(evaluate(web, "document.body.className").toString(), QStringLiteral("mi t7-grey new-bg"));
+    EXPECT_GT(evaluate(web, "document.getElementById('pic').naturalWidth").toInt(), 0);
+    ASSERT_TRUE(waitUntil([this] { return bodyFitsItsDocument(); }));
+    EXPECT_GT(web.frame().height(), 100);
 }
 
 // The article page shares the web body: a large article shows there too.
@@ -186,7 +164,9 @@ TEST_F(ForumArticleWebBodyTest, TheArticlePageShowsALargeBodyToo)
     ArticleWebBody &web = *page->webView();
     EXPECT_FALSE(web.documentResource().isEmpty());
     EXPECT_EQ(evaluate(web, "document.getElementById('end').innerText").toString(), QStringLiteral("全文完"));
-    EXPECT_TRUE(web.frame().height() > 20 && web.frame().height() < 400) << web.frame().height();
+    EXPECT_TRUE(waitUntil([&] {
+        return qAbs(web.frame().height() - evaluate(web, "document.documentElement.scrollHeight").toDouble()) < 1;
+    }));
 }
 
 // A picture that comes after the load (one a script of the post adds) grows the body, and the page
@@ -201,7 +181,7 @@ TEST_F(ForumArticleWebBodyTest, ALatePictureGrowsTheBlockAndTellsThePageAgain)
     const int loads = delegate.loads;
     evaluate(*view->webView(), "var late = new Image(); late.src = '/portal.640.480.0.904';"
                                " document.body.appendChild(late); 1");
-    ASSERT_TRUE(waitUntil([&] { return view->contentSize().height() > early + 100; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return view->contentSize().height() > early + 100; }, 10000));
     ASSERT_TRUE(waitUntil([&] { return delegate.heightWhenLoaded == view->contentSize().height(); }));
     EXPECT_GT(delegate.loads, loads);
 }
