@@ -38,6 +38,7 @@ ArticleNativeBody::Style ArticleNativeBody::forumStyle()
     style.textX = 0;
     style.textWidth = column;
     style.leading = 5;
+    style.quoteWidth = column;
     style.textColor = QColor(0x80, 0x80, 0x80);
     style.imageFit = {column, false};
     return style;
@@ -158,7 +159,7 @@ pf::View *ArticleNativeBody::makeLink(const ArticleBodyElement &value)
 
 pf::View *ArticleNativeBody::makeQuote(const ArticleBodyElement &value)
 {
-    auto *quote = new JVSDQuoteView(QRectF(0, 0, kColumnWidth, 70));
+    auto *quote = new JVSDQuoteView(QRectF(0, 0, m_style.quoteWidth, 70));
     quote->setImageId(value.imageId);
     quote->setName(value.name);
     const double seconds = value.createAt.isValid() ? double(value.createAt.toSecsSinceEpoch()) : 0;

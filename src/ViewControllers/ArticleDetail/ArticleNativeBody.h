@@ -46,13 +46,14 @@ public:
         qreal textX = ArticleContainerView::kTextX;
         qreal textWidth = ArticleContainerView::kTextWidth;
         qreal leading = ArticleTextStyler::kLeading;
+        qreal quoteWidth = kColumnWidth;
         // Invalid: the style's own (the skin's "a").
         QColor textColor;
         ArticleImageFit imageFit;
     };
 
-    // The forum post's body: the application frame less 15 on each side, text across all of it
-    // in #808080 with lines 5 apart, pictures up to the full column.
+    // The forum post's body: the application frame less 15 on each side, text and quotes across
+    // all of it, text in #808080 with lines 5 apart, pictures up to the full column.
     static Style forumStyle();
 
     // The window is as high as the part of the table the reader sees; its origin is the top of the

@@ -9,10 +9,12 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "UICommon/Images/JurvanImageView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ParagraphStyle.h"
 #include "ViewControllers/ArticleDetail/ArticleHyperLinkView.h"
 #include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
 #include "ViewControllers/ArticleDetail/ArticleTelLinkView.h"
+#include "ViewControllers/ArticleDetail/JVSDQuoteView.h"
 #include "ViewControllers/ForumDetail/ForumArticleActionButton.h"
 #include "ViewControllers/ForumDetail/ForumArticleHeaderView.h"
 #include "ViewControllers/ForumDetail/ForumArticleView.h"
@@ -197,6 +199,19 @@ TEST_F(ForumArticleViewTest, ANativeBodyTakesTheForumsStyleAndReportsItsTaps)
 
     delegate.log.clear();
     tapElement(links[0]);
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    writeShot(QStringLiteral("forum-body-native-links"));
+    // The quote within the column; the link of another kind and the unknown tag left as text.
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
+        view, {QStringLiteral("河畔步道二期今日起试开放，夜间照明至22点。"), QStringLiteral("2024-6-1"),
+               QStringLiteral("停车请到河畔东停车场，步行五分钟到入口。"), QStringLiteral("沿途还有云溪夜跑的打卡点。")}));
+    for (const auto &element : elements) {
+        const auto *placed = std::get_if<QPointer<pf::View>>(&element);
+        if (const auto *quote = placed ? qobject_cast<JVSDQuoteView *>(placed->data()) : nullptr) {
+            EXPECT_EQ(quote->frame().width(), 290);
+            EXPECT_EQ(quote->textWidth(), 240) << "the quote's text stays inside it";
+        }
+    }
     tapElement(links[1]);
     tapElement(imageIndexes[0]);
     EXPECT_EQ(delegate.log, QStringList({QStringLiteral("tel 057688886100"),
