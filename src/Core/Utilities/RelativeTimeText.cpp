@@ -18,6 +18,14 @@ QString calendarText(const QDate &date, const QDate &today)
     return QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
 }
 
+// The day an instant falls on by the zone's clock: the instant moved by the zone's offset at that
+// moment, read as UTC, which spares building a date-time in the zone.
+QDate dayIn(const QTimeZone &zone, qint64 msecs)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    return utc.addSecs(zone.offsetFromUtc(utc)).date();
+}
+
 } // namespace
 
 QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
@@ -27,8 +35,7 @@ QString RelativeTimeText::forEpochSeconds(double seconds, const QDateTime &now)
     const double hours = std::trunc(elapsed / 3600.0);
     if (hours > 23) {
         const QTimeZone zone = pf::TimeZones::device();
-        const QDateTime then = QDateTime::fromMSecsSinceEpoch(JsonNumber::toInt64(seconds * 1000.0), zone);
-        return calendarText(then.date(), now.toTimeZone(zone).date());
+        return calendarText(dayIn(zone, JsonNumber::toInt64(seconds * 1000.0)), dayIn(zone, now.toMSecsSinceEpoch()));
     }
     if (hours >= 1)
         return QStringLiteral("%1小时前").arg(JsonNumber::toInt64(hours));

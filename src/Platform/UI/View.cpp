@@ -3,6 +3,7 @@
 #include "Platform/UI/GestureDispatcher.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/OpaqueCover.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "Platform/UI/ViewAutoresizing.h"
 #include "Platform/UI/ViewChrome.h"
@@ -20,6 +21,20 @@ namespace {
 
 // Where stowed views wait: above any content a superview scrolls to.
 constexpr qreal kStowedTop = -1e6;
+
+// The frames of the subviews whose fills hide what is under them wherever they lie, half points
+// included: opaque, square, unbordered (a border turns antialiasing on) and not composited.
+QList<QRectF> opaqueSubviewFrames(const View &view)
+{
+    QList<QRectF> frames;
+    for (const View *subview : view.subviews()) {
+        const ViewChrome chrome {subview->backgroundColor(), subview->cornerRadius(), subview->borderWidth(),
+                                 subview->borderColor()};
+        if (!subview->isHidden() && chrome.isOpaque() && !chrome.isBordered() && !subview->graphicsEffect())
+            frames.append(subview->frame());
+    }
+    return frames;
+}
 
 } // namespace
 
@@ -123,6 +138,7 @@ void View::applyBackgroundColor(const QColor &color)
     if (color == m_backgroundColor)
         return;
     m_backgroundColor = color;
+    updateOpaquePainting();
     update();
 }
 
@@ -184,6 +200,7 @@ void View::setCornerRadius(qreal radius)
 {
     m_cornerRadius = qMax<qreal>(0, radius);
     updateCompositor();
+    updateOpaquePainting();
     update();
 }
 
@@ -512,7 +529,12 @@ void View::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.translate(-m_widgetOrigin);
-    chrome.paintBackground(painter, bounds());
+    if (chrome.isOpaque() && !chrome.isBordered()) {
+        for (const QRectF &band : OpaqueCover::uncoveredBands(bounds(), opaqueSubviewFrames(*this), painter.deviceTransform()))
+            painter.fillRect(band, m_backgroundColor);
+    } else {
+        chrome.paintBackground(painter, bounds());
+    }
     painter.save();
     draw(painter);
     painter.restore();
@@ -529,6 +551,10 @@ void View::applyGeometry()
     const QPointF widgetOrigin = m_boundsOrigin - pixels.fraction;
     const bool originMoved = widgetOrigin != m_widgetOrigin;
     m_widgetOrigin = widgetOrigin;
+    if (pixels.exact != m_wholePixels) {
+        m_wholePixels = pixels.exact;
+        updateOpaquePainting();
+    }
     setGeometry(pixels.rect);
     if (originMoved) {
         repositionSubviews();
@@ -578,6 +604,18 @@ void View::updateCompositor()
         m_compositor = nullptr;
         setGraphicsEffect(nullptr);
     }
+    updateOpaquePainting();
+}
+
+// A view whose fill covers every pixel of its widget tells Qt so: Qt then paints nothing of what
+// lies under it (the superview's fill under a table's cells, the window background under the
+// table), and the superview's paint event does not come at all when such views cover it.
+void View::updateOpaquePainting()
+{
+    const ViewChrome chrome {m_backgroundColor, m_cornerRadius, m_borderWidth, m_borderColor};
+    const bool opaque = chrome.isOpaque() && m_wholePixels && !m_compositor;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void View::updateMouseTransparency()

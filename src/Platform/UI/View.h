@@ -193,6 +193,7 @@ private:
     void frameSizeDidChange(const QSizeF &oldSize);
     void autoresizeSubviews(const QSizeF &oldSize);
     void updateCompositor();
+    void updateOpaquePainting();
     void updateMouseTransparency();
     void attach(View *view, int index);
     QPointF pointFromTopLevel(QPointF point) const;
@@ -201,6 +202,7 @@ private:
     QRectF m_frame;           // untransformed, in the superview's bounds coordinates
     QPointF m_boundsOrigin;
     QPointF m_widgetOrigin;   // bounds coordinates of widget pixel (0, 0)
+    bool m_wholePixels = false; // the frame covers its widget's pixels exactly
     QTransform m_transform;
     Autoresizing m_autoresizing = AutoresizingNone;
     bool m_autoresizesSubviews = true;

@@ -18,6 +18,8 @@ public:
     QColor borderColor;
 
     bool isFilled() const { return background.isValid() && background.alpha() > 0; }
+    // Covers its whole rectangle: an opaque fill without rounded corners.
+    bool isOpaque() const { return background.isValid() && background.alpha() == 255 && cornerRadius <= 0; }
     bool isBordered() const { return borderWidth > 0 && borderColor.alpha() > 0; }
 
     // Also turns antialiasing on for a rounded or bordered view, and the view's drawing keeps it.

@@ -48,7 +48,9 @@ ViewGeometry::Pixels ViewGeometry::pixelsFor(const QPointF &topLeft, const QSize
     const QPointF fraction = topLeft - QPointF(pixel);
     const QSize pixels(qMax(0, qCeil(fraction.x() + size.width() - kPixelEpsilon)),
                        qMax(0, qCeil(fraction.y() + size.height() - kPixelEpsilon)));
-    return {QRect(pixel, pixels), fraction};
+    const bool exact = qAbs(fraction.x()) < kPixelEpsilon && qAbs(fraction.y()) < kPixelEpsilon
+        && qAbs(pixels.width() - size.width()) < kPixelEpsilon && qAbs(pixels.height() - size.height()) < kPixelEpsilon;
+    return {QRect(pixel, pixels), fraction, exact};
 }
 
 } // namespace pf

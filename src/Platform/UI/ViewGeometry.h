@@ -27,6 +27,8 @@ public:
     {
         QRect rect;
         QPointF fraction;
+        // The rectangle covers its pixels wholly: its corner and size are whole pixels.
+        bool exact = false;
     };
     static Pixels pixelsFor(const QPointF &topLeft, const QSizeF &size);
 };

@@ -1,6 +1,7 @@
 #include "UICommon/RichText/RichTextLabelDisplay.h"
 
 #include "Platform/UI/Images/AlphaBlur.h"
+#include "Platform/UI/PainterScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -65,10 +66,11 @@ void RichTextLabelDisplay::paintContent(QPainter &painter, const QColor &textCol
 }
 
 // The silhouette of what paintContent draws, in the shadow's colour and blurred by its radius,
-// padded by twice the radius on every side.
+// padded by twice the radius on every side, made at the painter's scale so that it is copied, not
+// resampled, on every frame.
 void RichTextLabelDisplay::paintShadow(QPainter &painter, const QColor &textColor, const Shadow &shadow)
 {
-    const qreal scale = painter.device()->devicePixelRatioF();
+    const qreal scale = pf::PainterScale::of(painter);
     const int pad = qCeil(std::max<qreal>(0, shadow.radius) * 2 * scale);
     if (m_shadowImage.isNull() || m_shadowImage.devicePixelRatio() != scale) {
         const QSize pixels = (m_textRect.size() * scale).toSize() + QSize(2 * pad, 2 * pad);

@@ -4,6 +4,7 @@
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/TimeZones.h"
+#include "support/ScopedDeviceZone.h"
 
 #include <QFileInfo>
 
@@ -47,6 +48,23 @@ TEST_F(UtilHelperTest, RelativeTimeTexts)
     pf::Clock::setFixedTime(local(2024, 1, 1, 10));
     EXPECT_EQ(UtilHelper::getArticleIntervalString(double(local(2023, 12, 31, 4).toSecsSinceEpoch())), "2023-12-31")
         << "across a new year the calendar decides";
+}
+
+// The calendar days are the device's, in the zone it is in now, also after it moved to another.
+TEST_F(UtilHelperTest, RelativeDaysFollowTheDevicesZone)
+{
+    const QDateTime now(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC);
+    pf::Clock::setFixedTime(now);
+    const double then = double(now.toSecsSinceEpoch() - 32 * 3600);
+    const std::pair<const char *, const char *> cases[] = {
+        {"Asia/Shanghai", "昨天"},   // 3月5日 18:00 and 3月4日 10:00
+        {"America/New_York", "前天"}, // 3月5日 05:00 and 3月3日 21:00
+        {"Asia/Shanghai", "昨天"},
+    };
+    for (const auto &[zone, text] : cases) {
+        ScopedDeviceZone device(zone);
+        EXPECT_EQ(UtilHelper::getArticleIntervalString(then), QString::fromUtf8(text)) << zone;
+    }
 }
 
 TEST_F(UtilHelperTest, RelativeTimeKeepsWorkingAfter2038)

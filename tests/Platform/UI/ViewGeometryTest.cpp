@@ -13,6 +13,7 @@ struct PixelCase
     QSizeF size;
     QRect pixels;
     QPointF fraction;
+    bool exact; // the rectangle covers its pixels wholly
 };
 
 class ViewPixelsTest : public ::testing::TestWithParam<PixelCase>
@@ -25,16 +26,20 @@ TEST_P(ViewPixelsTest, TakesTheEnclosingWholePixels)
     EXPECT_EQ(pixels.rect, GetParam().pixels);
     EXPECT_NEAR(pixels.fraction.x(), GetParam().fraction.x(), 1e-9);
     EXPECT_NEAR(pixels.fraction.y(), GetParam().fraction.y(), 1e-9);
+    EXPECT_EQ(pixels.exact, GetParam().exact);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, ViewPixelsTest,
-    ::testing::Values(PixelCase{"WholePoints", {10, 20}, {100, 44}, QRect(10, 20, 100, 44), {0, 0}},
-                      PixelCase{"AHairlineTakesOnePixel", {0, 63.5}, {320, 0.5}, QRect(0, 63, 320, 1), {0, 0.5}},
+    ::testing::Values(PixelCase{"WholePoints", {10, 20}, {100, 44}, QRect(10, 20, 100, 44), {0, 0}, true},
+                      PixelCase{"AHairlineTakesOnePixel", {0, 63.5}, {320, 0.5}, QRect(0, 63, 320, 1), {0, 0.5}, false},
                       PixelCase{"RoundingNoiseStaysWhole", {10.1 + 0.2 - 0.3, 0.1 * 3}, {0.7 + 0.1 + 0.2, 2},
-                                QRect(10, 0, 1, 3), {0, 0.3}},
-                      PixelCase{"NegativeOrigins", {-0.5, -10}, {1, 5}, QRect(-1, -10, 2, 5), {0.5, 0}},
-                      PixelCase{"ANegativeSizeTakesNone", {0, 0}, {-5, -5}, QRect(0, 0, 0, 0), {0, 0}}),
+                                QRect(10, 0, 1, 3), {0, 0.3}, false},
+                      PixelCase{"RoundingNoiseCoversWholePixels", {10.1 + 0.2 - 0.3, 20}, {0.7 + 0.1 + 0.2, 44},
+                                QRect(10, 20, 1, 44), {0, 0}, true},
+                      PixelCase{"AHalfPointTallerIsNotWhole", {0, 10}, {100, 40.5}, QRect(0, 10, 100, 41), {0, 0}, false},
+                      PixelCase{"NegativeOrigins", {-0.5, -10}, {1, 5}, QRect(-1, -10, 2, 5), {0.5, 0}, false},
+                      PixelCase{"ANegativeSizeTakesNone", {0, 0}, {-5, -5}, QRect(0, 0, 0, 0), {0, 0}, false}),
     [](const ::testing::TestParamInfo<PixelCase> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ViewGeometry, TheTransformedBoxAndTheFrameUnderItAreOneAnothersInverse)

@@ -1,6 +1,7 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/ViewCompositor.h"
+#include "Platform/UI/ViewRenderer.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,6 +20,16 @@ public:
 
 protected:
     void layoutSubviews() override { ++layouts; }
+};
+
+class DrawCountingView : public View
+{
+public:
+    using View::View;
+    int draws = 0;
+
+protected:
+    void draw(QPainter &) override { ++draws; }
 };
 
 } // namespace
@@ -231,4 +242,67 @@ TEST(ViewTest, ASlidingOpaqueViewKeepsItsBlurredShadow)
         EXPECT_EQ(image.pixelColor(int(x) + 15, 5), QColor(Qt::white)); // above it: none
     }
     EXPECT_EQ(pf::ViewCompositor::shadowBlurs() - blursBefore, 1);
+}
+
+// A table's rows cover it with their opaque fills: the table is not painted under them, nor the
+// window background under the table.
+TEST(ViewTest, AViewCoveredByOpaqueSubviewsIsNotPaintedUnderThem)
+{
+    DrawCountingView table(QRectF(0, 0, 100, 80));
+    table.setBackgroundColor(Qt::white);
+    for (int row = 0; row < 2; ++row)
+        (new View(QRectF(0, row * 40, 100, 40), &table))->setBackgroundColor(Qt::blue);
+    table.show(); // Qt counts only shown subviews as covering
+    const QImage covered = pf::ViewRenderer::render(&table, 2);
+    EXPECT_EQ(table.draws, 0);
+    EXPECT_EQ(covered.pixelColor(100, 100), QColor(Qt::blue));
+
+    table.subviews().constLast()->setFrame(QRectF(0, 40, 100, 30));
+    const QImage uncovered = pf::ViewRenderer::render(&table, 2);
+    EXPECT_EQ(table.draws, 1);
+    EXPECT_EQ(uncovered.pixelColor(100, 150), QColor(Qt::white));
+}
+
+// What does not cover its whole pixels with an opaque fill leaves what is under it showing: the
+// red superview shows beside a blue subview that sits on half points, is rounded, translucent or
+// smaller. Drawn at scale 2, where a half point is one device pixel.
+TEST(ViewTest, WhatLiesUnderASubviewThatDoesNotCoverItShows)
+{
+    struct Case
+    {
+        const char *name;
+        QRectF frame;
+        qreal cornerRadius;
+        QPoint redPixel;
+        QPoint bluePixel;
+    };
+    const Case cases[] = {
+        {"top on a half point", QRectF(0, 10.5, 100, 40), 0, QPoint(50, 20), QPoint(50, 21)},
+        {"height of a half point more", QRectF(0, 10, 100, 40.5), 0, QPoint(50, 101), QPoint(50, 100)},
+        {"left on a half point", QRectF(10.5, 10, 40, 40), 0, QPoint(20, 50), QPoint(21, 50)},
+        {"rounded", QRectF(0, 10, 100, 40), 10, QPoint(0, 20), QPoint(100, 50)},
+        {"narrower", QRectF(0, 0, 50, 80), 0, QPoint(150, 80), QPoint(50, 80)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        View root(QRectF(0, 0, 100, 80));
+        root.setBackgroundColor(Qt::red);
+        auto *cell = new View(c.frame, &root);
+        cell->setBackgroundColor(Qt::blue);
+        cell->setCornerRadius(c.cornerRadius);
+        const QImage image = pf::ViewRenderer::render(&root, 2);
+        EXPECT_EQ(image.pixelColor(c.redPixel), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(c.bluePixel), QColor(Qt::blue));
+    }
+    for (const bool translucentView : {true, false}) {
+        SCOPED_TRACE(translucentView ? "translucent view" : "translucent colour");
+        View root(QRectF(0, 0, 100, 80));
+        root.setBackgroundColor(Qt::red);
+        auto *cell = new View(QRectF(0, 0, 100, 80), &root);
+        cell->setBackgroundColor(translucentView ? QColor(Qt::blue) : QColor(0, 0, 255, 128));
+        cell->setAlpha(translucentView ? 0.5 : 1);
+        const QColor blend = pf::ViewRenderer::render(&root, 2).pixelColor(100, 80);
+        EXPECT_NEAR(blend.red(), 127, 2);
+        EXPECT_NEAR(blend.blue(), 128, 2);
+    }
 }

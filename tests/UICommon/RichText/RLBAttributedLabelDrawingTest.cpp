@@ -82,6 +82,31 @@ TEST(RLBAttributedLabelDrawingTest, HighlightingDrawsTheHighlightedColourAndTheH
     EXPECT_EQ(countPixels(blueish), 0); // no highlighted shadow colour: no shadow
 }
 
+// Rendered into a picture of twice the window's ratio (through a scaling painter), the shadow is
+// made at that scale: its glyph edges fall on single device pixels, not on two-by-two blocks of a
+// shadow made at the window's ratio and enlarged on every frame.
+TEST(RLBAttributedLabelDrawingTest, TheShadowIsMadeAtThePaintersScale)
+{
+    RLBAttributedLabel label(QRectF(0, 0, 200, 40));
+    label.setFont(cjkFont(20));
+    label.setTextColor(Qt::black);
+    label.setShadowColor(Qt::blue);
+    label.setShadowOffset(QSizeF(100, 0)); // beside the text, at x 100 and on
+    label.setText(QStringLiteral("阴影"));
+    const QImage image = pf::ViewRenderer::render(&label, 2).convertToFormat(QImage::Format_ARGB32);
+    int shadowBlocks = 0, finerBlocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 200; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            shadowBlocks += qAlpha(corner) > 0;
+            finerBlocks += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    ASSERT_GT(shadowBlocks, 20);
+    EXPECT_GT(finerBlocks, 20);
+}
+
 TEST(RLBAttributedLabelDrawingTest, PaintingLaysNothingOutAgain)
 {
     pf::Window window;

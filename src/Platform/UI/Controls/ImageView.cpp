@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 
 #include "Platform/UI/Images/RoundedImageCache.h"
+#include "Platform/UI/PainterScale.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -38,16 +39,11 @@ void drawPixelForPixel(QPainter &painter, const Image &image, const QRectF &targ
     painter.drawImage(shown, bitmap, QRectF(QRect(origin, size).intersected(bitmap.rect())));
 }
 
-// The picture as the rounded view shows it, rounded once at the device's scale and copied. The
-// scale is the painter's, logical to device pixels: a view rendered into a picture of another
-// ratio than its window's is drawn through a scaling painter, and a picture rounded at the
-// window's ratio would be resampled on every frame there.
+// The picture as the rounded view shows it, rounded once at the painter's scale and copied.
 void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const QRectF &bounds, qreal radius)
 {
-    const QTransform device = painter.deviceTransform();
-    const qreal pixelsPerPoint = std::hypot(device.m11(), device.m12());
-    const qreal scale = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
-    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), radius, scale};
+    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), radius,
+                                         PainterScale::of(painter)};
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(bounds.topLeft(), RoundedImageCache::rounded(image, shape));
 }

@@ -89,7 +89,9 @@ QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &t
     const QSizeF size = target.displaySize;
     if (size.width() <= 0 && size.height() <= 0)
         return key;
-    return QStringLiteral("%1|%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(target.screenScale);
+    // Asked for each row a list shows: one concatenation, where each arg() would copy the text again.
+    return key + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'@'
+        + QString::number(target.screenScale);
 }
 
 ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target &target, Options options,
