@@ -65,6 +65,9 @@ TEST_F(SquareViewControllerTest, AsksTheStartupCallForItsPartsAndSaysWhenItFails
 
 TEST_F(SquareViewControllerTest, ShowsTheUntabbedColumnsTwoToARowAndOpensTheChosenOne)
 {
+    // The forum has new posts: opening it marks them seen, and the squares reload their columns
+    // while the tapped one is being opened.
+    frametest::setColumnCounts({{QStringLiteral("104"), {2, 7}}});
     // The fixture's reply stands in for the server's: the server's own must not arrive first.
     server.faults().inject("/api/app/startup", sample::Fault::delayed(std::chrono::seconds(30)));
     showRoot(new JurvanNavigationController(square));
@@ -82,9 +85,6 @@ TEST_F(SquareViewControllerTest, ShowsTheUntabbedColumnsTwoToARowAndOpensTheChos
     auto *last = qobject_cast<SquareCell *>(square->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 1)));
     EXPECT_TRUE(last->squareAt(1)->isHidden()) << "an odd column out leaves its neighbour empty";
 
-    // The forum has new posts: opening it marks them seen, and the squares reload their columns
-    // while the tapped one is being opened.
-    frametest::setColumnCounts({{QStringLiteral("104"), {2, 7}}});
     row->squareAt(1)->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_NE(screens.last(), nullptr);
