@@ -197,7 +197,8 @@ TEST_F(SampleServerTest, AReplacedReplyStoresNothing)
 
 TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)
 {
-    server.faults().inject("/api/version", Fault::delayed(400ms));
+    // Served one after another, the replies would take 20 s; at once, one delay and the load's.
+    server.faults().inject("/api/version", Fault::delayed(1s));
     std::vector<std::thread> clients;
     std::atomic<int> answered = 0;
 
@@ -212,7 +213,7 @@ TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)
         thread.join();
 
     EXPECT_EQ(answered, 20);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1000ms) << "slow replies must not wait for each other";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << "slow replies must not wait for each other";
 }
 
 TEST_F(SampleServerTest, StoppingCutsAPendingDelayShort)

@@ -2,6 +2,7 @@
 
 #include "Core/Config/CountsInfoStore.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -62,6 +63,8 @@ protected:
         uitest::settle();
         MainBundle::setResourceFolder(m_previousResources);
         pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);
+        // The columns, drafts and lists a screen loaded would otherwise shape the next test's screens.
+        JurvanAppStatus::sharedInstance().clearStatus();
     }
 
     void showRoot(pf::ViewController *root)

@@ -2,9 +2,14 @@
 
 #include "TempDataRoot.h"
 
+#include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/UserDefaults.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -19,6 +24,22 @@ class DeferredDeletesAtTestEnd : public ::testing::EmptyTestEventListener
     }
 };
 
+// Each test starts with empty app folders, so nothing a test stored (settings, records kept on
+// the device, drafts) reaches the next one, whatever the order the tests run in. Writes still
+// queued finish into the test's own folder before it goes.
+class DataRootPerTest : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override { m_root.emplace(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        pf::ArchiveWriteQueue::waitForDone();
+        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
+        m_root.reset();
+    }
+
+    std::optional<TempDataRoot> m_root;
+};
+
 } // namespace
 
 // Widgets and the main queue behave as in the app.
@@ -30,6 +51,8 @@ int runPortalTests(int argc, char **argv)
     // Nothing a test writes lands in the user's real data folder.
     const TempDataRoot dataRoot;
     ::testing::InitGoogleTest(&argc, argv);
+    // Listeners hear a test's end in the reverse order: deferred deletes still see the test's root.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DataRootPerTest);
     ::testing::UnitTest::GetInstance()->listeners().Append(new DeferredDeletesAtTestEnd);
     return RUN_ALL_TESTS();
 }

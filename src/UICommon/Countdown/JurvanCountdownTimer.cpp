@@ -1,7 +1,9 @@
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
 
-#include <QTimer>
+#include "Platform/Foundation/Timer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -41,34 +43,25 @@ JurvanCountdownTimer::~JurvanCountdownTimer()
     removeAllTasks();
 }
 
-QTimer *JurvanCountdownTimer::newTimer(int intervalMs, bool repeating)
-{
-    auto *timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(!repeating);
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
 void JurvanCountdownTimer::addTask(const TaskPtr &task)
 {
     if (!task || isRunningTask(task.get()))
         return;
     task->updateReservedTime();
-    Running running{task, nullptr, nullptr, 0};
+    Running running{task, nullptr, nullptr, 0, 0};
     if (const std::optional<qint64> tick = milliseconds(task->space())) {
         // The event loop's shortest wait stands in for an interval of 0.
-        running.tickTimer = newTimer(int(std::clamp<qint64>(*tick, 1, INT_MAX)), true);
-        connect(running.tickTimer, &QTimer::timeout, this, [task] {
-            const TaskPtr keep = task; // the callback may remove the task
-            keep->spaceHandler();
+        running.tickTimer = new pf::Timer(this);
+        // The service alone keeps the task: a timer waiting for its deletion does not.
+        const std::weak_ptr<JurvanCountdownTimerTask> ticking = task;
+        running.tickTimer->start(std::chrono::milliseconds(std::clamp<qint64>(*tick, 1, INT_MAX)), true, [ticking] {
+            if (const TaskPtr keep = ticking.lock()) // the callback may remove the task
+                keep->spaceHandler();
         });
-        running.tickTimer->start();
     }
     if (const std::optional<qint64> end = milliseconds(task->finish())) {
-        running.endTimer = newTimer(0, false);
+        running.endTimer = new pf::Timer(this);
         running.endRemainingMs = *end;
-        connect(running.endTimer, &QTimer::timeout, this, [this, key = task.get()] { endTimerFired(key); });
     }
     m_running.insert(task.get(), running);
     armEndTimer(task.get());
@@ -81,7 +74,9 @@ void JurvanCountdownTimer::armEndTimer(const JurvanCountdownTimerTask *task)
     const auto found = m_running.find(task);
     if (found == m_running.end() || !found->endTimer)
         return;
-    found->endTimer->start(int(std::min<qint64>(found->endRemainingMs, INT_MAX)));
+    found->endArmedMs = std::min<qint64>(found->endRemainingMs, INT_MAX);
+    found->endTimer->start(std::chrono::milliseconds(found->endArmedMs), false,
+                           [this, task] { endTimerFired(task); });
 }
 
 void JurvanCountdownTimer::endTimerFired(const JurvanCountdownTimerTask *task)
@@ -89,7 +84,7 @@ void JurvanCountdownTimer::endTimerFired(const JurvanCountdownTimerTask *task)
     const auto found = m_running.find(task);
     if (found == m_running.end())
         return;
-    found->endRemainingMs -= found->endTimer->interval();
+    found->endRemainingMs -= found->endArmedMs;
     if (found->endRemainingMs > 0) {
         armEndTimer(task);
         return;
@@ -130,11 +125,10 @@ bool JurvanCountdownTimer::isRunningTask(const JurvanCountdownTimerTask *task) c
 // Timers may be firing right now (a task removed from its own callback): they go later.
 void JurvanCountdownTimer::discard(Running &running)
 {
-    for (QTimer *timer : {running.tickTimer, running.endTimer}) {
+    for (pf::Timer *timer : {running.tickTimer, running.endTimer}) {
         if (!timer)
             continue;
         timer->stop();
-        timer->disconnect();
         timer->deleteLater();
     }
 }

@@ -7,10 +7,12 @@
 
 #include <memory>
 
-class QTimer;
+namespace pf {
+class Timer;
+}
 
 // The application's one countdown service. Each running task has a repeating tick timer and a
-// one-shot end timer on the main thread's event loop; the service keeps the task until it ends
+// one-shot end timer of the main run loop (pf::Timer, so tests drive them by manual time); the service keeps the task until it ends
 // or is removed, whatever its caller holds. Tasks are known by their object. A task that is
 // already running is not added again. GUI thread.
 class JurvanCountdownTimer : public QObject
@@ -41,13 +43,13 @@ private:
     struct Running
     {
         TaskPtr task;
-        QTimer *tickTimer = nullptr;
-        QTimer *endTimer = nullptr;
+        pf::Timer *tickTimer = nullptr;
+        pf::Timer *endTimer = nullptr;
         // Still to wait before the end: a timer waits at most about 24 days at a time.
         qint64 endRemainingMs = 0;
+        qint64 endArmedMs = 0;
     };
 
-    QTimer *newTimer(int intervalMs, bool repeating);
     void armEndTimer(const JurvanCountdownTimerTask *task);
     void endTimerFired(const JurvanCountdownTimerTask *task);
     void finishTimerFire(const TaskPtr &task);

@@ -135,8 +135,10 @@ std::unique_ptr<pf::ViewController> ColumnOpener::screenForColumn(const std::sha
     return screen;
 }
 
-void ColumnOpener::open(const std::shared_ptr<JurvanClip> &clip, pf::ViewController *asking)
+void ColumnOpener::open(const std::shared_ptr<JurvanClip> &asked, pf::ViewController *asking)
 {
+    // Observers of the counts' change may replace the list the caller's clip lives in.
+    const std::shared_ptr<JurvanClip> clip = asked;
     if (!clip || clip->viewControllerName().isNull() || !mayOpen(*clip, asking))
         return;
     if (needsSignedInUser(typeOf(*clip)) && JVSDUtilities::isAnonymouseUser()) {

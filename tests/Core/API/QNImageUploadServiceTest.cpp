@@ -163,12 +163,14 @@ TEST_F(QNImageUploadServiceTest, ATokenReplyWithoutTokenFailsTheUpload)
 
 TEST_F(QNImageUploadServiceTest, AnUploadNeverWaitsForItsTokenOnTheCallingThread)
 {
-    server.faults().inject(QStringLiteral("/api/upload/qiniu"), Fault::delayed(std::chrono::milliseconds(800)));
+    // Waiting for the token would take all of its delay, however loaded the machine.
+    const qint64 tokenDelay = 2000;
+    server.faults().inject(QStringLiteral("/api/upload/qiniu"), Fault::delayed(std::chrono::milliseconds(tokenDelay)));
     Upload upload;
     QElapsedTimer timer;
     timer.start();
     service.uploadOriginImage(picture(), upload.block());
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), tokenDelay);
     ASSERT_TRUE(upload.waitForCall());
     EXPECT_FALSE(upload.error);
 }

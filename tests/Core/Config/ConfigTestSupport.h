@@ -56,14 +56,16 @@ private:
 };
 
 // The state of one application (id "12") in a temporary data root, read by the request road
-// through the application's client context; the clock is restored, queued writes finished and
-// the app's status emptied before the root goes.
+// through the application's client context; the clock and the login type are restored, queued
+// writes finished and the app's status emptied before the root goes.
 class AppStateTest : public ConfigTest
 {
 protected:
     static inline const QString AppId = QStringLiteral("12");
 
-    AppStateTest() : m_previousContext(WelmClientContext::current())
+    AppStateTest()
+        : m_previousContext(WelmClientContext::current()),
+          m_previousLoginType(WelmAppInfoManager::defaultManager().loginType())
     {
         WelmAppInfoManager::defaultManager().setAppId(AppId);
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
@@ -73,6 +75,7 @@ protected:
         settle();
         pf::Clock::useSystemTime();
         WelmClientContext::install(m_previousContext);
+        WelmAppInfoManager::defaultManager().settings().loginType = m_previousLoginType;
         JurvanAppStatus::sharedInstance().clearStatus();
     }
 
@@ -85,4 +88,6 @@ protected:
 
 private:
     std::shared_ptr<WelmClientContext> m_previousContext;
+    // A member login makes every reply judge the VIP header, which later tests do not expect.
+    qint32 m_previousLoginType;
 };

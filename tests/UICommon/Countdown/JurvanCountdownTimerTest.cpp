@@ -1,6 +1,7 @@
 #include "UICommon/FormsTestSupport.h"
 
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/Timer.h"
 #include "UICommon/Countdown/JurvanCodeCheckerButton.h"
 #include "UICommon/Countdown/JurvanCountdownTimer.h"
 #include "support/WaitUntil.h"
@@ -17,6 +18,7 @@ protected:
     ~JurvanCountdownTimerTest() override
     {
         JurvanCountdownTimer::sharedInstance().removeAllTasks();
+        pf::Timer::setManualTime(false);
         pf::Clock::useSystemTime();
     }
 
@@ -111,7 +113,7 @@ TEST_F(JurvanCountdownTimerTest, ATaskOfNoLengthEndsOnTheNextTurnWithoutTicks)
 
 TEST_F(JurvanCountdownTimerTest, ServiceTicksAtOnceAndEveryIntervalThenEnds)
 {
-    pf::Clock::useSystemTime();
+    pf::Timer::setManualTime(true);
     QList<double> remains;
     int ends = 0;
     JurvanCountdownTimer::addTaskWithSpace(
@@ -119,8 +121,11 @@ TEST_F(JurvanCountdownTimerTest, ServiceTicksAtOnceAndEveryIntervalThenEnds)
         [&ends](JurvanCountdownTimerTask &) { ++ends; });
     ASSERT_EQ(remains.size(), 1); // at once
     EXPECT_EQ(remains.first(), 0.2);
-    ASSERT_TRUE(waitUntil([&ends] { return ends == 1; }, 2000));
-    EXPECT_GE(remains.size(), 3);
+    pf::Timer::advance(std::chrono::milliseconds(150));
+    EXPECT_EQ(remains.size(), 4) << "one tick every interval";
+    EXPECT_EQ(ends, 0);
+    pf::Timer::advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(JurvanCountdownTimer::sharedInstance().runningTaskCount(), 0);
 }
 

@@ -33,8 +33,10 @@ std::shared_ptr<JurvanClip> column(int id, qint32 type, qint32 sub = 0, qint32 l
 class DrawerTest : public FrameTest
 {
 protected:
-    DrawerTest()
+    DrawerTest() : m_tasksListInPublic(WelmAppInfoManager::defaultManager().showTasksListInPublic())
     {
+        // As every configuration read has it, whether or not an earlier test read one.
+        WelmAppInfoManager::defaultManager().settings().showTasksListInPublic = true;
         pf::Clock::setFixedTime(m_start);
         UsageTrackRecords::setRecorder([this](const QString &text) { records.append(text); });
         JurvanAppStatus::sharedInstance().userColumns = {column(101, 0), column(104, 4), column(103, 0)};
@@ -48,6 +50,7 @@ protected:
         UsageTrackRecords::setRecorder({});
         pf::Clock::useSystemTime();
         JurvanAppStatus::sharedInstance().userColumns.clear();
+        WelmAppInfoManager::defaultManager().settings().showTasksListInPublic = m_tasksListInPublic;
     }
 
     void show()
@@ -84,6 +87,7 @@ protected:
         uitest::settle();
     }
 
+    bool m_tasksListInPublic;
     QDateTime m_start = QDateTime::fromSecsSinceEpoch(1717200000);
     QStringList records;
     RegisteredColumnScreens screens;

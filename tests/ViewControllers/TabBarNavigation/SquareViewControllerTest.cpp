@@ -65,6 +65,9 @@ TEST_F(SquareViewControllerTest, AsksTheStartupCallForItsPartsAndSaysWhenItFails
 
 TEST_F(SquareViewControllerTest, ShowsTheUntabbedColumnsTwoToARowAndOpensTheChosenOne)
 {
+    // The forum has new posts: opening it marks them seen, and the squares reload their columns
+    // while the tapped one is being opened.
+    frametest::setColumnCounts({{QStringLiteral("104"), {2, 7}}});
     // The fixture's reply stands in for the server's: the server's own must not arrive first.
     server.faults().inject("/api/app/startup", sample::Fault::delayed(std::chrono::seconds(30)));
     showRoot(new JurvanNavigationController(square));

@@ -15,8 +15,6 @@ JurvanHttpClient::JurvanHttpClient(const QUrl &baseURL)
 {
     setResponseSerializer(WelmPlatformClientDefaults::responseSerializer());
     WelmPlatformClientDefaults::setHeaders(*this);
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"),
-                                                     WelmClientContext::current()->portalId());
 }
 
 JurvanHttpClient &JurvanHttpClient::sharedClient()
@@ -29,7 +27,10 @@ JurvanHttpClient &JurvanHttpClient::sharedClient()
 QList<QPair<QString, QString>> JurvanHttpClient::stateHeaders() const
 {
     const auto context = WelmClientContext::current();
-    return {{QStringLiteral("app"), context->appId()}, {QStringLiteral("token"), context->userToken()}};
+    return QList<QPair<QString, QString>>{{QStringLiteral("app"), context->appId()},
+                                          {QStringLiteral("token"), context->userToken()},
+                                          WelmPlatformClientDefaults::portalHeader(*context)}
+           + WelmPlatformClientDefaults::requestHeaders(*context);
 }
 
 void JurvanHttpClient::setAPIHost(const QString &host)

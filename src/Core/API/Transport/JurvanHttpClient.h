@@ -44,7 +44,7 @@ public:
     void setFingerprintLibrary(std::shared_ptr<const DeviceFingerprintLibrary> library);
 
 protected:
-    // "app" and "token" of the installed client context; no token, no field.
+    // "app", "token", "portal", "device" and "Ver", read per request; an empty value, no field.
     QList<QPair<QString, QString>> stateHeaders() const override;
 
 private:

@@ -3,10 +3,12 @@
 #include "Core/API/Transport/WelmPlatformClientDefaults.h"
 #include "Core/API/Transport/WelmClientContext.h"
 
-PortalAPIClient::PortalAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL)
+PortalAPIClient::PortalAPIClient(const QUrl &baseURL) : WelmPlatformAPIClient(baseURL) {}
+
+QList<QPair<QString, QString>> PortalAPIClient::stateHeaders() const
 {
-    WelmPlatformClientDefaults::setHeaderUnlessEmpty(*this, QStringLiteral("portal"),
-                                                     WelmClientContext::current()->portalId());
+    return WelmPlatformAPIClient::stateHeaders()
+           << WelmPlatformClientDefaults::portalHeader(*WelmClientContext::current());
 }
 
 PortalAPIClient &PortalAPIClient::sharedClient()

@@ -12,4 +12,8 @@ public:
 
     static PortalAPIClient &sharedClient();
     static void setAPIHost(const QString &host);
+
+protected:
+    // The platform's per-request fields and "portal".
+    QList<QPair<QString, QString>> stateHeaders() const override;
 };

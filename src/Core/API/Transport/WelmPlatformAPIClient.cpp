@@ -17,5 +17,7 @@ QString WelmPlatformAPIClient::defaultUserAgent() const
 
 QList<QPair<QString, QString>> WelmPlatformAPIClient::stateHeaders() const
 {
-    return {{QStringLiteral("token"), WelmClientContext::current()->userToken()}};
+    const auto context = WelmClientContext::current();
+    return QList<QPair<QString, QString>>{{QStringLiteral("token"), context->userToken()}}
+           + WelmPlatformClientDefaults::requestHeaders(*context);
 }

@@ -20,7 +20,7 @@ public:
 protected:
     explicit WelmPlatformAPIClient(const QUrl &baseURL);
 
-    // "token" of the installed client context; no token, no field.
+    // "token", "device" and "Ver", read per request; an empty value, no field.
     QList<QPair<QString, QString>> stateHeaders() const override;
 
     // One instance per client class, made on first use.

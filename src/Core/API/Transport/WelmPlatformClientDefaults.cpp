@@ -19,9 +19,18 @@ void WelmPlatformClientDefaults::setHeaders(WelmHTTPRequestOperationManager &cli
     client.setDefaultHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
     client.setDefaultHeader(QStringLiteral("UA"), WelmUserAgent::text());
     client.setDefaultHeader(QStringLiteral("Accept-Encoding"), QStringLiteral("gzip, deflate"));
-    client.setDefaultHeader(QStringLiteral("device"), JurvanAPIUtil::defaultUniqueIdentifier());
     client.setDefaultHeader(QStringLiteral("bundleVersion"), QCoreApplication::applicationVersion());
-    setHeaderUnlessEmpty(client, QStringLiteral("Ver"), WelmClientContext::current()->buildDate());
+}
+
+QList<QPair<QString, QString>> WelmPlatformClientDefaults::requestHeaders(const WelmClientContext &context)
+{
+    return {{QStringLiteral("device"), JurvanAPIUtil::defaultUniqueIdentifier()},
+            {QStringLiteral("Ver"), context.buildDate()}};
+}
+
+QPair<QString, QString> WelmPlatformClientDefaults::portalHeader(const WelmClientContext &context)
+{
+    return {QStringLiteral("portal"), context.portalId()};
 }
 
 void WelmPlatformClientDefaults::setHeaderUnlessEmpty(WelmHTTPRequestOperationManager &client, const QString &field,

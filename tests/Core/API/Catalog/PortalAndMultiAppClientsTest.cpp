@@ -18,10 +18,18 @@ using catalogtest::RequestCase;
 
 namespace {
 
-// The two shared clients read the build's portal id and the container's app id once, when they
-// are made; every test of this program sets the same values before that happens.
 const QString portalId = QStringLiteral("yunxi-portal");
 const QString containerAppId = QStringLiteral("yunxi-box");
+
+// The container client takes the container's app id once, when it is made, and the container's
+// launch sets that id before any container request; so does this program, before any test makes
+// the shared client, whatever the order the tests run in.
+class ContainerLaunch : public ::testing::Environment
+{
+public:
+    void SetUp() override { ContainerAppSettings::setContainerAppId(containerAppId); }
+};
+[[maybe_unused]] const auto *const containerLaunch = ::testing::AddGlobalTestEnvironment(new ContainerLaunch);
 
 class PortalAndMultiAppClientsTest : public ::testing::Test
 {
@@ -32,7 +40,6 @@ protected:
         context->portalIdValue = portalId;
         context->buildDateValue = QStringLiteral("20240601");
         context->tokenValue = QStringLiteral("portal-user-token");
-        ContainerAppSettings::setContainerAppId(containerAppId);
         PortalAPIClient::setAPIHost(server.host());
         MultiAppAPIClient::setAPIHost(server.host());
     }
@@ -101,18 +108,29 @@ TEST_F(PortalAndMultiAppClientsTest, ContainerRequestsKeepTheContainersAppAfterA
     EXPECT_EQ(list.reply[QStringLiteral("items")].toArray().size(), 3);
 }
 
-TEST_F(PortalAndMultiAppClientsTest, TheTokenIsTakenAfreshOnEveryCall)
+TEST_F(PortalAndMultiAppClientsTest, TheTokenPortalAndBuildDateAreTakenAfreshOnEveryCall)
 {
+    const auto startUp = [](auto block) { return JurvanMultiRegionLibrary::getPortalStartUpInfoWithCompletionBlock(block); };
     context->tokenValue.clear();
-    const auto signedOut = send([](auto block) { return JurvanMultiRegionLibrary::getPortalStartUpInfoWithCompletionBlock(block); });
+    context->portalIdValue.clear();
+    context->buildDateValue.clear();
+    const auto before = send(startUp);
     context->tokenValue = QStringLiteral("later-token");
-    const auto signedIn = send([](auto block) { return MultiAppLibrary::getAppListWithCompletionBlock(block); });
+    context->portalIdValue = QStringLiteral("later-portal");
+    context->buildDateValue = QStringLiteral("20250101");
+    const auto portal = send(startUp);
+    const auto container = send([](auto block) { return MultiAppLibrary::getAppListWithCompletionBlock(block); });
 
-    EXPECT_TRUE(signedOut.header("token").isNull());
-    EXPECT_EQ(signedIn.header("token"), "later-token");
+    for (const char *field : {"token", "portal", "Ver"})
+        EXPECT_TRUE(before.header(field).isNull()) << field;
+    for (const auto &request : {portal, container}) {
+        EXPECT_EQ(request.header("token"), "later-token");
+        EXPECT_EQ(request.header("Ver"), "20250101");
+    }
+    EXPECT_EQ(portal.header("portal"), "later-portal");
 }
 
-TEST_F(PortalAndMultiAppClientsTest, AClientMadeWithoutBuildValuesSendsNeitherPortalNorVer)
+TEST_F(PortalAndMultiAppClientsTest, ABuildWithoutItsValuesSendsNeitherPortalNorVer)
 {
     context->portalIdValue.clear();
     context->buildDateValue.clear();
