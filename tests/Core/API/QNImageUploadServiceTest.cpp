@@ -175,6 +175,20 @@ TEST_F(QNImageUploadServiceTest, AnUploadNeverWaitsForItsTokenOnTheCallingThread
     EXPECT_FALSE(upload.error);
 }
 
+TEST_F(QNImageUploadServiceTest, AfterAHostMoveTheTokenComesThroughTheNewHostNotTheStalledOne)
+{
+    server.faults().inject(QStringLiteral("/api/upload/qiniu"), Fault::delayed(std::chrono::seconds(60)));
+    service.prepareToken();
+    ASSERT_TRUE(waitUntil([&] { return server.requests().lastTo(QStringLiteral("/api/upload/qiniu")).has_value(); }));
+    LocalServer moved;
+    JurvanHttpClient::setAPIHost(moved.host());
+    service.prepareTokenFromNewHost();
+
+    EXPECT_TRUE(waitUntil([&] { return service.hasValidToken(); })) << "not waiting a minute for the old host";
+    EXPECT_TRUE(moved.requests().lastTo(QStringLiteral("/api/upload/qiniu")).has_value());
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+}
+
 TEST_F(QNImageUploadServiceTest, PicturesTravelInParallel)
 {
     service.prepareToken();

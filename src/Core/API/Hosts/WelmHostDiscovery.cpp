@@ -118,5 +118,5 @@ void WelmHostDiscovery::publish()
 {
     const WelmAppHostInfo &table = WelmAppHostInfo::info();
     JurvanHttpClient::setHostArray({table.mainHost(), table.backupHost()});
-    QNImageUploadService::defaultService().prepareToken();
+    QNImageUploadService::defaultService().prepareTokenFromNewHost();
 }

@@ -89,6 +89,15 @@ void QNImageUploadService::prepareToken()
     whenTokenReady({});
 }
 
+void QNImageUploadService::prepareTokenFromNewHost()
+{
+    // A request still on its way went to the host just left, which may never answer: whoever
+    // waits for it waits for one to the new host instead.
+    if (const OperationPtr stale = std::exchange(m_tokenRequest, {}))
+        stale->cancel();
+    whenTokenReady({});
+}
+
 void QNImageUploadService::whenTokenReady(TokenWaiter waiter)
 {
     if (hasValidToken()) {
@@ -102,12 +111,12 @@ void QNImageUploadService::whenTokenReady(TokenWaiter waiter)
         return;
     const std::weak_ptr<bool> alive = m_alive;
     m_tokenRequest = JurvanSDLibraryImageUpload::qiniuImageUploadTokenOperation(
-        [this, alive](const OperationPtr &, const QJsonValue &reply) {
-            if (alive.lock())
+        [this, alive](const OperationPtr &operation, const QJsonValue &reply) {
+            if (alive.lock() && operation == m_tokenRequest)
                 tokenRequestEnded(reply, true);
         },
-        [this, alive](const OperationPtr &, const pf::Error &) {
-            if (alive.lock())
+        [this, alive](const OperationPtr &operation, const pf::Error &) {
+            if (alive.lock() && operation == m_tokenRequest)
                 tokenRequestEnded(QJsonValue(), false);
         });
     m_tokenRequest->start();

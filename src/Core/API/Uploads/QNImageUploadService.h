@@ -38,6 +38,9 @@ public:
 
     // Fetches a token now unless a valid one is held or one is on its way.
     void prepareToken();
+    // The same after the API host moved: a token request still on its way is replaced by one
+    // through the new host.
+    void prepareTokenFromNewHost();
     bool hasValidToken() const;
     QString token() const { return m_token; }
     QString targetName() const { return m_targetName; }
