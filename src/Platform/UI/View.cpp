@@ -54,7 +54,13 @@ View::View(const QRectF &frame, QWidget *parent) : QWidget(nullptr)
     }
 }
 
-View::~View() = default;
+View::~View()
+{
+    // QWidget's destructor still asks the effect for its bounds, which read this view's geometry:
+    // the effect goes while the view is whole.
+    if (m_compositor)
+        setGraphicsEffect(nullptr);
+}
 
 QRectF View::frame() const
 {

@@ -10,7 +10,7 @@ void AttributedTextOnLabel::apply(pf::Label *label, const AttributedText &text)
     if (!label)
         return;
     if (!text.isEmpty()) {
-        const QVariantMap &attributes = text.runs().constFirst().attributes;
+        const QVariantMap attributes = text.attributesAt(0);
         const QVariant font = attributes.value(AttributedText::FontAttribute);
         if (font.canConvert<QFont>())
             label->setFont(font.value<QFont>());

@@ -60,6 +60,10 @@ QString ConfirmDetailViewController::textOf(int tag) const
 
 void ConfirmDetailViewController::setWarning(const QString &text)
 {
+    // The label sits in the password section's header, which the table builds when it lays out:
+    // a tap can come before that layout, and its warning must not be lost.
+    if (!m_warningLabel && tableView())
+        tableView()->layoutIfNeeded();
     if (!m_warningLabel)
         return;
     m_warningLabel->setHidden(text.isEmpty());

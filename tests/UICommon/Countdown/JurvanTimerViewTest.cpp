@@ -51,13 +51,14 @@ TEST_P(RemainingTimeTextTest, NumbersAreRedAndBoldWhateverTheirLength)
 {
     const AttributedText text = JurvanTimerView::remainingTimeText(GetParam().seconds);
     EXPECT_EQ(text.string(), GetParam().text);
-    ASSERT_EQ(text.runs().size(), 8);
+    const QList<AttributedText::Run> runs = text.runs();
+    ASSERT_EQ(runs.size(), 8);
     for (int i = 0; i < 4; ++i) {
-        const AttributedText::Run &number = text.runs().at(2 * i);
+        const AttributedText::Run &number = runs.at(2 * i);
         EXPECT_EQ(number.text, GetParam().numbers.at(i));
         EXPECT_EQ(number.attributes.value(AttributedText::ForegroundColorAttribute).value<QColor>(), QColor(255, 0, 0));
         EXPECT_EQ(number.attributes.value(AttributedText::FontAttribute).value<QFont>(), pf::Font::boldSystem(16));
-        const AttributedText::Run &unit = text.runs().at(2 * i + 1);
+        const AttributedText::Run &unit = runs.at(2 * i + 1);
         EXPECT_FALSE(unit.attributes.contains(AttributedText::ForegroundColorAttribute));
         EXPECT_EQ(unit.attributes.value(AttributedText::FontAttribute).value<QFont>(), pf::Font::system(11));
     }

@@ -85,6 +85,18 @@ TEST_F(ConfirmDetailViewControllerTest, HandsTheValuesOnOnlyWithTwoEqualPassword
     EXPECT_EQ(holder.backs, 1);
 }
 
+// The warning's label sits in a table header that is built when the table lays out.
+TEST_F(ConfirmDetailViewControllerTest, ATapBeforeTheFirstLayoutStillShowsItsWarning)
+{
+    auto *fresh = new ConfirmDetailViewController;
+    fresh->setDelegate(&holder);
+    stack->pushViewController(fresh, true);
+    fresh->headerButtonTapped();
+    ASSERT_TRUE(fresh->warningLabel());
+    EXPECT_EQ(fresh->warningLabel()->text(), QStringLiteral("请输入密码"));
+    EXPECT_FALSE(fresh->warningLabel()->isHidden());
+}
+
 // The avatar is chosen before the account exists: the picture shows in the circle at once, is
 // uploaded without a session, and the screen says how the upload went; a failed upload puts the
 // avatar the account had back.
