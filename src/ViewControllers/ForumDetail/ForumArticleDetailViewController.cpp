@@ -254,7 +254,7 @@ void ForumArticleDetailViewController::requestFloors(const QString &maxId, Forum
         firstPage ? firstPageArrived(ticket, QJsonValue(), true) : nextPageArrived(ticket, QJsonValue(), true);
         return;
     }
-    const QString author = m_onlyAuthor && m_article->creator ? m_article->creator->userId : QString();
+    const QString author = m_onlyAuthor ? ForumArticleRules::creatorId(*m_article) : QString();
     QPointer<ForumArticleDetailViewController> page(this);
     m_floorsOperation = JurvanSDLibraryEntityComments::getForumArticleCommentsWithArticleId(
         m_article->articleId, maxId, QStringLiteral("0"), author, ForumFloorsPaging::sortParameter(m_descend),
@@ -469,15 +469,21 @@ void ForumArticleDetailViewController::tableViewWillDisplayCell(pf::TableView *,
     showFooter();
 }
 
+bool ForumArticleDetailViewController::dragFooterFollowsScrolling() const
+{
+    return m_dragFooterView && m_tableView && m_tableView->tableFooterView() == m_dragFooterView
+        && !m_paging.isNoMore();
+}
+
 void ForumArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableView->tableFooterView() == m_dragFooterView && !m_paging.isNoMore())
+    if (dragFooterFollowsScrolling())
         m_dragFooterView->refreshScrollViewDidScroll(scrollView);
 }
 
 void ForumArticleDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableView->tableFooterView() == m_dragFooterView && !m_paging.isNoMore())
+    if (dragFooterFollowsScrolling())
         m_dragFooterView->refreshScrollViewDidEndDragging(scrollView);
 }
 

@@ -144,6 +144,7 @@ private:
     // The footer the paging and the rows call for.
     void showFooter();
     void cancelRequests();
+    bool dragFooterFollowsScrolling() const;
     pf::TableViewCell *getCellWithComment(const JurvanAudioComment &comment, const QString &identifier);
     void configureCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanAudioComment> &comment) const;
 

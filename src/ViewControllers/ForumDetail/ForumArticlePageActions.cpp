@@ -118,6 +118,12 @@ void ForumArticlePageActions::tradeAnswered(bool closing, const QJsonValue &repl
 
 // Block, report, delete.
 
+void ForumArticlePageActions::blockAuthor()
+{
+    if (const auto article = m_page.article())
+        blockUserWithPUserId(ForumArticleRules::creatorId(*article));
+}
+
 void ForumArticlePageActions::blockUserWithPUserId(const QString &userId)
 {
     if (isPending(Pending::Block))

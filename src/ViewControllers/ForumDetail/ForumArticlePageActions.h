@@ -69,6 +69,8 @@ public:
 
     void likeArticle();
     void changeTransactionSate();
+    // An author without id is refused by the facade at once (its 10002 error): "屏蔽失败，请重试".
+    void blockAuthor();
     void blockUserWithPUserId(const QString &userId);
     void informArticle();
     // Asks "是否删除帖子?" first.

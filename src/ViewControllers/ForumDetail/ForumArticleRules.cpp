@@ -11,15 +11,20 @@ namespace {
 
 bool sameUser(const QString &userId, const QString &otherId)
 {
-    return !userId.isEmpty() && userId == otherId;
-}
-
-QString creatorId(const JurvanArticle &article)
-{
-    return article.creator ? article.creator->userId : QString();
+    return ForumArticleRules::isUserId(userId) && userId == otherId;
 }
 
 } // namespace
+
+bool ForumArticleRules::isUserId(const QString &userId)
+{
+    return !userId.isEmpty() && userId != QLatin1String("(null)");
+}
+
+QString ForumArticleRules::creatorId(const JurvanArticle &article)
+{
+    return article.creator && isUserId(article.creator->userId) ? article.creator->userId : QString();
+}
 
 ForumArticleRules::MenuItems ForumArticleRules::menuItems(const JurvanUser *reader, const JurvanArticle &article,
                                                           bool transactionArticle)
@@ -40,7 +45,7 @@ ForumArticleRules::FloorAction ForumArticleRules::floorAction(const JurvanUser *
 
 bool ForumArticleRules::opensUserHome(const QString &userId, const JurvanUser *reader)
 {
-    return !userId.isEmpty() && !(reader && reader->userId == userId);
+    return isUserId(userId) && !(reader && reader->userId == userId);
 }
 
 bool ForumArticleRules::isAuthorFloor(const JurvanAudioComment &floor, const JurvanArticle &article)

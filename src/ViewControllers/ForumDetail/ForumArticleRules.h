@@ -31,6 +31,10 @@ public:
 
     ForumArticleRules() = delete;
 
+    // A user record without an id reads "(null)": that is nobody.
+    static bool isUserId(const QString &userId);
+    // The author's id, empty when the post has no author with an id.
+    static QString creatorId(const JurvanArticle &article);
     // An administrator (role 1) and the author delete the post; only the author of a trade post
     // closes or reopens the trade. An empty id is nobody's.
     static MenuItems menuItems(const JurvanUser *reader, const JurvanArticle &article, bool transactionArticle);

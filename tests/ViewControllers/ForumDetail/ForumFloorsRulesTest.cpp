@@ -185,7 +185,7 @@ TEST(ForumArticleRules, MenuItemsByRoleAndAuthorship)
         {user("1", 1), "2", true, {true, false}},  {user("2", 0), "2", true, {true, true}},
         {user("2", 0), "2", false, {true, false}}, {user("3", 0), "2", true, {false, false}},
         {user("", 0), "", true, {false, false}},   {nullptr, "2", true, {false, false}},
-        {user("2", 1), "2", true, {true, true}},
+        {user("2", 1), "2", true, {true, true}},   {user("(null)", 0), "(null)", true, {false, false}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ForumArticleRules::menuItems(c.reader.get(), postBy(c.author), c.trade), c.items)
@@ -205,6 +205,7 @@ TEST(ForumArticleRules, FloorActionsAvatarsAndAuthorFloors)
     EXPECT_TRUE(ForumArticleRules::opensUserHome(QStringLiteral("2"), nullptr));
     EXPECT_FALSE(ForumArticleRules::opensUserHome(QStringLiteral("2"), user("2", 0).get()));
     EXPECT_FALSE(ForumArticleRules::opensUserHome(QString(), nullptr));
+    EXPECT_FALSE(ForumArticleRules::opensUserHome(QStringLiteral("(null)"), nullptr)) << "a user record without id";
 
     EXPECT_TRUE(ForumArticleRules::isAuthorFloor(floor, postBy("2")));
     EXPECT_FALSE(ForumArticleRules::isAuthorFloor(floor, postBy("3")));
