@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 void ForumFloorList::takeUsers(const QJsonValue &users)
 {
     const auto list = JurvanAPIUtil::arrayOrNilOfData(users);
@@ -58,10 +60,22 @@ void ForumFloorList::insertComment(const std::shared_ptr<JurvanAudioComment> &co
         m_comments.append(comment);
 }
 
+namespace {
+
+// A page loaded since holds the same floor as another record: it is the same floor by its id.
+bool isFloor(const std::shared_ptr<JurvanAudioComment> &candidate, const JurvanAudioComment &floor)
+{
+    return candidate.get() == &floor || (!floor.commentId.isEmpty() && candidate->commentId == floor.commentId);
+}
+
+} // namespace
+
 qsizetype ForumFloorList::removeComment(const std::shared_ptr<JurvanAudioComment> &comment)
 {
-    m_serverFloors.removeAll(comment);
-    const qsizetype row = m_comments.indexOf(comment);
+    if (!comment)
+        return -1;
+    m_serverFloors.removeIf([&](const auto &candidate) { return isFloor(candidate, *comment); });
+    const qsizetype row = rowOf(comment);
     if (row >= 0)
         m_comments.removeAt(row);
     return row;
@@ -69,7 +83,11 @@ qsizetype ForumFloorList::removeComment(const std::shared_ptr<JurvanAudioComment
 
 qsizetype ForumFloorList::rowOf(const std::shared_ptr<JurvanAudioComment> &comment) const
 {
-    return comment ? m_comments.indexOf(comment) : -1;
+    if (!comment)
+        return -1;
+    const auto found = std::find_if(m_comments.cbegin(), m_comments.cend(),
+                                    [&](const auto &candidate) { return isFloor(candidate, *comment); });
+    return found == m_comments.cend() ? -1 : found - m_comments.cbegin();
 }
 
 QString ForumFloorList::maxId() const

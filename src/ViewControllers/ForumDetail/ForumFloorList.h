@@ -32,7 +32,8 @@ public:
     void appendCommentsData(const QJsonValue &items);
     // A floor posted here: first when newest come first, else last. Nil is ignored.
     void insertComment(const std::shared_ptr<JurvanAudioComment> &comment, bool descend);
-    // The row the floor had, -1 when it was not shown.
+    // The row the floor had, -1 when it was not shown. A floor is found by its id, so a floor
+    // from a page loaded before is found in a page loaded since.
     qsizetype removeComment(const std::shared_ptr<JurvanAudioComment> &comment);
     qsizetype rowOf(const std::shared_ptr<JurvanAudioComment> &comment) const;
     // The next page starts after the last floor the server sent, never after one posted here.

@@ -5,7 +5,10 @@
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+
+#include "Platform/UI/Controls/ActivityIndicator.h"
 
 #include <QPointer>
 
@@ -19,7 +22,8 @@ class ForumArticleDetailTest : public ForumPageTest
 protected:
     ~ForumArticleDetailTest() override
     {
-        pf::UserDefaults::standardUserDefaults().removeObjectForKey(ForumFloorsPaging::descendKey(QStringLiteral("5009")));
+        for (const char *id : {"3301", "3305"})
+            pf::UserDefaults::standardUserDefaults().removeObjectForKey(ForumFloorsPaging::descendKey(QString::fromLatin1(id)));
     }
 
     std::optional<sample::RecordedRequest> lastFloorsRequest() { return server.requests().lastTo("/api/article/cmt"); }
@@ -56,34 +60,39 @@ TEST_F(ForumArticleDetailTest, TheRoutingOpensItForPostsOfForumColumnsWithTheTra
 
 TEST_F(ForumArticleDetailTest, TheFirstPageAsksOldestFirstUnlessNewestFirstIsStoredForThePost)
 {
-    auto *page = open(post(QStringLiteral("5009"), QStringLiteral("2009")));
+    const auto article = boardPost(QStringLiteral("3301"));
+    auto *page = open(article);
     EXPECT_EQ(footerText(page), QStringLiteral("回帖加载中..."));
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
     auto request = lastFloorsRequest();
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->param("articleId"), QStringLiteral("5009"));
+    EXPECT_EQ(request->param("articleId"), QStringLiteral("3301"));
     EXPECT_EQ(request->param("sort"), QStringLiteral("1"));
     EXPECT_EQ(request->param("type"), QStringLiteral("0"));
     EXPECT_FALSE(request->hasParam("maxId"));
     EXPECT_FALSE(request->hasParam("author"));
-    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
-    EXPECT_EQ(page->floors().comments().first()->commentId, QStringLiteral("7524"));
+    const int rows = page->tableView()->numberOfRowsInSection(0);
+    EXPECT_EQ(rows, page->floors().count());
+    EXPECT_GT(rows, 2);
+    const QString oldest = page->floors().comments().first()->commentId;
 
     page->setDescendSortComment(true);
-    EXPECT_TRUE(pf::UserDefaults::standardUserDefaults().boolForKey(QStringLiteral("CommentDescendSort_5009")));
+    EXPECT_TRUE(pf::UserDefaults::standardUserDefaults().boolForKey(QStringLiteral("CommentDescendSort_3301")));
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
     EXPECT_EQ(lastFloorsRequest()->param("sort"), QStringLiteral("0"));
+    EXPECT_EQ(page->floors().comments().last()->commentId, oldest);
 
-    auto *again = open(post(QStringLiteral("5009"), QStringLiteral("2009")));
+    auto *again = open(article);
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }, 3000));
     EXPECT_TRUE(again->descendSortComment());
     EXPECT_EQ(lastFloorsRequest()->param("sort"), QStringLiteral("0"));
     again->setOnlyAuthorComment(true);
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }, 3000));
-    EXPECT_EQ(lastFloorsRequest()->param("author"), QStringLiteral("2009"));
+    EXPECT_EQ(lastFloorsRequest()->param("author"), ForumArticleRules::creatorId(*article));
+    EXPECT_FALSE(ForumArticleRules::creatorId(*article).isEmpty());
 
     again->setDescendSortComment(false);
-    EXPECT_FALSE(pf::UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("CommentDescendSort_5009")).isValid())
+    EXPECT_FALSE(pf::UserDefaults::standardUserDefaults().objectForKey(QStringLiteral("CommentDescendSort_3301")).isValid())
         << "oldest first is stored as no key";
 }
 
@@ -93,7 +102,7 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         Fault fault = Fault::of(kind);
         fault.times = 1;
         server.faults().inject("/api/article/cmt", fault);
-        auto *page = open(post(QStringLiteral("5009"), QStringLiteral("2009")));
+        auto *page = open(boardPost(QStringLiteral("3301")));
         ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
         EXPECT_EQ(footerText(page), QStringLiteral("加载失败，点击重新获取"));
         EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 0);
@@ -102,7 +111,7 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         pf::View *footer = page->tableView()->tableFooterView();
         uitest::Finger(window()).tap(footer->mapTo(&window(), footer->rect().center()));
         ASSERT_TRUE(waitUntil([&] { return floorRequests() == before + 1 && firstPageEnded(page); }, 3000));
-        EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 2);
+        EXPECT_GT(page->tableView()->numberOfRowsInSection(0), 0);
         stack()->popViewController(false);
         uitest::settle();
     }
@@ -113,12 +122,56 @@ TEST_F(ForumArticleDetailTest, NoReplyTouchesAPageThatIsGone)
     Fault slow = Fault::of(Fault::Kind::None);
     slow.delay = std::chrono::milliseconds(300);
     server.faults().inject("/api/article/cmt", slow);
-    QPointer<ForumArticleDetailViewController> page = open(post(QStringLiteral("5009"), QStringLiteral("2009")));
+    QPointer<ForumArticleDetailViewController> page = open(boardPost(QStringLiteral("3301")));
     page->dismiss();
     uitest::settle();
     ASSERT_TRUE(waitUntil([&] { return !page; }, 3000));
     processEventsFor(500);
     EXPECT_EQ(topClassName(), QStringLiteral("pf::ViewController"));
+}
+
+TEST_F(ForumArticleDetailTest, NextPagesStartAfterTheLastServerFloorAndAPostedFloorLeaves)
+{
+    auto *page = open(boardPost(QStringLiteral("3305")));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_EQ(page->floors().count(), 20);
+    const QString lastServerFloor = page->floors().comments().last()->commentId;
+    auto posted = JurvanAudioComment::fromDictionary(QJsonObject{{"id", 99999}, {"text", QStringLiteral("新回帖")}});
+    page->insertComment(posted);
+    EXPECT_EQ(page->floors().comments().last(), posted) << "oldest first: a new floor goes last";
+
+    page->getMoreComments();
+    EXPECT_TRUE(page->paging().isFetchingMore());
+    ASSERT_TRUE(waitUntil([&] { return !page->paging().isFetchingMore(); }, 3000));
+    EXPECT_EQ(lastFloorsRequest()->param("maxId"), lastServerFloor);
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 40);
+    EXPECT_EQ(page->floors().rowOf(posted), -1);
+    EXPECT_EQ(page->dragFooterView()->state(), JVDragFooterView::Normal);
+}
+
+TEST_F(ForumArticleDetailTest, AFirstPageVoidsARunningNextPage)
+{
+    auto *page = open(boardPost(QStringLiteral("3305")));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    Fault slow = Fault::of(Fault::Kind::None);
+    slow.delay = std::chrono::milliseconds(400);
+    slow.times = 1;
+    server.faults().inject("/api/article/cmt", slow);
+    page->getMoreComments();
+    page->refreshCommentList();
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    processEventsFor(600);
+    EXPECT_EQ(page->floors().count(), 20) << "the next page that was replaced is not appended";
+    EXPECT_FALSE(page->paging().isFetchingMore());
+}
+
+TEST_F(ForumArticleDetailTest, AFirstPageWithoutFloorsEndsWithNoSpinner)
+{
+    auto *page = open(boardPost(QStringLiteral("3304")));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    EXPECT_EQ(page->floors().count(), 0);
+    EXPECT_EQ(footerText(page), QStringLiteral("没有回帖"));
+    EXPECT_TRUE(page->tableView()->tableFooterView()->findChildren<pf::ActivityIndicator *>().isEmpty());
 }
 
 } // namespace

@@ -32,6 +32,14 @@ protected:
         return JurvanArticle::fromDictionary(dictionary);
     }
 
+    // A post of the sample boards as the server sends it.
+    std::shared_ptr<JurvanArticle> boardPost(const QString &id)
+    {
+        auto fetched = fetchArticle(id);
+        EXPECT_TRUE(fetched) << id.toStdString();
+        return fetched;
+    }
+
     // The page the registry makes for the post, pushed and waiting for its first page.
     ForumArticleDetailViewController *open(const std::shared_ptr<JurvanArticle> &article, bool trade = false)
     {

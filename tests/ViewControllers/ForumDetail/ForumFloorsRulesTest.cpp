@@ -153,7 +153,8 @@ TEST(ForumFloorList, APostedFloorNeverPagesAndLeavesWithTheNextPage)
     EXPECT_EQ(floors.maxId(), QStringLiteral("3"));
 
     const auto second = floors.comments().at(1);
-    EXPECT_EQ(floors.removeComment(second), 1);
+    floors.replaceWithCommentsData(json(R"([{"id": 5, "text": "a"}, {"id": 3, "text": "c"}, {"id": 4, "text": "b"}])"));
+    EXPECT_EQ(floors.removeComment(second), 2) << "found by its id in the page loaded since";
     EXPECT_EQ(floors.removeComment(second), -1);
     EXPECT_EQ(floors.maxId(), QStringLiteral("3"));
     floors.replaceWithCommentsData(json("[]"));
