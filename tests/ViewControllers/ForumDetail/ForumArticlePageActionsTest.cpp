@@ -3,7 +3,9 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Pasteboard.h"
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
 
 #include <QPointer>
@@ -203,6 +205,51 @@ TEST_F(ForumArticlePageActionsTest, ADeletedPostLeavesThePageAfterItsNotice)
     EXPECT_EQ(toastText(), QStringLiteral("删除成功"));
     EXPECT_EQ(int(stack()->viewControllers().size()), depth) << "the page stays a moment after its notice";
     ASSERT_TRUE(waitUntil([&] { return int(stack()->viewControllers().size()) == depth - 1; }, 3000));
+}
+
+// Voice floors offer no copy; the reader's own floors (and every floor, for an administrator)
+// offer delete, the others report.
+TEST_F(ForumArticlePageActionsTest, AFloorsMenuByRoleAndKind)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    auto *page = openLoaded(QStringLiteral("3301"));
+    std::shared_ptr<JurvanAudioComment> voice, text;
+    for (const auto &floor : page->floors().comments()) {
+        if (floor->isAudio && !voice)
+            voice = floor;
+        if (!floor->isAudio && floor->commentUserId != QStringLiteral("2002") && !text)
+            text = floor;
+    }
+    ASSERT_TRUE(voice && text);
+    page->actions()->showFloorMenu(text);
+    EXPECT_EQ(titlesOf(page->actions()->floorMenu()),
+              (QStringList{QStringLiteral("举报"), QStringLiteral("复制评论"), QStringLiteral("取消")}));
+    page->actions()->showFloorMenu(voice);
+    EXPECT_FALSE(titlesOf(page->actions()->floorMenu()).contains(QStringLiteral("复制评论")));
+
+    signIn(QStringLiteral("xiaobian"));
+    page->actions()->showFloorMenu(text);
+    EXPECT_TRUE(titlesOf(page->actions()->floorMenu()).contains(QStringLiteral("删除")));
+    page->actions()->floorMenu()->dismissWithClickedButtonIndex(page->actions()->floorMenu()->cancelButtonIndex(), false);
+}
+
+TEST_F(ForumArticlePageActionsTest, AFloorIsCopiedAndItsReportSaysWhetherItWasTaken)
+{
+    auto *page = openLoaded(QStringLiteral("3302"));
+    std::shared_ptr<JurvanAudioComment> refused, taken;
+    for (const auto &floor : page->floors().comments())
+        (floor->commentId == QStringLiteral("61101") ? refused : taken) = floor;
+    ASSERT_TRUE(refused && taken);
+    page->actions()->copyComment(refused);
+    EXPECT_EQ(pf::Pasteboard::general().string(), refused->commentText);
+    EXPECT_EQ(toastText(), QStringLiteral("复制成功"));
+
+    page->actions()->informComment(refused);
+    EXPECT_EQ(toastText(), QStringLiteral("努力举报中…"));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("举报失败，请重试～"); }, 3000));
+    EXPECT_EQ(server.requests().lastTo("/api/user/inform")->param("type"), QStringLiteral("2"));
+    page->actions()->informComment(taken);
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("成功举报，感谢您的支持！"); }, 3000));
 }
 
 } // namespace
