@@ -93,6 +93,8 @@ TEST_F(ForumSampleDataTest, AnHtmlBodyOverTwoMegabytesIsGeneratedWhole)
     EXPECT_GT(reply.body.size(), 2 * 1024 * 1024);
     EXPECT_EQ(article.value("type").toInt(-1), 0);
     EXPECT_TRUE(content.startsWith("<html>"));
+    EXPECT_TRUE(content.contains("href='http://api.welm.net/css/1201.css'")) << "the style sheet the app swaps";
+    EXPECT_TRUE(content.contains("<body>")) << "the tag the app gives its classes";
     EXPECT_TRUE(content.endsWith("</body></html>"));
     EXPECT_TRUE(content.contains("第6000条巷子")) << "every copy numbered";
     EXPECT_FALSE(content.contains("{i}"));

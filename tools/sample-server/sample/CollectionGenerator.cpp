@@ -27,7 +27,7 @@ QString repeatedText(const QJsonObject &repeat, qint64 n)
     const qint64 copies = std::clamp<qint64>(qint64(repeat.value("$repeat").toDouble()), 0, 100000);
     const QString text = fillText(repeat.value("text").toString(), n);
     QString repeated = fillText(repeat.value("before").toString(), n);
-    repeated.reserve(qsizetype(copies) * (text.size() + 2));
+    repeated.reserve(qsizetype(copies) * text.size());
     for (qint64 i = 1; i <= copies; ++i)
         repeated += QString(text).replace(QStringLiteral("{i}"), QString::number(i));
     return repeated + fillText(repeat.value("after").toString(), n);
