@@ -6,7 +6,6 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -16,6 +15,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/Drawing/PointRounding.h"
+#include "UICommon/Comments/CommentAvatar.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 
@@ -47,23 +47,6 @@ constexpr qreal kBottom = 15;
 
 const QColor kLevelColor(242, 87, 45);
 const QColor kBadgeColor(51, 110, 207);
-
-void loadAvatar(pf::ImageView *view, const QString &avatar)
-{
-    pf::RemoteImageSlot::Request request;
-    request.url = ImageURLs::imageURLWithUserAvatar(avatar);
-    request.options = pf::ImageLoader::Option::RetryFailed;
-    view->loadImage(request);
-}
-
-pf::ImageView *roundAvatar(const QRectF &frame, pf::View::Autoresizing margins, pf::View *parent)
-{
-    auto *avatar = new pf::ImageView(frame, parent);
-    avatar->setAutoresizingMask(margins);
-    avatar->setCornerRadius(frame.width() / 2);
-    avatar->setClipsToBounds(true);
-    return avatar;
-}
 
 QSizeF voiceBubbleSize()
 {
@@ -104,7 +87,7 @@ RLBEmojiLabel *JVSDCommentListCell::emojiLabelDefault(QWidget *parent)
 void JVSDCommentListCell::buildCommentStyle()
 {
     pf::View *content = contentView();
-    m_userImageView = roundAvatar(QRectF(kMargin, kMargin, kAvatarSide, kAvatarSide),
+    m_userImageView = CommentAvatar::make(QRectF(kMargin, kMargin, kAvatarSide, kAvatarSide),
                                   FlexibleRightMargin | FlexibleBottomMargin, content);
     m_userImageView->setUserInteractionEnabled(true);
     auto *tap = new pf::TapGestureRecognizer(m_userImageView);
@@ -148,11 +131,11 @@ void JVSDCommentListCell::buildUploaderStyle()
     pf::View *content = contentView();
     const qreal width = content->bounds().width();
     const qreal middle = content->bounds().center().y();
-    m_userImageView = roundAvatar(QRectF(kMargin, middle - kAvatarSide / 2, kAvatarSide, kAvatarSide),
+    m_userImageView = CommentAvatar::make(QRectF(kMargin, middle - kAvatarSide / 2, kAvatarSide, kAvatarSide),
                                   FlexibleRightMargin | FlexibleTopMargin | FlexibleBottomMargin, content);
     const std::shared_ptr<JurvanUser> user = JurvanSDLibraryAccount::getCurrentUser();
     if (user)
-        loadAvatar(m_userImageView, user->userAvatar);
+        CommentAvatar::load(m_userImageView, user->userAvatar, {});
 
     const auto button = [&](qreal x, const QString &image, void (JVSDCommentListCell::*tapped)()) {
         auto *made = new pf::Button(QRectF(x, middle - kButtonSide / 2, kButtonSide, kButtonSide), content);
@@ -198,7 +181,7 @@ void JVSDCommentListCell::setComment(const std::shared_ptr<JurvanAudioComment> &
     m_comment = comment;
     if (m_style == UploaderStyle)
         return;
-    loadAvatar(m_userImageView, comment->commentUserImage);
+    CommentAvatar::load(m_userImageView, comment->commentUserImage, {});
 
     const pf::Image icon = VendorAppearance::iconForVendorType(comment->source.toLongLong());
     const bool withSource = !icon.isNull();

@@ -13,6 +13,7 @@
 #include "UICommon/Voice/SpeakerAnimation.h"
 #include "UICommon/Voice/VoiceClipDownload.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,9 +27,12 @@ constexpr QRectF LikesFrame(60, 7, 55, 13);
 constexpr qreal FontSize = 13;
 constexpr unsigned LikesColor = 0x0B0B0B;
 
+// Lengths come from servers: one that is no number or below 0 reads 0, a huge one stops at a day.
 QString secondsText(double seconds)
 {
-    return QStringLiteral("%1\"").arg(int(std::ceil(seconds)));
+    constexpr double Longest = 24 * 60 * 60;
+    const double shown = std::isfinite(seconds) ? std::clamp(std::ceil(seconds), 0.0, Longest) : 0.0;
+    return QStringLiteral("%1\"").arg(qint64(shown));
 }
 
 pf::Label *makeLabel(const QRectF &frame, const QColor &color, pf::TextAlignment alignment, pf::View *parent)
@@ -94,9 +98,10 @@ void AudioPlayView::startPlay()
         return;
     }
     m_isPlaying = true;
-    VoiceClipDownload::fetch(m_audioName, m_activityIndicator, this, [this](bool fetched) {
+    // A reused bubble may show another clip by the time this one arrives.
+    VoiceClipDownload::fetch(m_audioName, m_activityIndicator, this, [this, name = m_audioName](bool fetched) {
         m_isPlaying = false;
-        if (fetched)
+        if (fetched && name == m_audioName)
             playLocalClip();
     });
 }

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 using sample::Fault;
 
 namespace {
@@ -60,6 +62,10 @@ TEST_F(AudioPlayViewTest, LayoutByLikesAndDuration)
         {12.1, 0, {"13\""}, QRectF(55, 7, 30, 13), pf::TextAlignment::Right},
         {0, 0, {"0\""}, QRectF(55, 7, 30, 13), pf::TextAlignment::Right},
         {5, 3, {"5\"", "3人顶"}, QRectF(27, 7, 30, 13), pf::TextAlignment::Center},
+        // Lengths from servers that are no length.
+        {std::nan(""), 0, {"0\""}, QRectF(55, 7, 30, 13), pf::TextAlignment::Right},
+        {-4.2, 0, {"0\""}, QRectF(55, 7, 30, 13), pf::TextAlignment::Right},
+        {1e300, 0, {"86400\""}, QRectF(55, 7, 30, 13), pf::TextAlignment::Right},
     };
     for (const Case &testCase : cases) {
         AudioPlayView *view = bubble(QStringLiteral("9305"), testCase.duration, testCase.likes);
@@ -137,6 +143,21 @@ TEST_F(AudioPlayViewTest, MissingClipsAreFetchedFromTheServerThenPlayed)
         EXPECT_FALSE(view->iconImageView()->isAnimating());
         delete view;
     }
+}
+
+TEST_F(AudioPlayViewTest, ABubbleGivenAnotherClipWhileFetchingDoesNotPlayIt)
+{
+    m_server.faults().inject(QStringLiteral("/api/audio"), Fault::delayed(std::chrono::milliseconds(300)));
+    placeClip(QStringLiteral("7777"), QStringLiteral("yunxi.caf"));
+    AudioPlayView *view = bubble(QStringLiteral("9305"));
+    tap(view);
+    ASSERT_TRUE(view->activityIndicator()->isAnimating());
+    // A table reuses the row for another comment while the first clip downloads.
+    view->setAudioName(QStringLiteral("7777"));
+    ASSERT_TRUE(waitUntil([&] { return downloadsOf(QStringLiteral("9305")) == 1 && !view->activityIndicator()->isAnimating(); }));
+    uitest::settle();
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_EQ(view->processor(), nullptr);
 }
 
 TEST_F(AudioPlayViewTest, AFailedDownloadJustEnds)
