@@ -8,7 +8,13 @@
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
 
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/Foundation/Notification.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
+#include "Vendors/AdNetwork/AdNetwork.h"
+#include "Vendors/AdNetwork/AdNetworkStandIn.h"
+#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
+#include "ViewControllers/ForumDetail/ForumArticleView.h"
 
 #include <QPointer>
 
@@ -16,6 +22,7 @@ namespace {
 
 using forumtest::ForumPageTest;
 using sample::Fault;
+using Page = ForumArticleDetailViewController;
 
 class ForumArticleDetailTest : public ForumPageTest
 {
@@ -174,6 +181,77 @@ TEST_F(ForumArticleDetailTest, AFirstPageWithoutFloorsEndsWithNoSpinner)
     EXPECT_EQ(page->floors().count(), 0);
     EXPECT_EQ(footerText(page), QStringLiteral("没有回帖"));
     EXPECT_TRUE(page->tableView()->tableFooterView()->findChildren<pf::ActivityIndicator *>().isEmpty());
+}
+
+// A floor's reply button answers that floor in this page's bar, only from this page's own rows
+// and only while the page is on screen.
+TEST_F(ForumArticleDetailTest, ReplyButtonsOfItsOwnFloorsOnlyAndOnlyWhileShown)
+{
+    auto *page = open(boardPost(QStringLiteral("3301")));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page) && page->articleView()->isBodyShown(); }, 3000));
+    page->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
+    uitest::settle();
+    CommentWithReplyTableViewCell *row = nullptr;
+    for (pf::TableViewCell *cell : page->tableView()->visibleCells())
+        row = row ? row : qobject_cast<CommentWithReplyTableViewCell *>(cell);
+    ASSERT_TRUE(row);
+
+    CommentWithReplyTableViewCell stranger;
+    stranger.setComment(JurvanAudioComment::fromDictionary(QJsonObject{{"id", 1}, {"name", "x"}, {"text", "y"}}));
+    stranger.commentMoreButtonTapped();
+    EXPECT_FALSE(page->commentBar()->state().replyTarget()) << "a row of another list";
+
+    auto *above = push(new pf::ViewController);
+    row->commentMoreButtonTapped();
+    EXPECT_FALSE(page->commentBar()->state().replyTarget()) << "the page is not on screen";
+    stack()->popViewController(false);
+    uitest::settle();
+    (void)above;
+
+    row->commentMoreButtonTapped();
+    EXPECT_EQ(page->commentBar()->state().replyTarget(), row->comment());
+}
+
+TEST_F(ForumArticleDetailTest, APostedFloorShowsAndCountsUntilTheNextPage)
+{
+    auto *page = open(boardPost(QStringLiteral("3305")));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    QObject observer;
+    int posted = 0;
+    pf::NotificationCenter::defaultCenter().addObserver(&observer, Page::DidCommentArticleNotification,
+                                                        [&](const pf::Notification &n) { posted += n.object().value<QObject *>() == page; });
+    const qint64 count = page->article()->commentsCount;
+    auto floor = JurvanAudioComment::fromDictionary(QJsonObject{{"id", 99998}, {"text", QStringLiteral("新回帖")}});
+    page->forumCommentBarDidPostComment(page->commentBar(), floor);
+    EXPECT_EQ(page->floors().comments().last(), floor);
+    EXPECT_EQ(page->article()->commentsCount, count + 1);
+    EXPECT_EQ(posted, 1);
+    pf::NotificationCenter::defaultCenter().removeObserver(&observer);
+}
+
+TEST_F(ForumArticleDetailTest, AReceivedBannerMakesTheHeader50TallerAndPushesTheBodyDown)
+{
+    auto &settings = WelmAppInfoManager::defaultManager().settings();
+    const bool showAd = settings.showAd;
+    const QString slot = settings.adslotId;
+    settings.showAd = true;
+    settings.adslotId = QStringLiteral("slot-forum");
+    auto network = std::make_shared<AdNetworkStandIn>();
+    QImage picture(640, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::darkYellow);
+    network->setCreative(QStringLiteral("slot-forum"), {AdNetworkStandIn::Creative::Outcome::Presented, picture});
+    AdNetwork::install(network);
+
+    auto *page = open(boardPost(QStringLiteral("3301")));
+    ASSERT_TRUE(waitUntil([&] { return page->headerView()->adHeight() == 50 && page->articleView()->isBodyShown(); }, 5000));
+    page->headerView()->layoutIfNeeded();
+    EXPECT_EQ(page->articleView()->frame().top(), 50);
+    EXPECT_EQ(page->headerView()->frame().height(), page->articleView()->contentSize().height() + 50);
+    EXPECT_EQ(page->headerView()->adContainerView()->frame(), QRectF(0, 0, 320, 50));
+
+    AdNetwork::install(nullptr);
+    settings.showAd = showAd;
+    settings.adslotId = slot;
 }
 
 } // namespace
