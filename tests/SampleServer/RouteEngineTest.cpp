@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(SampleLists, RouteEnginePagingTest,
     ::testing::Values(PagedList{"ColumnArticles", "/api/clip/items?clipId=101", "articles", 18},
                       PagedList{"ColumnImages", "/api/clip/images?clipId=103", "articles", 16},
                       PagedList{"ColumnTag", "/api/clip/items?clipId=102&tagId=22", "articles", 5},
-                      PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 85},
+                      PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 93},
                       PagedList{"Forum", "/api/contrib/list", "contribs", 16},
                       PagedList{"PostsOfAUser", "/api/contrib/byUser?userId=2003", "contribs", 3}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });

@@ -1,11 +1,10 @@
 #include "TestHttpClient.h"
+#include "sample/Collections.h"
 #include "support/LocalServer.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
 
@@ -13,11 +12,20 @@
 
 namespace {
 
+// As the server holds them: a recipe file gives its generated records.
 QJsonArray collection(const QString &name)
 {
-    QFile file(LocalServer::bundledData() + QStringLiteral("/collections/%1.json").arg(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return QJsonDocument::fromJson(file.readAll()).array();
+    static sample::Collections loaded;
+    static const bool readable = [] {
+        QString error;
+        const bool ok = loaded.load(LocalServer::bundledData() + QStringLiteral("/collections"), &error);
+        EXPECT_TRUE(ok) << error.toStdString();
+        return ok;
+    }();
+    EXPECT_TRUE(readable);
+    const QJsonArray records = loaded.all(name);
+    EXPECT_FALSE(records.isEmpty()) << name.toStdString();
+    return records;
 }
 
 QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
@@ -30,8 +38,8 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
-    EXPECT_EQ(collection("columns").size(), 15);
-    EXPECT_EQ(collection("articles").size(), 85);
+    EXPECT_EQ(collection("columns").size(), 17);
+    EXPECT_EQ(collection("articles").size(), 93);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);
     EXPECT_GE(collection("posts").size(), 15);
@@ -51,15 +59,19 @@ TEST(SamplePortalData, RefersOnlyToRecordsThatExist)
     }
     for (const QJsonValue &article : collection("articles")) {
         EXPECT_TRUE(columns.contains(article["clipId"].toVariant().toString()));
+        if (article.toObject().contains("creator"))
+            EXPECT_TRUE(users.contains(article["creator"]["userId"].toVariant().toString()));
         for (const QJsonValue &image : article["imageIds"].toArray())
             EXPECT_TRUE(pictures.contains(image.toString())) << image.toString().toStdString();
     }
     // A forum post's comments are listed under the post's id.
     const QSet<QString> posts = valuesOf(collection("posts"), "id");
-    for (const QJsonValue &comment : collection("comments")) {
-        const QString commented = comment["articleId"].toVariant().toString();
-        EXPECT_TRUE(articles.contains(commented) || posts.contains(commented)) << commented.toStdString();
-        EXPECT_TRUE(users.contains(comment["userId"].toVariant().toString()));
+    for (const char *comments : {"comments", "forumFloors"}) {
+        for (const QJsonValue &comment : collection(comments)) {
+            const QString commented = comment["articleId"].toVariant().toString();
+            EXPECT_TRUE(articles.contains(commented) || posts.contains(commented)) << commented.toStdString();
+            EXPECT_TRUE(users.contains(comment["userId"].toVariant().toString()));
+        }
     }
     for (const QJsonValue &post : collection("posts"))
         EXPECT_TRUE(users.contains(post["creator"].toVariant().toString()));
@@ -70,8 +82,10 @@ TEST(SamplePortalData, RefersOnlyToRecordsThatExist)
 TEST(SamplePortalData, CountsTheCommentsEachArticleHas)
 {
     QHash<QString, int> listed;
-    for (const QJsonValue &comment : collection("comments"))
-        ++listed[comment["articleId"].toVariant().toString()];
+    for (const char *comments : {"comments", "forumFloors"}) {
+        for (const QJsonValue &comment : collection(comments))
+            ++listed[comment["articleId"].toVariant().toString()];
+    }
 
     for (const QJsonValue &article : collection("articles"))
         EXPECT_EQ(article["stat"]["comments"].toInt(), listed.value(article["id"].toVariant().toString()));

@@ -21,6 +21,18 @@ QString fillText(const QString &text, qint64 n)
     return filled;
 }
 
+// Bounded so that a mistyped count cannot make the server build gigabytes.
+QString repeatedText(const QJsonObject &repeat, qint64 n)
+{
+    const qint64 copies = std::clamp<qint64>(qint64(repeat.value("$repeat").toDouble()), 0, 100000);
+    const QString text = fillText(repeat.value("text").toString(), n);
+    QString repeated = fillText(repeat.value("before").toString(), n);
+    repeated.reserve(qsizetype(copies) * text.size());
+    for (qint64 i = 1; i <= copies; ++i)
+        repeated += QString(text).replace(QStringLiteral("{i}"), QString::number(i));
+    return repeated + fillText(repeat.value("after").toString(), n);
+}
+
 QJsonValue fill(const QJsonValue &value, qint64 n)
 {
     if (value.isString())
@@ -31,6 +43,8 @@ QJsonValue fill(const QJsonValue &value, qint64 n)
             filled.append(fill(entry, n));
         return filled;
     }
+    if (value.isObject() && value.toObject().contains("$repeat"))
+        return repeatedText(value.toObject(), n);
     if (value.isObject()) {
         QJsonObject filled;
         const QJsonObject object = value.toObject();
@@ -54,7 +68,7 @@ QJsonArray CollectionGenerator::generate(const QJsonObject &recipe)
     const qint64 count = std::clamp<qint64>(qint64(recipe.value("generate").toDouble()), 0, 100000);
     const QJsonArray kinds = recipe.value("kinds").toArray();
     const QJsonObject counters = recipe.value("counters").toObject();
-    QJsonArray records;
+    QJsonArray records = recipe.value("records").toArray();
     for (qint64 n = 1; n <= count; ++n) {
         QJsonObject record = fill(kinds.at(int((n - 1) % kinds.size())), n).toObject();
         for (auto it = counters.begin(); it != counters.end(); ++it) {

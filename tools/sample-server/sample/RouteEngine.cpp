@@ -26,6 +26,14 @@ QJsonArray slice(const QJsonArray &records, qsizetype start, qsizetype end)
     return part;
 }
 
+QJsonArray reversedRecords(const QJsonArray &records)
+{
+    QJsonArray reversed;
+    for (qsizetype i = records.size() - 1; i >= 0; --i)
+        reversed.append(records.at(i));
+    return reversed;
+}
+
 const QJsonObject &notSignedInReply()
 {
     static const QJsonObject reply{{"code", 1}, {"result", 1}, {"message", "未登录进行操作"}};
@@ -61,7 +69,7 @@ Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request)
     const auto variant = chooseVariant(route, request, outcome);
     if (!variant)
         return Reply::error(400, QStringLiteral("no sample reply for these parameters"));
-    return runVariant(*variant, renderer);
+    return runVariant(*variant, request, renderer);
 }
 
 std::optional<QJsonObject> RouteEngine::chooseVariant(const QJsonObject &route, const RecordedRequest &request,
@@ -95,14 +103,15 @@ bool RouteEngine::conditionsHold(const QJsonObject &when, const RecordedRequest 
     return true;
 }
 
-Reply RouteEngine::runVariant(const QJsonObject &variant, TemplateRenderer &renderer) const
+Reply RouteEngine::runVariant(const QJsonObject &variant, const RecordedRequest &request,
+                               TemplateRenderer &renderer) const
 {
     if (auto missing = runFinds(variant.value("find"), renderer))
         return *missing;
     if (auto missing = runRemove(variant.value("remove"), renderer))
         return *missing;
     runAppend(variant.value("append"), renderer);
-    runPage(variant.value("page"), renderer);
+    runPage(variant.value("page"), request, renderer);
     runTakes(variant.value("take"), renderer);
     if (variant.contains("redirect"))
         return Reply::redirect(renderer.render(variant.value("redirect")).value_or(QJsonValue()).toString().toUtf8());
@@ -172,12 +181,16 @@ void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) 
     renderer.bind(QStringLiteral("appended"), record);
 }
 
-void RouteEngine::runPage(const QJsonValue &step, TemplateRenderer &renderer) const
+// Collections keep the newest record first (an append goes to the top); "reversedWhen" lists
+// oldest first when its conditions, written as a variant's "when", hold.
+void RouteEngine::runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const
 {
     if (!step.isObject())
         return;
     const QJsonObject options = step.toObject();
-    const QJsonArray records = select(options, renderer);
+    QJsonArray records = select(options, renderer);
+    if (options.contains("reversedWhen") && conditionsHold(options.value("reversedWhen").toObject(), request))
+        records = reversedRecords(records);
     const qsizetype start = pageStart(options, records, renderer);
     const qsizetype end = qMin(records.size(), start + qMax(1, options.value("size").toInt(10)));
     const QJsonArray page = slice(records, start, end);

@@ -27,11 +27,11 @@ private:
     static std::optional<QJsonObject> chooseVariant(const QJsonObject &route, const RecordedRequest &request,
                                                     const QString &outcome);
     static bool conditionsHold(const QJsonObject &when, const RecordedRequest &request);
-    Reply runVariant(const QJsonObject &variant, TemplateRenderer &renderer) const;
+    Reply runVariant(const QJsonObject &variant, const RecordedRequest &request, TemplateRenderer &renderer) const;
     std::optional<Reply> runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const;
     std::optional<Reply> runRemove(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runAppend(const QJsonValue &step, TemplateRenderer &renderer) const;
-    void runPage(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const;
     void runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const;
     QJsonArray select(const QJsonObject &step, const TemplateRenderer &renderer) const;
     static qsizetype pageStart(const QJsonObject &step, const QJsonArray &records, const TemplateRenderer &renderer);

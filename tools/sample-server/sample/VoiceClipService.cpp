@@ -26,14 +26,17 @@ VoiceClipService::VoiceClipService(const Collections &collections, const VoiceFi
 Reply VoiceClipService::serve(const RecordedRequest &request) const
 {
     const QString id = request.queryValue(QStringLiteral("audioId"));
-    for (const QJsonValue &clip : collections_.all(QStringLiteral("voiceClips"))) {
-        const QJsonObject record = clip.toObject();
-        if (id.isEmpty() || !RecordFilter::texts(record.value("id")).contains(id))
-            continue;
-        const QString name = record.value("file").toString();
-        if (const std::optional<QByteArray> recording = name.isEmpty() ? std::nullopt : files_.file(name))
-            return {200, name.endsWith(QLatin1String(".caf")) ? "audio/x-caf" : "audio/mpeg", *recording};
-        return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt())};
+    // The forum's voice floors are clips too: a floor's id names its clip.
+    for (const QString &collection : {QStringLiteral("voiceClips"), QStringLiteral("forumFloors")}) {
+        for (const QJsonValue &clip : collections_.all(collection)) {
+            const QJsonObject record = clip.toObject();
+            if (id.isEmpty() || record.value("type").toInt() != 1 || !RecordFilter::texts(record.value("id")).contains(id))
+                continue;
+            const QString name = record.value("file").toString();
+            if (const std::optional<QByteArray> recording = name.isEmpty() ? std::nullopt : files_.file(name))
+                return {200, name.endsWith(QLatin1String(".caf")) ? "audio/x-caf" : "audio/mpeg", *recording};
+            return {200, "audio/mpeg", silentMp3(record.value("seconds").toInt())};
+        }
     }
     return Reply::error(404, QStringLiteral("no such voice clip"));
 }
