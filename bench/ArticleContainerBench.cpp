@@ -15,6 +15,7 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
+#include "ScrollAreaBody.h"
 #include "ScrollFrames.h"
 #include "AppResources.h"
 #include "BenchResult.h"
@@ -22,11 +23,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -41,11 +40,7 @@ constexpr qreal kScale = 2;
 const QSize kViewport(320, 504);
 constexpr qreal kStep = 168;
 
-struct Block {
-    QString text;   // empty for a picture
-    qreal pictureHeight = 0;
-    QString imageId;
-};
+using Block = bench::BodyBlock;
 
 // 100 paragraphs of two to six lines with a picture after every third or fourth.
 const std::vector<Block> &body()
@@ -156,38 +151,8 @@ void BM_ArticleContainerScroll(benchmark::State &state)
 void BM_ScrollAreaScroll(benchmark::State &state)
 {
     QScrollArea area;
-    area.setFixedSize(kViewport);
-    area.setFrameShape(QFrame::NoFrame);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget;
-    content->setStyleSheet(QStringLiteral("background: white"));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(15, 0, 15, 0);
-    column->setSpacing(10);
-    const qreal width = JVArticleContainerView::contentWidth();
-    int n = 0;
-    for (const Block &block : body()) {
-        auto *label = new QLabel;
-        if (block.text.isEmpty()) {
-            // The same picture size, decoded and scaled before timing.
-            QImage picture(QSize(int(width), int(block.pictureHeight)) * kScale, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv((n++ * 37) % 360, 90, 220));
-            picture.setDevicePixelRatio(kScale);
-            label->setPixmap(QPixmap::fromImage(picture));
-        } else {
-            label->setText(block.text);
-            label->setWordWrap(true);
-            label->setFont(pf::Font::system(16));
-            label->setStyleSheet(QStringLiteral("color: %1").arg(textColour().name()));
-            label->setFixedWidth(int(width));
-        }
-        column->addWidget(label);
-    }
-    area.setWidget(content);
-    area.setWidgetResizable(true);
-    area.ensurePolished();
-    area.widget()->adjustSize();
+    bench::buildScrollAreaBody(area, kViewport, body(), JVArticleContainerView::contentWidth(), kScale,
+                               pf::Font::system(16), textColour());
     area.show();
     QCoreApplication::processEvents();
     const qreal maxOffset = area.verticalScrollBar()->maximum();

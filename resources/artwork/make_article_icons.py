@@ -27,6 +27,7 @@ ICONS = [
  ('image_button_comment_did', 'commented', '#3498DB', 22, 22, 0),
  ('article_more', 'dots', '#666666', 22, 22, 0),
  ('image_button_more', 'dots', '#666666', 22, 22, 0),
+ ('forum_detail_more', 'dots', '#555555', 22, 22, 0),
  ('article_note_back', 'pointer', '#FFFFFF', 18, 9, 0),
 ]
 

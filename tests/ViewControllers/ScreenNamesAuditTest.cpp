@@ -48,6 +48,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"BuyerGroupProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
         {"BuyerProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
         {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
+        {"CommentAlbumViewController", {"comment", "currentPageIndex"}},
         {"CommentListViewController", {"articleId", "comments", "commentsCount", "post"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
         {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},

@@ -33,7 +33,7 @@ void apply(const std::shared_ptr<JurvanArticle> &article, const LikeState &state
 } // namespace
 
 ArticleLikeToggle::Change ArticleLikeToggle::toggle(const std::shared_ptr<JurvanArticle> &article, QObject *context,
-                                                    Reverted reverted)
+                                                    Reverted reverted, Answered answered)
 {
     const LikeState before = stateOf(*article);
     const bool liking = before.opinion == 0 || before.opinion == -1;
@@ -43,12 +43,15 @@ ArticleLikeToggle::Change ArticleLikeToggle::toggle(const std::shared_ptr<Jurvan
     apply(article, after);
 
     auto result = [article, before, after, change, page = QPointer<QObject>(context),
-                   reverted = std::move(reverted)](bool succeeded, const std::optional<pf::Error> &error) {
-        if ((succeeded && !error) || !(stateOf(*article) == after))
-            return;
-        apply(article, before);
-        if (page && reverted)
-            reverted(change);
+                   reverted = std::move(reverted),
+                   answered = std::move(answered)](bool succeeded, const std::optional<pf::Error> &error) {
+        if (!(succeeded && !error) && stateOf(*article) == after) {
+            apply(article, before);
+            if (page && reverted)
+                reverted(change);
+        }
+        if (page && answered)
+            answered();
     };
     if (liking)
         JurvanSDLibraryArticles::likeArticle(article->articleId, article->itemId, std::move(result));

@@ -17,6 +17,7 @@ class ArticleLikeToggle
 public:
     enum class Change { Liked, Unliked };
     using Reverted = std::function<void(Change change)>;
+    using Answered = std::function<void()>;
 
     // What the pages say: the change at once, and a revert.
     static inline const QString LikedText = QStringLiteral("您已喜欢了该文章！");
@@ -25,6 +26,9 @@ public:
 
     ArticleLikeToggle() = delete;
 
-    // Likes the article when its opinion is 0 or -1, takes the like back otherwise.
-    static Change toggle(const std::shared_ptr<JurvanArticle> &article, QObject *context, Reverted reverted);
+    // Likes the article when its opinion is 0 or -1, takes the like back otherwise. answered runs
+    // once the server's answer is in (after reverted), while the context is there: a page that
+    // lets taps wait meanwhile hears it.
+    static Change toggle(const std::shared_ptr<JurvanArticle> &article, QObject *context, Reverted reverted,
+                         Answered answered = {});
 };

@@ -39,10 +39,17 @@ void PostDetailActions::informPost(const std::shared_ptr<JurvanPost> &post, pf::
 {
     if (!post)
         return;
+    report([postId = post->postId](JurvanSDLibraryBase::ResultBlock result) {
+        JurvanSDLibrarySession::informPostId(postId, std::move(result));
+    }, view);
+}
+
+void PostDetailActions::report(const ReportRequest &request, pf::View *view)
+{
     QPointer<pf::View> target(view);
     if (view)
         JVSDUtilitiesToast::showToastInView(view, QStringLiteral("努力举报中…"), kCenter);
-    JurvanSDLibrarySession::informPostId(post->postId, [target](bool succeeded, const std::optional<pf::Error> &error) {
+    request([target](bool succeeded, const std::optional<pf::Error> &error) {
         endBusyToast(target);
         toast(target, succeeded && !error ? QStringLiteral("成功举报，感谢您的支持！") : QStringLiteral("举报失败，请重试～"));
     });
@@ -52,16 +59,27 @@ void PostDetailActions::blockUserWithPost(const std::shared_ptr<JurvanPost> &pos
 {
     if (!post)
         return;
+    blockUser(post->postUserId, view, {QStringLiteral("拉黑中…"), QStringLiteral("拉黑成功"), QStringLiteral("拉黑失败")},
+              [post](bool blocked) {
+                  if (blocked)
+                      postWithPost(DidBlockPostUserNotification, post);
+              });
+}
+
+void PostDetailActions::blockUser(const QString &userId, pf::View *view, const BlockTexts &texts,
+                                  std::function<void(bool blocked)> answered)
+{
     QPointer<pf::View> target(view);
     if (view)
-        JVSDUtilitiesToast::showToastInView(view, QStringLiteral("拉黑中…"), kCenter);
-    JurvanSDLibraryProfile::executeContribBlockWithUserId(post->postUserId, QVariant(), [target, post](const QVariantMap &result) {
-        endBusyToast(target);
-        const bool blocked = !result.contains(QStringLiteral("error"));
-        toast(target, QStringLiteral("拉黑") + (blocked ? QStringLiteral("成功") : QStringLiteral("失败")));
-        if (blocked)
-            postWithPost(DidBlockPostUserNotification, post);
-    });
+        JVSDUtilitiesToast::showToastInView(view, texts.busy, kCenter);
+    JurvanSDLibraryProfile::executeContribBlockWithUserId(
+        userId, QVariant(), [target, texts, answered = std::move(answered)](const QVariantMap &result) {
+            endBusyToast(target);
+            const bool blocked = !result.contains(QStringLiteral("error"));
+            toast(target, blocked ? texts.done : texts.failed);
+            if (answered)
+                answered(blocked);
+        });
 }
 
 void PostDetailActions::destroyPost(const std::shared_ptr<JurvanPost> &post, pf::View *view,

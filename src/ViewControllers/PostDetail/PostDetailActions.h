@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -12,21 +14,36 @@ namespace pf {
 class View;
 } // namespace pf
 
-// What the post page's More menu does with a post: report it, block its author, delete it.
+// What the post pages' menus do with a post: report it, block its author, delete it.
 // Each tells the reader the outcome in a toast in the given view (none once the view is gone);
 // accepted blocks and deletes are posted, with the post, for the forum lists.
 class PostDetailActions
 {
 public:
+    // What a block says while it goes, when it is done and when it failed.
+    struct BlockTexts
+    {
+        QString busy;
+        QString done;
+        QString failed;
+    };
+    // Starts a report whose answer says whether it was taken.
+    using ReportRequest = std::function<void(JurvanSDLibraryBase::ResultBlock result)>;
+
     static inline const QString DidBlockPostUserNotification = QStringLiteral("kPostDetailDidBlockPostUser");
     static inline const QString DidDestroyPostNotification = QStringLiteral("kPostDetailDidDestroyPost");
 
     PostDetailActions() = delete;
 
     static void informPost(const std::shared_ptr<JurvanPost> &post, pf::View *view);
+    // "努力举报中…", then "成功举报，感谢您的支持！" or "举报失败，请重试～".
+    static void report(const ReportRequest &request, pf::View *view);
     // Also for a post without an author id: the request then fails at once, so the busy toast
     // always ends.
     static void blockUserWithPost(const std::shared_ptr<JurvanPost> &post, pf::View *view);
+    // answered gets whether the block was accepted; an empty user id fails at once.
+    static void blockUser(const QString &userId, pf::View *view, const BlockTexts &texts,
+                          std::function<void(bool blocked)> answered);
     // destroyed runs after an accepted delete (the page closes itself).
     static void destroyPost(const std::shared_ptr<JurvanPost> &post, pf::View *view, std::function<void()> destroyed);
 

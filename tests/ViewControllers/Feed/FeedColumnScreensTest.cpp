@@ -20,6 +20,7 @@
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
+#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
@@ -282,6 +283,37 @@ TEST_F(FeedColumnScreensTest, APicturePostChosenInTheFeedShowsItsPictureAndBars)
     EXPECT_EQ(labelTexts(page->view()->viewWithTag(ImageArticleDetailViewController::CounterTag)),
               QStringList{QStringLiteral("1/6")});
     EXPECT_TRUE(page->paginatorView()->isVisible());
+}
+
+// A post of a feed-style board chosen in a feed opens the forum post page, a trade post of the
+// trade board (layout 256) with its trade flag.
+TEST_F(FeedColumnScreensTest, ABoardPostChosenInAFeedOpensTheForumPostPage)
+{
+    showRootOfStyle(3);
+    tap(tabTitled(QStringLiteral("服务")));
+    FeedsViewController *feeds = feedsOf(stackOf(tabRoot()->selectedViewController())->topViewController());
+    ASSERT_NE(feeds, nullptr);
+    QFile file(QDir(LocalServer::bundledData()).filePath(QStringLiteral("collections/articles.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray records = QJsonDocument::fromJson(file.readAll()).array();
+    for (auto [id, trade] : {std::pair{3305, false}, std::pair{3311, true}}) {
+        std::shared_ptr<JurvanArticle> post;
+        for (const QJsonValue &record : records) {
+            if (record[QStringLiteral("id")].toInt() == id)
+                post = article(record.toObject());
+        }
+        ASSERT_TRUE(post) << id;
+        feeds->didSelectArticle(post);
+        ForumArticleDetailViewController *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            page = qobject_cast<ForumArticleDetailViewController *>(stackOf(window().rootViewController())->topViewController());
+            return page != nullptr;
+        })) << id;
+        EXPECT_EQ(page->article(), post);
+        EXPECT_EQ(page->isTransactionArticle(), trade) << id;
+        stackOf(window().rootViewController())->popViewController(false);
+        uitest::settle();
+    }
 }
 
 // A pull on the list shows the bar's spinner until the refresh has ended, however it ends.

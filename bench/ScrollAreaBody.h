@@ -1,0 +1,63 @@
+#pragma once
+
+// The plain Qt way to show a post body, the baseline of the body benchmarks: a QScrollArea whose
+// column holds a word-wrapped QLabel per paragraph and a label with a ready pixmap per picture
+// (filled, decoded and scaled beforehand), 15 points in from each side, 10 apart.
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSize>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <vector>
+
+namespace bench {
+
+struct BodyBlock {
+    QString text;   // empty for a picture
+    qreal pictureHeight = 0;
+    QString imageId;
+};
+
+inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::vector<BodyBlock> &blocks, qreal width,
+                                qreal scale, const QFont &font, const QColor &colour)
+{
+    area.setFixedSize(viewport);
+    area.setFrameShape(QFrame::NoFrame);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    content->setStyleSheet(QStringLiteral("background: white"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(15, 0, 15, 0);
+    column->setSpacing(10);
+    int n = 0;
+    for (const BodyBlock &block : blocks) {
+        auto *label = new QLabel;
+        if (block.text.isEmpty()) {
+            QImage picture(QSize(int(width), int(block.pictureHeight)) * scale, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv((n++ * 37) % 360, 90, 220));
+            picture.setDevicePixelRatio(scale);
+            label->setPixmap(QPixmap::fromImage(picture));
+        } else {
+            label->setText(block.text);
+            label->setWordWrap(true);
+            label->setFont(font);
+            label->setStyleSheet(QStringLiteral("color: %1").arg(colour.name()));
+            label->setFixedWidth(int(width));
+        }
+        column->addWidget(label);
+    }
+    area.setWidget(content);
+    area.setWidgetResizable(true);
+    area.ensurePolished();
+    area.widget()->adjustSize();
+}
+
+} // namespace bench

@@ -1,0 +1,498 @@
+#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
+
+#include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
+#include "Core/API/Community/JurvanSDLibraryAppEvents.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/SimpleGroupProduct.h"
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/SkinColor.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UI/Controls/ActivityIndicator.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/Comments/JVSDCommentListCell.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/ForumDetail/ForumArticlePageActions.h"
+#include "ViewControllers/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
+#include "ViewControllers/PostDetail/DetailPageTaps.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Init = ScreenRequest::Initializer;
+
+[[maybe_unused]] const bool registered = [] {
+    ViewControllerRegistry::registerClass(ForumArticleDetailViewController::ClassName,
+                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+                                              if (request.initializer != Init::Plain
+                                                  && request.initializer != Init::WithArticle)
+                                                  return nullptr;
+                                              auto page = std::make_unique<ForumArticleDetailViewController>();
+                                              if (request.initializer == Init::WithArticle)
+                                                  page->setArticleRecord(request.record);
+                                              page->setIsTransactionArticle(request.transactionArticle);
+                                              return page;
+                                          });
+    return true;
+}();
+
+constexpr QRectF kMoreButtonFrame{275, 6, 40, 33};
+
+} // namespace
+
+ForumArticleDetailViewController::ForumArticleDetailViewController(QObject *parent)
+    : SharableArticleViewController(QString(), parent), m_actions(new ForumArticlePageActions(*this, this))
+{
+    setLeftNaviButtonType(JVNavigationBar::Back);
+    setHidesBottomBarWhenPushed(true);
+}
+
+ForumArticleDetailViewController::~ForumArticleDetailViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    cancelRequests();
+    if (isViewLoaded() && m_article)
+        UsageTrackRecords::record(UsageTrackRecords::Article, UsageTrackRecords::Left, m_article->articleId);
+    qDeleteAll(m_cellCache);
+}
+
+pf::CodingPtr ForumArticleDetailViewController::articleRecord() const
+{
+    return m_article;
+}
+
+void ForumArticleDetailViewController::setArticleRecord(const pf::CodingPtr &record)
+{
+    m_article = std::dynamic_pointer_cast<JurvanArticle>(record);
+}
+
+std::shared_ptr<JurvanArticle> ForumArticleDetailViewController::theArticleForShareActionView(pf::View *)
+{
+    return m_article;
+}
+
+void ForumArticleDetailViewController::loadView()
+{
+    auto *root = new pf::View(pf::Screen::main().applicationFrame());
+    root->setBackgroundColor(kBackgroundColor);
+    root->setClipsToBounds(true);
+    setView(root);
+    loadNavigationBar();
+    loadTableView();
+}
+
+void ForumArticleDetailViewController::viewDidLoad()
+{
+    SharableArticleViewController::viewDidLoad();
+    recordView();
+    view()->sendSubviewToBack(m_tableView);
+    m_descend = isForumArticleCommentsDescend();
+    refreshCommentList();
+    m_taps = new DetailPageTaps(view(), m_tableView, panGestureRecognizerForPopViewController(),
+                                [this] { navigationLeftButtonTapped(); });
+}
+
+void ForumArticleDetailViewController::recordView()
+{
+    if (!m_article)
+        return;
+    UsageTrackRecords::record(UsageTrackRecords::Article, UsageTrackRecords::Entered, m_article->articleId);
+    QString productId;
+    if (m_article->creator && m_article->creator->groups && !m_article->creator->groups->isEmpty()
+        && m_article->creator->groups->first())
+        productId = m_article->creator->groups->first()->productId;
+    JurvanSDLibraryAppEvents::userViewArticleAction(*m_article, productId);
+}
+
+void ForumArticleDetailViewController::loadNavigationBar()
+{
+    m_navigationBar = new JVNavigationBar(QRectF(0, 0, view()->bounds().width(), kNavigationBarHeight), view());
+    m_navigationBar->setBackgroundColor(skinColor(SkinPalette::m));
+    m_navigationBar->setAlpha(kBarAlpha);
+    if (pf::View *line = m_navigationBar->bottomLine())
+        line->setBackgroundColor(skinColor(SkinPalette::k));
+    pf::Button *back = JVNavigationBar::navigationLeftButtonWithType(leftNaviButtonType());
+    back->setImage(UIImageThemes::imageWithCurrentThemeNamed(BackImageName));
+    back->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
+    m_navigationBar->setLeftButton(back);
+    auto *more = new pf::Button(kMoreButtonFrame);
+    more->setImage(UIImageThemes::imageWithCurrentThemeNamed(MoreImageName));
+    more->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { m_actions->navigationRightButtonTapped(); });
+    m_navigationBar->setRightButton(more);
+    m_navigationBar->setTitle(Title);
+    if (pf::Label *title = m_navigationBar->titleLabel())
+        title->setTextColor(skinColor(SkinPalette::a));
+}
+
+void ForumArticleDetailViewController::loadTableView()
+{
+    m_tableView = new pf::TableView(view()->bounds(), pf::TableView::Style::Grouped, view());
+    m_tableView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
+    m_tableView->setBackgroundColor(kBackgroundColor);
+    m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
+    m_tableView->setSectionHeaderHeight(0.1);
+    m_tableView->setSectionFooterHeight(0.1);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setContentInset(QMarginsF(0, kNavigationBarHeight, 0, kCommentBarHeight));
+
+    m_headerView = new ForumArticleTableHeaderView;
+    layoutHeaderView();
+
+    // Kept by the page's view, hidden, while the table shows a text footer.
+    m_dragFooterView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kDragFooterHeight), view());
+    m_dragFooterView->setBackgroundColor(kBackgroundColor);
+    m_dragFooterView->setDelegate(this);
+    m_dragFooterView->setHidden(true);
+    loadAdBanner();
+}
+
+void ForumArticleDetailViewController::loadAdBanner()
+{
+    m_adBanner = new ArticleAdBanner(this, [this](pf::View *banner) { addAdBannerToArticleHeader(banner); });
+    m_adBanner->start();
+}
+
+void ForumArticleDetailViewController::addAdBannerToArticleHeader(pf::View *banner)
+{
+    if (!m_headerView)
+        return;
+    m_headerView->addAdBanner(banner);
+    layoutHeaderView();
+}
+
+void ForumArticleDetailViewController::layoutHeaderView()
+{
+    if (!m_headerView || !m_tableView)
+        return;
+    pf::View *body = m_headerView->articleView();
+    const QSizeF bodySize = body ? body->frame().size() : QSizeF(m_tableView->bounds().width(), 0);
+    m_headerView->setFrame(QRectF(0, 0, m_tableView->bounds().width(), bodySize.height() + m_headerView->adHeight()));
+    m_headerView->layoutIfNeeded();
+    m_tableView->setTableHeaderView(m_headerView);
+}
+
+// Floors.
+
+bool ForumArticleDetailViewController::isForumArticleCommentsDescend() const
+{
+    return m_article
+        && pf::UserDefaults::standardUserDefaults().boolForKey(ForumFloorsPaging::descendKey(m_article->articleId));
+}
+
+void ForumArticleDetailViewController::setForumArticleCommentsDescend(bool descend)
+{
+    if (!m_article)
+        return;
+    auto &defaults = pf::UserDefaults::standardUserDefaults();
+    const QString key = ForumFloorsPaging::descendKey(m_article->articleId);
+    if (descend)
+        defaults.setBool(true, key);
+    else
+        defaults.removeObjectForKey(key);
+    defaults.synchronize();
+}
+
+void ForumArticleDetailViewController::setOnlyAuthorComment(bool onlyAuthor)
+{
+    m_onlyAuthor = onlyAuthor;
+    m_paging.resetEnd();
+    refreshCommentList();
+}
+
+void ForumArticleDetailViewController::setDescendSortComment(bool descend)
+{
+    m_descend = descend;
+    m_paging.resetEnd();
+    setForumArticleCommentsDescend(descend);
+    refreshCommentList();
+}
+
+void ForumArticleDetailViewController::refreshCommentList()
+{
+    const ForumFloorsPaging::Ticket ticket = m_paging.startFirstPage();
+    m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    showFooter();
+    requestFloors(QString(), ticket, true);
+}
+
+void ForumArticleDetailViewController::getMoreComments()
+{
+    const auto ticket = m_paging.startNextPage(m_floors.maxId());
+    if (!ticket) {
+        m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+        return;
+    }
+    requestFloors(m_floors.maxId(), *ticket, false);
+}
+
+// One request at a time: the paging voids the reply of the one this replaces, and the page
+// cancels it.
+void ForumArticleDetailViewController::requestFloors(const QString &maxId, ForumFloorsPaging::Ticket ticket,
+                                                     bool firstPage)
+{
+    cancelRequests();
+    if (!m_article) {
+        firstPage ? firstPageArrived(ticket, QJsonValue(), true) : nextPageArrived(ticket, QJsonValue(), true);
+        return;
+    }
+    const QString author = m_onlyAuthor ? ForumArticleRules::creatorId(*m_article) : QString();
+    QPointer<ForumArticleDetailViewController> page(this);
+    m_floorsOperation = JurvanSDLibraryEntityComments::getForumArticleCommentsWithArticleId(
+        m_article->articleId, maxId, QStringLiteral("0"), author, ForumFloorsPaging::sortParameter(m_descend),
+        [page, ticket, firstPage](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!page || !page->m_paging.isCurrent(ticket))
+                return;
+            if (firstPage)
+                page->firstPageArrived(ticket, reply, error.has_value());
+            else
+                page->nextPageArrived(ticket, reply, error.has_value());
+        });
+}
+
+void ForumArticleDetailViewController::firstPageArrived(ForumFloorsPaging::Ticket ticket, const QJsonValue &reply,
+                                                        bool failed)
+{
+    const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
+    m_paging.firstPageEnded(ticket, page, failed);
+    if (!failed)
+        JVSDUtilitiesToast::removeToastFromParentView();
+    const qsizetype rowsBefore = m_floors.count();
+    if (page)
+        takePage(*page, true);
+    showFooter();
+    if (page && rowsBefore > 0 && m_floors.count() > 0)
+        m_tableView->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Bottom, false);
+}
+
+void ForumArticleDetailViewController::nextPageArrived(ForumFloorsPaging::Ticket ticket, const QJsonValue &reply,
+                                                       bool failed)
+{
+    const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
+    m_paging.nextPageEnded(ticket, page, failed);
+    m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    if (!page) {
+        JVSDUtilitiesToast::showToastInView(view(), ForumFloorsPaging::NextPageFailedText, 2,
+                                            JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    JVSDUtilitiesToast::removeToastFromParentView();
+    takePage(*page, false);
+    showFooter();
+}
+
+void ForumArticleDetailViewController::takePage(const ForumFloorsPaging::Page &page, bool firstPage)
+{
+    m_floors.takeUsers(page.users);
+    if (firstPage) {
+        m_floors.replaceWithCommentsData(page.items);
+        m_lastRowShown = false;
+    } else {
+        m_floors.appendCommentsData(page.items);
+    }
+    m_tableView->reloadData();
+}
+
+void ForumArticleDetailViewController::showFooter()
+{
+    const ForumFloorsPaging::Footer footer = m_paging.footer(m_floors.count(), m_lastRowShown);
+    if (footer == ForumFloorsPaging::Footer::Drag) {
+        if (m_tableView->tableFooterView() != m_dragFooterView) {
+            m_dragFooterView->setHidden(false);
+            m_tableView->setTableFooterView(m_dragFooterView);
+        }
+        return;
+    }
+    using Footer = ForumFloorsPaging::Footer;
+    const bool topLine = footer != Footer::NoMoreFloors;
+    pf::View *text = footerViewWithText(ForumFloorsPaging::footerText(footer), topLine, footer == Footer::Loading);
+    if (footer == Footer::Failed) {
+        auto *retry = new pf::TapGestureRecognizer(text);
+        retry->addAction([this](pf::GestureRecognizer *) { refreshCommentList(); });
+        text->addGestureRecognizer(retry);
+    }
+    if (m_tableView->tableFooterView() == m_dragFooterView) {
+        m_tableView->setTableFooterView(nullptr);
+        m_dragFooterView->setHidden(true);
+        view()->addSubview(m_dragFooterView);
+    }
+    pf::View *old = m_tableView->tableFooterView();
+    m_tableView->setTableFooterView(text);
+    if (old && old != m_dragFooterView)
+        old->deleteLater();
+}
+
+pf::View *ForumArticleDetailViewController::footerViewWithText(const QString &text, bool hasTopLine,
+                                                               bool showActivityView)
+{
+    const qreal width = pf::Screen::main().applicationFrame().width();
+    auto *footer = new pf::View(QRectF(0, 0, width, kTextFooterHeight));
+    auto *label = new pf::Label(footer);
+    label->setFont(pf::Font::boldSystem(14));
+    label->setTextColor(kFooterTextColor);
+    label->setBackgroundColor(Qt::transparent);
+    label->setTextAlignment(pf::TextAlignment::Center);
+    label->setText(text);
+    label->sizeToFit();
+    label->setCenter(QPointF(width / 2, kTextFooterHeight / 2));
+    if (showActivityView) {
+        auto *spinner = new pf::ActivityIndicator(pf::ActivityIndicator::Style::Gray, footer);
+        spinner->setFrame(QRectF(0, 0, 16, 16));
+        spinner->startAnimating();
+        spinner->setCenter(QPointF(label->frame().left() - 16, label->center().y()));
+    }
+    if (hasTopLine) {
+        auto *line = new pf::View(QRectF(0, 0, width, 0.5), footer);
+        line->setBackgroundColor(skinColor(SkinPalette::k));
+    }
+    return footer;
+}
+
+void ForumArticleDetailViewController::insertComment(const std::shared_ptr<JurvanAudioComment> &comment)
+{
+    m_floors.insertComment(comment, m_descend);
+    m_tableView->reloadData();
+}
+
+void ForumArticleDetailViewController::removeComment(const std::shared_ptr<JurvanAudioComment> &comment)
+{
+    const qsizetype row = m_floors.removeComment(comment);
+    if (row < 0)
+        return;
+    m_tableView->beginUpdates();
+    m_tableView->deleteRows({pf::IndexPath(0, int(row))}, pf::TableView::RowAnimation::Automatic);
+    m_tableView->endUpdates();
+}
+
+void ForumArticleDetailViewController::reloadArticle(const std::shared_ptr<JurvanArticle> &article)
+{
+    m_article = article;
+    layoutHeaderView();
+    m_tableView->reloadData();
+}
+
+void ForumArticleDetailViewController::refreshArticleCounts()
+{
+}
+
+void ForumArticleDetailViewController::cancelRequests()
+{
+    if (auto running = m_floorsOperation.lock())
+        running->cancel();
+    m_floorsOperation.reset();
+}
+
+void ForumArticleDetailViewController::dismiss()
+{
+    cancelRequests();
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (auto *navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// Rows.
+
+QString ForumArticleDetailViewController::cellReuseIdentifierWithComment(const JurvanAudioComment &comment)
+{
+    return comment.isAudio ? AudioCellIdentifier : ImageCellIdentifier;
+}
+
+pf::TableViewCell *ForumArticleDetailViewController::getCellWithComment(const JurvanAudioComment &,
+                                                                        const QString &identifier)
+{
+    return new JVSDCommentListCell(identifier);
+}
+
+void ForumArticleDetailViewController::configureCell(pf::TableViewCell *cell,
+                                                     const std::shared_ptr<JurvanAudioComment> &comment) const
+{
+    if (auto *floorCell = qobject_cast<JVSDCommentListCell *>(cell))
+        floorCell->setComment(comment);
+}
+
+int ForumArticleDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return int(m_floors.count());
+}
+
+pf::TableViewCell *ForumArticleDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                                    const pf::IndexPath &indexPath)
+{
+    const auto &comment = m_floors.comments().at(indexPath.row());
+    const QString identifier = cellReuseIdentifierWithComment(*comment);
+    pf::TableViewCell *cell = tableView->dequeueReusableCell(identifier);
+    if (!cell)
+        cell = getCellWithComment(*comment, identifier);
+    configureCell(cell, comment);
+    return cell;
+}
+
+// One measuring cell per kind, kept for the page's life.
+qreal ForumArticleDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
+                                                                         const pf::IndexPath &indexPath)
+{
+    const auto &comment = m_floors.comments().at(indexPath.row());
+    const QString identifier = cellReuseIdentifierWithComment(*comment);
+    pf::TableViewCell *&measuring = m_cellCache[identifier];
+    if (!measuring)
+        measuring = getCellWithComment(*comment, identifier);
+    configureCell(measuring, comment);
+    const QSizeF size = measuring->sizeThatFits(QSizeF(tableView->bounds().width(), std::numeric_limits<qreal>::max()));
+    return std::ceil(float(size.height()));
+}
+
+void ForumArticleDetailViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell,
+                                                                const pf::IndexPath &indexPath)
+{
+    cell->setBackgroundColor(kCellBackgroundColor);
+    if (indexPath.row() + 1 != m_floors.count())
+        return;
+    m_lastRowShown = true;
+    showFooter();
+}
+
+bool ForumArticleDetailViewController::dragFooterFollowsScrolling() const
+{
+    return m_dragFooterView && m_tableView && m_tableView->tableFooterView() == m_dragFooterView
+        && !m_paging.isNoMore();
+}
+
+void ForumArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
+{
+    if (dragFooterFollowsScrolling())
+        m_dragFooterView->refreshScrollViewDidScroll(scrollView);
+}
+
+void ForumArticleDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
+{
+    if (dragFooterFollowsScrolling())
+        m_dragFooterView->refreshScrollViewDidEndDragging(scrollView);
+}
+
+void ForumArticleDetailViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+{
+    getMoreComments();
+}
+
+bool ForumArticleDetailViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+{
+    return !m_paging.takesPull();
+}

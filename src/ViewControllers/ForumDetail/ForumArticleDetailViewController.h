@@ -1,0 +1,167 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "ViewControllers/ForumDetail/ForumFloorList.h"
+#include "ViewControllers/ForumDetail/ForumFloorsPaging.h"
+#include "ViewControllers/Share/SharableArticleViewController.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class ArticleAdBanner;
+class DetailPageTaps;
+class ForumArticlePageActions;
+class JurvanArticle;
+class JurvanAudioComment;
+class WelmRequestOperation;
+
+namespace pf {
+class TableViewCell;
+} // namespace pf
+
+// The page of one post of a feed-style forum: its own bar ("查看帖子", back, the post menu), a
+// table whose header is the post's body under an optional banner and whose rows are the floors,
+// loaded page by page ("article/cmt", oldest or newest first as chosen for the post, only the
+// author's when asked), and the comment bar over the bottom. What the page does on the menu,
+// the body's buttons and the floors is ForumArticlePageActions. Registered by class name: the
+// routing opens it WithArticle for a post of a column laid out 128 or 256 (a trade post for 256).
+// GUI thread.
+class ForumArticleDetailViewController : public SharableArticleViewController,
+                                         public pf::TableViewDataSource,
+                                         public pf::TableViewDelegate,
+                                         public JVDragFooterViewDelegate
+{
+    Q_OBJECT
+    Q_PROPERTY(pf::CodingPtr article READ articleRecord WRITE setArticleRecord)
+    Q_PROPERTY(bool isTransactionArticle READ isTransactionArticle WRITE setIsTransactionArticle)
+
+public:
+    static inline const QString ClassName = QStringLiteral("ForumArticleDetailViewController");
+    static inline const QString Title = QStringLiteral("查看帖子");
+    static inline const QString DidCommentArticleNotification =
+        QStringLiteral("ForumArticleDetailViewControllerDidCommentArticleNotification");
+    static inline const QString DidDeleteArticleNotification =
+        QStringLiteral("ForumArticleDetailViewControllerDidDeleteArticleNotification");
+    static inline const QString DidBlockUserNotification =
+        QStringLiteral("ForumArticleDetailViewControllerDidBlockUserNotification");
+    static inline const QString DidChangeTradeStateNotification =
+        QStringLiteral("ForumArticleDetailViewControllerDidChangeTradeStateNotification");
+    static inline const QString AudioCellIdentifier = QStringLiteral("audioCell");
+    static inline const QString ImageCellIdentifier = QStringLiteral("imageCell");
+    static inline const QString MoreImageName = QStringLiteral("forum_detail_more");
+    static inline const QString BackImageName = QStringLiteral("image_button_back_navi_article");
+    static constexpr qreal kNavigationBarHeight = 64;
+    static constexpr qreal kCommentBarHeight = 44;
+    static constexpr qreal kTextFooterHeight = 45;
+    static constexpr qreal kDragFooterHeight = 56;
+    static constexpr qreal kBarAlpha = 0.95;
+    static constexpr QColor kBackgroundColor{0xF6, 0xF4, 0xF4};
+    static constexpr QColor kCellBackgroundColor{0xFA, 0xFA, 0xFA};
+    static constexpr QColor kFooterTextColor{0xBC, 0xBC, 0xBC};
+
+    explicit ForumArticleDetailViewController(QObject *parent = nullptr);
+    ~ForumArticleDetailViewController() override;
+
+    const std::shared_ptr<JurvanArticle> &article() const { return m_article; }
+    void setArticle(const std::shared_ptr<JurvanArticle> &article) { m_article = article; }
+    pf::CodingPtr articleRecord() const;
+    void setArticleRecord(const pf::CodingPtr &record);
+    bool isTransactionArticle() const { return m_transactionArticle; }
+    void setIsTransactionArticle(bool trade) { m_transactionArticle = trade; }
+    std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
+
+    const ForumFloorList &floors() const { return m_floors; }
+    const ForumFloorsPaging &paging() const { return m_paging; }
+    bool onlyAuthorComment() const { return m_onlyAuthor; }
+    bool descendSortComment() const { return m_descend; }
+    pf::TableView *tableView() const { return m_tableView; }
+    JVNavigationBar *navigationBar() const { return m_navigationBar; }
+    ForumArticleTableHeaderView *headerView() const { return m_headerView; }
+    JVDragFooterView *dragFooterView() const { return m_dragFooterView; }
+    ForumArticlePageActions *actions() const { return m_actions; }
+
+    void refreshCommentList();
+    void getMoreComments();
+    // The menu's filter and order: each starts a new first page; the order is kept for the post.
+    void setOnlyAuthorComment(bool onlyAuthor);
+    void setDescendSortComment(bool descend);
+    bool isForumArticleCommentsDescend() const;
+    void setForumArticleCommentsDescend(bool descend);
+
+    void insertComment(const std::shared_ptr<JurvanAudioComment> &comment);
+    // Takes the floor out of the rows and the table, wherever it stands now.
+    void removeComment(const std::shared_ptr<JurvanAudioComment> &comment);
+    // The post as it is now: a new post after a trade change; the body shows it afresh.
+    void reloadArticle(const std::shared_ptr<JurvanArticle> &article);
+    // The body shows the post's opinion and counts again.
+    void refreshArticleCounts();
+    void layoutHeaderView();
+    void addAdBannerToArticleHeader(pf::View *banner);
+    // Cancels both requests, stops listening and leaves the page.
+    void dismiss();
+    void navigationLeftButtonTapped() { dismiss(); }
+
+    static QString cellReuseIdentifierWithComment(const JurvanAudioComment &comment);
+    // A text footer of the screen's width, 45 high: the bold 14-point grey text centred, a
+    // spinner left of it, a hairline on top.
+    static pf::View *footerViewWithText(const QString &text, bool hasTopLine, bool showActivityView);
+
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                      const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+                                  const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
+    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
+    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void loadNavigationBar();
+    void loadTableView();
+    void loadAdBanner();
+    void recordView();
+    void requestFloors(const QString &maxId, ForumFloorsPaging::Ticket ticket, bool firstPage);
+    void firstPageArrived(ForumFloorsPaging::Ticket ticket, const QJsonValue &reply, bool failed);
+    void nextPageArrived(ForumFloorsPaging::Ticket ticket, const QJsonValue &reply, bool failed);
+    void takePage(const ForumFloorsPaging::Page &page, bool firstPage);
+    // The footer the paging and the rows call for.
+    void showFooter();
+    void cancelRequests();
+    bool dragFooterFollowsScrolling() const;
+    pf::TableViewCell *getCellWithComment(const JurvanAudioComment &comment, const QString &identifier);
+    void configureCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanAudioComment> &comment) const;
+
+    std::shared_ptr<JurvanArticle> m_article;
+    bool m_transactionArticle = false;
+    bool m_onlyAuthor = false;
+    bool m_descend = false;
+    bool m_lastRowShown = false;
+    ForumFloorList m_floors;
+    ForumFloorsPaging m_paging;
+    std::weak_ptr<WelmRequestOperation> m_floorsOperation;
+    QHash<QString, pf::TableViewCell *> m_cellCache;
+    QPointer<JVNavigationBar> m_navigationBar;
+    QPointer<pf::TableView> m_tableView;
+    QPointer<ForumArticleTableHeaderView> m_headerView;
+    QPointer<JVDragFooterView> m_dragFooterView;
+    QPointer<ArticleAdBanner> m_adBanner;
+    QPointer<DetailPageTaps> m_taps;
+    ForumArticlePageActions *m_actions = nullptr;
+};

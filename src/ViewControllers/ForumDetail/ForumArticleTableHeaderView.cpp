@@ -1,0 +1,48 @@
+#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/UI/Screen.h"
+
+ForumArticleTableHeaderView::ForumArticleTableHeaderView(QWidget *parent) : pf::View(parent)
+{
+    setUserInteractionEnabled(true);
+    if (WelmAppInfoManager::defaultManager().showAd()) {
+        m_adContainerView = new pf::View(QRectF(), this);
+        m_adContainerView->setBackgroundColor(Qt::transparent);
+    }
+}
+
+void ForumArticleTableHeaderView::setArticleView(pf::View *body)
+{
+    if (m_articleView == body)
+        return;
+    delete m_articleView;
+    m_articleView = body;
+    if (body)
+        addSubview(body);
+    setNeedsLayout();
+}
+
+void ForumArticleTableHeaderView::addAdBanner(pf::View *banner)
+{
+    if (!m_adContainerView || !banner)
+        return;
+    const qreal width = pf::Screen::main().applicationFrame().width();
+    m_adContainerView->addSubview(banner);
+    banner->setFrame(QRectF(0, 0, width, kBannerHeight));
+    m_adContainerView->setFrame(QRectF(0, 0, width, kBannerHeight));
+    setNeedsLayout();
+}
+
+qreal ForumArticleTableHeaderView::adHeight() const
+{
+    return m_adContainerView ? m_adContainerView->frame().height() : 0;
+}
+
+void ForumArticleTableHeaderView::layoutSubviews()
+{
+    if (!m_articleView)
+        return;
+    const qreal top = adHeight();
+    m_articleView->setFrame(QRectF(m_articleView->frame().x(), top, bounds().width(), bounds().height() - top));
+}
