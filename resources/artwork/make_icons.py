@@ -24,6 +24,8 @@ G = {
  'menu': '<path d="M4 6.5h16M4 12h16M4 17.5h16"/>',
  'check': '<path d="M4.5 12.5l5 5L19.5 6.5"/>',
  'loading': '<path d="M20 12a8 8 0 1 1-2.3-5.6"/><path d="M18.5 2.5v4.5H14"/>',
+ 'trash': '<path d="M4 6.5h16M9.5 6.5V4h5v2.5"/><path d="M6 6.5l1 13.5h10l1-13.5"/><path d="M10 10.5v6M14 10.5v6"/>',
+ 'album': '<rect x="3" y="5" width="18" height="14" rx="2"/><circle cx="8.5" cy="10" r="1.8"/><path d="M3.5 17l5.5-5 4 3.5 3-2.5 4.5 4"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
@@ -58,6 +60,10 @@ add('image_heat', 'heat', '#F85A2B', 9, 8)
 add('image_button_back_navi_white', 'back', '#FFFFFF', 22, 22, 2.2)
 add('web_toolbar_reload', 'loading', '#666666', 24, 24, 1.8)
 add('web_toolbar_share', 'share', '#666666', 24, 24, 1.8)
+# The forum comment bar's album button and picture count, and its album's trash (on black).
+add('image_button_public_album', 'album', '#808080', 25, 25, 1.7)
+add('forum_comment_imgcnt_bg', 'dot', '#F23D3D', 15, 15)
+add('icon_trash', 'trash', '#FFFFFF', 25, 25, 1.8)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -3,7 +3,6 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/NSStringEmoticon.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -11,10 +10,9 @@
 #include "UICommon/Emoticons/JurvanEmoticonBundle.h"
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
+#include "UICommon/Input/EmoticonTextEditing.h"
 #include "UICommon/Input/MyTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -222,25 +220,12 @@ void JurvanReplyTextView::jurvanTextViewDidReturn(JVSDTextView *)
 
 void JurvanReplyTextView::emoticonSelectorDidSelectEmoticonText(JurvanEmoticonSelector *, const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    const pf::TextRange selection = selectedRange();
-    qsizetype caret = 0;
-    setText(NSStringEmoticon::stringByInsertingString(this->text(), QStringLiteral("[%1]").arg(text),
-                                                      selection.location, selection.length, &caret));
-    // The next pick goes after this one.
-    setSelectedRange({int(caret), 0});
-    const QPointF offset = contentOffset();
-    setContentOffset(QPointF(offset.x(), std::max(offset.y(), contentSize().height() - bounds().height())));
+    EmoticonTextEditing::insertEmoticon(*this, text);
 }
 
-// A whole code, or one whole character (never half of a surrogate pair).
 void JurvanReplyTextView::emoticonSelectorDidSelectBackSpace(JurvanEmoticonSelector *)
 {
-    const QString current = text();
-    if (current.isEmpty())
-        return;
-    setText(NSStringEmoticon::stringByReplacingEmoticon(current));
+    EmoticonTextEditing::deleteBackward(*this);
 }
 
 // The hold-to-talk button

@@ -1,6 +1,7 @@
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 
 #include "Core/API/Uploads/CommentUploadTask.h"
+#include "Core/API/Uploads/ForumImageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageTextCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanUploadDataTask.h"
@@ -13,11 +14,27 @@
 CommentUploadSession::CommentUploadSession(const QString &articleId, Callbacks callbacks, QObject *parent)
     : QObject(parent), m_articleId(articleId), m_callbacks(std::move(callbacks))
 {
+    observeTasks();
+}
+
+void CommentUploadSession::observeTasks()
+{
     pf::NotificationCenter &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, kJurvanNonimageCommentUploadSucceedNotification,
-                       [this](const pf::Notification &n) { succeeded(n); });
-    center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification,
-                       [this](const pf::Notification &n) { failed(n); });
+    center.addObserver(this, kJurvanNonimageCommentUploadSucceedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            succeed(std::dynamic_pointer_cast<JurvanAudioComment>(
+                n.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>()));
+    });
+    center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            fail(n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());
+    });
+    center.addObserver(this, ForumImageCommentUploadTask::FinishedNotification,
+                       [this](const pf::Notification &n) { pictureCommentFinished(n); });
+    center.addObserver(this, ForumImageCommentUploadTask::ImageFailedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            fail(PictureCommentFailedText);
+    });
 }
 
 CommentUploadSession::~CommentUploadSession()
@@ -46,6 +63,22 @@ CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &t
     task->articleId = m_articleId;
     task->commentId = replyTo ? replyTo->commentId : QString();
     task->text = replyTo ? replyText(replyTo->commentUserName, text) : text;
+    start(task);
+    return SendResult::Started;
+}
+
+CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
+    const QString &text, const QList<pf::CodingPtr> &pictures, const std::shared_ptr<JurvanAudioComment> &replyTo)
+{
+    if (m_state != RowState::None)
+        return SendResult::Busy;
+    if (text.trimmed().isEmpty() && pictures.isEmpty())
+        return SendResult::Empty;
+    auto task = std::make_shared<ForumImageCommentUploadTask>();
+    task->images = pictures;
+    task->articleId = m_articleId;
+    task->commentId = replyTo ? replyTo->commentId : QString();
+    task->text = text;
     start(task);
     return SendResult::Started;
 }
@@ -94,15 +127,27 @@ bool CommentUploadSession::isOwnTask(const pf::Notification &notification) const
     return m_task && notification.object().value<std::shared_ptr<JurvanUploadDataTask>>() == m_task;
 }
 
-void CommentUploadSession::succeeded(const pf::Notification &notification)
+void CommentUploadSession::pictureCommentFinished(const pf::Notification &notification)
 {
     if (!isOwnTask(notification))
         return;
+    const QVariantMap userInfo = notification.userInfo();
+    const auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(
+        userInfo.value(ForumImageCommentUploadTask::CommentKey).value<pf::CodingPtr>());
+    if (comment && !userInfo.contains(ForumImageCommentUploadTask::ErrorMessageKey) &&
+        !userInfo.contains(ForumImageCommentUploadTask::ErrorKey)) {
+        succeed(comment);
+        return;
+    }
+    const QString message = userInfo.value(ForumImageCommentUploadTask::ErrorMessageKey).toString();
+    fail(message.isEmpty() ? PictureCommentFailedText : message);
+}
+
+void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &comment)
+{
     const auto task = std::move(m_task);
     m_task.reset();
     m_state = RowState::None;
-    auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(
-        notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>());
     if (comment) {
         QVariantMap userInfo{{kCommentPostedArticleIdKey, m_articleId}};
         if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
@@ -114,11 +159,9 @@ void CommentUploadSession::succeeded(const pf::Notification &notification)
         m_callbacks.succeeded(comment);
 }
 
-void CommentUploadSession::failed(const pf::Notification &notification)
+void CommentUploadSession::fail(const QString &message)
 {
-    if (!isOwnTask(notification))
-        return;
     m_state = RowState::Failed;
     if (m_callbacks.failed)
-        m_callbacks.failed(notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());
+        m_callbacks.failed(message);
 }

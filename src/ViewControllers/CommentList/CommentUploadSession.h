@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -21,12 +22,13 @@ inline const QString kCommentPostedNotification = QStringLiteral("Notification_P
 // article's pages count it.
 inline const QString kCommentPostedArticleIdKey = QStringLiteral("articleId");
 
-// The comment list's one upload at a time: a text comment, a reply ("回复 N：T" with the
-// answered comment's id) or a voice comment (its length in tenths of a second, truncated). The
-// session hears only the tasks it started, for its whole life, so a result that lands while the
-// page is hidden is not lost and another page's task is never taken for its own. On success it
-// posts the new comment with its article id and tells the page; on failure the row waits for a
-// re-send (the same task) or a cancel.
+// One comment upload at a time for a comment bar: a text comment, a reply ("回复 N：T" with the
+// answered comment's id), a forum post's comment with pictures (the text as typed, the answered
+// floor's id) or a voice comment (its length in tenths of a second, truncated). The session
+// hears only the tasks it started, for its whole life, so a result that lands while the page is
+// hidden is not lost and another page's task is never taken for its own. Success needs the new
+// comment; on success it posts the comment with its article id and tells the page; on failure
+// the task waits for a re-send (the same task) or a cancel.
 class CommentUploadSession : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     static inline const QString BusyText = QStringLiteral("等待上传中…");
     static inline const QString EmptyText = QStringLiteral("请输入评论");
     static inline const QString TooShortText = QStringLiteral("录音时间太短，请重新录制");
+    static inline const QString PictureCommentFailedText = QStringLiteral("评论上传失败请重试");
 
     struct Callbacks {
         std::function<void(const std::shared_ptr<JurvanAudioComment> &comment)> succeeded;
@@ -54,6 +57,10 @@ public:
     static QString durationText(float seconds);
 
     SendResult sendText(const QString &text, const std::shared_ptr<JurvanAudioComment> &replyTo);
+    // Blank text goes out only with pictures. The entries are shared: ids written by the upload
+    // stay with the caller's pictures.
+    SendResult sendPictureComment(const QString &text, const QList<pf::CodingPtr> &pictures,
+                                  const std::shared_ptr<JurvanAudioComment> &replyTo);
     SendResult sendVoice(const QUrl &file, const QString &audioName, float seconds,
                          const std::shared_ptr<JurvanAudioComment> &replyTo);
     // The failed row: start the same task again, or drop it.
@@ -66,8 +73,10 @@ public:
 private:
     void start(std::shared_ptr<JurvanUploadDataTask> task);
     bool isOwnTask(const pf::Notification &notification) const;
-    void succeeded(const pf::Notification &notification);
-    void failed(const pf::Notification &notification);
+    void observeTasks();
+    void pictureCommentFinished(const pf::Notification &notification);
+    void succeed(const std::shared_ptr<JurvanAudioComment> &comment);
+    void fail(const QString &message);
 
     QString m_articleId;
     Callbacks m_callbacks;

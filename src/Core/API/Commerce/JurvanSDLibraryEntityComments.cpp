@@ -66,11 +66,18 @@ void JurvanSDLibraryEntityComments::deliverCommentReply(const QJsonValue &reply,
         completion(nullptr, CommentFailedText, std::nullopt);
         return;
     }
-    const QString result = JurvanAPIUtil::stringOrNilOfData(dictionary.value(QStringLiteral("result")));
-    if (result.isNull() || result == QStringLiteral("0")) {
-        const auto comment = JurvanAPIUtil::dictionaryOrNilOfData(dictionary.value(QStringLiteral("comment")));
-        completion(comment ? JurvanAudioComment::fromDictionary(*comment) : nullptr, QString(), std::nullopt);
-        return;
+    // Servers that leave "result" out speak through "code"; an accepted reply must also carry the
+    // comment, or the poster would be told of success with nothing to show.
+    const QString resultKey = dictionary.contains(QStringLiteral("result")) ? QStringLiteral("result")
+                                                                            : QStringLiteral("code");
+    const QString result = JurvanAPIUtil::stringOrNilOfData(dictionary.value(resultKey));
+    if (!dictionary.contains(resultKey) || result == QStringLiteral("0")) {
+        const auto fields = JurvanAPIUtil::dictionaryOrNilOfData(dictionary.value(QStringLiteral("comment")));
+        const auto comment = fields ? JurvanAudioComment::fromDictionary(*fields) : nullptr;
+        if (comment) {
+            completion(comment, QString(), std::nullopt);
+            return;
+        }
     }
     const QString message = JurvanAPIUtil::stringOrNilOfData(dictionary.value(QStringLiteral("message")));
     completion(nullptr, message.isNull() ? CommentFailedText : message, std::nullopt);

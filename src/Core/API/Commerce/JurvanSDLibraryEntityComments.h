@@ -14,7 +14,8 @@ class JurvanAudioComment;
 
 // Comments on forum posts, shops and products (one posting path and one threaded list, told
 // apart by a type), likes of comments and the report of an article. Posting a post's or a shop's
-// comment answers with the comment record or the text to show.
+// comment answers with the comment record or the text to show: a reply is accepted only when its
+// "result" (or, without one, its "code") is 0 or absent and it holds a comment.
 class JurvanSDLibraryEntityComments : public JurvanSDLibraryCommerceBase
 {
 public:

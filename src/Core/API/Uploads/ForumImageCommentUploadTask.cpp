@@ -1,0 +1,40 @@
+#include "Core/API/Uploads/ForumImageCommentUploadTask.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanDraftImage.h"
+#include "Platform/Foundation/NotificationCenter.h"
+
+#include <QVariantMap>
+
+QString ForumImageCommentUploadTask::imageString(const QList<pf::CodingPtr> &pictures)
+{
+    QStringList ids;
+    for (const pf::CodingPtr &picture : pictures) {
+        const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture);
+        ids.append(draftImage ? draftImage->imageId : QString());
+    }
+    // Empty, not nil, without pictures: the field is still sent.
+    return ids.isEmpty() ? QStringLiteral("") : ids.join(QLatin1Char(';'));
+}
+
+void ForumImageCommentUploadTask::allImagesUploaded()
+{
+    const auto self = shared_from_this();
+    JurvanSDLibraryEntityComments::commentArticleWithArticleId(
+        articleId, commentId, text, false, imageString(images),
+        [self](const std::shared_ptr<JurvanAudioComment> &comment, const QString &errorText,
+               const std::optional<pf::Error> &error) {
+            QVariantMap userInfo;
+            if (comment) {
+                comment->loadUserInfo(JurvanSDLibraryAccount::getCurrentUser());
+                userInfo.insert(CommentKey, QVariant::fromValue(pf::CodingPtr(comment)));
+            }
+            if (!errorText.isNull())
+                userInfo.insert(ErrorMessageKey, errorText);
+            if (error)
+                userInfo.insert(ErrorKey, QVariant::fromValue(*error));
+            pf::NotificationCenter::defaultCenter().post(FinishedNotification, QVariant::fromValue(self), userInfo);
+        });
+}

@@ -1,0 +1,133 @@
+#include "Core/API/Accounts/AccountCallsTest.h"
+
+#include "Core/API/Uploads/ForumImageCommentUploadTask.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanDraftImage.h"
+
+namespace {
+
+using sample::Fault;
+using Task = ForumImageCommentUploadTask;
+
+std::shared_ptr<JurvanDraftImage> uploadedPicture(const QString &imageId)
+{
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    auto image = JurvanDraftImage::withOriginImage(picture);
+    image->imageId = imageId;
+    return image;
+}
+
+class ForumImageCommentUploadTaskTest : public AccountCallsTest
+{
+protected:
+    struct Ended
+    {
+        QString name;
+        QVariant object;
+        QVariantMap userInfo;
+    };
+
+    ForumImageCommentUploadTaskTest()
+    {
+        signIn(QStringLiteral("aming"));
+        for (const QString &name : {Task::FinishedNotification, Task::ImageFailedNotification})
+            pf::NotificationCenter::defaultCenter().addObserver(&observer, name, [this, name](const pf::Notification &n) {
+                ended.append({name, n.object(), n.userInfo()});
+            });
+    }
+
+    std::shared_ptr<Task> start(const QString &articleId, const QString &commentId,
+                                const QList<pf::CodingPtr> &pictures)
+    {
+        auto task = std::make_shared<Task>();
+        task->articleId = articleId;
+        task->commentId = commentId;
+        task->text = QStringLiteral("楼主说得好");
+        task->images = pictures;
+        task->start();
+        EXPECT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+        return task;
+    }
+
+    QObject observer;
+    QList<Ended> ended;
+};
+
+TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswered)
+{
+    struct Case
+    {
+        QStringList imageIds;
+        QString commentId;
+        QString images;
+    };
+    const Case cases[] = {{{}, QString(), ""}, {{"a", "b", "c"}, "7003", "a;b;c"}};
+    for (const Case &c : cases) {
+        ended.clear();
+        QList<pf::CodingPtr> pictures;
+        for (const QString &id : c.imageIds)
+            pictures.append(uploadedPicture(id));
+        const auto task = start(QStringLiteral("3001"), c.commentId, pictures);
+
+        ASSERT_EQ(ended.size(), 1);
+        EXPECT_EQ(ended.first().name, Task::FinishedNotification);
+        EXPECT_EQ(ended.first().object.value<std::shared_ptr<JurvanUploadDataTask>>(), task);
+        const QVariantMap userInfo = ended.first().userInfo;
+        const auto comment =
+            std::dynamic_pointer_cast<JurvanAudioComment>(userInfo.value(Task::CommentKey).value<pf::CodingPtr>());
+        ASSERT_TRUE(comment) << c.images.toStdString();
+        EXPECT_EQ(comment->commentText, QStringLiteral("楼主说得好"));
+        EXPECT_FALSE(userInfo.contains(Task::ErrorMessageKey));
+        EXPECT_FALSE(userInfo.contains(Task::ErrorKey));
+
+        Params expected{{"articleId", "3001"}, {"text", "楼主说得好"}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
+        if (!c.commentId.isNull())
+            expected["commentId"] = c.commentId;
+        EXPECT_EQ(paramsOf(lastTo(QStringLiteral("/api/article/comment"))), expected);
+    }
+}
+
+TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
+{
+    struct Case
+    {
+        const char *name;
+        QString articleId;
+        std::optional<Fault> fault;
+        QString errorMessage; // null: none
+        bool error;
+    };
+    const Case cases[] = {
+        {"unknown post", "999999", std::nullopt, "文章不存在", false},
+        {"accepted without a comment", "3001", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试", false},
+        {"server error", "3001", Fault::of(Fault::Kind::ServerError), QString(), true},
+        {"dropped", "3001", Fault::of(Fault::Kind::DropConnection), QString(), true},
+    };
+    for (const Case &c : cases) {
+        ended.clear();
+        server.faults().clearAll();
+        if (c.fault)
+            server.faults().inject(QStringLiteral("/api/article/comment"), *c.fault);
+        start(c.articleId, QString(), {});
+
+        ASSERT_EQ(ended.size(), 1) << c.name;
+        const QVariantMap userInfo = ended.first().userInfo;
+        EXPECT_FALSE(userInfo.contains(Task::CommentKey)) << c.name;
+        EXPECT_EQ(userInfo.value(Task::ErrorMessageKey).toString(), c.errorMessage) << c.name;
+        EXPECT_EQ(userInfo.contains(Task::ErrorKey), c.error) << c.name;
+    }
+}
+
+TEST_F(ForumImageCommentUploadTaskTest, AFailedPictureSendsNoCommentAndKeepsTheIdsThatArrived)
+{
+    const auto uploaded = uploadedPicture(QStringLiteral("a"));
+    start(QStringLiteral("3001"), QString(), {uploaded, std::make_shared<JurvanDraftImage>()});
+
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended.first().name, Task::ImageFailedNotification);
+    EXPECT_EQ(uploaded->imageId, QStringLiteral("a"));
+    EXPECT_TRUE(server.requests().to(QStringLiteral("/api/article/comment")).isEmpty());
+}
+
+} // namespace
