@@ -142,6 +142,7 @@ ForumCommentBar::~ForumCommentBar()
 void ForumCommentBar::buildTextBar()
 {
     m_textBar = new JVSDTextView(QRectF(0, 0, bounds().width(), m_textHeight), placeholderLabel(), this);
+    m_textBar->setAutoresizingMask(FlexibleWidth);
     m_textBar->setMaxNumberOfLines(2);
     m_textBar->setGrowingAnimate(true);
     m_textBar->setDelegate(this);
@@ -197,6 +198,7 @@ void ForumCommentBar::buildIconActionSheet()
 {
     m_iconActionSheet = new pf::View(QRectF(0, m_textHeight, bounds().width(), State::kPanelHeight), this);
     m_iconActionSheet->setBackgroundColor(QColor(250, 250, 250));
+    m_iconActionSheet->setAutoresizingMask(FlexibleWidth);
     for (int tile = 0; tile < TileTitles.size(); ++tile)
         m_iconActionSheet->addSubview(iconTile(tile, [this, tile] { iconTileTapped(tile); }));
     m_imageScrollView = new pf::ScrollView(

@@ -55,7 +55,7 @@ std::shared_ptr<JurvanAudioComment> floorBy(const QString &commentId, const QStr
     return comment;
 }
 
-// The bar on a plain page over article 3001, a signed-in reader.
+// The bar on a plain page over board post 3301, a signed-in reader.
 class ForumCommentBarTest : public ArticleScreenTest, public ForumCommentBarDelegate
 {
 protected:
@@ -66,7 +66,7 @@ protected:
         page->view()->setBackgroundColor(skinColor(SkinPalette::l));
         showRoot(new JurvanNavigationController(page));
         uitest::settle();
-        bar = makeBar(QStringLiteral("3001"));
+        bar = makeBar(QStringLiteral("3301"));
     }
     ~ForumCommentBarTest() override
     {
@@ -171,12 +171,12 @@ TEST_F(ForumCommentBarTest, PanelsAndTheKeyboardCarryTheBar)
 
 TEST_F(ForumCommentBarTest, ATapOnThePanelKeepsItAndATapElsewhereLowersIt)
 {
-    const auto floor = floorBy(QStringLiteral("7003"), QStringLiteral("溪畔阿明"));
+    const auto floor = floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
     bar->replyToComment(floor);
     bar->albumButtonTapped();
     uitest::settle();
     ASSERT_TRUE(waitUntil([&] { return barBottom() == pageBottom() - 216; }));
-    EXPECT_TRUE(uitest::showsTexts(page->view(), {QStringLiteral("回复 @溪畔阿明:")}));
+    EXPECT_TRUE(uitest::showsTexts(page->view(), {QStringLiteral("回复 @小鱼爱吃面:")}));
 
     uitest::Finger finger(window());
     finger.tap(windowPoint(QPointF(300, pageBottom() - 30)));
@@ -214,7 +214,7 @@ TEST_F(ForumCommentBarTest, TwoLinesGrowTheBarUpwardAndAThirdDoesNot)
 
 TEST_F(ForumCommentBarTest, AnAcceptedReplyWithPicturesClearsTheDraft)
 {
-    bar->replyToComment(floorBy(QStringLiteral("7003"), QStringLiteral("溪畔阿明")));
+    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->imagePickerViewControllerDidSelectWithImages(
         nullptr, {uploadedPicture(QStringLiteral("i.120.90"), 20), uploadedPicture(QStringLiteral("i.64.48"), 200)});
     send(bar, QStringLiteral("楼主的照片真好"));
@@ -224,7 +224,7 @@ TEST_F(ForumCommentBarTest, AnAcceptedReplyWithPicturesClearsTheDraft)
     EXPECT_EQ(posted.first().first, bar.data());
     EXPECT_EQ(posted.first().second->commentText, QStringLiteral("楼主的照片真好"));
     const QString path = QStringLiteral("/api/article/comment");
-    EXPECT_EQ(lastParam(path, QStringLiteral("commentId")), QStringLiteral("7003"));
+    EXPECT_EQ(lastParam(path, QStringLiteral("commentId")), QStringLiteral("61007"));
     EXPECT_EQ(lastParam(path, QStringLiteral("images")), QStringLiteral("i.120.90;i.64.48"));
     EXPECT_EQ(lastParam(path, QStringLiteral("text")), QStringLiteral("楼主的照片真好"));
 
@@ -246,11 +246,12 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
         QString toast;
     };
     const Case cases[] = {
-        {"refused", "999999", std::nullopt, "文章不存在"},
-        {"accepted without a comment", "3001", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试"},
-        {"server error", "3001", Fault::of(Fault::Kind::ServerError), "评论上传失败请重试"},
+        {"locked post", "3302", std::nullopt, "该帖已锁定，不能评论"},
+        {"unknown post", "999999", std::nullopt, "文章不存在"},
+        {"accepted without a comment", "3301", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试"},
+        {"server error", "3301", Fault::of(Fault::Kind::ServerError), "评论上传失败请重试"},
     };
-    const auto floor = floorBy(QStringLiteral("7003"), QStringLiteral("溪畔阿明"));
+    const auto floor = floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
     const pf::CodingPtr picture = uploadedPicture(QStringLiteral("i.120.90"), 40);
     for (const Case &c : cases) {
         server.faults().clearAll();
@@ -283,7 +284,7 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
 
 TEST_F(ForumCommentBarTest, OnlyTheBarThatSentHearsOfItsComment)
 {
-    ForumCommentBar *other = makeBar(QStringLiteral("3002"));
+    ForumCommentBar *other = makeBar(QStringLiteral("3303"));
     bar->textBar()->setText(QStringLiteral("我的草稿"));
     send(other, QStringLiteral("另一页的评论"));
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; }));
@@ -325,13 +326,13 @@ TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
     EXPECT_EQ(countTo(QStringLiteral("/api/audio/upload")), 0);
 
     bar->textBar()->setText(QStringLiteral("先留着"));
-    bar->replyToComment(floorBy(QStringLiteral("7003"), QStringLiteral("溪畔阿明")));
+    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(path), QStringLiteral("clip.caf"), 12.34f);
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << toastText().toStdString();
     const QString upload = QStringLiteral("/api/audio/upload");
     EXPECT_EQ(lastParam(upload, QStringLiteral("len")), QStringLiteral("123"));
-    EXPECT_EQ(lastParam(upload, QStringLiteral("commentId")), QStringLiteral("7003"));
-    EXPECT_EQ(lastParam(upload, QStringLiteral("articleId")), QStringLiteral("3001"));
+    EXPECT_EQ(lastParam(upload, QStringLiteral("commentId")), QStringLiteral("61007"));
+    EXPECT_EQ(lastParam(upload, QStringLiteral("articleId")), QStringLiteral("3301"));
     EXPECT_FALSE(bar->state().replyTarget());
     EXPECT_EQ(bar->textBar()->text(), QStringLiteral("先留着")) << "a voice comment leaves the text";
 
@@ -444,7 +445,7 @@ TEST_F(ForumCommentBarTest, TheAlbumTakesOutThePictureItDeletes)
 // The bar's states drawn for people to look at.
 TEST_F(ForumCommentBarTest, Screenshots)
 {
-    bar->replyToComment(floorBy(QStringLiteral("7003"), QStringLiteral("溪畔阿明")));
+    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->textBar()->setText(QStringLiteral("同意楼主，周末一起去[微笑]"));
     ASSERT_TRUE(waitUntil([&] { return barBottom() == keyboardTopInPage(); }));
     writeShot(QStringLiteral("forum-comment-bar-keyboard"));

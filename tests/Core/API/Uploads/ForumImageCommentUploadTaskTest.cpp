@@ -62,13 +62,13 @@ TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswe
         QString commentId;
         QString images;
     };
-    const Case cases[] = {{{}, QString(), ""}, {{"a", "b", "c"}, "7003", "a;b;c"}};
+    const Case cases[] = {{{}, QString(), ""}, {{"a", "b", "c"}, "61007", "a;b;c"}};
     for (const Case &c : cases) {
         ended.clear();
         QList<pf::CodingPtr> pictures;
         for (const QString &id : c.imageIds)
             pictures.append(uploadedPicture(id));
-        const auto task = start(QStringLiteral("3001"), c.commentId, pictures);
+        const auto task = start(QStringLiteral("3301"), c.commentId, pictures);
 
         ASSERT_EQ(ended.size(), 1);
         EXPECT_EQ(ended.first().name, Task::FinishedNotification);
@@ -81,7 +81,7 @@ TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswe
         EXPECT_FALSE(userInfo.contains(Task::ErrorMessageKey));
         EXPECT_FALSE(userInfo.contains(Task::ErrorKey));
 
-        Params expected{{"articleId", "3001"}, {"text", "楼主说得好"}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
+        Params expected{{"articleId", "3301"}, {"text", "楼主说得好"}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
         if (!c.commentId.isNull())
             expected["commentId"] = c.commentId;
         EXPECT_EQ(paramsOf(lastTo(QStringLiteral("/api/article/comment"))), expected);
@@ -99,10 +99,11 @@ TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
         bool error;
     };
     const Case cases[] = {
+        {"locked post", "3302", std::nullopt, "该帖已锁定，不能评论", false},
         {"unknown post", "999999", std::nullopt, "文章不存在", false},
-        {"accepted without a comment", "3001", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试", false},
-        {"server error", "3001", Fault::of(Fault::Kind::ServerError), QString(), true},
-        {"dropped", "3001", Fault::of(Fault::Kind::DropConnection), QString(), true},
+        {"accepted without a comment", "3301", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试", false},
+        {"server error", "3301", Fault::of(Fault::Kind::ServerError), QString(), true},
+        {"dropped", "3301", Fault::of(Fault::Kind::DropConnection), QString(), true},
     };
     for (const Case &c : cases) {
         ended.clear();
@@ -122,7 +123,7 @@ TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
 TEST_F(ForumImageCommentUploadTaskTest, AFailedPictureSendsNoCommentAndKeepsTheIdsThatArrived)
 {
     const auto uploaded = uploadedPicture(QStringLiteral("a"));
-    start(QStringLiteral("3001"), QString(), {uploaded, std::make_shared<JurvanDraftImage>()});
+    start(QStringLiteral("3301"), QString(), {uploaded, std::make_shared<JurvanDraftImage>()});
 
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.first().name, Task::ImageFailedNotification);
