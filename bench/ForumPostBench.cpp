@@ -1,5 +1,9 @@
 // The forum post page against the local sample server, offscreen at scale 2, each measure beside a
 // plain Qt baseline in the same run, the two sides' turns interleaved:
+// - opening the post of thirty pictures (its record at hand, as a feed passes it) until the first
+//   frame that shows its body is drawn, against building the same body (the paragraphs and
+//   picture sizes the page laid out, in its font and colour) in the QScrollArea of labels of
+//   bench/ScrollAreaBody.h and drawing its first frame (target: median at most 1.3 times);
 // - scrolling all floors of the post of 500 floors by one screen per frame, against the yardstick
 //   textlist::Baseline: median and 99th-percentile frame (target: at most 1.5 times each). Every
 //   floor page is loaded, and every picture of the floors is on screen once, before timing.
@@ -11,8 +15,10 @@
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Config/PerAppSettings.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
+#include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Images/ImageLoader.h"
@@ -20,12 +26,16 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/Window.h"
+#include "UICommon/Containers/JVArticleContainerView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
+#include "ScrollAreaBody.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 #include "AppResources.h"
@@ -33,10 +43,17 @@
 
 #include <QApplication>
 #include <QAtomicInt>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollArea>
 #include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,11 +61,19 @@ namespace {
 const QString kPostId = QStringLiteral("3305");
 constexpr int kFloors = 500;
 constexpr qreal kScale = 2;
+const QSize kScreen(320, 568);
+// The forum body's paragraphs: grey across the column of the application frame less 15 a side.
+const QColor kBodyTextColour(0x80, 0x80, 0x80);
 
 QAtomicInt decodes;
 QAtomicInt guiThreadDecodes;
 
 std::shared_ptr<JurvanArticle> fetchedPost;
+
+std::vector<double> pageOpenMs;
+std::vector<double> scrollAreaOpenMs;
+// The body the page laid out, for the QScrollArea to show the same.
+std::vector<bench::BodyBlock> shownBody;
 
 FrameTimes floorFrames;
 FrameTimes yardstickFrames;
@@ -74,6 +99,109 @@ ForumArticleDetailViewController *makePage()
     request.initializer = ScreenRequest::Initializer::WithArticle;
     request.record = fetchedPost;
     return qobject_cast<ForumArticleDetailViewController *>(ViewControllerRegistry::make({request}).release());
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The post's native body in the page's table header once it shows (its container no longer
+// hidden), else null.
+const ArticleNativeBody *shownNativeBody(const ForumArticleDetailViewController &page)
+{
+    const ForumArticleTableHeaderView *header = page.headerView();
+    const auto *body = header ? header->findChild<ArticleNativeBody *>() : nullptr;
+    return body && !body->container()->isHidden() ? body : nullptr;
+}
+
+// Turns the event loop without sleeping until the condition holds (or 20 s passed).
+void turnEventsUntil(const QElapsedTimer &timer, const std::function<bool()> &done)
+{
+    while (!done() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Draws the widget into a new frame; the milliseconds since the timer started. The frame is kept
+// for a person to look at when asked.
+double drawFirstFrame(QWidget &widget, const QElapsedTimer &timer)
+{
+    QImage frame(kScreen * kScale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(kScale);
+    QPainter painter(&frame);
+    widget.render(&painter);
+    painter.end();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    saveFrameIfAsked("FORUM_POST_BENCH_FRAME", frame, &widget);
+    return ms;
+}
+
+void keepShownBody(const ArticleNativeBody &body)
+{
+    if (!shownBody.empty())
+        return;
+    for (const ArticleBodyElement &element : body.elementValues()) {
+        if (element.kind == ArticleBodyElement::Kind::Paragraph)
+            shownBody.push_back({element.text, 0, {}});
+        else if (element.kind == ArticleBodyElement::Kind::Image)
+            shownBody.push_back({{}, element.size.height(), element.imageId});
+    }
+}
+
+// The page made as the routing makes it, pushed in a window, until a frame shows the post's body.
+double openPage()
+{
+    QElapsedTimer timer;
+    timer.start();
+    pf::Window window;
+    ForumArticleDetailViewController *page = makePage();
+    window.setRootViewController(new JurvanNavigationController(page));
+    window.makeKeyAndVisible();
+    turnEventsUntil(timer, [page] { return shownNativeBody(*page) != nullptr; });
+    const double ms = drawFirstFrame(window, timer);
+    if (const ArticleNativeBody *body = shownNativeBody(*page))
+        keepShownBody(*body);
+    JVSDUtilitiesToast::removeToastFromParentView();
+    return ms;
+}
+
+double openScrollArea()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QScrollArea area;
+    bench::buildScrollAreaBody(area, kScreen, shownBody, JVArticleContainerView::contentWidth(), kScale,
+                               pf::Font::system(qreal(PerAppSettings::articleFontSize())), kBodyTextColour);
+    area.show();
+    QCoreApplication::processEvents();
+    return drawFirstFrame(area, timer);
+}
+
+// The page and the QScrollArea open in turns (which goes first alternating), so that both meet
+// the same load on the machine; the time is the page's. The page opens once before, so the
+// QScrollArea knows the body.
+void BM_PostOpen(benchmark::State &state)
+{
+    openPage();
+    if (shownBody.empty()) {
+        state.SkipWithError("the page showed no native body");
+        return;
+    }
+    bool pageFirst = true;
+    for (auto _ : state) {
+        const double areaBefore = pageFirst ? 0 : openScrollArea();
+        const double page = openPage();
+        const double area = pageFirst ? openScrollArea() : areaBefore;
+        pageFirst = !pageFirst;
+        state.SetIterationTime(page / 1e3);
+        pageOpenMs.push_back(page);
+        scrollAreaOpenMs.push_back(area);
+    }
+    state.counters["page_ms"] = median(pageOpenMs);
+    state.counters["scroll_area_ms"] = median(scrollAreaOpenMs);
 }
 
 // No picture of the rows on screen is still on its way.
@@ -135,7 +263,8 @@ void BM_FloorsScroll(benchmark::State &state)
     saveFrameIfAsked("FORUM_POST_BENCH_FRAME", yardstickFrame, yardstick.view());
 }
 
-BENCHMARK(BM_FloorsScroll)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostOpen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorsScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -171,6 +300,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pf::ImageDecoder::setObserver({});
+    if (!pageOpenMs.empty() && !scrollAreaOpenMs.empty()) {
+        const double ratio = median(pageOpenMs) / median(scrollAreaOpenMs);
+        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 1.3)\n",
+                    median(pageOpenMs), median(scrollAreaOpenMs), ratio);
+        bench::printRatio("forum_post_open", ratio);
+    }
     if (!floorFrames.ms.empty() && !yardstickFrames.ms.empty()) {
         const double median = floorFrames.percentile(0.5) / yardstickFrames.percentile(0.5);
         const double p99 = floorFrames.percentile(0.99) / yardstickFrames.percentile(0.99);
