@@ -151,7 +151,8 @@ void BM_ArticleContainerScroll(benchmark::State &state)
 void BM_ScrollAreaScroll(benchmark::State &state)
 {
     QScrollArea area;
-    bench::buildScrollAreaBody(area, kViewport, body(), JVArticleContainerView::contentWidth(), kScale,
+    const qreal width = JVArticleContainerView::contentWidth();
+    bench::buildScrollAreaBody(area, kViewport, body(), bench::scrollAreaBodyPictures(body(), width, kScale), width,
                                pf::Font::system(16), textColour());
     area.show();
     QCoreApplication::processEvents();
