@@ -101,13 +101,18 @@ void WebView::loadHtml(const QString &html, const QUrl &baseUrl)
         m_reporter.schemeRefused(base);
         return;
     }
-    const QByteArray address = "data:text/html;charset=UTF-8," + html.toUtf8().toPercentEncoding();
-    if (address.size() > largestDocumentAddress) {
+    if (!fitsStringDocument(html)) {
         report({false, false, WebError::make(WebError::DocumentTooLarge)});
         return;
     }
     m_gate.setStringDocumentBase(base);
     m_page->setHtml(html, base);
+}
+
+bool WebView::fitsStringDocument(const QString &html)
+{
+    const QByteArray address = "data:text/html;charset=UTF-8," + html.toUtf8().toPercentEncoding();
+    return address.size() <= largestDocumentAddress;
 }
 
 void WebView::reload()

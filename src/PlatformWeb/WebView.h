@@ -61,6 +61,8 @@ public:
     // origin; with no base the document is at the app's scheme (WebResources::url("")). A
     // document above the engine's 2 MB fails once.
     void loadHtml(const QString &html, const QUrl &baseUrl = {});
+    // Whether loadHtml takes the document (it is within the engine's 2 MB as an address).
+    static bool fitsStringDocument(const QString &html);
     void reload();
     void stop();
     bool isLoading() const { return m_loading; }

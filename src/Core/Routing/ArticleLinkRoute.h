@@ -15,6 +15,8 @@ struct ArticleLinkRoute
         Shop,         // value: the shop (form) id
         WebPage,      // the in-app web page; value: the address to open
         Phone,        // the phone sheet; value: the number (may be empty)
+        Mail,         // the system's mail handler; value: the "mailto:" link
+        Nothing,      // nothing opens and nothing loads
     };
 
     Kind kind = Kind::LoadInPlace;

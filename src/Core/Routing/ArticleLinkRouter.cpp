@@ -25,16 +25,20 @@ ArticleLinkRoute make(Kind kind, const QString &value)
 
 } // namespace
 
-ArticleLinkRouter::ArticleLinkRouter(const QString &contentHost, const QString &mainHost, const QString &appId)
-    : m_contentHost(contentHost), m_mainHost(mainHost), m_articlePattern(appPattern(QStringLiteral("i"), appId)),
+ArticleLinkRouter::ArticleLinkRouter(const QString &contentHost, const QString &mainHost, const QString &appId,
+                                     Table table)
+    : m_table(table), m_contentHost(QStringLiteral("http://") + contentHost), m_mainHost(mainHost), m_articlePattern(appPattern(QStringLiteral("i"), appId)),
       m_imageArticlePattern(appPattern(QStringLiteral("p"), appId))
 {
 }
 
 bool ArticleLinkRouter::isOnContentHost(const QUrl &url) const
 {
-    return url.scheme() == QLatin1String("http") && !m_contentHost.isEmpty()
-        && url.host().compare(m_contentHost, Qt::CaseInsensitive) == 0;
+    // Given with a port ("host:port"), the content host is that host on that port only; given
+    // without one, the host on any port.
+    const bool portMatches = m_contentHost.port() == -1 || url.port(80) == m_contentHost.port();
+    return url.scheme() == QLatin1String("http") && !m_contentHost.host().isEmpty()
+        && url.host().compare(m_contentHost.host(), Qt::CaseInsensitive) == 0 && portMatches;
 }
 
 QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QString &path)
@@ -46,37 +50,62 @@ QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QSt
 ArticleLinkRoute ArticleLinkRouter::route(const QString &link, bool isMainFrameLinkClick) const
 {
     if (!isMainFrameLinkClick)
-        return {};
+        return m_table == Table::Forum ? make(Kind::Nothing, QString()) : ArticleLinkRoute{};
     // A parsed URL would make a host of a phone number.
     if (PhoneLink::isPhoneLink(link))
         return make(Kind::Phone, PhoneLink::number(link));
     const QUrl url(link);
-    const QString address = url.toString();
-    if (isOnContentHost(url)) {
-        const QString path = url.path();
-        for (const QString &prefix : {QStringLiteral("/viewImg/"), QStringLiteral("/view/")}) {
-            if (path.startsWith(prefix) && path.size() > prefix.size())
-                return make(Kind::Picture, path.mid(prefix.size()));
-        }
-        const std::pair<QRegularExpression, Kind> rules[] = {
-            {m_articlePattern, Kind::Article},
-            {m_imageArticlePattern, Kind::ImageArticle},
-            {idPattern(QStringLiteral("u")), Kind::UserHome},
-            {idPattern(QStringLiteral("g")), Kind::ChatGroup},
-            {idPattern(QStringLiteral("f")), Kind::Shop},
-        };
-        for (const auto &[pattern, kind] : rules) {
-            const QString id = captured(pattern, path);
-            if (!id.isEmpty())
-                return make(kind, id);
-        }
+    const ArticleLinkRoute content = contentRoute(url);
+    if (content.kind != Kind::LoadInPlace)
+        return content;
+    if (m_table == Table::Forum)
+        return forumFallback(url);
+    if (url.toString().contains(QLatin1String("/a/")) || url.scheme() == QLatin1String("http"))
+        return webPage(url);
+    return {};
+}
+
+ArticleLinkRoute ArticleLinkRouter::contentRoute(const QUrl &url) const
+{
+    if (!isOnContentHost(url))
+        return {};
+    const QString path = url.path();
+    for (const QString &prefix : {QStringLiteral("/viewImg/"), QStringLiteral("/view/")}) {
+        if (path.startsWith(prefix) && path.size() > prefix.size())
+            return make(Kind::Picture, path.mid(prefix.size()));
     }
-    if (address.contains(QLatin1String("/a/")) || url.scheme() == QLatin1String("http")) {
-        ArticleLinkRoute web = make(Kind::WebPage, webAddress(url));
-        web.recordsClick = isOnContentHost(url) && url.path().startsWith(QLatin1String("/c/"));
-        return web;
+    const std::pair<QRegularExpression, Kind> rules[] = {
+        {m_articlePattern, Kind::Article},
+        {m_imageArticlePattern, Kind::ImageArticle},
+        {idPattern(QStringLiteral("u")), Kind::UserHome},
+        {idPattern(QStringLiteral("g")), Kind::ChatGroup},
+        {idPattern(QStringLiteral("f")), Kind::Shop},
+    };
+    for (const auto &[pattern, kind] : rules) {
+        const QString id = captured(pattern, path);
+        if (!id.isEmpty())
+            return make(kind, id);
     }
     return {};
+}
+
+ArticleLinkRoute ArticleLinkRouter::webPage(const QUrl &url) const
+{
+    ArticleLinkRoute web = make(Kind::WebPage, webAddress(url));
+    web.recordsClick = isOnContentHost(url) && url.path().startsWith(QLatin1String("/c/"));
+    return web;
+}
+
+// Schemes compared on the parsed link, so that "javascript:" or an app's own scheme never passes
+// for a web page because "/a/" or "http" appears somewhere in it.
+ArticleLinkRoute ArticleLinkRouter::forumFallback(const QUrl &url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return webPage(url);
+    if (scheme == QLatin1String("mailto") && !url.path().isEmpty())
+        return make(Kind::Mail, url.toString(QUrl::FullyEncoded));
+    return make(Kind::Nothing, QString());
 }
 
 QString ArticleLinkRouter::webAddress(const QUrl &url) const

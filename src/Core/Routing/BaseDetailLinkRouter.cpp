@@ -34,6 +34,8 @@ ArticleLinkRoute BaseDetailLinkRouter::route(const QString &link, bool isMainFra
     case Kind::WebPage:
         return webPageOrInPlace(QUrl(link));
     case Kind::Phone:
+    case Kind::Mail:
+    case Kind::Nothing:
         break;
     }
     return {};

@@ -81,7 +81,7 @@ private:
         if (found != m_source.imageSizes.cend())
             element.imageId = imageId;
         element.size = ArticleBodyMarkup::imageSizeInPoints(
-            found != m_source.imageSizes.cend() ? *found : QSize(), m_source.screenScale);
+            found != m_source.imageSizes.cend() ? *found : QSize(), m_source.screenScale, m_source.imageFit);
         return element;
     }
 
@@ -154,13 +154,16 @@ QList<ArticleBodyElement> ArticleBodyMarkup::elementsOfContent(const Source &sou
     return BodyScanner(source).run();
 }
 
-QSizeF ArticleBodyMarkup::imageSizeInPoints(const QSize &pixels, qreal screenScale)
+QSizeF ArticleBodyMarkup::imageSizeInPoints(const QSize &pixels, qreal screenScale, const ArticleImageFit &fit)
 {
     const qint64 width = pixels.width();
     const qint64 height = pixels.height();
     const qreal pointWidth = qreal(width) / screenScale;
-    if (pointWidth >= kMaxImageWidth)
-        return QSizeF(kMaxImageWidth, qreal(height * qint64(kMaxImageWidth) / width));
+    if (pointWidth >= fit.maxWidth) {
+        if (fit.wholeHeightAtMaxWidth)
+            return QSizeF(fit.maxWidth, qreal(height * qint64(fit.maxWidth) / width));
+        return QSizeF(fit.maxWidth, fit.maxWidth * qreal(height) / qreal(width));
+    }
     if (pointWidth <= kMinImageWidth) {
         if (width < 1)
             return QSizeF(kMinImageWidth, kMinImageWidth);

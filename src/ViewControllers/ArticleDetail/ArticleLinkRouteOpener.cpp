@@ -1,14 +1,19 @@
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Community/JurvanSDLibraryAppEvents.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -20,8 +25,9 @@ constexpr unsigned kCenter = JVSDUtilitiesToast::kGravityCenter;
 
 } // namespace
 
-ArticleLinkRouteOpener::ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article)
-    : QObject(page), m_page(page), m_article(std::move(article))
+ArticleLinkRouteOpener::ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article,
+                                               ArticleLinkRouter::Table table)
+    : QObject(page), m_page(page), m_article(std::move(article)), m_table(table)
 {
 }
 
@@ -42,13 +48,13 @@ void ArticleLinkRouteOpener::open(const ArticleLinkRoute &route)
             push(page.release());
         break;
     case Kind::UserHome:
-        openByName(QStringLiteral("OtherUserHomeViewController"), "userId", route.value);
+        openUserHome(route.value);
         break;
     case Kind::ChatGroup:
         openByName(QStringLiteral("JurvanGroupDetailViewController"), "taskId", route.value);
         break;
     case Kind::Shop:
-        openByName(QStringLiteral("ShopDetailViewController"), "formId", route.value);
+        openShop(route.value);
         break;
     case Kind::WebPage:
         openWebPage(route);
@@ -56,9 +62,28 @@ void ArticleLinkRouteOpener::open(const ArticleLinkRoute &route)
     case Kind::Phone:
         openPhone(route.value);
         break;
+    case Kind::Mail:
+        pf::UrlOpener::shared().openUrl(QUrl(route.value));
+        break;
     case Kind::LoadInPlace:
+    case Kind::Nothing:
         break;
     }
+}
+
+void ArticleLinkRouteOpener::openGroupProduct(const QString &productId)
+{
+    if (!m_page || productId.isEmpty())
+        return;
+    if (m_article)
+        JurvanSDLibraryAppEvents::userViewProduct(productId, *m_article);
+    ScreenRequest request;
+    request.className = QStringLiteral("BuyerGroupProductDetailViewController");
+    request.initializer = ScreenRequest::Initializer::WithProductId;
+    request.argument = productId;
+    request.hidesBottomBarWhenPushed = true;
+    if (auto screen = ScreenByName::make(request))
+        push(screen.release());
 }
 
 void ArticleLinkRouteOpener::push(pf::ViewController *screen)
@@ -115,6 +140,23 @@ void ArticleLinkRouteOpener::openByName(const QString &className, const char *pr
     push(screen.release());
 }
 
+void ArticleLinkRouteOpener::openUserHome(const QString &userId)
+{
+    if (m_table == ArticleLinkRouter::Table::Forum) {
+        const auto user = JurvanSDLibraryAccount::getCurrentUser();
+        if (user && user->userId == userId)
+            return;
+    }
+    openByName(QStringLiteral("OtherUserHomeViewController"), "userId", userId);
+}
+
+void ArticleLinkRouteOpener::openShop(const QString &shopId)
+{
+    if (m_table == ArticleLinkRouter::Table::Forum && !UIViewControllerExtensions::isWeiboBinded(m_page))
+        return;
+    openByName(QStringLiteral("ShopDetailViewController"), "formId", shopId);
+}
+
 void ArticleLinkRouteOpener::openWebPage(const ArticleLinkRoute &route)
 {
     if (route.recordsClick)
@@ -124,11 +166,16 @@ void ArticleLinkRouteOpener::openWebPage(const ArticleLinkRoute &route)
     push(web);
 }
 
+// The forum's sheet records no call.
 void ArticleLinkRouteOpener::openPhone(const QString &number)
 {
-    const QVariantMap parameters = clickParameters();
-    pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(
-        number, [number, parameters] { JurvanSDLibrarySettings::recordTelClicked(number, parameters); });
+    std::function<void()> recordCall;
+    if (m_table == ArticleLinkRouter::Table::Article) {
+        recordCall = [number, parameters = clickParameters()] {
+            JurvanSDLibrarySettings::recordTelClicked(number, parameters);
+        };
+    }
+    pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(number, recordCall);
     sheet->showInView(m_page->view());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Routing/ArticleLinkRoute.h"
+#include "Core/Routing/ArticleLinkRouter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,8 +17,10 @@ class ViewController;
 
 // Opens what a tapped article link routes to (ArticleLinkRouter), from a detail page: the
 // article's album at the picture, a fetched article's own screen, the image article page, a
-// user's home, a chat group, a shop, the in-app web page or the phone sheet. Screens of other
-// areas are made by class name. Clicks and calls are recorded with the shown article's id.
+// user's home, a chat group, a shop, the in-app web page, the phone sheet or the mail handler.
+// Screens of other areas are made by class name. Clicks and calls are recorded with the shown
+// article's id. Under the forum's table the reader's own home opens nothing, a shop asks for
+// sign-in first and calls are not recorded.
 class ArticleLinkRouteOpener : public QObject
 {
     Q_OBJECT
@@ -27,9 +30,12 @@ public:
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
 
     // The page whose navigation stack gets the screens and whose view shows the toasts.
-    ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article);
+    ArticleLinkRouteOpener(pf::ViewController *page, std::shared_ptr<JurvanArticle> article,
+                           ArticleLinkRouter::Table table = ArticleLinkRouter::Table::Article);
 
     void open(const ArticleLinkRoute &route);
+    // The group-buy product's page, the view recorded with the shown article first.
+    void openGroupProduct(const QString &productId);
     // While a linked article is fetched the page takes no touches.
     bool isFetching() const { return m_fetching; }
 
@@ -38,11 +44,14 @@ private:
     void openPicture(const QString &imageId);
     void openArticle(const QString &articleId);
     void openByName(const QString &className, const char *property, const QString &id);
+    void openUserHome(const QString &userId);
+    void openShop(const QString &shopId);
     void openWebPage(const ArticleLinkRoute &route);
     void openPhone(const QString &number);
     QVariantMap clickParameters() const;
 
     QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanArticle> m_article;
+    ArticleLinkRouter::Table m_table;
     bool m_fetching = false;
 };

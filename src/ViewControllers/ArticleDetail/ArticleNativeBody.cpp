@@ -30,10 +30,32 @@ void addTap(pf::View *view, std::function<void()> action)
 
 } // namespace
 
-ArticleNativeBody::ArticleNativeBody(Handlers handlers, qreal windowHeight, qreal originOffset, QObject *parent)
-    : QObject(parent), m_handlers(std::move(handlers)), m_originOffset(originOffset), m_container(new ArticleContainerView)
+ArticleNativeBody::Style ArticleNativeBody::forumStyle()
 {
-    m_container->setWidth(kColumnWidth);
+    const qreal column = JVArticleContainerView::contentWidth();
+    Style style;
+    style.columnWidth = column;
+    style.textX = 0;
+    style.textWidth = column;
+    style.leading = 5;
+    style.quoteWidth = column;
+    style.textColor = QColor(0x80, 0x80, 0x80);
+    style.imageFit = {column, false};
+    return style;
+}
+
+ArticleNativeBody::ArticleNativeBody(Handlers handlers, qreal windowHeight, qreal originOffset, QObject *parent)
+    : ArticleNativeBody(std::move(handlers), windowHeight, originOffset, Style(), parent)
+{
+}
+
+ArticleNativeBody::ArticleNativeBody(Handlers handlers, qreal windowHeight, qreal originOffset, const Style &style,
+                                     QObject *parent)
+    : QObject(parent), m_handlers(std::move(handlers)), m_originOffset(originOffset), m_style(style),
+      m_container(new ArticleContainerView)
+{
+    m_container->setTextColumn(style.textX, style.textWidth);
+    m_container->setWidth(style.columnWidth);
     m_container->setHeight(windowHeight);
     m_container->setOffset(originOffset);
     m_container->setOffsetThreshold(kWindowThreshold);
@@ -46,9 +68,11 @@ ArticleNativeBody::~ArticleNativeBody()
         delete m_container;
 }
 
-ArticleBodyMarkup::Source ArticleNativeBody::sourceOf(const JurvanArticle &article)
+ArticleBodyMarkup::Source ArticleNativeBody::sourceOf(const JurvanArticle &article,
+                                                     const ArticleImageFit &imageFit)
 {
     ArticleBodyMarkup::Source source;
+    source.imageFit = imageFit;
     source.content = JurvanSDLibraryContentMarkup::formatArticleContentForCoreText(article.content);
     source.screenScale = pf::Screen::main().scale();
     if (article.imageSizes) {
@@ -67,7 +91,7 @@ ArticleBodyMarkup::Source ArticleNativeBody::sourceOf(const JurvanArticle &artic
 
 void ArticleNativeBody::load(const JurvanArticle &article, qint64 fontSize, qreal scrollTop)
 {
-    pf::BackgroundQueue::run([source = sourceOf(article)] { return ArticleBodyMarkup::elementsOfContent(source); },
+    pf::BackgroundQueue::run([source = sourceOf(article, m_style.imageFit)] { return ArticleBodyMarkup::elementsOfContent(source); },
                              this, [this, fontSize, scrollTop](const QList<ArticleBodyElement> &values) {
                                  show(values, fontSize, scrollTop);
                              });
@@ -87,9 +111,12 @@ void ArticleNativeBody::show(const QList<ArticleBodyElement> &values, qint64 fon
 JVArticleContainerView::Element ArticleNativeBody::makeElement(const ArticleBodyElement &value, qint64 fontSize)
 {
     switch (value.kind) {
-    case Kind::Paragraph:
-        return ArticleTextStyler::attributedStringWithText(
-            value.text, {{0, value.text.size(), ArticleTextStyler::defaultStyle(qreal(fontSize), m_paragraphLeading)}});
+    case Kind::Paragraph: {
+        JVCoreTextStyle style = ArticleTextStyler::defaultStyle(qreal(fontSize), m_style.leading);
+        if (m_style.textColor.isValid())
+            style.setColor(m_style.textColor);
+        return ArticleTextStyler::attributedStringWithText(value.text, {{0, value.text.size(), style}});
+    }
     case Kind::Image:
         return QPointer<pf::View>(makeImage(value));
     case Kind::TelLink:
@@ -104,7 +131,8 @@ JVArticleContainerView::Element ArticleNativeBody::makeElement(const ArticleBody
 pf::View *ArticleNativeBody::makeImage(const ArticleBodyElement &value)
 {
     const QSizeF size = value.size;
-    auto *image = new JurvanImageView(QRectF((kColumnWidth - size.width()) * 0.5, 10, size.width(), size.height()));
+    auto *image =
+        new JurvanImageView(QRectF((m_style.columnWidth - size.width()) * 0.5, 10, size.width(), size.height()));
     image->setImageId(value.imageId);
     addTap(image, [this, imageId = value.imageId] {
         if (m_handlers.imageTapped)
@@ -131,7 +159,7 @@ pf::View *ArticleNativeBody::makeLink(const ArticleBodyElement &value)
 
 pf::View *ArticleNativeBody::makeQuote(const ArticleBodyElement &value)
 {
-    auto *quote = new JVSDQuoteView(QRectF(0, 0, kColumnWidth, 70));
+    auto *quote = new JVSDQuoteView(QRectF(0, 0, m_style.quoteWidth, 70));
     quote->setImageId(value.imageId);
     quote->setName(value.name);
     const double seconds = value.createAt.isValid() ? double(value.createAt.toSecsSinceEpoch()) : 0;
@@ -157,7 +185,7 @@ void ArticleNativeBody::reloadContainer(qreal scrollTop)
     m_container->setOffset(scrollTop + m_originOffset);
     m_container->reloadData();
     const QRectF frame = m_container->frame();
-    m_container->setFrame(QRectF(0, frame.y(), kColumnWidth, m_container->contentHeight()));
+    m_container->setFrame(QRectF(frame.x(), frame.y(), m_style.columnWidth, m_container->contentHeight()));
     if (m_handlers.resized)
         m_handlers.resized();
 }

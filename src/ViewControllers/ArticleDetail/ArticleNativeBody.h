@@ -5,6 +5,7 @@
 #include "ViewControllers/ArticleDetail/ArticleContainerView.h"
 #include "ViewControllers/ArticleDetail/ArticleTextStyler.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@ class JurvanArticle;
 // pills and quotes are made and handed to the container. The page tells it where its table
 // scrolled; the window moves only when that changed by more than 40 points. A new font size
 // swaps the paragraphs' font only and measures them again. The container owns the element views.
+// The article pages and the forum post page lay the body out in styles of their own (Style).
 // GUI thread.
 class ArticleNativeBody : public QObject
 {
@@ -36,9 +38,29 @@ public:
     static constexpr qreal kWindowThreshold = 40;
     static constexpr QSizeF kLinkConstraint{280, 24};
 
+    // Where things stand in the container and how paragraphs look.
+    struct Style
+    {
+        // The container's width; pictures are centred in it.
+        qreal columnWidth = kColumnWidth;
+        qreal textX = ArticleContainerView::kTextX;
+        qreal textWidth = ArticleContainerView::kTextWidth;
+        qreal leading = ArticleTextStyler::kLeading;
+        qreal quoteWidth = kColumnWidth;
+        // Invalid: the style's own (the skin's "a").
+        QColor textColor;
+        ArticleImageFit imageFit;
+    };
+
+    // The forum post's body: the application frame less 15 on each side, text and quotes across
+    // all of it, text in #808080 with lines 5 apart, pictures up to the full column.
+    static Style forumStyle();
+
     // The window is as high as the part of the table the reader sees; its origin is the top of the
     // container less the title view above it (a negative offset).
     ArticleNativeBody(Handlers handlers, qreal windowHeight, qreal originOffset, QObject *parent = nullptr);
+    ArticleNativeBody(Handlers handlers, qreal windowHeight, qreal originOffset, const Style &style,
+                      QObject *parent = nullptr);
     ~ArticleNativeBody() override;
 
     ArticleContainerView *container() const { return m_container; }
@@ -46,15 +68,17 @@ public:
     // The values of the last article parsed.
     const QList<ArticleBodyElement> &elementValues() const { return m_values; }
 
-    // The line spacing of the paragraphs loaded next (the article page's 7 unless set).
-    void setParagraphLeading(qreal leading) { m_paragraphLeading = leading; }
+    const Style &style() const { return m_style; }
+    // The line spacing of the paragraphs loaded next (the style's unless set).
+    void setParagraphLeading(qreal leading) { m_style.leading = leading; }
     // The table's offset plus its top inset: where the window starts, less the origin offset.
     void load(const JurvanArticle &article, qint64 fontSize, qreal scrollTop);
     void setFontSize(qint64 fontSize, qreal scrollTop);
     void moveWindow(qreal scrollTop);
 
     // The values an article gives the worker.
-    static ArticleBodyMarkup::Source sourceOf(const JurvanArticle &article);
+    static ArticleBodyMarkup::Source sourceOf(const JurvanArticle &article,
+                                              const ArticleImageFit &imageFit = {});
 
 private:
     void show(const QList<ArticleBodyElement> &values, qint64 fontSize, qreal scrollTop);
@@ -66,7 +90,7 @@ private:
 
     Handlers m_handlers;
     qreal m_originOffset;
-    qreal m_paragraphLeading = ArticleTextStyler::kLeading;
+    Style m_style;
     QPointer<ArticleContainerView> m_container;
     QList<ArticleBodyElement> m_values;
 };

@@ -16,6 +16,12 @@ void openBodyWhereMissing(QString &html)
     html.insert(at >= 0 ? at + headEnd.size() : 0, QStringLiteral("<body>"));
 }
 
+const QRegularExpression &doctypePattern()
+{
+    static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    return doctype;
+}
+
 } // namespace
 
 QString ArticleWebDocument::bodyClassForFontSize(qint64 fontSize)
@@ -43,24 +49,47 @@ void ArticleWebDocument::linkCachedStyleSheet(QString &html, const Parts &parts)
         html.prepend(link);
 }
 
+QString ArticleWebDocument::bodyTag(const Parts &parts)
+{
+    QString tag = QStringLiteral("<body class='") + bodyClassForFontSize(parts.fontSize);
+    if (!parts.themeName.isNull())
+        tag += QStringLiteral(" t7-") + parts.themeName;
+    if (!parts.extraClasses.isEmpty())
+        tag += QLatin1Char(' ') + parts.extraClasses;
+    tag += QStringLiteral("'>");
+    const int spacer = int(parts.spacerHeight);
+    if (spacer > 0)
+        tag += QStringLiteral("%1<div style=\"height:%2px\"></div>")
+                   .arg(parts.themeName.isNull() ? QString() : QStringLiteral(" "))
+                   .arg(spacer);
+    return tag;
+}
+
+// Before anything else in the head (or right after the doctype), so that every relative
+// reference follows it.
+void ArticleWebDocument::insertBase(QString &html, const QString &address)
+{
+    static const QRegularExpression headStart(QStringLiteral("<head(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch found = headStart.match(html);
+    if (!found.hasMatch())
+        found = doctypePattern().match(html);
+    html.insert(found.hasMatch() ? found.capturedEnd() : 0,
+                QStringLiteral("<base href='%1'>").arg(address.toHtmlEscaped()));
+}
+
 QString ArticleWebDocument::html(const Parts &parts)
 {
-    const QString bodyClass = QStringLiteral("<body class='") + bodyClassForFontSize(parts.fontSize);
-    const int spacer = int(parts.spacerHeight);
-    const QString body = parts.themeName.isNull()
-        ? QStringLiteral("%1'><div style=\"height:%2px\"></div>").arg(bodyClass).arg(spacer)
-        : QStringLiteral("%1 t7-%2'> <div style=\"height:%3px\"></div>").arg(bodyClass, parts.themeName).arg(spacer);
     QString html = parts.content;
     openBodyWhereMissing(html);
-    html.replace(QStringLiteral("<body>"), body);
+    html.replace(QStringLiteral("<body>"), bodyTag(parts));
     if (!parts.cachedStyleSheet.isNull())
         linkCachedStyleSheet(html, parts);
     // Without a doctype the engine lays the page out in quirks mode, where a body is never
     // shorter than the view, so the view could not follow a smaller font.
-    static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (!doctype.match(html).hasMatch())
+    if (!doctypePattern().match(html).hasMatch())
         html.prepend(QStringLiteral("<!DOCTYPE html>"));
+    if (!parts.baseAddress.isNull())
+        insertBase(html, parts.baseAddress);
     return html;
 }
 

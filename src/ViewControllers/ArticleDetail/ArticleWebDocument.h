@@ -16,7 +16,13 @@ public:
         qint64 fontSize = 16;
         // The skin's HTML theme; null for none.
         QString themeName;
+        // None when 0.
         qreal spacerHeight = 0;
+        // Classes the page adds after the theme's; null for none.
+        QString extraClasses;
+        // Where relative references point when the document is not loaded as a string with that
+        // base (a large one, served by the app's scheme); null for none.
+        QString baseAddress;
         // The remote style-sheet address and the address of the cached copy; the second null
         // when there is no cached copy, which leaves the remote address in place.
         QString remoteStyleSheet;
@@ -38,5 +44,7 @@ public:
     static QString changeFontCall(qint64 fontSize);
 
 private:
+    static QString bodyTag(const Parts &parts);
     static void linkCachedStyleSheet(QString &html, const Parts &parts);
+    static void insertBase(QString &html, const QString &address);
 };

@@ -5,6 +5,8 @@
 #include "UICategories/NSStringSizeOfFonts.h"
 #include "UICommon/Images/JurvanImageView.h"
 
+#include <algorithm>
+
 namespace {
 
 const QColor greyText(153, 153, 153);
@@ -31,9 +33,10 @@ JVSDQuoteView::JVSDQuoteView(const QRectF &frame, QWidget *parent)
       m_imageView(new JurvanImageView(QRectF(20, 10, 20, 20), this)),
       m_nameLabel(smallGreyLabel(QRectF(44, 10, 210, 20), this)),
       m_creatTimeLabel(smallGreyLabel(QRectF(259, 10, 50, 20), this)),
-      m_textLabel(new pf::Label(QRectF(30, kTextTop, kTextWidth, 20), this))
+      m_textLabel(new pf::Label(this))
 {
     setBackgroundColor(QColor(252, 251, 247));
+    m_textLabel->setFrame(QRectF(kTextX, kTextTop, textWidth(), 20));
     m_textLabel->setBackgroundColor(Qt::transparent);
     m_textLabel->setNumberOfLines(0);
     m_textLabel->setLineBreakMode(pf::LineBreakMode::WordWrap);
@@ -67,14 +70,19 @@ void JVSDQuoteView::setCreatTime(const QString &creatTime)
     m_creatTimeLabel->setText(creatTime);
 }
 
+qreal JVSDQuoteView::textWidth() const
+{
+    return std::max<qreal>(0, bounds().width() - kTextX - kTextRightMargin);
+}
+
 void JVSDQuoteView::setText(const QString &text)
 {
     if (isSame(text, m_text))
         return;
     m_text = text;
-    const qreal height = NSStringSizeOfFonts::sizeOfFonts(text, m_textLabel->font(), 0, QSizeF(kTextWidth, 0)).height();
+    const qreal height = NSStringSizeOfFonts::sizeOfFonts(text, m_textLabel->font(), 0, QSizeF(textWidth(), 0)).height();
     m_textLabel->setText(text);
-    m_textLabel->setFrame(QRectF(30, kTextTop, kTextWidth, height));
+    m_textLabel->setFrame(QRectF(kTextX, kTextTop, textWidth(), height));
     const QRectF own = frame();
     setFrame(QRectF(own.x(), own.y(), own.width(), height + 50));
 }

@@ -21,19 +21,22 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
-#include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "Core/Config/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/Foundation/Notification.h"
 #include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
+#include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ForumDetail/ForumArticlePageActions.h"
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "ViewControllers/ForumDetail/ForumArticleView.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/PostDetail/DetailPageTaps.h"
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -71,7 +74,6 @@ ForumArticleDetailViewController::~ForumArticleDetailViewController()
     cancelRequests();
     if (isViewLoaded() && m_article)
         UsageTrackRecords::record(UsageTrackRecords::Article, UsageTrackRecords::Left, m_article->articleId);
-    qDeleteAll(m_cellCache);
 }
 
 pf::CodingPtr ForumArticleDetailViewController::articleRecord() const
@@ -97,6 +99,8 @@ void ForumArticleDetailViewController::loadView()
     setView(root);
     loadNavigationBar();
     loadTableView();
+    m_commentBar = new ForumCommentBar(this, m_article ? m_article->articleId : QString());
+    m_commentBar->setDelegate(this);
 }
 
 void ForumArticleDetailViewController::viewDidLoad()
@@ -108,6 +112,31 @@ void ForumArticleDetailViewController::viewDidLoad()
     refreshCommentList();
     m_taps = new DetailPageTaps(view(), m_tableView, panGestureRecognizerForPopViewController(),
                                 [this] { navigationLeftButtonTapped(); });
+    makeLinkOpener();
+}
+
+// A floor's reply button is heard only while the page is on screen, and only from its own rows.
+void ForumArticleDetailViewController::viewWillAppear(bool animated)
+{
+    SharableArticleViewController::viewWillAppear(animated);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, CommentWithReplyTableViewCell::CommentMoreButtonTappedNotification);
+    center.addObserver(this, CommentWithReplyTableViewCell::CommentMoreButtonTappedNotification,
+                       [this](const pf::Notification &notification) { commentMoreButtonTapped(notification); });
+}
+
+void ForumArticleDetailViewController::viewWillDisappear(bool animated)
+{
+    SharableArticleViewController::viewWillDisappear(animated);
+    pf::NotificationCenter::defaultCenter().removeObserver(this, CommentWithReplyTableViewCell::CommentMoreButtonTappedNotification);
+}
+
+void ForumArticleDetailViewController::commentMoreButtonTapped(const pf::Notification &notification)
+{
+    auto *cell = qobject_cast<CommentWithReplyTableViewCell *>(notification.object().value<QObject *>());
+    if (!cell || !m_tableView || !m_tableView->isAncestorOf(cell) || !m_commentBar)
+        return;
+    m_commentBar->replyToComment(cell->comment());
 }
 
 void ForumArticleDetailViewController::recordView()
@@ -155,6 +184,8 @@ void ForumArticleDetailViewController::loadTableView()
     m_tableView->setContentInset(QMarginsF(0, kNavigationBarHeight, 0, kCommentBarHeight));
 
     m_headerView = new ForumArticleTableHeaderView;
+    m_headerView->articleView()->setDelegate(this);
+    m_headerView->setArticle(m_article);
     layoutHeaderView();
 
     // Kept by the page's view, hidden, while the table shows a text footer.
@@ -183,9 +214,8 @@ void ForumArticleDetailViewController::layoutHeaderView()
 {
     if (!m_headerView || !m_tableView)
         return;
-    pf::View *body = m_headerView->articleView();
-    const QSizeF bodySize = body ? body->frame().size() : QSizeF(m_tableView->bounds().width(), 0);
-    m_headerView->setFrame(QRectF(0, 0, m_tableView->bounds().width(), bodySize.height() + m_headerView->adHeight()));
+    const QSizeF bodySize = m_headerView->articleView()->contentSize();
+    m_headerView->setFrame(QRectF(0, 0, bodySize.width(), bodySize.height() + m_headerView->adHeight()));
     m_headerView->layoutIfNeeded();
     m_tableView->setTableHeaderView(m_headerView);
 }
@@ -385,12 +415,25 @@ void ForumArticleDetailViewController::removeComment(const std::shared_ptr<Jurva
 void ForumArticleDetailViewController::reloadArticle(const std::shared_ptr<JurvanArticle> &article)
 {
     m_article = article;
+    m_headerView->setArticle(article);
+    makeLinkOpener();
     layoutHeaderView();
     m_tableView->reloadData();
 }
 
+ForumArticleView *ForumArticleDetailViewController::articleView() const
+{
+    return m_headerView ? m_headerView->articleView() : nullptr;
+}
+
 void ForumArticleDetailViewController::refreshArticleCounts()
 {
+    ForumArticleView *body = articleView();
+    if (!body || !m_article)
+        return;
+    body->setArticleOpinion(m_article->userOpinion);
+    body->setLikeCount(ForumArticleRules::shownCount(m_article->likesCount));
+    body->resetCommentCount();
 }
 
 void ForumArticleDetailViewController::cancelRequests()
@@ -410,24 +453,6 @@ void ForumArticleDetailViewController::dismiss()
 
 // Rows.
 
-QString ForumArticleDetailViewController::cellReuseIdentifierWithComment(const JurvanAudioComment &comment)
-{
-    return comment.isAudio ? AudioCellIdentifier : ImageCellIdentifier;
-}
-
-pf::TableViewCell *ForumArticleDetailViewController::getCellWithComment(const JurvanAudioComment &,
-                                                                        const QString &identifier)
-{
-    return new JVSDCommentListCell(identifier);
-}
-
-void ForumArticleDetailViewController::configureCell(pf::TableViewCell *cell,
-                                                     const std::shared_ptr<JurvanAudioComment> &comment) const
-{
-    if (auto *floorCell = qobject_cast<JVSDCommentListCell *>(cell))
-        floorCell->setComment(comment);
-}
-
 int ForumArticleDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
 {
     return int(m_floors.count());
@@ -437,11 +462,13 @@ pf::TableViewCell *ForumArticleDetailViewController::tableViewCellForRowAtIndexP
                                                                                     const pf::IndexPath &indexPath)
 {
     const auto &comment = m_floors.comments().at(indexPath.row());
-    const QString identifier = cellReuseIdentifierWithComment(*comment);
-    pf::TableViewCell *cell = tableView->dequeueReusableCell(identifier);
-    if (!cell)
-        cell = getCellWithComment(*comment, identifier);
-    configureCell(cell, comment);
+    const QString identifier = CommentCellMeasurer::cellReuseIdentifierWithComment(*comment);
+    auto *cell = qobject_cast<CommentWithReplyTableViewCell *>(tableView->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = CommentCellMeasurer::getCellWithComment(*comment, identifier);
+        cell->setDelegate(this);
+    }
+    cell->setComment(comment, m_article && ForumArticleRules::isAuthorFloor(*comment, *m_article));
     return cell;
 }
 
@@ -449,14 +476,7 @@ pf::TableViewCell *ForumArticleDetailViewController::tableViewCellForRowAtIndexP
 qreal ForumArticleDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tableView,
                                                                          const pf::IndexPath &indexPath)
 {
-    const auto &comment = m_floors.comments().at(indexPath.row());
-    const QString identifier = cellReuseIdentifierWithComment(*comment);
-    pf::TableViewCell *&measuring = m_cellCache[identifier];
-    if (!measuring)
-        measuring = getCellWithComment(*comment, identifier);
-    configureCell(measuring, comment);
-    const QSizeF size = measuring->sizeThatFits(QSizeF(tableView->bounds().width(), std::numeric_limits<qreal>::max()));
-    return std::ceil(float(size.height()));
+    return m_measurer.heightForComment(m_floors.comments().at(indexPath.row()), tableView->bounds().width());
 }
 
 void ForumArticleDetailViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell,
@@ -477,6 +497,8 @@ bool ForumArticleDetailViewController::dragFooterFollowsScrolling() const
 
 void ForumArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
+    if (ForumArticleView *body = articleView())
+        body->moveBodyWindow(scrollView->contentOffset().y() - body->frame().y());
     if (dragFooterFollowsScrolling())
         m_dragFooterView->refreshScrollViewDidScroll(scrollView);
 }
@@ -495,4 +517,107 @@ void ForumArticleDetailViewController::refreshFooterDidTriggerRefresh(JVDragFoot
 bool ForumArticleDetailViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
     return !m_paging.takesPull();
+}
+
+// The body's and the floors' reports.
+
+void ForumArticleDetailViewController::forumArticleViewDidTapAvatar(ForumArticleView *)
+{
+    if (m_article)
+        m_actions->openUserHome(ForumArticleRules::creatorId(*m_article));
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapLikeIcon(ForumArticleView *)
+{
+    m_actions->likeArticle();
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapShareIcon(ForumArticleView *)
+{
+    m_actions->shareArticle();
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapCommentIcon(ForumArticleView *)
+{
+    if (m_commentBar)
+        m_commentBar->commentOnPost();
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapImageId(ForumArticleView *, const QString &imageId)
+{
+    m_actions->showImageView(imageId);
+}
+
+// Native links are neither recorded nor routed to screens: a web link opens the in-app page.
+void ForumArticleDetailViewController::forumArticleViewDidTapURL(ForumArticleView *, const QString &url)
+{
+    if (m_linkOpener)
+        m_linkOpener->open({ArticleLinkRoute::Kind::WebPage, linkRouter().webAddress(QUrl(url))});
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapTel(ForumArticleView *, const QString &tel)
+{
+    if (m_linkOpener)
+        m_linkOpener->open({ArticleLinkRoute::Kind::Phone, tel});
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidFinishLoad(ForumArticleView *)
+{
+    layoutHeaderView();
+    m_tableView->reloadData();
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapGroupProductView(ForumArticleView *,
+                                                                            const QString &productId)
+{
+    if (m_linkOpener)
+        m_linkOpener->openGroupProduct(productId);
+}
+
+void ForumArticleDetailViewController::forumArticleViewDidTapWebLink(ForumArticleView *, const QUrl &url)
+{
+    if (m_linkOpener)
+        m_linkOpener->open(linkRouter().route(url.toString(QUrl::FullyEncoded)));
+}
+
+// The forum's links name the application's default host; the in-app page opens them on the
+// current main host.
+ArticleLinkRouter ForumArticleDetailViewController::linkRouter() const
+{
+    return ArticleLinkRouter(WelmAppHostInfo::DefaultMainHost, WelmAppHostInfo::info().mainHost(),
+                             WelmAppInfoManager::defaultManager().appId(), ArticleLinkRouter::Table::Forum);
+}
+
+void ForumArticleDetailViewController::makeLinkOpener()
+{
+    delete m_linkOpener;
+    m_linkOpener = new ArticleLinkRouteOpener(this, m_article, ArticleLinkRouter::Table::Forum);
+}
+
+void ForumArticleDetailViewController::commentListCellDidTapImageAtIndex(CommentWithReplyTableViewCell *cell, int index)
+{
+    m_actions->showFloorImage(cell->comment(), index);
+}
+
+void ForumArticleDetailViewController::commentListCellLongPressed(CommentWithReplyTableViewCell *cell)
+{
+    m_actions->showFloorMenu(cell->comment());
+}
+
+void ForumArticleDetailViewController::commentListCellDidTapAvatar(CommentWithReplyTableViewCell *cell)
+{
+    if (cell->comment())
+        m_actions->openUserHome(cell->comment()->commentUserId);
+}
+
+// A posted floor shows at once (until the next page brings it from the server) and counts.
+void ForumArticleDetailViewController::forumCommentBarDidPostComment(ForumCommentBar *,
+                                                                   const std::shared_ptr<JurvanAudioComment> &comment)
+{
+    insertComment(comment);
+    if (m_article) {
+        m_article->commentsCount = ForumArticleRules::shownCount(m_article->commentsCount) + 1;
+        refreshArticleCounts();
+    }
+    pf::NotificationCenter::defaultCenter().post(DidCommentArticleNotification, QVariant::fromValue<QObject *>(this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Routing/ArticleLinkRouter.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -7,19 +8,24 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/ForumDetail/CommentCellMeasurer.h"
+#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCellDelegate.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "ViewControllers/ForumDetail/ForumArticleViewDelegate.h"
+#include "ViewControllers/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/ForumDetail/ForumCommentBarDelegate.h"
 #include "ViewControllers/ForumDetail/ForumFloorList.h"
 #include "ViewControllers/ForumDetail/ForumFloorsPaging.h"
 #include "ViewControllers/Share/SharableArticleViewController.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class ArticleAdBanner;
+class ArticleLinkRouteOpener;
 class DetailPageTaps;
 class ForumArticlePageActions;
 class JurvanArticle;
@@ -27,20 +33,24 @@ class JurvanAudioComment;
 class WelmRequestOperation;
 
 namespace pf {
+class Notification;
 class TableViewCell;
 } // namespace pf
 
 // The page of one post of a feed-style forum: its own bar ("查看帖子", back, the post menu), a
-// table whose header is the post's body under an optional banner and whose rows are the floors,
-// loaded page by page ("article/cmt", oldest or newest first as chosen for the post, only the
-// author's when asked), and the comment bar over the bottom. What the page does on the menu,
-// the body's buttons and the floors is ForumArticlePageActions. Registered by class name: the
-// routing opens it WithArticle for a post of a column laid out 128 or 256 (a trade post for 256).
-// GUI thread.
+// table whose header is the post's body (ForumArticleView) under an optional banner and whose
+// rows are the floors, loaded page by page ("article/cmt", oldest or newest first as chosen for
+// the post, only the author's when asked), and the comment bar over the bottom. What the page
+// does on the menu, the body's buttons and the floors is ForumArticlePageActions; links of the
+// body go through the forum's link table. Registered by class name: the routing opens it
+// WithArticle for a post of a column laid out 128 or 256 (a trade post for 256). GUI thread.
 class ForumArticleDetailViewController : public SharableArticleViewController,
                                          public pf::TableViewDataSource,
                                          public pf::TableViewDelegate,
-                                         public JVDragFooterViewDelegate
+                                         public JVDragFooterViewDelegate,
+                                         public ForumArticleViewDelegate,
+                                         public CommentWithReplyTableViewCellDelegate,
+                                         public ForumCommentBarDelegate
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr article READ articleRecord WRITE setArticleRecord)
@@ -57,8 +67,6 @@ public:
         QStringLiteral("ForumArticleDetailViewControllerDidBlockUserNotification");
     static inline const QString DidChangeTradeStateNotification =
         QStringLiteral("ForumArticleDetailViewControllerDidChangeTradeStateNotification");
-    static inline const QString AudioCellIdentifier = QStringLiteral("audioCell");
-    static inline const QString ImageCellIdentifier = QStringLiteral("imageCell");
     static inline const QString MoreImageName = QStringLiteral("forum_detail_more");
     static inline const QString BackImageName = QStringLiteral("image_button_back_navi_article");
     static constexpr qreal kNavigationBarHeight = 64;
@@ -90,6 +98,8 @@ public:
     ForumArticleTableHeaderView *headerView() const { return m_headerView; }
     JVDragFooterView *dragFooterView() const { return m_dragFooterView; }
     ForumArticlePageActions *actions() const { return m_actions; }
+    ForumCommentBar *commentBar() const { return m_commentBar; }
+    ForumArticleView *articleView() const;
 
     void refreshCommentList();
     void getMoreComments();
@@ -112,7 +122,6 @@ public:
     void dismiss();
     void navigationLeftButtonTapped() { dismiss(); }
 
-    static QString cellReuseIdentifierWithComment(const JurvanAudioComment &comment);
     // A text footer of the screen's width, 45 high: the bold 14-point grey text centred, a
     // spinner left of it, a hairline on top.
     static pf::View *footerViewWithText(const QString &text, bool hasTopLine, bool showActivityView);
@@ -128,9 +137,28 @@ public:
     void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
     bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
+    void forumArticleViewDidTapAvatar(ForumArticleView *view) override;
+    void forumArticleViewDidTapLikeIcon(ForumArticleView *view) override;
+    void forumArticleViewDidTapShareIcon(ForumArticleView *view) override;
+    void forumArticleViewDidTapCommentIcon(ForumArticleView *view) override;
+    void forumArticleViewDidTapImageId(ForumArticleView *view, const QString &imageId) override;
+    void forumArticleViewDidTapURL(ForumArticleView *view, const QString &url) override;
+    void forumArticleViewDidTapTel(ForumArticleView *view, const QString &tel) override;
+    void forumArticleViewDidFinishLoad(ForumArticleView *view) override;
+    void forumArticleViewDidTapGroupProductView(ForumArticleView *view, const QString &productId) override;
+    void forumArticleViewDidTapWebLink(ForumArticleView *view, const QUrl &url) override;
+
+    void commentListCellDidTapImageAtIndex(CommentWithReplyTableViewCell *cell, int index) override;
+    void commentListCellLongPressed(CommentWithReplyTableViewCell *cell) override;
+    void commentListCellDidTapAvatar(CommentWithReplyTableViewCell *cell) override;
+
+    void forumCommentBarDidPostComment(ForumCommentBar *bar, const std::shared_ptr<JurvanAudioComment> &comment) override;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void loadNavigationBar();
@@ -145,8 +173,10 @@ private:
     void showFooter();
     void cancelRequests();
     bool dragFooterFollowsScrolling() const;
-    pf::TableViewCell *getCellWithComment(const JurvanAudioComment &comment, const QString &identifier);
-    void configureCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanAudioComment> &comment) const;
+    // A reply button of a floor of this page's own table.
+    void commentMoreButtonTapped(const pf::Notification &notification);
+    ArticleLinkRouter linkRouter() const;
+    void makeLinkOpener();
 
     std::shared_ptr<JurvanArticle> m_article;
     bool m_transactionArticle = false;
@@ -156,12 +186,14 @@ private:
     ForumFloorList m_floors;
     ForumFloorsPaging m_paging;
     std::weak_ptr<WelmRequestOperation> m_floorsOperation;
-    QHash<QString, pf::TableViewCell *> m_cellCache;
+    CommentCellMeasurer m_measurer;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<ForumArticleTableHeaderView> m_headerView;
     QPointer<JVDragFooterView> m_dragFooterView;
     QPointer<ArticleAdBanner> m_adBanner;
     QPointer<DetailPageTaps> m_taps;
+    QPointer<ForumCommentBar> m_commentBar;
+    QPointer<ArticleLinkRouteOpener> m_linkOpener;
     ForumArticlePageActions *m_actions = nullptr;
 };

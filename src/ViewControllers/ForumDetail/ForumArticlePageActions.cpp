@@ -23,7 +23,10 @@
 #include "ViewControllers/ArticleDetail/ArticleReport.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
+#include "ViewControllers/ForumDetail/CustomeButton.h"
 #include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/ForumDetail/ForumArticlePopUpRules.h"
+#include "ViewControllers/ForumDetail/ForumArticlePopUpView.h"
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/PostDetail/PostDetailActions.h"
 
@@ -371,7 +374,7 @@ void ForumArticlePageActions::showPopUpView()
         tap->addAction([this](pf::GestureRecognizer *) { hidePopUpView(); });
         hides->addGestureRecognizer(tap);
     }
-    pf::View *menu = makeMenu(QRectF(0, kMenuTop, bounds.width(), kMenuHeight));
+    pf::View *menu = makeMenu(QRectF(0, kMenuTop, bounds.width(), ForumArticlePopUpView::kHeight));
     menu->setTag(kMenuTag);
     view->addSubview(menu);
     mask->setAlpha(0);
@@ -404,7 +407,72 @@ void ForumArticlePageActions::hidePopUpView()
         });
 }
 
-pf::View *ForumArticlePageActions::makeMenu(const QRectF &frame)
+// Made afresh on every opening from the page's state: the reader's role, the filter, the order,
+// the like and the trade.
+ForumArticlePopUpView *ForumArticlePageActions::makeMenu(const QRectF &frame)
 {
-    return new pf::View(frame);
+    const auto reader = JurvanSDLibraryAccount::getCurrentUser();
+    std::optional<ForumArticlePopUpRules::Viewer> viewer;
+    if (reader)
+        viewer = ForumArticlePopUpRules::Viewer{reader->role, ForumArticleRules::isUserId(reader->userId) ? reader->userId : QString()};
+    const auto article = m_page.article();
+    const auto items = ForumArticlePopUpRules::menuFor(viewer, article ? ForumArticleRules::creatorId(*article) : QString(),
+                                                       m_page.isTransactionArticle());
+    auto *menu = new ForumArticlePopUpView(items.showDelete, items.showTransaction);
+    menu->setFrame(frame);
+    menu->setAutoresizingMask(pf::View::FlexibleWidth);
+    menu->setDelegate(this);
+    menu->onlyAuthorButton()->setSelected(m_page.onlyAuthorComment());
+    menu->sortButton()->setSelected(m_page.descendSortComment());
+    menu->likeButton()->setSelected(article && article->userOpinion == 1);
+    menu->transactionButton()->setSelected(article && article->closed);
+    return menu;
+}
+
+ForumArticlePopUpView *ForumArticlePageActions::popUpView() const
+{
+    pf::View *view = pageView();
+    return view ? qobject_cast<ForumArticlePopUpView *>(view->viewWithTag(kMenuTag)) : nullptr;
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapAuthorButton(ForumArticlePopUpView *, bool selected)
+{
+    hidePopUpView();
+    m_page.setOnlyAuthorComment(selected);
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapSortButton(ForumArticlePopUpView *, bool selected)
+{
+    hidePopUpView();
+    m_page.setDescendSortComment(selected);
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapLikeButton(ForumArticlePopUpView *, bool)
+{
+    hidePopUpView();
+    likeArticle();
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapBlockButton(ForumArticlePopUpView *)
+{
+    hidePopUpView();
+    blockAuthor();
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapInformButton(ForumArticlePopUpView *)
+{
+    hidePopUpView();
+    informArticle();
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapDeleteButton(ForumArticlePopUpView *)
+{
+    hidePopUpView();
+    deleteArticle();
+}
+
+void ForumArticlePageActions::forumArticlePopUpViewDidTapTransactionButton(ForumArticlePopUpView *, bool)
+{
+    hidePopUpView();
+    changeTransactionSate();
 }

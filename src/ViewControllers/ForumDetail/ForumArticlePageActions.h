@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/ForumDetail/ForumArticlePopUpViewDelegate.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <memory>
 
 class ForumArticleDetailViewController;
+class ForumArticlePopUpView;
 class JurvanAudioComment;
 
 namespace pf {
@@ -23,8 +26,9 @@ class View;
 // (delete, report, copy), avatars and pictures. A tap waits while its request is pending; every
 // answer is a centred toast in the page's view, and the page hears no answer once it is gone.
 // The rest of the application hears of comments, deletions, blocks and trade changes by the
-// page's notifications. GUI thread.
-class ForumArticlePageActions : public QObject
+// page's notifications. The post menu (ForumArticlePopUpView) offers these by the reader's role.
+// GUI thread.
+class ForumArticlePageActions : public QObject, public ForumArticlePopUpViewDelegate
 {
     Q_OBJECT
 
@@ -56,7 +60,6 @@ public:
     static constexpr int kMenuTag = 1325;
     static constexpr int kTopStripTag = 1326;
     static constexpr qreal kMenuTop = 56;
-    static constexpr qreal kMenuHeight = 218.5;
     static constexpr double kMenuFadeSeconds = 0.3;
 
     bool isPending(Pending action) const { return m_pending.contains(action); }
@@ -66,6 +69,16 @@ public:
     bool popUpDidShow() const;
     void showPopUpView();
     void hidePopUpView();
+    ForumArticlePopUpView *popUpView() const;
+
+    // The menu's items: each hides the menu first.
+    void forumArticlePopUpViewDidTapAuthorButton(ForumArticlePopUpView *view, bool selected) override;
+    void forumArticlePopUpViewDidTapSortButton(ForumArticlePopUpView *view, bool selected) override;
+    void forumArticlePopUpViewDidTapLikeButton(ForumArticlePopUpView *view, bool selected) override;
+    void forumArticlePopUpViewDidTapBlockButton(ForumArticlePopUpView *view) override;
+    void forumArticlePopUpViewDidTapInformButton(ForumArticlePopUpView *view) override;
+    void forumArticlePopUpViewDidTapDeleteButton(ForumArticlePopUpView *view) override;
+    void forumArticlePopUpViewDidTapTransactionButton(ForumArticlePopUpView *view, bool selected) override;
 
     void likeArticle();
     void changeTransactionSate();
@@ -97,7 +110,7 @@ private:
     void floorDeleted(const std::shared_ptr<JurvanAudioComment> &floor);
     void postFromPage(const QString &name);
     pf::View *pageView() const;
-    pf::View *makeMenu(const QRectF &frame);
+    ForumArticlePopUpView *makeMenu(const QRectF &frame);
 
     ForumArticleDetailViewController &m_page;
     QSet<Pending> m_pending;

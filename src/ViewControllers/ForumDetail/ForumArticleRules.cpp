@@ -26,15 +26,6 @@ QString ForumArticleRules::creatorId(const JurvanArticle &article)
     return article.creator && isUserId(article.creator->userId) ? article.creator->userId : QString();
 }
 
-ForumArticleRules::MenuItems ForumArticleRules::menuItems(const JurvanUser *reader, const JurvanArticle &article,
-                                                          bool transactionArticle)
-{
-    if (!reader)
-        return {};
-    const bool author = sameUser(reader->userId, creatorId(article));
-    return {reader->role == 1 || author, author && transactionArticle};
-}
-
 ForumArticleRules::FloorAction ForumArticleRules::floorAction(const JurvanUser *reader,
                                                               const JurvanAudioComment &floor)
 {

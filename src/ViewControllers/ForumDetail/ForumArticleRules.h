@@ -11,21 +11,13 @@ class JurvanArticle;
 class JurvanAudioComment;
 class JurvanUser;
 
-// The post page's rules that need no screen: who gets which menu items and which floor action,
+// The post page's rules that need no screen (the menu's are ForumArticlePopUpRules): which floor action,
 // whose avatar opens a home, which picture a tapped id opens, how counts read, and which server
 // replies count as done. Any thread.
 class ForumArticleRules
 {
 public:
     enum class FloorAction { Delete, Report };
-
-    struct MenuItems
-    {
-        bool deleteItem = false;
-        bool tradeItem = false;
-
-        bool operator==(const MenuItems &other) const = default;
-    };
 
     static inline const QString DeleteFailedText = QStringLiteral("删除失败");
 
@@ -35,9 +27,6 @@ public:
     static bool isUserId(const QString &userId);
     // The author's id, empty when the post has no author with an id.
     static QString creatorId(const JurvanArticle &article);
-    // An administrator (role 1) and the author delete the post; only the author of a trade post
-    // closes or reopens the trade. An empty id is nobody's.
-    static MenuItems menuItems(const JurvanUser *reader, const JurvanArticle &article, bool transactionArticle);
     // An administrator deletes any floor, everybody else only their own; other floors are reported.
     static FloorAction floorAction(const JurvanUser *reader, const JurvanAudioComment &floor);
     // Another user's home opens; one's own avatar and an author without id open nothing.

@@ -2,6 +2,7 @@
 
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/Screen.h"
+#include "ViewControllers/ForumDetail/ForumArticleView.h"
 
 ForumArticleTableHeaderView::ForumArticleTableHeaderView(QWidget *parent) : pf::View(parent)
 {
@@ -12,15 +13,19 @@ ForumArticleTableHeaderView::ForumArticleTableHeaderView(QWidget *parent) : pf::
     }
 }
 
-void ForumArticleTableHeaderView::setArticleView(pf::View *body)
+ForumArticleView *ForumArticleTableHeaderView::articleView()
 {
-    if (m_articleView == body)
-        return;
-    delete m_articleView;
-    m_articleView = body;
-    if (body)
-        addSubview(body);
-    setNeedsLayout();
+    if (!m_articleView) {
+        m_articleView = new ForumArticleView(QRectF(0, 0, pf::Screen::main().applicationFrame().width(), 0), this);
+        m_articleView->setArticle(m_article);
+    }
+    return m_articleView;
+}
+
+void ForumArticleTableHeaderView::setArticle(const std::shared_ptr<JurvanArticle> &article)
+{
+    m_article = article;
+    articleView()->setArticle(article);
 }
 
 void ForumArticleTableHeaderView::addAdBanner(pf::View *banner)

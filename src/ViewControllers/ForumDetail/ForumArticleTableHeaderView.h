@@ -4,9 +4,14 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class ForumArticleView;
+class JurvanArticle;
+
 // The post page's table header: the holder of a received banner on top (only when the
-// application shows ads; 0 high until a banner arrives), the post's body below it. The page
-// sizes the header from the body's height and the holder's.
+// application shows ads; 0 high until a banner arrives), the post's body (ForumArticleView)
+// below it. The page sizes the header from the body's height and the holder's.
 class ForumArticleTableHeaderView : public pf::View
 {
     Q_OBJECT
@@ -17,9 +22,11 @@ public:
     explicit ForumArticleTableHeaderView(QWidget *parent = nullptr);
 
     pf::View *adContainerView() const { return m_adContainerView; }
-    pf::View *articleView() const { return m_articleView; }
-    // The header takes the body and lays it out under the banner holder.
-    void setArticleView(pf::View *body);
+    // The post's body, made on first use, the screen's width.
+    ForumArticleView *articleView();
+    const std::shared_ptr<JurvanArticle> &article() const { return m_article; }
+    // Keeps the post and gives it to the body, which shows it afresh.
+    void setArticle(const std::shared_ptr<JurvanArticle> &article);
     // Puts the banner into the holder, the screen's width and 50 high.
     void addAdBanner(pf::View *banner);
     qreal adHeight() const;
@@ -28,6 +35,7 @@ protected:
     void layoutSubviews() override;
 
 private:
+    std::shared_ptr<JurvanArticle> m_article;
     QPointer<pf::View> m_adContainerView;
-    QPointer<pf::View> m_articleView;
+    QPointer<ForumArticleView> m_articleView;
 };

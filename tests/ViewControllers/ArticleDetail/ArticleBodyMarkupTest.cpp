@@ -107,6 +107,21 @@ TEST(ArticleBodyMarkupImages, FitTheColumnBetweenSixtyAndThreeHundredPoints)
         EXPECT_EQ(ArticleBodyMarkup::imageSizeInPoints(picture.pixels, 2), picture.points) << picture.pixels.width();
 }
 
+// The forum's column is the application frame less 30 (290 here); at full width the height keeps
+// the exact ratio.
+TEST(ArticleBodyMarkupImages, FitTheForumColumnWithTheirExactRatio)
+{
+    const ArticleImageFit forum{290, false};
+    const QList<ImageCase> cases{{{640, 480}, {290, 217.5}}, {{300, 200}, {150, 100}}, {{100, 50}, {60, 30}},
+                                 {{0, 0}, {60, 60}},         {{580, 1}, {290, 0.5}},  {{120, 7}, {60, 3}},
+                                 {{1000, 3}, {290, 0.87}}};
+    for (const ImageCase &picture : cases) {
+        const QSizeF size = ArticleBodyMarkup::imageSizeInPoints(picture.pixels, 2, forum);
+        EXPECT_DOUBLE_EQ(size.width(), picture.points.width()) << picture.pixels.width();
+        EXPECT_DOUBLE_EQ(size.height(), picture.points.height()) << picture.pixels.width();
+    }
+}
+
 TEST(ArticleBodyMarkupImages, CentredInTheColumnTenPointsDown)
 {
     ArticleBodyMarkup::Source source;

@@ -12,9 +12,11 @@ class OpenedScreen : public JVBaseViewController
     Q_PROPERTY(QString orginURL MEMBER orginURL)
     Q_PROPERTY(pf::CodingPtr user MEMBER user)
     Q_PROPERTY(QString userId MEMBER userId)
+    Q_PROPERTY(QString formId MEMBER formId)
 
 public:
     QString orginURL;
     pf::CodingPtr user;
     QString userId;
+    QString formId;
 };

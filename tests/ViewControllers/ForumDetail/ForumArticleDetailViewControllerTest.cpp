@@ -108,6 +108,8 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 0);
 
         const qsizetype before = floorRequests();
+        page->tableView()->setContentOffset(page->tableView()->maximumContentOffset());
+        uitest::settle();
         pf::View *footer = page->tableView()->tableFooterView();
         uitest::Finger(window()).tap(footer->mapTo(&window(), footer->rect().center()));
         ASSERT_TRUE(waitUntil([&] { return floorRequests() == before + 1 && firstPageEnded(page); }, 3000));
@@ -167,7 +169,7 @@ TEST_F(ForumArticleDetailTest, AFirstPageVoidsARunningNextPage)
 
 TEST_F(ForumArticleDetailTest, AFirstPageWithoutFloorsEndsWithNoSpinner)
 {
-    auto *page = open(boardPost(QStringLiteral("3304")));
+    auto *page = open(boardPost(QStringLiteral("3313")));
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
     EXPECT_EQ(page->floors().count(), 0);
     EXPECT_EQ(footerText(page), QStringLiteral("没有回帖"));

@@ -2,6 +2,8 @@
 
 #include "ViewControllers/PostDetail/PostDetailTestSupport.h"
 
+#include "Core/API/Archives/PendingArchiveWrites.h"
+#include "Core/API/Feeds/FeedArchive.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -19,6 +21,14 @@ namespace forumtest {
 class ForumPageTest : public posttest::DetailPageTest
 {
 protected:
+    // The posts the page fetched, liked or changed are kept in the article cache, which later
+    // tests of the program would read in place of the server's (the cache keeps no group card).
+    ~ForumPageTest() override
+    {
+        for (const QString &id : {"3301", "3302", "3303", "3304", "3305", "3311", "3312", "3313"})
+            PendingArchiveWrites::remove(FeedArchive::articlePath(id));
+    }
+
     // A post as a feed lists it: id, item id, author and counts.
     static std::shared_ptr<JurvanArticle> post(const QString &id, const QString &authorId, qint64 likes = 0,
                                                qint64 comments = 0)

@@ -178,21 +178,6 @@ JurvanArticle postBy(const QString &authorId)
     return post;
 }
 
-TEST(ForumArticleRules, MenuItemsByRoleAndAuthorship)
-{
-    using Items = ForumArticleRules::MenuItems;
-    struct Case { std::shared_ptr<JurvanUser> reader; QString author; bool trade; Items items; };
-    const Case cases[] = {
-        {user("1", 1), "2", true, {true, false}},  {user("2", 0), "2", true, {true, true}},
-        {user("2", 0), "2", false, {true, false}}, {user("3", 0), "2", true, {false, false}},
-        {user("", 0), "", true, {false, false}},   {nullptr, "2", true, {false, false}},
-        {user("2", 1), "2", true, {true, true}},   {user("(null)", 0), "(null)", true, {false, false}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(ForumArticleRules::menuItems(c.reader.get(), postBy(c.author), c.trade), c.items)
-            << (c.reader ? c.reader->userId.toStdString() : "nobody") << " on " << c.author.toStdString();
-}
-
 TEST(ForumArticleRules, FloorActionsAvatarsAndAuthorFloors)
 {
     JurvanAudioComment floor;
