@@ -287,6 +287,9 @@ int main(int argc, char **argv)
     ContentHost::setName(server.host());
     pf::ImageLoader::Settings settings;
     settings.cacheFolder = dataRoot.path() + QStringLiteral("/image-cache");
+    // Every floor's pictures stay in memory, so each timed frame draws them rather than an empty
+    // frame waiting for a picture to come back from the disk cache.
+    settings.memoryCostBytes = 1024LL * 1024 * 1024;
     auto loader = std::make_unique<pf::ImageLoader>(settings);
     pf::ImageLoader::setShared(loader.get());
     QThread *guiThread = QThread::currentThread();
