@@ -151,8 +151,7 @@ void BM_ArticleContainerScroll(benchmark::State &state)
 void BM_ScrollAreaScroll(benchmark::State &state)
 {
     QScrollArea area;
-    const qreal width = JVArticleContainerView::contentWidth();
-    bench::buildScrollAreaBody(area, kViewport, body(), bench::scrollAreaBodyPictures(body(), width, kScale), width,
+    bench::buildScrollAreaBody(area, kViewport, body(), JVArticleContainerView::contentWidth(), kScale,
                                pf::Font::system(16), textColour());
     area.show();
     QCoreApplication::processEvents();

@@ -75,4 +75,11 @@ inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::ve
     area.widget()->adjustSize();
 }
 
+// The same with its pictures made here.
+inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::vector<BodyBlock> &blocks, qreal width,
+                                qreal scale, const QFont &font, const QColor &colour)
+{
+    buildScrollAreaBody(area, viewport, blocks, scrollAreaBodyPictures(blocks, width, scale), width, font, colour);
+}
+
 } // namespace bench
