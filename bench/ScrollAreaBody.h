@@ -25,8 +25,26 @@ struct BodyBlock {
     QString imageId;
 };
 
-inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::vector<BodyBlock> &blocks, qreal width,
-                                qreal scale, const QFont &font, const QColor &colour)
+// The pictures of the body in order, each the column's width and its block's height, filled, at
+// the scale given: what a decoder would have made of them.
+inline std::vector<QPixmap> scrollAreaBodyPictures(const std::vector<BodyBlock> &blocks, qreal width, qreal scale)
+{
+    std::vector<QPixmap> pictures;
+    for (const BodyBlock &block : blocks) {
+        if (!block.text.isEmpty())
+            continue;
+        QImage picture(QSize(int(width), int(block.pictureHeight)) * scale, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((int(pictures.size()) * 37) % 360, 90, 220));
+        picture.setDevicePixelRatio(scale);
+        pictures.push_back(QPixmap::fromImage(picture));
+    }
+    return pictures;
+}
+
+// The pictures come ready (scrollAreaBodyPictures), one for each picture block, in order.
+inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::vector<BodyBlock> &blocks,
+                                const std::vector<QPixmap> &pictures, qreal width, const QFont &font,
+                                const QColor &colour)
 {
     area.setFixedSize(viewport);
     area.setFrameShape(QFrame::NoFrame);
@@ -37,14 +55,11 @@ inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::ve
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(15, 0, 15, 0);
     column->setSpacing(10);
-    int n = 0;
+    size_t n = 0;
     for (const BodyBlock &block : blocks) {
         auto *label = new QLabel;
         if (block.text.isEmpty()) {
-            QImage picture(QSize(int(width), int(block.pictureHeight)) * scale, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv((n++ * 37) % 360, 90, 220));
-            picture.setDevicePixelRatio(scale);
-            label->setPixmap(QPixmap::fromImage(picture));
+            label->setPixmap(pictures.at(n++));
         } else {
             label->setText(block.text);
             label->setWordWrap(true);
@@ -58,6 +73,13 @@ inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::ve
     area.setWidgetResizable(true);
     area.ensurePolished();
     area.widget()->adjustSize();
+}
+
+// The same with its pictures made here.
+inline void buildScrollAreaBody(QScrollArea &area, QSize viewport, const std::vector<BodyBlock> &blocks, qreal width,
+                                qreal scale, const QFont &font, const QColor &colour)
+{
+    buildScrollAreaBody(area, viewport, blocks, scrollAreaBodyPictures(blocks, width, scale), width, font, colour);
 }
 
 } // namespace bench

@@ -1,0 +1,335 @@
+// The forum post page against the local sample server, offscreen at scale 2, each measure beside a
+// plain Qt baseline in the same run, the two sides' turns interleaved:
+// - opening the post of thirty pictures (its record at hand, as a feed passes it) until the first
+//   frame that shows its body is drawn, against building the same body (the paragraphs and
+//   picture sizes the page laid out, in its font and colour) in the QScrollArea of labels of
+//   bench/ScrollAreaBody.h and drawing its first frame (target: median at most 1.3 times);
+// - scrolling all floors of the post of 500 floors by one screen per frame, against the yardstick
+//   textlist::Baseline: median and 99th-percentile frame (target: at most 1.5 times each). Every
+//   floor page is loaded, and every picture of the floors is on screen once, before timing.
+// Throughout, every picture decode is watched: none may happen on the GUI thread.
+
+#include "Core/API/Feeds/JurvanSDLibraryArticles.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Application/WelmAppClientContext.h"
+#include "Core/Config/ContentHost.h"
+#include "Core/Config/WelmAppHostInfo.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Config/PerAppSettings.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageDecoder.h"
+#include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/LayoutScheduler.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/Window.h"
+#include "UICommon/Containers/JVArticleContainerView.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "support/LocalServer.h"
+#include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
+#include "ScrollAreaBody.h"
+#include "ScrollFrames.h"
+#include "TextListBaseline.h"
+#include "AppResources.h"
+#include "BenchResult.h"
+
+#include <QApplication>
+#include <QAtomicInt>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollArea>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The sample board's post of thirty pictures and 500 generated floors.
+const QString kPostId = QStringLiteral("3305");
+constexpr int kFloors = 500;
+constexpr qreal kScale = 2;
+const QSize kScreen(320, 568);
+// The forum body's paragraphs: grey across the column of the application frame less 15 a side.
+const QColor kBodyTextColour(0x80, 0x80, 0x80);
+
+QAtomicInt decodes;
+QAtomicInt guiThreadDecodes;
+
+std::shared_ptr<JurvanArticle> fetchedPost;
+
+std::vector<double> pageOpenMs;
+std::vector<double> scrollAreaOpenMs;
+// The body the page laid out, for the QScrollArea to show the same.
+std::vector<bench::BodyBlock> shownBody;
+
+FrameTimes floorFrames;
+FrameTimes yardstickFrames;
+int floorsShown = 0;
+
+std::shared_ptr<JurvanArticle> fetchPost()
+{
+    std::shared_ptr<JurvanArticle> fetched;
+    bool answered = false;
+    JurvanSDLibraryArticles::getArticleWithArticleId(
+        kPostId, [&](const std::shared_ptr<JurvanArticle> &article, const std::optional<pf::Error> &) {
+            fetched = article;
+            answered = true;
+        });
+    waitUntil([&] { return answered; });
+    return fetched;
+}
+
+ForumArticleDetailViewController *makePage()
+{
+    ScreenRequest request;
+    request.className = ForumArticleDetailViewController::ClassName;
+    request.initializer = ScreenRequest::Initializer::WithArticle;
+    request.record = fetchedPost;
+    return qobject_cast<ForumArticleDetailViewController *>(ViewControllerRegistry::make({request}).release());
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The post's native body in the page's table header once it shows (its container no longer
+// hidden), else null.
+const ArticleNativeBody *shownNativeBody(const ForumArticleDetailViewController &page)
+{
+    const ForumArticleTableHeaderView *header = page.headerView();
+    const auto *body = header ? header->findChild<ArticleNativeBody *>() : nullptr;
+    return body && !body->container()->isHidden() ? body : nullptr;
+}
+
+// Turns the event loop without sleeping until the condition holds (or 20 s passed).
+void turnEventsUntil(const QElapsedTimer &timer, const std::function<bool()> &done)
+{
+    while (!done() && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Draws the widget into a new frame; the milliseconds since the timer started. The frame is kept
+// for a person to look at when asked.
+double drawFirstFrame(QWidget &widget, const QElapsedTimer &timer)
+{
+    QImage frame(kScreen * kScale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(kScale);
+    QPainter painter(&frame);
+    widget.render(&painter);
+    painter.end();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    saveFrameIfAsked("FORUM_POST_BENCH_FRAME", frame, &widget);
+    return ms;
+}
+
+void keepShownBody(const ArticleNativeBody &body)
+{
+    if (!shownBody.empty())
+        return;
+    for (const ArticleBodyElement &element : body.elementValues()) {
+        if (element.kind == ArticleBodyElement::Kind::Paragraph)
+            shownBody.push_back({element.text, 0, {}});
+        else if (element.kind == ArticleBodyElement::Kind::Image)
+            shownBody.push_back({{}, element.size.height(), element.imageId});
+    }
+}
+
+// The page made as the routing makes it, pushed in a window, until a frame shows the post's body.
+double openPage()
+{
+    QElapsedTimer timer;
+    timer.start();
+    pf::Window window;
+    ForumArticleDetailViewController *page = makePage();
+    window.setRootViewController(new JurvanNavigationController(page));
+    window.makeKeyAndVisible();
+    turnEventsUntil(timer, [page] { return shownNativeBody(*page) != nullptr; });
+    const double ms = drawFirstFrame(window, timer);
+    if (const ArticleNativeBody *body = shownNativeBody(*page))
+        keepShownBody(*body);
+    JVSDUtilitiesToast::removeToastFromParentView();
+    return ms;
+}
+
+// The pictures are ready before the timer starts, as decoded pictures of a memory cache would be;
+// the page's first frame does not wait for its pictures either.
+double openScrollArea()
+{
+    const qreal width = JVArticleContainerView::contentWidth();
+    const std::vector<QPixmap> pictures = bench::scrollAreaBodyPictures(shownBody, width, kScale);
+    QElapsedTimer timer;
+    timer.start();
+    QScrollArea area;
+    bench::buildScrollAreaBody(area, kScreen, shownBody, pictures, width,
+                               pf::Font::system(qreal(PerAppSettings::articleFontSize())), kBodyTextColour);
+    area.show();
+    QCoreApplication::processEvents();
+    return drawFirstFrame(area, timer);
+}
+
+// The page and the QScrollArea open in turns (which goes first alternating), so that both meet
+// the same load on the machine; the time is the page's. The page opens once before, so the
+// QScrollArea knows the body.
+void BM_PostOpen(benchmark::State &state)
+{
+    openPage();
+    if (shownBody.empty()) {
+        state.SkipWithError("the page showed no native body");
+        return;
+    }
+    bool pageFirst = true;
+    for (auto _ : state) {
+        const double areaBefore = pageFirst ? 0 : openScrollArea();
+        const double page = openPage();
+        const double area = pageFirst ? openScrollArea() : areaBefore;
+        pageFirst = !pageFirst;
+        state.SetIterationTime(page / 1e3);
+        pageOpenMs.push_back(page);
+        scrollAreaOpenMs.push_back(area);
+    }
+    state.counters["page_ms"] = median(pageOpenMs);
+    state.counters["scroll_area_ms"] = median(scrollAreaOpenMs);
+}
+
+// No picture of the rows on screen is still on its way.
+bool picturesShown(const pf::TableView &table)
+{
+    for (pf::TableViewCell *cell : table.visibleCells())
+        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
+            if (picture->remoteImage().isLoading())
+                return false;
+    return true;
+}
+
+// Every floor page, one after another, as the reader pulls them.
+bool loadAllFloors(ForumArticleDetailViewController &page)
+{
+    const auto idle = [&page] { return !page.paging().isLoadingFirstPage() && !page.paging().isFetchingMore(); };
+    while (waitUntil(idle) && !page.paging().isNoMore() && !page.paging().firstPageFailed()) {
+        const qsizetype before = page.floors().count();
+        page.getMoreComments();
+        if (!waitUntil(idle) || page.floors().count() == before)
+            return false;
+    }
+    return page.floors().count() == kFloors;
+}
+
+void BM_FloorsScroll(benchmark::State &state)
+{
+    pf::Window window;
+    ForumArticleDetailViewController *page = makePage();
+    window.setRootViewController(new JurvanNavigationController(page));
+    window.makeKeyAndVisible();
+    if (!loadAllFloors(*page)) {
+        state.SkipWithError("the floors did not all load");
+        return;
+    }
+    JVSDUtilitiesToast::removeToastFromParentView();
+    pf::TableView *table = page->tableView();
+    table->layoutIfNeeded();
+    floorsShown = table->numberOfRowsInSection(0);
+    // From the first floor under the body to the last.
+    const qreal floorsTop = table->rectForRowAtIndexPath(pf::IndexPath(0, 0)).top() - table->contentInset().top();
+    const qreal maxOffset = table->maximumContentOffset().y() - floorsTop;
+    std::function<void(qreal)> scroll = [table, floorsTop](qreal y) {
+        table->setContentOffset(QPointF(0, floorsTop + y));
+        pf::LayoutScheduler::flush();
+    };
+    int unloadedScreens = 0;
+    const ScrollRun run{table->size(), kScale, qreal(table->height()), maxOffset,
+                        [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
+    QImage loading = scrollFrameImage(run);
+    warmScrollFrames(loading, table, run, scroll);
+    state.counters["unloaded_screens"] = unloadedScreens;
+    textlist::Baseline yardstick;
+    const auto [floorFrame, yardstickFrame] = runPairedScrollFrames(
+        state, {table->size(), kScale, qreal(table->height()), 0, {}}, {table, maxOffset, scroll, &floorFrames},
+        {yardstick.view(), yardstick.maximumOffset(), [&yardstick](qreal y) { yardstick.scrollTo(y); }, &yardstickFrames});
+    state.counters["yardstick_p99_ms"] = yardstickFrames.percentile(0.99);
+    saveFrameIfAsked("FORUM_POST_BENCH_FRAME", floorFrame, table);
+    saveFrameIfAsked("FORUM_POST_BENCH_FRAME", yardstickFrame, yardstick.view());
+}
+
+BENCHMARK(BM_PostOpen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorsScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::useAppResources();
+    TempDataRoot dataRoot;
+    LocalServer server;
+    WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
+    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
+    JurvanHttpClient::setAPIHost(server.host());
+    WelmAppHostInfo::info().setImageHost(server.host());
+    ContentHost::setName(server.host());
+    pf::ImageLoader::Settings settings;
+    settings.cacheFolder = dataRoot.path() + QStringLiteral("/image-cache");
+    // Every floor's pictures stay in memory, so each timed frame draws them rather than an empty
+    // frame waiting for a picture to come back from the disk cache.
+    settings.memoryCostBytes = 1024LL * 1024 * 1024;
+    auto loader = std::make_unique<pf::ImageLoader>(settings);
+    pf::ImageLoader::setShared(loader.get());
+    QThread *guiThread = QThread::currentThread();
+    pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
+        decodes.ref();
+        if (QThread::currentThread() == guiThread)
+            guiThreadDecodes.ref();
+    });
+    fetchedPost = fetchPost();
+    if (!fetchedPost) {
+        std::fprintf(stderr, "the sample server gave no post %s\n", qPrintable(kPostId));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    pf::ImageDecoder::setObserver({});
+    if (!pageOpenMs.empty() && !scrollAreaOpenMs.empty()) {
+        const double ratio = median(pageOpenMs) / median(scrollAreaOpenMs);
+        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 1.3)\n",
+                    median(pageOpenMs), median(scrollAreaOpenMs), ratio);
+        bench::printRatio("forum_post_open", ratio);
+    }
+    if (!floorFrames.ms.empty() && !yardstickFrames.ms.empty()) {
+        const double median = floorFrames.percentile(0.5) / yardstickFrames.percentile(0.5);
+        const double p99 = floorFrames.percentile(0.99) / yardstickFrames.percentile(0.99);
+        std::printf("\nframe time (ms)            median    p99\n");
+        std::printf("forum floors (%d rows) %7.3f %6.3f\n", floorsShown, floorFrames.percentile(0.5),
+                    floorFrames.percentile(0.99));
+        std::printf("textlist::Baseline       %7.3f %6.3f\n", yardstickFrames.percentile(0.5),
+                    yardstickFrames.percentile(0.99));
+        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
+        bench::printRatio("forum_floors_scroll", median);
+        bench::printRatio("forum_floors_scroll_p99", p99);
+    }
+    std::printf("pictures decoded: %d, on the GUI thread: %d (target: none)\n", decodes.loadRelaxed(),
+                guiThreadDecodes.loadRelaxed());
+    if (decodes.loadRelaxed() > 0)
+        bench::printRatio("forum_gui_thread_decodes", double(guiThreadDecodes.loadRelaxed()) / decodes.loadRelaxed());
+    pf::ImageLoader::setShared(nullptr);
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+    return 0;
+}
