@@ -94,8 +94,10 @@ void SimulatedKeyboard::placeView(View *panel)
 void SimulatedKeyboard::slide(bool show)
 {
     View *panel = show ? wantedPanel() : m_panel.data();
-    if (!panel)
+    if (!panel) {
+        hideWithoutPanel();
         return;
+    }
     const QRectF begin = show ? hiddenFrame(panel) : shownFrame(panel);
     const QRectF end = show ? shownFrame(panel) : hiddenFrame(panel);
     m_visible = show;
@@ -121,6 +123,19 @@ void SimulatedKeyboard::slide(bool show)
             post(DidChangeFrameNotification, begin, end);
             post(show ? DidShowNotification : DidHideNotification, begin, end);
         });
+}
+
+void SimulatedKeyboard::hideWithoutPanel()
+{
+    // The panel shown was deleted: nothing is left to slide, but the keyboard must still count as
+    // hidden (or the next input would only change its frame) and observers must still lower their bars.
+    const QRectF begin = frame();
+    const QRectF end = hiddenFrame(nullptr);
+    m_visible = false;
+    ++m_slide;
+    for (const QString &name : {WillChangeFrameNotification, WillHideNotification, DidChangeFrameNotification,
+                                DidHideNotification})
+        post(name, begin, end);
 }
 
 void SimulatedKeyboard::swapPanel()

@@ -58,6 +58,7 @@ public:
 private:
     SimulatedKeyboard();
     void slide(bool show);
+    void hideWithoutPanel();
     void swapPanel();
     View *wantedPanel();
     QRectF shownFrame(const View *panel) const;

@@ -126,6 +126,17 @@ TEST_F(SimulatedKeyboardTest, AnInputsOwnPanelTakesThePlaceOfTheKeys)
     ASSERT_TRUE(textView->becomeFirstResponder());
     EXPECT_EQ(SimulatedKeyboard::shared().frame(), QRectF(0, 568, 320, 0));
     ASSERT_TRUE(textView->resignFirstResponder());
+
+    // A panel deleted while shown still lets the keyboard hide, and observers hear of it.
+    auto *deleted = new pf::View(QRectF(0, 0, 320, 100));
+    textView->setInputView(deleted);
+    ASSERT_TRUE(textView->becomeFirstResponder());
+    delete deleted;
+    names.clear();
+    ASSERT_TRUE(textView->resignFirstResponder());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SimulatedKeyboard::shared().isVisible(); }, 1000));
+    EXPECT_EQ(names, QStringList({SimulatedKeyboard::WillChangeFrameNotification, SimulatedKeyboard::WillHideNotification,
+                                  SimulatedKeyboard::DidChangeFrameNotification, SimulatedKeyboard::DidHideNotification}));
 }
 
 // The key panel types as the phone's does: what each key shows goes to the input being edited,
