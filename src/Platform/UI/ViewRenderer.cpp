@@ -4,6 +4,7 @@
 #include "Platform/UI/Screen.h"
 
 #include <QPainter>
+#include <QSaveFile>
 #include <QWidget>
 
 namespace pf {
@@ -28,7 +29,12 @@ QImage ViewRenderer::render(QWidget *widget, qreal scale)
 bool ViewRenderer::writePng(QWidget *widget, const QString &path, qreal scale)
 {
     const QImage image = render(widget, scale);
-    return !image.isNull() && image.save(path, "PNG");
+    if (image.isNull())
+        return false;
+    // Written beside and moved over the old file, so that whoever reads the path (another
+    // process drawing the same picture too) finds a whole picture, never a half-written one.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 } // namespace pf

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace pf;
@@ -211,4 +213,24 @@ TEST(ScreenshotTest, SampleScreenRendersAsAPhoneScreen)
     for (int x = 140; x < 400; ++x)
         dark += image.pixelColor(x, 2 * (64 + 28 + 24)).lightness() < 128 ? 1 : 0;
     EXPECT_GT(dark, 10);
+}
+
+// Test programs run side by side write the same picture files: one that reads a picture back
+// while another rewrites it must still find a whole picture, never a half-written one.
+TEST(ScreenshotTest, ARewrittenPictureReplacesTheFileInOneStep)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shot.png"));
+    QWidget small;
+    small.resize(10, 10);
+    QWidget large;
+    large.resize(30, 20);
+    ASSERT_TRUE(ViewRenderer::writePng(&small, path, 1));
+    QFile reader(path);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+    ASSERT_TRUE(ViewRenderer::writePng(&large, path, 1));
+    EXPECT_EQ(QImage::fromData(reader.readAll(), "PNG").size(), QSize(10, 10)) << "the reader's file was rewritten in place";
+    EXPECT_EQ(QImage(path).size(), QSize(30, 20));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shot.png")});
 }
