@@ -321,10 +321,12 @@ TEST_F(AudioRecordViewTest, PressesByPermission)
         EXPECT_EQ(m_button->isRecording(), testCase.records);
         m_finger.up();
         holdFor(200);
-        processEventsFor(50);
         EXPECT_EQ(fixed->requestCount(), testCase.requests);
-        EXPECT_EQ(pf::UserDefaults::standardUserDefaults().integerForKey(AudioRecordView::RecordPermissionKey),
-                  testCase.storedAfter);
+        // A request's answer comes from another thread and is stored later, on the main queue.
+        const auto stored = [] {
+            return pf::UserDefaults::standardUserDefaults().integerForKey(AudioRecordView::RecordPermissionKey);
+        };
+        EXPECT_TRUE(waitUntil([&] { return stored() == testCase.storedAfter; })) << "stored " << stored();
         pf::AlertView *alert = shownAlert();
         EXPECT_EQ(alert != nullptr, testCase.alerts);
         if (alert) {
