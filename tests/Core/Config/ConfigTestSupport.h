@@ -56,8 +56,8 @@ private:
 };
 
 // The state of one application (id "12") in a temporary data root, read by the request road
-// through the application's client context; the clock and the login type are restored, queued
-// writes finished and the app's status emptied before the root goes.
+// through the application's client context; the clock, the login type and the navigation style
+// are restored, queued writes finished and the app's status emptied before the root goes.
 class AppStateTest : public ConfigTest
 {
 protected:
@@ -65,7 +65,8 @@ protected:
 
     AppStateTest()
         : m_previousContext(WelmClientContext::current()),
-          m_previousLoginType(WelmAppInfoManager::defaultManager().loginType())
+          m_previousLoginType(WelmAppInfoManager::defaultManager().loginType()),
+          m_previousNaviStyle(WelmAppInfoManager::defaultManager().naviStyle())
     {
         WelmAppInfoManager::defaultManager().setAppId(AppId);
         WelmClientContext::install(std::make_shared<WelmAppClientContext>());
@@ -76,6 +77,7 @@ protected:
         pf::Clock::useSystemTime();
         WelmClientContext::install(m_previousContext);
         WelmAppInfoManager::defaultManager().settings().loginType = m_previousLoginType;
+        WelmAppInfoManager::defaultManager().setNaviStyle(m_previousNaviStyle);
         JurvanAppStatus::sharedInstance().clearStatus();
     }
 
@@ -90,4 +92,6 @@ private:
     std::shared_ptr<WelmClientContext> m_previousContext;
     // A member login makes every reply judge the VIP header, which later tests do not expect.
     qint32 m_previousLoginType;
+    // Another style places the columns elsewhere or nowhere: later tests would announce no columns.
+    qint32 m_previousNaviStyle;
 };
