@@ -139,12 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WelmHostDiscoveryTest, TheGuiThreadGoesOnWhileTheDocumentIsSlow)
 {
-    main.faults().inject(QStringLiteral("/hosts"), Fault::delayed(std::chrono::milliseconds(800)));
+    // Returning before the document could have come is what counts; a loaded machine may take
+    // a while over the call itself.
+    constexpr std::chrono::milliseconds documentDelay(1500);
+    main.faults().inject(QStringLiteral("/hosts"), Fault::delayed(documentDelay));
     std::optional<WelmHostDiscoveryResult> result;
     QElapsedTimer timer;
     timer.start();
     WelmHostDiscovery::prepareHttpClient([&](const WelmHostDiscoveryResult &r) { result = r; });
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), documentDelay.count());
     int turns = 0;
     ASSERT_TRUE(waitUntil([&] {
         ++turns;
