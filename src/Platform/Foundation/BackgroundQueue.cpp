@@ -1,12 +1,14 @@
 #include "Platform/Foundation/BackgroundQueue.h"
 
+#include "Platform/Foundation/HandedTask.h"
+
 #include <QThreadPool>
 
 namespace pf {
 
 void BackgroundQueue::run(std::function<void()> task)
 {
-    QThreadPool::globalInstance()->start(std::move(task));
+    QThreadPool::globalInstance()->start(new PoolTask(std::move(task)));
 }
 
 } // namespace pf

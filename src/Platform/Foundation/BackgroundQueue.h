@@ -20,9 +20,11 @@ public:
     {
         run([work = std::move(work), context = std::move(context), completion = std::move(completion)]() mutable {
             auto result = work();
-            MainQueue::post(std::move(context), [completion = std::move(completion), result = std::move(result)] {
-                completion(result);
-            });
+            // The work goes back with its result and is destroyed on the GUI thread: what it captured
+            // may share data with the GUI thread's copies (Qt's implicit sharing), whose "am I the
+            // only holder" check is not ordered against a release on another thread.
+            MainQueue::post(std::move(context), [work = std::move(work), completion = std::move(completion),
+                                                 result = std::move(result)] { completion(result); });
         });
     }
 };

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/MainQueue.h"
 
+#include "Platform/Foundation/HandedTask.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -27,7 +29,7 @@ bool MainQueue::isMainThread()
 void MainQueue::post(Task task)
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, HandedTask(std::move(task)), Qt::QueuedConnection);
 }
 
 void MainQueue::post(ContextGuard context, Task task)

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/SerialQueue.h"
 
+#include "Platform/Foundation/HandedTask.h"
+
 #include <QThreadPool>
 
 namespace pf {
@@ -17,7 +19,7 @@ SerialQueue::~SerialQueue()
 
 void SerialQueue::async(std::function<void()> task)
 {
-    m_pool->start(std::move(task));
+    m_pool->start(new PoolTask(std::move(task)));
 }
 
 bool SerialQueue::waitForDone(int milliseconds)

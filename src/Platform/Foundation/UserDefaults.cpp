@@ -105,7 +105,7 @@ UserDefaults::~UserDefaults()
 
 QVariant UserDefaults::objectForKey(const QString &key) const
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     return m_values.value(key);
 }
 
@@ -176,7 +176,7 @@ void UserDefaults::setObject(const QVariant &value, const QString &key)
         return;
     }
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         // Stored as it will read back after a restart.
         m_values.insert(key, value.typeId() == QMetaType::QStringList ? QVariant(value.toList()) : value);
     }
@@ -201,7 +201,7 @@ void UserDefaults::setDouble(double value, const QString &key)
 void UserDefaults::removeObjectForKey(const QString &key)
 {
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         if (m_values.remove(key) == 0)
             return;
     }
@@ -211,7 +211,7 @@ void UserDefaults::removeObjectForKey(const QString &key)
 void UserDefaults::removePersistentDomain()
 {
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
         m_values.clear();
     }
     changed();
@@ -230,7 +230,7 @@ bool UserDefaults::waitForPendingSaves(int milliseconds)
 
 void UserDefaults::changed()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard locker(m_mutex);
     if (m_saveQueued)
         return; // the queued save will take this change too
     m_saveQueued = true;
@@ -241,8 +241,11 @@ void UserDefaults::save()
 {
     QVariantMap snapshot;
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard locker(m_mutex);
+        // A copy of its own: a copy sharing the GUI thread's map would let the GUI thread write into
+        // it while the archiver reads (the shared map's "only holder" check is unordered).
         snapshot = m_values;
+        snapshot.detach();
         m_saveQueued = false;
     }
     if (!AtomicFile::write(m_filePath, KeyedArchiver::archivedData(QVariant(snapshot))))

@@ -4,11 +4,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QMutex>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <mutex>
 
 namespace pf {
 
@@ -58,7 +59,8 @@ private:
     void save();
 
     const QString m_filePath;
-    mutable QMutex m_mutex;
+    // Not Qt's mutex: a thread sanitizer sees this one.
+    mutable std::mutex m_mutex;
     QVariantMap m_values;
     bool m_saveQueued = false;
     SerialQueue m_saves;

@@ -1,5 +1,7 @@
 #include "Core/API/FacadeBase/JurvanOperationQueue.h"
 
+#include "Platform/Foundation/HandedTask.h"
+
 JurvanOperationQueue::JurvanOperationQueue(int maxConcurrentOperationCount)
 {
     m_pool.setMaxThreadCount(maxConcurrentOperationCount);
@@ -18,7 +20,7 @@ int JurvanOperationQueue::maxConcurrentOperationCount() const
 void JurvanOperationQueue::addOperation(std::shared_ptr<JurvanOperation> operation)
 {
     const int priority = operation->queuePriority();
-    m_pool.start([operation = std::move(operation)] { operation->run(); }, priority);
+    m_pool.start(new pf::PoolTask([operation = std::move(operation)] { operation->run(); }), priority);
 }
 
 bool JurvanOperationQueue::waitUntilAllOperationsAreFinished(int milliseconds)

@@ -1,31 +1,33 @@
 #include "Platform/UI/Images/ImageLoader.h"
 
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/HandedTask.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThreadPool>
 
+#include <mutex>
+
 namespace pf {
 
-// Workers hand results back through this: once the loader is gone, nothing is posted to it.
+// Workers hand results back through this: once the loader is gone, nothing is posted to it. A
+// standard mutex, not Qt's, so that a thread sanitizer sees the loader's going.
 struct ImageLoader::Mailbox
 {
-    QMutex mutex;
+    std::mutex mutex;
     ImageLoader *loader = nullptr;
 
     void post(std::function<void()> task)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard lock(mutex);
         if (loader)
-            QMetaObject::invokeMethod(loader, std::move(task), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(loader, HandedTask(std::move(task)), Qt::QueuedConnection);
     }
 };
 
@@ -60,7 +62,7 @@ ImageLoader::ImageLoader(Settings settings, QObject *parent)
 
 ImageLoader::~ImageLoader()
 {
-    QMutexLocker lock(&m_mailbox->mutex);
+    const std::lock_guard lock(m_mailbox->mutex);
     m_mailbox->loader = nullptr;
 }
 
@@ -345,11 +347,11 @@ void ImageLoader::deliver(const Waiter &waiter, const ImageLoadResult &result)
 
 void ImageLoader::runInBackground(std::function<void()> work, std::function<void()> done)
 {
-    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done), mailbox = m_mailbox] {
+    QThreadPool::globalInstance()->start(new PoolTask([work = std::move(work), done = std::move(done), mailbox = m_mailbox] {
         work();
         if (done)
             mailbox->post(done);
-    });
+    }));
 }
 
 } // namespace pf
