@@ -67,10 +67,15 @@ TEST_F(ForumArticleDetailTest, TheRoutingOpensItForPostsOfForumColumnsWithTheTra
 
 TEST_F(ForumArticleDetailTest, TheFirstPageAsksOldestFirstUnlessNewestFirstIsStoredForThePost)
 {
+    // The first page comes late enough to see the footer while it loads, however slow the machine.
+    Fault slow = Fault::of(Fault::Kind::None);
+    slow.delay = std::chrono::milliseconds(1500);
+    server.faults().inject("/api/article/cmt", slow);
     const auto article = boardPost(QStringLiteral("3301"));
     auto *page = open(article);
     EXPECT_EQ(footerText(page), QStringLiteral("回帖加载中..."));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
+    server.faults().clearAll();
     auto request = lastFloorsRequest();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->param("articleId"), QStringLiteral("3301"));
@@ -85,16 +90,16 @@ TEST_F(ForumArticleDetailTest, TheFirstPageAsksOldestFirstUnlessNewestFirstIsSto
 
     page->setDescendSortComment(true);
     EXPECT_TRUE(pf::UserDefaults::standardUserDefaults().boolForKey(QStringLiteral("CommentDescendSort_3301")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     EXPECT_EQ(lastFloorsRequest()->param("sort"), QStringLiteral("0"));
     EXPECT_EQ(page->floors().comments().last()->commentId, oldest);
 
     auto *again = open(article);
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }));
     EXPECT_TRUE(again->descendSortComment());
     EXPECT_EQ(lastFloorsRequest()->param("sort"), QStringLiteral("0"));
     again->setOnlyAuthorComment(true);
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(again); }));
     EXPECT_EQ(lastFloorsRequest()->param("author"), ForumArticleRules::creatorId(*article));
     EXPECT_FALSE(ForumArticleRules::creatorId(*article).isEmpty());
 
@@ -110,7 +115,7 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         fault.times = 1;
         server.faults().inject("/api/article/cmt", fault);
         auto *page = open(boardPost(QStringLiteral("3301")));
-        ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
         EXPECT_EQ(footerText(page), QStringLiteral("加载失败，点击重新获取"));
         EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 0);
 
@@ -119,7 +124,7 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         uitest::settle();
         pf::View *footer = page->tableView()->tableFooterView();
         uitest::Finger(window()).tap(footer->mapTo(&window(), footer->rect().center()));
-        ASSERT_TRUE(waitUntil([&] { return floorRequests() == before + 1 && firstPageEnded(page); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return floorRequests() == before + 1 && firstPageEnded(page); }));
         EXPECT_GT(page->tableView()->numberOfRowsInSection(0), 0);
         stack()->popViewController(false);
         uitest::settle();
@@ -134,7 +139,7 @@ TEST_F(ForumArticleDetailTest, NoReplyTouchesAPageThatIsGone)
     QPointer<ForumArticleDetailViewController> page = open(boardPost(QStringLiteral("3301")));
     page->dismiss();
     uitest::settle();
-    ASSERT_TRUE(waitUntil([&] { return !page; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !page; }));
     processEventsFor(500);
     EXPECT_EQ(topClassName(), QStringLiteral("pf::ViewController"));
 }
@@ -142,7 +147,7 @@ TEST_F(ForumArticleDetailTest, NoReplyTouchesAPageThatIsGone)
 TEST_F(ForumArticleDetailTest, NextPagesStartAfterTheLastServerFloorAndAPostedFloorLeaves)
 {
     auto *page = open(boardPost(QStringLiteral("3305")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     ASSERT_EQ(page->floors().count(), 20);
     const QString lastServerFloor = page->floors().comments().last()->commentId;
     auto posted = JurvanAudioComment::fromDictionary(QJsonObject{{"id", 99999}, {"text", QStringLiteral("新回帖")}});
@@ -151,7 +156,7 @@ TEST_F(ForumArticleDetailTest, NextPagesStartAfterTheLastServerFloorAndAPostedFl
 
     page->getMoreComments();
     EXPECT_TRUE(page->paging().isFetchingMore());
-    ASSERT_TRUE(waitUntil([&] { return !page->paging().isFetchingMore(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !page->paging().isFetchingMore(); }));
     EXPECT_EQ(lastFloorsRequest()->param("maxId"), lastServerFloor);
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 40);
     EXPECT_EQ(page->floors().rowOf(posted), -1);
@@ -161,14 +166,14 @@ TEST_F(ForumArticleDetailTest, NextPagesStartAfterTheLastServerFloorAndAPostedFl
 TEST_F(ForumArticleDetailTest, AFirstPageVoidsARunningNextPage)
 {
     auto *page = open(boardPost(QStringLiteral("3305")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     Fault slow = Fault::of(Fault::Kind::None);
     slow.delay = std::chrono::milliseconds(400);
     slow.times = 1;
     server.faults().inject("/api/article/cmt", slow);
     page->getMoreComments();
     page->refreshCommentList();
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     processEventsFor(600);
     EXPECT_EQ(page->floors().count(), 20) << "the next page that was replaced is not appended";
     EXPECT_FALSE(page->paging().isFetchingMore());
@@ -177,7 +182,7 @@ TEST_F(ForumArticleDetailTest, AFirstPageVoidsARunningNextPage)
 TEST_F(ForumArticleDetailTest, AFirstPageWithoutFloorsEndsWithNoSpinner)
 {
     auto *page = open(boardPost(QStringLiteral("3313")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     EXPECT_EQ(page->floors().count(), 0);
     EXPECT_EQ(footerText(page), QStringLiteral("没有回帖"));
     EXPECT_TRUE(page->tableView()->tableFooterView()->findChildren<pf::ActivityIndicator *>().isEmpty());
@@ -188,7 +193,7 @@ TEST_F(ForumArticleDetailTest, AFirstPageWithoutFloorsEndsWithNoSpinner)
 TEST_F(ForumArticleDetailTest, ReplyButtonsOfItsOwnFloorsOnlyAndOnlyWhileShown)
 {
     auto *page = open(boardPost(QStringLiteral("3301")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page) && page->articleView()->isBodyShown(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page) && page->articleView()->isBodyShown(); }));
     page->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
     uitest::settle();
     CommentWithReplyTableViewCell *row = nullptr;
@@ -215,7 +220,7 @@ TEST_F(ForumArticleDetailTest, ReplyButtonsOfItsOwnFloorsOnlyAndOnlyWhileShown)
 TEST_F(ForumArticleDetailTest, APostedFloorShowsAndCountsUntilTheNextPage)
 {
     auto *page = open(boardPost(QStringLiteral("3305")));
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     QObject observer;
     int posted = 0;
     pf::NotificationCenter::defaultCenter().addObserver(&observer, Page::DidCommentArticleNotification,

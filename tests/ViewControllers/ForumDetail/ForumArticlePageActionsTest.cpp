@@ -32,7 +32,7 @@ protected:
     Page *openLoaded(const QString &postId, bool trade = false)
     {
         auto *page = open(boardPost(postId), trade);
-        EXPECT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+        EXPECT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
         return page;
     }
     static Fault slowly(int milliseconds)
@@ -61,7 +61,7 @@ TEST_F(ForumArticlePageActionsTest, ALikeShowsAtOnceAndARefusalPutsItBack)
     EXPECT_EQ(toastText(), QStringLiteral("您已喜欢了该文章！"));
     locked->actions()->likeArticle();
     EXPECT_EQ(post->userOpinion, 1) << "a tap waits while the like is on its way";
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("操作失败，请稍后重试"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("操作失败，请稍后重试"); }));
     EXPECT_EQ(post->userOpinion, 0);
     EXPECT_EQ(post->likesCount, likes);
     EXPECT_EQ(server.requests().to("/api/article/like").size(), 1);
@@ -70,7 +70,7 @@ TEST_F(ForumArticlePageActionsTest, ALikeShowsAtOnceAndARefusalPutsItBack)
     open->article()->likesCount = 4294967295LL;
     open->actions()->likeArticle();
     EXPECT_EQ(open->article()->likesCount, 1) << "the unsigned sentinel reads 0";
-    ASSERT_TRUE(waitUntil([&] { return !open->actions()->isPending(ForumArticlePageActions::Pending::Like); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !open->actions()->isPending(ForumArticlePageActions::Pending::Like); }));
     EXPECT_EQ(open->article()->userOpinion, 1);
     open->actions()->likeArticle();
     EXPECT_EQ(toastText(), QStringLiteral("您已取消喜欢该文章！"));
@@ -91,7 +91,7 @@ TEST_F(ForumArticlePageActionsTest, AReportSaysDoneOnlyWhenTheServerTookIt)
             server.faults().inject("/api/user/inform", Fault::of(*c.fault));
         page->actions()->informArticle();
         EXPECT_EQ(toastText(), QStringLiteral("努力举报中…"));
-        ASSERT_TRUE(waitUntil([&] { return toastText() == c.shown; }, 3000)) << c.post;
+        ASSERT_TRUE(waitUntil([&] { return toastText() == c.shown; })) << c.post;
         server.faults().clearAll();
     }
 }
@@ -101,7 +101,7 @@ TEST_F(ForumArticlePageActionsTest, ATradeChangesOnlyWithItsOwnPostBack)
     auto *page = openLoaded(QStringLiteral("3311"), true);
     const auto before = page->article();
     page->actions()->changeTransactionSate();
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("终止交易失败，请稍候重试"); }, 3000))
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("终止交易失败，请稍候重试"); }))
         << "signed out: refused";
     EXPECT_EQ(page->article(), before);
     EXPECT_FALSE(before->closed);
@@ -109,7 +109,7 @@ TEST_F(ForumArticlePageActionsTest, ATradeChangesOnlyWithItsOwnPostBack)
     signIn(QStringLiteral("aming"));
     page->actions()->changeTransactionSate();
     page->actions()->changeTransactionSate();
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("已关闭交易"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("已关闭交易"); }));
     EXPECT_EQ(server.requests().to("/api/article/trade").size(), 2) << "the second tap waited";
     EXPECT_NE(page->article(), before);
     EXPECT_TRUE(page->article()->closed);
@@ -119,7 +119,7 @@ TEST_F(ForumArticlePageActionsTest, ATradeChangesOnlyWithItsOwnPostBack)
 
     auto *others = openLoaded(QStringLiteral("3312"), true);
     others->actions()->changeTransactionSate();
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("恢复交易失败，请稍候重试"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("恢复交易失败，请稍候重试"); }));
     EXPECT_TRUE(others->article()->closed);
 }
 
@@ -133,13 +133,13 @@ TEST_F(ForumArticlePageActionsTest, ADeletedFloorIsFoundAgainWhereverItStandsWhe
     page->actions()->deleteComment(floor);
     EXPECT_EQ(toastText(), QStringLiteral("正在删除…"));
     page->setDescendSortComment(true);
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     page->setDescendSortComment(false);
-    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
     ASSERT_EQ(page->floors().rowOf(floor), 3);
     EXPECT_NE(page->floors().comments().at(3), floor) << "the page loaded since holds its own record";
 
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("删除成功"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("删除成功"); }));
     EXPECT_EQ(page->floors().rowOf(floor), -1);
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 19);
     EXPECT_EQ(page->article()->commentsCount, count - 1);
@@ -153,7 +153,7 @@ TEST_F(ForumArticlePageActionsTest, ARefusedOrLostFloorDeleteSaysSoAndCountsStay
     auto *page = openLoaded(QStringLiteral("3305"));
     const auto floor = page->floors().comments().first();
     page->actions()->deleteComment(floor);
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("评论不存在或无权删除"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("评论不存在或无权删除"); }));
     EXPECT_EQ(page->floors().rowOf(floor), 0);
 
     auto stranger = JurvanAudioComment::fromDictionary(QJsonObject{{"id", 123456}, {"text", "x"}});
@@ -165,7 +165,7 @@ TEST_F(ForumArticlePageActionsTest, ARefusedOrLostFloorDeleteSaysSoAndCountsStay
     signIn(QStringLiteral("xiaobian"));
     page->article()->commentsCount = 0;
     page->actions()->deleteComment(floor);
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("删除成功"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("删除成功"); }));
     EXPECT_EQ(page->article()->commentsCount, 0);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ForumArticlePageActionsTest, ABlockWithoutAnAuthorIdFailsAtOnceAndAnAccep
     auto *page = openLoaded(QStringLiteral("3305"));
     page->article()->creator->userId = QStringLiteral("(null)");
     page->actions()->blockAuthor();
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("屏蔽失败，请重试"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("屏蔽失败，请重试"); }));
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(topClassName(), QStringLiteral("ForumArticleDetailViewController"));
     EXPECT_FALSE(server.requests().lastTo("/api/contrib/block"));
@@ -183,10 +183,10 @@ TEST_F(ForumArticlePageActionsTest, ABlockWithoutAnAuthorIdFailsAtOnceAndAnAccep
     QPointer<Page> blocking = openLoaded(QStringLiteral("3301"));
     blocking->actions()->blockAuthor();
     EXPECT_EQ(toastText(), QStringLiteral("正在屏蔽…"));
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("屏蔽成功"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("屏蔽成功"); }));
     EXPECT_EQ(posted, QStringList{Page::DidBlockUserNotification});
     EXPECT_EQ(objects.first().value<QObject *>(), blocking.data());
-    ASSERT_TRUE(waitUntil([&] { return topClassName() == QStringLiteral("ForumArticleDetailViewController") && stack()->viewControllers().size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return topClassName() == QStringLiteral("ForumArticleDetailViewController") && stack()->viewControllers().size() == 2; }));
 }
 
 TEST_F(ForumArticlePageActionsTest, ADeletedPostLeavesThePageAfterItsNotice)
@@ -194,17 +194,17 @@ TEST_F(ForumArticlePageActionsTest, ADeletedPostLeavesThePageAfterItsNotice)
     signIn(QStringLiteral("aming"));
     auto *others = openLoaded(QStringLiteral("3305"));
     others->actions()->deleteArticleConfirmed();
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("帖子不存在或无权删除"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("帖子不存在或无权删除"); }));
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_EQ(server.requests().lastTo("/api/user/removeItem")->param("itemId"), QStringLiteral("13305"));
 
     QPointer<Page> own = openLoaded(QStringLiteral("3311"), true);
     const int depth = int(stack()->viewControllers().size());
     own->actions()->deleteArticleConfirmed();
-    ASSERT_TRUE(waitUntil([&] { return posted == QStringList{Page::DidDeleteArticleNotification}; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return posted == QStringList{Page::DidDeleteArticleNotification}; }));
     EXPECT_EQ(toastText(), QStringLiteral("删除成功"));
     EXPECT_EQ(int(stack()->viewControllers().size()), depth) << "the page stays a moment after its notice";
-    ASSERT_TRUE(waitUntil([&] { return int(stack()->viewControllers().size()) == depth - 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return int(stack()->viewControllers().size()) == depth - 1; }));
 }
 
 // Voice floors offer no copy; the reader's own floors (and every floor, for an administrator)
@@ -246,10 +246,10 @@ TEST_F(ForumArticlePageActionsTest, AFloorIsCopiedAndItsReportSaysWhetherItWasTa
 
     page->actions()->informComment(refused);
     EXPECT_EQ(toastText(), QStringLiteral("努力举报中…"));
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("举报失败，请重试～"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("举报失败，请重试～"); }));
     EXPECT_EQ(server.requests().lastTo("/api/user/inform")->param("type"), QStringLiteral("2"));
     page->actions()->informComment(taken);
-    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("成功举报，感谢您的支持！"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("成功举报，感谢您的支持！"); }));
 }
 
 } // namespace
