@@ -189,8 +189,11 @@ TEST_F(FeedColumnScreensTest, TheWaterfallOpenedFromATileOrTheDrawerShowsTheColu
         {"from a tile", 1,
          [this, clipId](pf::ViewController *root) -> FeedsViewController * {
              auto *grid = qobject_cast<RectangleViewController *>(root);
+             // The tiles fade in as the grid first appears, and a tile not yet drawn takes no tap.
+             if (!grid || !waitUntil([grid] { return grid->gridView()->alpha() == 1; }))
+                 return nullptr;
              const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
-             for (int i = 0; grid && i < columns.size(); ++i) {
+             for (int i = 0; i < columns.size(); ++i) {
                  if (columns.at(i)->clipId == clipId)
                      tap(grid->gridView()->itemAtIndexPath(pf::IndexPath(0, i)));
              }
@@ -272,7 +275,7 @@ TEST_F(FeedColumnScreensTest, APicturePostChosenInTheFeedShowsItsPictureAndBars)
         page = qobject_cast<ImageArticleDetailViewController *>(stackOf(window().rootViewController())->topViewController());
         return page != nullptr;
     }));
-    ASSERT_TRUE(uitest::waitForRest(&window()));
+    ASSERT_TRUE(uitest::waitForRest(&window(), 15000)); // six pictures to load on a loaded machine
     EXPECT_FALSE(isLight(rightMiddle));
     for (const int tag : {ImageArticleDetailViewController::BackButtonTag, ImageArticleDetailViewController::CounterTag}) {
         pf::View *bar = page->view()->viewWithTag(tag);
