@@ -279,8 +279,11 @@ TEST_F(WebViewTest, FittedViewIsAsTallAsItsDocumentAndLeavesTheWheelToItsScrolle
     view->setFitsContentHeight(true);
 
     view->load(page("/web/height.html"));
-    ASSERT_TRUE(waitUntil([&] { return view->frame().height() == 1000; }));
-    // The late picture grows the page, and the view with it.
+    ASSERT_TRUE(waitUntil([&] { return view->frame().height() == 1000; })) << view->frame().height();
+    // A late picture grows the page, and the view with it. The page has it put in only now, as
+    // the view could measure a page that loads it only once it has come.
+    evaluate(*view, "var late = document.createElement('img'); late.src = '/web-late.320.400.0.1';"
+                    " document.body.appendChild(late)");
     ASSERT_TRUE(waitUntil([&] { return view->frame().height() == 1400; }));
     EXPECT_EQ(view->contentHeight(), 1400);
     EXPECT_EQ(delegate.heights.last(), 1400);
