@@ -3,6 +3,7 @@
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -292,12 +293,16 @@ class TileRootWalk : public RootWalk
 protected:
     TileRootWalk() : RootWalk({{kNavi, QStringLiteral("\"navi\": \"1\"")}}) {}
 
-    // A drag from the left edge across most of the screen.
+    // A drag from the left edge across most of the screen. The press is held still in manual
+    // time, so that a slow machine cannot turn it into a long press on the row under the finger.
     void swipeBack()
     {
         uitest::Finger finger(window());
+        pf::Timer::setManualTime(true);
         finger.down(QPointF(5, 300));
-        finger.dragBy(QPointF(220, 0), 10);
+        finger.moveTo(QPointF(27, 300));
+        pf::Timer::setManualTime(false);
+        finger.dragBy(QPointF(198, 0), 9);
         finger.up();
         settle();
     }
