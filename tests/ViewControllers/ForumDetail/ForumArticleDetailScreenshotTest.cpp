@@ -26,7 +26,7 @@ protected:
     Page *openShown(const QString &postId, bool trade = false)
     {
         Page *page = open(boardPost(postId), trade);
-        EXPECT_TRUE(waitUntil([page] { return page->articleView()->isBodyShown() && firstPageEnded(page); }, 5000));
+        EXPECT_TRUE(waitUntil([page] { return page->articleView()->isBodyShown() && firstPageEnded(page); }));
         EXPECT_TRUE(uitest::waitForRest(&window()));
         return page;
     }
@@ -123,7 +123,7 @@ TEST_F(ForumArticleDetailScreenshotTest, TheMenuPerRole)
         EXPECT_EQ(page->actions()->popUpView()->frame(), QRectF(0, 56, 320, ForumArticlePopUpView::kHeight));
         EXPECT_EQ(page->view()->viewWithTag(ForumArticlePageActions::kMaskTag)->alpha(), 0.5);
         page->actions()->navigationRightButtonTapped();
-        ASSERT_TRUE(waitUntil([page] { return !page->actions()->popUpDidShow(); }, 2000));
+        ASSERT_TRUE(waitUntil([page] { return !page->actions()->popUpDidShow(); }));
         stack()->popViewController(false);
         uitest::settle();
     }

@@ -248,7 +248,7 @@ TEST_F(ForumArticleDetailTest, AReceivedBannerMakesTheHeader50TallerAndPushesThe
     AdNetwork::install(network);
 
     auto *page = open(boardPost(QStringLiteral("3301")));
-    ASSERT_TRUE(waitUntil([&] { return page->headerView()->adHeight() == 50 && page->articleView()->isBodyShown(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return page->headerView()->adHeight() == 50 && page->articleView()->isBodyShown(); }));
     page->headerView()->layoutIfNeeded();
     EXPECT_EQ(page->articleView()->frame().top(), 50);
     EXPECT_EQ(page->headerView()->frame().height(), page->articleView()->contentSize().height() + 50);

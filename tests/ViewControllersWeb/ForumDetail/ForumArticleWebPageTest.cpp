@@ -36,7 +36,7 @@ TEST_F(ForumArticleWebPageTest, AnHtmlPostHeadsThePageAtItsFittedHeight)
     page->setArticle(post);
     showRoot(new JurvanNavigationController(page));
     ASSERT_TRUE(waitUntil([page] { return page->articleView()->isBodyShown(); }, 20000));
-    ASSERT_TRUE(waitUntil([page] { return !page->paging().isLoadingFirstPage(); }, 5000));
+    ASSERT_TRUE(waitUntil([page] { return !page->paging().isLoadingFirstPage(); }));
     ArticleWebBody *web = page->articleView()->webView();
     ASSERT_TRUE(waitUntil([&] {
         const qreal document = webtest::evaluate(*web, QStringLiteral("document.documentElement.scrollHeight")).toDouble();
