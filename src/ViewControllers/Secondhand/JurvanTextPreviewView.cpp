@@ -43,7 +43,7 @@ qreal JurvanTextPreviewView::heightLimit(const pf::Label *label, quint64 lines)
     // A line of mixed scripts, so that the limit holds lines of Latin and Chinese text alike.
     QStringList sample;
     for (quint64 i = 0; i < lines; ++i)
-        sample << QStringLiteral("Hg|jy测试|Ab");
+        sample << QStringLiteral("Hg|测试|j");
     const QSizeF size = NSStringMySizeWithFont::mySizeWithFont(sample.join(QLatin1Char('\n')), label->font(),
                                                                QSizeF(100, kUnlimited));
     return FeedGeometry::ceilPoint(size.height());
