@@ -1,17 +1,13 @@
 #include "ViewControllers/Secondhand/JurvanTextPreviewView.h"
 
 #include "Core/Skins/SkinColor.h"
-#include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/TextLayoutCache.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 
-#include <limits>
-
 namespace {
-
-constexpr qreal kUnlimited = std::numeric_limits<qreal>::max();
 
 pf::Label *previewLabel(pf::View *parent, const QString &colour, qreal fontSize)
 {
@@ -28,53 +24,28 @@ pf::Label *previewLabel(pf::View *parent, const QString &colour, qreal fontSize)
 JurvanTextPreviewView::JurvanTextPreviewView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent),
       m_textLabel(previewLabel(this, SkinPalette::a, 18)),
-      m_detailTextLabel(previewLabel(this, SkinPalette::b, 15)),
-      m_maxHeightOfText(kUnlimited),
-      m_maxHeightOfDetail(kUnlimited)
+      m_detailTextLabel(previewLabel(this, SkinPalette::b, 15))
 {
     pf::View::setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
 }
 
-qreal JurvanTextPreviewView::heightLimit(const pf::Label *label, quint64 lines)
-{
-    if (lines == 0)
-        return kUnlimited;
-    // A line of mixed scripts, so that the limit holds lines of Latin and Chinese text alike.
-    QStringList sample;
-    for (quint64 i = 0; i < lines; ++i)
-        sample << QStringLiteral("Hg|测试|j");
-    const QSizeF size = NSStringMySizeWithFont::mySizeWithFont(sample.join(QLatin1Char('\n')), label->font(),
-                                                               QSizeF(100, kUnlimited));
-    return FeedGeometry::ceilPoint(size.height());
-}
-
-void JurvanTextPreviewView::setMaxNumberOfLinesForTextLabel(quint64 lines)
-{
-    m_maxLinesOfText = lines;
-    m_maxHeightOfText = heightLimit(m_textLabel, lines);
-}
-
-void JurvanTextPreviewView::setMaxNumberOfLinesForDetailTextLabel(quint64 lines)
-{
-    m_maxLinesOfDetail = lines;
-    m_maxHeightOfDetail = heightLimit(m_detailTextLabel, lines);
-}
-
-QSizeF JurvanTextPreviewView::measured(const pf::Label *label, qreal width, qreal maxHeight)
+QSizeF JurvanTextPreviewView::measured(const pf::Label *label, quint64 lines, qreal width)
 {
     if (label->text().isEmpty())
         return QSizeF(0, 0);
-    const qreal height = FeedGeometry::ceilPoint(
-        NSStringMySizeWithFont::mySizeWithFont(label->text(), label->font(), QSizeF(width, maxHeight)).height());
+    // The layout the label draws its lines from when the frame holds them, so the text is laid
+    // out once for both.
+    const pf::TextLayout::Options options{label->font(), int(lines), label->lineBreakMode()};
+    const qreal height = FeedGeometry::ceilPoint(pf::TextLayoutCache::layout(label->text(), options, width)->size().height());
     return height > 0 ? QSizeF(width, height) : QSizeF(0, 0);
 }
 
 QSizeF JurvanTextPreviewView::sizeThatFits(const QSizeF &size) const
 {
     const qreal w = size.width() > 0 ? size.width() : FeedScreenMetrics::screenWidth();
-    m_textSize = measured(m_textLabel, w, m_maxHeightOfText);
-    m_detailSize = measured(m_detailTextLabel, w, m_maxHeightOfDetail);
+    m_textSize = measured(m_textLabel, m_maxLinesOfText, w);
+    m_detailSize = measured(m_detailTextLabel, m_maxLinesOfDetail, w);
     const qreal t = m_textSize.height();
     const qreal d = m_detailSize.height();
     return QSizeF(w, t + d + (t > 0 && d > 0 ? kGap : 0));

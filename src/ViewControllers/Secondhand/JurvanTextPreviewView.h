@@ -10,7 +10,8 @@ class Label;
 
 // A post's title (18, skin "a") over its abstract (15, skin "b"), 4 points apart, each cut to a
 // number of lines (0: no limit). The owner sets both limits, measures, then lays out: the sizes of
-// the last measurement place the labels.
+// the last measurement place the labels. Measuring lays each text out in the labels' shared
+// layouts, which the labels then draw.
 class JurvanTextPreviewView : public pf::View
 {
     Q_OBJECT
@@ -24,12 +25,10 @@ public:
     pf::Label *detailTextLabel() const { return m_detailTextLabel; }
 
     quint64 maxNumberOfLinesForTextLabel() const { return m_maxLinesOfText; }
-    // The label's font must be set first: the height limit is that many lines of it.
-    void setMaxNumberOfLinesForTextLabel(quint64 lines);
+    // A limit counts lines of the label's font, whatever their script.
+    void setMaxNumberOfLinesForTextLabel(quint64 lines) { m_maxLinesOfText = lines; }
     quint64 maxNumberOfLinesForDetailTextLabel() const { return m_maxLinesOfDetail; }
-    void setMaxNumberOfLinesForDetailTextLabel(quint64 lines);
-    qreal maxHeightOfText() const { return m_maxHeightOfText; }
-    qreal maxHeightOfDetail() const { return m_maxHeightOfDetail; }
+    void setMaxNumberOfLinesForDetailTextLabel(quint64 lines) { m_maxLinesOfDetail = lines; }
 
     QSizeF textSize() const { return m_textSize; }
     QSizeF detailSize() const { return m_detailSize; }
@@ -42,15 +41,12 @@ protected:
     void layoutSubviews() override;
 
 private:
-    static qreal heightLimit(const pf::Label *label, quint64 lines);
-    static QSizeF measured(const pf::Label *label, qreal width, qreal maxHeight);
+    static QSizeF measured(const pf::Label *label, quint64 lines, qreal width);
 
     pf::Label *m_textLabel;
     pf::Label *m_detailTextLabel;
     quint64 m_maxLinesOfText = 0;
     quint64 m_maxLinesOfDetail = 0;
-    qreal m_maxHeightOfText;
-    qreal m_maxHeightOfDetail;
     mutable QSizeF m_textSize{0, 0};
     mutable QSizeF m_detailSize{0, 0};
 };

@@ -3,6 +3,8 @@
 #include "SecondhandTestSupport.h"
 
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/TextLayout.h"
+#include "Platform/UI/ViewRenderer.h"
 
 namespace {
 
@@ -57,13 +59,27 @@ TEST_F(JurvanTextPreviewViewTest, LineLimitsCutTextsAndZeroLetsThemRun)
     const qreal oneLine = measure(QStringLiteral("出售书桌"), QString());
     const qreal twoLines = measure(kLongText, QString());
     EXPECT_NEAR(twoLines, 2 * oneLine, 2);
-    EXPECT_LE(twoLines, preview.maxHeightOfText());
 
     const qreal threeLines = measure(QString(), kLongText + kLongText);
     const qreal detailLine = measure(QString(), QStringLiteral("实木"));
     EXPECT_NEAR(threeLines, 3 * detailLine, 3);
 
     preview.setMaxNumberOfLinesForTextLabel(0);
-    EXPECT_EQ(preview.maxHeightOfText(), std::numeric_limits<qreal>::max());
     EXPECT_GT(measure(kLongText + kLongText, QString()), 3 * oneLine);
+}
+
+TEST_F(JurvanTextPreviewViewTest, TheLabelsDrawTheLinesTheMeasuringLaidOut)
+{
+    auto *shown = new JurvanTextPreviewView(QRectF(), root);
+    shown->setMaxNumberOfLinesForTextLabel(2);
+    shown->setMaxNumberOfLinesForDetailTextLabel(3);
+    shown->textLabel()->setText(QStringLiteral("只在这里出现的标题：") + kLongText);
+    shown->detailTextLabel()->setText(QStringLiteral("只在这里出现的摘要：") + kLongText + kLongText);
+    const quint64 before = pf::TextLayout::layoutCount();
+    const QSizeF size = shown->sizeThatFits(QSizeF(280, 0));
+    EXPECT_EQ(pf::TextLayout::layoutCount(), before + 2);
+    shown->setFrame(QRectF(QPointF(20, 80), size));
+    shown->layoutIfNeeded();
+    pf::ViewRenderer::render(&window());
+    EXPECT_EQ(pf::TextLayout::layoutCount(), before + 2);
 }
