@@ -199,6 +199,7 @@ TEST_F(JurvanFeedForumViewControllerTest, TheFooterFollowsTheLastRowAndBringsThe
 {
     Board *board = show(column(QStringLiteral("118")));
     ASSERT_EQ(board->lists().common().size(), 20);
+    EXPECT_FALSE(board->bar()->postButton()) << "the column takes no posts";
     const QString cursor = board->loader()->next();
     pf::TableView *table = board->tableView();
     table->scrollToRowAtIndexPath(pf::IndexPath(1, 19), pf::TableView::ScrollPosition::Bottom, false);
