@@ -189,7 +189,8 @@ TEST_F(JurvanFeedForumViewControllerTest, ATagChosenWhileTheFirstPageLoadsReplac
     EXPECT_TRUE(allContent->isCancelled());
     EXPECT_EQ(board->selectedTagId(), QStringLiteral("71"));
     settleAfterFirstPage(board);
-    processEventsFor(600);
+    ASSERT_TRUE(waitUntil([&] { return allContent->isFinished(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     EXPECT_EQ(ids(board->lists().common()), QStringList({"3309", "3301", "3305"})) << "tag 71 less its headline";
     EXPECT_TRUE(board->lists().pinned().isEmpty());
     EXPECT_EQ(server.requests().lastTo(kItemsPath)->queryValue(QStringLiteral("tagId")), QStringLiteral("71"));
@@ -321,8 +322,8 @@ TEST_F(JurvanFeedForumViewControllerTest, ThePostedNoticeBringsTheFirstPageAgain
     settleAfterFirstPage(board);
     EXPECT_EQ(requestsTo(kItemsPath), before + 1);
     center.post(Board::PostedNotification, QVariant::fromValue<pf::CodingPtr>(post));
-    processEventsFor(100);
-    EXPECT_EQ(requestsTo(kItemsPath), before + 1) << "one notice per opened editor";
+    EXPECT_FALSE(board->loader()->isRefreshing()) << "one notice per opened editor";
+    EXPECT_EQ(requestsTo(kItemsPath), before + 1);
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, LeavingCancelsTheRunningRequest)
@@ -342,9 +343,10 @@ TEST_F(JurvanFeedForumViewControllerTest, LeavingCancelsTheRunningRequest)
 
     EXPECT_TRUE(running->isCancelled());
     EXPECT_TRUE(waitUntil([&] { return stack->topViewController() == root; }));
-    processEventsFor(600);
+    ASSERT_TRUE(waitUntil([&] { return running->isFinished(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     if (alive)
-        EXPECT_TRUE(alive->lists().original().isEmpty());
+        EXPECT_TRUE(alive->lists().original().isEmpty()) << "the cancelled page is never heard";
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, TheBoardIsMadeByNameForItsColumnOrItsTab)
