@@ -98,6 +98,14 @@ TEST_F(JurvanFeedForumViewControllerTest, PinnedPostsComeFirstAndHeadlinesShowOn
     EXPECT_EQ(board->bar()->refreshButton()->tag(), Board::kRefreshButtonTag);
     EXPECT_FALSE(board->bar()->refreshButton()->isHidden());
     EXPECT_TRUE(board->tableView()->tableFooterView() == nullptr) << "the column's one page was its last";
+
+    board->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 5), pf::TableView::ScrollPosition::Bottom, false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    writeShot(QStringLiteral("feed-forum-board-end"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("云溪县志·街巷卷（全文）"), QStringLiteral("共30张")}));
+    auto *textRow = qobject_cast<JurvanFFArticleTableViewCell *>(board->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, 4)));
+    ASSERT_TRUE(textRow);
+    EXPECT_TRUE(textRow->imageView()->isHidden()) << "a post without pictures has no thumbnail";
 }
 
 // Heights from the row classes, the thumbnail and the badge by the post's pictures. A row
