@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the forum post page's icons (body buttons, reply button, post menu items, the menu's arrow)
+"""Writes the forum post page's icons (body buttons, reply button, post menu items, the menu's arrow,
+the forum-style cards' action buttons)
 and backgrounds as SVG in the style of make_icons.py and lists them in forum_icons.txt: file name,
 name, width and height in pixels (@2x). Run from this folder; render the PNGs from the SVGs at twice
 the point size."""
@@ -16,7 +17,6 @@ base.G.update({
  'inform': '<path d="M12 3L2.5 20h19z"/><path d="M12 9.5v5M12 17.2h.01"/>',
  'lock': '<rect x="5" y="10.5" width="14" height="10" rx="1.5"/><path d="M8 10.5V7.5a4 4 0 0 1 8 0v3"/><path d="M12 14.5v2.5"/>',
  'unlock': '<rect x="5" y="10.5" width="14" height="10" rx="1.5"/><path d="M8 10.5V7.5a4 4 0 0 1 7.7-1.5"/><path d="M12 14.5v2.5"/>',
- 'dots': '<path d="M5 12h.01M12 12h.01M19 12h.01"/>',
 })
 base.FILLED.update({
  'liked': '<path d="M12 20.5s-8.5-5-8.5-11A4.8 4.8 0 0 1 12 6.4a4.8 4.8 0 0 1 8.5 3.1c0 6-8.5 11-8.5 11z"/>',
@@ -42,13 +42,12 @@ ICONS = [
  ('end_transaction', 'lock', GREY, 30, 30, 1.6),
  ('resume_transaction', 'unlock', GREY, 30, 30, 1.6),
  ('forum_detail_pop_uparrow', 'uparrow', '#000000', 16, 8, 0),
- # The board card's action bar and comment box.
- ('post_cell_like_button', 'like', '#999999', 15, 15, 1.4),
+ ('post_cell_like_button', 'like', '#999999', 15, 15, 1.6),
  ('post_cell_like_button_p', 'liked', '#E74C3C', 15, 15, 0),
- ('post_cell_comment_button', 'comment', '#999999', 15, 15, 1.4),
- ('post_cell_comment_button_p', 'comment', '#3498DB', 15, 15, 1.4),
- ('post_cell_share_button', 'share', '#999999', 15, 15, 1.4),
- ('image_more_post', 'dots', '#999999', 15, 15, 2.6),
+ ('post_cell_comment_button', 'comment', '#999999', 15, 15, 1.6),
+ ('post_cell_comment_button_p', 'comment', '#3498DB', 15, 15, 1.6),
+ ('post_cell_share_button', 'share', '#999999', 15, 15, 1.6),
+ ('image_more_post', 'more', '#999999', 15, 15, 1.6),
 ]
 
 # Round button backgrounds and the group card, drawn as shapes of their own.
