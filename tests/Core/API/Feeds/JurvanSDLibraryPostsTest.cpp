@@ -86,8 +86,8 @@ TEST_F(JurvanSDLibraryPostsTest, OnlyTheDefaultListIsKeptAndEachUserHasHisOwn)
     const auto kept = [] { return postIds(Library::getLocalAllPosts()); };
     const auto essence = fetch([](auto done) { Library::getContribListWithOffset("", "2", "", "0", done); });
     ASSERT_FALSE(essence.value("data").toList().isEmpty());
-    const auto joined = fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "2", done); });
-    ASSERT_FALSE(joined.value("data").toList().isEmpty());
+    const auto active = fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "1", done); });
+    ASSERT_FALSE(active.value("data").toList().isEmpty());
     EXPECT_TRUE(kept().isEmpty()) << "a filtered list is not the board";
 
     fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "0", done); });
