@@ -1,7 +1,12 @@
 #include "ViewControllers/Forum/ForumTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
@@ -197,6 +202,44 @@ TEST_F(ForumViewControllerTest, PicturesOpenTheAlbumAndAvatarsAnotherUsersHome)
     send(kForumCellAvatarTapped, cellAt(board, 0));
     ASSERT_TRUE(uitest::waitForRest(&window()));
     EXPECT_EQ(opened.size(), 1) << "one's own avatar opens nothing";
+}
+
+// As a tab the board has the new-post and refresh buttons only, the column's name as title and
+// its tab title from the column.
+TEST_F(ForumViewControllerTest, AsATabItTakesItsColumnsNameAndButtons)
+{
+    auto clip = std::make_shared<JurvanClip>();
+    clip->name = QStringLiteral("邻里论坛");
+    auto made = ScreenByName::make(QStringLiteral("ForumViewController"));
+    auto *board = qobject_cast<ForumViewController *>(made.release());
+    ASSERT_TRUE(board);
+    board->setTabClip(clip);
+    board->setShowAsTabbedView(true);
+    EXPECT_EQ(board->tabTitle(), QStringLiteral("讨论区"));
+    clip->htext = QStringLiteral("论坛");
+    EXPECT_EQ(board->tabTitle(), QStringLiteral("论坛"));
+    push(board);
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    EXPECT_EQ(board->naviButtonStyle(), 1);
+    EXPECT_EQ(board->navigationBar()->title(), QStringLiteral("邻里论坛"));
+    // The 64-point bar keeps its buttons under the 20-point status strip.
+    EXPECT_EQ(board->navigationBar()->leftButton()->frame(), QRectF(10, 20, 45, 44));
+    EXPECT_EQ(board->navigationBar()->rightButton()->frame(), QRectF(274, 20, 37, 44));
+    EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("关闭")}));
+}
+
+TEST_F(ForumViewControllerTest, ANewPostAsksAnAnonymousUserToSignInFirst)
+{
+    ForumViewController *board = openBoard();
+    board->navigationRightButtonTapped();
+    uitest::settle();
+    QStringList messages;
+    for (const pf::AlertView *alert : window().findChildren<pf::AlertView *>())
+        if (alert->isPresented())
+            messages.append(alert->message());
+    const bool ownAccounts = WelmAppInfoManager::defaultManager().loginType() != 0;
+    EXPECT_EQ(messages, QStringList{ownAccounts ? "请先登录一个帐号" : "请先登录一个社交帐号"});
+    EXPECT_FALSE(board->presentedViewController());
 }
 
 } // namespace
