@@ -74,11 +74,12 @@ void JurvanImageView::displayImageId(const QString &imageId, const QSizeF &const
     const QUrl url = ImageURLs::imageURLWithImageId(imageId, constrainedSize);
     if (url.isEmpty())
         return;
-    if (!ImageCacheAccess::isCachedImageForURL(url))
+    const pf::ImageDecoder::Target target{m_imageView->bounds().size(), pf::Screen::main().scale()};
+    // Rows reused while scrolling ask again for pictures held in memory: no need to ask the disk.
+    if (pf::ImageLoader::shared()->cachedImage(url, target).isNull() && !ImageCacheAccess::isCachedImageForURL(url))
         addSubLoadingView();
     m_load.cancel();
     QPointer<JurvanImageView> self(this);
-    const pf::ImageDecoder::Target target{m_imageView->bounds().size(), pf::Screen::main().scale()};
     m_load = pf::ImageLoader::shared()->load(url, target, pf::ImageLoader::Option::RetryFailed,
                                              [self, imageId](const pf::ImageLoadResult &result) {
                                                  if (self)

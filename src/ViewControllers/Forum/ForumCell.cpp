@@ -23,6 +23,7 @@
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumCommentRows.h"
 #include "ViewControllers/Forum/ForumPostHeights.h"
+#include "ViewControllers/Forum/ForumPostTextLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,9 @@ struct ActionButton
     const char *image;
     const char *title;
 };
+// Not liked, liked, not commented, commented.
+constexpr std::array<const char *, 4> kStateImages{"post_cell_like_button.png", "post_cell_like_button_p",
+                                                   "post_cell_comment_button.png", "post_cell_comment_button_p.png"};
 constexpr std::array<ActionButton, 4> kActionButtons{{
     {"post_cell_like_button.png", "喜欢"},
     {"post_cell_comment_button.png", "评论"},
@@ -85,6 +89,13 @@ void setFrameIfChanged(pf::View *view, const QRectF &frame)
 {
     if (view->frame() != frame)
         view->setFrame(frame);
+}
+
+// Showing and hiding a widget costs events; a reused row mostly keeps what it showed.
+void setHiddenIfChanged(pf::View *view, bool hidden)
+{
+    if (view->isHidden() != hidden)
+        view->setHidden(hidden);
 }
 
 bool isSet(const std::optional<double> &flag)
@@ -131,7 +142,7 @@ void ForumCell::buildCard()
     m_timeLabel = oneLineLabel(pf::Font::system(10), skinColor(SkinPalette::b), m_topContainer);
     m_regionLabel = oneLineLabel(pf::Font::system(10), skinColor(SkinPalette::b), m_topContainer);
     m_regionLabel->setBackgroundColor(Qt::transparent);
-    m_detailLabel = new pf::Label(m_topContainer);
+    m_detailLabel = new ForumPostTextLabel(m_topContainer);
     m_detailLabel->setBackgroundColor(Qt::transparent);
     m_detailLabel->setTextColor(skinColor(SkinPalette::a));
     m_detailLabel->setFont(ForumCellMetrics::detailFont());
@@ -153,6 +164,8 @@ pf::Label *ForumCell::propertyLabelWithOrigin(const QPointF &origin, const QStri
 
 void ForumCell::buildButtons()
 {
+    for (size_t i = 0; i < kStateImages.size(); ++i)
+        m_stateImages.at(i) = themeImage(kStateImages.at(i));
     m_buttonsContainer = new pf::View(m_topContainer);
     m_buttonsContainer->setBackgroundColor(skinColor(SkinPalette::k));
     for (int i = 0; i < int(m_buttons.size()); ++i) {
@@ -250,13 +263,16 @@ void ForumCell::reloadHeader()
     m_regionLabel->setText(showsRegion ? m_post->locString : QString());
 }
 
+// Views beyond the post's images are hidden; each view's visibility changes only when it must.
 void ForumCell::reloadImagesContainer()
 {
-    for (pf::View *view : m_imagesContainer->subviews())
-        view->setHidden(true);
     const QList<QRectF> frames = ForumCellMetrics::gridFrames(m_imageIds.size());
     for (int i = 0; i < frames.size(); ++i)
         insertSubviewToImageContainer(i, frames.at(i), m_imageIds.at(i));
+    for (int i = int(frames.size()); i < ForumCellMetrics::kMaxImages; ++i) {
+        if (pf::View *view = m_imagesContainer->viewWithTag(kImageTagBase + i))
+            setHiddenIfChanged(view, true);
+    }
 }
 
 void ForumCell::insertSubviewToImageContainer(int index, const QRectF &frame, const QString &imageId)
@@ -271,7 +287,7 @@ void ForumCell::insertSubviewToImageContainer(int index, const QRectF &frame, co
         view->addGestureRecognizer(tap);
     }
     setFrameIfChanged(view, frame);
-    view->setHidden(false);
+    setHiddenIfChanged(view, false);
     view->displayImageId(imageId, frame.size(), int(pf::ImageView::ContentMode::TopLeft));
 }
 
@@ -290,7 +306,7 @@ void ForumCell::updateButtonWithLiked(bool liked, qint64 count)
 {
     pf::Button *button = m_buttons[0];
     button->setTitleColor(liked ? kLikedColor : skinColor(SkinPalette::b));
-    button->setImage(themeImage(liked ? "post_cell_like_button_p" : "post_cell_like_button.png"));
+    button->setImage(m_stateImages.at(liked ? 1 : 0));
     button->setTitle(ForumCellMetrics::countTitle(double(count), QStringLiteral("喜欢")));
 }
 
@@ -298,51 +314,87 @@ void ForumCell::updateButtonWithCommented(bool commented, qint64 count)
 {
     pf::Button *button = m_buttons[1];
     button->setTitleColor(commented ? kCommentedColor : skinColor(SkinPalette::b));
-    button->setImage(themeImage(commented ? "post_cell_comment_button_p.png" : "post_cell_comment_button.png"));
+    button->setImage(m_stateImages.at(commented ? 3 : 2));
     button->setTitle(ForumCellMetrics::countTitle(double(count), QStringLiteral("评论")));
 }
 
-// Comment rows: name labels and text labels stay for the next post; voice bubbles are made anew.
+// Comment rows: their labels stay for the next post; a voice bubble stays for the same clip.
 void ForumCell::reloadCommentsContainer()
 {
-    for (AudioPlayView *audio : std::as_const(m_audioViews)) {
-        audio->removeFromSuperview();
-        audio->deleteLater();
-    }
-    m_audioViews.clear();
-    for (const CommentRowViews &views : std::as_const(m_commentRows)) {
-        views.name->setHidden(true);
-        views.text->setHidden(true);
-    }
-    if (ForumCellMetrics::countOf(m_post->postComments) == 0)
-        return;
     const qreal width = ForumCommentRows::width(ForumCellMetrics::appWidth());
-    const QList<ForumCommentRows::Row> rows = ForumCommentRows::rows(*m_post, width);
+    const bool previews = ForumCellMetrics::countOf(m_post->postComments) > 0;
+    const QList<ForumCommentRows::Row> rows = previews ? ForumCommentRows::rows(*m_post, width) : QList<ForumCommentRows::Row>();
     m_commentsContainer->setFrame(QRectF(m_commentsContainer->frame().topLeft(), ForumCommentRows::size(rows, width)));
     for (int i = 0; i < rows.size(); ++i) {
         const ForumCommentRows::Row &row = rows.at(i);
         CommentRowViews &views = commentRowViews(i);
         views.name->setText(row.name);
-        views.name->setHidden(false);
-        if (row.isVoice()) {
-            views.name->setFrame(QRectF(0, row.top, row.nameSize.width(), row.height));
-            auto *audio = new AudioPlayView(QRectF(QPointF(row.nameSize.width(), row.top), AudioPlayView::fixedSize()),
-                                            row.comment->commentId, row.comment->duration,
-                                            row.comment->commentLikesCount, m_commentsContainer);
-            m_audioViews << audio;
-            continue;
-        }
-        const qreal nameTop = row.top + std::max<qreal>(0, row.height - row.nameSize.height() - ForumCommentRows::kRowGap);
-        views.name->setFrame(QRectF(QPointF(0, nameTop), row.nameSize));
-        if (views.text->originText() != row.line.text || views.text->preferredMaxLayoutWidth() != row.line.size.width()) {
-            views.text->setText(QString());
-            views.text->setFrame(QRectF(0, 0, row.line.size.width(), 0));
-            views.text->setPreferredMaxLayoutWidth(row.line.size.width());
-            views.text->setText(row.line.text);
-        }
-        views.text->setFrame(QRectF(row.nameSize.width(), row.top, row.line.size.width(), row.height));
-        views.text->setHidden(false);
+        setHiddenIfChanged(views.name, false);
+        if (row.isVoice())
+            showVoiceRow(views, row);
+        else
+            showTextRow(views, row);
     }
+    for (qsizetype i = rows.size(); i < m_commentRows.size(); ++i) {
+        CommentRowViews &views = m_commentRows[i];
+        setHiddenIfChanged(views.name, true);
+        setHiddenIfChanged(views.text, true);
+        hideVoice(views);
+    }
+}
+
+void ForumCell::showVoiceRow(CommentRowViews &views, const ForumCommentRows::Row &row)
+{
+    views.name->setFrame(QRectF(0, row.top, row.nameSize.width(), row.height));
+    setHiddenIfChanged(views.text, true);
+    const JurvanAudioComment &comment = *row.comment;
+    // A bubble shows its like count from birth: one of another count is made anew; one of the
+    // same count takes the clip, unless it is playing its own.
+    const bool reusable = views.voice && views.voiceLikes == comment.commentLikesCount
+        && (views.voice->audioName() == comment.commentId || !views.voice->isPlaying());
+    if (!reusable) {
+        removeVoice(views);
+        views.voice = new AudioPlayView(QRectF(), comment.commentId, comment.duration, comment.commentLikesCount,
+                                        m_commentsContainer);
+        views.voiceLikes = comment.commentLikesCount;
+    }
+    views.voice->setAudioName(comment.commentId);
+    views.voice->setDuration(comment.duration);
+    setFrameIfChanged(views.voice, QRectF(QPointF(row.nameSize.width(), row.top), AudioPlayView::fixedSize()));
+    setHiddenIfChanged(views.voice, false);
+}
+
+void ForumCell::showTextRow(CommentRowViews &views, const ForumCommentRows::Row &row)
+{
+    hideVoice(views);
+    const qreal nameTop = row.top + std::max<qreal>(0, row.height - row.nameSize.height() - ForumCommentRows::kRowGap);
+    views.name->setFrame(QRectF(QPointF(0, nameTop), row.nameSize));
+    if (views.text->originText() != row.line.text || views.text->preferredMaxLayoutWidth() != row.line.size.width()) {
+        views.text->setText(QString());
+        views.text->setFrame(QRectF(0, 0, row.line.size.width(), 0));
+        views.text->setPreferredMaxLayoutWidth(row.line.size.width());
+        views.text->setText(row.line.text);
+    }
+    setFrameIfChanged(views.text, QRectF(row.nameSize.width(), row.top, row.line.size.width(), row.height));
+    setHiddenIfChanged(views.text, false);
+}
+
+// A bubble waits hidden for the row's next voice comment; one playing goes, and its clip stops.
+void ForumCell::hideVoice(CommentRowViews &views)
+{
+    if (views.voice && views.voice->isPlaying())
+        removeVoice(views);
+    else if (views.voice)
+        setHiddenIfChanged(views.voice, true);
+}
+
+void ForumCell::removeVoice(CommentRowViews &views)
+{
+    if (!views.voice)
+        return;
+    views.voice->removeFromSuperview();
+    views.voice->deleteLater();
+    views.voice = nullptr;
 }
 
 ForumCell::CommentRowViews &ForumCell::commentRowViews(int index)
@@ -361,7 +413,12 @@ ForumCell::CommentRowViews &ForumCell::commentRowViews(int index)
 
 QList<AudioPlayView *> ForumCell::audioViews() const
 {
-    return m_audioViews;
+    QList<AudioPlayView *> shown;
+    for (const CommentRowViews &views : m_commentRows) {
+        if (views.voice && !views.voice->isHidden())
+            shown << views.voice;
+    }
+    return shown;
 }
 
 // Layout
@@ -373,8 +430,10 @@ void ForumCell::layoutSubviews()
         return;
     const qreal cardWidth = ForumCellMetrics::cardWidth(contentView()->bounds().width());
     layoutHeader(cardWidth);
-    const QSizeF textSize =
-        ForumCellMetrics::detailTextSize(m_displayText, ForumCellMetrics::textWidth(cardWidth));
+    const std::shared_ptr<const pf::TextLayout> text =
+        ForumCellMetrics::detailLayout(m_post->postId, m_displayText, ForumCellMetrics::textWidth(cardWidth));
+    m_detailLabel->setTextLayout(text);
+    const QSizeF textSize = text ? text->size() : QSizeF(0, 0);
     const ForumCellMetrics::CardLayout card =
         ForumCellMetrics::cardLayout(cardWidth, textSize, ForumCellMetrics::gridSize(m_imageIds.size()));
     setFrameIfChanged(m_detailLabel, card.text);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Platform/UI/Images/Image.h"
 #include "Platform/UI/TableViewCell.h"
+#include "ViewControllers/Forum/ForumCommentRows.h"
+#include "ViewControllers/Forum/ForumPostTextLabel.h"
 
 #include <QColor>
 #include <QList>
@@ -89,6 +92,8 @@ private:
     {
         pf::Label *name = nullptr;
         RLBEmojiLabel *text = nullptr;
+        AudioPlayView *voice = nullptr;
+        int voiceLikes = 0;
     };
 
     void buildCard();
@@ -102,6 +107,10 @@ private:
     void insertSubviewToImageContainer(int index, const QRectF &frame, const QString &imageId);
     void reloadCommentsContainer();
     CommentRowViews &commentRowViews(int index);
+    void showVoiceRow(CommentRowViews &views, const ForumCommentRows::Row &row);
+    void showTextRow(CommentRowViews &views, const ForumCommentRows::Row &row);
+    static void hideVoice(CommentRowViews &views);
+    static void removeVoice(CommentRowViews &views);
     void layoutHeader(qreal cardWidth);
     void layoutPreviewBox();
 
@@ -130,12 +139,13 @@ private:
     pf::Label *m_titleLabel = nullptr;
     pf::Label *m_timeLabel = nullptr;
     pf::Label *m_regionLabel = nullptr;
-    pf::Label *m_detailLabel = nullptr;
+    ForumPostTextLabel *m_detailLabel = nullptr;
     pf::Label *m_topPropertyLabel = nullptr;
     pf::Label *m_essentialPropertyLabel = nullptr;
     JurvanTagLabel *m_tagLabel = nullptr;
     pf::TapGestureRecognizer *m_commentTapGesture = nullptr;
     QList<CommentRowViews> m_commentRows;
-    QList<AudioPlayView *> m_audioViews;
     QColor m_faceColor = Qt::white;
+    // The like and comment states' icons, read once per cell rather than on every post.
+    std::array<pf::Image, 4> m_stateImages;
 };

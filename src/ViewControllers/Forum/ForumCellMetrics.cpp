@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/TextLayoutCache.h"
 #include "Platform/UI/Screen.h"
+#include "UICommon/CellCache/JurvanCellHelper.h"
 
 #include <QJsonArray>
 
@@ -84,12 +85,30 @@ QFont ForumCellMetrics::detailFont()
     return pf::Font::boldSystem(15);
 }
 
-QSizeF ForumCellMetrics::detailTextSize(const QString &displayText, qreal width)
+std::shared_ptr<const pf::TextLayout> ForumCellMetrics::detailLayout(const QString &postId,
+                                                                    const QString &displayText, qreal width)
 {
+    using Layout = std::shared_ptr<const pf::TextLayout>;
     if (displayText.isEmpty())
-        return {0, 0};
+        return nullptr;
     const pf::TextLayout::Options options{detailFont(), 0, pf::LineBreakMode::WordWrap};
-    return pf::TextLayoutCache::layout(displayText, options, width)->size();
+    // The shared cache keeps the last few hundred texts; a board holds more posts than that.
+    const QString key = QStringLiteral("ForumCell+text+") + postId;
+    if (!postId.isEmpty()) {
+        const Layout kept = JurvanCellHelper::cacheObjectForKey(key).value<Layout>();
+        if (kept && kept->serves(displayText, options, width))
+            return kept;
+    }
+    Layout made = pf::TextLayoutCache::layout(displayText, options, width);
+    if (!postId.isEmpty())
+        JurvanCellHelper::setCacheObject(QVariant::fromValue(made), key);
+    return made;
+}
+
+QSizeF ForumCellMetrics::detailTextSize(const QString &postId, const QString &displayText, qreal width)
+{
+    const std::shared_ptr<const pf::TextLayout> layout = detailLayout(postId, displayText, width);
+    return layout ? layout->size() : QSizeF(0, 0);
 }
 
 ForumCellMetrics::CardLayout ForumCellMetrics::cardLayout(qreal cardWidth, const QSizeF &textSize,

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class JurvanPost;
+
+namespace pf {
+class TextLayout;
+} // namespace pf
 
 // The board post card's rules and geometry without widgets, so that a row's height and the card
 // drawn for it come from the same numbers. Lengths are points for a 320-point frame; several
@@ -61,8 +66,12 @@ public:
     static QList<QRectF> gridFrames(qsizetype imageCount);
 
     static QFont detailFont();
-    // The display text's size within the width, whole points; empty for a null text.
-    static QSizeF detailTextSize(const QString &displayText, qreal width);
+    // The display text laid out within the width, kept under the post's id so that a row shown
+    // long after it was measured lays nothing out again; null for an empty text.
+    static std::shared_ptr<const pf::TextLayout> detailLayout(const QString &postId, const QString &displayText,
+                                                              qreal width);
+    // Its size, whole points; empty for an empty text.
+    static QSizeF detailTextSize(const QString &postId, const QString &displayText, qreal width);
     static CardLayout cardLayout(qreal cardWidth, const QSizeF &textSize, const QSizeF &gridSize);
 
     // The preview box's height under the card; 0 without comments.

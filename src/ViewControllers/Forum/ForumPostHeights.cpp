@@ -67,7 +67,7 @@ qreal ForumPostHeights::measure(const JurvanPost &post)
     const qreal cardWidth = ForumCellMetrics::cardWidth(rowWidth);
     const qsizetype imageCount = ForumCellMetrics::imageIds(post).value_or(QStringList()).size();
     const QString text = ForumCellMetrics::detailText(post.postText, imageCount);
-    const QSizeF textSize = ForumCellMetrics::detailTextSize(text, ForumCellMetrics::textWidth(cardWidth));
+    const QSizeF textSize = ForumCellMetrics::detailTextSize(post.postId, text, ForumCellMetrics::textWidth(cardWidth));
     const ForumCellMetrics::CardLayout card =
         ForumCellMetrics::cardLayout(cardWidth, textSize, ForumCellMetrics::gridSize(imageCount));
     const qreal rowsWidth = ForumCommentRows::width(rowWidth);

@@ -116,7 +116,7 @@ namespace {
 
 qreal textHeight(const QString &shown)
 {
-    return Metrics::detailTextSize(shown, Metrics::textWidth(Metrics::cardWidth(320))).height();
+    return Metrics::detailTextSize(QString(), shown, Metrics::textWidth(Metrics::cardWidth(320))).height();
 }
 
 qreal nameHeight()

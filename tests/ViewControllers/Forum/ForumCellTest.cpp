@@ -263,6 +263,8 @@ TEST_F(ForumCellTest, PreviewRowsShowNamesOneLineTextsAndVoices)
     AudioPlayView *voice = cell->audioViews().first();
     EXPECT_EQ(voice->frame().size(), QSizeF(120, 25));
     EXPECT_EQ(voice->audioName(), QStringLiteral("p2"));
+    cell->setPost(post); // shown again, as when scrolled back: the same bubble
+    EXPECT_EQ(cell->audioViews(), QList<AudioPlayView *>{voice});
 
     // Three comments: no more line; the next post's rows replace these.
     auto three = boardPost("preview-three", QStringLiteral("三条"));

@@ -173,7 +173,8 @@ TEST_F(JurvanSDLibraryFeedsTest, BoardPagesGiveTagsPinsHeadlinesAndVoiceHotComme
                             {"105", "3004", {"13004", "13008", "13012", "13016", "13020", "13024", "13028"}}};
     for (const Board &board : boards) {
         const QString clipId = QString::fromLatin1(board.clipId);
-        const auto page = fetch([clipId](auto done) { Library::getClipArticlesWithTagId(QString(), clipId, "", {}, done); });
+        const auto page
+            = fetch([clipId](auto done) { Library::getClipArticlesWithTagId(QString(), clipId, "", {}, done); });
         const auto articles = CodingList::fromVariant<JurvanArticle>(page.value("data"));
         ASSERT_TRUE(articles) << board.clipId;
         ASSERT_FALSE(articles->isEmpty());
