@@ -54,9 +54,6 @@ public:
     void blockUserWithPost(const std::shared_ptr<JurvanPost> &post);
     void deliverPost(const std::shared_ptr<JurvanPost> &post);
 
-    pf::ActionSheet *moreSheet() const { return m_moreSheet; }
-    bool isLikePending(const QString &postId) const { return m_pendingLikes.contains(postId); }
-
 private:
     void push(std::unique_ptr<pf::ViewController> screen);
     void likeAnswered(const std::shared_ptr<JurvanPost> &post, bool liked, bool accepted);

@@ -60,7 +60,6 @@ public:
     bool isNoMore() const { return m_noMore; }
     bool isLoading() const { return static_cast<bool>(m_running); }
     bool isLoadingFirstPage() const { return m_running && m_runningFirst; }
-    bool isLoadingMore() const { return m_running && !m_runningFirst; }
 
     void fetchFirstPage();
     // Nothing while a request runs or no page is left.

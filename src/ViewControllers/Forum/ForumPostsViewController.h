@@ -50,8 +50,6 @@ public:
     ForumPostActions *actions() const { return m_actions.get(); }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     pf::Label *toastLabel() const { return m_toastLabel; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool isFetchingMore() const { return m_isFetchingMore; }
@@ -64,7 +62,6 @@ public:
     void resetTableRefreshSubview();
     void toast(const QString &text);
 
-    std::shared_ptr<JurvanPost> postForRow(int row) const { return m_list->postAt(row); }
     // Takes the post's row out (animated), when it is listed.
     void removePost(const std::shared_ptr<JurvanPost> &post);
 
