@@ -20,7 +20,7 @@ TEST(RegisteredColumnScreensTest, TheProgramsScreensComeBackAndTheStandInsGo)
 {
     const QString own = QStringLiteral("AboutUsViewController");
     const QString removed = QStringLiteral("FeedbackViewController");
-    const QString standInOnly = QStringLiteral("ForumViewController");
+    const QString standInOnly = QStringLiteral("PublicViewController");
     ASSERT_FALSE(ViewControllerRegistry::containsClass(standInOnly));
     {
         RegisteredColumnScreens screens({own, standInOnly});

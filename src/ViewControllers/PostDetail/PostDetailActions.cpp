@@ -1,12 +1,17 @@
 #include "ViewControllers/PostDetail/PostDetailActions.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Community/JurvanSDLibraryProfile.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanPost.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/View.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -102,6 +107,29 @@ void PostDetailActions::destroyPost(const std::shared_ptr<JurvanPost> &post, pf:
                 destroyed();
         },
         [target, failed](const auto &, const pf::Error &) { toast(target, failed); });
+}
+
+void PostDetailActions::presentDeliverEditor(pf::ViewController *presenter, const QString &editorClass,
+                                             const std::shared_ptr<JurvanPost> &post, int postType)
+{
+    auto editor = ScreenByName::make(editorClass);
+    if (!editor || !presenter)
+        return;
+    editor->setHidesBottomBarWhenPushed(true);
+    ScreenByName::set(editor.get(), "post", QVariant::fromValue<pf::CodingPtr>(post));
+    const auto lastClip = JurvanSDLibraryAccount::lastPostClip();
+    if (lastClip) {
+        for (const auto &column : JurvanAppStatus::sharedInstance().editableColumns()) {
+            if (column && column->clipId == lastClip->clipId) {
+                ScreenByName::set(editor.get(), "postClip", QVariant::fromValue<pf::CodingPtr>(lastClip));
+                break;
+            }
+        }
+    }
+    ScreenByName::set(editor.get(), "postType", postType);
+    auto *stack = new JurvanNavigationController(editor.release());
+    stack->setHidesBottomBarWhenPushed(true);
+    presenter->presentViewController(stack, true);
 }
 
 bool PostDetailActions::isAcceptedDeleteReply(const QJsonValue &reply)

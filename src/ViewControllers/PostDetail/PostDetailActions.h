@@ -12,6 +12,7 @@ class JurvanPost;
 
 namespace pf {
 class View;
+class ViewController;
 } // namespace pf
 
 // What the post pages' menus do with a post: report it, block its author, delete it.
@@ -46,6 +47,12 @@ public:
                           std::function<void(bool blocked)> answered);
     // destroyed runs after an accepted delete (the page closes itself).
     static void destroyPost(const std::shared_ptr<JurvanPost> &post, pf::View *view, std::function<void()> destroyed);
+
+    // Presents the editor of that class, modally in a stack of its own, to publish the post
+    // with the post type; the column the user last posted to goes with it only while it is still
+    // one the user may post to.
+    static void presentDeliverEditor(pf::ViewController *presenter, const QString &editorClass,
+                                     const std::shared_ptr<JurvanPost> &post, int postType);
 
     // Only a dictionary whose "result" is 0 is an accepted delete: an error envelope without
     // "result" is not.

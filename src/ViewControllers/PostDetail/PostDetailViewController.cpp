@@ -196,28 +196,10 @@ void PostDetailViewController::destroyPost(const std::shared_ptr<JurvanPost> &po
     });
 }
 
-// The column the user last posted to goes with the post only while it is still one the user may
-// post to.
 void PostDetailViewController::deliverPost(const std::shared_ptr<JurvanPost> &post)
 {
-    auto editor = ScreenByName::make(QStringLiteral("JurvanDeliverPostViewController"));
-    if (!editor)
-        return;
-    editor->setHidesBottomBarWhenPushed(true);
-    ScreenByName::set(editor.get(), "post", QVariant::fromValue<pf::CodingPtr>(post));
-    const auto lastClip = JurvanSDLibraryAccount::lastPostClip();
-    if (lastClip) {
-        for (const auto &column : JurvanAppStatus::sharedInstance().editableColumns()) {
-            if (column && column->clipId == lastClip->clipId) {
-                ScreenByName::set(editor.get(), "postClip", QVariant::fromValue<pf::CodingPtr>(lastClip));
-                break;
-            }
-        }
-    }
-    ScreenByName::set(editor.get(), "postType", kDeliverPostType);
-    auto *stack = new JurvanNavigationController(editor.release());
-    stack->setHidesBottomBarWhenPushed(true);
-    presentViewController(stack, true);
+    PostDetailActions::presentDeliverEditor(this, QStringLiteral("JurvanDeliverPostViewController"), post,
+                                            kDeliverPostType);
 }
 
 void PostDetailViewController::comment()

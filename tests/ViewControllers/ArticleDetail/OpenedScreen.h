@@ -13,10 +13,12 @@ class OpenedScreen : public JVBaseViewController
     Q_PROPERTY(pf::CodingPtr user MEMBER user)
     Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString formId MEMBER formId)
+    Q_PROPERTY(int requestType MEMBER requestType)
 
 public:
     QString orginURL;
     pf::CodingPtr user;
     QString userId;
     QString formId;
+    int requestType = -1;
 };

@@ -28,6 +28,11 @@ QString JurvanArchiveFiles::clipTagArticles(const QString &clipId, const QString
     return QStringLiteral("clip_%1_%2_articles").arg(idName(clipId), idName(tagId));
 }
 
+QString JurvanArchiveFiles::allPosts(const QString &userId)
+{
+    return userId.isEmpty() ? QStringLiteral("all_posts") : QStringLiteral("all_posts_%1").arg(userId);
+}
+
 QString JurvanArchiveFiles::issue(const QString &issueId)
 {
     return QStringLiteral("issue_%1").arg(issueId);

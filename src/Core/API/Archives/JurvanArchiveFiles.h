@@ -11,7 +11,6 @@ public:
     // In the feeds folder (kind 3).
     static inline const QString UserFeeds = QStringLiteral("user_feeds");
     static inline const QString Headlines = QStringLiteral("headlines");
-    static inline const QString AllPosts = QStringLiteral("all_posts");
     // In the columns folder (kind 4) and the raw column list folder (kind 5).
     static inline const QString UserClips = QStringLiteral("user_clips");
     static inline const QString UserAppItems = QStringLiteral("user_appItems");
@@ -23,6 +22,9 @@ public:
     static QString clipHeadlines(const QString &clipId);
     static QString clipArticles(const QString &clipId);
     static QString clipTagArticles(const QString &clipId, const QString &tagId);
+    // In the feeds folder: the forum's default list as one user last saw it ("all_posts" for
+    // nobody signed in), so that another user's or another list's posts never stand for it.
+    static QString allPosts(const QString &userId);
     // In the articles folder (kind 0), apart from the articles kept there under their own ids.
     static QString issue(const QString &issueId);
 

@@ -176,7 +176,8 @@ QList<std::shared_ptr<JurvanArticle>> JurvanSDLibraryLegacyFeeds::getSavedUserAr
 
 QVariant JurvanSDLibraryLegacyFeeds::getLocalAllPosts()
 {
-    return archived(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::AllPosts);
+    return archived(JurvanArchiveFolders::Feeds,
+                    JurvanArchiveFiles::allPosts(WelmClientContext::current()->loggedInUserId()));
 }
 
 QVariant JurvanSDLibraryLegacyFeeds::getLocalAllClips()

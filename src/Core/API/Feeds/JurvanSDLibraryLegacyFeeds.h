@@ -63,7 +63,8 @@ public:
     // none: what a feed that cannot reach the server falls back on, before the start-up call has
     // ended too.
     static QList<std::shared_ptr<JurvanArticle>> getSavedUserArticles();
-    // The archived objects as stored; invalid when absent.
+    // The archived objects as stored; invalid when absent. The posts are the forum's default
+    // list as the signed-in user (or nobody) last loaded it.
     static QVariant getLocalAllPosts();
     static QVariant getLocalAllClips();
 

@@ -7,6 +7,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/API/Archives/JurvanArchiveFiles.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
+#include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPostRemind.h"
@@ -54,6 +55,13 @@ void fillPosterByNumericId(JurvanPost &post, const QJsonArray &users)
     }
 }
 
+// All posts, the list the forum opens with; the server takes a missing type or filter as 0.
+bool isDefaultList(const QString &type, const QString &filter)
+{
+    const auto isZero = [](const QString &value) { return value.isEmpty() || value == QLatin1String("0"); };
+    return isZero(type) && isZero(filter);
+}
+
 } // namespace
 
 JurvanSDLibraryPosts::OperationPtr
@@ -66,12 +74,13 @@ JurvanSDLibraryPosts::getContribListWithOffset(const QString &offset, const QStr
                                                                  {QStringLiteral("filter"), nonEmpty(filter)}});
     return client().GETOperationOfPath(
         QStringLiteral("contrib/list"), parameters,
-        [offset, completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        [offset, type, filter, completion = std::move(completion)](const QJsonValue &reply,
+                                                                    const std::optional<pf::Error> &error) {
             QVariantMap result;
             if (error)
                 result.insert(ErrorKey, QVariant::fromValue(*error));
             else if (reply.isObject() && !reply.toObject().isEmpty())
-                result = forumPage(reply.toObject(), offset);
+                result = forumPage(reply.toObject(), offset, type, filter);
             pf::MainQueue::post([completion, result] {
                 if (completion)
                     completion(result);
@@ -79,15 +88,18 @@ JurvanSDLibraryPosts::getContribListWithOffset(const QString &offset, const QStr
         });
 }
 
-QVariantMap JurvanSDLibraryPosts::forumPage(const QJsonObject &reply, const QString &offset)
+QVariantMap JurvanSDLibraryPosts::forumPage(const QJsonObject &reply, const QString &offset, const QString &type,
+                                            const QString &filter)
 {
     const PostList page
         = postsOf(reply, [](JurvanPost &post, const QJsonArray &users) { post.loadUserInfomationWithArray(users); });
     auto &posts = JurvanAppStatus::sharedInstance().posts;
     if (!offset.isNull() && offset.isEmpty() && !page.isEmpty()) {
         posts.clear();
-        FeedArchive::write(FeedArchive::path(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::AllPosts),
-                           CodingList::toVariantList(page));
+        if (isDefaultList(type, filter))
+            FeedArchive::write(FeedArchive::path(JurvanArchiveFolders::Feeds,
+                                                 JurvanArchiveFiles::allPosts(WelmClientContext::current()->loggedInUserId())),
+                               CodingList::toVariantList(page));
     }
     posts.append(page);
     QVariantMap result{{DataKey, CodingList::toVariantList(page)}};

@@ -10,8 +10,9 @@
 // posts. Each answers one result dictionary once, on the main queue: "data" (the posts, their
 // posters' names and avatars filled from the reply's user list), "remind" (new likes, comments
 // and replies on the user's posts), "next" (the cursor as text), or "error" when the call failed.
-// Only the forum's list keeps the shared post list and the first page's file, which the forum
-// shows before the network answers.
+// Only the forum's list keeps the shared post list; the first page of its default list (all
+// posts) is also kept on the device per application and signed-in user, for the forum to show
+// before the network answers.
 class JurvanSDLibraryPosts : public JurvanSDLibraryBase
 {
 public:
@@ -25,7 +26,8 @@ public:
                                          LegacyCompletion completion);
 
 private:
-    static QVariantMap forumPage(const QJsonObject &reply, const QString &offset);
+    static QVariantMap forumPage(const QJsonObject &reply, const QString &offset, const QString &type,
+                                 const QString &filter);
     static void userPostsPage(const QJsonValue &reply, QVariantMap &result);
     static void addRemindAndNext(const QJsonObject &reply, QVariantMap &result);
 };

@@ -3,11 +3,13 @@
 #include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPostRemind.h"
+#include "Core/Model/JurvanUser.h"
 
 #include <functional>
 
@@ -73,6 +75,35 @@ TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
     EXPECT_EQ(keptPosts().size(), 30) << "a nil offset is no first page";
 }
 
+const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
+  "contribs": [{"id": 1, "creator": 7, "text": "帖子"}],
+  "users": [{"userId": "7", "name": "七号", "avatar": "portal.200.200.0.207"}], "next": 40}})";
+
+// The forum shows the kept list before the network answers: it must be the default list of the
+// user who opens it, never a filtered list or another user's.
+TEST_F(JurvanSDLibraryPostsTest, OnlyTheDefaultListIsKeptAndEachUserHasHisOwn)
+{
+    const auto kept = [] { return postIds(Library::getLocalAllPosts()); };
+    const auto essence = fetch([](auto done) { Library::getContribListWithOffset("", "2", "", "0", done); });
+    ASSERT_FALSE(essence.value("data").toList().isEmpty());
+    const auto active = fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "1", done); });
+    ASSERT_FALSE(active.value("data").toList().isEmpty());
+    EXPECT_TRUE(kept().isEmpty()) << "a filtered list is not the board";
+
+    fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "0", done); });
+    EXPECT_EQ(kept(), forumPosts.mid(0, 10));
+
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    EXPECT_TRUE(kept().isEmpty()) << "the signed-out list is not the user's";
+    serveRoutes({{"api/contrib/list", textUserIds}});
+    fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "0", done); });
+    EXPECT_EQ(kept(), QStringList{"1"});
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    EXPECT_EQ(kept(), forumPosts.mid(0, 10));
+}
+
 TEST_F(JurvanSDLibraryPostsTest, TheSignedInUsersPostsLeaveTheForumsListAlone)
 {
     fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
@@ -114,10 +145,6 @@ TEST_F(JurvanSDLibraryPostsTest, BoardPostsCarryBadgesPicturesAndVoicePreviews)
     EXPECT_GT(posts.value("5019")->postText.size(), 150);
     EXPECT_EQ(posts.value("5019")->postUserName, QStringLiteral("绿萝妈妈"));
 }
-
-const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
-  "contribs": [{"id": 1, "creator": 7, "text": "帖子"}],
-  "users": [{"userId": "7", "name": "七号", "avatar": "portal.200.200.0.207"}], "next": 40}})";
 
 TEST_F(JurvanSDLibraryPostsTest, OnlyTheForumListMatchesPostersNamedByText)
 {

@@ -1,0 +1,144 @@
+#include "ViewControllers/Forum/ForumPostList.h"
+
+#include "Core/API/Community/JurvanSDLibraryProfile.h"
+#include "Core/API/Feeds/JurvanSDLibraryPosts.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanPostRemind.h"
+#include "Core/Model/JurvanUser.h"
+#include "ViewControllers/Forum/ForumListRules.h"
+
+#include <QPointer>
+
+ForumPostList::ForumPostList(QObject *parent) : QObject(parent) {}
+
+ForumPostList::~ForumPostList()
+{
+    cancel();
+}
+
+void ForumPostList::setMode(const ForumListMode &mode)
+{
+    if (mode == m_mode)
+        return;
+    cancel();
+    m_mode = mode;
+}
+
+std::shared_ptr<JurvanPost> ForumPostList::postAt(int row) const
+{
+    return row >= 0 && row < count() ? std::dynamic_pointer_cast<JurvanPost>(m_rows.at(row)) : nullptr;
+}
+
+std::shared_ptr<JurvanUser> ForumPostList::userAt(int row) const
+{
+    return row >= 0 && row < count() ? std::dynamic_pointer_cast<JurvanUser>(m_rows.at(row)) : nullptr;
+}
+
+int ForumPostList::removePost(const std::shared_ptr<JurvanPost> &post)
+{
+    const int row = static_cast<int>(m_rows.indexOf(post));
+    if (row >= 0)
+        m_rows.removeAt(row);
+    return row;
+}
+
+void ForumPostList::fetchFirstPage()
+{
+    start(true);
+}
+
+void ForumPostList::fetchMore()
+{
+    if (!m_running && !m_noMore)
+        start(false);
+}
+
+void ForumPostList::cancel()
+{
+    ++m_generation;
+    if (auto running = std::exchange(m_running, nullptr))
+        running->cancel();
+}
+
+void ForumPostList::start(bool first)
+{
+    cancel();
+    m_runningFirst = first;
+    const quint64 generation = m_generation;
+    QPointer<ForumPostList> self(this);
+    m_running = request(first ? QStringLiteral("") : m_next, [self, generation, first](const QVariantMap &result) {
+        if (!self || generation != self->m_generation)
+            return;
+        self->m_running.reset();
+        self->answered(first, result);
+    });
+}
+
+JurvanSDLibraryBase::OperationPtr ForumPostList::request(const QString &offset,
+                                                         JurvanSDLibraryBase::LegacyCompletion done)
+{
+    switch (m_mode.kind) {
+    case ForumListMode::Kind::ByMe:
+        return JurvanSDLibraryPosts::getContribByMeWithOffset(offset, {}, std::move(done));
+    case ForumListMode::Kind::BlockList:
+        return JurvanSDLibraryProfile::getContribBlockListWithOffset(offset, {}, std::move(done));
+    case ForumListMode::Kind::ByUser:
+        return JurvanSDLibraryPosts::getContribByUser(m_mode.userId, offset, {}, std::move(done));
+    case ForumListMode::Kind::Posts:
+        break;
+    }
+    return JurvanSDLibraryPosts::getContribListWithOffset(offset, QString::number(m_mode.postType), QString(),
+                                                          QString::number(m_mode.postFilterType), std::move(done));
+}
+
+// A failed first page keeps the cursor too; a next page's cursor counts even when its rows are
+// unusable, as the server has moved on.
+void ForumPostList::answered(bool first, const QVariantMap &result)
+{
+    Page page;
+    page.first = first;
+    const bool error = result.contains(JurvanSDLibraryBase::ErrorKey);
+    const std::optional<Rows> rows = error ? std::nullopt : rowsOf(result.value(JurvanSDLibraryBase::DataKey));
+    if (first)
+        m_noMore = false;
+    if (rows || (!error && !first)) {
+        m_next = result.value(JurvanSDLibraryBase::NextKey).toString();
+        m_noMore = ForumListRules::isEnd(m_next);
+    }
+    page.failed = !rows;
+    if (rows) {
+        if (first)
+            m_rows = *rows;
+        else
+            m_rows.append(*rows);
+        page.remind = std::dynamic_pointer_cast<JurvanPostRemind>(
+            result.value(QStringLiteral("remind")).value<pf::CodingPtr>());
+        page.loadingMore = rows->isEmpty() && ForumListRules::loadsNextAfterEmptyPage(m_mode, m_next);
+        page.empty = first && m_rows.isEmpty() && !page.loadingMore;
+    }
+    page.ended = m_noMore;
+    if (page.loadingMore)
+        start(false);
+    if (m_pageHandler)
+        m_pageHandler(page);
+}
+
+std::optional<ForumPostList::Rows> ForumPostList::rowsOf(const QVariant &data)
+{
+    if (data.typeId() == QMetaType::QVariantList) {
+        Rows rows;
+        for (const QVariant &element : data.toList()) {
+            if (auto record = element.value<pf::CodingPtr>())
+                rows.append(record);
+        }
+        return rows;
+    }
+    if (data.metaType() == QMetaType::fromType<JurvanSDLibraryProfile::UserList>()) {
+        Rows rows;
+        for (const auto &user : data.value<JurvanSDLibraryProfile::UserList>())
+            rows.append(user);
+        return rows;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,245 @@
+#include "ViewControllers/Forum/ForumTestSupport.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ScreenTexts.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/UiTestSupport.h"
+#include "UICommon/Sheets/JVSDDropDownSheet.h"
+#include "ViewControllers/Forum/ForumCellNotifications.h"
+#include "ViewControllers/Forum/ForumListRules.h"
+#include "ViewControllers/Forum/ForumPostActions.h"
+#include "ViewControllers/Forum/PostAlbumViewController.h"
+#include "ViewControllers/PostDetail/PostDetailActions.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = ForumListMode::Kind;
+
+class ForumViewControllerTest : public forumlisttest::ForumListTest
+{
+};
+
+TEST_F(ForumViewControllerTest, TheBoardShowsTheKeptDefaultListOfItsOwnUserAtOnce)
+{
+    const QStringList board = ids(openBoard());
+    ASSERT_FALSE(board.isEmpty());
+    choose(qobject_cast<ForumViewController *>(stack()->topViewController()), 2);
+    ASSERT_TRUE(waitUntil([this] { return settled(qobject_cast<ForumPostsViewController *>(stack()->topViewController())); }));
+
+    server.faults().inject("/api/contrib/list", sample::Fault::delayed(1500ms));
+    EXPECT_EQ(ids(openBoard(false)), board) << "the kept list is the board, not the essence last shown";
+
+    signIn(QStringLiteral("aming"));
+    ForumViewController *own = openBoard(false);
+    EXPECT_EQ(own->list()->count(), 0) << "nobody else's kept list";
+}
+
+// A choice made while the first page loads gives it up: the title, the mode and the rows agree.
+TEST_F(ForumViewControllerTest, AMenuChoiceWhileAPageLoadsStartsItsOwn)
+{
+    signIn(QStringLiteral("aming"));
+    server.faults().inject("/api/contrib/list", sample::Fault::delayed(800ms).limitedTo(1));
+    ForumViewController *board = openBoard(false);
+    ASSERT_TRUE(board->list()->isLoadingFirstPage());
+
+    choose(board, 6);
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    EXPECT_EQ(board->navigationBar()->title(), ForumListRules::BlockListTitle);
+    EXPECT_EQ(board->list()->mode().kind, Kind::BlockList);
+    ASSERT_GT(board->list()->count(), 0);
+    EXPECT_TRUE(board->list()->userAt(0));
+    EXPECT_EQ(board->tableView()->frame().top(), board->navigationBar()->frame().bottom()) << "flush under the bar";
+
+    choose(board, 0);
+    ASSERT_TRUE(waitUntil([board] { return settled(board) && board->list()->postAt(0); }));
+    EXPECT_EQ(board->navigationBar()->title(), QStringLiteral("云溪论坛"));
+    EXPECT_EQ(board->tableView()->frame().top(), board->navigationBar()->frame().bottom() + ForumCell::betweenGap());
+}
+
+TEST_F(ForumViewControllerTest, OpeningTheMenuAloneChangesNothingAndTheActivityItemOpensMessages)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    choose(board, 3);
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    for (int row = 0; row < board->list()->count(); ++row)
+        EXPECT_EQ(board->list()->postAt(row)->postUserId, QStringLiteral("2001"));
+
+    board->navigationBar()->centerButtonTapped();
+    board->navigationCenterButtonTapped();
+    board->navigationBar()->centerButtonTapped();
+    board->navigationCenterButtonTapped();
+    EXPECT_EQ(board->list()->mode().kind, Kind::ByMe);
+    server.requests().clear();
+    board->navigationRefreshButtonTapped();
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    QStringList asked;
+    for (const auto &request : server.requests().all())
+        if (request.path.startsWith(QStringLiteral("/api/contrib/")))
+            asked.append(request.path);
+    EXPECT_EQ(asked, QStringList{"/api/contrib/byme"});
+
+    choose(board, ForumListRules::kActivityRow);
+    uitest::settle();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0]->title(), ForumListRules::ActivityTitle);
+    EXPECT_EQ(opened[0]->requestType, 4);
+    EXPECT_EQ(board->list()->mode().kind, Kind::ByMe);
+    EXPECT_EQ(board->navigationBar()->title(), ForumListRules::ByMeTitle);
+}
+
+TEST_F(ForumViewControllerTest, ALikeIsKeptOnlyWhenTheServerAgrees)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    ForumCell *cell = cellAt(board, 0);
+    ASSERT_TRUE(cell);
+    const auto post = cell->post();
+    const double likes = post->postLike.value_or(0);
+
+    send(kForumCellLike, cell, {{QStringLiteral("isLike"), true}});
+    ASSERT_TRUE(waitUntil([post] { return post->postIsLiked.value_or(0) == 1; }));
+    EXPECT_EQ(post->postLike.value_or(0), likes + 1);
+
+    server.faults().inject("/api/article/reset", sample::Fault::of(sample::Fault::Kind::ServerError));
+    send(kForumCellLike, cellAt(board, 0), {{QStringLiteral("isLike"), false}});
+    ASSERT_TRUE(waitUntil([this] { return toastText() == ForumPostActions::LikeFailedText; }));
+    EXPECT_EQ(post->postIsLiked.value_or(0), 1) << "rolled back to the liked state";
+    EXPECT_EQ(post->postLike.value_or(0), likes + 1);
+}
+
+TEST_F(ForumViewControllerTest, ThePostPagesNotificationsChangeTheList)
+{
+    ForumViewController *board = openBoard();
+    const QStringList before = ids(board);
+    ASSERT_GE(before.size(), 3);
+    pf::NotificationCenter::defaultCenter().post(PostDetailActions::DidDestroyPostNotification,
+                                                 QVariant::fromValue<pf::CodingPtr>(board->list()->postAt(1)));
+    EXPECT_EQ(ids(board), QStringList(before).mid(0, 1) + before.mid(2));
+    auto stranger = std::make_shared<JurvanPost>();
+    stranger->postId = before.at(0);
+    pf::NotificationCenter::defaultCenter().post(PostDetailActions::DidDestroyPostNotification,
+                                                 QVariant::fromValue<pf::CodingPtr>(stranger));
+    EXPECT_EQ(ids(board).size(), before.size() - 1) << "only the listed record goes";
+
+    server.requests().clear();
+    pf::NotificationCenter::defaultCenter().post(PostDetailActions::DidBlockPostUserNotification);
+    ASSERT_TRUE(waitUntil([this] { return server.requests().lastTo("/api/contrib/list").has_value(); }));
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    EXPECT_EQ(ids(board), before);
+}
+
+// Without an author id nothing is sent and the busy toast gives way to the failure.
+TEST_F(ForumViewControllerTest, BlockingOrUnblockingWithoutAUserIdFailsAtOnce)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    auto anonymousPost = std::make_shared<JurvanPost>();
+    anonymousPost->postId = QStringLiteral("1");
+    board->actions()->blockUserWithPost(anonymousPost);
+    ASSERT_TRUE(waitUntil([this] { return toastText() == QStringLiteral("拉黑失败"); }));
+    EXPECT_FALSE(server.requests().lastTo("/api/contrib/block"));
+}
+
+TEST_F(ForumViewControllerTest, UnblockingAUserRefreshesTheBlockList)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    choose(board, 6);
+    ASSERT_TRUE(waitUntil([board] { return settled(board) && board->list()->userAt(0); }));
+    ASSERT_EQ(board->list()->userAt(0)->userId, QStringLiteral("2006"));
+    pf::TableViewCell *row = board->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0));
+    ASSERT_TRUE(row);
+
+    send(kForumCellUnblock, row);
+    ASSERT_TRUE(waitUntil([this] { return toastText() == QStringLiteral("取消成功"); }));
+    ASSERT_TRUE(waitUntil([board] { return settled(board) && board->list()->userAt(0)->userId != QStringLiteral("2006"); }));
+    EXPECT_EQ(server.requests().lastTo("/api/contrib/removeBlock")->param("uid"), QStringLiteral("2006"));
+}
+
+TEST_F(ForumViewControllerTest, PicturesOpenTheAlbumAndAvatarsAnotherUsersHome)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    int pictured = -1;
+    for (int row = 0; row < board->list()->count() && pictured < 0; ++row)
+        if (board->list()->postAt(row)->fetchImageIds())
+            pictured = row;
+    ASSERT_GE(pictured, 0);
+    board->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, pictured), pf::TableView::ScrollPosition::Top, false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    send(kForumCellImageTapped, cellAt(board, pictured), {{QStringLiteral("currentIndex"), -1}});
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    auto *album = qobject_cast<PostAlbumViewController *>(stack()->topViewController());
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->currentPageIndex(), 0);
+    EXPECT_EQ(album->pictures().size(), board->list()->postAt(pictured)->fetchImageIds()->size());
+    stack()->popViewController(false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+
+    board->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    const QString author = board->list()->postAt(0)->postUserId;
+    ASSERT_NE(author, QStringLiteral("2001"));
+    send(kForumCellAvatarTapped, cellAt(board, 0));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0]->userId, author);
+    stack()->popViewController(false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+
+    auto self = std::make_shared<JurvanUser>();
+    self->userId = author;
+    JurvanSDLibraryAccount::setCurrentUser(self, false);
+    send(kForumCellAvatarTapped, cellAt(board, 0));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(opened.size(), 1) << "one's own avatar opens nothing";
+}
+
+// As a tab the board has the new-post and refresh buttons only, the column's name as title and
+// its tab title from the column.
+TEST_F(ForumViewControllerTest, AsATabItTakesItsColumnsNameAndButtons)
+{
+    auto clip = std::make_shared<JurvanClip>();
+    clip->name = QStringLiteral("邻里论坛");
+    auto made = ScreenByName::make(QStringLiteral("ForumViewController"));
+    auto *board = qobject_cast<ForumViewController *>(made.release());
+    ASSERT_TRUE(board);
+    board->setTabClip(clip);
+    board->setShowAsTabbedView(true);
+    EXPECT_EQ(board->tabTitle(), QStringLiteral("讨论区"));
+    clip->htext = QStringLiteral("论坛");
+    EXPECT_EQ(board->tabTitle(), QStringLiteral("论坛"));
+    push(board);
+    ASSERT_TRUE(waitUntil([board] { return settled(board); }));
+    EXPECT_EQ(board->naviButtonStyle(), 1);
+    EXPECT_EQ(board->navigationBar()->title(), QStringLiteral("邻里论坛"));
+    // The 64-point bar keeps its buttons under the 20-point status strip.
+    EXPECT_EQ(board->navigationBar()->leftButton()->frame(), QRectF(10, 20, 45, 44));
+    EXPECT_EQ(board->navigationBar()->rightButton()->frame(), QRectF(274, 20, 37, 44));
+    EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("关闭")}));
+}
+
+TEST_F(ForumViewControllerTest, ANewPostAsksAnAnonymousUserToSignInFirst)
+{
+    ForumViewController *board = openBoard();
+    board->navigationRightButtonTapped();
+    uitest::settle();
+    QStringList messages;
+    for (const pf::AlertView *alert : window().findChildren<pf::AlertView *>())
+        if (alert->isPresented())
+            messages.append(alert->message());
+    const bool ownAccounts = WelmAppInfoManager::defaultManager().loginType() != 0;
+    EXPECT_EQ(messages, QStringList{ownAccounts ? "请先登录一个帐号" : "请先登录一个社交帐号"});
+    EXPECT_FALSE(board->presentedViewController());
+}
+
+} // namespace
