@@ -458,7 +458,10 @@ void ForumCell::layoutHeader(qreal cardWidth)
     setFrameIfChanged(m_tagLabel, QRectF(QPointF(m_titleLabel->frame().right() + kTagGap, kNameTop), tag));
 
     const QSizeF time = oneLineSize(m_timeLabel->text(), m_timeLabel->font(), kTimeWidth);
-    const qreal timeTop = ForumCellMetrics::kHeaderHeight - time.height() + 2;
+    // The time rests on the avatar's bottom; with the taller line height of the CJK fonts it would
+    // otherwise cover the lower part of the name.
+    const qreal timeTop =
+        std::max(ForumCellMetrics::kHeaderHeight - time.height() + 2, m_titleLabel->frame().bottom());
     setFrameIfChanged(m_timeLabel, QRectF(QPointF(kNameX, timeTop), time));
     const qreal regionX = m_timeLabel->frame().right() + kRegionGap;
     setFrameIfChanged(m_regionLabel, QRectF(regionX, timeTop, std::max<qreal>(0, cardWidth - regionX),

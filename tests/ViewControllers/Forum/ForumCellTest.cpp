@@ -146,6 +146,8 @@ TEST_F(ForumCellTest, BadgesAndLocationFollowThePost)
     EXPECT_EQ(cell->titleLabel()->text(), QStringLiteral("溪畔阿明"));
     EXPECT_EQ(cell->tagLabel()->text(), QStringLiteral("Lv.3"));
     EXPECT_EQ(cell->tagLabel()->frame().left(), cell->titleLabel()->frame().right() + 5);
+    EXPECT_GE(cell->timeLabel()->frame().top(), cell->titleLabel()->frame().bottom()) << "the time covers no part of the name";
+    EXPECT_LE(cell->timeLabel()->frame().bottom(), cell->detailLabel()->frame().top());
 }
 
 TEST_F(ForumCellTest, ImagesAreReusedHiddenAndReportTheirIndex)
