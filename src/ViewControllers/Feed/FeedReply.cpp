@@ -3,9 +3,13 @@
 #include "Core/Model/Support/CodingList.h"
 #include "Core/Model/JurvanArticle.h"
 
+// The liked list's call answers its records as a typed list, the others as a list of records.
 std::optional<FeedReply::ArticleList> FeedReply::articles(const QVariantMap &reply)
 {
-    return CodingList::fromVariant<JurvanArticle>(reply.value(DataKey));
+    const QVariant data = reply.value(DataKey);
+    if (data.typeId() == qMetaTypeId<ArticleList>())
+        return data.value<ArticleList>();
+    return CodingList::fromVariant<JurvanArticle>(data);
 }
 
 std::optional<FeedReply::ArticleList> FeedReply::articlesUnlessFailed(const QVariantMap &reply)

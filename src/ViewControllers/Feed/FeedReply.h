@@ -28,7 +28,7 @@ public:
 
     static bool hasError(const QVariantMap &reply) { return reply.contains(ErrorKey); }
     // The page's articles; nil when "data" is absent or not a list (entries of another kind are
-    // left out).
+    // left out). A typed list of articles counts as well.
     static std::optional<ArticleList> articles(const QVariantMap &reply);
     // "data" unless the reply carries "error".
     static std::optional<ArticleList> articlesUnlessFailed(const QVariantMap &reply);

@@ -77,8 +77,12 @@ JurvanFFTVCArticleBriefsView::JurvanFFTVCArticleBriefsView(const QRectF &frame, 
 
 void JurvanFFTVCArticleBriefsView::setArticle(const std::shared_ptr<JurvanArticle> &article)
 {
-    if (article == m_article || (article && m_article && *article == *m_article))
+    if (article == m_article || (article && m_article && *article == *m_article)) {
+        // Pages change a post's count on the very record the list holds.
+        if (article)
+            showCommentsCount(*article);
         return;
+    }
     m_article = article;
     if (!article)
         return;
@@ -92,6 +96,14 @@ void JurvanFFTVCArticleBriefsView::setArticle(const std::shared_ptr<JurvanArticl
     m_detailTextLabel->setText(UtilHelper::getArticleIntervalString(later.toSecsSinceEpoch()));
     UILabelJurvanFFTVCArticleBriefsView::setCommentsCountTextWithArticle(m_commentCountLabel, *article);
     setNeedsLayout();
+}
+
+void JurvanFFTVCArticleBriefsView::showCommentsCount(const JurvanArticle &article)
+{
+    const QString shown = m_commentCountLabel->text();
+    UILabelJurvanFFTVCArticleBriefsView::setCommentsCountTextWithArticle(m_commentCountLabel, article);
+    if (m_commentCountLabel->text() != shown)
+        setNeedsLayout();
 }
 
 void JurvanFFTVCArticleBriefsView::setSearchResultArticle(const std::shared_ptr<JurvanArticle> &article)

@@ -28,7 +28,7 @@ public:
 
     explicit JurvanFFTVCArticleBriefsView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
-    // Nothing for an article equal to the one shown.
+    // An article equal to the one shown (or the very record) only redraws its comment count.
     virtual void setArticle(const std::shared_ptr<JurvanArticle> &article);
     void setSearchResultArticle(const std::shared_ptr<JurvanArticle> &article);
     std::shared_ptr<JurvanArticle> article() const { return m_article; }
@@ -54,6 +54,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    void showCommentsCount(const JurvanArticle &article);
+
     pf::View *m_ringView;
     pf::ImageView *m_imageView;
     pf::Label *m_textLabel;

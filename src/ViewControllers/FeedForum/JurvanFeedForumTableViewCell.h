@@ -5,6 +5,7 @@
 #include <QMarginsF>
 
 class JurvanFFTVCArticleBriefsView;
+class JurvanGridImagesView;
 
 namespace pf {
 class ImageView;
@@ -37,6 +38,9 @@ public:
     JurvanFFTVCArticleBriefsView *articleBriefsView() const { return m_articleBriefsView; }
     void setArticleBriefsView(JurvanFFTVCArticleBriefsView *view) { m_articleBriefsView = view; }
     pf::Label *imagesCountLabel() const { return m_imagesCountLabel; }
+    // No row here makes a picture grid; a row that has one sets it.
+    JurvanGridImagesView *gridImagesView() const { return m_gridImagesView; }
+    void setGridImagesView(JurvanGridImagesView *view) { m_gridImagesView = view; }
     pf::View *separator() const { return m_separator; }
     QMarginsF textInset() const { return m_textInset; }
     void setTextInset(const QMarginsF &inset);
@@ -54,6 +58,7 @@ private:
     pf::ImageView *m_imageView;
     JurvanFFTVCArticleBriefsView *m_articleBriefsView;
     pf::Label *m_imagesCountLabel;
+    JurvanGridImagesView *m_gridImagesView = nullptr;
     pf::View *m_separator;
     QMarginsF m_textInset = defaultTextInset();
 };

@@ -2,6 +2,17 @@
 
 #include "Platform/Foundation/CheckedFileName.h"
 
+namespace {
+
+// A missing id is named as the column calls have always kept it, so a reader finds what a
+// writer kept for the all-content tag.
+QString idName(const QString &id)
+{
+    return id.isNull() ? QStringLiteral("(null)") : id;
+}
+
+} // namespace
+
 QString JurvanArchiveFiles::clipHeadlines(const QString &clipId)
 {
     return QStringLiteral("clip_%1_headlines").arg(clipId);
@@ -14,7 +25,7 @@ QString JurvanArchiveFiles::clipArticles(const QString &clipId)
 
 QString JurvanArchiveFiles::clipTagArticles(const QString &clipId, const QString &tagId)
 {
-    return QStringLiteral("clip_%1_%2_articles").arg(clipId, tagId);
+    return QStringLiteral("clip_%1_%2_articles").arg(idName(clipId), idName(tagId));
 }
 
 QString JurvanArchiveFiles::issue(const QString &issueId)
@@ -34,7 +45,7 @@ QString JurvanArchiveFiles::clipsNextsKey(const QString &appId)
 
 QString JurvanArchiveFiles::clipTagNextsKey(const QString &appId, const QString &clipId, const QString &tagId)
 {
-    return QStringLiteral("%1_%2_%3_clipTagNexts").arg(appId, clipId, tagId);
+    return QStringLiteral("%1_%2_%3_clipTagNexts").arg(appId, idName(clipId), idName(tagId));
 }
 
 QString JurvanArchiveFiles::feedsNextKey(const QString &appId)

@@ -18,7 +18,8 @@ public:
 
     JurvanArchiveFiles() = delete;
 
-    // In the columns folder: one column's headlines, articles, and articles of one tag.
+    // In the columns folder: one column's headlines, articles, and articles of one tag (a null
+    // column or tag id named "(null)").
     static QString clipHeadlines(const QString &clipId);
     static QString clipArticles(const QString &clipId);
     static QString clipTagArticles(const QString &clipId, const QString &tagId);
@@ -29,7 +30,8 @@ public:
     // could not be named) or a name that is not a plain file name.
     static QString pathIn(const QString &folder, const QString &name);
 
-    // User-defaults keys: column id -> next cursor; one column tag's cursor; the home feed's.
+    // User-defaults keys: column id -> next cursor; one column tag's cursor (null ids as above);
+    // the home feed's.
     static QString clipsNextsKey(const QString &appId);
     static QString clipTagNextsKey(const QString &appId, const QString &clipId, const QString &tagId);
     static QString feedsNextKey(const QString &appId);
