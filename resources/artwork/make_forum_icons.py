@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the forum post page's icons (body buttons, reply button, post menu items, the menu's arrow)
+"""Writes the forum post page's icons (body buttons, reply button, post menu items, the menu's arrow,
+the forum-style cards' action buttons)
 and backgrounds as SVG in the style of make_icons.py and lists them in forum_icons.txt: file name,
 name, width and height in pixels (@2x). Run from this folder; render the PNGs from the SVGs at twice
 the point size."""
@@ -41,6 +42,12 @@ ICONS = [
  ('end_transaction', 'lock', GREY, 30, 30, 1.6),
  ('resume_transaction', 'unlock', GREY, 30, 30, 1.6),
  ('forum_detail_pop_uparrow', 'uparrow', '#000000', 16, 8, 0),
+ ('post_cell_like_button', 'like', '#999999', 15, 15, 1.6),
+ ('post_cell_like_button_p', 'liked', '#E74C3C', 15, 15, 0),
+ ('post_cell_comment_button', 'comment', '#999999', 15, 15, 1.6),
+ ('post_cell_comment_button_p', 'comment', '#3498DB', 15, 15, 1.6),
+ ('post_cell_share_button', 'share', '#999999', 15, 15, 1.6),
+ ('image_more_post', 'more', '#999999', 15, 15, 1.6),
 ]
 
 # Round button backgrounds and the group card, drawn as shapes of their own.
