@@ -55,13 +55,13 @@ TEST_F(ForumSampleDataTest, BoardsOfBothLayoutsListPostsTradesAndAGroupCard)
     QSet<int> bodyTypes;
     for (const QJsonValue &article : board)
         bodyTypes.insert(article["type"].toInt(-1));
-    EXPECT_EQ(board.size(), 5);
+    EXPECT_EQ(board.size(), 9);
     EXPECT_EQ(bodyTypes, (QSet<int>{0, 1})) << "HTML and native bodies";
 
     QHash<int, QJsonObject> trades;
     for (const QJsonValue &article : get("/api/clip/items?clipId=117&full=1").value("articles").toArray())
         trades.insert(article["id"].toInt(), article.toObject());
-    ASSERT_EQ(trades.size(), 3);
+    ASSERT_EQ(trades.size(), 5);
     EXPECT_EQ(trades[3311].value("closed").toInt(), 0);
     EXPECT_EQ(trades[3312].value("closed").toInt(), 1);
     const QJsonObject card = trades[3311].value("creator")["product"].toArray().at(0).toObject();
@@ -241,7 +241,7 @@ TEST_F(ForumSampleDataTest, AuthorsAndEditorsDeleteFloorsAndPosts)
     EXPECT_EQ(left.size(), 5);
 
     EXPECT_EQ(get("/api/user/removeItem?itemId=13311", aming).value("code").toInt(-1), 0);
-    EXPECT_EQ(get("/api/clip/items?clipId=117").value("articles").toArray().size(), 2);
+    EXPECT_EQ(get("/api/clip/items?clipId=117").value("articles").toArray().size(), 4);
 }
 
 } // namespace

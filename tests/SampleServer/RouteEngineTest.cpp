@@ -15,7 +15,7 @@ protected:
     {
         QList<int> ids;
         QString offset;
-        for (int pages = 0; pages < 20; ++pages) {
+        for (int pages = 0; pages < 60; ++pages) {
             const std::string separator = path.find('?') == std::string::npos ? "?" : "&";
             const QJsonObject page = client.get(path + separator + "offset=" + offset.toStdString()).object();
             for (const QJsonValue &item : page.value(QString::fromStdString(listKey)).toArray()) {
@@ -65,9 +65,11 @@ INSTANTIATE_TEST_SUITE_P(SampleLists, RouteEnginePagingTest,
     ::testing::Values(PagedList{"ColumnArticles", "/api/clip/items?clipId=101", "articles", 18},
                       PagedList{"ColumnImages", "/api/clip/images?clipId=103", "articles", 16},
                       PagedList{"ColumnTag", "/api/clip/items?clipId=102&tagId=22", "articles", 5},
-                      PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 93},
-                      PagedList{"Forum", "/api/contrib/list", "contribs", 16},
-                      PagedList{"PostsOfAUser", "/api/contrib/byUser?userId=2003", "contribs", 3}),
+                      PagedList{"HomeFeed", "/api/user/feeds?full=1", "items", 99},
+                      PagedList{"Forum", "/api/contrib/list", "contribs", 20},
+                      PagedList{"PostsOfAUser", "/api/contrib/byUser?userId=2003", "contribs", 4},
+                      PagedList{"ThousandPostBoard", "/api/contrib/list?sort=bulk", "contribs", 1000},
+                      PagedList{"ThousandCardColumn", "/api/clip/items?clipId=118", "articles", 1000}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RouteEngineTest, AnOffsetPastTheEndGivesAnEmptyLastPage)

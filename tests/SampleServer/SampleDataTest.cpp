@@ -38,8 +38,8 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
-    EXPECT_EQ(collection("columns").size(), 17);
-    EXPECT_EQ(collection("articles").size(), 93);
+    EXPECT_EQ(collection("columns").size(), 18);
+    EXPECT_EQ(collection("articles").size(), 99);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);
     EXPECT_GE(collection("posts").size(), 15);
