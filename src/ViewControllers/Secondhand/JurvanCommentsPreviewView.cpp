@@ -46,16 +46,16 @@ void JurvanCommentsPreviewView::buildHeader()
     m_headerView = new pf::View(this);
     m_headerView->setUserInteractionEnabled(false);
     m_headerView->setBackgroundColor(backgroundColor());
-    m_headerIcon = new pf::ImageView(
+    auto *icon = new pf::ImageView(
         UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("post_cell_comment_button.png")), m_headerView);
-    m_headerIcon->setContentMode(pf::ImageView::ContentMode::Left);
+    icon->setContentMode(pf::ImageView::ContentMode::Left);
     m_headerLabel = new pf::Label(m_headerView);
     m_headerLabel->setText(QStringLiteral("评论:"));
     m_headerLabel->setTextColor(skinColor(SkinPalette::b));
     m_headerLabel->setFont(pf::Font::system(14));
     const QSizeF text = m_headerLabel->sizeThatFits(QSizeF(0, 0));
     const qreal height = std::max(kHeaderIconHeight, FeedGeometry::ceilPoint(text.height()));
-    m_headerIcon->setFrame(QRectF(0, (height - kHeaderIconHeight) / 2, kHeaderIconWidth, kHeaderIconHeight));
+    icon->setFrame(QRectF(0, (height - kHeaderIconHeight) / 2, kHeaderIconWidth, kHeaderIconHeight));
     m_headerLabel->setFrame(QRectF(kHeaderIconWidth, 0, FeedGeometry::ceilPoint(text.width()), height));
     m_headerView->setFrame(QRectF(0, 0, kHeaderIconWidth + m_headerLabel->frame().width(), height));
 }

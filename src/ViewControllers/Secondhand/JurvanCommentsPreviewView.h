@@ -11,7 +11,6 @@ class CommentsPreviewCell;
 class JurvanAudioComment;
 
 namespace pf {
-class ImageView;
 class Label;
 } // namespace pf
 
@@ -59,7 +58,6 @@ private:
     QList<std::shared_ptr<JurvanAudioComment>> m_comments;
     QMarginsF m_contentInset = defaultContentInset();
     pf::View *m_headerView = nullptr;
-    pf::ImageView *m_headerIcon = nullptr;
     pf::Label *m_headerLabel = nullptr;
     pf::View *m_cellContainer;
     QList<CommentsPreviewCell *> m_cells;

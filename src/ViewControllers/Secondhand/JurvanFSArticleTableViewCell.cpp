@@ -16,6 +16,8 @@
 #include "ViewControllers/Secondhand/JurvanTextPreviewView.h"
 #include "ViewControllers/Secondhand/JurvanUserBriefsTitleView.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCellClass = QStringLiteral("JurvanFSArticleTableViewCell");

@@ -6,7 +6,6 @@
 
 #include <QMarginsF>
 
-#include <functional>
 
 class BorderView;
 class JurvanCommentsPreviewView;

@@ -6,6 +6,7 @@
 
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -17,6 +18,12 @@
 #include "ViewControllers/Secondhand/CommentsPreviewCell.h"
 #include "ViewControllers/Secondhand/JurvanCommentsPreviewView.h"
 #include "ViewControllers/Secondhand/JurvanGridImagesView.h"
+
+#include <QApplication>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
 
 using secondhandtest::commentsOf;
 using secondhandtest::postOf;
@@ -110,6 +117,16 @@ TEST_F(ForumStyleCardsScreenshotTest, CardsWithPicturesVoiceAndManyComments)
     nine->commentsCount = 10;
     nine->hasCommented = true;
     cards.posts = {plain, onePicture, four, nine};
+    // Where pictures are decoded, and at what size.
+    std::atomic<int> onGuiThread = 0;
+    QList<QSize> decoded;
+    QMutex decodedLock;
+    pf::ImageDecoder::setObserver([&](const QSize &, const QSize &size) {
+        if (QThread::currentThread() == qApp->thread())
+            ++onGuiThread;
+        const QMutexLocker locker(&decodedLock);
+        decoded.append(size);
+    });
     table->reloadData();
     ASSERT_TRUE(waitUntil([this] { return picturesArrived(); }));
     writeShot(QStringLiteral("secondhand-cards"));
@@ -147,4 +164,11 @@ TEST_F(ForumStyleCardsScreenshotTest, CardsWithPicturesVoiceAndManyComments)
     writeShot(QStringLiteral("secondhand-cards-comments"));
     EXPECT_TRUE(uitest::showsTexts<RLBEmojiLabel>(root, {"买家3: ", "查看其他7评论…"}));
     EXPECT_FALSE(uitest::showsTexts<RLBEmojiLabel>(root, {"买家4: "}));
+
+    pf::ImageDecoder::setObserver({});
+    EXPECT_EQ(onGuiThread, 0);
+    // Squares at the size shown (scale 2), not the pictures' own 400 × 400.
+    const QMutexLocker locker(&decodedLock);
+    EXPECT_TRUE(decoded.contains(QSize(180, 180)));
+    EXPECT_FALSE(decoded.contains(QSize(400, 400)));
 }
