@@ -132,33 +132,34 @@ TEST_F(ForumListsSampleDataTest, OwnBlockedAndOneUsersListsPage)
 
 TEST_F(ForumListsSampleDataTest, PostActionsAnswerAndRefuse)
 {
+    // A call with a form is a POST; the others are GETs.
     struct Call {
         const char *what;
-        std::function<QJsonObject()> send;
+        std::string target;
+        httplib::Params form;
+        std::string username;
         const char *key;
         int code;
-        bool message; // the refusal names its cause
+        bool message; // the reply names its outcome
     };
     const Call calls[] = {
-        {"block", [&] { return post("/api/contrib/block", {{"uid", "2002"}}, "aming"); }, "result", 0, false},
-        {"block without a user", [&] { return post("/api/contrib/block", {}, "aming"); }, "result", 2, true},
-        {"block an unknown user", [&] { return post("/api/contrib/block", {{"uid", "9999"}}, "aming"); }, "result", 1, true},
-        {"unblock", [&] { return post("/api/contrib/removeBlock", {{"uid", "2006"}}, "aming"); }, "result", 0, false},
-        {"unblock again", [&] { return post("/api/contrib/removeBlock", {{"uid", "2006"}}, "aming"); }, "result", 1, true},
-        {"destroy own post", [&] { return get("/api/contrib/destroy?contribId=5013", "aming"); }, "code", 0, false},
-        {"destroy another's", [&] { return get("/api/contrib/destroy?contribId=5001", "aming"); }, "code", 1, true},
-        {"delete own board post", [&] { return get("/api/user/removeItem?itemId=13301", "aming"); }, "code", 0, true},
-        {"delete another's", [&] { return get("/api/user/removeItem?itemId=13315", "aming"); }, "code", 1, true},
-        {"delete the pinned notice", [&] { return get("/api/user/removeItem?itemId=13314", "xiaobian"); }, "code", 4,
-         false},
-        {"report a post", [&] { return post("/api/user/inform", {{"type", "1"}, {"id", "5018"}}, ""); }, "result", 0, false},
-        {"like", [&] { return post("/api/article/like", {{"articleId", "5018"}, {"share", "0"}}, "aming"); }, "result", 0,
-         false},
-        {"take the like back", [&] { return post("/api/article/reset", {{"articleId", "5018"}}, "aming"); }, "result", 0,
-         false},
+        {"block", "/api/contrib/block", {{"uid", "2002"}}, "aming", "result", 0, false},
+        {"block without a user", "/api/contrib/block", {{"text", ""}}, "aming", "result", 2, true},
+        {"block an unknown user", "/api/contrib/block", {{"uid", "9999"}}, "aming", "result", 1, true},
+        {"unblock", "/api/contrib/removeBlock", {{"uid", "2006"}}, "aming", "result", 0, false},
+        {"unblock again", "/api/contrib/removeBlock", {{"uid", "2006"}}, "aming", "result", 1, true},
+        {"destroy own post", "/api/contrib/destroy?contribId=5013", {}, "aming", "code", 0, false},
+        {"destroy another's", "/api/contrib/destroy?contribId=5001", {}, "aming", "code", 1, true},
+        {"delete own board post", "/api/user/removeItem?itemId=13301", {}, "aming", "code", 0, true},
+        {"delete another's", "/api/user/removeItem?itemId=13315", {}, "aming", "code", 1, true},
+        {"delete the pinned notice", "/api/user/removeItem?itemId=13314", {}, "xiaobian", "code", 4, false},
+        {"report a post", "/api/user/inform", {{"type", "1"}, {"id", "5018"}}, "", "result", 0, false},
+        {"like", "/api/article/like", {{"articleId", "5018"}, {"share", "0"}}, "aming", "result", 0, false},
+        {"take the like back", "/api/article/reset", {{"articleId", "5018"}}, "aming", "result", 0, false},
     };
     for (const Call &call : calls) {
-        const QJsonObject reply = call.send();
+        const QJsonObject reply = call.form.empty() ? get(call.target, call.username)
+                                                    : post(call.target, call.form, call.username);
         EXPECT_EQ(reply.value(call.key).toInt(-1), call.code) << call.what;
         EXPECT_EQ(!reply.value("message").toString().isEmpty(), call.message) << call.what;
     }
@@ -180,14 +181,15 @@ TEST_F(ForumListsSampleDataTest, BoardColumnsCarryTagsPinsHeadlinesAndHotComment
     const Board boards[] = {
         {116, 71, {"3309", "3307", "3301", "3305"}, {"3306"}, {"13307", "13308"}, "3309"},
         {117, 81, {"3315", "3311", "3312"}, {"3314"}, {"13315"}, "3315"},
-        {105, 92, {"3004", "3012", "3028"}, {}, {"13004", "13008", "13012", "13016", "13020", "13024", "13028"}, "3004"},
+        {105, 92, {"3004", "3012", "3028"}, {},
+         {"13004", "13008", "13012", "13016", "13020", "13024", "13028"}, "3004"},
     };
     for (const Board &board : boards) {
         const std::string column = "/api/clip/items?clipId=" + std::to_string(board.clipId);
         const QJsonObject page = get(column);
         EXPECT_FALSE(page["clip"]["tags"].toArray().isEmpty()) << board.clipId;
-        EXPECT_EQ(idsOf(get(column + "&tagId=" + std::to_string(board.tagId)).value("articles").toArray()), board.tagged)
-            << board.clipId;
+        const QJsonObject tagged = get(column + "&tagId=" + std::to_string(board.tagId));
+        EXPECT_EQ(idsOf(tagged.value("articles").toArray()), board.tagged) << board.clipId;
         EXPECT_EQ(idsOf(page.value("headlines").toArray(), "itemId"), board.headlines) << board.clipId;
         for (const QJsonValue &headline : page.value("headlines").toArray())
             EXPECT_FALSE(headline["imageId"].toString().isEmpty()) << "a headline without a picture is dropped";

@@ -119,8 +119,8 @@ TEST_F(SearchArticlesViewControllerTest, SearchesTheKeywordAsTypedAndPagesByWhol
     EXPECT_EQ(server.requests().lastTo(kSearchPath)->queryValue(QStringLiteral("offset")), QStringLiteral("20"));
     EXPECT_FALSE(screen->isSearchingMoreArticles());
 
-    // The sample portal holds 93 articles: the fifth page is short and ends the paging.
-    for (int rows : {62, 82, 95}) {
+    // The sample portal holds 99 articles: the fifth page is short and ends the paging.
+    for (int rows : {62, 82, 101}) {
         screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
         ASSERT_TRUE(settled(screen, rows));
     }

@@ -239,20 +239,20 @@ TEST_F(JurvanSDLibraryProfileTest, BlockingChangesTheBlockListAndTheListKeepsANu
 {
     signIn(QStringLiteral("aming"));
     LegacyAnswer block, listed, unblock, unblockAgain;
-    Library::executeContribBlockWithUserId(QStringLiteral("2010"), {}, block.block());
+    Library::executeContribBlockWithUserId(QStringLiteral("2002"), {}, block.block());
     ASSERT_TRUE(block.waitForCall());
     EXPECT_TRUE(block.result.isEmpty());
     Library::getContribBlockListWithOffset(QString(), {}, listed.block());
     ASSERT_TRUE(listed.waitForCall());
     const auto users = listed.data<Library::UserList>();
     ASSERT_EQ(users.size(), 4);
-    EXPECT_EQ(users.first()->userId, QStringLiteral("2010"));
-    EXPECT_EQ(listed.result.value(QStringLiteral("next")), QStringLiteral("-1"));
+    EXPECT_EQ(users.first()->userId, QStringLiteral("2002"));
+    EXPECT_EQ(listed.result.value(QStringLiteral("next")), QStringLiteral("4")) << "aming's list spans two pages";
 
-    Library::executeContribRemoveBlockWithUserId(QStringLiteral("2010"), {}, unblock.block());
+    Library::executeContribRemoveBlockWithUserId(QStringLiteral("2002"), {}, unblock.block());
     ASSERT_TRUE(unblock.waitForCall());
     EXPECT_TRUE(unblock.result.isEmpty());
-    Library::executeContribRemoveBlockWithUserId(QStringLiteral("2010"), {}, unblockAgain.block());
+    Library::executeContribRemoveBlockWithUserId(QStringLiteral("2002"), {}, unblockAgain.block());
     ASSERT_TRUE(unblockAgain.waitForCall());
     EXPECT_EQ(unblockAgain.error()->localizedDescription(), QStringLiteral("Contrib remove blocked user error!"));
 }

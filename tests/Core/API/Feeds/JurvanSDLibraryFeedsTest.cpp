@@ -161,6 +161,39 @@ TEST_F(JurvanSDLibraryFeedsTest, AColumnsHeadlinesAreKeptWithTheirPictures)
     EXPECT_FALSE(status().headlines) << "a column without headlines clears them";
 }
 
+TEST_F(JurvanSDLibraryFeedsTest, BoardPagesGiveTagsPinsHeadlinesAndVoiceHotComments)
+{
+    struct Board {
+        const char *clipId;
+        const char *postId;
+        QStringList headlineItems;
+    };
+    const Board boards[] = {{"116", "3309", {"13307", "13308"}},
+                            {"117", "3315", {"13315"}},
+                            {"105", "3004", {"13004", "13008", "13012", "13016", "13020", "13024", "13028"}}};
+    for (const Board &board : boards) {
+        const QString clipId = QString::fromLatin1(board.clipId);
+        const auto page
+            = fetch([clipId](auto done) { Library::getClipArticlesWithTagId(QString(), clipId, "", {}, done); });
+        const auto articles = CodingList::fromVariant<JurvanArticle>(page.value("data"));
+        ASSERT_TRUE(articles) << board.clipId;
+        ASSERT_FALSE(articles->isEmpty());
+        ASSERT_TRUE(articles->first()->clip);
+        const auto tags = articles->first()->clip->tags;
+        EXPECT_TRUE(tags && !tags->isEmpty()) << board.clipId;
+        QStringList headlineItems;
+        for (const auto &headline : status().headlines.value_or(JurvanAppStatus::HeadlineList{}))
+            headlineItems.append(headline->itemId);
+        EXPECT_EQ(headlineItems, board.headlineItems) << board.clipId;
+        const auto post = std::find_if(articles->cbegin(), articles->cend(),
+                                       [&](const auto &article) { return article->articleId == board.postId; });
+        ASSERT_NE(post, articles->cend()) << board.postId;
+        EXPECT_TRUE(std::any_of((*post)->hotComments.cbegin(), (*post)->hotComments.cend(),
+                                [](const auto &comment) { return comment->isAudio && comment->duration > 0; }))
+            << board.postId;
+    }
+}
+
 const QByteArray markedColumns = R"({"method": "GET", "variants": [
   {"when": {"clipId": "1"}, "reply": {"code": 0, "clip": {"clipId": 1, "updateTime": 50}, "articles": [
      {"id": 11, "itemId": 1, "pin": 1}, {"id": 12, "itemId": 2, "pin": 1},

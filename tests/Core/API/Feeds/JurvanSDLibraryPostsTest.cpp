@@ -5,6 +5,7 @@
 #include "Core/API/Archives/JurvanArchiveFolders.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPostRemind.h"
 
@@ -16,9 +17,9 @@ using namespace feedstest;
 using Library = JurvanSDLibrary;
 using Call = std::function<void(JurvanSDLibraryBase::LegacyCompletion)>;
 
-// The 16 posts of the sample forum, the pinned notice first.
-const QStringList forumPosts = {"5009", "5001", "5002", "5003", "5004", "5005", "5006", "5007",
-                                "5008", "5010", "5011", "5012", "5013", "5014", "5015", "5016"};
+// The 20 posts of the sample forum, the two pinned ones first.
+const QStringList forumPosts = {"5009", "5017", "5020", "5019", "5018", "5001", "5002", "5003", "5004", "5005",
+                                "5006", "5007", "5008", "5010", "5011", "5012", "5013", "5014", "5015", "5016"};
 
 class JurvanSDLibraryPostsTest : public FeedsApiTest
 {
@@ -69,7 +70,7 @@ TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
     EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10)) << "only a first page is kept on the device";
 
     fetch([](auto done) { Library::getContribListWithOffset(QString(), QString(), QString(), QString(), done); });
-    EXPECT_EQ(keptPosts().size(), 26) << "a nil offset is no first page";
+    EXPECT_EQ(keptPosts().size(), 30) << "a nil offset is no first page";
 }
 
 TEST_F(JurvanSDLibraryPostsTest, TheSignedInUsersPostsLeaveTheForumsListAlone)
@@ -85,6 +86,33 @@ TEST_F(JurvanSDLibraryPostsTest, TheSignedInUsersPostsLeaveTheForumsListAlone)
     EXPECT_EQ(keptPosts(), forumPosts.mid(0, 10));
     settle();
     EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10));
+}
+
+TEST_F(JurvanSDLibraryPostsTest, BoardPostsCarryBadgesPicturesAndVoicePreviews)
+{
+    const auto page = fetch([](auto done) { Library::getContribListWithOffset("", "0", "", "0", done); });
+    QHash<QString, std::shared_ptr<JurvanPost>> posts;
+    const auto list = CodingList::fromVariant<JurvanPost>(page.value("data"));
+    ASSERT_TRUE(list);
+    for (const auto &post : *list)
+        posts.insert(post->postId, post);
+
+    const auto featured = posts.value("5017");
+    ASSERT_TRUE(featured);
+    EXPECT_EQ(featured->postCommunityType, 3);
+    EXPECT_TRUE(featured->isPinPostCommunity);
+    EXPECT_EQ(featured->postCommunityTitle, QStringLiteral("老街美食地图（持续更新）"));
+    EXPECT_EQ(featured->postComments, 12.0) << "more comments than previews";
+    ASSERT_TRUE(featured->topComments);
+    ASSERT_EQ(featured->topComments->size(), 3);
+    EXPECT_TRUE(featured->topComments->at(1)->isAudio);
+    EXPECT_DOUBLE_EQ(featured->topComments->at(1)->duration, 8.6);
+
+    ASSERT_TRUE(posts.value("5018"));
+    EXPECT_EQ(posts.value("5018")->imageIds().value_or(QStringList{}).size(), 10);
+    ASSERT_TRUE(posts.value("5019"));
+    EXPECT_GT(posts.value("5019")->postText.size(), 150);
+    EXPECT_EQ(posts.value("5019")->postUserName, QStringLiteral("绿萝妈妈"));
 }
 
 const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
