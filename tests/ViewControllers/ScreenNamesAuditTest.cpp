@@ -49,7 +49,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"BuyerProductDetailViewController", {}, {}, {Init::WithProductId, Init::WithProduct}},
         {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
         {"CommentAlbumViewController", {"comment", "currentPageIndex"}},
-        {"CommentListViewController", {"articleId", "comments", "commentsCount", "post"}},
+        {"CommentListViewController", {"articleId", "comments", "commentsCount", "post", "showsKeyboardWhenDidAppear"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
         {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},
         {"CouponFeedListViewController", {"clip"}},

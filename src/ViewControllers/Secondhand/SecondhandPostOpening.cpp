@@ -1,13 +1,12 @@
 #include "ViewControllers/Secondhand/SecondhandPostOpening.h"
 
 #include "Core/Routing/JurvanArticleUIViewController.h"
-#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/ColumnBoard/ColumnBoardRouting.h"
 #include "ViewControllers/Secondhand/JurvanSHArticleDetailViewController.h"
 
 bool SecondhandPostOpening::givesWayToSecondhandPage(const QObject &screen)
 {
-    return qobject_cast<const ForumArticleDetailViewController *>(&screen)
-        || screen.metaObject() == &ArticleDetailViewController::staticMetaObject;
+    return ColumnBoardRouting::isForumPostPage(&screen) || ColumnBoardRouting::isPlainArticlePage(&screen);
 }
 
 std::unique_ptr<pf::ViewController> SecondhandPostOpening::screenFor(const std::shared_ptr<JurvanArticle> &article)
