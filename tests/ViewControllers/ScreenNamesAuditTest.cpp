@@ -65,7 +65,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"JVSDExternalViewController", {"itemId", "clip", "leftNaviButtonType"}},
         {"JurvanDeliverPostViewController", {"post", "postClip", "postType"}},
         {"JurvanFeedForumViewController", {"clip", "sourceType", "layoutType", "clipHasNewData", "leftNaviButtonType"},
-         {"reloadData"}, {Init::WithClip}},
+         {"reloadData"}, {Init::WithClip, Init::Plain}},
         {"JurvanGroupDetailViewController", {"taskId", "leftNaviButtonType"}},
         {"JurvanNewLoginViewController", {"leftNaviButtonType"}},
         {"JurvanNoColumnDeliverViewController",

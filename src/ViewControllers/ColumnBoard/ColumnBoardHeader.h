@@ -1,18 +1,15 @@
 #pragma once
 
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/Scrolling/JurvanFocusImageView.h"
+#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+
 #include <QObject>
 #include <QPointer>
 
 class ColumnSearchBarDelegate;
-class FeedForumSearchBar;
-class JurvanFocusImageView;
 class JurvanFocusImageViewDelegate;
-
-namespace pf {
-class Label;
-class TableView;
-class View;
-} // namespace pf
 
 // The table header of a column board: the column search bar at the top, the headline carousel
 // (180 points, shown while there is a headline, turning while there are two) and the

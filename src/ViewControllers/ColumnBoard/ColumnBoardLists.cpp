@@ -66,6 +66,18 @@ std::optional<ColumnBoardLists::Position> ColumnBoardLists::find(const JurvanArt
     return std::nullopt;
 }
 
+std::optional<ColumnBoardLists::Position> ColumnBoardLists::findById(const QString &articleId) const
+{
+    for (Section section : {Pinned, Common}) {
+        const ArticleList &records = section == Pinned ? m_pinned : m_common;
+        for (int row = 0; row < records.size(); ++row) {
+            if (records.at(row)->articleId == articleId)
+                return Position{section, row};
+        }
+    }
+    return std::nullopt;
+}
+
 void ColumnBoardLists::remove(const JurvanArticle &article)
 {
     const auto equal = [&article](const std::shared_ptr<JurvanArticle> &record) { return *record == article; };
@@ -77,17 +89,10 @@ std::optional<ColumnBoardLists::Position> ColumnBoardLists::replace(const std::s
 {
     if (!record)
         return std::nullopt;
-    for (Section section : {Pinned, Common}) {
-        ArticleList &records = list(section);
-        for (int row = 0; row < records.size(); ++row) {
-            const auto &shown = records.at(row);
-            if (shown == record || shown->articleId == record->articleId) {
-                records[row] = record;
-                return Position{section, row};
-            }
-        }
-    }
-    return std::nullopt;
+    const auto position = findById(record->articleId);
+    if (position)
+        list(position->section)[position->row] = record;
+    return position;
 }
 
 std::shared_ptr<JurvanArticle> ColumnBoardLists::recordForHeadline(const QString &itemId) const

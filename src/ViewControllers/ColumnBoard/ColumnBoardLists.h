@@ -42,10 +42,12 @@ public:
 
     // The first shown record equal to the article: pinned ones first.
     std::optional<Position> find(const JurvanArticle &article) const;
+    // The first shown record with the article id: pinned ones first.
+    std::optional<Position> findById(const QString &articleId) const;
     // Every shown record equal to the article goes; `original` keeps it.
     void remove(const JurvanArticle &article);
-    // The first pinned record that is this very record or has its article id, else the first
-    // such common one, becomes the record; answers where, nothing when none matched.
+    // The first shown record with the record's article id (pinned ones first) becomes the
+    // record; answers where, nothing when none matched.
     std::optional<Position> replace(const std::shared_ptr<JurvanArticle> &record);
     // The last loaded record with the headline's item id; null for none or an empty id.
     std::shared_ptr<JurvanArticle> recordForHeadline(const QString &itemId) const;
