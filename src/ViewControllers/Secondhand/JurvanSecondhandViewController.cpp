@@ -104,7 +104,9 @@ void JurvanSecondhandViewController::loadView()
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
     root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
     setView(root);
-    m_bar = new ColumnBoardBar(root, leftNaviButtonType(), RefreshButtonTag, m_clip && m_clip->contrib,
+    // A tab has nothing to go back to.
+    const int leftType = showAsTabbedView() ? int(JVNavigationBar::None) : leftNaviButtonType();
+    m_bar = new ColumnBoardBar(root, leftType, RefreshButtonTag, m_clip && m_clip->contrib,
                                {[this] { navigationLeftButtonTapped(); }, [this] { pullTableViewToRefresh(); },
                                 [this] { navigationRightButtonTapped(); }},
                                this);

@@ -22,6 +22,7 @@
 #include "ViewControllers/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/ColumnOpener.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
@@ -362,9 +363,17 @@ TEST_F(JurvanSecondhandViewControllerTest, IsMadeForItsColumnOrPlainWithTheColum
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->title(), QStringLiteral("二手交易"));
     tab->setTabClip(market);
+    tab->setShowAsTabbedView(true);
     tab->view();
     EXPECT_EQ(tab->clip(), market) << "a tab shows its own column";
-    EXPECT_TRUE(tab->setProperty("clip", QVariant::fromValue<pf::CodingPtr>(market)));
+    EXPECT_FALSE(tab->bar()->navigationBar()->leftButton()) << "a tab has nothing to go back to";
+
+    // The drawer's and tiles' column opening reaches it by the column's layout.
+    ASSERT_EQ(market->layout, 64);
+    auto opened = ColumnOpener::screenForColumn(market, nullptr);
+    auto *tile = qobject_cast<Screen *>(opened.get());
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->clip(), market);
 }
 
 } // namespace
