@@ -188,6 +188,22 @@ TEST_F(JurvanSecondhandViewControllerTest, ATagChosenWhileAPageLoadsLoadsItsOwnL
     EXPECT_EQ(idsOf(screen->data()), (QStringList{"3036", "3044"}));
 }
 
+// A failed first page says so and shows the device copy of the column; the rows never go stale.
+TEST_F(JurvanSecondhandViewControllerTest, AFailedFirstPageShowsTheDeviceCopy)
+{
+    Screen *screen = open();
+    const QStringList shown = idsOf(screen->data());
+    server.faults().inject(kItems, sample::Fault::of(sample::Fault::Kind::ServerError));
+    screen->segmentedViewDidSelectItemAtIndexPath(screen->segmentedView(), pf::IndexPath(0, 0));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("获取数据失败"); }));
+    ASSERT_TRUE(waitUntil([screen] { return !screen->loader()->isRefreshing(); }));
+    // The copy is the whole first page as kept; the failed request leaves no headlines to take out.
+    const QStringList copy = idsOf(screen->data());
+    for (const QString &id : shown)
+        EXPECT_TRUE(copy.contains(id)) << id.toStdString();
+    EXPECT_FALSE(screen->bar()->refreshButton()->isHidden()) << "the spinner gives the button back";
+}
+
 // Headlines are found by equal item ids, never by an id read as a pattern.
 TEST_F(JurvanSecondhandViewControllerTest, AHeadlineOpensThePostWithItsItemId)
 {
