@@ -6,6 +6,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLists.h"
@@ -20,7 +21,6 @@
 class ColumnBoardBar;
 class ColumnBoardHeader;
 class ColumnBoardLoader;
-class JVDragFooterView;
 class JVDragRefreshTableHeaderView;
 class JurvanArticle;
 class JurvanClip;

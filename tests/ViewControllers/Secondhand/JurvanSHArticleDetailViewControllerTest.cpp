@@ -134,6 +134,13 @@ TEST_F(JurvanSHArticleDetailViewControllerTest, ARefusedOrFailedDeleteSaysSoAndP
     choose(page, QStringLiteral("删除"));
     EXPECT_TRUE(toastSays(QStringLiteral("帖子不存在或无权删除")));
 
+    // The market's notice 13314 is refused to anyone with an empty message.
+    auto notice = std::make_shared<JurvanArticle>(*page->article());
+    notice->itemId = QStringLiteral("13314");
+    JVSDUtilitiesToast::removeToastFromParentView();
+    page->removeArticle(notice);
+    EXPECT_TRUE(toastSays(QStringLiteral("删除失败")));
+
     JVSDUtilitiesToast::removeToastFromParentView();
     server.faults().inject("/api/user/removeItem", sample::Fault::of(sample::Fault::Kind::DropConnection));
     choose(page, QStringLiteral("删除"));
