@@ -1,18 +1,14 @@
 #pragma once
 
+#include "Platform/UI/Controls/ActivityIndicator.h"
+#include "Platform/UI/Controls/Button.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 
 #include <functional>
-
-class JVNavigationBar;
-
-namespace pf {
-class ActivityIndicator;
-class Button;
-class View;
-} // namespace pf
 
 // The navigation bar of a column board across the top of its view: the left button of the
 // screen's type, the refresh button at the right ("feed_refresh.png", tagged as the screen says)

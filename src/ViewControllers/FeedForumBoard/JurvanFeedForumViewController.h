@@ -1,13 +1,19 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
+#include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLists.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/FeedForum/JurvanFFArticleTableViewCellDelegate.h"
@@ -17,18 +23,12 @@
 
 #include <memory>
 
-class ColumnBoardBar;
-class ColumnBoardHeader;
 class ColumnBoardLoader;
-class JVDragFooterView;
-class JVDragRefreshTableHeaderView;
 class JurvanArticle;
 class JurvanClip;
-class JurvanSegmentedView;
 
 namespace pf {
 class Notification;
-class TableView;
 } // namespace pf
 
 // One column as a forum board (layouts 128 and 256): its pinned posts in section 0, its other

@@ -148,7 +148,8 @@ TEST_F(ColumnBoardLoaderTest, ANewFirstPageCancelsTheRunningOneWhoseReplyIsDropp
     EXPECT_TRUE(slow->isCancelled());
     ASSERT_EQ(firstPages.size(), 1);
     EXPECT_EQ(firstPages.last().articles.size(), 6) << "tag 13's records only";
-    processEventsFor(800);
+    ASSERT_TRUE(waitUntil([&] { return slow->isFinished(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     EXPECT_EQ(firstPages.size(), 1) << "the first request's reply is never heard";
     EXPECT_EQ(server.requests().lastTo(kItemsPath)->queryValue(QStringLiteral("tagId")), QStringLiteral("13"));
 }

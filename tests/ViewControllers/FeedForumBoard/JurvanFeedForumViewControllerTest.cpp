@@ -98,6 +98,14 @@ TEST_F(JurvanFeedForumViewControllerTest, PinnedPostsComeFirstAndHeadlinesShowOn
     EXPECT_EQ(board->bar()->refreshButton()->tag(), Board::kRefreshButtonTag);
     EXPECT_FALSE(board->bar()->refreshButton()->isHidden());
     EXPECT_TRUE(board->tableView()->tableFooterView() == nullptr) << "the column's one page was its last";
+
+    board->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 5), pf::TableView::ScrollPosition::Bottom, false);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    writeShot(QStringLiteral("feed-forum-board-end"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("云溪县志·街巷卷（全文）"), QStringLiteral("共30张")}));
+    auto *textRow = qobject_cast<JurvanFFArticleTableViewCell *>(board->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, 4)));
+    ASSERT_TRUE(textRow);
+    EXPECT_TRUE(textRow->imageView()->isHidden()) << "a post without pictures has no thumbnail";
 }
 
 // Heights from the row classes, the thumbnail and the badge by the post's pictures. A row
@@ -189,7 +197,8 @@ TEST_F(JurvanFeedForumViewControllerTest, ATagChosenWhileTheFirstPageLoadsReplac
     EXPECT_TRUE(allContent->isCancelled());
     EXPECT_EQ(board->selectedTagId(), QStringLiteral("71"));
     settleAfterFirstPage(board);
-    processEventsFor(600);
+    ASSERT_TRUE(waitUntil([&] { return allContent->isFinished(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     EXPECT_EQ(ids(board->lists().common()), QStringList({"3309", "3301", "3305"})) << "tag 71 less its headline";
     EXPECT_TRUE(board->lists().pinned().isEmpty());
     EXPECT_EQ(server.requests().lastTo(kItemsPath)->queryValue(QStringLiteral("tagId")), QStringLiteral("71"));
@@ -321,8 +330,8 @@ TEST_F(JurvanFeedForumViewControllerTest, ThePostedNoticeBringsTheFirstPageAgain
     settleAfterFirstPage(board);
     EXPECT_EQ(requestsTo(kItemsPath), before + 1);
     center.post(Board::PostedNotification, QVariant::fromValue<pf::CodingPtr>(post));
-    processEventsFor(100);
-    EXPECT_EQ(requestsTo(kItemsPath), before + 1) << "one notice per opened editor";
+    EXPECT_FALSE(board->loader()->isRefreshing()) << "one notice per opened editor";
+    EXPECT_EQ(requestsTo(kItemsPath), before + 1);
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, LeavingCancelsTheRunningRequest)
@@ -342,9 +351,10 @@ TEST_F(JurvanFeedForumViewControllerTest, LeavingCancelsTheRunningRequest)
 
     EXPECT_TRUE(running->isCancelled());
     EXPECT_TRUE(waitUntil([&] { return stack->topViewController() == root; }));
-    processEventsFor(600);
+    ASSERT_TRUE(waitUntil([&] { return running->isFinished(); }));
+    ASSERT_TRUE(waitForPostedTasks());
     if (alive)
-        EXPECT_TRUE(alive->lists().original().isEmpty());
+        EXPECT_TRUE(alive->lists().original().isEmpty()) << "the cancelled page is never heard";
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, TheBoardIsMadeByNameForItsColumnOrItsTab)
