@@ -235,9 +235,14 @@ void ArticleDetailViewController::resetToolbar()
     m_toolbar->shareButton()->setHidden(!(m_article->isShareable && JurvanAppStatus::sharedInstance().isShareable));
     m_toolbar->commentButton()->setHidden(!m_article->cmtAble);
     m_toolbar->likeButton()->setHidden(!m_article->likeAble);
-    m_toolbar->layoutToolbarButtons();
+    layoutToolbarButtons();
     m_toolbar->resetButtonsWithOpinion(m_article->userOpinion, m_article->hasCommented);
     resetCountBadges();
+}
+
+void ArticleDetailViewController::layoutToolbarButtons()
+{
+    m_toolbar->layoutToolbarButtons();
 }
 
 void ArticleDetailViewController::resetCountBadges()

@@ -85,7 +85,8 @@ public:
     void like();
     void share();
     void comment();
-    void more();
+    // The more button's sheet; a page of another kind offers its own.
+    virtual void more();
     void reportArticle();
     void fontNavigationButtonTapped();
     void applyFontSize(qint64 fontSize);
@@ -116,6 +117,8 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Places the toolbar's buttons whenever the article's settings show or hide some of them.
+    virtual void layoutToolbarButtons();
 
 private:
     void buildBars();

@@ -32,14 +32,20 @@ void apply(const std::shared_ptr<JurvanArticle> &article, const LikeState &state
 
 } // namespace
 
+qint64 ArticleLikeToggle::shownCount(qint64 count)
+{
+    constexpr qint64 kUnsignedSentinel = 0xFFFFFFFFLL;
+    return count < 0 || count >= kUnsignedSentinel ? 0 : count;
+}
+
 ArticleLikeToggle::Change ArticleLikeToggle::toggle(const std::shared_ptr<JurvanArticle> &article, QObject *context,
                                                     Reverted reverted, Answered answered)
 {
     const LikeState before = stateOf(*article);
     const bool liking = before.opinion == 0 || before.opinion == -1;
     const Change change = liking ? Change::Liked : Change::Unliked;
-    const LikeState after = liking ? LikeState{1, before.likesCount + 1}
-                                   : LikeState{0, std::max<qint64>(0, before.likesCount - 1)};
+    const qint64 likes = shownCount(before.likesCount);
+    const LikeState after = liking ? LikeState{1, likes + 1} : LikeState{0, std::max<qint64>(0, likes - 1)};
     apply(article, after);
 
     auto result = [article, before, after, change, page = QPointer<QObject>(context),

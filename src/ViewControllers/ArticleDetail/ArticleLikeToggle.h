@@ -26,6 +26,9 @@ public:
 
     ArticleLikeToggle() = delete;
 
+    // Counts never show below 0; the unsigned sentinels (-1 seen as 2^32 - 1 or more) read 0.
+    static qint64 shownCount(qint64 count);
+
     // Likes the article when its opinion is 0 or -1, takes the like back otherwise. answered runs
     // once the server's answer is in (after reverted), while the context is there: a page that
     // lets taps wait meanwhile hears it.

@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
+#include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
 
 #include <QJsonObject>
 
@@ -51,8 +52,7 @@ qsizetype ForumArticleRules::imageIndex(const std::optional<QStringList> &imageI
 
 qint64 ForumArticleRules::shownCount(qint64 count)
 {
-    constexpr qint64 kUnsignedSentinel = 0xFFFFFFFFLL;
-    return count < 0 || count >= kUnsignedSentinel ? 0 : count;
+    return ArticleLikeToggle::shownCount(count);
 }
 
 std::shared_ptr<JurvanArticle> ForumArticleRules::tradeChangedPost(const QJsonValue &reply,
