@@ -60,6 +60,8 @@ public:
     static QString imageForMoreTabOfLocation(bool squareNaviStyle);
 
     qint32 streetType() const { return m_streetType; }
+    // The column's type as a whole number; 0 when it has none.
+    qint32 typeValue() const;
     bool noneAll() const;
     // The tags the tag bar shows: "全部内容" first unless noneAll.
     TagList validTags() const;
@@ -89,7 +91,6 @@ protected:
 
 private:
     static const ArchiveKeys<JurvanClip> &archiveKeys();
-    qint32 typeValue() const;
     qint32 derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const;
     QString screenByLayout() const;
 

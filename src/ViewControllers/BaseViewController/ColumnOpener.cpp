@@ -3,7 +3,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -22,11 +21,6 @@ enum ColumnType : qint32 { PlugIn = 1, Post = 10, UserHome = 14, PostWithClip = 
 enum FeedSource { ColumnFeed = 1 };
 const QString kFeedsScreen = QStringLiteral("FeedsViewController");
 constexpr quint32 kDismissByPop = 1;
-
-qint32 typeOf(const JurvanClip &clip)
-{
-    return JsonNumber::toInt32(clip.type.value_or(0));
-}
 
 bool needsSignedInUser(qint32 type)
 {
@@ -62,9 +56,9 @@ void configure(pf::ViewController *screen, const JurvanClip &clip, const std::sh
     ScreenByName::set(screen, "clip", record(shared));
     ScreenByName::set(screen, "sourceType", ColumnFeed);
     ScreenByName::set(screen, "layoutType", clip.layout);
-    if (typeOf(clip) == PlugIn)
+    if (clip.typeValue() == PlugIn)
         ScreenByName::set(screen, "itemId", clip.clipId);
-    if (typeOf(clip) == Scanner) {
+    if (clip.typeValue() == Scanner) {
         const QString barURL = WelmAppInfoManager::defaultManager().barURL();
         ScreenByName::set(screen, "prefixDomain", barURL);
         ScreenByName::set(screen, "ignoreBarCode", barURL.isEmpty());
@@ -141,7 +135,7 @@ void ColumnOpener::open(const std::shared_ptr<JurvanClip> &asked, pf::ViewContro
     const std::shared_ptr<JurvanClip> clip = asked;
     if (!clip || clip->viewControllerName().isNull() || !mayOpen(*clip, asking))
         return;
-    if (needsSignedInUser(typeOf(*clip)) && JVSDUtilities::isAnonymouseUser()) {
+    if (needsSignedInUser(clip->typeValue()) && JVSDUtilities::isAnonymouseUser()) {
         JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(asking);
         return;
     }

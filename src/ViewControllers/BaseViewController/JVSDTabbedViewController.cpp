@@ -1,6 +1,7 @@
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
@@ -99,6 +100,18 @@ pf::Image JVSDTabbedViewController::tabImage() const
 pf::Image JVSDTabbedViewController::highlightedTabImage() const
 {
     return columnTabImage(m_tabClip.get(), true);
+}
+
+pf::Image JVSDTabbedViewController::styledTabImage(const QString &name)
+{
+    switch (WelmAppInfoManager::defaultManager().naviStyle()) {
+    case 3:
+        return UIImageThemes::imageWithCurrentThemeNamed(name);
+    case 4:
+        return UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("square_") + name);
+    default:
+        return {};
+    }
 }
 
 QString JVSDTabbedViewController::tabTitle() const

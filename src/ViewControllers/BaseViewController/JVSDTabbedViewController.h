@@ -49,6 +49,11 @@ public:
                                const Completion &completion = {}) override;
     void dismissViewController(bool animated, const Completion &completion = {}) override;
 
+protected:
+    // A screen's own tab icon as the tab bars name it: "name.png" on navigation style 3,
+    // "square_name.png" on style 4, none on the others.
+    static pf::Image styledTabImage(const QString &name);
+
 private:
     std::shared_ptr<JurvanClip> m_tabClip;
     bool m_showAsTabbedView = false;

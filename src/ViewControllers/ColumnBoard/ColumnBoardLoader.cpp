@@ -67,7 +67,7 @@ ColumnBoardLoader::OperationPtr ColumnBoardLoader::request(const QString &offset
     const QString clipId = m_clip ? m_clip->clipId : QString();
     OperationPtr operation;
     // A column without a type reads as type 0, as its integer value does.
-    switch (m_clip ? JsonNumber::toInt32(m_clip->type.value_or(0)) : -1) {
+    switch (m_clip ? m_clip->typeValue() : -1) {
     case kClipItemsType:
     case kTaggedItemsType:
         operation = JurvanSDLibraryFeeds::getClipArticlesWithTagId(m_selectedTagId, clipId, offset, QVariant(), done);

@@ -67,6 +67,16 @@ ForumViewController::~ForumViewController()
         delete m_dropDownSheet;
 }
 
+pf::Image ForumViewController::tabImage() const
+{
+    return styledTabImage(QStringLiteral("tab_forum.png"));
+}
+
+pf::Image ForumViewController::highlightedTabImage() const
+{
+    return styledTabImage(QStringLiteral("tab_forum_pressed.png"));
+}
+
 QString ForumViewController::tabTitle() const
 {
     const auto clip = tabClip();

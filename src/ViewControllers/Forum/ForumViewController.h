@@ -43,6 +43,8 @@ public:
     JVSDDropDownSheet *dropDownSheet() const { return m_dropDownSheet; }
     JVSDReminderView *reminderView() const { return m_reminder; }
 
+    pf::Image tabImage() const override;
+    pf::Image highlightedTabImage() const override;
     QString tabTitle() const override;
 
     void navigationLeftButtonTapped();

@@ -1,7 +1,6 @@
 #include "ViewControllers/LeftNavigationView/JVSDColumnCell.h"
 
 #include "Core/Config/JurvanNotificationCenter.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
@@ -136,7 +135,7 @@ qreal JVSDColumnCell::heightForClip(const std::shared_ptr<JurvanClip> &clip)
 {
     if (!clip)
         return 0;
-    if (JsonNumber::toInt32(clip->type.value_or(0)) == kSectionHeaderType)
+    if (clip->typeValue() == kSectionHeaderType)
         return clip->name.isEmpty() ? kEmptySectionHeaderHeight : kSectionHeaderHeight;
     return clip->desc.isEmpty() ? kDefaultHeight : kAbstractHeight;
 }

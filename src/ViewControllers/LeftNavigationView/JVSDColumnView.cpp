@@ -1,7 +1,6 @@
 #include "ViewControllers/LeftNavigationView/JVSDColumnView.h"
 
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -25,21 +24,16 @@ constexpr qint32 kPostingRole = 1;
 const QString kCellIdentifiers[] = {QStringLiteral("JVSDColumnCellPlain"), QStringLiteral("JVSDColumnCellDescribed"),
                                     QStringLiteral("JVSDColumnCellHeader")};
 
-qint32 typeOf(const JurvanClip &clip)
-{
-    return JsonNumber::toInt32(clip.type.value_or(0));
-}
-
 // The feed columns, which the centre of the drawer shows itself.
 bool staysSelected(const JurvanClip &clip)
 {
-    const qint32 type = typeOf(clip);
+    const qint32 type = clip.typeValue();
     return type == 0 || type == 2 || type == 3 || type == 11;
 }
 
 JVSDColumnCell::Style styleFor(const JurvanClip &clip)
 {
-    if (typeOf(clip) == kSectionHeaderType)
+    if (clip.typeValue() == kSectionHeaderType)
         return JVSDColumnCell::SectionHeader;
     return clip.desc.isEmpty() ? JVSDColumnCell::Plain : JVSDColumnCell::WithDescription;
 }

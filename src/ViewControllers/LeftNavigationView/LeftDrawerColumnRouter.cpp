@@ -4,7 +4,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanUser.h"
@@ -47,11 +46,6 @@ enum FeedSource { HomeFeed = 0, LikedArticles = 2 };
 
 constexpr std::chrono::milliseconds kDrawerToggleDelay{1000};
 const QString kDidCreateFormNotification = JurvanFormViewControllerDidCreateFormNotification;
-
-qint32 typeOf(const JurvanClip &clip)
-{
-    return JsonNumber::toInt32(clip.type.value_or(0));
-}
 
 QVariant record(const std::shared_ptr<pf::Coding> &value)
 {
@@ -96,7 +90,7 @@ void LeftDrawerColumnRouter::cellDidSelectedWithClip(const std::shared_ptr<Jurva
     const bool hasNew = ColumnOpener::markSeen(*clip);
     if (openBySub(clip))
         return;
-    const qint32 type = typeOf(*clip);
+    const qint32 type = clip->typeValue();
     if (type >= Forum && type != PhotoFeed)
         openByType(clip, type);
     else

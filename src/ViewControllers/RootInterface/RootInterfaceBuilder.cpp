@@ -3,7 +3,6 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppInfoManager.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Utilities/UtilHelper.h"
@@ -30,7 +29,7 @@ const QString kFeedsClass = QStringLiteral("FeedsViewController");
 
 bool isGated(const JurvanClip &clip)
 {
-    const qint32 type = JsonNumber::toInt32(clip.type.value_or(0));
+    const qint32 type = clip.typeValue();
     return type == Conversations || type == Post || type == UserHome || type == PostWithClip || type == ShopCreation;
 }
 

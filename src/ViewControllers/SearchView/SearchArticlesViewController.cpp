@@ -3,7 +3,6 @@
 #include "Core/API/Accounts/JurvanSDLibraryUserServices.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/API/Transport/WelmURLError.h"
-#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/AdSearchResultItem.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -12,7 +11,6 @@
 #include "Core/Model/JurvanTopic.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Skins/SkinColor.h"
-#include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Button.h"
@@ -58,18 +56,6 @@ pf::Button *barButton(const QString &title, const QRectF &frame)
     button->setTitle(title, pf::Control::Normal);
     button->setTitleColor(skinColor(SkinPalette::i), pf::Control::Normal);
     return button;
-}
-
-pf::Image tabImageNamed(const char *plain, const char *square)
-{
-    switch (WelmAppInfoManager::defaultManager().naviStyle()) {
-    case 3:
-        return UIImageThemes::imageWithCurrentThemeNamed(QString::fromLatin1(plain));
-    case 4:
-        return UIImageThemes::imageWithCurrentThemeNamed(QString::fromLatin1(square));
-    default:
-        return {};
-    }
 }
 
 pf::View *clearView()
@@ -521,12 +507,12 @@ bool SearchArticlesViewController::refreshFooterDataSourceIsLoading(JVDragFooter
 
 pf::Image SearchArticlesViewController::tabImage() const
 {
-    return tabImageNamed("tab_search.png", "square_tab_search.png");
+    return styledTabImage(QStringLiteral("tab_search.png"));
 }
 
 pf::Image SearchArticlesViewController::highlightedTabImage() const
 {
-    return tabImageNamed("tab_search_pressed.png", "square_tab_search_pressed.png");
+    return styledTabImage(QStringLiteral("tab_search_pressed.png"));
 }
 
 QString SearchArticlesViewController::tabTitle() const

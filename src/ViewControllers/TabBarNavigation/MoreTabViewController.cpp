@@ -8,7 +8,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanSPCategory.h"
@@ -66,11 +65,6 @@ enum ColumnType : qint32 {
 };
 enum FeedSource { HomeFeed = 0, ColumnFeed = 1, LikedArticles = 2 };
 
-qint32 typeOf(const JurvanClip &clip)
-{
-    return JsonNumber::toInt32(clip.type.value_or(0));
-}
-
 QVariant record(const std::shared_ptr<pf::Coding> &value)
 {
     return QVariant::fromValue(pf::CodingPtr(value));
@@ -109,26 +103,12 @@ bool MoreTabViewController::isMultiRegion()
 
 pf::Image MoreTabViewController::tabImage() const
 {
-    switch (WelmAppInfoManager::defaultManager().naviStyle()) {
-    case 3:
-        return UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("tab_more.png"));
-    case 4:
-        return UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("square_tab_more.png"));
-    default:
-        return {};
-    }
+    return styledTabImage(QStringLiteral("tab_more.png"));
 }
 
 pf::Image MoreTabViewController::highlightedTabImage() const
 {
-    switch (WelmAppInfoManager::defaultManager().naviStyle()) {
-    case 3:
-        return UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("tab_more_pressed.png"));
-    case 4:
-        return UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("square_tab_more_pressed.png"));
-    default:
-        return {};
-    }
+    return styledTabImage(QStringLiteral("tab_more_pressed.png"));
 }
 
 void MoreTabViewController::loadView()
@@ -303,7 +283,7 @@ void MoreTabViewController::presentControllerOfClip(const std::shared_ptr<Jurvan
     const bool hasNew = ColumnOpener::markSeen(*clip);
     if (openBySub(clip) || openByLayout(clip))
         return;
-    if (typeOf(*clip) == ShareApplication) {
+    if (clip->typeValue() == ShareApplication) {
         shareApplication();
         return;
     }
@@ -340,7 +320,7 @@ bool MoreTabViewController::openBySub(const std::shared_ptr<JurvanClip> &clip)
 // Feed columns laid out as the second-hand market or the feed forum open those screens.
 bool MoreTabViewController::openByLayout(const std::shared_ptr<JurvanClip> &clip)
 {
-    const qint32 type = typeOf(*clip);
+    const qint32 type = clip->typeValue();
     const bool feedType = type == 0 || type == 2 || type == Liked || type == PhotoFeed;
     const qint32 layout = clip->layout;
     if (!feedType || (layout != 64 && layout != 128 && layout != 256))
@@ -361,7 +341,7 @@ void MoreTabViewController::shareApplication()
 
 void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, bool hasNew)
 {
-    const qint32 type = typeOf(*clip);
+    const qint32 type = clip->typeValue();
     const bool needsLogin = type == Post || type == UserHome || type == PostWithClip || type == ShopCreation;
     if (needsLogin && !passesLoginCheck())
         return;
@@ -492,7 +472,7 @@ void MoreTabViewController::showCouponsList()
 void MoreTabViewController::routeToUserHome(UserHomeRoute route)
 {
     const bool hasUserHome = std::any_of(m_data.cbegin(), m_data.cend(), [](const auto &clip) {
-        return clip && typeOf(*clip) == UserHome;
+        return clip && clip->typeValue() == UserHome;
     });
     if (!hasUserHome)
         return;

@@ -1,7 +1,6 @@
 #include "ViewControllers/TabBarNavigation/TabBarRootRoutes.h"
 
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Platform/UI/NavigationController.h"
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
@@ -20,7 +19,7 @@ const QString kUserHomeClass = QStringLiteral("UserHomeViewController");
 
 bool isConversationColumn(const std::shared_ptr<JurvanClip> &clip)
 {
-    return clip && JsonNumber::toInt32(clip->type.value_or(0)) == kConversationType;
+    return clip && clip->typeValue() == kConversationType;
 }
 
 pf::ViewController *rootOf(pf::ViewController *tab)

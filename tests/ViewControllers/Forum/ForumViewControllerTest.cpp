@@ -4,6 +4,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ScreenTexts.h"
@@ -226,6 +227,22 @@ TEST_F(ForumViewControllerTest, AsATabItTakesItsColumnsNameAndButtons)
     EXPECT_EQ(board->navigationBar()->leftButton()->frame(), QRectF(10, 20, 45, 44));
     EXPECT_EQ(board->navigationBar()->rightButton()->frame(), QRectF(274, 20, 37, 44));
     EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("关闭")}));
+
+    // Its own icons on the two tab-bar styles that draw icons, none on the others.
+    const auto sameImage = [](const pf::Image &shown, const char *name) {
+        return shown.bitmap() == UIImageThemes::imageWithCurrentThemeNamed(QString::fromLatin1(name)).bitmap();
+    };
+    WelmAppInfoManager &info = WelmAppInfoManager::defaultManager();
+    const qint32 style = info.naviStyle();
+    info.setNaviStyle(3);
+    EXPECT_TRUE(sameImage(board->tabImage(), "tab_forum.png"));
+    EXPECT_TRUE(sameImage(board->highlightedTabImage(), "tab_forum_pressed.png"));
+    info.setNaviStyle(4);
+    EXPECT_TRUE(sameImage(board->tabImage(), "square_tab_forum.png"));
+    EXPECT_FALSE(board->tabImage().isNull());
+    info.setNaviStyle(1);
+    EXPECT_TRUE(board->tabImage().isNull());
+    info.setNaviStyle(style);
 }
 
 TEST_F(ForumViewControllerTest, ANewPostAsksAnAnonymousUserToSignInFirst)
