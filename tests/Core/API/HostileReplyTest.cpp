@@ -22,10 +22,12 @@ namespace {
 enum class Road { ApiCall, Download };
 
 // Small limits keep the cases quick; the bomb is the size that froze the GUI thread for seconds.
-// The time limits leave a loaded machine's in-process server room to send the oversized bodies
-// before a trickle's limit ends the call.
+// API calls keep the app's deadline, which a redirect loop's fifty round trips on a loaded
+// machine must not race; only the trickle, which the deadline is to end, gets a short one, long
+// enough for a loaded machine's in-process server to send the oversized bodies.
 constexpr qint64 bombSize = 60LL * 1024 * 1024;
-const WelmTransferLimits apiLimits{256 * 1024, 3000ms, {}};
+const WelmTransferLimits apiLimits{256 * 1024, WelmTransferLimits::ApiCallDeadline, {}};
+constexpr std::chrono::milliseconds trickleDeadline = 3000ms;
 const WelmTransferLimits downloadLimits{256 * 1024, 0ms, {2000, 1000ms}};
 
 struct HostileCase
@@ -34,6 +36,7 @@ struct HostileCase
     Road road;
     Fault fault;
     std::optional<int> code; // nullopt: the call succeeds
+    std::chrono::milliseconds apiDeadline = apiLimits.deadline;
 
     friend void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -106,6 +109,7 @@ TEST_P(HostileReplyTest, EndsInItsOneErrorWhileTheGuiThreadGoesOn)
     const HostileCase &testCase = GetParam();
     const bool apiCall = testCase.road == Road::ApiCall;
     server.faults().inject(apiCall ? QStringLiteral("/api/version") : QStringLiteral("/api/audio"), testCase.fault);
+    manager.setTransferLimits({apiLimits.maxBytes, testCase.apiDeadline, apiLimits.minimumRate});
     MainThreadStallProbe probe;
     apiCall ? callApi() : download();
     ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
@@ -138,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WelmURLError::DataLengthExceedsMaximum},
         HostileCase{"ApiGzipBomb", Road::ApiCall, Fault::sized(Fault::Kind::GzipBomb, bombSize),
                     WelmURLError::DataLengthExceedsMaximum},
-        HostileCase{"ApiTrickle", Road::ApiCall, Fault::trickled(50ms), WelmURLError::TimedOut},
+        HostileCase{"ApiTrickle", Road::ApiCall, Fault::trickled(50ms), WelmURLError::TimedOut, trickleDeadline},
         HostileCase{"ApiByteOrderMark", Road::ApiCall, Fault::of(Fault::Kind::ByteOrderMark), std::nullopt},
         HostileCase{"ApiRedirectLoop", Road::ApiCall, Fault::of(Fault::Kind::RedirectLoop),
                     WelmURLError::HTTPTooManyRedirects},
