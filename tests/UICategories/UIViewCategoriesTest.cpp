@@ -66,6 +66,26 @@ TEST(UIViewExtensionsTest, InterruptedFadeRunsNoCompletion)
     EXPECT_DOUBLE_EQ(view.alpha(), 0.5);
 }
 
+// A fade's completion runs a turn after its end. A fade the other way started in between (the
+// reply that stops a search arriving as the search's fades end) has the last word: the view is
+// not hidden behind it.
+TEST(UIViewExtensionsTest, AFadeStartedAsTheLastOneEndsHasTheLastWord)
+{
+    const uitest::ManualAnimationClock clock;
+    const qint64 fadeMs = qint64(UIViewExtensions::kFadeDuration * 1000) + 100;
+    pf::View view(QRectF(0, 0, 10, 10));
+    QStringList events;
+    UIViewExtensions::setHidden(&view, true, true, [&] { events << QStringLiteral("hidden"); });
+    pf::AnimationDriver::advanceBy(fadeMs);
+    UIViewExtensions::setHidden(&view, false, true, [&] { events << QStringLiteral("shown"); });
+    uitest::settle();
+    pf::AnimationDriver::advanceBy(fadeMs);
+    uitest::settle();
+    EXPECT_FALSE(view.isHidden());
+    EXPECT_DOUBLE_EQ(view.alpha(), 1);
+    EXPECT_EQ(events, QStringList{QStringLiteral("shown")});
+}
+
 TEST(UIImageWithColorTest, OnePointOfTheColour)
 {
     const pf::Image image = UIImageWithColor::imageWithColor(QColor(10, 20, 30));

@@ -1,6 +1,7 @@
 #include "TempDataRoot.h"
 
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/SerialQueues.h"
 
 TempDataRoot::TempDataRoot() : m_previousRoot(pf::AppFolders::dataRoot())
 {
@@ -9,5 +10,8 @@ TempDataRoot::TempDataRoot() : m_previousRoot(pf::AppFolders::dataRoot())
 
 TempDataRoot::~TempDataRoot()
 {
+    // Saves still queued (settings, secrets, records) land in this root before it goes, not in
+    // a folder they would make anew after it.
+    pf::SerialQueues::waitForAll();
     pf::AppFolders::setDataRoot(m_previousRoot);
 }

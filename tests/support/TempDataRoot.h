@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points the app folders at a fresh temporary folder for the fixture's life, then restores the
-// previous root.
+// Points the app folders at a fresh temporary folder for the fixture's life, then, once the
+// writes queued on the serial queues have ended, restores the previous root.
 class TempDataRoot
 {
 public:

@@ -2,9 +2,6 @@
 
 #include "TempDataRoot.h"
 
-#include "Platform/Foundation/ArchiveWriteQueue.h"
-#include "Platform/Foundation/UserDefaults.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -26,16 +23,11 @@ class DeferredDeletesAtTestEnd : public ::testing::EmptyTestEventListener
 
 // Each test starts with empty app folders, so nothing a test stored (settings, records kept on
 // the device, drafts) reaches the next one, whatever the order the tests run in. Writes still
-// queued finish into the test's own folder before it goes.
+// queued finish into the test's own folder before it goes (TempDataRoot).
 class DataRootPerTest : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo &) override { m_root.emplace(); }
-    void OnTestEnd(const ::testing::TestInfo &) override
-    {
-        pf::ArchiveWriteQueue::waitForDone();
-        pf::UserDefaults::standardUserDefaults().waitForPendingSaves();
-        m_root.reset();
-    }
+    void OnTestEnd(const ::testing::TestInfo &) override { m_root.reset(); }
 
     std::optional<TempDataRoot> m_root;
 };

@@ -1,6 +1,7 @@
 #include "Platform/Foundation/SerialQueue.h"
 
 #include "Platform/Foundation/HandedTask.h"
+#include "Platform/Foundation/SerialQueues.h"
 
 #include <QThreadPool>
 
@@ -19,7 +20,11 @@ SerialQueue::~SerialQueue()
 
 void SerialQueue::async(std::function<void()> task)
 {
-    m_pool->start(new PoolTask(std::move(task)));
+    SerialQueues::added();
+    m_pool->start(new PoolTask([task = std::move(task)] {
+        task();
+        SerialQueues::ended();
+    }));
 }
 
 bool SerialQueue::waitForDone(int milliseconds)

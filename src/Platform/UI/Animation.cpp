@@ -37,6 +37,16 @@ void Animation::stop()
     end(false);
 }
 
+QString Animation::description() const
+{
+    QString text = QString::fromLatin1(metaObject()->className());
+    if (const QObject *owner = parent())
+        text += QStringLiteral(" of %1").arg(QString::fromLatin1(owner->metaObject()->className()));
+    if (m_running)
+        text += QStringLiteral(" (started %1 ms ago)").arg(AnimationDriver::instance().now() - m_startedAt);
+    return text;
+}
+
 void Animation::end(bool completed)
 {
     m_running = false;

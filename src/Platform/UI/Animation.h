@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace pf {
 
@@ -18,6 +19,9 @@ public:
     // Stops without reaching the end; finished(false) is reported.
     void stop();
     bool isRunning() const { return m_running; }
+    // One line naming the animation and what it moves, for a test that says why a screen is not
+    // at rest.
+    virtual QString description() const;
 
 signals:
     void finished(bool completed);

@@ -2,8 +2,6 @@
 
 #include "Platform/UI/Animation.h"
 
-#include <algorithm>
-
 namespace pf {
 
 AnimationDriver &AnimationDriver::instance()
@@ -58,10 +56,14 @@ void AnimationDriver::advanceBy(qint64 milliseconds)
     driver.tick();
 }
 
-int AnimationDriver::endingCount() const
+QList<const Animation *> AnimationDriver::ending() const
 {
-    return int(std::count_if(m_animations.cbegin(), m_animations.cend(),
-                             [](const QPointer<Animation> &animation) { return animation && !animation->isEndless(); }));
+    QList<const Animation *> ending;
+    for (const QPointer<Animation> &animation : m_animations) {
+        if (animation && !animation->isEndless())
+            ending.append(animation.get());
+    }
+    return ending;
 }
 
 void AnimationDriver::add(Animation *animation)

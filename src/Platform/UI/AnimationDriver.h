@@ -32,7 +32,8 @@ public:
     int runningCount() const { return int(m_animations.size()); }
     // The running animations that come to an end (a spinning indicator's does not): what a test
     // waits for before it looks at a screen at rest.
-    int endingCount() const;
+    int endingCount() const { return int(ending().size()); }
+    QList<const Animation *> ending() const;
 private:
     // Ends every running animation at once, as switching on the immediate mode does.
     void completeAll();

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QStringList>
 #include <QTimer>
 #include <QTransform>
 #include <QtMath>
@@ -106,6 +107,37 @@ QEasingCurve curveFor(ViewAnimation::Options options)
     QEasingCurve easing(QEasingCurve::BezierSpline);
     easing.addCubicBezierSegment(c1, c2, QPointF(1, 1));
     return easing;
+}
+
+QString propertyName(ViewProperty property)
+{
+    switch (property) {
+    case ViewProperty::Frame:
+        return QStringLiteral("frame");
+    case ViewProperty::Bounds:
+        return QStringLiteral("bounds");
+    case ViewProperty::Center:
+        return QStringLiteral("center");
+    case ViewProperty::Alpha:
+        return QStringLiteral("alpha");
+    case ViewProperty::Transform:
+        return QStringLiteral("transform");
+    case ViewProperty::BackgroundColor:
+        return QStringLiteral("backgroundColor");
+    }
+    return {};
+}
+
+// The view's class and those of the views it stands in, innermost first; "off screen" when its
+// window is not shown.
+QString placeOf(const View *view)
+{
+    QStringList chain;
+    for (const QWidget *widget = view; widget && chain.size() < 4; widget = widget->parentWidget())
+        chain.append(QString::fromLatin1(widget->metaObject()->className()));
+    if (!view->window()->isVisible())
+        chain.append(QStringLiteral("off screen"));
+    return chain.join(QStringLiteral(" in "));
 }
 
 qint64 toMs(double seconds)
@@ -230,6 +262,20 @@ void ViewAnimation::complete()
         if (track.view)
             track.view->applyAnimatedValue(track.property, track.to);
     }
+}
+
+QString ViewAnimation::description() const
+{
+    QStringList moved;
+    for (const Track &track : m_tracks) {
+        moved.append(propertyName(track.property) + QStringLiteral(" of ")
+                     + (track.view ? placeOf(track.view) : QStringLiteral("a view gone")));
+    }
+    return QStringLiteral("%1 of %2 ms after %3 ms: %4")
+        .arg(Animation::description())
+        .arg(m_durationMs)
+        .arg(m_delayMs)
+        .arg(moved.join(QStringLiteral(", ")));
 }
 
 bool ViewAnimation::isEndless() const

@@ -50,6 +50,8 @@ public:
     // is dropped and false is answered.
     static bool intercept(View *view, ViewProperty property, const QVariant &from, const QVariant &to);
 
+    QString description() const override;
+
 protected:
     bool advance(qint64 elapsedMs) override;
     void complete() override;

@@ -1,19 +1,25 @@
 #include "Platform/UI/ViewRest.h"
 
+#include "Platform/UI/Animation.h"
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Controls/ImageView.h"
 
-#include <algorithm>
-
 namespace pf {
 
-bool ViewRest::isAtRest(const QWidget *root)
+QStringList ViewRest::busy(const QWidget *root)
 {
-    if (AnimationDriver::instance().endingCount() > 0)
-        return false;
-    const auto images = root->findChildren<ImageView *>();
-    return std::none_of(images.cbegin(), images.cend(),
-                        [](const ImageView *image) { return image->remoteImage().isLoading(); });
+    QStringList busy;
+    for (const Animation *animation : AnimationDriver::instance().ending())
+        busy.append(animation->description());
+    for (const ImageView *image : root->findChildren<ImageView *>()) {
+        if (!image->remoteImage().isLoading())
+            continue;
+        const QWidget *holder = image->parentWidget();
+        busy.append(QStringLiteral("picture %1 loading in %2")
+                        .arg(image->remoteImage().url().toString(),
+                             QString::fromLatin1(holder ? holder->metaObject()->className() : "no view")));
+    }
+    return busy;
 }
 
 } // namespace pf

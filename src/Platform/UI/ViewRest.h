@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace pf {
@@ -10,7 +12,9 @@ namespace pf {
 class ViewRest
 {
 public:
-    static bool isAtRest(const QWidget *root);
+    static bool isAtRest(const QWidget *root) { return busy(root).isEmpty(); }
+    // What keeps them from rest, one line each: the running animations, the pictures loading.
+    static QStringList busy(const QWidget *root);
 };
 
 } // namespace pf

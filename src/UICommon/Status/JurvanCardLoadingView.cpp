@@ -1,6 +1,7 @@
 #include "UICommon/Status/JurvanCardLoadingView.h"
 
 #include <QPointer>
+#include <QShowEvent>
 
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -95,6 +96,13 @@ void JurvanCardLoadingView::endCycle()
         card->setAlpha(1);
     }
     m_cycleRunning = false;
-    if (!m_stopped)
+    if (!m_stopped && isVisible())
+        animating();
+}
+
+void JurvanCardLoadingView::showEvent(QShowEvent *event)
+{
+    pf::View::showEvent(event);
+    if (!m_stopped && !m_cycleRunning)
         animating();
 }

@@ -7,8 +7,10 @@ class ImageView;
 } // namespace pf
 
 // A 60 × 83 busy indicator: three cards fly up one after another into a loose stack above
-// "正在加载...", fade away together and start again while loading goes on. One shared view
-// serves the application; adding it to another page moves it there. GUI thread.
+// "正在加载...", fade away together and start again while loading goes on and the view is shown
+// (a page off screen, whose reply was dropped, would otherwise keep them flying for nobody; they
+// go on when it is shown again). One shared view serves the application; adding it to another
+// page moves it there. GUI thread.
 class JurvanCardLoadingView : public pf::View
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     pf::ImageView *image1() const { return m_cards[1]; }
     pf::ImageView *image2() const { return m_cards[2]; }
     bool isCycleRunning() const { return m_cycleRunning; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void animating();

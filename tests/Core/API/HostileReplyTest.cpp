@@ -21,12 +21,15 @@ namespace {
 
 enum class Road { ApiCall, Download };
 
-// Small limits keep the cases quick; the bomb is the size that froze the GUI thread for seconds.
-// The time limits leave a loaded machine's in-process server room to send the oversized bodies
-// before a trickle's limit ends the call.
+// Small size limits keep the cases quick; the bomb is the size that froze the GUI thread for
+// seconds. The time limits are the app's, which a redirect loop's fifty round trips or a body
+// sent slowly by a loaded machine's in-process server must not race; only the cases that a time
+// limit is to end (the trickles, the slow loop) get short ones.
 constexpr qint64 bombSize = 60LL * 1024 * 1024;
-const WelmTransferLimits apiLimits{256 * 1024, 3000ms, {}};
-const WelmTransferLimits downloadLimits{256 * 1024, 0ms, {2000, 1000ms}};
+const WelmTransferLimits apiLimits{256 * 1024, WelmTransferLimits::ApiCallDeadline, {}};
+const WelmTransferLimits downloadLimits{256 * 1024, 0ms, WelmTransferLimits::DownloadMinimumRate};
+constexpr std::chrono::milliseconds shortDeadline = 3000ms;
+constexpr WelmTransferLimits::MinimumRate shortMinimumRate{2000, 1000ms};
 
 struct HostileCase
 {
@@ -34,6 +37,8 @@ struct HostileCase
     Road road;
     Fault fault;
     std::optional<int> code; // nullopt: the call succeeds
+    std::chrono::milliseconds apiDeadline = apiLimits.deadline;
+    WelmTransferLimits::MinimumRate downloadMinimumRate = downloadLimits.minimumRate;
 
     friend void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -80,7 +85,7 @@ protected:
                                    });
     }
 
-    void download()
+    void download(const WelmTransferLimits &limits = downloadLimits)
     {
         const WelmURLRequest request = manager.requestWithMethod(
             "GET", QStringLiteral("audio"), {{QStringLiteral("audioId"), 9301}, {QStringLiteral("type"), QStringLiteral("mp3")}});
@@ -90,7 +95,7 @@ protected:
                 ++outcome.calls;
                 outcome.error = error;
             },
-            downloadLimits);
+            limits);
     }
 
     QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -106,8 +111,9 @@ TEST_P(HostileReplyTest, EndsInItsOneErrorWhileTheGuiThreadGoesOn)
     const HostileCase &testCase = GetParam();
     const bool apiCall = testCase.road == Road::ApiCall;
     server.faults().inject(apiCall ? QStringLiteral("/api/version") : QStringLiteral("/api/audio"), testCase.fault);
+    manager.setTransferLimits({apiLimits.maxBytes, testCase.apiDeadline, apiLimits.minimumRate});
     MainThreadStallProbe probe;
-    apiCall ? callApi() : download();
+    apiCall ? callApi() : download({downloadLimits.maxBytes, downloadLimits.deadline, testCase.downloadMinimumRate});
     ASSERT_TRUE(waitUntil([&] { return outcome.calls > 0; }));
     waitForPostedTasks();
 
@@ -138,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WelmURLError::DataLengthExceedsMaximum},
         HostileCase{"ApiGzipBomb", Road::ApiCall, Fault::sized(Fault::Kind::GzipBomb, bombSize),
                     WelmURLError::DataLengthExceedsMaximum},
-        HostileCase{"ApiTrickle", Road::ApiCall, Fault::trickled(50ms), WelmURLError::TimedOut},
+        HostileCase{"ApiTrickle", Road::ApiCall, Fault::trickled(50ms), WelmURLError::TimedOut, shortDeadline},
         HostileCase{"ApiByteOrderMark", Road::ApiCall, Fault::of(Fault::Kind::ByteOrderMark), std::nullopt},
         HostileCase{"ApiRedirectLoop", Road::ApiCall, Fault::of(Fault::Kind::RedirectLoop),
                     WelmURLError::HTTPTooManyRedirects},
@@ -146,11 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                     WelmURLError::DataLengthExceedsMaximum},
         HostileCase{"DownloadGrowingTooLarge", Road::Download,
                     Fault::sized(Fault::Kind::HugeChunkedBody, 1024 * 1024), WelmURLError::DataLengthExceedsMaximum},
-        HostileCase{"DownloadTrickle", Road::Download, Fault::trickled(50ms), WelmURLError::TimedOut},
+        HostileCase{"DownloadTrickle", Road::Download, Fault::trickled(50ms), WelmURLError::TimedOut,
+                    apiLimits.deadline, shortMinimumRate},
         HostileCase{"DownloadRedirectLoop", Road::Download, Fault::of(Fault::Kind::RedirectLoop),
                     WelmURLError::HTTPTooManyRedirects},
         HostileCase{"DownloadSlowRedirectLoop", Road::Download, withSlowAnswers(Fault::of(Fault::Kind::RedirectLoop)),
-                    WelmURLError::HTTPTooManyRedirects}),
+                    WelmURLError::HTTPTooManyRedirects, apiLimits.deadline, shortMinimumRate}),
     [](const auto &generated) { return std::string(generated.param.name); });
 
 using ReplyBodyTest = HostileReplyTest;

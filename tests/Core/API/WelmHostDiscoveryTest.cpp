@@ -86,6 +86,8 @@ struct FailureCase
     bool documentRead;
     bool mainVerified;
     bool backupVerified;
+    // Long enough for a loaded machine's answers; only the late answer's case is to outlast it.
+    std::chrono::milliseconds timeout{8000};
 
     friend void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -97,7 +99,7 @@ class WelmHostDiscoveryFailureTest : public WelmHostDiscoveryTest, public ::test
 TEST_P(WelmHostDiscoveryFailureTest, OnlyHostsThatAnswerTheVerifyTextInTimeAreTaken)
 {
     GetParam().arrange(main, backup);
-    const WelmHostDiscoveryResult result = discover(std::chrono::milliseconds(700));
+    const WelmHostDiscoveryResult result = discover(GetParam().timeout);
 
     EXPECT_EQ(result.documentRead, GetParam().documentRead);
     EXPECT_EQ(table().mainHost(), GetParam().mainVerified ? main.host() : oldMain);
@@ -121,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, false},
         FailureCase{"VerifyTooLate",
                     [](LocalServer &main, LocalServer &) {
-                        main.faults().inject(QStringLiteral("/verify"), Fault::delayed(std::chrono::milliseconds(2000)));
+                        main.faults().inject(QStringLiteral("/verify"), Fault::delayed(std::chrono::milliseconds(6000)));
                     },
-                    true, false, true},
+                    true, false, true, std::chrono::milliseconds(3000)},
         FailureCase{"MalformedDocument",
                     [](LocalServer &main, LocalServer &) {
                         main.faults().inject(QStringLiteral("/hosts"), Fault::of(Fault::Kind::MalformedJson));

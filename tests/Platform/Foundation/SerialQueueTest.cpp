@@ -1,10 +1,16 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/SerialQueue.h"
+#include "support/TempDataRoot.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +43,41 @@ TEST(SerialQueue, RunsTasksOneAtATimeInOrderOffTheMainThread)
         EXPECT_EQ(order[i], i);
     EXPECT_EQ(mostAtOnce, 1);
     EXPECT_FALSE(anyOnMain);
+}
+
+// A data root goes only once what was queued to be written into it has run: a late save would
+// fail, or make the removed folder anew and leave it behind.
+TEST(SerialQueue, ADataRootGoesOnlyOnceTheTasksQueuedBeforeHaveRun)
+{
+    std::optional<TempDataRoot> root(std::in_place);
+    const QString folder = root->path();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool rootGone = false;
+    bool open = false;
+    std::atomic<bool> rootThereAtWrite = false;
+    pf::SerialQueue queue;
+    queue.async([&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return open; });
+        rootThereAtWrite = QDir(folder).exists();
+    });
+    // The task may go on once the root is gone; a root that waits for it, as it must, is let go
+    // on by this bound.
+    std::thread opener([&] {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(200), [&] { return rootGone; });
+        open = true;
+        changed.notify_all();
+    });
+    root.reset();
+    {
+        const std::lock_guard lock(mutex);
+        rootGone = true;
+    }
+    changed.notify_all();
+    opener.join();
+    ASSERT_TRUE(queue.waitForDone(5000));
+    EXPECT_TRUE(rootThereAtWrite);
+    EXPECT_FALSE(QDir(folder).exists());
 }

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 // Readable failure messages for Qt strings.
@@ -78,13 +80,17 @@ inline void settle()
 }
 
 // Waits until the views under the root are at rest (pf::ViewRest), then runs what that left
-// queued. Answers whether they came to rest in time.
-inline bool waitForRest(const QWidget *root, int timeoutMs = 5000)
+// queued. Answers whether they came to rest in time, and when not, what was still busy.
+inline ::testing::AssertionResult waitForRest(const QWidget *root, int timeoutMs = 5000)
 {
     settle(); // lays out what is new, so that its pictures start loading
     const bool atRest = waitUntil([root] { return pf::ViewRest::isAtRest(root); }, timeoutMs);
+    const QStringList busy = pf::ViewRest::busy(root);
     settle();
-    return atRest;
+    if (atRest)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not at rest after " << timeoutMs << " ms: "
+                                         << (busy.isEmpty() ? QStringLiteral("at rest only now") : busy.join(QStringLiteral("; "))).toStdString();
 }
 
 // Every animation ends as it starts while one of these lives.

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -356,6 +357,32 @@ TEST_F(CardFlowTest, AWideCardsTextsStopAtTheLimit)
         EXPECT_EQ(card.titleImageView()->frame().height(), texts.top() - 10) << c.page;
         EXPECT_EQ(card.bottomMaskView()->frame().bottom(), card.titleImageView()->frame().bottom()) << c.page;
     }
+}
+
+// A feed whose first page came while it was off screen (another tab, a page pushed over it)
+// drops the reply and leaves its loading page up: the cards end their cycle there and rest, so
+// nothing keeps the GUI thread busy for a page nobody sees, and fly again once it is shown.
+TEST_F(CardFlowTest, LoadingCardsOffScreenRestAfterTheirCycleAndGoOnWhenShown)
+{
+    uitest::ManualAnimationClock clock;
+    pf::View page(QRectF(0, 0, 320, 480));
+    auto *loading = new JurvanCardLoadingView(QRectF(130, 100, 60, 83));
+    page.addSubview(loading);
+    loading->startAnimating();
+    for (int step = 0; step < 8; ++step) {
+        pf::AnimationDriver::advanceBy(qint64(JurvanCardLoadingView::StepDuration * 1000) + 50);
+        uitest::settle();
+    }
+    EXPECT_FALSE(loading->isCycleRunning()) << "off screen, no new cycle";
+
+    page.show();
+    EXPECT_TRUE(loading->isCycleRunning()) << "shown, the cards fly again";
+    loading->stopAnimating();
+    for (int step = 0; step < 4; ++step) {
+        pf::AnimationDriver::advanceBy(qint64(JurvanCardLoadingView::StepDuration * 1000) + 50);
+        uitest::settle();
+    }
+    EXPECT_FALSE(loading->isCycleRunning());
 }
 
 // The screen's calls drive the loading page, the pages and whether the end asks for more.
