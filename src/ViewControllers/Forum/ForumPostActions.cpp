@@ -94,27 +94,12 @@ void ForumPostActions::more(const std::shared_ptr<JurvanPost> &post)
 {
     if (!post)
         return;
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
-    const auto items = PostDetailMoreMenu::itemsFor(
-        PostDetailMoreMenu::readerOf(*post, user.get(), JVSDUtilities::isAnonymouseUser()));
-    if (!items)
-        return;
-    QList<Action> actions;
-    QStringList others;
-    if (items->destructive)
-        actions.append(items->destructive->action);
-    for (const auto &entry : items->others) {
-        actions.append(entry.action);
-        others.append(entry.title);
-    }
     delete m_moreSheet;
-    m_moreSheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"),
-                                      items->destructive ? items->destructive->title : QString(), others);
     QPointer<ForumPostsViewController> screen(&m_screen);
-    m_moreSheet->setDismissHandler([this, screen, post, actions](int index) {
-        if (!screen || index < 0 || index >= actions.size())
+    m_moreSheet = PostDetailActions::showMoreSheet(*post, m_screen.view(), [this, screen, post](Action action) {
+        if (!screen)
             return;
-        switch (actions[index]) {
+        switch (action) {
         case Action::Destroy:
             destroyPost(post);
             break;
@@ -129,7 +114,6 @@ void ForumPostActions::more(const std::shared_ptr<JurvanPost> &post)
             break;
         }
     });
-    m_moreSheet->showInView(m_screen.view());
 }
 
 // The row goes when the page's notification comes back, as for a delete on the post page.

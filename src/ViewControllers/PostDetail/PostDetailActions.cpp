@@ -6,8 +6,10 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanPost.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/View.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -39,6 +41,32 @@ void postWithPost(const QString &name, const std::shared_ptr<JurvanPost> &post)
 }
 
 } // namespace
+
+pf::ActionSheet *PostDetailActions::showMoreSheet(const JurvanPost &post, pf::View *view,
+                                                  std::function<void(PostDetailMoreMenu::Action)> chosen)
+{
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const auto items =
+        PostDetailMoreMenu::itemsFor(PostDetailMoreMenu::readerOf(post, user.get(), JVSDUtilities::isAnonymouseUser()));
+    if (!items)
+        return nullptr;
+    QList<PostDetailMoreMenu::Action> actions;
+    QStringList others;
+    if (items->destructive)
+        actions.append(items->destructive->action);
+    for (const auto &entry : items->others) {
+        actions.append(entry.action);
+        others.append(entry.title);
+    }
+    auto *sheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"),
+                                      items->destructive ? items->destructive->title : QString(), others);
+    sheet->setDismissHandler([actions, chosen = std::move(chosen)](int index) {
+        if (index >= 0 && index < actions.size())
+            chosen(actions[index]);
+    });
+    sheet->showInView(view);
+    return sheet;
+}
 
 void PostDetailActions::informPost(const std::shared_ptr<JurvanPost> &post, pf::View *view)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -11,6 +12,7 @@
 class JurvanPost;
 
 namespace pf {
+class ActionSheet;
 class View;
 class ViewController;
 } // namespace pf
@@ -36,6 +38,11 @@ public:
 
     PostDetailActions() = delete;
 
+    // Shows the More sheet the signed-in reader's role gives for the post; chosen gets the item
+    // picked ("取消" picks none). Null, and nothing shown, for a role without a menu. The caller
+    // owns the sheet.
+    static pf::ActionSheet *showMoreSheet(const JurvanPost &post, pf::View *view,
+                                          std::function<void(PostDetailMoreMenu::Action)> chosen);
     static void informPost(const std::shared_ptr<JurvanPost> &post, pf::View *view);
     // "努力举报中…", then "成功举报，感谢您的支持！" or "举报失败，请重试～".
     static void report(const ReportRequest &request, pf::View *view);

@@ -1,13 +1,11 @@
 #include "ViewControllers/PostDetail/PostDetailViewController.h"
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -135,28 +133,12 @@ void PostDetailViewController::more()
 {
     if (!m_post)
         return;
-    const auto user = JurvanSDLibraryAccount::getCurrentUser();
-    const auto items = PostDetailMoreMenu::itemsFor(
-        PostDetailMoreMenu::readerOf(*m_post, user.get(), JVSDUtilities::isAnonymouseUser()));
-    if (!items)
-        return;
-    QList<Action> actions;
-    QStringList others;
-    if (items->destructive)
-        actions.append(items->destructive->action);
-    for (const auto &entry : items->others) {
-        actions.append(entry.action);
-        others.append(entry.title);
-    }
     delete m_moreSheet;
-    m_moreSheet = new pf::ActionSheet(QString(), nullptr, QStringLiteral("取消"),
-                                      items->destructive ? items->destructive->title : QString(), others);
     QPointer<PostDetailViewController> page(this);
-    m_moreSheet->setDismissHandler([page, actions](int index) {
-        if (page && index >= 0 && index < actions.size())
-            page->runMoreAction(int(actions[index]));
+    m_moreSheet = PostDetailActions::showMoreSheet(*m_post, view(), [page](Action action) {
+        if (page)
+            page->runMoreAction(int(action));
     });
-    m_moreSheet->showInView(view());
 }
 
 void PostDetailViewController::runMoreAction(int action)
