@@ -1,3 +1,4 @@
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/Forum/ForumViewController.h"
 
 #include "Core/API/Community/JurvanSDLibraryProfile.h"
@@ -199,7 +200,7 @@ void ForumViewController::navigationLeftButtonTapped()
 {
     dismissMenus();
     list()->cancel();
-    dismissViewController(true);
+    FramePresenter::leave(this);
 }
 
 void ForumViewController::navigationRightButtonTapped()

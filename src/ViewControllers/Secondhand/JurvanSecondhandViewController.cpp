@@ -21,6 +21,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
@@ -409,10 +410,7 @@ void JurvanSecondhandViewController::pushControllerWithArticle(const std::shared
 void JurvanSecondhandViewController::navigationLeftButtonTapped()
 {
     m_loader->cancel();
-    if (presentingViewController())
-        dismissViewController(true);
-    else if (navigationController())
-        navigationController()->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void JurvanSecondhandViewController::navigationRightButtonTapped()
