@@ -24,13 +24,13 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLoader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardPosting.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardRouting.h"
 #include "ViewControllers/ColumnBoard/ColumnScreenRegistration.h"
 #include "ViewControllers/ColumnBoard/ColumnTagBar.h"
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/FeedForum/JurvanFFArticleTableViewCell.h"
 #include "ViewControllers/FeedForum/JurvanFFPinTableViewCell.h"
 #include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
@@ -178,7 +178,7 @@ void JurvanFeedForumViewController::loadTableView()
     m_tableRefreshSubview->setBackgroundColor(m_tableView->backgroundColor());
     m_tableRefreshSubview->setDelegate(this);
     m_tableView->addSubview(m_tableRefreshSubview);
-    m_header = new ColumnBoardHeader(m_tableView, this, this);
+    m_header = new FeedTableHeader(m_tableView, this, this);
 }
 
 void JurvanFeedForumViewController::addSubcolumnView()

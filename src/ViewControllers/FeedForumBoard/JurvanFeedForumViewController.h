@@ -13,9 +13,9 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLists.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/FeedForum/JurvanFFArticleTableViewCellDelegate.h"
 
 #include <QPointer>
@@ -84,7 +84,7 @@ public:
     ColumnBoardLoader *loader() const { return m_loader; }
     QString selectedTagId() const;
     pf::TableView *tableView() const { return m_tableView; }
-    ColumnBoardHeader *header() const { return m_header; }
+    FeedTableHeader *header() const { return m_header; }
     ColumnBoardBar *bar() const { return m_bar; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
@@ -161,7 +161,7 @@ private:
     ColumnBoardLists m_lists{true};
     ColumnBoardLoader *m_loader;
     QPointer<ColumnBoardBar> m_bar;
-    QPointer<ColumnBoardHeader> m_header;
+    QPointer<FeedTableHeader> m_header;
     QPointer<pf::TableView> m_tableView;
     QPointer<JVDragFooterView> m_tableFooterView;
     QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;

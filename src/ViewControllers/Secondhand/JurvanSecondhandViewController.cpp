@@ -24,13 +24,13 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLoader.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardPosting.h"
 #include "ViewControllers/ColumnBoard/ColumnScreenRegistration.h"
 #include "ViewControllers/ColumnBoard/ColumnTagBar.h"
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
 #include "ViewControllers/Secondhand/JurvanSHArticleDetailViewController.h"
@@ -138,7 +138,7 @@ void JurvanSecondhandViewController::loadTableView()
     m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
     m_refreshView->setDelegate(this);
     m_tableView->addSubview(m_refreshView);
-    m_header = new ColumnBoardHeader(m_tableView, this, this, this);
+    m_header = new FeedTableHeader(m_tableView, this, this, this);
 }
 
 void JurvanSecondhandViewController::addSubcolumnView()

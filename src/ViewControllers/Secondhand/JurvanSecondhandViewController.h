@@ -19,7 +19,7 @@
 #include <memory>
 
 class ColumnBoardBar;
-class ColumnBoardHeader;
+class FeedTableHeader;
 class ColumnBoardLoader;
 class JVDragRefreshTableHeaderView;
 class JurvanArticle;
@@ -36,7 +36,7 @@ class Notification;
 // refresh and post buttons, the sub-column tags above and the search bar, headline carousel and
 // empty prompt in the table's header. Paging, the device copy for a failed first page, headline
 // filtering and the header are the column boards' (ColumnBoardLoader, ColumnBoardLists,
-// ColumnBoardHeader); the cards' taps are SecondhandCellActions'. A post opens where the routing
+// FeedTableHeader); the cards' taps are SecondhandCellActions'. A post opens where the routing
 // says, the article and forum post pages giving way to the second-hand post page. Comments and
 // deletions elsewhere reach the list by notification. Made for its column, or plain with the
 // column set later ("clip", or the tab's column). GUI thread.
@@ -70,7 +70,7 @@ public:
     pf::TableView *tableView() const { return m_tableView; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     ColumnBoardBar *bar() const { return m_bar; }
-    ColumnBoardHeader *header() const { return m_header; }
+    FeedTableHeader *header() const { return m_header; }
     ColumnBoardLoader *loader() const { return m_loader; }
     SecondhandCellActions *cellActions() const { return m_cellActions; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
@@ -142,7 +142,7 @@ private:
     ColumnBoardLoader *m_loader;
     SecondhandCellActions *m_cellActions;
     ColumnBoardBar *m_bar = nullptr;
-    ColumnBoardHeader *m_header = nullptr;
+    FeedTableHeader *m_header = nullptr;
     // The window may take the views down before the screen goes.
     QPointer<pf::TableView> m_tableView;
     JurvanSegmentedView *m_segmentedView = nullptr;

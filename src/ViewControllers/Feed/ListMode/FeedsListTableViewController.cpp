@@ -11,7 +11,6 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
-#include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -71,13 +70,7 @@ FeedsListTableViewController::FeedsListTableViewController(QObject *parent) : pf
 
 FeedsListTableViewController::~FeedsListTableViewController()
 {
-    if (m_focusImageView)
-        m_focusImageView->stopAnimating();
     deleteIfDetached(m_tableRefreshFooterView);
-    deleteIfDetached(m_focusImageView);
-    deleteIfDetached(m_promptLabel);
-    deleteIfDetached(m_searchBar);
-    deleteIfDetached(m_tableHeader);
 }
 
 void FeedsListTableViewController::loadView()
@@ -100,15 +93,7 @@ void FeedsListTableViewController::loadView()
     m_tableRefreshHeaderView->setDelegate(this);
     m_tableView->addSubview(m_tableRefreshHeaderView);
 
-    m_searchBar = new FeedForumSearchBar;
-    m_searchBar->setDelegate(this);
-    m_focusImageView = new JurvanFocusImageView(
-        QRectF(0, m_searchBar->sizeThatFits(QSizeF()).height(), root->bounds().width(), kCarouselHeight));
-    m_focusImageView->setBackgroundColor(m_tableView->backgroundColor());
-    m_focusImageView->setDelegate(this);
-    m_promptLabel = JVSDUtilitiesAlerts::noncontentPromptLabel();
-    m_tableHeader = new pf::View(QRectF());
-    m_tableView->setTableHeaderView(m_tableHeader);
+    m_header = new FeedTableHeader(m_tableView, this, this, this);
     setView(root);
 }
 
@@ -134,7 +119,7 @@ void FeedsListTableViewController::feedsViewControllerLoadLocalData(FeedsViewCon
                                                                     const std::optional<ArticleList> &data)
 {
     view();
-    m_promptLabel->setHidden(true);
+    promptLabel()->setHidden(true);
     resetRefreshHeaderViewStatus();
     reloadArticles(data);
 }
@@ -145,7 +130,7 @@ void FeedsListTableViewController::feedsViewControllerDidRefreshData(FeedsViewCo
     const std::optional<ArticleList> list = FeedReply::articlesUnlessFailed(reply);
     resetRefreshHeaderViewStatus();
     const bool hasRows = list && !list->isEmpty();
-    m_promptLabel->setHidden(hasRows);
+    promptLabel()->setHidden(hasRows);
     m_tableView->setSeparatorColor(hasRows ? skinColor(SkinPalette::k) : QColor(Qt::transparent));
     reloadArticles(list);
 }
@@ -238,9 +223,7 @@ bool FeedsListTableViewController::feedHasEnded() const
 void FeedsListTableViewController::reloadArticles(const std::optional<ArticleList> &articles)
 {
     view();
-    const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
-    m_focusImageView->setHeadlines(headlines.value_or(JurvanFocusImageView::HeadlineList()));
-    reloadTableHeaderView();
+    m_header->reloadWithHeadlines(!promptLabel()->isHidden());
     if (!articles || articles->isEmpty())
         return;
     applySeparators();
@@ -281,48 +264,11 @@ void FeedsListTableViewController::reloadTableLater()
 
 // Header and footer.
 
-void FeedsListTableViewController::placeBelow(pf::View *view, qreal bottom)
-{
-    view->setCenter(QPointF(view->center().x(), bottom - view->frame().height() / 2));
-}
-
+// The prompt shows while the last page asked for it.
 void FeedsListTableViewController::reloadTableHeaderView()
 {
     view();
-    const bool hasHeadlines = !m_focusImageView->headlines().isEmpty();
-    if (m_focusImageView->headlines().size() >= 2)
-        m_focusImageView->startAnimating();
-    else
-        m_focusImageView->stopAnimating();
-
-    m_tableView->setTableHeaderView(nullptr);
-    const bool searchBarAdded = !m_searchBar->superview();
-    if (searchBarAdded)
-        m_tableHeader->addSubview(m_searchBar);
-    qreal height = m_searchBar->sizeThatFits(QSizeF()).height();
-    if (hasHeadlines) {
-        m_tableHeader->addSubview(m_focusImageView);
-        height += m_focusImageView->frame().height();
-        placeBelow(m_focusImageView, height);
-    } else {
-        m_focusImageView->removeFromSuperview();
-    }
-    if (!m_promptLabel->isHidden()) {
-        m_tableHeader->addSubview(m_promptLabel);
-        height += m_promptLabel->frame().height();
-        placeBelow(m_promptLabel, height);
-    } else {
-        m_promptLabel->removeFromSuperview();
-    }
-    m_tableHeader->setFrame(QRectF(0, 0, m_tableView->bounds().width(), height));
-    m_tableView->setTableHeaderView(m_tableHeader);
-    if (searchBarAdded) {
-        QPointer<FeedForumSearchBar> bar = m_searchBar;
-        pf::MainQueue::post(this, [this, bar] {
-            if (bar)
-                bar->hideWithScrollView(m_tableView, false);
-        });
-    }
+    m_header->reload(!promptLabel()->isHidden());
 }
 
 void FeedsListTableViewController::resetRefreshHeaderViewStatus()
@@ -356,7 +302,7 @@ void FeedsListTableViewController::removeTableFooterView()
 void FeedsListTableViewController::pullTableViewToRefresh()
 {
     view();
-    m_promptLabel->setHidden(true);
+    promptLabel()->setHidden(true);
     m_isHeaderTriggerRefresh = false;
     m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
     m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(m_tableView);
@@ -450,7 +396,7 @@ void FeedsListTableViewController::scrollViewDidScroll(pf::ScrollView *scrollVie
 
 void FeedsListTableViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
 {
-    m_searchBar->searchScrollViewWillBeginDragging(scrollView);
+    searchBar()->searchScrollViewWillBeginDragging(scrollView);
 }
 
 void FeedsListTableViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
@@ -458,17 +404,17 @@ void FeedsListTableViewController::scrollViewDidEndDragging(pf::ScrollView *scro
     m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(scrollView);
     if (m_tableRefreshFooterView && m_tableRefreshFooterView->superview())
         m_tableRefreshFooterView->refreshScrollViewDidEndDragging(scrollView);
-    m_searchBar->searchScrollViewDidEndDragging(scrollView, willDecelerate);
+    searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
 }
 
 void FeedsListTableViewController::scrollViewWillBeginDecelerating(pf::ScrollView *scrollView)
 {
-    m_searchBar->searchScrollViewWillBeginDecelerating(scrollView);
+    searchBar()->searchScrollViewWillBeginDecelerating(scrollView);
 }
 
 bool FeedsListTableViewController::scrollViewShouldScrollToTop(pf::ScrollView *scrollView)
 {
-    m_searchBar->hideWithScrollView(scrollView);
+    searchBar()->hideWithScrollView(scrollView);
     return false;
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"
-#include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 
 #include <QPointer>
@@ -39,7 +37,7 @@ class FeedsListTableViewController : public pf::ViewController,
     Q_OBJECT
 
 public:
-    static constexpr qreal kCarouselHeight = 180;
+    static constexpr qreal kCarouselHeight = FeedTableHeader::kCarouselHeight;
     static constexpr qreal kFooterHeight = 56;
     static inline const QString HomeClipId = QStringLiteral("1001");
     static inline const QString NoMoreText = QStringLiteral("无更多数据");
@@ -55,9 +53,9 @@ public:
     pf::TableView *tableView() const { return m_tableView; }
     JVDragFooterView *tableRefreshFooterView() const { return m_tableRefreshFooterView; }
     JVDragRefreshTableHeaderView *tableRefreshHeaderView() const { return m_tableRefreshHeaderView; }
-    JurvanFocusImageView *focusImageView() const { return m_focusImageView; }
-    pf::Label *promptLabel() const { return m_promptLabel; }
-    FeedForumSearchBar *searchBar() const { return m_searchBar; }
+    JurvanFocusImageView *focusImageView() const { return m_header->focusImageView(); }
+    pf::Label *promptLabel() const { return m_header->promptLabel(); }
+    FeedForumSearchBar *searchBar() const { return m_header->searchBar(); }
 
     std::shared_ptr<JurvanArticle> nonheadlineArticleForIndexPath(const pf::IndexPath &indexPath) const;
     static ArticleList nonheadlineArticlesWithArticles(const ArticleList &articles);
@@ -127,7 +125,6 @@ private:
     void applySeparators();
     void reloadTableLater();
     void showNoMoreToast();
-    static void placeBelow(pf::View *view, qreal bottom);
 
     bool m_isFetchingMore = false;
     bool m_isRefreshing = false;
@@ -138,10 +135,7 @@ private:
     pf::TableView *m_tableView = nullptr;
     QPointer<JVDragFooterView> m_tableRefreshFooterView;
     QPointer<JVDragRefreshTableHeaderView> m_tableRefreshHeaderView;
-    QPointer<JurvanFocusImageView> m_focusImageView;
-    QPointer<pf::Label> m_promptLabel;
-    QPointer<FeedForumSearchBar> m_searchBar;
-    QPointer<pf::View> m_tableHeader;
+    FeedTableHeader *m_header = nullptr;
     ArticleList m_articles;
     ArticleList m_nonheadlineArticles;
 };

@@ -11,21 +11,21 @@
 class ColumnSearchBarDelegate;
 class JurvanFocusImageViewDelegate;
 
-// The table header of a column board: the column search bar at the top, the headline carousel
-// (180 points, shown while there is a headline, turning while there are two) and the
-// empty-column prompt ("该栏目暂无内容"). The header is rebuilt in place after every reload; the
-// first time the search bar joins it, it is scrolled out of sight on the next turn. The views
-// it holds while they are off the table go with it. GUI thread.
-class ColumnBoardHeader : public QObject
+// The table header of the list feed and the column boards: the column search bar at the top, the
+// headline carousel (180 points, shown while there is a headline, turning while there are two)
+// and the empty-column prompt ("该栏目暂无内容"). The header is rebuilt in place after every
+// reload; the first time the search bar joins it, it is scrolled out of sight on the next turn.
+// The views it holds while they are off the table go with it. GUI thread.
+class FeedTableHeader : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr qreal kCarouselHeight = 180;
 
-    ColumnBoardHeader(pf::TableView *tableView, ColumnSearchBarDelegate *searchDelegate,
+    FeedTableHeader(pf::TableView *tableView, ColumnSearchBarDelegate *searchDelegate,
                       JurvanFocusImageViewDelegate *carouselDelegate, QObject *parent = nullptr);
-    ~ColumnBoardHeader() override;
+    ~FeedTableHeader() override;
 
     FeedForumSearchBar *searchBar() const { return m_searchBar; }
     JurvanFocusImageView *focusImageView() const { return m_focusImageView; }

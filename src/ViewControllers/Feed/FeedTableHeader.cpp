@@ -1,4 +1,4 @@
-#include "ViewControllers/ColumnBoard/ColumnBoardHeader.h"
+#include "ViewControllers/Feed/FeedTableHeader.h"
 
 #include "Core/Config/JurvanAppStatus.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -19,13 +19,12 @@ void deleteIfDetached(const QPointer<T> &view)
 
 } // namespace
 
-ColumnBoardHeader::ColumnBoardHeader(pf::TableView *tableView, ColumnSearchBarDelegate *searchDelegate,
+FeedTableHeader::FeedTableHeader(pf::TableView *tableView, ColumnSearchBarDelegate *searchDelegate,
                                      JurvanFocusImageViewDelegate *carouselDelegate, QObject *parent)
     : QObject(parent), m_tableView(tableView)
 {
     m_searchBar = new FeedForumSearchBar;
     m_searchBar->setDelegate(searchDelegate);
-    m_searchBar->tableView()->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
     const qreal width = tableView->bounds().width();
     m_focusImageView = new JurvanFocusImageView(
         QRectF(0, m_searchBar->bounds().height(), width, kCarouselHeight));
@@ -37,7 +36,7 @@ ColumnBoardHeader::ColumnBoardHeader(pf::TableView *tableView, ColumnSearchBarDe
     tableView->setTableHeaderView(m_headerView);
 }
 
-ColumnBoardHeader::~ColumnBoardHeader()
+FeedTableHeader::~FeedTableHeader()
 {
     if (m_focusImageView) {
         m_focusImageView->stopAnimating();
@@ -51,19 +50,19 @@ ColumnBoardHeader::~ColumnBoardHeader()
     deleteIfDetached(m_headerView);
 }
 
-void ColumnBoardHeader::reloadWithHeadlines(bool showsPrompt, qreal bottomGap)
+void FeedTableHeader::reloadWithHeadlines(bool showsPrompt, qreal bottomGap)
 {
     const auto &headlines = JurvanAppStatus::sharedInstance().headlines;
     m_focusImageView->setHeadlines(headlines.value_or(JurvanFocusImageView::HeadlineList()));
     reload(showsPrompt, bottomGap);
 }
 
-void ColumnBoardHeader::placeWithBottomAt(pf::View *view, qreal bottom)
+void FeedTableHeader::placeWithBottomAt(pf::View *view, qreal bottom)
 {
     view->setCenter(QPointF(view->center().x(), bottom - view->frame().height() / 2));
 }
 
-void ColumnBoardHeader::reload(bool showsPrompt, qreal bottomGap)
+void FeedTableHeader::reload(bool showsPrompt, qreal bottomGap)
 {
     if (!m_tableView)
         return;
