@@ -1,4 +1,5 @@
 #include "TestHttpClient.h"
+#include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
 
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -234,6 +236,34 @@ TEST_F(SampleServerTest, StoppingCutsAPendingDelayShort)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     EXPECT_FALSE(reply.answered);
     EXPECT_FALSE(server.isRunning());
+}
+
+// A held reply waits, whatever else is served meanwhile, until its release; a stop drops it.
+TEST_F(SampleServerTest, AHeldReplyWaitsForItsReleaseOrTheStop)
+{
+    for (const bool released : {true, false}) {
+        std::optional<sample::ReplyHold> hold(std::in_place, server, QStringLiteral("/api/version"));
+        const qsizetype before = server.requests().to("/api/version").size();
+        HttpResult reply;
+        std::atomic<bool> done = false;
+        std::thread waiting([&] {
+            reply = TestHttpClient(server.port()).get("/api/version");
+            done = true;
+        });
+        while (server.requests().to("/api/version").size() == before)
+            std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(client.get("/verify").status, 200) << "other paths are served";
+        EXPECT_FALSE(done) << released;
+
+        if (released)
+            hold.reset();
+        else
+            server.stop();
+        waiting.join();
+        EXPECT_EQ(reply.answered, released);
+        if (released)
+            EXPECT_EQ(reply.object().value("code").toInt(-1), 0);
+    }
 }
 
 TEST_F(SampleServerTest, ServesPagesAndRedirects)

@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Pasteboard.h"
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
+#include "sample/ReplyHold.h"
 
 #include <QPointer>
 
@@ -129,7 +130,7 @@ TEST_F(ForumArticlePageActionsTest, ADeletedFloorIsFoundAgainWhereverItStandsWhe
     auto *page = openLoaded(QStringLiteral("3305"));
     const qint64 count = page->article()->commentsCount;
     const auto floor = page->floors().comments().at(3);
-    server.faults().inject("/api/user/removeComment", slowly(400));
+    sample::ReplyHold deleting(server, QStringLiteral("/api/user/removeComment"));
     page->actions()->deleteComment(floor);
     EXPECT_EQ(toastText(), QStringLiteral("正在删除…"));
     page->setDescendSortComment(true);
@@ -139,6 +140,7 @@ TEST_F(ForumArticlePageActionsTest, ADeletedFloorIsFoundAgainWhereverItStandsWhe
     ASSERT_EQ(page->floors().rowOf(floor), 3);
     EXPECT_NE(page->floors().comments().at(3), floor) << "the page loaded since holds its own record";
 
+    deleting.release();
     ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("删除成功"); }));
     EXPECT_EQ(page->floors().rowOf(floor), -1);
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 19);

@@ -1,4 +1,4 @@
-#include "ViewControllers/AccountTestSupport.h"
+#include "ViewControllers/PersonalDetail/UserInfoTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -15,7 +15,6 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
-#include "ViewControllers/Launch/OpenAuthViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
@@ -32,63 +31,7 @@
 
 namespace {
 
-class UserInfoTest : public accounttest::AccountTest
-{
-protected:
-    ~UserInfoTest() override
-    {
-        JurvanToast::sharedInstance().dismissAll();
-        JurvanAppStatus::sharedInstance().setScoreRulesData(QJsonArray());
-    }
-    // The signed-in user's home, opened as the More tab opens it.
-    UserHomeViewController *openHome()
-    {
-        auto *home = new UserHomeViewController;
-        home->setTitle(QStringLiteral("个人中心"));
-        home->setUser(JurvanSDLibraryAccount::getCurrentUser());
-        push(home);
-        return home;
-    }
-    void tap(const pf::View *view)
-    {
-        uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
-        uitest::settle();
-    }
-    // Every row's title and value, section by section ("title=value").
-    static QStringList shownRows(JurvanUserInfoViewController *editor)
-    {
-        QStringList shown;
-        pf::TableView *table = editor->tableView();
-        for (int section = 0; section < table->numberOfSections(); ++section)
-            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
-                table->scrollToRowAtIndexPath(pf::IndexPath(section, row), pf::TableView::ScrollPosition::None, false);
-                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row))))
-                    shown.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
-            }
-        return shown;
-    }
-    void tapRow(JurvanUserInfoViewController *editor, const QString &title)
-    {
-        pf::TableView *table = editor->tableView();
-        for (int section = 0; section < table->numberOfSections(); ++section)
-            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
-                if (auto *cell = qobject_cast<UserInfoTableViewCell *>(table->cellForRowAtIndexPath(pf::IndexPath(section, row)));
-                    cell && cell->textLabel()->text() == title) {
-                    tap(cell);
-                    return;
-                }
-        ADD_FAILURE() << "no row " << title.toStdString();
-    }
-    pf::AlertView *question()
-    {
-        for (pf::AlertView *alert : window().findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
-
-    TempDataRoot dataRoot;
-};
+using userinfotest::UserInfoTest;
 
 // The header of the user's home opens the editor; signing out asks first, "否" leaves everything
 // as it was, "是" signs out on the server, and the home is shown again with the anonymous user.
@@ -232,22 +175,12 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
     pf::PhotoLibrary::setFolder(QString());
 }
 
-// The social accounts: QQ and WeChat have no row; an unbound vendor opens its sign-in page; the
-// vendor the user signed in with asks to sign out instead of unbinding.
-TEST_F(UserInfoTest, VendorRowsOpenTheSignInPageOrAskToSignOut)
+// The social accounts: QQ and WeChat have no row; the vendor the user signed in with asks to sign
+// out instead of unbinding. (An unbound vendor's row opens its sign-in page, a web page: its test
+// is among the web screens'.)
+TEST_F(UserInfoTest, VendorRowsShowTheirStateAndTheSignInVendorAsksToSignOut)
 {
-    auto user = std::make_shared<JurvanUser>();
-    user->userId = QStringLiteral("2001");
-    user->userName = QStringLiteral("溪畔阿明");
-    user->provider = QStringLiteral("13");
-    JurvanSDLibraryAccount::setCurrentUser(user, false);
-    const auto vendor = [](const char *id, const QString &name, bool bound) {
-        return QJsonObject{{"id", id}, {"name", name}, {"binded", bound ? 1 : 0}, {"expiredInSeconds", 86400}};
-    };
-    SocialVendors::didGetVendorsData(QJsonArray{vendor("12", QStringLiteral("豆瓣"), false), vendor("13", QStringLiteral("人人"), true),
-                                                vendor("15", QStringLiteral("QQ"), true), vendor("16", QStringLiteral("微信"), false)});
-    auto *editor = new JurvanUserInfoViewController(user, nullptr);
-    push(editor);
+    auto *editor = openWithVendors();
     pf::TableView *table = editor->tableView();
     QStringList vendors;
     for (int row = 0; row < table->numberOfRowsInSection(2); ++row) {
@@ -256,11 +189,6 @@ TEST_F(UserInfoTest, VendorRowsOpenTheSignInPageOrAskToSignOut)
             vendors.append(cell->textLabel()->text() + '=' + cell->detailTextLabel()->text());
     }
     EXPECT_EQ(vendors, (QStringList{QStringLiteral("豆瓣=点击绑定"), QStringLiteral("人人=")})) << "the sign-in vendor shows no status";
-
-    tapRow(editor, QStringLiteral("豆瓣"));
-    EXPECT_TRUE(waitUntil([&] { return qobject_cast<OpenAuthViewController *>(stack->presentedViewController()); }));
-    stack->dismissViewController(false);
-    uitest::settle();
 
     tapRow(editor, QStringLiteral("人人"));
     pf::AlertView *shown = question();

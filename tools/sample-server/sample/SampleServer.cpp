@@ -2,6 +2,7 @@
 
 #include "sample/ConnectionDropper.h"
 #include "sample/FormCodec.h"
+#include "sample/HeldReplies.h"
 #include "sample/LoopbackHttpServer.h"
 #include "sample/ReplyWriter.h"
 #include "sample/RequestBodyReader.h"
@@ -57,7 +58,10 @@ RecordedRequest readHead(const httplib::Request &request)
 } // namespace
 
 struct SampleServer::Impl {
-    explicit Impl(const QString &folder) : dataFolder(folder), router(state), writer(stopSignal) {}
+    Impl(const SampleServer *server, const QString &folder)
+        : owner(server), dataFolder(folder), router(state), writer(stopSignal)
+    {
+    }
 
     bool loadData(QString *error);
     void listen();
@@ -66,6 +70,7 @@ struct SampleServer::Impl {
     void dropConnection(const httplib::Request &request, httplib::Response &response);
     QString host() const { return QStringLiteral("%1:%2").arg(QLatin1String(loopback)).arg(port.load()); }
 
+    const SampleServer *owner;
     QString dataFolder;
     ServerState state;
     RequestRouter router;
@@ -135,8 +140,10 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
                                 const RecordedRequest &recorded, const PartSpools &spools)
 {
     log.append(recorded);
+    HeldReplies::shared().waitWhileHeld(owner, recorded.path);
     const std::optional<Fault> fault = faults.take(recorded.path);
-    const bool interrupted = fault && fault->delay.count() > 0 && !stopSignal.sleepFor(fault->delay);
+    const bool interrupted = stopSignal.isStopping()
+                             || (fault && fault->delay.count() > 0 && !stopSignal.sleepFor(fault->delay));
     if (interrupted || (fault && fault->kind == Fault::Kind::DropConnection)) {
         dropConnection(request, response);
         return;
@@ -151,7 +158,7 @@ void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib
         writer.write(Reply::error(500, QStringLiteral("the connection could not be dropped")), response);
 }
 
-SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(dataFolder))
+SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(this, dataFolder))
 {
 }
 
@@ -194,6 +201,7 @@ void SampleServer::stop()
     if (!d->http)
         return;
     d->stopSignal.trigger();
+    HeldReplies::shared().releaseAll(this);
     d->http->stop();
     if (d->listener.joinable())
         d->listener.join();

@@ -8,6 +8,12 @@ bool StopSignal::sleepFor(std::chrono::milliseconds delay)
     return !wake_.wait_for(lock, delay, [this] { return stopping_; });
 }
 
+bool StopSignal::isStopping()
+{
+    std::lock_guard lock(mutex_);
+    return stopping_;
+}
+
 void StopSignal::trigger()
 {
     {

@@ -11,6 +11,7 @@ class StopSignal {
 public:
     // Waits for the delay; false when the server began to stop first.
     bool sleepFor(std::chrono::milliseconds delay);
+    bool isStopping();
     void trigger();
     void reset();
 
