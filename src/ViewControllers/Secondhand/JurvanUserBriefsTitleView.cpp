@@ -73,8 +73,9 @@ void JurvanUserBriefsTitleView::layoutSubviews()
     const QRectF ringFrame(0, 0, kAvatarSide, kAvatarSide);
     if (ring->frame() != ringFrame) {
         ring->setFrame(ringFrame);
+        // The ring paints its own round fill and the picture rounds itself: clipping the ring
+        // would draw both through an offscreen pass on every frame, for the same pixels.
         ring->setCornerRadius(ringFrame.width() / 2);
-        ring->setClipsToBounds(true);
         m_imageView->setFrame(ring->bounds().adjusted(0.5, 0.5, -0.5, -0.5));
         m_imageView->setCornerRadius(m_imageView->frame().width() / 2);
         m_imageView->setClipsToBounds(true);
