@@ -40,6 +40,9 @@ JurvanUserBriefsTitleView::JurvanUserBriefsTitleView(const QRectF &frame, QWidge
     m_imageView->setClipsToBounds(true);
     m_textLabel = briefsLabel(this, SkinPalette::a, pf::Font::boldSystem(14));
     m_tagLabel = new JurvanTagLabel(QRectF(), this);
+    // The badge paints its own rounded fill and its text stays inside it: a clip to the corners
+    // would draw it through an offscreen pass on every frame, for the same pixels.
+    m_tagLabel->setClipsToBounds(false);
     m_detailTextLabel = briefsLabel(this, SkinPalette::b, pf::Font::system(10));
     pf::View::setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
