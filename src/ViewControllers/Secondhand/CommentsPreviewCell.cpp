@@ -4,13 +4,20 @@
 #include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringEmoticon.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
+#include "Platform/Foundation/Digest.h"
 #include "Platform/UI/Controls/Font.h"
+#include "UICommon/CellCache/JurvanCellHelper.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 
+#include <QStringList>
+#include <QVariant>
+
 #include <limits>
+
+Q_DECLARE_METATYPE(CommentsPreviewCell::Shape)
 
 namespace {
 
@@ -26,6 +33,12 @@ RLBEmojiLabel *previewRowLabel(pf::View *row, const QString &colour, const QFont
     label->setEmojiHeight(CommentsPreviewCell::kEmoticonSide);
     label->setEmoticons({QStringLiteral("0")});
     return label;
+}
+
+void setHiddenIfChanged(pf::View *view, bool hidden)
+{
+    if (view->isHidden() != hidden)
+        view->setHidden(hidden);
 }
 
 QRectF atLeastMinimumHeight(QRectF frame)
@@ -60,54 +73,122 @@ QSizeF CommentsPreviewCell::fitToWidth(qreal width)
     if (!m_comment)
         return QSizeF(0, 0);
     const qreal w = width > 0 ? width : FeedScreenMetrics::screenWidth();
-    const QFont nameFont = m_textLabel->font();
-    QString name = QStringLiteral("%1: ").arg(m_comment->commentUserName);
-    const QSizeF nameSize = NSStringMySizeWithFont::mySizeWithFont(name, nameFont);
-    qreal nameWidth = FeedGeometry::ceilPoint(nameSize.width());
-    const qreal nameHeight = FeedGeometry::ceilPoint(nameSize.height());
-    if (nameWidth > kMaxNameWidth) {
-        name = NSStringEmoticon::stringByTruncatingForFont(name, nameFont, kMaxNameWidth, kEmoticonSide);
-        if (!name.contains(QLatin1Char(':')))
-            name += QStringLiteral(": ");
-        nameWidth = kMaxNameWidth;
-    }
-    m_textLabel->setText(name);
-    FeedGeometry::setFrame(m_textLabel, QRectF(0, 0, nameWidth, nameHeight));
-
-    // A row keeps one bubble, that of the comment it was last measured for.
-    while (pf::View *bubble = viewWithTag(kAudioViewTag)) {
-        bubble->removeFromSuperview();
-        bubble->deleteLater();
-    }
-    const qreal height = m_comment->isAudio ? layOutVoice(nameWidth, nameHeight)
-                                            : layOutText(w, nameWidth, nameHeight);
+    const Shape shape = shapeFor(w);
+    if (m_textLabel->originText() != shape.name)
+        m_textLabel->setText(shape.name);
+    FeedGeometry::setFrame(m_textLabel, QRectF(QPointF(0, 0), shape.nameSize));
+    const qreal height = m_comment->isAudio ? layOutVoice(shape) : layOutText(shape, w);
     return QSizeF(w, height);
 }
 
-qreal CommentsPreviewCell::layOutVoice(qreal nameWidth, qreal nameHeight)
+AudioPlayView *CommentsPreviewCell::bubble() const
 {
-    m_emojiLabel->setHidden(true);
-    const QSizeF bubbleSize = AudioPlayView::fixedSize();
-    auto *bubble = new AudioPlayView(QRectF(QPointF(nameWidth, 0), bubbleSize), m_comment->commentId,
-                                     m_comment->duration, m_comment->commentLikesCount, this);
-    bubble->setTag(kAudioViewTag);
-    const QRectF name = m_textLabel->frame();
-    FeedGeometry::setFrame(m_textLabel, QRectF(name.x(), (bubbleSize.height() - nameHeight) / 2, name.width(),
-                                               name.height()));
-    return bubbleSize.height();
+    return m_bubble && !m_bubble->isHidden() ? m_bubble : nullptr;
 }
 
-qreal CommentsPreviewCell::layOutText(qreal width, qreal nameWidth, qreal nameHeight)
+// Kept under what shapes the row, so that a card showing the row it was measured for (or an equal
+// one) finds the texts the measure made.
+CommentsPreviewCell::Shape CommentsPreviewCell::shapeFor(qreal width)
 {
-    const qreal room = width - nameWidth;
-    FeedGeometry::setFrame(m_emojiLabel, QRectF(nameWidth, 0, room, 0));
+    const JurvanAudioComment &comment = *m_comment;
+    const QString key = pf::Digest::md5Hex(QStringList{QStringLiteral("CommentsPreviewCell"), QString::number(width),
+                                                       QString::number(int(comment.isAudio)), comment.commentUserName,
+                                                       comment.isAudio ? QString() : comment.commentText}
+                                               .join(QChar(0x1f)));
+    const QVariant kept = JurvanCellHelper::cacheObjectForKey(key);
+    if (kept.canConvert<Shape>())
+        return kept.value<Shape>();
+    const Shape made = measure(width);
+    JurvanCellHelper::setCacheObject(QVariant::fromValue(made), key);
+    return made;
+}
+
+CommentsPreviewCell::Shape CommentsPreviewCell::measure(qreal width)
+{
+    Shape shape;
+    const QFont nameFont = m_textLabel->font();
+    shape.name = QStringLiteral("%1: ").arg(m_comment->commentUserName);
+    const QSizeF nameSize = NSStringMySizeWithFont::mySizeWithFont(shape.name, nameFont);
+    shape.nameSize = QSizeF(FeedGeometry::ceilPoint(nameSize.width()), FeedGeometry::ceilPoint(nameSize.height()));
+    if (shape.nameSize.width() > kMaxNameWidth) {
+        shape.name = NSStringEmoticon::stringByTruncatingForFont(shape.name, nameFont, kMaxNameWidth, kEmoticonSide);
+        if (!shape.name.contains(QLatin1Char(':')))
+            shape.name += QStringLiteral(": ");
+        shape.nameSize.setWidth(kMaxNameWidth);
+    }
+    if (m_comment->isAudio)
+        return shape;
+    // The line's size is what the label makes of the cut text at the room left.
+    const qreal room = width - shape.nameSize.width();
+    shape.line = NSStringEmoticon::stringByTruncatingForFont(m_comment->commentText, m_emojiLabel->font(), room,
+                                                             kEmoticonSide);
+    FeedGeometry::setFrame(m_emojiLabel, QRectF(shape.nameSize.width(), 0, room, 0));
     m_emojiLabel->setPreferredMaxLayoutWidth(room);
-    m_emojiLabel->setText(
-        NSStringEmoticon::stringByTruncatingForFont(m_comment->commentText, m_emojiLabel->font(), room, kEmoticonSide));
-    const QSizeF text = m_emojiLabel->sizeThatFits(QSizeF(room, std::numeric_limits<qreal>::max()));
-    FeedGeometry::setFrame(m_emojiLabel, QRectF(QPointF(nameWidth, 0), text));
-    m_emojiLabel->setHidden(false);
-    const QRectF name = m_textLabel->frame();
-    FeedGeometry::setFrame(m_textLabel, QRectF(name.x(), text.height() - nameHeight, name.width(), name.height()));
-    return text.height();
+    m_emojiLabel->setText(shape.line);
+    shape.lineSize = m_emojiLabel->sizeThatFits(QSizeF(room, std::numeric_limits<qreal>::max()));
+    return shape;
+}
+
+qreal CommentsPreviewCell::layOutVoice(const Shape &shape)
+{
+    setHiddenIfChanged(m_emojiLabel, true);
+    showBubble();
+    const qreal height = AudioPlayView::fixedSize().height();
+    FeedGeometry::setFrame(m_textLabel, QRectF(QPointF(0, (height - shape.nameSize.height()) / 2), shape.nameSize));
+    return height;
+}
+
+qreal CommentsPreviewCell::layOutText(const Shape &shape, qreal width)
+{
+    hideBubble();
+    const qreal room = width - shape.nameSize.width();
+    if (m_emojiLabel->originText() != shape.line || m_emojiLabel->preferredMaxLayoutWidth() != room) {
+        FeedGeometry::setFrame(m_emojiLabel, QRectF(shape.nameSize.width(), 0, room, 0));
+        m_emojiLabel->setPreferredMaxLayoutWidth(room);
+        m_emojiLabel->setText(shape.line);
+    }
+    FeedGeometry::setFrame(m_emojiLabel, QRectF(QPointF(shape.nameSize.width(), 0), shape.lineSize));
+    setHiddenIfChanged(m_emojiLabel, false);
+    FeedGeometry::setFrame(m_textLabel, QRectF(QPointF(0, shape.lineSize.height() - shape.nameSize.height()),
+                                               shape.nameSize));
+    return shape.lineSize.height();
+}
+
+// A bubble shows its like count from birth: one of another count is made anew; one of the same
+// count takes the clip, unless it is playing its own.
+void CommentsPreviewCell::showBubble()
+{
+    const JurvanAudioComment &comment = *m_comment;
+    const bool reusable = m_bubble && m_bubbleLikes == comment.commentLikesCount
+        && (m_bubble->audioName() == comment.commentId || !m_bubble->isPlaying());
+    if (!reusable) {
+        removeBubble();
+        m_bubble = new AudioPlayView(QRectF(), comment.commentId, comment.duration, comment.commentLikesCount, this);
+        m_bubble->setTag(kAudioViewTag);
+        m_bubbleLikes = comment.commentLikesCount;
+    }
+    if (m_bubble->audioName() != comment.commentId)
+        m_bubble->setAudioName(comment.commentId);
+    if (m_bubble->duration() != comment.duration)
+        m_bubble->setDuration(comment.duration);
+    FeedGeometry::setFrame(m_bubble, QRectF(QPointF(m_textLabel->frame().width(), 0), AudioPlayView::fixedSize()));
+    setHiddenIfChanged(m_bubble, false);
+}
+
+// The bubble waits hidden for the row's next voice comment; a playing one goes, and its clip stops.
+void CommentsPreviewCell::hideBubble()
+{
+    if (m_bubble && m_bubble->isPlaying())
+        removeBubble();
+    else if (m_bubble)
+        setHiddenIfChanged(m_bubble, true);
+}
+
+void CommentsPreviewCell::removeBubble()
+{
+    if (!m_bubble)
+        return;
+    m_bubble->removeFromSuperview();
+    m_bubble->deleteLater();
+    m_bubble = nullptr;
 }

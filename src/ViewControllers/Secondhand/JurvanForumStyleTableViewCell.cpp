@@ -30,6 +30,10 @@ constexpr std::array<ButtonLook, JurvanForumStyleTableViewCell::kButtonCount> kB
     {"image_more_post.png", "更多"},
 }};
 
+// Like off, like on, comment off, comment on.
+constexpr std::array<const char *, 4> kStateImageNames{"post_cell_like_button.png", "post_cell_like_button_p",
+                                                       "post_cell_comment_button.png", "post_cell_comment_button_p.png"};
+
 constexpr qreal kUnbounded = std::numeric_limits<qreal>::max();
 
 bool isButtonIndex(int index)
@@ -97,6 +101,9 @@ QString JurvanForumStyleTableViewCell::countTitle(quint64 count, const QString &
 
 void JurvanForumStyleTableViewCell::initButtons()
 {
+    // The like and comment states' icons, read once per cell rather than on every record.
+    for (std::size_t i = 0; i < kStateImageNames.size(); ++i)
+        m_stateImages.at(i) = UIImageThemes::imageWithCurrentThemeNamed(QString::fromUtf8(kStateImageNames.at(i)));
     for (int i = 0; i < kButtonCount; ++i) {
         auto *button = new pf::Button(m_buttonsContainer);
         button->setBackgroundColor(skinColor(SkinPalette::m));
@@ -132,23 +139,31 @@ void JurvanForumStyleTableViewCell::commentButtonTapped(pf::Control *) {}
 void JurvanForumStyleTableViewCell::shareButtonTapped(pf::Control *) {}
 void JurvanForumStyleTableViewCell::moreButtonTapped(pf::Control *) {}
 
-void JurvanForumStyleTableViewCell::showState(int index, bool on, quint64 count, const QColor &onColor,
-                                              const QString &onImage)
+// A reused row mostly shows the state it showed: the button changes only where the state does.
+void JurvanForumStyleTableViewCell::showState(int index, bool on, quint64 count, const QColor &onColor)
 {
     pf::Button *button = buttonAtIndex(index);
-    button->setTitleColor(on ? onColor : skinColor(SkinPalette::b));
-    button->setImage(on ? UIImageThemes::imageWithCurrentThemeNamed(onImage) : imageForButtonIndex(index));
-    button->setTitle(countTitle(count, titleForButtonIndex(index)));
+    const QColor colour = on ? onColor : skinColor(SkinPalette::b);
+    if (button->titleColor(pf::Control::Normal) != colour)
+        button->setTitleColor(colour);
+    StateLook &shown = m_shownStates.at(std::size_t(index));
+    if (!shown.known || shown.on != on) {
+        button->setImage(m_stateImages.at(std::size_t(2 * index + (on ? 1 : 0))));
+        shown = StateLook{true, on};
+    }
+    const QString title = countTitle(count, titleForButtonIndex(index));
+    if (button->title(pf::Control::Normal) != title)
+        button->setTitle(title);
 }
 
 void JurvanForumStyleTableViewCell::setLiked(bool liked, quint64 count)
 {
-    showState(0, liked, count, LikedColor, QStringLiteral("post_cell_like_button_p"));
+    showState(0, liked, count, LikedColor);
 }
 
 void JurvanForumStyleTableViewCell::setCommented(bool commented, quint64 count)
 {
-    showState(1, commented, count, CommentedColor, QStringLiteral("post_cell_comment_button_p.png"));
+    showState(1, commented, count, CommentedColor);
 }
 
 void JurvanForumStyleTableViewCell::setContentInset(const QMarginsF &inset)

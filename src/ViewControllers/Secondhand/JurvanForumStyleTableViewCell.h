@@ -6,6 +6,8 @@
 
 #include <QMarginsF>
 
+#include <array>
+
 
 class BorderView;
 class JurvanCommentsPreviewView;
@@ -84,7 +86,7 @@ private:
     void initButtons();
     void layoutButtons();
     void tapButton(int index, pf::Control *sender);
-    void showState(int index, bool on, quint64 count, const QColor &onColor, const QString &onImage);
+    void showState(int index, bool on, quint64 count, const QColor &onColor);
 
     BorderView *m_topContainer;
     BorderView *m_bottomContainer;
@@ -94,4 +96,12 @@ private:
     JurvanCommentsPreviewView *m_commentsView;
     pf::View *m_buttonsContainer;
     QMarginsF m_contentInset = defaultContentInset();
+    struct StateLook
+    {
+        bool known = false;
+        bool on = false;
+    };
+    // The like and comment buttons' icons (off, on each), and the state each button shows.
+    std::array<pf::Image, 4> m_stateImages;
+    std::array<StateLook, 2> m_shownStates;
 };

@@ -4,19 +4,42 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextLayoutCache.h"
+#include "UICommon/CellCache/JurvanCellHelper.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Forum/ForumPostTextLabel.h"
+
+#include <QVariant>
 
 namespace {
 
-pf::Label *previewLabel(pf::View *parent, const QString &colour, qreal fontSize)
+using Layout = std::shared_ptr<const pf::TextLayout>;
+
+ForumPostTextLabel *previewLabel(pf::View *parent, const QString &colour, qreal fontSize)
 {
-    auto *label = new pf::Label(parent);
+    auto *label = new ForumPostTextLabel(parent);
     label->setTextColor(skinColor(colour));
     label->setFont(pf::Font::system(fontSize));
     label->setNumberOfLines(0);
     label->setBackgroundColor(Qt::transparent);
     return label;
+}
+
+// The shared layout cache keeps the last few hundred texts and a feed shows more: the lines are
+// kept with the cell caches, so a row shown long after it was measured lays nothing out again.
+Layout keptLayout(const QString &text, const pf::TextLayout::Options &options, qreal width)
+{
+    const QString key = QStringLiteral("JurvanTextPreviewView+%1+%2+%3+")
+                            .arg(pf::Font::size(options.font))
+                            .arg(options.maxLines)
+                            .arg(width)
+        + text;
+    const Layout kept = JurvanCellHelper::cacheObjectForKey(key).value<Layout>();
+    if (kept && kept->serves(text, options, width))
+        return kept;
+    Layout made = pf::TextLayoutCache::layout(text, options, width);
+    JurvanCellHelper::setCacheObject(QVariant::fromValue(made), key);
+    return made;
 }
 
 } // namespace
@@ -30,14 +53,15 @@ JurvanTextPreviewView::JurvanTextPreviewView(const QRectF &frame, QWidget *paren
     setClipsToBounds(true);
 }
 
-QSizeF JurvanTextPreviewView::measured(const pf::Label *label, quint64 lines, qreal width)
+QSizeF JurvanTextPreviewView::measured(ForumPostTextLabel *label, quint64 lines, qreal width)
 {
     if (label->text().isEmpty())
         return QSizeF(0, 0);
-    // The layout the label draws its lines from when the frame holds them, so the text is laid
-    // out once for both.
+    // The label draws the lines measured here, so the text is laid out once for both.
     const pf::TextLayout::Options options{label->font(), int(lines), label->lineBreakMode()};
-    const qreal height = FeedGeometry::ceilPoint(pf::TextLayoutCache::layout(label->text(), options, width)->size().height());
+    const Layout layout = keptLayout(label->text(), options, width);
+    label->setTextLayout(layout);
+    const qreal height = FeedGeometry::ceilPoint(layout->size().height());
     return height > 0 ? QSizeF(width, height) : QSizeF(0, 0);
 }
 
@@ -63,4 +87,14 @@ void JurvanTextPreviewView::setBackgroundColor(const QColor &color)
     pf::View::setBackgroundColor(color);
     m_textLabel->setBackgroundColor(color);
     m_detailTextLabel->setBackgroundColor(color);
+}
+
+pf::Label *JurvanTextPreviewView::textLabel() const
+{
+    return m_textLabel;
+}
+
+pf::Label *JurvanTextPreviewView::detailTextLabel() const
+{
+    return m_detailTextLabel;
 }

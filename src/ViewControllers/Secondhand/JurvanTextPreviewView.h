@@ -4,14 +4,16 @@
 
 #include <QSizeF>
 
+class ForumPostTextLabel;
+
 namespace pf {
 class Label;
 } // namespace pf
 
 // A post's title (18, skin "a") over its abstract (15, skin "b"), 4 points apart, each cut to a
 // number of lines (0: no limit). The owner sets both limits, measures, then lays out: the sizes of
-// the last measurement place the labels. Measuring lays each text out in the labels' shared
-// layouts, which the labels then draw.
+// the last measurement place the labels. Measuring lays each text out once per width and limit
+// for the process (the lines kept with the cell caches), and the labels draw those lines.
 class JurvanTextPreviewView : public pf::View
 {
     Q_OBJECT
@@ -21,8 +23,8 @@ public:
 
     explicit JurvanTextPreviewView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
-    pf::Label *textLabel() const { return m_textLabel; }
-    pf::Label *detailTextLabel() const { return m_detailTextLabel; }
+    pf::Label *textLabel() const;
+    pf::Label *detailTextLabel() const;
 
     quint64 maxNumberOfLinesForTextLabel() const { return m_maxLinesOfText; }
     // A limit counts lines of the label's font, whatever their script.
@@ -41,10 +43,10 @@ protected:
     void layoutSubviews() override;
 
 private:
-    static QSizeF measured(const pf::Label *label, quint64 lines, qreal width);
+    static QSizeF measured(ForumPostTextLabel *label, quint64 lines, qreal width);
 
-    pf::Label *m_textLabel;
-    pf::Label *m_detailTextLabel;
+    ForumPostTextLabel *m_textLabel;
+    ForumPostTextLabel *m_detailTextLabel;
     quint64 m_maxLinesOfText = 0;
     quint64 m_maxLinesOfDetail = 0;
     mutable QSizeF m_textSize{0, 0};

@@ -40,6 +40,9 @@ JurvanUserBriefsTitleView::JurvanUserBriefsTitleView(const QRectF &frame, QWidge
     m_imageView->setClipsToBounds(true);
     m_textLabel = briefsLabel(this, SkinPalette::a, pf::Font::boldSystem(14));
     m_tagLabel = new JurvanTagLabel(QRectF(), this);
+    // The badge paints its own rounded fill and its text stays inside it: a clip to the corners
+    // would draw it through an offscreen pass on every frame, for the same pixels.
+    m_tagLabel->setClipsToBounds(false);
     m_detailTextLabel = briefsLabel(this, SkinPalette::b, pf::Font::system(10));
     pf::View::setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
@@ -73,8 +76,9 @@ void JurvanUserBriefsTitleView::layoutSubviews()
     const QRectF ringFrame(0, 0, kAvatarSide, kAvatarSide);
     if (ring->frame() != ringFrame) {
         ring->setFrame(ringFrame);
+        // The ring paints its own round fill and the picture rounds itself: clipping the ring
+        // would draw both through an offscreen pass on every frame, for the same pixels.
         ring->setCornerRadius(ringFrame.width() / 2);
-        ring->setClipsToBounds(true);
         m_imageView->setFrame(ring->bounds().adjusted(0.5, 0.5, -0.5, -0.5));
         m_imageView->setCornerRadius(m_imageView->frame().width() / 2);
         m_imageView->setClipsToBounds(true);

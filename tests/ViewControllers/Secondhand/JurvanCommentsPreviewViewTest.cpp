@@ -7,6 +7,7 @@
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "ViewControllers/Secondhand/CommentsPreviewCell.h"
+#include "support/WaitUntil.h"
 
 using secondhandtest::commentsOf;
 
@@ -106,9 +107,72 @@ TEST_F(JurvanCommentsPreviewViewTest, AVoiceRowHoldsOneBubbleWithTheNameCentredO
     EXPECT_TRUE(row.emojiLabel()->isHidden());
     EXPECT_EQ(row.textLabel()->frame().center().y(), 12.5);
 
-    // A text comment measured in the same row takes the bubble away.
+    EXPECT_EQ(row.bubble(), bubble);
+
+    // A text comment measured in the same row takes the bubble out of sight.
     row.setComment(forumtest::floorOf(QStringLiteral("10"), QStringLiteral("小鱼"), QStringLiteral("好")));
     row.fitToWidth(280);
-    EXPECT_EQ(row.viewWithTag(CommentsPreviewCell::kAudioViewTag), nullptr);
+    EXPECT_EQ(row.bubble(), nullptr);
+    EXPECT_TRUE(bubble->isHidden());
     EXPECT_FALSE(row.emojiLabel()->isHidden());
+}
+
+TEST_F(JurvanCommentsPreviewViewTest, ARowsBubbleServesItsNextVoiceCommentOfTheSameLikesUnlessPlaying)
+{
+    auto voiceOf = [](const char *id, int likes, double seconds) {
+        auto voice = forumtest::floorOf(QString::fromUtf8(id), QStringLiteral("老周"), QString());
+        voice->isAudio = true;
+        voice->commentLikesCount = likes;
+        voice->duration = seconds;
+        return voice;
+    };
+    auto tagged = [](CommentsPreviewCell &row) {
+        int count = 0;
+        for (pf::View *child : row.subviews())
+            count += child->tag() == CommentsPreviewCell::kAudioViewTag ? 1 : 0;
+        return count;
+    };
+    CommentsPreviewCell row;
+    row.setComment(voiceOf("21", 0, 12));
+    row.fitToWidth(280);
+    AudioPlayView *first = row.bubble();
+    ASSERT_NE(first, nullptr);
+
+    struct Case { const char *id; int likes; bool playing; bool sameBubble; };
+    for (const Case &c : {Case{"22", 0, false, true}, Case{"23", 3, false, false}, Case{"24", 3, true, false}}) {
+        AudioPlayView *before = row.bubble();
+        if (c.playing)
+            before->setPlaying();
+        row.setComment(voiceOf(c.id, c.likes, 7));
+        row.fitToWidth(280);
+        ASSERT_NE(row.bubble(), nullptr) << c.id;
+        EXPECT_EQ(row.bubble() == before, c.sameBubble) << c.id;
+        EXPECT_EQ(row.bubble()->audioName(), QString::fromUtf8(c.id));
+        EXPECT_EQ(row.bubble()->duration(), 7);
+        EXPECT_EQ(tagged(row), 1) << c.id;
+    }
+
+    // A playing bubble goes with its clip when the row shows a text comment.
+    row.bubble()->setPlaying();
+    row.setComment(forumtest::floorOf(QStringLiteral("25"), QStringLiteral("小鱼"), QStringLiteral("好")));
+    row.fitToWidth(280);
+    EXPECT_EQ(tagged(row), 0);
+}
+
+TEST_F(JurvanCommentsPreviewViewTest, ARowLaidOutAgainKeepsItsTextsAndTheLinksFoundInThem)
+{
+    CommentsPreviewCell row;
+    row.emojiLabel()->setDataDetectorType(EmoticonPreprocessor::Link);
+    row.setComment(forumtest::floorOf(QStringLiteral("31"), QStringLiteral("小鱼"), QStringLiteral("看 www.example.com")));
+    const QSizeF size = row.fitToWidth(280);
+    ASSERT_TRUE(waitUntil([&row] { return !row.emojiLabel()->links().isEmpty(); }));
+    EXPECT_EQ(row.fitToWidth(280), size);
+    EXPECT_FALSE(row.emojiLabel()->links().isEmpty()) << "the line was not set again";
+
+    // Another row of the same comment and width finds the texts measured for the first.
+    CommentsPreviewCell twin;
+    twin.setComment(row.comment());
+    EXPECT_EQ(twin.fitToWidth(280), size);
+    EXPECT_EQ(twin.emojiLabel()->originText(), row.emojiLabel()->originText());
+    EXPECT_EQ(twin.textLabel()->frame(), row.textLabel()->frame());
 }

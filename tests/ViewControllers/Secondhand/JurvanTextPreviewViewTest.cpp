@@ -4,6 +4,7 @@
 
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextLayout.h"
+#include "Platform/UI/Controls/TextLayoutCache.h"
 #include "Platform/UI/ViewRenderer.h"
 
 namespace {
@@ -82,4 +83,21 @@ TEST_F(JurvanTextPreviewViewTest, TheLabelsDrawTheLinesTheMeasuringLaidOut)
     shown->layoutIfNeeded();
     pf::ViewRenderer::render(&window());
     EXPECT_EQ(pf::TextLayout::layoutCount(), before + 2);
+
+    // Shown again by another card after a feed's worth of other texts went through the shared
+    // layout cache: nothing is laid out again.
+    const pf::TextLayout::Options other{shown->textLabel()->font(), 2, shown->textLabel()->lineBreakMode()};
+    for (int i = 0; i < 1000; ++i)
+        pf::TextLayoutCache::layout(QStringLiteral("别的帖子 %1").arg(i), other, 280);
+    auto *again = new JurvanTextPreviewView(QRectF(), root);
+    again->setMaxNumberOfLinesForTextLabel(2);
+    again->setMaxNumberOfLinesForDetailTextLabel(3);
+    again->textLabel()->setText(shown->textLabel()->text());
+    again->detailTextLabel()->setText(shown->detailTextLabel()->text());
+    const quint64 afterOthers = pf::TextLayout::layoutCount();
+    EXPECT_EQ(again->sizeThatFits(QSizeF(280, 0)), size);
+    again->setFrame(QRectF(QPointF(20, 300), size));
+    again->layoutIfNeeded();
+    pf::ViewRenderer::render(&window());
+    EXPECT_EQ(pf::TextLayout::layoutCount(), afterOthers);
 }

@@ -38,6 +38,14 @@ TEST_F(JurvanUserBriefsTitleViewTest, ALongNameIsCutSoThatItsBadgeEndsAtTheRight
     EXPECT_EQ(ring->frame(), QRectF(0, 0, 35, 35));
     EXPECT_EQ(row.imageView()->frame(), QRectF(0.5, 0.5, 34, 34));
     EXPECT_EQ(row.imageView()->cornerRadius(), 17);
+    EXPECT_EQ(ring->cornerRadius(), 17.5);
+
+    // The round avatar and the badge paint their own corners: no view of the row is drawn
+    // through an offscreen pass on every frame.
+    row.setImageId(QString());
+    row.layoutIfNeeded();
+    for (const QWidget *view : row.findChildren<QWidget *>())
+        EXPECT_EQ(view->graphicsEffect(), nullptr) << view->metaObject()->className();
 }
 
 TEST_F(JurvanUserBriefsTitleViewTest, AShortRowIsAsWideAsItsLongerTextAndAlways35High)

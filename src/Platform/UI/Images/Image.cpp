@@ -1,10 +1,15 @@
 #include "Platform/UI/Images/Image.h"
 
 #include "Platform/UI/Images/NineSlice.h"
+#include "Platform/UI/Images/ScaledImageCache.h"
+#include "Platform/UI/PainterScale.h"
 
 #include <QColor>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
+
+#include <cmath>
 
 namespace pf {
 
@@ -35,6 +40,28 @@ QTransform uprightTransform(Image::Orientation orientation)
     case O::RightMirrored: transform.scale(-1, 1).rotate(-90); break;
     }
     return transform;
+}
+
+// A screen's picture not drawn pixel for pixel is resampled, on Qt's thread pool, on every frame;
+// a copy made once at the size and scale shown is copied instead. Only for widgets: a picture
+// painted once (a rounded copy, a thumbnail) would only fill the cache.
+bool drawsScaledCopy(QPainter &painter, const Image &image, const QRectF &target)
+{
+    const QTransform device = painter.deviceTransform();
+    if (!painter.device() || painter.device()->devType() != QInternal::Widget || device.type() > QTransform::TxScale)
+        return false;
+    const QSizeF pixels = image.size() * image.scale();
+    if (!image.isResizable() && std::abs(target.width() * device.m11() - pixels.width()) < 0.5
+        && std::abs(target.height() * device.m22() - pixels.height()) < 0.5)
+        return false;
+    const QPixmap copy = ScaledImageCache::scaled(image, target.size(), PainterScale::of(painter));
+    if (copy.isNull())
+        return false;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(target.topLeft(), copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    return true;
 }
 
 } // namespace
@@ -103,7 +130,7 @@ Image Image::tinted(const QColor &color) const
 
 void Image::draw(QPainter &painter, const QRectF &target) const
 {
-    if (isNull() || target.isEmpty())
+    if (isNull() || target.isEmpty() || drawsScaledCopy(painter, *this, target))
         return;
     const QImage upright = uprightBitmap();
     const QSizeF pointSize = size();

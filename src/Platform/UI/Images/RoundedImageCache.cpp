@@ -1,35 +1,23 @@
 #include "Platform/UI/Images/RoundedImageCache.h"
 
+#include "Platform/UI/Images/ImageCacheKey.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QtMath>
 
-#include <cstring>
-#include <iterator>
 
 namespace pf {
 
 namespace {
 
-// Made on every frame a rounded view draws, so one allocation: the picture's identity and the
-// shape's numbers, bit for bit, as the key's characters.
 QString keyFor(const Image &image, const RoundedImageCache::Shape &shape)
 {
-    const QRectF &p = shape.placed;
-    const qint64 ids[] = {image.bitmap().cacheKey(), qint64(image.orientation())};
-    const double numbers[] = {shape.size.width(), shape.size.height(), p.x(), p.y(), p.width(), p.height(),
-                              shape.radius, shape.scale};
-    constexpr size_t idBytes = sizeof ids;
-    char16_t raw[(idBytes + sizeof numbers) / sizeof(char16_t)];
-    std::memcpy(raw, ids, idBytes);
-    std::memcpy(reinterpret_cast<char *>(raw) + idBytes, numbers, sizeof numbers);
     static const QString prefix = QStringLiteral("pf.rounded/");
-    QString key;
-    key.reserve(prefix.size() + qsizetype(std::size(raw)));
-    key.append(prefix);
-    key.append(QStringView(raw, qsizetype(std::size(raw))));
-    return key;
+    const QRectF &p = shape.placed;
+    return ImageCacheKey::of(prefix, image, {shape.size.width(), shape.size.height(), p.x(), p.y(), p.width(),
+                                             p.height(), shape.radius, shape.scale});
 }
 
 QImage canvas(const RoundedImageCache::Shape &shape)

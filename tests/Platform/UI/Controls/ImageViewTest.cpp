@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/Images/ScaledImageCache.h"
 
 #include "Platform/UI/Images/LoopbackImageServer.h"
 
@@ -179,4 +180,41 @@ TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
     const QImage image = drawn();
     EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
+}
+
+// A picture shown at another size than its own (a stretched placeholder, a nine-slice background,
+// an icon drawn smaller) is drawn at that size once and copied on later frames, not resampled on
+// every frame; what shows is the same stretched picture, and other cap insets of the same bitmap
+// are another picture.
+TEST(ImageView, StretchedPictureIsScaledOnceNotPerFrame)
+{
+    QImage halves(40, 40, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(20, 0, 20, 40, Qt::blue);
+    pf::View root(QRectF(0, 0, 100, 100));
+    root.setBackgroundColor(Qt::white);
+    auto *view = new ImageView(QRectF(5, 5, 90, 90), &root);
+    view->setImage(pf::Image(halves, 2).resizableWithCapInsets(QMarginsF()));
+    const auto drawn = [&root] {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2); // twice the window's ratio, as the benchmarks render
+        QPainter painter(&image);
+        root.render(&painter);
+        return image;
+    };
+
+    const qint64 before = pf::ScaledImageCache::madeCount();
+    for (int frame = 0; frame < 3; ++frame) {
+        const QImage image = drawn();
+        EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white)) << frame;  // outside the view
+        EXPECT_EQ(image.pixelColor(15, 100), QColor(Qt::red)) << frame;   // left half, stretched
+        EXPECT_EQ(image.pixelColor(185, 100), QColor(Qt::blue)) << frame; // right half, stretched
+    }
+    EXPECT_EQ(pf::ScaledImageCache::madeCount(), before + 1);
+
+    view->setImage(pf::Image(halves, 2).resizableWithCapInsets(QMarginsF(15, 0, 0, 0)));
+    const QImage image = drawn();
+    EXPECT_EQ(image.pixelColor(185, 100), QColor(Qt::blue)); // the right part stretched from the cap
+    EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::blue));
+    EXPECT_EQ(pf::ScaledImageCache::madeCount(), before + 2);
 }
