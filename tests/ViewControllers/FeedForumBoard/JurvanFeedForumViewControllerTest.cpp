@@ -201,7 +201,11 @@ TEST_F(JurvanFeedForumViewControllerTest, ATagChosenWhileTheFirstPageLoadsReplac
     ASSERT_TRUE(waitForPostedTasks());
     EXPECT_EQ(ids(board->lists().common()), QStringList({"3309", "3301", "3305"})) << "tag 71 less its headline";
     EXPECT_TRUE(board->lists().pinned().isEmpty());
-    EXPECT_EQ(server.requests().lastTo(kItemsPath)->queryValue(QStringLiteral("tagId")), QStringLiteral("71"));
+    // The cancelled request may still reach the server after the new one: ask for the tag's, not the last.
+    QStringList tags;
+    for (const auto &request : server.requests().to(kItemsPath))
+        tags.append(request.queryValue(QStringLiteral("tagId")));
+    EXPECT_EQ(tags.count(QStringLiteral("71")), 1) << tags.join(',').toStdString();
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, TheFooterFollowsTheLastRowAndBringsTheNextPage)

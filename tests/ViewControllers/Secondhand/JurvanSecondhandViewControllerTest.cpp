@@ -182,7 +182,11 @@ TEST_F(JurvanSecondhandViewControllerTest, ATagChosenWhileAPageLoadsLoadsItsOwnL
     EXPECT_EQ(screen->selectedTagId(), QStringLiteral("93"));
     ASSERT_TRUE(waitUntil([screen] { return !screen->data().isEmpty(); }));
     EXPECT_EQ(idsOf(screen->data()), (QStringList{"3036", "3044"}));
-    EXPECT_EQ(server.requests().lastTo(kItems)->param("tagId"), QStringLiteral("93"));
+    // The cancelled request may still reach the server after the new one: ask for the tag's, not the last.
+    QStringList tags;
+    for (const auto &request : server.requests().to(kItems))
+        tags.append(request.param("tagId"));
+    EXPECT_EQ(tags.count(QStringLiteral("93")), 1) << tags.join(',').toStdString();
 
     processEventsFor(1200); // the first request's reply would have come by now
     EXPECT_EQ(idsOf(screen->data()), (QStringList{"3036", "3044"}));
