@@ -10,17 +10,11 @@
 
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/API/Feeds/JurvanSDLibraryPosts.h"
-#include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Application/WelmAppClientContext.h"
-#include "Core/Config/ContentHost.h"
-#include "Core/Config/WelmAppHostInfo.h"
-#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/Support/CodingList.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -30,10 +24,9 @@
 #include "ViewControllers/Forum/ForumCell.h"
 #include "ViewControllers/Forum/ForumPostHeights.h"
 #include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
-#include "support/LocalServer.h"
-#include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
+#include "BenchSamplePortal.h"
 #include "BenchResult.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
@@ -232,20 +225,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::useAppResources();
-    TempDataRoot dataRoot;
-    LocalServer server;
+    bench::SamplePortal portal;
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
-    WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
-    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
-    JurvanHttpClient::setAPIHost(server.host());
-    WelmAppHostInfo::info().setImageHost(server.host());
-    ContentHost::setName(server.host());
-    pf::ImageLoader::Settings settings;
-    settings.cacheFolder = dataRoot.path() + QStringLiteral("/image-cache");
-    // Every picture stays in memory, so each timed frame draws pictures, not placeholders.
-    settings.memoryCostBytes = 1024LL * 1024 * 1024;
-    auto loader = std::make_unique<pf::ImageLoader>(settings);
-    pf::ImageLoader::setShared(loader.get());
 
     boardPosts = loadAll<JurvanPost>([](const QString &offset, auto completion) {
         return JurvanSDLibraryPosts::getContribListWithOffset(offset, QString(), kBoardSort, QString(), completion);
@@ -261,7 +242,5 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     report("forum board cards", "forum_board", board);
     report("forum-style cards", "forum_style", forumStyle);
-    pf::ImageLoader::setShared(nullptr);
-    JurvanHttpClient::sharedClient().clearConnectionCache();
     return 0;
 }

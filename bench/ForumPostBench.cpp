@@ -10,18 +10,12 @@
 // Throughout, every picture decode is watched: none may happen on the GUI thread.
 
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
-#include "Core/API/Transport/JurvanHttpClient.h"
-#include "Core/Application/WelmAppClientContext.h"
-#include "Core/Config/ContentHost.h"
-#include "Core/Config/WelmAppHostInfo.h"
-#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageDecoder.h"
-#include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -32,13 +26,12 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
-#include "support/LocalServer.h"
-#include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 #include "ScrollAreaBody.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 #include "AppResources.h"
+#include "BenchSamplePortal.h"
 #include "BenchResult.h"
 
 #include <QApplication>
@@ -278,20 +271,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::useAppResources();
-    TempDataRoot dataRoot;
-    LocalServer server;
-    WelmAppInfoManager::defaultManager().setAppId(QStringLiteral("12"));
-    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
-    JurvanHttpClient::setAPIHost(server.host());
-    WelmAppHostInfo::info().setImageHost(server.host());
-    ContentHost::setName(server.host());
-    pf::ImageLoader::Settings settings;
-    settings.cacheFolder = dataRoot.path() + QStringLiteral("/image-cache");
-    // Every floor's pictures stay in memory, so each timed frame draws them rather than an empty
-    // frame waiting for a picture to come back from the disk cache.
-    settings.memoryCostBytes = 1024LL * 1024 * 1024;
-    auto loader = std::make_unique<pf::ImageLoader>(settings);
-    pf::ImageLoader::setShared(loader.get());
+    bench::SamplePortal portal;
     QThread *guiThread = QThread::currentThread();
     pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
         decodes.ref();
@@ -329,7 +309,5 @@ int main(int argc, char **argv)
                 guiThreadDecodes.loadRelaxed());
     if (decodes.loadRelaxed() > 0)
         bench::printRatio("forum_gui_thread_decodes", double(guiThreadDecodes.loadRelaxed()) / decodes.loadRelaxed());
-    pf::ImageLoader::setShared(nullptr);
-    JurvanHttpClient::sharedClient().clearConnectionCache();
     return 0;
 }
