@@ -13,6 +13,7 @@
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Vendors/AdNetwork/AdNetwork.h"
 #include "Vendors/AdNetwork/AdNetworkStandIn.h"
+#include "sample/ReplyHold.h"
 #include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/ForumDetail/ForumArticleView.h"
 
@@ -67,15 +68,13 @@ TEST_F(ForumArticleDetailTest, TheRoutingOpensItForPostsOfForumColumnsWithTheTra
 
 TEST_F(ForumArticleDetailTest, TheFirstPageAsksOldestFirstUnlessNewestFirstIsStoredForThePost)
 {
-    // The first page comes late enough to see the footer while it loads, however slow the machine.
-    Fault slow = Fault::of(Fault::Kind::None);
-    slow.delay = std::chrono::milliseconds(1500);
-    server.faults().inject("/api/article/cmt", slow);
+    // The first page waits at the server, so the footer is seen while it loads however slow the machine.
+    sample::ReplyHold firstPage(server, QStringLiteral("/api/article/cmt"));
     const auto article = boardPost(QStringLiteral("3301"));
     auto *page = open(article);
     EXPECT_EQ(footerText(page), QStringLiteral("回帖加载中..."));
+    firstPage.release();
     ASSERT_TRUE(waitUntil([&] { return firstPageEnded(page); }));
-    server.faults().clearAll();
     auto request = lastFloorsRequest();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->param("articleId"), QStringLiteral("3301"));

@@ -155,7 +155,8 @@ protected:
             waitUntil(ended, kill->laterMs);
             child.kill();
         }
-        EXPECT_TRUE(waitUntil(ended, 15000));
+        // A whole child (start-up, a publication of up to 10 s, settling) on a loaded machine.
+        EXPECT_TRUE(waitUntil(ended, 60000));
         return output.contains("MOMENT filed");
     }
 
