@@ -265,6 +265,8 @@ void JurvanUserHomeTableHeaderView::setCreditTotal(quint64 total, quint64 differ
         return;
     }
     m_creditHideTimer->stop();
+    // The float starts from where the button is shown, also when a new fill has not been laid out.
+    layoutIfNeeded();
     const QRectF from = m_buttonsWrapperView->convertRectTo(m_creditButton->frame(), this);
     m_animateCreditLabel->setText(QStringLiteral("+%1").arg(difference));
     moveFadeInView(m_animateCreditLabel, from, from.translated(0, -from.height()), [guard = QPointer(this), total] {

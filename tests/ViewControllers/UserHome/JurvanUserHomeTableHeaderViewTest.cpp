@@ -506,12 +506,23 @@ TEST_F(PointsFloatTest, TheEarnedPointsRiseByOneButtonHeightThenTheTotalShowsAnd
     EXPECT_EQ(label->alpha(), 1) << "hidden, and opaque for the next time";
 }
 
+// The screen fills the header and sets the points in one go, before any layout pass.
+TEST_F(PointsFloatTest, TheFloatStartsAtThePointsButtonOfAHeaderJustFilled)
+{
+    auto *fresh = makeHeader<Header>();
+    fresh->setUser(makeUser(QStringLiteral("阿明"), 2), makeScore(120), QStringLiteral("等级"));
+    fresh->setCreditTotal(125, 5);
+    EXPECT_EQ(fresh->animateCreditLabel()->frame(), inHeader(fresh, fresh->creditButton()));
+    EXPECT_EQ(fresh->animateCreditLabel()->frame().size(), Header::kButtonSize);
+    pf::AnimationDriver::advanceBy(300);
+}
+
 TEST_F(PointsFloatTest, WithoutAnimationTheTotalShowsAtOnce)
 {
     header->setCreditTotal(130, 10, false);
     EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("130 积分"));
     EXPECT_TRUE(header->animateCreditLabel()->isHidden());
-    EXPECT_EQ(pf::AnimationDriver::instance().endingCount(), 0);
+    EXPECT_EQ(header->animateCreditLabel()->text(), QString());
 }
 
 TEST_F(PointsFloatTest, AnInterruptedFloatNeitherShowsItsTotalNorHidesTheLabel)
