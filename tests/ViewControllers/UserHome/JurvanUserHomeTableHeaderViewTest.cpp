@@ -308,6 +308,24 @@ TEST_F(UserHomeHeaderTest, ALongNameIsCutSoThatTheTagAndItsGapStillFit)
     }
 }
 
+// A new name changes the level line's width while the lines' frame stays: the line is placed again.
+TEST_F(UserHomeHeaderTest, ARefillPlacesTheLinesAgainWhenOnlyTheirWidthsChange)
+{
+    auto *header = makeHeader<Header>();
+    header->setUser(makeUser(QStringLiteral("阿明"), 2), makeScore(5), QString());
+    header->layoutIfNeeded();
+    const QRectF linesFrame = header->cellsView()->frame();
+    header->setUser(makeUser(QStringLiteral("溪畔阿明的摄影日记"), 2), makeScore(5), QString());
+    header->layoutIfNeeded();
+    ASSERT_EQ(header->cellsView()->frame(), linesFrame);
+    Cell *level = header->cellsView()->cell(Cell::Kind::Level);
+    level->layoutIfNeeded();
+    EXPECT_EQ(level->frame().width(), level->sizeThatFits(header->cellsView()->bounds().size()).width());
+    EXPECT_NEAR(level->frame().center().x(), linesFrame.width() / 2, 0.5);
+    EXPECT_EQ(level->textLabel()->frame().width(), std::ceil(float(level->textLabel()->sizeThatFits(QSizeF()).width())))
+        << "the name is not cut to the old width";
+}
+
 TEST_F(UserHomeHeaderTest, ThePointsButtonShowsTheScoreFromOnePoint)
 {
     auto *header = makeHeader<Header>();
