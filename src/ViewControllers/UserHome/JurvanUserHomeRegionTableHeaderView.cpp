@@ -39,11 +39,8 @@ JurvanUserHomeTableHeaderView::Frames JurvanUserHomeRegionTableHeaderView::frame
     frames.content = QRectF(QPointF(), bounds).marginsRemoved(inset);
     const qreal width = frames.content.width();
     frames.avatar = QRectF(0, 0, kAvatarSide, kAvatarSide);
-    const qreal avatarMiddle = inset.top() + kAvatarSide / 2;
-    if (content.accessoryShown) {
-        const QRectF centred = JurvanUserHomeTableHeaderView::framesFor(bounds, content).accessory;
-        frames.accessory = QRectF(QPointF(centred.x(), avatarMiddle - centred.height() / 2), centred.size());
-    }
+    if (content.accessoryShown)
+        frames.accessory = accessoryFrameFor(bounds, inset.top() + kAvatarSide / 2);
     const QSizeF cells = content.cells(width - kLinesLeft);
     frames.cells = cells.height() > 0 ? QRectF(QPointF(kLinesLeft, (kAvatarSide - cells.height()) / 2), cells)
                                       : QRectF(QPointF(), QSizeF(cells.width(), 0));

@@ -81,8 +81,7 @@ JurvanUserHomeTableHeaderView::Frames JurvanUserHomeTableHeaderView::framesFor(c
 {
     Frames frames;
     if (content.accessoryShown)
-        frames.accessory = QRectF(QPointF(bounds.width() - kAccessoryRight, (bounds.height() - kAccessorySize.height()) / 2),
-                                  kAccessorySize);
+        frames.accessory = accessoryFrameFor(bounds, bounds.height() / 2);
     frames.content = QRectF(QPointF(), bounds).marginsRemoved(contentInsetFor(content.accessoryShown));
     const qreal width = frames.content.width();
     frames.avatar = QRectF((width - kAvatarSide) / 2, 0, kAvatarSide, kAvatarSide);
@@ -98,6 +97,11 @@ JurvanUserHomeTableHeaderView::Frames JurvanUserHomeTableHeaderView::framesFor(c
     if (content.hasButtons)
         frames.buttons = QRectF(kButtonsSide, y + kButtonsTop, width - 2 * kButtonsSide, kButtonSize.height());
     return frames;
+}
+
+QRectF JurvanUserHomeTableHeaderView::accessoryFrameFor(const QSizeF &bounds, qreal centreY)
+{
+    return QRectF(QPointF(bounds.width() - kAccessoryRight, centreY - kAccessorySize.height() / 2), kAccessorySize);
 }
 
 void JurvanUserHomeTableHeaderView::moveFadeInView(pf::View *view, const QRectF &fromRect, const QRectF &toRect,
@@ -273,6 +277,7 @@ void JurvanUserHomeTableHeaderView::setCreditTotal(quint64 total, quint64 differ
         if (!guard)
             return;
         guard->showCreditTitle(total);
+        // The header owns the timer, so a gone header's fade never fires.
         guard->m_creditHideTimer->start(std::chrono::milliseconds(kCreditHideDelayMs), false, [header = guard.data()] {
             UIViewExtensions::setHidden(header->m_animateCreditLabel, true, true);
         });

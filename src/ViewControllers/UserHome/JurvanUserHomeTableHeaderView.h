@@ -66,6 +66,8 @@ public:
     static QMarginsF contentInsetFor(bool accessoryShown);
     static QSizeF sizeFor(qreal screenWidth, const Content &content);
     static Frames framesFor(const QSizeF &bounds, const Content &content);
+    // The shown disclosure mark at the right, centred on the given height.
+    static QRectF accessoryFrameFor(const QSizeF &bounds, qreal centreY);
 
     // Puts the view at the first rectangle, transparent, then moves it to the second while it
     // fades in over 0.3 s; the completion runs only when the move was not interrupted.
