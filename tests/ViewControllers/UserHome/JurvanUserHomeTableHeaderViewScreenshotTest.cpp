@@ -31,7 +31,11 @@ protected:
         WelmAppInfoManager::defaultManager().setUserAddr(QStringLiteral("哪栋楼"));
         pageBar()->setTitle(QStringLiteral("个人中心"));
     }
-    ~UserHomeHeaderScreenshotTest() override { pf::Timer::setManualTime(false); }
+    ~UserHomeHeaderScreenshotTest() override
+    {
+        pf::Timer::setManualTime(false);
+        WelmAppInfoManager::defaultManager().setUserAddr(previousUserAddr);
+    }
 
     static std::shared_ptr<JurvanUser> user(const QString &name, qint32 level, const QString &avatar)
     {
@@ -79,6 +83,8 @@ protected:
         headers[0]->setCreditTotal(325, 5);
         return headers;
     }
+    const QString previousUserAddr = WelmAppInfoManager::defaultManager().userAddr();
+
     // What the shot shows of a header's part, in the shot's pixels (scale 2).
     static QColor pixelAt(const QImage &shot, pf::View *part, const QPointF &inPart)
     {

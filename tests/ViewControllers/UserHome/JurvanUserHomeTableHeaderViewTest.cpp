@@ -221,6 +221,7 @@ protected:
         root = new pf::View(pf::Screen::main().bounds(), &window());
         uitest::show(window());
     }
+    ~UserHomeHeaderTest() override { WelmAppInfoManager::defaultManager().setUserAddr(previousUserAddr); }
 
     template <typename T>
     T *makeHeader()
@@ -246,11 +247,12 @@ protected:
     }
 
     pf::View *root = nullptr;
+    const QString previousUserAddr = WelmAppInfoManager::defaultManager().userAddr();
 };
 
 TEST_F(UserHomeHeaderTest, FillingShowsTheLevelLineTheRegionAndAddressLinesAndTheDescription)
 {
-    WelmAppInfoManager::defaultManager().setUserAddr(QStringLiteral("哪栋楼"));
+    WelmAppInfoManager::defaultManager().setUserAddr(QStringLiteral("宿舍楼"));
     auto *header = makeHeader<Header>();
     EXPECT_EQ(header->sizeThatFits(QSizeF()), QSizeF()) << "no user, no size";
     EXPECT_EQ(header->checkinButton()->currentTitle(), QStringLiteral("签到"));
@@ -276,7 +278,7 @@ TEST_F(UserHomeHeaderTest, FillingShowsTheLevelLineTheRegionAndAddressLinesAndTh
     user->desc = QStringLiteral("喜欢在河边散步，拍拍老街的早晨。");
     header->setUser(user, makeScore(0), QString());
     EXPECT_EQ(lineTexts(header), (QStringList{QStringLiteral("溪畔阿明|Lv.0"), QStringLiteral("所在地:|云溪县"),
-                                              QStringLiteral("哪栋楼:|东街口三号楼")}));
+                                              QStringLiteral("宿舍楼:|东街口三号楼")}));
     header->layoutIfNeeded();
     const QList<Cell *> lines = header->cellsView()->cells();
     EXPECT_EQ(lines[1]->frame().top(), lines[0]->frame().bottom() + 4);
