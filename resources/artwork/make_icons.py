@@ -26,11 +26,15 @@ G = {
  'loading': '<path d="M20 12a8 8 0 1 1-2.3-5.6"/><path d="M18.5 2.5v4.5H14"/>',
  'trash': '<path d="M4 6.5h16M9.5 6.5V4h5v2.5"/><path d="M6 6.5l1 13.5h10l1-13.5"/><path d="M10 10.5v6M14 10.5v6"/>',
  'album': '<rect x="3" y="5" width="18" height="14" rx="2"/><circle cx="8.5" cy="10" r="1.8"/><path d="M3.5 17l5.5-5 4 3.5 3-2.5 4.5 4"/>',
+ 'chevron': '<path d="M7 3l10 9-10 9"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
  'dot': '<circle cx="12" cy="12" r="11"/>',
  'bubble': '<rect x="1" y="1" width="22" height="22" rx="11"/>',
+ # A tile repeated under the user home header: a pale ground with two faint dots. Render it
+ # without anti-aliasing, or its edges come out darker and the repeat shows a grid.
+ 'tile': '<rect x="-1" y="-1" width="26" height="26"/><circle cx="6" cy="6" r="1.3" fill="#E2E8EF" stroke="none"/><circle cx="18" cy="18" r="1.3" fill="#E2E8EF" stroke="none"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke)
@@ -64,6 +68,9 @@ add('web_toolbar_share', 'share', '#666666', 24, 24, 1.8)
 add('image_button_public_album', 'album', '#808080', 25, 25, 1.7)
 add('forum_comment_imgcnt_bg', 'dot', '#F23D3D', 15, 15)
 add('icon_trash', 'trash', '#FFFFFF', 25, 25, 1.8)
+# The user home header: its disclosure mark (11 x 17) and its background tile.
+add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
+add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
