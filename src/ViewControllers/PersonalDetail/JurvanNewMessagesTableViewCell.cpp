@@ -9,7 +9,12 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/CellCache/JurvanCellHelper.h"
 #include "UICommon/Comments/JurvanCommentBriefsView.h"
+#include "ViewControllers/PersonalDetail/JurvanNMActivityTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMCommentTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMLikeTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMOrderTableViewCell.h"
 #include "ViewControllers/PersonalDetail/JurvanNMRowFilling.h"
+#include "ViewControllers/PersonalDetail/JurvanNMSystemTableViewCell.h"
 #include "ViewControllers/PersonalDetail/JurvanNMTVCHeaderView.h"
 
 #include <algorithm>
@@ -84,6 +89,25 @@ JurvanNewMessagesTableViewCell::JurvanNewMessagesTableViewCell(JurvanNewMessageK
     });
     m_avatarImageView->addGestureRecognizer(tap);
     JurvanNMRowFilling::setUp(kind, m_headerView, m_briefsView);
+}
+
+JurvanNewMessagesTableViewCell *JurvanNewMessagesTableViewCell::makeCell(JurvanNewMessageKind kind,
+                                                                         const QString &reuseIdentifier,
+                                                                         QWidget *parent)
+{
+    switch (kind) {
+    case JurvanNewMessageKind::System:
+        return new JurvanNMSystemTableViewCell(reuseIdentifier, parent);
+    case JurvanNewMessageKind::Order:
+        return new JurvanNMOrderTableViewCell(reuseIdentifier, parent);
+    case JurvanNewMessageKind::Like:
+        return new JurvanNMLikeTableViewCell(reuseIdentifier, parent);
+    case JurvanNewMessageKind::Comment:
+        return new JurvanNMCommentTableViewCell(reuseIdentifier, parent);
+    case JurvanNewMessageKind::Activity:
+        return new JurvanNMActivityTableViewCell(reuseIdentifier, parent);
+    }
+    return nullptr;
 }
 
 qreal JurvanNewMessagesTableViewCell::heightWithHeaderView(const JurvanNMTVCHeaderView *headerView,

@@ -32,6 +32,9 @@ public:
     static constexpr qreal kHeaderGap = 4;
 
     static QMarginsF defaultContentInset() { return {10, 10, 10, 10}; }
+    // A new cell of the kind's class.
+    static JurvanNewMessagesTableViewCell *makeCell(JurvanNewMessageKind kind, const QString &reuseIdentifier = {},
+                                                    QWidget *parent = nullptr);
     // The row height of a filled header and body pair at a table width.
     static qreal heightWithHeaderView(const JurvanNMTVCHeaderView *headerView,
                                       const JurvanCommentBriefsView *briefsView, bool imageHidden, qreal width,

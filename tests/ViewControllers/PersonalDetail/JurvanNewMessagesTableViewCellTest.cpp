@@ -124,23 +124,6 @@ QList<Row> everyKind()
             {Kind::Comment, comment}, {Kind::Comment, audio}, {Kind::Activity, reply}, {Kind::Activity, onPost}};
 }
 
-JurvanNewMessagesTableViewCell *makeCell(Kind kind, const QString &identifier = {})
-{
-    switch (kind) {
-    case Kind::System:
-        return new JurvanNMSystemTableViewCell(identifier);
-    case Kind::Order:
-        return new JurvanNMOrderTableViewCell(identifier);
-    case Kind::Like:
-        return new JurvanNMLikeTableViewCell(identifier);
-    case Kind::Comment:
-        return new JurvanNMCommentTableViewCell(identifier);
-    case Kind::Activity:
-        return new JurvanNMActivityTableViewCell(identifier);
-    }
-    return nullptr;
-}
-
 qreal heightOf(Kind kind, const std::shared_ptr<JurvanNewMessage> &shown, qreal width = 320)
 {
     const QMarginsF inset = JurvanNewMessagesTableViewCell::defaultContentInset();
@@ -182,7 +165,7 @@ public:
         const QString identifier = QString::number(int(row.kind));
         auto *cell = static_cast<JurvanNewMessagesTableViewCell *>(table->dequeueReusableCell(identifier));
         if (!cell)
-            cell = makeCell(row.kind, identifier);
+            cell = JurvanNewMessagesTableViewCell::makeCell(row.kind, identifier);
         cell->setBackgroundColor(Qt::white);
         cell->setMessage(row.message);
         return cell;
@@ -315,7 +298,8 @@ TEST_F(JurvanNewMessagesTableViewCellTest, KindsFillHeaderAndBodyFromTheMessage)
     for (qsizetype i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows.at(i).message->messageId.toStdString());
         const auto &e = expected[i];
-        std::unique_ptr<JurvanNewMessagesTableViewCell> cell(makeCell(rows.at(i).kind));
+        std::unique_ptr<JurvanNewMessagesTableViewCell> cell(JurvanNewMessagesTableViewCell::makeCell(rows.at(i).kind));
+        EXPECT_EQ(cell->kind(), rows.at(i).kind);
         cell->setMessage(rows.at(i).message);
         EXPECT_EQ(cell->headerView()->textLabel()->font().bold(), e.boldName);
         EXPECT_EQ(cell->headerView()->textLabel()->textColor(), e.nameColour);
@@ -364,7 +348,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, RowHeightsMatchTheLaidOutRows)
         for (const Row &row : rows) {
             SCOPED_TRACE(row.message->messageId.toStdString() + " at " + std::to_string(int(width)));
             const qreal height = heightOf(row.kind, row.message, width);
-            std::unique_ptr<JurvanNewMessagesTableViewCell> cell(makeCell(row.kind));
+            std::unique_ptr<JurvanNewMessagesTableViewCell> cell(JurvanNewMessagesTableViewCell::makeCell(row.kind));
             cell->setMessage(row.message);
             cell->setFrame(QRectF(0, 0, width, height));
             EXPECT_EQ(contentBottom(cell.get()) + 10, height);
