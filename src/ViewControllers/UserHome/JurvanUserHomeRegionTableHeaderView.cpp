@@ -24,8 +24,10 @@ QSizeF JurvanUserHomeRegionTableHeaderView::sizeFor(qreal screenWidth, const Con
 {
     const QMarginsF inset = contentInsetFor(content.accessoryShown);
     qreal height = inset.top() + kAvatarSide;
-    // The lines stand beside the avatar and add no height.
-    if (const qreal description = content.description(screenWidth - inset.left() - inset.right()).height(); description > 0)
+    // The lines stand beside the avatar and add no height. The description is measured at the width
+    // the layout gives it, or a line that wraps only there would push the buttons out of the header.
+    const qreal descriptionWidth = screenWidth - inset.left() - inset.right() - kRegionDescriptionLeft;
+    if (const qreal description = content.description(descriptionWidth).height(); description > 0)
         height += kRegionDescriptionTop + description;
     if (content.hasButtons)
         height += kButtonsTop + kButtonSize.height();

@@ -104,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"OwnHomeWithoutDescription", false, true, true, 16, 0, 258, 136},
         // Another user's home: no buttons, inset 10 at both sides.
         SizeCase{"OtherUser", false, false, false, 16, 30, 300, 140},
-        // The region variant: lines beside the avatar, 8 above the description, inset 15 (31 at the right with the mark).
-        SizeCase{"RegionOwnHome", true, true, true, 36, 15, 274, 135},
-        SizeCase{"RegionOtherUser", true, false, false, 36, 0, 290, 80},
-        SizeCase{"RegionOtherUserWithDescription", true, false, false, 16, 30, 290, 118}),
+        // The region variant: lines beside the avatar, 8 above the description, inset 15 (31 at the right with the mark);
+        // the description is measured where it is laid out, 18 in from the content's left.
+        SizeCase{"RegionOwnHome", true, true, true, 36, 15, 256, 135},
+        SizeCase{"RegionOtherUser", true, false, false, 36, 0, 272, 80},
+        SizeCase{"RegionOtherUserWithDescription", true, false, false, 16, 30, 272, 118}),
     [](const ::testing::TestParamInfo<SizeCase> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(HeaderFramesTest, CentredHeaderStacksItsPartsUnderTheAvatar)
@@ -151,6 +152,25 @@ TEST(HeaderFramesTest, RegionHeaderPutsTheLinesBesideTheAvatarAndCentresTheButto
     EXPECT_EQ(bareFrames.accessory, QRectF());
     EXPECT_EQ(bareFrames.text, QRectF());
     EXPECT_EQ(bareFrames.buttons, QRectF(42, 67, 206, 25)) << "7 below the avatar, inset 42 in content 15 from each side";
+}
+
+// A description that wraps only at the narrower of two widths: the size must be measured where the
+// layout puts it, or the header clips its own buttons row.
+TEST(HeaderFramesTest, TheSizeLeavesRoomForTheLaidOutButtonsWhereverTheDescriptionWraps)
+{
+    const auto check = [](auto sizeFor, auto framesFor, auto insetFor) {
+        for (qreal wrapBelow : {240.0, 256.0, 260.0, 274.0, 290.0}) {
+            Header::Content content;
+            content.cells = [](qreal width) { return QSizeF(width, 36); };
+            content.description = [wrapBelow](qreal width) { return QSizeF(width, width < wrapBelow ? 30 : 15); };
+            const QSizeF size = sizeFor(320, content);
+            const Header::Frames frames = framesFor(size, content);
+            EXPECT_EQ(frames.content.top() + frames.buttons.bottom() + insetFor(true).bottom(), size.height())
+                << "wrapping below " << wrapBelow;
+        }
+    };
+    check(Header::sizeFor, Header::framesFor, Header::contentInsetFor);
+    check(RegionHeader::sizeFor, RegionHeader::framesFor, RegionHeader::contentInsetFor);
 }
 
 TEST(HeaderLineTest, TheWiderLabelIsCutSoThatTheOtherAndTheGapFit)
