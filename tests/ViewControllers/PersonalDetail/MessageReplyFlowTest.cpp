@@ -278,6 +278,7 @@ TEST_F(MessageReplyFlowTest, OnlyItsOwnUploadsReachTheScreen)
     send(QStringLiteral("顶"));
     ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("该帖已锁定，不能评论"); }));
     EXPECT_EQ(flow->targetMessage(), target);
+    EXPECT_EQ(bar()->textView()->text(), QStringLiteral("顶")) << "the typed reply waits for the next try";
     EXPECT_EQ(flow->uploads()->rowState(), CommentUploadSession::RowState::None) << "the next reply may go out";
 }
 
