@@ -6,6 +6,9 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Skins/SkinColor.h"
+#include "Platform/Audio/AudioSession.h"
+#include "Platform/Audio/Device/FileAudioInput.h"
+#include "Platform/Audio/RecordPermission.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
@@ -22,6 +25,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
+
+#include "support/AudioSamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -322,6 +327,56 @@ TEST_F(MessageReplyFlowTest, ListsKeepTheBarUntilTheReplySucceedsAndRecordOnlyFo
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->param(QStringLiteral("len")), QStringLiteral("23"));
     EXPECT_EQ(clip->param(QStringLiteral("commentId")), QStringLiteral("8801"));
+}
+
+// The microphone is a file of speech; holding the recorder records it.
+class MessageReplyRecordingTest : public MessageReplyFlowTest
+{
+protected:
+    MessageReplyRecordingTest()
+    {
+        pf::AudioSession &session = pf::AudioSession::sharedInstance();
+        session.setRecordPermission(std::make_unique<pf::FixedRecordPermission>(true, pf::RecordPermission::Granted, true));
+        const std::vector<std::int16_t> speech = audiotest::sample(QStringLiteral("speech.wav"));
+        session.setInputFactory([speech] { return std::make_unique<pf::FileAudioInput>(speech); });
+    }
+    ~MessageReplyRecordingTest() override
+    {
+        pf::AudioSession &session = pf::AudioSession::sharedInstance();
+        session.setInputFactory({});
+        session.setRecordPermission(nullptr);
+    }
+
+    ManualTime time;
+};
+
+TEST_F(MessageReplyRecordingTest, AHeldRecordingAnswersTheMessage)
+{
+    makeFlow(Style::MessageCentre);
+    flow->setTargetMessage(commentMessage(QStringLiteral("3001")));
+    flow->startReply();
+    bar()->toggleButtonTapped();
+    uitest::settle();
+    AudioRecordView *recorder = bar()->audioRecordView();
+    uitest::Finger finger(window());
+    finger.down(recorder->convertPointTo(recorder->bounds().center(), nullptr));
+    time.advance(2500);
+    finger.up();
+    time.advance(400);
+
+    ASSERT_TRUE(waitUntil([&] { return toastText() == MessageReplyFlow::SucceededText; })) << toastText().toStdString();
+    EXPECT_EQ(bar()->state(), BarState::Idle);
+    EXPECT_FALSE(flow->hasTarget());
+    const auto clip = server.requests().lastTo("/api/audio/upload");
+    ASSERT_TRUE(clip);
+    const int tenths = clip->param(QStringLiteral("len")).toInt();
+    EXPECT_GE(tenths, 25);
+    EXPECT_LE(tenths, 28);
+    EXPECT_EQ(clip->param(QStringLiteral("articleId")), QStringLiteral("3001"));
+    EXPECT_EQ(clip->param(QStringLiteral("commentId")), QStringLiteral("7701"));
+    const auto data = clip->part(QStringLiteral("data"));
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->data.isEmpty());
 }
 
 // The bar's states drawn for people to look at.
