@@ -170,6 +170,25 @@ TEST_F(PersonalCentreSampleDataTest, TheMessageCentrePagesMessagesOfEveryKindAbo
         EXPECT_EQ(message["type"].toInt(), 3);
 }
 
+// A reply to a comment message goes to the message's post, or else to its article, or else to the
+// article of the comment it answers; the message's id stands for the answered comment.
+TEST_F(PersonalCentreSampleDataTest, EveryCommentMessageCanBeAnswered)
+{
+    const QJsonArray comments = object("/api/user/messages?type=3&offset=", "aming").value("items").toArray();
+    ASSERT_FALSE(comments.isEmpty());
+    for (const QJsonValue &message : comments) {
+        const QJsonValue subject = message["contrib"].isObject() ? message["contrib"]["id"]
+                                   : message["article"].isObject() ? message["article"]["id"]
+                                                                   : message["comment"]["articleId"];
+        const QJsonObject reply = client.postForm("/api/article/comment",
+            {{"articleId", text(subject).toStdString()}, {"text", "回复 老街茶客：谢谢"},
+             {"commentId", text(message["id"]).toStdString()}},
+            {{"token", tokens.at("aming")}}).object();
+        EXPECT_EQ(reply.value("result").toInt(-1), 0) << text(message["id"]).toStdString() << " on " << text(subject).toStdString();
+        EXPECT_EQ(text(reply["comment"]["articleId"]), text(subject));
+    }
+}
+
 TEST_F(PersonalCentreSampleDataTest, SomeAccountsGetRepliesTheScreensMustSurvive)
 {
     const QJsonObject malformed = object("/api/user/messages?type=-1&offset=", "xiaoyu");
