@@ -209,6 +209,8 @@ protected:
     {
         if (!drawer()->centerViewMovedRight())
             tap(drawer()->navigationBar()->leftButton());
+        // The drawer takes no row taps while it slides, however long a loaded machine makes it.
+        ASSERT_TRUE(waitUntil([this] { return !drawer()->isCenterViewAnimating(); }));
         ASSERT_TRUE(drawer()->centerViewMovedRight());
     }
     pf::TableViewCell *row(int index)
@@ -251,6 +253,7 @@ TEST_F(DrawerRootWalk, EveryRowOpensSomethingThatCanBeLeftRoundAfterRound)
                 EXPECT_EQ(toast(), FramePresenter::kUnavailableText);
                 clearToast();
             } else {
+                ASSERT_TRUE(waitUntil([this] { return !drawer()->isCenterViewAnimating(); }));
                 EXPECT_FALSE(drawer()->centerViewMovedRight()) << "a feed column shows in the centre";
                 EXPECT_TRUE(uitest::visibleTexts(drawer()->navigationBar()).contains(clip->name))
                     << uitest::visibleTexts(drawer()->navigationBar()).join(u'|').toStdString();
