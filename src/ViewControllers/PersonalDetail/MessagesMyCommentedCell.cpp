@@ -23,6 +23,8 @@ constexpr qreal kEmoticonSide = 20;
 const QColor kDateColor(128, 128, 128);
 const QColor kPlaceHolderColor(136, 136, 136);
 
+quint64 measuredQuotes = 0;
+
 struct MyCommentedQuote
 {
     QString source;
@@ -87,11 +89,17 @@ EmojiLineCut::Line MessagesMyCommentedCell::quote(const JurvanAudioComment &comm
         if (kept.canConvert<MyCommentedQuote>() && kept.value<MyCommentedQuote>().source == source)
             return kept.value<MyCommentedQuote>().line;
     }
+    ++measuredQuotes;
     const MyCommentedQuote made{source,
                                 EmojiLineCut::cut(*measuringQuoteLabel(), source, rowWidth - 2 * kInset, kEmoticonSide)};
     if (keyed)
         JurvanCellHelper::setCacheObject(QVariant::fromValue(made), quoteKey(comment));
     return made.line;
+}
+
+quint64 MessagesMyCommentedCell::measuredCount()
+{
+    return measuredQuotes;
 }
 
 qreal MessagesMyCommentedCell::heightWithComment(const std::shared_ptr<JurvanAudioComment> &comment)

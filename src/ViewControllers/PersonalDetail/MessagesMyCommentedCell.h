@@ -46,6 +46,8 @@ public:
     // size: made on the first call for the comment's id and kept in JurvanCellHelper's cache
     // under "MessagesMyCommentedCell+<id>" (a comment without an id is measured each time).
     static EmojiLineCut::Line quote(const JurvanAudioComment &comment, qreal rowWidth);
+    // How many quotes were measured rather than found kept, since the process began.
+    static quint64 measuredCount();
 
     // The row's and the bottom line's labels' background.
     void setCellBackgroundColor(const QColor &color);
