@@ -48,6 +48,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -62,9 +63,10 @@ constexpr qsizetype kOwnComments = 500;
 constexpr qreal kScale = 2;
 const QSize kViewport(320, 504);
 constexpr qreal kWidth = 320;
-// The sample server's bulk lists: a message type and an account the app never uses.
-const QString kBulkType = QStringLiteral("bulk");
-const QString kBulkAccount = QStringLiteral("bulkreader");
+// The sample server's benchmark account, whose message centre holds the 1,000 messages of every
+// kind under any type but "3", and whose own comments are 500.
+const QString kBulkAccount = QStringLiteral("laochen");
+const QString kAllMessagesType = QStringLiteral("0");
 
 QList<std::shared_ptr<JurvanNewMessage>> centreMessages;
 QList<std::shared_ptr<JurvanAudioComment>> ownComments;
@@ -74,6 +76,7 @@ struct SideResult
     FrameTimes frames;
     FrameTimes baseline;
     qsizetype rows = 0;
+    qsizetype measurable = 0; // the rows that have something to measure
     quint64 measures = 0;
 };
 SideResult centre;
@@ -104,7 +107,7 @@ QList<std::shared_ptr<JurvanNewMessage>> loadMessages()
     for (;;) {
         std::optional<QJsonObject> page;
         JurvanSDLibrarySettings::getMessagesWithType(
-            kBulkType, offset,
+            kAllMessagesType, offset,
             [&page](const QJsonValue &reply, const std::optional<pf::Error> &error) {
                 page = error ? QJsonObject() : reply.toObject();
             });
@@ -124,7 +127,7 @@ QList<std::shared_ptr<JurvanNewMessage>> loadMessages()
 QList<std::shared_ptr<JurvanAudioComment>> loadOwnComments()
 {
     QList<std::shared_ptr<JurvanAudioComment>> comments;
-    for (int number = 1;; ++number) {
+    for (int number = 0;; ++number) {
         std::optional<QVariantMap> page;
         JurvanSDLibraryUserCentre::getMyCommentedWithPage(QString::number(number), {},
                                                           [&page](const QVariantMap &result) { page = result; });
@@ -227,6 +230,8 @@ struct PaintedRow
     QString body;
     QString detail;
     bool voice = false;
+    bool oneLine = false; // emoticon texts are cut to one line, other texts wrap
+    QString voiceLength;
     int pictures = 0;
     int height = 0;
 };
@@ -240,10 +245,14 @@ std::vector<PaintedRow> centrePaintedRows()
         row.time = JurvanNewMessageTexts::timeText(*message);
         const auto &comment = message->comment ? message->comment : message->audioMsg;
         row.voice = comment && comment->isAudio;
+        row.voiceLength = row.voice ? QStringLiteral("%1\"").arg(qint64(comment->duration)) : QString();
         row.body = comment && !comment->isAudio ? comment->commentText : message->msg;
         const JurvanNewMessageKind kind = kindOf(*message);
+        row.oneLine = kind == JurvanNewMessageKind::Activity || kind == JurvanNewMessageKind::Comment;
         row.detail = kind == JurvanNewMessageKind::Activity  ? JurvanNewMessageTexts::activityDetailText(*message)
                      : kind == JurvanNewMessageKind::Comment ? JurvanNewMessageTexts::commentDetailText(*message)
+                     : kind == JurvanNewMessageKind::System  ? JurvanNewMessageTexts::formatedSystemTitle(*message)
+                     : kind == JurvanNewMessageKind::Order   ? JurvanNewMessageTexts::formatedOrderTitle(*message)
                                                              : QString();
         row.pictures = int(std::min<qsizetype>(message->imageIds.value_or(QStringList()).size(), 4));
         row.height = int(std::ceil(centreHeight(message)));
@@ -258,6 +267,8 @@ std::vector<PaintedRow> ownPaintedRows()
     for (const auto &comment : ownComments) {
         PaintedRow row;
         row.voice = comment->isAudio;
+        row.voiceLength = row.voice ? QStringLiteral("%1\"").arg(qint64(comment->duration)) : QString();
+        row.oneLine = true;
         row.body = QStringLiteral("“%1”").arg(comment->commentText);
         row.time = UtilHelper::getArticleIntervalString(double(comment->createTimeInterval));
         row.detail = comment->articleTitle;
@@ -312,7 +323,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const PaintedRow &row = m_rows.at(size_t(index.row()));
-        const QRectF area = QRectF(option.rect).adjusted(10, 10, -10, -10);
+        const qreal inset = m_withAvatar ? 10 : 15;
+        const QRectF area = QRectF(option.rect).adjusted(inset, inset, -inset, -inset);
         painter->fillRect(option.rect, Qt::white);
         qreal x = area.left();
         qreal y = area.top();
@@ -334,12 +346,15 @@ public:
             painter->setBrush(QColor(48, 126, 220));
             painter->setPen(Qt::NoPen);
             painter->drawRoundedRect(QRectF(x, y, 95, 25), 8, 8);
+            painter->setFont(m_small.font);
+            painter->setPen(Qt::white);
+            painter->drawText(QRectF(x, y, 85, 25), Qt::AlignRight | Qt::AlignVCenter, row.voiceLength);
             y += 25;
         } else {
             painter->setFont(m_body.font);
             painter->setPen(QColor(51, 51, 51));
-            const QRectF room(x, y, width, m_withAvatar ? area.bottom() - y : m_body.metrics.height());
-            const QString text = m_withAvatar ? row.body : m_body.metrics.elidedText(row.body, Qt::ElideRight, width);
+            const QRectF room(x, y, width, row.oneLine ? m_body.metrics.height() : area.bottom() - y);
+            const QString text = row.oneLine ? m_body.metrics.elidedText(row.body, Qt::ElideRight, width) : row.body;
             QRectF used;
             painter->drawText(room, Qt::TextWordWrap, text, &used);
             y += used.height();
@@ -432,7 +447,7 @@ void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::
         {&view, qreal(bar->maximum()), [bar](qreal y) { bar->setValue(int(y)); }, &result.baseline});
     result.rows = table->numberOfRowsInSection(0);
     result.measures = measures() - measuresBefore;
-    state.counters["measures_per_record"] = double(result.measures) / double(result.rows);
+    state.counters["measures_per_record"] = double(result.measures) / double(result.measurable);
     saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", frame, table);
     saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", baselineFrame, &view);
 }
@@ -440,12 +455,15 @@ void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::
 void BM_MessageCentreScroll(benchmark::State &state)
 {
     CentreRows rows;
+    centre.measurable = centreMessages.size();
     scrollBeside(state, rows, rows, kMessages, centrePaintedRows, true, centre, &JurvanNewMessagesTableViewCell::measuredCount);
 }
 
 void BM_OwnCommentsScroll(benchmark::State &state)
 {
     OwnRows rows;
+    // A voice comment's row has no quote to measure.
+    own.measurable = std::count_if(ownComments.cbegin(), ownComments.cend(), [](const auto &c) { return !c->isAudio; });
     scrollBeside(state, rows, rows, kOwnComments, ownPaintedRows, false, own, &MessagesMyCommentedCell::measuredCount);
 }
 
@@ -461,12 +479,12 @@ void report(const char *name, const char *metric, const SideResult &side)
     std::printf("\n%s (%lld rows): median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n", name,
                 qlonglong(side.rows), side.frames.percentile(0.5), side.frames.percentile(0.99),
                 side.baseline.percentile(0.5), side.baseline.percentile(0.99));
-    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5); records measured %llu times for %lld rows\n", median,
-                p99, static_cast<unsigned long long>(side.measures), qlonglong(side.rows));
+    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5); measured %llu times for %lld rows to measure\n",
+                median, p99, static_cast<unsigned long long>(side.measures), qlonglong(side.measurable));
     const std::string base(metric);
     bench::printRatio((base + "_scroll").c_str(), median);
     bench::printRatio((base + "_scroll_p99").c_str(), p99);
-    bench::printRatio((base + "_measures_per_record").c_str(), double(side.measures) / double(side.rows));
+    bench::printRatio((base + "_measures_per_record").c_str(), double(side.measures) / double(side.measurable));
 }
 
 } // namespace
