@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
+#include "UICommon/Voice/AudioPlayView.h"
 
 #include <QColor>
 #include <QPointer>
@@ -9,9 +11,7 @@
 
 #include <memory>
 
-class AudioPlayView;
 class JurvanAudioComment;
-class RLBEmojiLabel;
 
 namespace pf {
 class Label;

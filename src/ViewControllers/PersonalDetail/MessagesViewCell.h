@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
+#include "UICommon/Voice/AudioPlayView.h"
 
 #include <QColor>
 #include <QPointer>
@@ -8,10 +10,8 @@
 
 #include <memory>
 
-class AudioPlayView;
 class JurvanActivity;
 class JurvanAudioComment;
-class RLBEmojiLabel;
 
 namespace pf {
 class ImageView;
