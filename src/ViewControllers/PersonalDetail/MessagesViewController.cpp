@@ -9,9 +9,12 @@
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
+#include "Core/Skins/SkinColor.h"
+#include "Core/Model/SkinPalette.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -20,6 +23,8 @@
 #include "ViewControllers/PersonalDetail/BlockListCell.h"
 #include "ViewControllers/PersonalDetail/BlockListNotifications.h"
 #include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
+#include "ViewControllers/PersonalDetail/MessageReplyBar.h"
+#include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/MessagesMyCommentedCell.h"
 #include "ViewControllers/PersonalDetail/MessagesViewCell.h"
 
@@ -94,7 +99,15 @@ void MessagesViewController::loadTableView()
 void MessagesViewController::viewDidLoad()
 {
     RefreshMoreTableViewController::viewDidLoad();
+    if (m_list.kind() == Kind::ForumActivity)
+        loadReplyFlow();
     pullTableViewToRefresh();
+}
+
+void MessagesViewController::loadReplyFlow()
+{
+    m_reply = new MessageReplyFlow(this, tableView(), MessageReplyFlow::Style::RelatedList, this);
+    m_reply->bar()->sendButton()->setTitleColor(skinColor(SkinPalette::a));
 }
 
 // Cell actions are heard only while the screen shows.
@@ -254,8 +267,11 @@ void MessagesViewController::forumCellUnblock(const pf::Notification &notificati
     m_busyToastShown = false;
     QPointer<MessagesViewController> screen(this);
     m_unblock.operation = BlockListUnblocking::unblock(row->user(), view(), [screen] {
-        if (screen)
-            screen->pullTableViewToRefresh();
+        if (!screen)
+            return;
+        screen->pullTableViewToRefresh();
+        // The result toast takes the refresh's busy toast's place and stays its time.
+        screen->m_busyToastShown = false;
     });
 }
 
@@ -356,9 +372,12 @@ bool MessagesViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::In
     return indexPath.row() == m_list.count() - 1;
 }
 
-// The row stays selected: the screen never deselects it.
+// The row stays selected: the screen never deselects it. A tap that puts the reply bar away does
+// only that.
 void MessagesViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
+    if (m_reply && m_reply->rowTapped())
+        return;
     openRow(indexPath.row());
 }
 
@@ -396,7 +415,11 @@ void MessagesViewController::showRowMenu(const std::shared_ptr<JurvanActivity> &
     sheet->setDismissHandler([screen, activity](int index) {
         if (!screen)
             return;
-        if (index == kSourceButtonIndex)
+        if (screen->m_reply)
+            screen->m_reply->clearTarget();
+        if (index == kReplyButtonIndex && screen->m_reply)
+            screen->m_reply->replyToComment(activity->comment);
+        else if (index == kSourceButtonIndex)
             screen->openPost(activity);
     });
     sheet->showInView(view());

@@ -9,6 +9,7 @@
 #include <memory>
 
 class JurvanActivity;
+class MessageReplyFlow;
 class WelmRequestOperation;
 
 namespace pf {
@@ -19,8 +20,8 @@ class Notification;
 // articles the user liked (2), the comments they wrote (3), the activity on their forum posts and
 // comments (4) and the users they blocked (5). It loads its first page by itself when its view
 // loads and pages through MessagesListRules; its rows open articles and posts, an activity row
-// offers "回复" and "查看原文", and a block-list row's unblock button is heard while the screen
-// is on screen.
+// offers "回复" (answered in place through the reply bar) and "查看原文", and a block-list row's
+// unblock button is heard while the screen is on screen.
 class MessagesViewController : public RefreshMoreTableViewController
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     // Read when the view loads; set it before.
     void setRequestType(int requestType);
     const MessagesListRules &list() const { return m_list; }
+    // The reply bar's flow: only the forum activity (4) answers comments in place.
+    MessageReplyFlow *replyFlow() const { return m_reply; }
 
     void fetchData();
     void fetchMoreData();
@@ -92,6 +95,7 @@ private:
     void showBusyToast();
     void showToast(const QString &text);
     void forumCellUnblock(const pf::Notification &notification);
+    void loadReplyFlow();
     void openRow(int row);
     void showRowMenu(const std::shared_ptr<JurvanActivity> &activity);
     void openPost(const std::shared_ptr<JurvanActivity> &activity);
@@ -104,4 +108,5 @@ private:
     RequestSlot m_unblock;
     bool m_busyToastShown = false;
     bool m_addedObserver = false;
+    MessageReplyFlow *m_reply = nullptr;
 };
