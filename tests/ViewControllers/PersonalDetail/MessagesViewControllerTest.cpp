@@ -287,6 +287,25 @@ TEST_F(MessagesViewControllerTest, UnblockingRefreshesTheListAndAUserWithoutIdFa
     EXPECT_EQ(requestsTo("/api/contrib/listBlock"), 0) << "a failed unblock keeps the list";
 }
 
+// Back cancels the page on its way: its busy toast goes with the screen, and its answer lands
+// nowhere.
+TEST_F(MessagesViewControllerTest, BackCancelsThePageOnItsWay)
+{
+    server.faults().inject(QStringLiteral("/api/contrib/listBlock"), Fault::delayed(std::chrono::milliseconds(600)));
+    QPointer<MessagesViewController> list = openList(int(Kind::BlockList), QStringLiteral("黑名单"), false);
+    ASSERT_TRUE(list->isRefreshing());
+    EXPECT_EQ(toastText(), MessagesViewController::BusyText);
+    list->navigationLeftButtonTapped();
+    EXPECT_EQ(toastText(), QString());
+    ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != list.data(); }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+
+    server.faults().clearAll();
+    MessagesViewController *again = openList(int(Kind::BlockList), QStringLiteral("黑名单"));
+    EXPECT_GT(again->list().count(), 0);
+    EXPECT_EQ(toastText(), QString()) << "no late failure toast of the cancelled page";
+}
+
 TEST_F(MessagesViewControllerTest, TheForumsActivityItemOpensTheActivityList)
 {
     auto made = ScreenByName::make(QStringLiteral("ForumViewController"));
