@@ -19,6 +19,7 @@
 #include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumViewController.h"
+#include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/BlockListCell.h"
 #include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
@@ -254,6 +255,18 @@ TEST_F(MessagesViewControllerTest, ReplyingToAnActivityPostsTheReplyAndPutsTheBa
     EXPECT_EQ(sent->param("articleId"), answered->articleId);
     EXPECT_TRUE(bar->textView()->isHidden());
     EXPECT_FALSE(list->replyFlow()->hasTarget());
+
+    // A row without a comment opens the bar with no target; send then sends nothing.
+    list->list().activityAt(row)->comment.reset();
+    tapRow(list, row);
+    shownSheet()->dismissWithClickedButtonIndex(MessagesViewController::kReplyButtonIndex, false);
+    uitest::settle();
+    EXPECT_FALSE(bar->textView()->isHidden());
+    EXPECT_EQ(bar->textView()->placeHolderLable()->text(), QString(""));
+    EXPECT_FALSE(list->replyFlow()->hasTarget());
+    bar->textView()->setText(QStringLiteral("周末一起去"));
+    bar->sendButtonTapped();
+    EXPECT_EQ(list->replyFlow()->uploads()->rowState(), CommentUploadSession::RowState::None);
 }
 
 // The unblock button refreshes the list after the server agrees; a user without an id is refused
