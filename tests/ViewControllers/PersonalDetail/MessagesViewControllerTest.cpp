@@ -158,6 +158,60 @@ TEST_F(MessagesViewControllerTest, TheBlockListPagesByItsCursorUntilTheEnd)
     EXPECT_EQ(requestsTo("/api/contrib/listBlock"), 0);
 }
 
+// Lists of 19, 20 and 40 rows (and block lists of one page and of three) page to their end and
+// no further: every row once, no page asked without its cursor.
+TEST_F(MessagesViewControllerTest, EachListPagesToItsEndAndNoFurther)
+{
+    struct Case
+    {
+        QString account;
+        Kind kind;
+        int rows;
+        int furtherPages;
+    };
+    const QList<Case> cases{
+        {"chake", Kind::LikedArticles, 19, 0},  {"qixing", Kind::LikedArticles, 20, 1},
+        {"lvluo", Kind::LikedArticles, 40, 2},  {"chake", Kind::MyComments, 19, 0},
+        {"qixing", Kind::MyComments, 20, 1},    {"lvluo", Kind::MyComments, 40, 2},
+        {"chake", Kind::ForumActivity, 19, 0},  {"qixing", Kind::ForumActivity, 20, 1},
+        {"lvluo", Kind::ForumActivity, 40, 2},  {"qixing", Kind::BlockList, 4, 0},
+        {"lvluo", Kind::BlockList, 9, 2},
+    };
+    for (const Case &c : cases) {
+        const ListCase &kind = lists.at(int(c.kind) - int(Kind::LikedArticles));
+        const std::string where = c.account.toStdString() + " " + kind.path.toStdString();
+        signIn(c.account);
+        server.requests().clear();
+        MessagesViewController *list = openList(int(c.kind), kind.title);
+        EXPECT_EQ(pageToTheEnd(list), c.furtherPages) << where;
+        EXPECT_EQ(list->list().count(), c.rows) << where;
+        EXPECT_TRUE(list->list().isNoMore()) << where;
+        QSet<const pf::Coding *> records;
+        for (const pf::CodingPtr &record : list->list().rows())
+            records.insert(record.get());
+        EXPECT_EQ(records.size(), c.rows) << where;
+
+        const QString argument = c.kind == Kind::MyComments ? QStringLiteral("page") : QStringLiteral("offset");
+        QStringList asked;
+        for (const auto &request : server.requests().all())
+            if (request.path == kind.path)
+                asked.append(request.param(argument));
+        ASSERT_FALSE(asked.isEmpty()) << where;
+        EXPECT_EQ(asked.takeFirst(), QString()) << where;
+        for (const QString &cursor : asked)
+            EXPECT_FALSE(cursor.isEmpty()) << where << ": a further page without its cursor";
+        if (c.kind == Kind::MyComments)
+            EXPECT_EQ(asked, QStringList(QStringList{"1", "2"}.mid(0, c.furtherPages))) << where;
+
+        server.requests().clear();
+        dragPastTheEnd(list);
+        EXPECT_FALSE(list->isFetchingMore()) << where;
+        EXPECT_EQ(requestsTo(kind.path), 0) << where;
+        stack()->popViewController(false);
+        uitest::settle();
+    }
+}
+
 // A failed or malformed first page keeps the rows; only the block list says so.
 TEST_F(MessagesViewControllerTest, AFailedOrMalformedRefreshKeepsTheRows)
 {
