@@ -271,8 +271,6 @@ TEST_F(MessagesViewControllerTest, ReplyingToAnActivityPostsTheReplyAndPutsTheBa
     ASSERT_GE(row, 0);
     const auto answered = list->list().activityAt(row)->comment;
     ASSERT_TRUE(answered);
-    // The sample comment route takes comments on its articles, not yet on the activity's posts.
-    answered->articleId = QStringLiteral("3001");
     MessageReplyBar *bar = list->replyFlow()->bar();
     EXPECT_TRUE(bar->textView()->isHidden()) << "no bar before a reply";
 
