@@ -263,7 +263,7 @@ void MessagesViewController::forumCellUnblock(const pf::Notification &notificati
     auto *row = qobject_cast<BlockListCell *>(notification.object().value<QObject *>());
     if (!row || !tableView()->visibleCells().contains(row))
         return;
-    m_unblock.reset();
+    // A running unblock is left to end: the server may have taken it already.
     m_busyToastShown = false;
     QPointer<MessagesViewController> screen(this);
     m_unblock.operation = BlockListUnblocking::unblock(row->user(), view(), [screen] {
