@@ -243,6 +243,8 @@ void MessageReplyBar::emoticonSelectorMoveInAnimation()
     m_emoticonButton->setImage(replyBarImage(KeyboardImage));
     m_emoticonSelector->showInView(m_screenView);
     pf::MainQueue::post(this, [this] {
+        if (!m_screenView)
+            return;
         m_textView->readdObserver();
         postPanelMove(JVSDUtilitiesSystem::kDirectionUp);
     });

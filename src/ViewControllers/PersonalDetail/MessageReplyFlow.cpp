@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/TableView.h"
+#include "UICommon/Input/JVSDTextView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
@@ -73,8 +74,10 @@ void MessageReplyFlow::replyBarDidReturn(MessageReplyBar *, const QString &text)
     if (!hasTarget())
         return;
     const auto result = m_message ? m_uploads->sendMessageReply(text, m_message) : m_uploads->sendText(text, m_comment);
-    if (sendStarted(int(result)) && m_style == Style::MessageCentre)
+    if (sendStarted(int(result)) && m_style == Style::MessageCentre) {
+        m_sentText = text;
         m_bar->clearAndHide();
+    }
 }
 
 void MessageReplyFlow::replyBarDidRecord(MessageReplyBar *, const QUrl &fileURL, const QString &audioName,
@@ -139,6 +142,7 @@ void MessageReplyFlow::replyBarWillMoveTo(MessageReplyBar *, const QRectF &from,
 
 void MessageReplyFlow::uploadSucceeded()
 {
+    m_sentText.clear();
     clearTarget();
     if (m_style == Style::RelatedList)
         m_bar->clearAndHide();
@@ -149,6 +153,9 @@ void MessageReplyFlow::uploadSucceeded()
 void MessageReplyFlow::uploadFailed(const QString &message)
 {
     m_uploads->cancel();
+    if (!m_sentText.isEmpty() && m_bar->textView()->text().isEmpty())
+        m_bar->textView()->setText(m_sentText);
+    m_sentText.clear();
     showToast(message, kResultSeconds);
 }
 

@@ -22,8 +22,8 @@ class TableView;
 // The message centre answers a message (its comment, on its post or article) and the
 // related-to-me lists answer a comment; either way the text goes out as "回复 name：text", blank
 // text is refused, a voice clip needs a target, and only this screen's own uploads are heard.
-// The centre shows "努力上传中…" and puts the bar away as it sends; the lists put it away only
-// on success. GUI thread.
+// The centre shows "努力上传中…" and puts the bar away as it sends (a failed reply puts its text
+// back for the next try); the lists put it away only on success. GUI thread.
 class MessageReplyFlow : public QObject, public MessageReplyBarDelegate
 {
     Q_OBJECT
@@ -80,4 +80,6 @@ private:
     CommentUploadSession *m_uploads = nullptr;
     std::shared_ptr<JurvanNewMessage> m_message;
     std::shared_ptr<JurvanAudioComment> m_comment;
+    // The centre empties the bar as it sends: a failed reply gives its text back.
+    QString m_sentText;
 };
