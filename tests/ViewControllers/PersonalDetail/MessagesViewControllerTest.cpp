@@ -288,6 +288,9 @@ TEST_F(MessagesViewControllerTest, ReplyingToAnActivityPostsTheReplyAndPutsTheBa
     EXPECT_EQ(bar->textView()->frame().bottom(), pf::Screen::main().bounds().height() - pf::SimulatedKeyboard::kHeight)
         << "the bar rides on the keyboard";
     EXPECT_TRUE(uitest::showsTexts(list->view(), {"全部动态", "发送", "周末一起去"}));
+    const QRectF answeredRow = list->tableView()->convertRectTo(
+        list->tableView()->rectForRowAtIndexPath(pf::IndexPath(0, row)), list->view());
+    EXPECT_LE(answeredRow.bottom(), bar->textView()->frame().top() + 0.5) << "the answered row stays above the bar";
 
     tapRow(list, row);
     EXPECT_FALSE(shownSheet() && shownSheet()->isPresented()) << "the tap only put the bar away";
