@@ -1,257 +1,490 @@
-// Scrolls a message list of 500 rows (a text with emoticon codes cut to one line, up to four
-// thumbnails, a detail line) built from JurvanCommentBriefsView in a table whose row heights come
-// from measuring, and in the same run a QListView whose delegate paints the same texts and
-// thumbnails, offscreen at scale 2. Each frame moves a quarter of a screen and is drawn; the
-// medians of the frame times are printed with their ratio.
+// The message lists against the local sample server, offscreen at scale 2, each beside a
+// QListView whose delegate paints the same rows, in the same run, the two sides' turns
+// interleaved (runPairedScrollFrames):
+// - the message centre's rows (JurvanNewMessagesTableViewCell kinds, bodies of
+//   JurvanCommentBriefsView): 1,000 messages of every kind, with emoticons, voice and pictures;
+// - the user's own comments (MessagesMyCommentedCell): 500 rows, quotes and voice bubbles.
+// Each list is pulled in page by page first, then scrolled from the top to the bottom a quarter
+// screen per frame, after a first pass that shows every picture once; median and
+// 99th-percentile frame over the list view's (target: at most 1.5 times each). Row heights come
+// from the cells' class operations; the measure counters show that each record was measured
+// once, however often the table asked.
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/Community/JurvanSDLibraryUserCentre.h"
+#include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanNewMessage.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
-#include "UICommon/Comments/JurvanCommentBriefsView.h"
-#include "UICommon/Images/JurvanExtendableImagesView.h"
+#include "Platform/UI/Window.h"
+#include "ViewControllers/PersonalDetail/JurvanNMActivityTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMCommentTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMLikeTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMOrderTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMSystemTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNewMessageTexts.h"
+#include "ViewControllers/PersonalDetail/MessagesMyCommentedCell.h"
+#include "support/WaitUntil.h"
 #include "AppResources.h"
+#include "BenchSamplePortal.h"
 #include "BenchResult.h"
+#include "ScrollFrames.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QListView>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 500;
+constexpr qsizetype kMessages = 1000;
+constexpr qsizetype kOwnComments = 500;
 constexpr qreal kScale = 2;
-constexpr qreal kInset = 15;
-constexpr qreal kRowPadding = 10;
-constexpr qreal kBriefsWidth = 320 - 2 * kInset;
-constexpr int kThumbnail = 55;
-constexpr int kThumbnailGap = 5;
+const QSize kViewport(320, 504);
+constexpr qreal kWidth = 320;
+// The sample server's benchmark account, whose message centre holds the 1,000 messages of every
+// kind under any type but "3", and whose own comments are 500.
+const QString kBulkAccount = QStringLiteral("laochen");
+const QString kAllMessagesType = QStringLiteral("0");
 
-struct Message
+QList<std::shared_ptr<JurvanNewMessage>> centreMessages;
+QList<std::shared_ptr<JurvanAudioComment>> ownComments;
+
+struct SideResult
 {
-    QString text;
-    QString detail;
-    int images = 0;
+    FrameTimes frames;
+    FrameTimes baseline;
+    qsizetype rows = 0;
+    qsizetype measurable = 0; // the rows that have something to measure
+    quint64 measures = 0;
 };
+SideResult centre;
+SideResult own;
 
-const std::vector<Message> &messages()
+// Sample accounts share one password.
+bool signIn(const QString &username)
 {
-    static const std::vector<Message> made = [] {
-        const QStringList texts{QStringLiteral("邻居阿明赞了你的帖子[微笑]：周末的跳蚤市场真热闹"),
-                                QStringLiteral("[大笑][大笑]你的评论被设为精彩评论，快去看看大家怎么说吧"),
-                                QStringLiteral("小区物业回复了你：下周二停水的通知已经贴在电梯里了[汗]"),
-                                QStringLiteral("你关注的川菜馆上新了[色]，凭此消息到店可享九折优惠"),
-                                QStringLiteral("Anyone 知道附近哪里修自行车吗？[调皮] 评论里有人推荐了三家店")};
-        std::vector<Message> list;
-        for (int i = 0; i < kRows; ++i)
-            list.push_back({texts.at(i % texts.size()) + QStringLiteral(" #%1").arg(i),
-                            QStringLiteral("%1分钟前 · 来自 小区论坛").arg(i % 59 + 1), i % 5});
-        return list;
-    }();
-    return made;
+    QJsonObject reply;
+    bool answered = false;
+    JurvanSDLibrarySession::loginWithUserName(username, QStringLiteral("yunxi123"),
+                                              [&](const QJsonValue &value, const std::optional<pf::Error> &) {
+                                                  reply = value.toObject();
+                                                  answered = true;
+                                              });
+    if (!waitUntil([&] { return answered; }, 30000) || !reply.value(QStringLiteral("token")).isString())
+        return false;
+    JurvanSDLibraryAccount::setToken(reply.value(QStringLiteral("token")).toString());
+    JurvanSDLibraryAccount::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
+    return true;
 }
 
-const std::vector<QImage> &thumbnails()
+// Pulls the centre's pages in as a reader scrolling to the end would.
+QList<std::shared_ptr<JurvanNewMessage>> loadMessages()
 {
-    static const std::vector<QImage> made = [] {
-        std::vector<QImage> list;
-        for (int i = 0; i < 4; ++i) {
-            QImage image(int(kThumbnail * kScale), int(kThumbnail * kScale), QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor::fromHsv(40 + i * 70, 120, 220));
-            QPainter painter(&image);
-            painter.setPen(QPen(Qt::white, 6));
-            painter.drawEllipse(image.rect().adjusted(20, 20, -20, -20));
-            list.push_back(image);
+    QList<std::shared_ptr<JurvanNewMessage>> messages;
+    QString offset = QStringLiteral("");
+    for (;;) {
+        std::optional<QJsonObject> page;
+        JurvanSDLibrarySettings::getMessagesWithType(
+            kAllMessagesType, offset,
+            [&page](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                page = error ? QJsonObject() : reply.toObject();
+            });
+        if (!waitUntil([&page] { return page.has_value(); }, 30000))
+            return messages;
+        for (const QJsonValue &item : page->value(QStringLiteral("items")).toArray()) {
+            if (auto message = JurvanNewMessage::fromDictionary(item))
+                messages << message;
         }
-        return list;
-    }();
-    return made;
-}
-
-QList<JurvanExtendableImagesView::Picture> picturesOf(const Message &message)
-{
-    QList<JurvanExtendableImagesView::Picture> pictures;
-    for (int i = 0; i < message.images; ++i)
-        pictures.append(pf::Image(thumbnails().at(i), kScale));
-    return pictures;
-}
-
-void fill(JurvanCommentBriefsView &briefs, const Message &message)
-{
-    briefs.setEmojiText(message.text);
-    briefs.imagesView()->setImages(picturesOf(message));
-    briefs.detailTextLabel()->setText(message.detail);
-}
-
-QImage canvas()
-{
-    QImage image(QSize(int(320 * kScale), int(568 * kScale)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    return image;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-class BriefsCell : public pf::TableViewCell
-{
-public:
-    explicit BriefsCell(const QString &identifier) : pf::TableViewCell(identifier)
-    {
-        briefs = new JurvanCommentBriefsView(QRectF(kInset, kRowPadding, kBriefsWidth, 0), contentView());
+        const QString next = page->value(QStringLiteral("next")).toString();
+        if (next.isEmpty() || next == QStringLiteral("-1") || next == offset)
+            return messages;
+        offset = next;
     }
-    JurvanCommentBriefsView *briefs;
-};
+}
 
-// Heights measured by one view kept for measuring, as the message screens do.
-class BriefsList : public pf::TableViewDataSource, public pf::TableViewDelegate
+QList<std::shared_ptr<JurvanAudioComment>> loadOwnComments()
+{
+    QList<std::shared_ptr<JurvanAudioComment>> comments;
+    for (int number = 0;; ++number) {
+        std::optional<QVariantMap> page;
+        JurvanSDLibraryUserCentre::getMyCommentedWithPage(QString::number(number), {},
+                                                          [&page](const QVariantMap &result) { page = result; });
+        if (!waitUntil([&page] { return page.has_value(); }, 30000))
+            return comments;
+        const auto list = page->value(JurvanSDLibraryUserCentre::DataKey).value<JurvanSDLibraryUserCentre::AudioCommentList>();
+        // A server that does not page answers the same comments again.
+        if (list.isEmpty() || (!comments.isEmpty() && list.first()->commentId == comments.first()->commentId))
+            return comments;
+        comments += list;
+    }
+}
+
+// The row kind the centre gives a message type.
+JurvanNewMessageKind kindOf(const JurvanNewMessage &message)
+{
+    switch (qint64(message.type.value_or(0))) {
+    case 2:
+        return JurvanNewMessageKind::Like;
+    case 3:
+        return message.extensionType == 0 ? JurvanNewMessageKind::Comment : JurvanNewMessageKind::Activity;
+    case 4:
+    case 5:
+        return JurvanNewMessageKind::Order;
+    default:
+        return JurvanNewMessageKind::System;
+    }
+}
+
+JurvanNewMessagesTableViewCell *makeCell(JurvanNewMessageKind kind, const QString &identifier)
+{
+    switch (kind) {
+    case JurvanNewMessageKind::Order:
+        return new JurvanNMOrderTableViewCell(identifier);
+    case JurvanNewMessageKind::Like:
+        return new JurvanNMLikeTableViewCell(identifier);
+    case JurvanNewMessageKind::Comment:
+        return new JurvanNMCommentTableViewCell(identifier);
+    case JurvanNewMessageKind::Activity:
+        return new JurvanNMActivityTableViewCell(identifier);
+    case JurvanNewMessageKind::System:
+        break;
+    }
+    return new JurvanNMSystemTableViewCell(identifier);
+}
+
+qreal centreHeight(const std::shared_ptr<JurvanNewMessage> &message)
+{
+    return JurvanNewMessagesTableViewCell::heightForMessage(kindOf(*message), message, kWidth,
+                                                            JurvanNewMessagesTableViewCell::defaultContentInset());
+}
+
+class CentreRows : public pf::TableViewDataSource, public pf::TableViewDelegate
 {
 public:
-    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return kRows; }
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &path) override
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(centreMessages.size()); }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath) override
     {
-        auto *cell = static_cast<BriefsCell *>(table->dequeueReusableCell(QStringLiteral("briefs")));
-        if (!cell)
-            cell = new BriefsCell(QStringLiteral("briefs"));
-        fill(*cell->briefs, messages().at(size_t(path.row())));
-        const qreal height = cell->briefs->sizeThatFits(QSizeF(kBriefsWidth, 0)).height();
-        cell->briefs->setFrame(QRectF(kInset, kRowPadding, kBriefsWidth, height));
-        cell->briefs->setNeedsLayout();
+        const auto &message = centreMessages.at(indexPath.row());
+        const JurvanNewMessageKind kind = kindOf(*message);
+        const QString identifier = QStringLiteral("kind%1").arg(int(kind));
+        auto *cell = static_cast<JurvanNewMessagesTableViewCell *>(table->dequeueReusableCell(identifier));
+        if (!cell) {
+            cell = makeCell(kind, identifier);
+            cell->setBackgroundColor(Qt::white);
+        }
+        cell->setMessage(message);
         return cell;
     }
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &path) override
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath) override
     {
-        fill(m_measuring, messages().at(size_t(path.row())));
-        return m_measuring.sizeThatFits(QSizeF(kBriefsWidth, 0)).height() + 2 * kRowPadding;
+        return centreHeight(centreMessages.at(indexPath.row()));
+    }
+};
+
+class OwnRows : public pf::TableViewDataSource, public pf::TableViewDelegate
+{
+public:
+    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(ownComments.size()); }
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath) override
+    {
+        auto *cell = static_cast<MessagesMyCommentedCell *>(table->dequeueReusableCell(QStringLiteral("mine")));
+        if (!cell)
+            cell = new MessagesMyCommentedCell(QStringLiteral("mine"));
+        cell->setComment(ownComments.at(indexPath.row()));
+        return cell;
+    }
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath) override
+    {
+        return MessagesMyCommentedCell::heightWithComment(ownComments.at(indexPath.row()));
+    }
+};
+
+// The list view's side: each row's texts, picture count and height made before timing, as the
+// table's records and heights are.
+struct PaintedRow
+{
+    QString name;
+    QString time;
+    QString body;
+    QString detail;
+    bool voice = false;
+    bool oneLine = false; // emoticon texts are cut to one line, other texts wrap
+    QString voiceLength;
+    int pictures = 0;
+    int height = 0;
+};
+
+std::vector<PaintedRow> centrePaintedRows()
+{
+    std::vector<PaintedRow> rows;
+    for (const auto &message : centreMessages) {
+        PaintedRow row;
+        row.name = JurvanNewMessageTexts::userName(*message);
+        row.time = JurvanNewMessageTexts::timeText(*message);
+        const auto &comment = message->comment ? message->comment : message->audioMsg;
+        row.voice = comment && comment->isAudio;
+        row.voiceLength = row.voice ? QStringLiteral("%1\"").arg(qint64(comment->duration)) : QString();
+        row.body = comment && !comment->isAudio ? comment->commentText : message->msg;
+        const JurvanNewMessageKind kind = kindOf(*message);
+        row.oneLine = kind == JurvanNewMessageKind::Activity || kind == JurvanNewMessageKind::Comment;
+        row.detail = kind == JurvanNewMessageKind::Activity  ? JurvanNewMessageTexts::activityDetailText(*message)
+                     : kind == JurvanNewMessageKind::Comment ? JurvanNewMessageTexts::commentDetailText(*message)
+                     : kind == JurvanNewMessageKind::System  ? JurvanNewMessageTexts::formatedSystemTitle(*message)
+                     : kind == JurvanNewMessageKind::Order   ? JurvanNewMessageTexts::formatedOrderTitle(*message)
+                                                             : QString();
+        row.pictures = int(std::min<qsizetype>(message->imageIds.value_or(QStringList()).size(), 4));
+        row.height = int(std::ceil(centreHeight(message)));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<PaintedRow> ownPaintedRows()
+{
+    std::vector<PaintedRow> rows;
+    for (const auto &comment : ownComments) {
+        PaintedRow row;
+        row.voice = comment->isAudio;
+        row.voiceLength = row.voice ? QStringLiteral("%1\"").arg(qint64(comment->duration)) : QString();
+        row.oneLine = true;
+        row.body = QStringLiteral("“%1”").arg(comment->commentText);
+        row.time = UtilHelper::getArticleIntervalString(double(comment->createTimeInterval));
+        row.detail = comment->articleTitle;
+        row.height = int(std::ceil(MessagesMyCommentedCell::heightWithComment(comment)));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class RowCount : public QAbstractListModel
+{
+public:
+    explicit RowCount(const std::vector<PaintedRow> &rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_rows.at(size_t(index.row())).body) : QVariant();
     }
 
 private:
-    JurvanCommentBriefsView m_measuring;
+    const std::vector<PaintedRow> &m_rows;
 };
 
-class MessageModel : public QAbstractListModel
+struct Face
+{
+    explicit Face(const QFont &f) : font(f), metrics(f) {}
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// Paints a row as the cells show it: a round avatar, the name and time, the body (the text
+// wrapped in its room, or a voice bubble), up to four thumbnails, the detail line; emoticon codes
+// stay text, which only makes the list view's work lighter.
+class PaintedRowDelegate : public QStyledItemDelegate
 {
 public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kRows; }
-    QVariant data(const QModelIndex &index, int role) const override
+    PaintedRowDelegate(const std::vector<PaintedRow> &rows, bool withAvatar)
+        : m_rows(rows), m_withAvatar(withAvatar), m_name(pf::Font::system(15)), m_body(pf::Font::system(15)),
+          m_small(pf::Font::system(12))
     {
-        return role == Qt::DisplayRole ? QVariant(messages().at(size_t(index.row())).text) : QVariant();
+        m_avatar = QImage(int(35 * kScale), int(35 * kScale), QImage::Format_ARGB32_Premultiplied);
+        m_avatar.fill(Qt::transparent);
+        QPainter painter(&m_avatar);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(96, 160, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(m_avatar.rect());
+        m_thumbnail = QImage(int(55 * kScale), int(55 * kScale), QImage::Format_ARGB32_Premultiplied);
+        m_thumbnail.fill(QColor::fromHsv(40, 120, 220));
     }
-};
-
-// Paints a row as the briefs view shows it: the text elided to one line, the thumbnails, the
-// detail line (emoticon codes stay text, which only makes the list view's work lighter).
-class MessageDelegate : public QStyledItemDelegate
-{
-public:
-    MessageDelegate() : m_text(pf::Font::system(15)), m_detail(pf::Font::system(13)) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const Message &message = messages().at(size_t(index.row()));
+        const PaintedRow &row = m_rows.at(size_t(index.row()));
+        const qreal inset = m_withAvatar ? 10 : 15;
+        const QRectF area = QRectF(option.rect).adjusted(inset, inset, -inset, -inset);
         painter->fillRect(option.rect, Qt::white);
-        qreal y = option.rect.top() + kRowPadding;
-        const qreal x = option.rect.left() + kInset;
-        painter->setFont(m_text.font);
-        painter->setPen(QColor(51, 51, 51));
-        const QString line = m_text.metrics.elidedText(message.text, Qt::ElideRight, int(kBriefsWidth));
-        painter->drawText(QPointF(x, y + m_text.metrics.ascent()), line);
-        y += m_text.metrics.height() + 2;
-        for (int i = 0; i < message.images; ++i)
-            painter->drawImage(QRectF(x + i * (kThumbnail + kThumbnailGap), y, kThumbnail, kThumbnail),
-                               thumbnails().at(size_t(i)));
-        if (message.images)
-            y += kThumbnail + 6.5;
-        painter->setFont(m_detail.font);
-        painter->setPen(QColor(153, 153, 153));
-        painter->drawText(QPointF(x, y + m_detail.metrics.ascent()), message.detail);
+        qreal x = area.left();
+        qreal y = area.top();
+        if (m_withAvatar) {
+            painter->drawImage(QRectF(x, y, 35, 35), m_avatar);
+            x += 45;
+            painter->setFont(m_name.font);
+            painter->setPen(QColor(51, 51, 51));
+            painter->drawText(QPointF(x, y + m_name.metrics.ascent()), row.name);
+            painter->setFont(m_small.font);
+            painter->setPen(QColor(153, 153, 153));
+            painter->drawText(QPointF(area.right() - m_small.metrics.horizontalAdvance(row.time), y + m_name.metrics.ascent()),
+                              row.time);
+            y += m_name.metrics.height() + 4;
+        }
+        const qreal width = area.right() - x;
+        if (row.voice) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setBrush(QColor(48, 126, 220));
+            painter->setPen(Qt::NoPen);
+            painter->drawRoundedRect(QRectF(x, y, 95, 25), 8, 8);
+            painter->setFont(m_small.font);
+            painter->setPen(Qt::white);
+            painter->drawText(QRectF(x, y, 85, 25), Qt::AlignRight | Qt::AlignVCenter, row.voiceLength);
+            y += 25;
+        } else {
+            painter->setFont(m_body.font);
+            painter->setPen(QColor(51, 51, 51));
+            const QRectF room(x, y, width, row.oneLine ? m_body.metrics.height() : area.bottom() - y);
+            const QString text = row.oneLine ? m_body.metrics.elidedText(row.body, Qt::ElideRight, width) : row.body;
+            QRectF used;
+            painter->drawText(room, Qt::TextWordWrap, text, &used);
+            y += used.height();
+        }
+        for (int i = 0; i < row.pictures; ++i)
+            painter->drawImage(QRectF(x + i * 60, y + 4, 55, 55), m_thumbnail);
+        if (row.pictures)
+            y += 63;
+        painter->setFont(m_small.font);
+        painter->setPen(QColor(128, 128, 128));
+        const QString detail = m_withAvatar ? row.detail : row.time + QStringLiteral("  评论  ") + row.detail;
+        painter->drawText(QPointF(x, y + (m_withAvatar ? 5 : 15) + m_small.metrics.ascent()),
+                          m_small.metrics.elidedText(detail, Qt::ElideRight, width));
     }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        const Message &message = messages().at(size_t(index.row()));
-        const qreal height = m_text.metrics.height() + (message.images ? 2 + kThumbnail + 8.5 : 5.5) +
-                             m_detail.metrics.height() + 2 * kRowPadding;
-        return QSize(320, int(std::ceil(height)));
+        return QSize(int(kWidth), m_rows.at(size_t(index.row())).height);
     }
 
 private:
-    struct Face
-    {
-        explicit Face(const QFont &f) : font(f), metrics(f) {}
-        QFont font;
-        QFontMetricsF metrics;
-    };
-    Face m_text;
-    Face m_detail;
+    const std::vector<PaintedRow> &m_rows;
+    bool m_withAvatar;
+    Face m_name;
+    Face m_body;
+    Face m_small;
+    QImage m_avatar;
+    QImage m_thumbnail;
 };
 
-// Frame times of scrolling from top to bottom a quarter screen at a time.
-template <class Move>
-std::vector<double> scroll(qreal contentHeight, qreal screen, Move move, QWidget &widget)
+// No picture of the rows on screen is still on its way.
+bool picturesShown(const pf::TableView &table)
 {
-    QImage image = canvas();
-    std::vector<double> times;
-    for (qreal y = 0; y <= contentHeight - screen; y += screen / 4) {
-        QElapsedTimer timer;
-        timer.start();
-        move(y);
-        QPainter painter(&image);
-        widget.render(&painter);
-        painter.end();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+    for (pf::TableViewCell *cell : table.visibleCells())
+        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
+            if (picture->remoteImage().isLoading())
+                return false;
+    return true;
+}
+
+// The table scrolled a quarter screen per frame beside the list view; the measures counted are
+// those the whole run made, from the first reload on.
+void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::TableViewDelegate &delegate,
+                  qsizetype expected, const std::function<std::vector<PaintedRow>()> &paintedRows, bool withAvatar,
+                  SideResult &result, const std::function<quint64()> &measures)
+{
+    const quint64 measuresBefore = measures();
+    const std::vector<PaintedRow> painted = paintedRows();
+    if (qsizetype(painted.size()) != expected) {
+        state.SkipWithError("the sample server did not give the bulk list");
+        return;
     }
-    return times;
-}
+    pf::Window window;
+    auto *table = new pf::TableView(QRectF(QPointF(0, 0), QSizeF(kViewport)), pf::TableView::Style::Plain, &window);
+    table->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
+    table->setBackgroundColor(Qt::white);
+    table->setDataSource(&source);
+    table->setDelegate(&delegate);
+    window.makeKeyAndVisible();
+    table->reloadData();
+    table->layoutIfNeeded();
+    std::function<void(qreal)> scroll = [table](qreal y) {
+        table->setContentOffset(QPointF(0, y));
+        pf::LayoutScheduler::flush();
+    };
+    const qreal step = qreal(kViewport.height()) / 4;
+    const qreal maxOffset = table->maximumContentOffset().y();
+    int unloadedScreens = 0;
+    const ScrollRun warm{kViewport, kScale, step, maxOffset,
+                         [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
+    QImage loading = scrollFrameImage(warm);
+    warmScrollFrames(loading, table, warm, scroll);
+    state.counters["unloaded_screens"] = unloadedScreens;
 
-std::vector<double> scrollBriefs()
-{
-    BriefsList list;
-    pf::TableView table(QRectF(0, 0, 320, 504));
-    table.setDataSource(&list);
-    table.setDelegate(&list);
-    table.reloadData();
-    table.layoutIfNeeded();
-    return scroll(
-        table.contentSize().height(), 504,
-        [&](qreal y) {
-            table.setContentOffset(QPointF(0, y));
-            table.layoutIfNeeded();
-        },
-        table);
-}
-
-std::vector<double> scrollListView()
-{
-    MessageModel model;
-    MessageDelegate delegate;
+    RowCount model(painted);
+    PaintedRowDelegate rowDelegate(painted, withAvatar);
     QListView view;
     view.setModel(&model);
-    view.setItemDelegate(&delegate);
+    view.setItemDelegate(&rowDelegate);
+    view.setUniformItemSizes(false);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(320, 504);
-    // Laid out but not shown, as the table is: a frame is the move and the one render, with no
-    // window backing store repainted on the side.
+    view.setFixedSize(kViewport);
+    // Laid out but not shown, as the table is drawn: a frame is the move and the one render.
     view.ensurePolished();
     view.doItemsLayout();
     QScrollBar *bar = view.verticalScrollBar();
-    return scroll(bar->maximum() + 504, 504, [&](qreal y) { bar->setValue(int(y)); }, view);
+    const auto [frame, baselineFrame] = runPairedScrollFrames(
+        state, {kViewport, kScale, step, 0, {}}, {table, maxOffset, scroll, &result.frames},
+        {&view, qreal(bar->maximum()), [bar](qreal y) { bar->setValue(int(y)); }, &result.baseline});
+    result.rows = table->numberOfRowsInSection(0);
+    result.measures = measures() - measuresBefore;
+    state.counters["measures_per_record"] = double(result.measures) / double(result.measurable);
+    saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", frame, table);
+    saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", baselineFrame, &view);
+}
+
+void BM_MessageCentreScroll(benchmark::State &state)
+{
+    CentreRows rows;
+    centre.measurable = centreMessages.size();
+    scrollBeside(state, rows, rows, kMessages, centrePaintedRows, true, centre, &JurvanNewMessagesTableViewCell::measuredCount);
+}
+
+void BM_OwnCommentsScroll(benchmark::State &state)
+{
+    OwnRows rows;
+    // A voice comment's row has no quote to measure.
+    own.measurable = std::count_if(ownComments.cbegin(), ownComments.cend(), [](const auto &c) { return !c->isAudio; });
+    scrollBeside(state, rows, rows, kOwnComments, ownPaintedRows, false, own, &MessagesMyCommentedCell::measuredCount);
+}
+
+BENCHMARK(BM_MessageCentreScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnCommentsScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void report(const char *name, const char *metric, const SideResult &side)
+{
+    if (side.frames.ms.empty() || side.baseline.ms.empty())
+        return;
+    const double median = side.frames.percentile(0.5) / side.baseline.percentile(0.5);
+    const double p99 = side.frames.percentile(0.99) / side.baseline.percentile(0.99);
+    std::printf("\n%s (%lld rows): median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n", name,
+                qlonglong(side.rows), side.frames.percentile(0.5), side.frames.percentile(0.99),
+                side.baseline.percentile(0.5), side.baseline.percentile(0.99));
+    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5); measured %llu times for %lld rows to measure\n",
+                median, p99, static_cast<unsigned long long>(side.measures), qlonglong(side.measurable));
+    const std::string base(metric);
+    bench::printRatio((base + "_scroll").c_str(), median);
+    bench::printRatio((base + "_scroll_p99").c_str(), p99);
+    bench::printRatio((base + "_measures_per_record").c_str(), double(side.measures) / double(side.measurable));
 }
 
 } // namespace
@@ -262,22 +495,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::useAppResources();
-    messages();
-    thumbnails();
-    std::vector<double> briefs;
-    std::vector<double> listView;
-    for (int run = 0; run < 3; ++run) {
-        const std::vector<double> b = scrollBriefs();
-        const std::vector<double> l = scrollListView();
-        briefs.insert(briefs.end(), b.begin(), b.end());
-        listView.insert(listView.end(), l.begin(), l.end());
-    }
-    const double ours = median(briefs);
-    const double theirs = median(listView);
-    std::printf("500 message rows scrolled a quarter screen per frame, median frame (ms)\n");
-    std::printf("JurvanCommentBriefsView rows  %7.3f  (%zu frames)\n", ours, briefs.size());
-    std::printf("QListView with a delegate     %7.3f  (%zu frames)  ratio %.2f (target <= 1.5)\n", theirs,
-                listView.size(), theirs > 0 ? ours / theirs : 0.0);
-    bench::printRatio("comment_briefs_scroll", theirs > 0 ? ours / theirs : 0.0);
+    bench::SamplePortal portal;
+    JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+    if (!signIn(kBulkAccount))
+        std::fprintf(stderr, "the sample server did not sign %s in\n", qPrintable(kBulkAccount));
+    centreMessages = loadMessages();
+    ownComments = loadOwnComments();
+    std::printf("loaded %lld messages and %lld own comments\n", qlonglong(centreMessages.size()),
+                qlonglong(ownComments.size()));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    report("message centre rows", "comment_briefs", centre);
+    report("own comment rows", "own_comments", own);
     return 0;
 }

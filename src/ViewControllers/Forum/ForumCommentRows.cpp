@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/TextLayoutCache.h"
 #include "UICommon/CellCache/JurvanCellHelper.h"
+#include "UICommon/Emoji/EmojiLineCut.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "ViewControllers/Forum/ForumCellMetrics.h"
@@ -18,23 +19,12 @@
 namespace {
 
 constexpr qreal kRowsInset = 10;
-constexpr int kCutAttempts = 3;
 
 // One label measures every line; the rows shown draw the layouts it leaves in the shared cache.
 RLBEmojiLabel *measuringEmojiLabel()
 {
     static RLBEmojiLabel *const label = ForumCommentRows::emojiLabelDefault();
     return label;
-}
-
-QSizeF fittedLine(const QString &text, qreal width)
-{
-    RLBEmojiLabel *label = measuringEmojiLabel();
-    label->setText(QString());
-    label->setFrame(QRectF(0, 0, width, 0));
-    label->setPreferredMaxLayoutWidth(width);
-    label->setText(text);
-    return label->frame().size();
 }
 
 } // namespace
@@ -80,19 +70,8 @@ ForumCommentRows::Line ForumCommentRows::line(const JurvanPost &post, const Jurv
     const QVariant kept = JurvanCellHelper::cacheObjectForKey(key);
     if (kept.canConvert<Line>())
         return kept.value<Line>();
-    // The cut counts each code at the picture's side; the label adds the gaps around pictures, so a
-    // line it draws wider is cut again by what it overshot.
-    Line made;
-    qreal room = width;
-    for (int attempt = 0; attempt < kCutAttempts; ++attempt) {
-        made.text = NSStringEmoticon::stringByTruncatingForFont(comment.commentText, pf::Font::system(15), room,
-                                                                kEmoticonSide);
-        made.size = fittedLine(made.text, width);
-        if (made.size.width() <= width)
-            break;
-        room -= made.size.width() - width;
-    }
-    made.size.setWidth(std::min(made.size.width(), width));
+    const EmojiLineCut::Line cut = EmojiLineCut::cut(*measuringEmojiLabel(), comment.commentText, width, kEmoticonSide);
+    const Line made{cut.text, cut.size};
     JurvanCellHelper::setCacheObject(QVariant::fromValue(made), key);
     return made;
 }

@@ -13,18 +13,22 @@
 
 #include <QMetaType>
 
+
 namespace {
 
 constexpr qreal kInset = 15;
 constexpr qreal kBottomGap = 10;
 constexpr qreal kLineSize = 12;
+constexpr qreal kEmoticonSide = 20;
 const QColor kDateColor(128, 128, 128);
 const QColor kPlaceHolderColor(136, 136, 136);
 
+quint64 measuredQuotes = 0;
+
 struct MyCommentedQuote
 {
-    QString text;
-    QSizeF size;
+    QString source;
+    EmojiLineCut::Line line;
 };
 
 QString quoteText(const JurvanAudioComment &comment)
@@ -43,14 +47,6 @@ RLBEmojiLabel *measuringQuoteLabel()
 {
     static RLBEmojiLabel *const label = MessagesMyCommentedCell::emojiLabelDefault();
     return label;
-}
-
-void layOutQuote(RLBEmojiLabel *label, const QString &text, qreal rowWidth)
-{
-    const qreal width = rowWidth - 2 * kInset;
-    label->setFrame(QRectF(kInset, kInset, width, 0));
-    label->setPreferredMaxLayoutWidth(width);
-    label->setText(text);
 }
 
 pf::Label *lineLabel(pf::TextAlignment alignment, const QColor &color, pf::View *parent)
@@ -84,21 +80,26 @@ RLBEmojiLabel *MessagesMyCommentedCell::emojiLabelDefault(QWidget *parent)
     return label;
 }
 
-QSizeF MessagesMyCommentedCell::quoteSize(const JurvanAudioComment &comment, qreal rowWidth)
+EmojiLineCut::Line MessagesMyCommentedCell::quote(const JurvanAudioComment &comment, qreal rowWidth)
 {
-    const QString text = quoteText(comment);
+    const QString source = quoteText(comment);
     const bool keyed = !comment.commentId.isEmpty();
     if (keyed) {
         const QVariant kept = JurvanCellHelper::cacheObjectForKey(quoteKey(comment));
-        if (kept.canConvert<MyCommentedQuote>() && kept.value<MyCommentedQuote>().text == text)
-            return kept.value<MyCommentedQuote>().size;
+        if (kept.canConvert<MyCommentedQuote>() && kept.value<MyCommentedQuote>().source == source)
+            return kept.value<MyCommentedQuote>().line;
     }
-    RLBEmojiLabel *label = measuringQuoteLabel();
-    layOutQuote(label, text, rowWidth);
-    const MyCommentedQuote made{text, label->frame().size()};
+    ++measuredQuotes;
+    const MyCommentedQuote made{source,
+                                EmojiLineCut::cut(*measuringQuoteLabel(), source, rowWidth - 2 * kInset, kEmoticonSide)};
     if (keyed)
         JurvanCellHelper::setCacheObject(QVariant::fromValue(made), quoteKey(comment));
-    return made.size;
+    return made.line;
+}
+
+quint64 MessagesMyCommentedCell::measuredCount()
+{
+    return measuredQuotes;
 }
 
 qreal MessagesMyCommentedCell::heightWithComment(const std::shared_ptr<JurvanAudioComment> &comment)
@@ -106,7 +107,7 @@ qreal MessagesMyCommentedCell::heightWithComment(const std::shared_ptr<JurvanAud
     if (!comment)
         return 0;
     const qreal content = comment->isAudio ? AudioPlayView::fixedSize().height()
-                                           : quoteSize(*comment, MessagesViewCell::appWidth()).height();
+                                           : quote(*comment, MessagesViewCell::appWidth()).size.height();
     return content + kInset + kInset + MessageRowText::lineHeight(kLineSize) + kBottomGap;
 }
 
@@ -139,10 +140,11 @@ void MessagesMyCommentedCell::showQuote(const JurvanAudioComment &comment)
         m_quoteLabel = emojiLabelDefault(contentView());
         m_quoteLabel->setTag(kQuoteTag);
     }
-    const qreal rowWidth = contentView()->bounds().width();
-    const QSizeF size = quoteSize(comment, rowWidth);
-    layOutQuote(m_quoteLabel, quoteText(comment), rowWidth);
-    m_quoteLabel->setFrame(QRectF(QPointF(kInset, kInset), size));
+    const EmojiLineCut::Line line = quote(comment, contentView()->bounds().width());
+    m_quoteLabel->setFrame(QRectF(kInset, kInset, line.size.width(), 0));
+    m_quoteLabel->setPreferredMaxLayoutWidth(line.size.width());
+    m_quoteLabel->setText(line.text);
+    m_quoteLabel->setFrame(QRectF(QPointF(kInset, kInset), line.size));
 }
 
 void MessagesMyCommentedCell::setCellBackgroundColor(const QColor &color)

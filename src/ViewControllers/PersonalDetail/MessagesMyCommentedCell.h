@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Emoji/EmojiLineCut.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 
@@ -19,8 +20,9 @@ class Label;
 
 // One comment a user wrote, in the lists of the user's own comments and of another user's: the
 // comment quoted on one line (or its voice bubble), then its date, "评论" and the title of the
-// article it belongs to. The quote is measured once per comment id, and the row shown draws the
-// layout that measuring left in the shared rich-text cache. The cell fetches nothing.
+// article it belongs to. The quote is cut to the row and measured once per comment id, and the
+// row shown draws the layout that measuring left in the shared rich-text cache. The cell fetches
+// nothing.
 class MessagesMyCommentedCell : public pf::TableViewCell
 {
     Q_OBJECT
@@ -40,9 +42,12 @@ public:
     // 15-point skin "a" text on a clear background, one line, 20 × 20 emoticons of the still set
     // "0".
     static RLBEmojiLabel *emojiLabelDefault(QWidget *parent = nullptr);
-    // The quote's size for a row of that width, measured on the first call for the comment's id
-    // and kept in JurvanCellHelper's cache (a comment without an id is measured each time).
-    static QSizeF quoteSize(const JurvanAudioComment &comment, qreal rowWidth);
+    // The quote ("“<text>”") cut to one line of a row that wide, less 15 on each side, and its
+    // size: made on the first call for the comment's id and kept in JurvanCellHelper's cache
+    // under "MessagesMyCommentedCell+<id>" (a comment without an id is measured each time).
+    static EmojiLineCut::Line quote(const JurvanAudioComment &comment, qreal rowWidth);
+    // How many quotes were measured rather than found kept, since the process began.
+    static quint64 measuredCount();
 
     // The row's and the bottom line's labels' background.
     void setCellBackgroundColor(const QColor &color);
