@@ -84,7 +84,6 @@ private:
         void reset();
     };
     using Answer = std::function<void(const QVariantMap &result)>;
-
     using Answered = void (MessagesViewController::*)(const QVariantMap &result);
 
     std::shared_ptr<WelmRequestOperation> requestPage(const QString &argument, bool first, Answer answer) const;
