@@ -1,7 +1,6 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/Forum/ForumViewController.h"
 
-#include "Core/API/Community/JurvanSDLibraryProfile.h"
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
@@ -29,6 +28,7 @@
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/PersonalDetail/BlockListCell.h"
+#include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
 
 #include <QVariant>
 
@@ -302,20 +302,11 @@ void ForumViewController::handleCellNotification(const pf::Notification &notific
         actions()->openUserHome(row->user());
 }
 
-// An empty user id is refused by the call itself, at once, so the busy toast always ends.
 void ForumViewController::unblock(const std::shared_ptr<JurvanUser> &user)
 {
-    if (!user)
-        return;
-    JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("取消中…"), JVSDUtilitiesToast::kGravityCenter);
     QPointer<ForumViewController> screen(this);
-    JurvanSDLibraryProfile::executeContribRemoveBlockWithUserId(user->userId, {}, [screen](const QVariantMap &result) {
-        if (!screen)
-            return;
-        JVSDUtilitiesToast::removeToastFromParentView();
-        const bool failed = result.contains(QStringLiteral("error"));
-        screen->toast(QStringLiteral("取消") + (failed ? QStringLiteral("失败") : QStringLiteral("成功")));
-        if (!failed)
+    BlockListUnblocking::unblock(user, view(), [screen] {
+        if (screen)
             screen->pullTableViewToRefresh();
     });
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Platform/Foundation/Coding.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class JurvanActivity;
+class JurvanArticle;
+class JurvanAudioComment;
+class JurvanUser;
+
+// The rows and paging of the related-to-me lists, without a screen: which list a request type
+// names, what a first or further page's result dictionary (as the facade answers it) does to the
+// rows, which cursor the next page asks with, and what a row is and does when tapped.
+//
+// A list ends when a first page is short, a further page is empty, or (the block list) the reply
+// names no cursor or "-1"; an ended list never asks again until a first page reopens it, and no
+// next page is asked without a cursor. A failed page keeps the rows and where paging stood.
+class MessagesListRules
+{
+public:
+    using Rows = QList<pf::CodingPtr>;
+
+    enum class Kind { LikedArticles = 2, MyComments = 3, ForumActivity = 4, BlockList = 5 };
+    enum class RowKind { None, LikedArticle, MyComment, ActivityLike, ActivityReply, ActivityComment, BlockedUser };
+    enum class TapAction { Nothing, OpenArticle, OpenCommentedArticle, OpenPost, ShowMenu };
+
+    // What an answer asks of the screen: show the rows again, or tell the user it failed.
+    struct Outcome
+    {
+        bool reload = false;
+        bool failed = false;
+    };
+
+    // A first page shorter than this is the whole list.
+    static constexpr int kPageSize = 20;
+    // Activity types that pick their own row.
+    static constexpr qint64 kLikeActivityType = 4;
+    static constexpr qint64 kReplyActivityType = 14;
+    // Only the block list reports its failures, with this text.
+    static inline const QString FailedText = QStringLiteral("获取数据失败");
+
+    static std::optional<Kind> kindOf(int requestType);
+    static QString reuseIdentifier(RowKind kind);
+    // The "page" of my comments after `rows` rows: ceil(rows / 20), counted in single precision.
+    static QString pageAfter(qsizetype rows);
+
+    explicit MessagesListRules(int requestType);
+
+    std::optional<Kind> kind() const { return m_kind; }
+    const Rows &rows() const { return m_rows; }
+    int count() const { return int(m_rows.size()); }
+    bool isNoMore() const { return m_noMore; }
+    QString next() const { return m_next; }
+    void setNoMore() { m_noMore = true; }
+
+    // The argument of the next page's request ("" where the facade keeps the cursor itself);
+    // null when the list has ended or no cursor can be named, and then nothing is asked.
+    QString nextPageArgument() const;
+    Outcome firstPageAnswered(const QVariantMap &result);
+    Outcome nextPageAnswered(const QVariantMap &result);
+
+    // The record of a row when it is of the named class, else null.
+    std::shared_ptr<JurvanArticle> articleAt(int row) const;
+    std::shared_ptr<JurvanAudioComment> commentAt(int row) const;
+    std::shared_ptr<JurvanActivity> activityAt(int row) const;
+    std::shared_ptr<JurvanUser> userAt(int row) const;
+    std::shared_ptr<JurvanActivity> lastActivity() const;
+
+    RowKind rowKind(int row) const;
+    TapAction tapAction(int row) const;
+
+private:
+    // The records of the kind's class in the result's "data"; nil when "data" holds no such list.
+    std::optional<Rows> rowsOf(const QVariantMap &result) const;
+    static bool hasError(const QVariantMap &result);
+    void takeNext(const QVariantMap &result);
+
+    std::optional<Kind> m_kind;
+    Rows m_rows;
+    QString m_next;
+    bool m_noMore = false;
+};
