@@ -37,11 +37,15 @@ G = {
  'received': '<path d="M3 13l2.5-7.5h13L21 13v6H3z"/><path d="M3 13h5l1.5 2.5h5L16 13h5"/><path d="M12 3v7M9.5 7.5L12 10l2.5-2.5"/>',
  'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
+ 'chevron': '<path d="M7 3l10 9-10 9"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
  'dot': '<circle cx="12" cy="12" r="11"/>',
  'bubble': '<rect x="1" y="1" width="22" height="22" rx="11"/>',
+ # A tile repeated under the user home header: a pale ground with two faint dots. Render it
+ # without anti-aliasing, or its edges come out darker and the repeat shows a grid.
+ 'tile': '<rect x="-1" y="-1" width="26" height="26"/><circle cx="6" cy="6" r="1.3" fill="#E2E8EF" stroke="none"/><circle cx="18" cy="18" r="1.3" fill="#E2E8EF" stroke="none"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -88,6 +92,9 @@ for name, glyph, tile in (('coupon', 'coupon', '#F2624B'), ('member', 'card', '#
                           ('shop', 'shop', '#E94B8A'), ('receivedOrder', 'received', '#50B7C1'),
                           ('couponManagement', 'couponManage', '#9B6BD6')):
     add('icon_gridItem_' + name, glyph, '#FFFFFF', 40, 40, 2.0, tile)
+# The user home header: its disclosure mark (11 x 17) and its background tile.
+add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
+add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
