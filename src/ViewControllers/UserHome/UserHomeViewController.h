@@ -49,6 +49,7 @@ class UserHomeViewController : public JVBaseViewController,
     Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
 
 public:
+    static inline const QString DraftsRowText = QStringLiteral("草稿箱");
     static inline const QString LevelHintText = QStringLiteral("等级");
     static inline const QString MessagesTitle = QStringLiteral("消息通知");
     static inline const QString SignedDaysTitle = QStringLiteral("已连续签到%1天，积分");

@@ -14,6 +14,7 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUserScore.h"
 #include "Platform/UI/Controls/Button.h"
@@ -110,28 +111,27 @@ using namespace std::chrono_literals;
 TEST_F(BusyUserHomeTest, EachAppearanceAsksForTheThreeCountsAtOnce)
 {
     signIn(QStringLiteral("aming"));
-    busyServer.faults().inject(QStringLiteral("/api/user/score"), sample::Fault::delayed(700ms).limitedTo(1));
+    busyServer.faults().inject(QStringLiteral("/api/user/score"), sample::Fault::delayed(2s).limitedTo(1));
     UserHomeViewController *home = openHome(false);
+    for (const char *path : {"/api/user/counts", "/api/user/score", "/api/app/counts"})
+        EXPECT_TRUE(waitUntil([&] { return busyServer.requests().to(QString::fromLatin1(path)).size() == 1; })) << path;
     ASSERT_TRUE(waitUntil([&] { return home->messageCountLabel()->text() == QStringLiteral("99+"); }));
     EXPECT_FALSE(home->messageCountLabel()->isHidden());
     EXPECT_EQ(home->userScore(), nullptr) << "the score is still on its way";
     EXPECT_TRUE(home->isRefreshing());
-    for (const char *path : {"/api/user/counts", "/api/user/score", "/api/app/counts"})
-        EXPECT_EQ(int(busyServer.requests().to(QString::fromLatin1(path)).size()), 1) << path;
     ASSERT_TRUE(waitUntil([&] { return !home->isRefreshing(); }));
     ASSERT_NE(home->userScore(), nullptr);
     EXPECT_EQ(home->userScore()->score, 320);
     EXPECT_EQ(home->ordersBadge(), QStringLiteral("3"));
     EXPECT_EQ(home->shopsBadge(), QStringLiteral("120"));
 
-    busyServer.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::delayed(500ms).limitedTo(1));
+    busyServer.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::delayed(2s).limitedTo(1));
     pf::TableView *table = home->tableView();
     table->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight() - 5));
     home->tableRefreshSubview()->refreshScrollViewDidScroll(table);
     home->tableRefreshSubview()->refreshScrollViewDidEndDragging(table);
     EXPECT_EQ(home->tableRefreshSubview()->state(), JVDragRefreshTableHeaderView::Loading);
     ASSERT_TRUE(waitUntil([&] { return busyServer.requests().to(QStringLiteral("/api/user/score")).size() == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return !busyServer.requests().to(QStringLiteral("/api/user/counts")).isEmpty(); }));
     EXPECT_EQ(home->tableRefreshSubview()->state(), JVDragRefreshTableHeaderView::Loading)
         << "the order counts have not answered yet";
     ASSERT_TRUE(waitUntil([&] { return home->tableRefreshSubview()->state() == JVDragRefreshTableHeaderView::Normal; }));
@@ -211,6 +211,11 @@ TEST_F(UserHomePageTest, ASignInRunsOnceAtATimeAndShowsItsResult)
     ASSERT_TRUE(waitUntil([&] { return !home->isSigningIn(); }));
     EXPECT_EQ(toastText(), UserHomeRules::SignInFailedText);
     EXPECT_EQ(requestsTo("/api/user/sign"), 2);
+
+    home->headerViewDidTapCreditButton(header);
+    uitest::settle();
+    ASSERT_EQ(openedNames(), QStringList{QStringLiteral("MyIntegralViewController")});
+    EXPECT_EQ(opened.first()->userScore, home->userScore()) << "the points page gets the home's score";
 }
 
 // The grid follows the order switch and the shown user's rights at each reload; its entries
@@ -272,6 +277,8 @@ TEST_F(UserHomePageTest, TheRowsFollowTheConfigurationAtEachReload)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title(), QStringLiteral("更多"));
     stack()->popToViewController(home, false);
+    // Shown again, the home asks for its counts; their replies rebuild the table.
+    ASSERT_TRUE(waitUntil([home] { return !home->isRefreshing(); }));
     uitest::settle();
 
     pf::TableViewCell *liked = rowWithText(home, QStringLiteral("我的喜欢"));
@@ -281,6 +288,37 @@ TEST_F(UserHomePageTest, TheRowsFollowTheConfigurationAtEachReload)
     ASSERT_EQ(openedNames(), QStringList{QStringLiteral("MessagesViewController")});
     EXPECT_EQ(opened.first()->requestType, 2);
     EXPECT_EQ(opened.first()->title(), QStringLiteral("我的喜欢"));
+}
+
+// Only a usable value changes the home: a level above 0, a stored object that is a user.
+TEST_F(UserHomePageTest, NotificationsChangeTheHomeOnlyWithUsableValues)
+{
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    const std::shared_ptr<JurvanUser> shown = home->user();
+    ASSERT_EQ(shown->level, 5);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    for (const QVariant &level : {QVariant(QStringLiteral("0")), QVariant(QStringLiteral("高")), QVariant(-2), QVariant()}) {
+        center.post(UserLevelDidChangeNotification, {}, {{QStringLiteral("level"), level}});
+        uitest::settle();
+        EXPECT_EQ(home->user()->level, 5) << level.toString().toStdString();
+        EXPECT_EQ(home->userScore()->level, 5) << level.toString().toStdString();
+    }
+    center.post(UserLevelDidChangeNotification, {}, {{QStringLiteral("level"), QStringLiteral("6")}});
+    uitest::settle();
+    EXPECT_EQ(home->user()->level, 6);
+    EXPECT_EQ(home->userScore()->level, 6);
+
+    center.post(JurvanSDLibraryAccount::NewUserDidStoreNotification);
+    center.post(JurvanSDLibraryAccount::NewUserDidStoreNotification, QVariant::fromValue(pf::CodingPtr(home->userScore())));
+    uitest::settle();
+    EXPECT_EQ(home->user(), shown);
+    auto renamed = std::make_shared<JurvanUser>(*shown);
+    renamed->userName = QStringLiteral("溪畔阿明二");
+    JurvanSDLibraryAccount::setCurrentUser(renamed, true);
+    uitest::settle();
+    EXPECT_EQ(home->user(), renamed);
+    EXPECT_EQ(home->navigationBar()->title(), QStringLiteral("溪畔阿明二"));
 }
 
 } // namespace
