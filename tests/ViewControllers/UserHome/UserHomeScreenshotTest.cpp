@@ -17,7 +17,7 @@ namespace {
 
 // My home drawn to screenshots/user-home-*.png beside the test program, 320 × 568, each state
 // also checked for what it shows. The sample score was last signed on 2024-06-01.
-class UserHomeScreenshotTest : public userhometest::BusyUserHomeTest
+class UserHomeScreenshotTest : public userhometest::UserHomePageTest
 {
 protected:
     UserHomeScreenshotTest() { WelmAppInfoManager::defaultManager().settings().supportOrderFunction = true; }
@@ -38,8 +38,8 @@ protected:
     }
 };
 
-// Signed in today: the centred header, the message badge at "99+", the grid with the order
-// badges "3" and "120" and an empty last cell.
+// Signed in today: the centred header, the message badge at "3", the grid with the order
+// badges "2" and "120" and an empty last cell.
 TEST_F(UserHomeScreenshotTest, TheHomeSignedInTodayWithItsGridBadges)
 {
     ScopedNow now(shanghai("2024-06-01T21:30:00+08:00"));
@@ -56,13 +56,13 @@ TEST_F(UserHomeScreenshotTest, TheHomeSignedInTodayWithItsGridBadges)
     EXPECT_EQ(home->messageCountLabel()->superview(), home->messageButton()->superview());
     EXPECT_EQ(home->messageCountLabel()->backgroundColor(), skinColor(SkinPalette::e));
     EXPECT_EQ(home->shopItemView()->frame(), QRectF(0, home->headerView()->frame().height(), 320, 152));
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("溪畔阿明"), QStringLiteral("99+"), QStringLiteral("我的订单"),
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("溪畔阿明"), QStringLiteral("3"), QStringLiteral("我的订单"),
                                                QStringLiteral("收到的订单"), QStringLiteral("我的喜欢")}));
     JurvanUserHomeShopItemViewCell *orders = gridCell(home, 0, 0);
     JurvanUserHomeShopItemViewCell *received = gridCell(home, 1, 1);
     JurvanUserHomeShopItemViewCell *empty = gridCell(home, 1, 2);
     ASSERT_TRUE(orders && received && empty);
-    EXPECT_EQ(orders->badgeLabel()->text(), QStringLiteral("3"));
+    EXPECT_EQ(orders->badgeLabel()->text(), QStringLiteral("2"));
     EXPECT_EQ(received->badgeLabel()->text(), QStringLiteral("120"));
     EXPECT_FALSE(received->badgeLabel()->isHidden());
     EXPECT_TRUE(gridCell(home, 0, 1)->badgeLabel()->isHidden());

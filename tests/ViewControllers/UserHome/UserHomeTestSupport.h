@@ -10,10 +10,7 @@
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 
 namespace userhometest {
 
@@ -33,45 +30,10 @@ inline pf::TableViewCell *rowWithText(UserHomeViewController *home, const QStrin
     return nullptr;
 }
 
-// A copy of the sample portal whose counts replies say 120 new messages, 3 new orders of the
-// user and 120 for the user's shops.
-class BusyPortalData
-{
-public:
-    BusyPortalData()
-    {
-        const QString from = LocalServer::bundledData();
-        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString target = m_folder.filePath(QDir(from).relativeFilePath(source));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source, target);
-        }
-        rewrite(QStringLiteral("routes/api/user/counts.json"), "\"msg\": 3", "\"msg\": 120");
-        rewrite(QStringLiteral("routes/api/app/counts.json"), "\"orders\": 0", "\"orders\": 3");
-        rewrite(QStringLiteral("routes/api/app/counts.json"), "\"shops\": 0", "\"shops\": \"120\"");
-    }
-    QString path() const { return m_folder.path(); }
-
-private:
-    void rewrite(const QString &file, const char *from, const char *to)
-    {
-        QFile route(m_folder.filePath(file));
-        ASSERT_TRUE(route.open(QIODevice::ReadOnly));
-        QByteArray text = route.readAll();
-        route.close();
-        ASSERT_TRUE(text.contains(from)) << file.toStdString();
-        text.replace(from, to);
-        ASSERT_TRUE(route.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        route.write(text);
-    }
-
-    QTemporaryDir m_folder;
-};
-
 // My home against the sample portal, pushed on a stack; the screens it opens by name are
-// stand-ins that keep what they were given.
+// stand-ins that keep what they were given. The sample accounts differ in their counts: "aming"
+// 3 new messages, 2 new orders and "120" for the shops; "xiaoyu" nothing new and a refused
+// sign-in; "chake" 5 messages; "xiaobian" 120 messages and orders "新".
 class UserHomePageTest : public posttest::DetailPageTest
 {
 protected:
@@ -134,23 +96,6 @@ private:
     bool m_orderFunction = false;
     qint32 m_naviStyle = 0;
     bool m_multiRegion = false;
-};
-
-// The same on the busy copy of the portal.
-class BusyUserHomeTest : public UserHomePageTest
-{
-protected:
-    BusyUserHomeTest()
-    {
-        JurvanHttpClient::setAPIHost(busyServer.host());
-        WelmAppHostInfo::info().setMainHost(busyServer.host());
-        WelmAppHostInfo::info().setImageHost(busyServer.host());
-        ContentHost::setName(busyServer.host());
-    }
-    ~BusyUserHomeTest() override { JurvanHttpClient::sharedClient().clearConnectionCache(); }
-
-    BusyPortalData busyData;
-    LocalServer busyServer{busyData.path()};
 };
 
 } // namespace userhometest

@@ -101,56 +101,64 @@ TEST_F(UserHomeTest, TheDraftsRowOfTheHomeOpensTheDraftsBox)
     EXPECT_EQ(box->draftForIndexPath(pf::IndexPath(0, 0))->title, kept->title);
 }
 
-using userhometest::BusyUserHomeTest;
 using userhometest::UserHomePageTest;
 using namespace std::chrono_literals;
 
 // The three counts go out together on each appearance and each reply is handled alone: the
 // message badge shows while the score is still on its way. A pull stays loading until the last
 // of the three has answered, and asks for all three again.
-TEST_F(BusyUserHomeTest, EachAppearanceAsksForTheThreeCountsAtOnce)
+TEST_F(UserHomePageTest, EachAppearanceAsksForTheThreeCountsAtOnce)
 {
     signIn(QStringLiteral("aming"));
-    busyServer.faults().inject(QStringLiteral("/api/user/score"), sample::Fault::delayed(2s).limitedTo(1));
+    server.faults().inject(QStringLiteral("/api/user/score"), sample::Fault::delayed(2s).limitedTo(1));
     UserHomeViewController *home = openHome(false);
     for (const char *path : {"/api/user/counts", "/api/user/score", "/api/app/counts"})
-        EXPECT_TRUE(waitUntil([&] { return busyServer.requests().to(QString::fromLatin1(path)).size() == 1; })) << path;
-    ASSERT_TRUE(waitUntil([&] { return home->messageCountLabel()->text() == QStringLiteral("99+"); }));
+        EXPECT_TRUE(waitUntil([&] { return server.requests().to(QString::fromLatin1(path)).size() == 1; })) << path;
+    ASSERT_TRUE(waitUntil([&] { return home->messageCountLabel()->text() == QStringLiteral("3"); }));
     EXPECT_FALSE(home->messageCountLabel()->isHidden());
     EXPECT_EQ(home->userScore(), nullptr) << "the score is still on its way";
     EXPECT_TRUE(home->isRefreshing());
     ASSERT_TRUE(waitUntil([&] { return !home->isRefreshing(); }));
     ASSERT_NE(home->userScore(), nullptr);
     EXPECT_EQ(home->userScore()->score, 320);
-    EXPECT_EQ(home->ordersBadge(), QStringLiteral("3"));
+    EXPECT_EQ(home->ordersBadge(), QStringLiteral("2"));
     EXPECT_EQ(home->shopsBadge(), QStringLiteral("120"));
 
-    busyServer.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::delayed(2s).limitedTo(1));
+    server.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::delayed(2s).limitedTo(1));
     pf::TableView *table = home->tableView();
     table->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight() - 5));
     home->tableRefreshSubview()->refreshScrollViewDidScroll(table);
     home->tableRefreshSubview()->refreshScrollViewDidEndDragging(table);
     EXPECT_EQ(home->tableRefreshSubview()->state(), JVDragRefreshTableHeaderView::Loading);
-    ASSERT_TRUE(waitUntil([&] { return busyServer.requests().to(QStringLiteral("/api/user/score")).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return server.requests().to(QStringLiteral("/api/user/score")).size() == 2; }));
     EXPECT_EQ(home->tableRefreshSubview()->state(), JVDragRefreshTableHeaderView::Loading)
         << "the order counts have not answered yet";
     ASSERT_TRUE(waitUntil([&] { return home->tableRefreshSubview()->state() == JVDragRefreshTableHeaderView::Normal; }));
     EXPECT_FALSE(home->isRefreshing());
-    EXPECT_EQ(int(busyServer.requests().to(QStringLiteral("/api/app/counts")).size()), 2);
+    EXPECT_EQ(int(server.requests().to(QStringLiteral("/api/app/counts")).size()), 2);
 }
 
-// A failed or unusable count keeps the badge as it was; the other two replies still count.
-TEST_F(BusyUserHomeTest, AFailedCountKeepsTheMessageBadge)
+// The badge follows each account's count; a failed or unusable count keeps it as it was.
+TEST_F(UserHomePageTest, TheMessageBadgeFollowsTheCountAndAFailureKeepsIt)
 {
-    signIn(QStringLiteral("aming"));
+    const QList<std::pair<QString, QString>> accounts{{QStringLiteral("xiaoyu"), QString()},
+                                                      {QStringLiteral("chake"), QStringLiteral("5")},
+                                                      {QStringLiteral("xiaobian"), QStringLiteral("99+")}};
+    for (const auto &[account, badge] : accounts) {
+        signIn(account);
+        UserHomeViewController *home = openHome();
+        EXPECT_EQ(home->messageCountLabel()->text(), badge) << account.toStdString();
+        EXPECT_EQ(home->messageCountLabel()->isHidden(), badge.isEmpty()) << account.toStdString();
+        stack()->popToRootViewController(false);
+        uitest::settle();
+    }
     UserHomeViewController *home = openHome();
-    ASSERT_EQ(home->messageCountLabel()->text(), QStringLiteral("99+"));
     for (auto kind : {sample::Fault::Kind::ServerError, sample::Fault::Kind::MalformedJson}) {
-        busyServer.faults().inject(QStringLiteral("/api/user/counts"), sample::Fault::of(kind).limitedTo(1));
-        const auto asked = busyServer.requests().to(QStringLiteral("/api/user/counts")).size();
+        server.faults().inject(QStringLiteral("/api/user/counts"), sample::Fault::of(kind).limitedTo(1));
+        const auto asked = server.requests().to(QStringLiteral("/api/user/counts")).size();
         home->refresh();
         ASSERT_TRUE(waitUntil([&] {
-            return !home->isRefreshing() && busyServer.requests().to(QStringLiteral("/api/user/counts")).size() > asked;
+            return !home->isRefreshing() && server.requests().to(QStringLiteral("/api/user/counts")).size() > asked;
         }));
         EXPECT_EQ(home->messageCountLabel()->text(), QStringLiteral("99+")) << int(kind);
         EXPECT_FALSE(home->messageCountLabel()->isHidden()) << int(kind);
@@ -218,9 +226,21 @@ TEST_F(UserHomePageTest, ASignInRunsOnceAtATimeAndShowsItsResult)
     EXPECT_EQ(opened.first()->userScore, home->userScore()) << "the points page gets the home's score";
 }
 
+TEST_F(UserHomePageTest, ARefusedSignInShowsTheServersSentence)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    UserHomeViewController *home = openHome();
+    const auto before = home->userScore();
+    home->headerViewDidTapCheckinButton(home->headerView());
+    ASSERT_TRUE(waitUntil([&] { return !home->isSigningIn(); }));
+    EXPECT_EQ(toastText(), QStringLiteral("今天已经签到过了，明天再来吧"));
+    EXPECT_EQ(home->userScore(), before);
+    EXPECT_NE(home->headerView()->checkinState(), JurvanUserHomeTableHeaderView::CheckinState::SigningIn);
+}
+
 // The grid follows the order switch and the shown user's rights at each reload; its entries
 // open their screens by name.
-TEST_F(BusyUserHomeTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
+TEST_F(UserHomePageTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
 {
     signIn(QStringLiteral("aming"));
     WelmAppInfoManager::defaultManager().settings().supportOrderFunction = false;
@@ -237,7 +257,7 @@ TEST_F(BusyUserHomeTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
         home->shopItemView()->collectionView()->cellForItemAtIndexPath(pf::IndexPath(0, 0)));
     ASSERT_NE(orders, nullptr);
     EXPECT_EQ(orders->textLabel()->text(), QStringLiteral("我的订单"));
-    EXPECT_EQ(orders->badgeLabel()->text(), QStringLiteral("3"));
+    EXPECT_EQ(orders->badgeLabel()->text(), QStringLiteral("2"));
     EXPECT_FALSE(orders->badgeLabel()->isHidden());
 
     uitest::Finger(window()).tap(orders->convertPointTo(orders->bounds().center(), nullptr));
