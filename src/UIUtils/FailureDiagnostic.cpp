@@ -1,6 +1,17 @@
 #include "UIUtils/FailureDiagnostic.h"
 
+#include <QJsonDocument>
+
 #include <cstdio>
+
+QString FailureDiagnostic::describe(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    if (error)
+        return error->localizedDescription();
+    if (reply.isUndefined() || reply.isNull())
+        return QString();
+    return QString::fromUtf8(QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact));
+}
 
 QString FailureDiagnostic::text(const char *function, int line, const char *file, const QString &additional)
 {

@@ -2,11 +2,9 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Community/JurvanSDLibraryProfile.h"
-#include "Core/API/Community/JurvanSDLibraryUserCentre.h"
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
-#include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -26,10 +24,6 @@
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
-#include <QJsonDocument>
-
-#include <limits>
-#include <utility>
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "UICommon/Toasts/JurvanToast.h"
@@ -48,8 +42,13 @@
 #include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItem.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
+#include "ViewControllers/UserHome/UserHomeCounts.h"
 #include "ViewControllers/UserHome/UserHomeShopItemRules.h"
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 JV_REGISTER_VIEW_CONTROLLER(UserHomeViewController)
 
@@ -72,18 +71,10 @@ constexpr qreal kMessageBadgeInset = 13;
 constexpr qreal kMessageBadgeTop = -1.5;
 constexpr qreal kMessageBadgeFontSize = 9;
 
-QString describe(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    if (error)
-        return error->localizedDescription();
-    if (reply.isUndefined() || reply.isNull())
-        return QString();
-    return QString::fromUtf8(QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact));
-}
-
 } // namespace
 
-UserHomeViewController::UserHomeViewController(QObject *parent) : JVBaseViewController(QString(), parent)
+UserHomeViewController::UserHomeViewController(QObject *parent)
+    : JVBaseViewController(QString(), parent), m_counts(makeCounts())
 {
     m_rows.setDelegate(this);
 }
@@ -445,7 +436,7 @@ void UserHomeViewController::navigationRightButtonTapped()
 
 void UserHomeViewController::navigationLeftButtonTapped()
 {
-    cancelRequests();
+    m_counts->cancel();
     if (FramePresenter::isPresented(this))
         dismissViewController(true);
     else if (pf::NavigationController *stack = navigationController())
@@ -571,7 +562,7 @@ void UserHomeViewController::signInDidEnd(const QJsonValue &reply, const std::op
                                                        self->signInDidShow(outcome);
                                                });
     } else {
-        PRINT_FAILURE_DIAGNOSTIC(describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
     }
     reloadTableView();
     if (!outcome.failureText.isEmpty())
@@ -590,103 +581,33 @@ void UserHomeViewController::signInDidShow(const UserHomeRules::SignInOutcome &o
 
 void UserHomeViewController::refresh()
 {
-    requestMessageCounts();
-    requestScore();
-    requestAppCounts();
+    m_counts->start();
 }
 
-void UserHomeViewController::requestMessageCounts()
+UserHomeCounts *UserHomeViewController::makeCounts()
 {
-    if (auto running = m_countsOperation.lock())
-        running->cancel();
-    m_runningRequests |= int(Request::Counts);
-    QPointer<UserHomeViewController> self(this);
-    m_countsOperation = JurvanSDLibraryUserCentre::getMyMessageCountsWithUserInfo({}, [self](const QVariantMap &result) {
-        if (self)
-            self->countsDidArrive(result);
-    });
-}
-
-void UserHomeViewController::countsDidArrive(const QVariantMap &result)
-{
-    m_countsOperation.reset();
-    requestDidEnd(Request::Counts);
-    if (result.contains(JurvanSDLibraryUserCentre::ErrorKey))
-        return;
-    if (auto text = UserHomeRules::messageBadgeOfCountsReply(result.value(JurvanSDLibraryUserCentre::DataKey).value<QJsonValue>()))
-        setMessageBadge(*text);
-}
-
-void UserHomeViewController::setMessageBadge(const QString &text)
-{
-    m_messageCountLabel->setHidden(text.isEmpty());
-    m_messageCountLabel->setText(text);
-}
-
-void UserHomeViewController::requestScore()
-{
-    m_runningRequests |= int(Request::Score);
-    QPointer<UserHomeViewController> self(this);
-    m_scoreOperation = JurvanSDLibraryUserPoints::getUserScoreWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->scoreDidArrive(reply, error);
-        });
-}
-
-void UserHomeViewController::scoreDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    m_scoreOperation.reset();
-    requestDidEnd(Request::Score);
-    auto score = error ? nullptr : JurvanUserScore::fromDictionary(reply);
-    if (!score) {
-        PRINT_FAILURE_DIAGNOSTIC(describe(reply, error));
-        return;
-    }
-    m_userScore = score;
-    if (m_user)
-        m_user->level = score->level;
-    reloadTableView();
-}
-
-void UserHomeViewController::requestAppCounts()
-{
-    m_runningRequests |= int(Request::AppCounts);
-    QPointer<UserHomeViewController> self(this);
-    m_appCountsOperation = JurvanSDLibraryContent::getLatestAppCountsWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->appCountsDidArrive(reply, error);
-        });
-}
-
-void UserHomeViewController::appCountsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    m_appCountsOperation.reset();
-    requestDidEnd(Request::AppCounts);
-    const auto badges = error ? std::nullopt : UserHomeRules::badgesOfAppCountsReply(reply);
-    if (!badges) {
-        PRINT_FAILURE_DIAGNOSTIC(describe(reply, error));
-        return;
-    }
-    m_ordersBadge = badges->orders;
-    m_shopsBadge = badges->shops;
-    queueReload();
-}
-
-void UserHomeViewController::requestDidEnd(Request request)
-{
-    m_runningRequests &= ~int(request);
-    m_isRefreshing = m_runningRequests != 0;
-    if (!m_isRefreshing && m_refreshView)
-        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-}
-
-void UserHomeViewController::cancelRequests()
-{
-    for (Operation *slot : {&m_countsOperation, &m_scoreOperation, &m_appCountsOperation})
-        if (auto running = slot->lock())
-            running->cancel();
+    UserHomeCounts::Listener listener;
+    listener.messageBadge = [this](const QString &text) {
+        m_messageCountLabel->setHidden(text.isEmpty());
+        m_messageCountLabel->setText(text);
+    };
+    listener.score = [this](const std::shared_ptr<JurvanUserScore> &score) {
+        m_userScore = score;
+        if (m_user)
+            m_user->level = score->level;
+        reloadTableView();
+    };
+    listener.orderBadges = [this](const UserHomeRules::AppCountsBadges &badges) {
+        m_ordersBadge = badges.orders;
+        m_shopsBadge = badges.shops;
+        queueReload();
+    };
+    listener.answered = [this] {
+        m_isRefreshing = m_counts->isRunning();
+        if (!m_isRefreshing && m_refreshView)
+            m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    };
+    return new UserHomeCounts(std::move(listener), this);
 }
 
 void UserHomeViewController::userDidStore(const pf::Notification &notification)
@@ -716,7 +637,7 @@ void UserHomeViewController::userLevelDidChange(const pf::Notification &notifica
 void UserHomeViewController::clipCountsDidChange()
 {
     auto &counts = JurvanNotificationCenter::defaultCenter();
-    if (!counts.hasNewContentOfCurrentUser() || (m_runningRequests & int(Request::AppCounts)))
+    if (!counts.hasNewContentOfCurrentUser() || m_counts->isAskingForOrderCounts())
         return;
     m_ordersBadge = counts.badgeOfCurrentUserOrders();
     m_shopsBadge = counts.badgeOfCurrentUserShops();

@@ -24,6 +24,7 @@
 class JurvanUser;
 class JurvanUserHomeShopItem;
 class JurvanUserScore;
+class UserHomeCounts;
 class WelmRequestOperation;
 
 namespace pf {
@@ -107,7 +108,6 @@ protected:
 
 private:
     using Operation = std::weak_ptr<WelmRequestOperation>;
-    enum class Request { Counts = 1, Score = 2, AppCounts = 4 };
 
     pf::CodingPtr userRecord() const;
     void setUserRecord(const pf::CodingPtr &record);
@@ -132,16 +132,8 @@ private:
     void signInDidEnd(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void signInDidShow(const UserHomeRules::SignInOutcome &outcome);
     JurvanUserHomeShopItemView *grid();
+    UserHomeCounts *makeCounts();
 
-    void requestMessageCounts();
-    void requestScore();
-    void requestAppCounts();
-    void requestDidEnd(Request request);
-    void countsDidArrive(const QVariantMap &result);
-    void scoreDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void appCountsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void setMessageBadge(const QString &text);
-    void cancelRequests();
 
     void userDidStore(const pf::Notification &notification);
     void userLevelDidChange(const pf::Notification &notification);
@@ -163,14 +155,11 @@ private:
     QPointer<pf::Button> m_messageButton;
     QPointer<pf::Label> m_messageCountLabel;
     UserHomeTableSource m_rows;
+    UserHomeCounts *m_counts;
     QString m_ordersBadge;
     QString m_shopsBadge;
-    Operation m_countsOperation;
-    Operation m_scoreOperation;
-    Operation m_appCountsOperation;
     Operation m_userInfoOperation;
     Operation m_signOperation;
-    int m_runningRequests = 0;
     bool m_isRefreshing = false;
     bool m_isSigningIn = false;
     bool m_hasPerformedMessageViewForPush = false;
