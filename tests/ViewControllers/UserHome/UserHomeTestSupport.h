@@ -42,7 +42,8 @@ protected:
         QStringLiteral("MyIntegralViewController"), QStringLiteral("CouponNumberSortedListViewController"),
         QStringLiteral("PlacedOrderManagementViewController"), QStringLiteral("ReceivedOrderManagementViewController"),
         QStringLiteral("CreatedShopListViewController"), QStringLiteral("CouponNumberInputViewController"),
-        QStringLiteral("MyMemberCardListViewController")};
+        QStringLiteral("MyMemberCardListViewController"), QStringLiteral("SearchArticlesViewController"),
+        QStringLiteral("SettingsViewController")};
 
     UserHomePageTest()
     {

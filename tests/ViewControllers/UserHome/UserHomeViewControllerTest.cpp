@@ -341,4 +341,45 @@ TEST_F(UserHomePageTest, NotificationsChangeTheHomeOnlyWithUsableValues)
     EXPECT_EQ(home->navigationBar()->title(), QStringLiteral("溪畔阿明二"));
 }
 
+// A personal column opens by its type: search and settings presented in a stack of their own;
+// any other type opens nothing.
+TEST_F(UserHomePageTest, APersonalColumnOpensByItsType)
+{
+    const auto column = [](const char *name, double type) {
+        auto made = std::make_shared<JurvanClip>();
+        made->name = QString::fromUtf8(name);
+        made->type = type;
+        return made;
+    };
+    JurvanAppStatus::sharedInstance().personalColumns = {column("搜索本地", 5), column("设置中心", 13),
+                                                        column("未知栏目", 99)};
+    WelmAppInfoManager::defaultManager().setNaviStyle(UserHomeRules::kTabBarNaviStyle);
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    const QList<std::pair<const char *, QString>> cases{{"搜索本地", QStringLiteral("SearchArticlesViewController")},
+                                                        {"设置中心", QStringLiteral("SettingsViewController")},
+                                                        {"未知栏目", QString()}};
+    for (const auto &[name, screen] : cases) {
+        opened.clear();
+        pf::TableViewCell *row = rowWithText(home, QString::fromUtf8(name));
+        ASSERT_NE(row, nullptr) << name;
+        uitest::Finger(window()).tap(row->convertPointTo(row->bounds().center(), nullptr));
+        uitest::settle();
+        auto *presented = qobject_cast<pf::NavigationController *>(stack()->presentedViewController());
+        if (screen.isNull()) {
+            EXPECT_EQ(presented, nullptr) << name;
+            EXPECT_TRUE(opened.isEmpty()) << name;
+            continue;
+        }
+        ASSERT_NE(presented, nullptr) << name;
+        EXPECT_EQ(openedNames(), QStringList{screen});
+        EXPECT_EQ(presented->topViewController(), opened.first().data()) << name;
+        // Dismissed once its presentation has come to rest.
+        ASSERT_TRUE(waitUntil([&] {
+            presented->dismissViewController(false);
+            return !stack()->presentedViewController();
+        })) << name;
+    }
+}
+
 } // namespace
