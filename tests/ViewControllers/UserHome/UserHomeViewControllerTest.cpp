@@ -27,6 +27,8 @@
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemViewCell.h"
 #include "support/TempDataRoot.h"
 
+#include <QJsonObject>
+
 #include <chrono>
 
 namespace {
@@ -296,11 +298,9 @@ TEST_F(UserHomePageTest, TheRowsFollowTheConfigurationAtEachReload)
     auto *list = qobject_cast<MoreTabViewController *>(stack()->topViewController());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title(), QStringLiteral("更多"));
-    stack()->popToViewController(home, false);
-    // Shown again, the home asks for its counts; their replies rebuild the table.
-    ASSERT_TRUE(waitUntil([home] { return !home->isRefreshing(); }));
-    uitest::settle();
-
+    // A fresh home, its counts answered, so no reply rebuilds the rows under the tap.
+    stack()->popToRootViewController(false);
+    home = openHome();
     pf::TableViewCell *liked = rowWithText(home, QStringLiteral("我的喜欢"));
     ASSERT_NE(liked, nullptr);
     uitest::Finger(window()).tap(liked->convertPointTo(liked->bounds().center(), nullptr));
@@ -355,11 +355,13 @@ TEST_F(UserHomePageTest, APersonalColumnOpensByItsType)
                                                         column("未知栏目", 99)};
     WelmAppInfoManager::defaultManager().setNaviStyle(UserHomeRules::kTabBarNaviStyle);
     signIn(QStringLiteral("aming"));
-    UserHomeViewController *home = openHome();
     const QList<std::pair<const char *, QString>> cases{{"搜索本地", QStringLiteral("SearchArticlesViewController")},
                                                         {"设置中心", QStringLiteral("SettingsViewController")},
                                                         {"未知栏目", QString()}};
     for (const auto &[name, screen] : cases) {
+        // A fresh home each time, its counts answered, so no reply rebuilds the rows under the tap.
+        stack()->popToRootViewController(false);
+        UserHomeViewController *home = openHome();
         opened.clear();
         pf::TableViewCell *row = rowWithText(home, QString::fromUtf8(name));
         ASSERT_NE(row, nullptr) << name;
@@ -380,6 +382,35 @@ TEST_F(UserHomePageTest, APersonalColumnOpensByItsType)
             return !stack()->presentedViewController();
         })) << name;
     }
+}
+
+// New counts from the counts store reach the grid's badges, unless the home's own order counts
+// are on their way: their reply decides then.
+TEST_F(UserHomePageTest, NewCountsReachTheGridUnlessTheOrderCountsAreOnTheirWay)
+{
+    WelmAppInfoManager::defaultManager().settings().supportOrderFunction = true;
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    auto &counts = JurvanNotificationCenter::defaultCenter();
+    const auto reply = [](const QJsonValue &orders, const QJsonValue &shops) {
+        return QJsonObject{{QStringLiteral("user"), QJsonObject{{QStringLiteral("orders"), orders},
+                                                                {QStringLiteral("shops"), shops}}}};
+    };
+    counts.disposeCountsInfo(reply(0, 0));
+    counts.disposeCountsInfo(reply(7, QStringLiteral("4")));
+    uitest::settle();
+    EXPECT_EQ(home->ordersBadge(), QStringLiteral("7"));
+    EXPECT_EQ(home->shopsBadge(), QStringLiteral("4"));
+
+    server.faults().inject(QStringLiteral("/api/app/counts"), sample::Fault::delayed(2s).limitedTo(1));
+    home->refresh();
+    counts.disposeCountsInfo(reply(9, QStringLiteral("5")));
+    uitest::settle();
+    EXPECT_EQ(home->ordersBadge(), QStringLiteral("7")) << "ignored while the order counts are on their way";
+    // The delayed reply then sets the server's counts.
+    ASSERT_TRUE(waitUntil([home] { return home->ordersBadge() == QStringLiteral("2"); }));
+    EXPECT_EQ(home->shopsBadge(), QStringLiteral("120"));
+    counts.disposeCountsInfo(reply(0, 0));
 }
 
 } // namespace
