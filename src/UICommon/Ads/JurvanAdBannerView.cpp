@@ -1,10 +1,9 @@
 #include "UICommon/Ads/JurvanAdBannerView.h"
 
 #include "Core/Model/JurvanHeadline.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "Vendors/AdNetwork/AdNetwork.h"
 #include "Vendors/AdNetwork/AdNetworkBannerView.h"
-
-#include <QDebug>
 
 JurvanAdBannerView::JurvanAdBannerView(const QRectF &frame, QWidget *parent) : pf::View(frame, parent)
 {
@@ -63,11 +62,7 @@ QString JurvanAdBannerView::adNetworkBannerAppKey(AdNetworkBannerView *)
 void JurvanAdBannerView::adNetworkBannerDidFailToReceiveAd(AdNetworkBannerView *, const pf::Error &)
 {
     // The headline stays out of the carousel; nothing else happens.
-    qDebug().noquote() << QStringLiteral("\n func: %1\n line: %2\n file: %3\n\n---- ADDITIONAL ----\n%4\n")
-                              .arg(QString::fromLatin1(Q_FUNC_INFO))
-                              .arg(__LINE__)
-                              .arg(QString::fromLatin1(__FILE__))
-                              .arg(m_headline ? m_headline->description() : QStringLiteral("nil"));
+    PRINT_FAILURE_DIAGNOSTIC(m_headline ? m_headline->description() : QStringLiteral("nil"));
 }
 
 void JurvanAdBannerView::adNetworkBannerDidPresentAd(AdNetworkBannerView *)
