@@ -38,10 +38,14 @@ TEST_F(ShellTest, UsageRecordsGoInOrderedBatchesAndNoneIsLostOnAFailure)
         tracks.addTrackRecord(record);
     ASSERT_TRUE(waitUntil([&] { return !tracks.isSending(); }));
     EXPECT_EQ(tracks.waitingRecords(), visits(0, 20));
+    // The refusal came from the server, which has used up its fault: the next batch goes through.
+    ASSERT_EQ(server.requests().to(path).size(), 1) << "the first batch reached the server";
 
     tracks.addTrackRecord(visits(20, 1).first());
     tracks.flush();
-    ASSERT_TRUE(waitUntil([&] { return !tracks.isSending() && tracks.waitingRecords().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !tracks.isSending() && tracks.waitingRecords().isEmpty(); }))
+        << "sending " << tracks.isSending() << ", waiting " << tracks.waitingRecords().size()
+        << ", batches the server saw " << server.requests().to(path).size();
     ASSERT_EQ(server.requests().to(path).size(), 2);
     EXPECT_EQ(recordsOf(server.requests().to(path).last()), visits(0, 21));
 

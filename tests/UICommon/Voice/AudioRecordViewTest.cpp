@@ -112,6 +112,7 @@ TEST_F(AudioRecordViewTest, HoldingRecordsAClipThatTheReleaseHandsOver)
     EXPECT_EQ(pf::AudioSession::sharedInstance().category(), pf::AudioSession::Category::Record);
 
     holdFor(2500);
+    ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->durationLabel()->text(), QStringLiteral("2\""));
     m_finger.up();
     EXPECT_EQ(panel(), nullptr);           // the panel goes at once
@@ -132,6 +133,7 @@ TEST_F(AudioRecordViewTest, HoldingRecordsAClipThatTheReleaseHandsOver)
 TEST_F(AudioRecordViewTest, TheCancelZoneTakesTwoMovesBeyondIt)
 {
     m_finger.down(centre());
+    ASSERT_NE(panel(), nullptr);
     holdFor(500);
     m_finger.moveTo(belowButton(20)); // within the zone
     EXPECT_EQ(prompt(), QStringLiteral("上滑并松开，取消发送"));
@@ -140,6 +142,7 @@ TEST_F(AudioRecordViewTest, TheCancelZoneTakesTwoMovesBeyondIt)
     EXPECT_FALSE(m_button->cancelUpload());
     m_finger.moveTo(belowButton(80));
     EXPECT_EQ(prompt(), QStringLiteral("松开，取消发送"));
+    ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->state(), int(RecordStateView::ReleaseToCancel));
     EXPECT_TRUE(m_button->isHighlighted());
     EXPECT_TRUE(m_button->cancelUpload());

@@ -119,10 +119,17 @@ TEST_F(ForumArticleDetailTest, AFailedOrMalformedFirstPageOffersARetryThatLoadsI
         EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 0);
 
         const qsizetype before = floorRequests();
-        page->tableView()->setContentOffset(page->tableView()->maximumContentOffset());
-        uitest::settle();
+        // The post's body loads beside the floors and grows the header when it shows (and again
+        // with late pictures): scroll to the end until the footer stays within the window.
+        ASSERT_TRUE(waitUntil([&] { return page->articleView()->isBodyShown(); }));
         pf::View *footer = page->tableView()->tableFooterView();
-        uitest::Finger(window()).tap(footer->mapTo(&window(), footer->rect().center()));
+        const auto footerCentre = [&] { return footer->mapTo(&window(), footer->rect().center()); };
+        ASSERT_TRUE(waitUntil([&] {
+            page->tableView()->setContentOffset(page->tableView()->maximumContentOffset());
+            uitest::settle();
+            return QRectF(window().rect()).contains(footerCentre());
+        }));
+        uitest::Finger(window()).tap(footerCentre());
         ASSERT_TRUE(waitUntil([&] { return floorRequests() == before + 1 && firstPageEnded(page); }));
         EXPECT_GT(page->tableView()->numberOfRowsInSection(0), 0);
         stack()->popViewController(false);

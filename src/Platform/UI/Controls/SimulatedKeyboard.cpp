@@ -83,11 +83,14 @@ void SimulatedKeyboard::reloadInputViews()
 
 void SimulatedKeyboard::placeView(View *panel)
 {
+    // An input edited outside any window brings up no panel: a view without a parent would show
+    // as a window of its own.
     Window *window = Window::keyWindow();
-    if (window && panel->superview() != window)
+    if (!window)
+        return;
+    if (panel->superview() != window)
         window->addSubview(panel);
-    if (window)
-        window->bringSubviewToFront(panel);
+    window->bringSubviewToFront(panel);
     panel->setHidden(false);
 }
 
@@ -103,7 +106,9 @@ void SimulatedKeyboard::slide(bool show)
     m_visible = show;
     m_panel = panel;
     const int slide = ++m_slide;
-    placeView(panel);
+    // It slides out where it came up: by the time editing ends, another window may be the key one.
+    if (show)
+        placeView(panel);
     post(WillChangeFrameNotification, begin, end);
     post(show ? WillShowNotification : WillHideNotification, begin, end);
     QPointer<View> moving(panel);

@@ -10,6 +10,7 @@
 #include "Platform/UI/Controls/EditingTestSupport.h"
 #include "Platform/UI/UiTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -172,5 +173,34 @@ TEST_F(SimulatedKeyboardTest, TappedKeysTypeWhatTheyShow)
             finger.tap(keyboard->convertPointTo(key->frame.center(), &window));
         }
         EXPECT_EQ(each.input == field ? field->text() : textView->text(), each.typed);
+    }
+}
+
+// Editing that ends after another window became the key one (or that began outside any window)
+// puts the keyboard away where it was: the new key window gets no panel over its bottom, and no
+// panel shows as a window of its own.
+TEST_F(SimulatedKeyboardTest, AKeyboardPutAwayLaterLeavesTheNextKeyWindowAlone)
+{
+    for (const bool inAWindow : {true, false}) {
+        SCOPED_TRACE(inAWindow ? "edited in a window" : "edited outside any window");
+        auto first = std::make_unique<pf::Window>();
+        first->makeKeyAndVisible();
+        auto *input = new pf::TextField(QRectF(10, 100, 200, 30), inAWindow ? first.get() : nullptr);
+        std::unique_ptr<pf::TextField> ownedInput(inAWindow ? nullptr : input);
+        if (!inAWindow)
+            first.reset(); // no key window while it is edited
+        ASSERT_TRUE(input->becomeFirstResponder());
+
+        pf::Window next;
+        next.makeKeyAndVisible();
+        ASSERT_TRUE(input->resignFirstResponder());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !SimulatedKeyboard::shared().isVisible(); }, 1000));
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(next.findChildren<pf::KeyboardView *>().isEmpty());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        EXPECT_FALSE(std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *shown) {
+            return shown->isVisible() && qobject_cast<const pf::KeyboardView *>(shown);
+        }));
     }
 }
