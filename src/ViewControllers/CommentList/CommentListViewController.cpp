@@ -723,6 +723,8 @@ void CommentListViewController::sent(CommentUploadSession::SendResult result)
     case Result::TooShort:
         showCenterToast(CommentUploadSession::TooShortText, 1);
         break;
+    case Result::NoTarget: // the page always has its article
+        break;
     }
 }
 

@@ -2,14 +2,29 @@
 
 #include "Core/API/Uploads/CommentUploadTask.h"
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanMessageAudioCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanMessageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageTextCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanUploadDataTask.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanNewMessage.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <cmath>
+
+namespace {
+
+void setRecording(JurvanNonimageAudioCommentUploadTask &task, const QUrl &file, const QString &audioName, float seconds)
+{
+    task.audioUrl = file;
+    task.audioName = audioName;
+    task.duration = CommentUploadSession::durationText(seconds);
+}
+
+} // namespace
 
 CommentUploadSession::CommentUploadSession(const QString &articleId, Callbacks callbacks, QObject *parent)
     : QObject(parent), m_articleId(articleId), m_callbacks(std::move(callbacks))
@@ -52,34 +67,53 @@ QString CommentUploadSession::durationText(float seconds)
     return QString::number(qint64(std::trunc(double(seconds * 10.0f))));
 }
 
-CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &text,
-                                                                const std::shared_ptr<JurvanAudioComment> &replyTo)
+CommentUploadSession::SendResult CommentUploadSession::refusal(const QString &text, bool needsText) const
 {
     if (m_state != RowState::None)
         return SendResult::Busy;
-    if (text.trimmed().isEmpty())
+    if (needsText && text.trimmed().isEmpty())
         return SendResult::Empty;
+    return SendResult::Started;
+}
+
+CommentUploadSession::SendResult CommentUploadSession::voiceRefusal(const QString &audioName, float seconds) const
+{
+    if (m_state != RowState::None)
+        return SendResult::Busy;
+    if (seconds <= 0 || audioName.isEmpty())
+        return SendResult::TooShort;
+    return SendResult::Started;
+}
+
+QString CommentUploadSession::articleIdFor(const std::shared_ptr<JurvanAudioComment> &replyTo) const
+{
+    return m_articleId.isEmpty() && replyTo ? replyTo->articleId : m_articleId;
+}
+
+CommentUploadSession::SendResult CommentUploadSession::sendText(const QString &text,
+                                                                const std::shared_ptr<JurvanAudioComment> &replyTo)
+{
+    if (const SendResult refused = refusal(text, true); refused != SendResult::Started)
+        return refused;
     auto task = std::make_shared<JurvanNonimageTextCommentUploadTask>();
-    task->articleId = m_articleId;
+    task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     task->text = replyTo ? replyText(replyTo->commentUserName, text) : text;
-    start(task);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
 CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
     const QString &text, const QList<pf::CodingPtr> &pictures, const std::shared_ptr<JurvanAudioComment> &replyTo)
 {
-    if (m_state != RowState::None)
-        return SendResult::Busy;
-    if (text.trimmed().isEmpty() && pictures.isEmpty())
-        return SendResult::Empty;
+    if (const SendResult refused = refusal(text, pictures.isEmpty()); refused != SendResult::Started)
+        return refused;
     auto task = std::make_shared<ForumImageCommentUploadTask>();
     task->images = pictures;
-    task->articleId = m_articleId;
+    task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     task->text = text;
-    start(task);
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
@@ -87,22 +121,47 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
                                                                  float seconds,
                                                                  const std::shared_ptr<JurvanAudioComment> &replyTo)
 {
-    if (m_state != RowState::None)
-        return SendResult::Busy;
-    if (seconds <= 0 || audioName.isEmpty())
-        return SendResult::TooShort;
+    if (const SendResult refused = voiceRefusal(audioName, seconds); refused != SendResult::Started)
+        return refused;
     auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
-    task->audioUrl = file;
-    task->audioName = audioName;
-    task->duration = durationText(seconds);
-    task->articleId = m_articleId;
+    setRecording(*task, file, audioName, seconds);
+    task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
-    start(task);
+    if (task->articleId.isEmpty())
+        return SendResult::NoTarget;
+    start(task, task->articleId);
     return SendResult::Started;
 }
 
-void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task)
+CommentUploadSession::SendResult CommentUploadSession::sendMessageReply(const QString &text,
+                                                                        const std::shared_ptr<JurvanNewMessage> &message)
 {
+    if (const SendResult refused = refusal(text, true); refused != SendResult::Started)
+        return refused;
+    auto task = std::make_shared<JurvanMessageCommentUploadTask>(message);
+    if (task->articleId.isEmpty())
+        return SendResult::NoTarget;
+    task->text = replyText(message->user ? message->user->userName : QString(), text);
+    start(task, task->articleId);
+    return SendResult::Started;
+}
+
+CommentUploadSession::SendResult CommentUploadSession::sendMessageVoiceReply(
+    const QUrl &file, const QString &audioName, float seconds, const std::shared_ptr<JurvanNewMessage> &message)
+{
+    if (const SendResult refused = voiceRefusal(audioName, seconds); refused != SendResult::Started)
+        return refused;
+    auto task = std::make_shared<JurvanMessageAudioCommentUploadTask>(message);
+    if (task->articleId.isEmpty())
+        return SendResult::NoTarget;
+    setRecording(*task, file, audioName, seconds);
+    start(task, task->articleId);
+    return SendResult::Started;
+}
+
+void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId)
+{
+    m_sentArticleId = articleId;
     m_task = std::move(task);
     m_state = RowState::Sending;
     m_task->start();
@@ -111,7 +170,7 @@ void CommentUploadSession::start(std::shared_ptr<JurvanUploadDataTask> task)
 void CommentUploadSession::resend()
 {
     if (m_state == RowState::Failed && m_task)
-        start(m_task);
+        start(m_task, m_sentArticleId);
 }
 
 void CommentUploadSession::cancel()
@@ -149,7 +208,7 @@ void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &co
     m_task.reset();
     m_state = RowState::None;
     if (comment) {
-        QVariantMap userInfo{{kCommentPostedArticleIdKey, m_articleId}};
+        QVariantMap userInfo{{kCommentPostedArticleIdKey, m_sentArticleId}};
         if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
             userInfo.insert(QStringLiteral("post"), QVariant::fromValue(m_post));
         pf::NotificationCenter::defaultCenter().post(kCommentPostedNotification,

@@ -11,6 +11,7 @@
 #include <memory>
 
 class JurvanAudioComment;
+class JurvanNewMessage;
 class JurvanUploadDataTask;
 
 namespace pf {
@@ -24,7 +25,9 @@ inline const QString kCommentPostedArticleIdKey = QStringLiteral("articleId");
 
 // One comment upload at a time for a comment bar: a text comment, a reply ("回复 N：T" with the
 // answered comment's id), a forum post's comment with pictures (the text as typed, the answered
-// floor's id) or a voice comment (its length in tenths of a second, truncated). The session
+// floor's id) or a voice comment (its length in tenths of a second, truncated); or, for the
+// message screens, a text or voice reply to a message (on its post or article). A session made
+// without an article id answers comments on their own article. The session
 // hears only the tasks it started, for its whole life, so a result that lands while the page is
 // hidden is not lost and another page's task is never taken for its own. Success needs the new
 // comment; on success it posts the comment with its article id and tells the page; on failure
@@ -35,7 +38,7 @@ class CommentUploadSession : public QObject
 
 public:
     enum class RowState { None, Sending, Failed };
-    enum class SendResult { Started, Busy, Empty, TooShort };
+    enum class SendResult { Started, Busy, Empty, TooShort, NoTarget };
 
     static inline const QString BusyText = QStringLiteral("等待上传中…");
     static inline const QString EmptyText = QStringLiteral("请输入评论");
@@ -63,6 +66,10 @@ public:
                                   const std::shared_ptr<JurvanAudioComment> &replyTo);
     SendResult sendVoice(const QUrl &file, const QString &audioName, float seconds,
                          const std::shared_ptr<JurvanAudioComment> &replyTo);
+    // A reply to a message: "回复 N：T" to the sender N, answering its comment.
+    SendResult sendMessageReply(const QString &text, const std::shared_ptr<JurvanNewMessage> &message);
+    SendResult sendMessageVoiceReply(const QUrl &file, const QString &audioName, float seconds,
+                                     const std::shared_ptr<JurvanNewMessage> &message);
     // The failed row: start the same task again, or drop it.
     void resend();
     void cancel();
@@ -71,7 +78,10 @@ public:
     std::shared_ptr<JurvanUploadDataTask> task() const { return m_task; }
 
 private:
-    void start(std::shared_ptr<JurvanUploadDataTask> task);
+    void start(std::shared_ptr<JurvanUploadDataTask> task, const QString &articleId);
+    SendResult refusal(const QString &text, bool needsText) const;
+    SendResult voiceRefusal(const QString &audioName, float seconds) const;
+    QString articleIdFor(const std::shared_ptr<JurvanAudioComment> &replyTo) const;
     bool isOwnTask(const pf::Notification &notification) const;
     void observeTasks();
     void pictureCommentFinished(const pf::Notification &notification);
@@ -79,6 +89,8 @@ private:
     void fail(const QString &message);
 
     QString m_articleId;
+    // Of the task running: the posted comment names it.
+    QString m_sentArticleId;
     Callbacks m_callbacks;
     std::shared_ptr<JurvanUploadDataTask> m_task;
     RowState m_state = RowState::None;

@@ -584,6 +584,8 @@ void ForumCommentBar::audioRecordViewDidStopWithAudioFileURL(AudioRecordView *, 
     case CommentUploadSession::SendResult::Empty:
         showToast(CommentUploadSession::BusyText, kToastSeconds);
         break;
+    case CommentUploadSession::SendResult::NoTarget: // the page always has its post
+        break;
     }
 }
 

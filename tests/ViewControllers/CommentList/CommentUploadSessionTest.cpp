@@ -5,9 +5,17 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Core/API/Uploads/JurvanUploadDataTask.h"
+#include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Core/Model/JurvanNewMessage.h"
+#include "Core/Model/JurvanPost.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -50,6 +58,38 @@ protected:
         return std::make_unique<CommentUploadSession>(
             articleId, CommentUploadSession::Callbacks{[this](const auto &comment) { succeeded.append(comment); },
                                                        [this](const QString &message) { failures.append(message); }});
+    }
+
+    // A comment of 溪畔阿明 in the message centre, on a forum post and/or an article.
+    static std::shared_ptr<JurvanNewMessage> messageOn(const QString &postId, const QString &articleId)
+    {
+        auto message = std::make_shared<JurvanNewMessage>();
+        message->messageId = QStringLiteral("7701");
+        message->user = std::make_shared<JurvanUser>();
+        message->user->userName = QStringLiteral("溪畔阿明");
+        if (!postId.isEmpty()) {
+            message->contrib = std::make_shared<JurvanPost>();
+            message->contrib->postId = postId;
+        }
+        if (!articleId.isEmpty()) {
+            message->article = std::make_shared<JurvanArticle>();
+            message->article->articleId = articleId;
+        }
+        return message;
+    }
+
+    QUrl recording(const QByteArray &bytes)
+    {
+        const QString path = QDir(pf::AppFolders::temporaryPath()).filePath(QStringLiteral("reply.caf"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(path);
+    }
+
+    qsizetype uploadsSent()
+    {
+        return server.requests().to("/api/article/comment").size() + server.requests().to("/api/audio/upload").size();
     }
 
     QObject observer;
@@ -122,4 +162,82 @@ TEST_F(CommentUploadSessionTest, AFailedUploadWaitsForAResendOrACancel)
     own->cancel();
     EXPECT_EQ(own->rowState(), State::None);
     EXPECT_EQ(own->sendVoice(QUrl(), QString(), 0.0f, nullptr), Result::TooShort);
+}
+
+TEST_F(CommentUploadSessionTest, AMessageReplyAnswersItsCommentOnItsPostElseItsArticle)
+{
+    const struct {
+        QString postId, articleId, sentArticleId;
+    } cases[] = {{"3301", "3001", "3301"}, {"", "3001", "3001"}};
+    auto own = session(QString());
+    for (const auto &c : cases) {
+        const qsizetype before = succeeded.size();
+        ASSERT_EQ(own->sendMessageReply(QStringLiteral("谢谢[微笑]"), messageOn(c.postId, c.articleId)), Result::Started);
+        ASSERT_TRUE(waitUntil([&] { return succeeded.size() == before + 1; }, 3000)) << c.sentArticleId.toStdString();
+        const auto sent = server.requests().lastTo("/api/article/comment");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->param(QStringLiteral("articleId")), c.sentArticleId);
+        EXPECT_EQ(sent->param(QStringLiteral("commentId")), QStringLiteral("7701"));
+        EXPECT_EQ(sent->param(QStringLiteral("text")), QStringLiteral("回复 溪畔阿明：谢谢[微笑]"));
+        EXPECT_EQ(posted.last().userInfo().value(kCommentPostedArticleIdKey).toString(), c.sentArticleId);
+    }
+}
+
+TEST_F(CommentUploadSessionTest, AMessageVoiceReplySendsItsLengthInTenths)
+{
+    auto own = session(QString());
+    const QUrl clip = recording(QByteArray(900, 'v'));
+    ASSERT_EQ(own->sendMessageVoiceReply(clip, QStringLiteral("reply.caf"), 3.46f, messageOn(QString(), "3001")),
+              Result::Started);
+    ASSERT_TRUE(waitUntil([&] { return succeeded.size() == 1; }, 3000)) << failures.join(' ').toStdString();
+    const auto sent = server.requests().lastTo("/api/audio/upload");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->param(QStringLiteral("len")), QStringLiteral("34"));
+    EXPECT_EQ(sent->param(QStringLiteral("articleId")), QStringLiteral("3001"));
+    EXPECT_EQ(sent->param(QStringLiteral("commentId")), QStringLiteral("7701"));
+    const auto part = sent->part(QStringLiteral("data"));
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->data, QByteArray(900, 'v'));
+}
+
+// Blank text, a clip without anything to answer and a failed recording go nowhere.
+TEST_F(CommentUploadSessionTest, RefusedRepliesSendNothing)
+{
+    auto own = session(QString());
+    const auto onArticle = messageOn(QString(), "3001");
+    const QUrl clip = recording("clip");
+    const struct {
+        const char *what;
+        std::function<Result()> send;
+        Result expected;
+    } cases[] = {
+        {"blank text", [&] { return own->sendMessageReply(QStringLiteral(" \n\t　"), onArticle); }, Result::Empty},
+        {"no message", [&] { return own->sendMessageReply(QStringLiteral("好"), nullptr); }, Result::NoTarget},
+        {"neither post nor article",
+         [&] { return own->sendMessageReply(QStringLiteral("好"), messageOn(QString(), QString())); }, Result::NoTarget},
+        {"voice without a message",
+         [&] { return own->sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 2.0f, nullptr); }, Result::NoTarget},
+        {"voice without an article or a comment",
+         [&] { return own->sendVoice(clip, QStringLiteral("a.caf"), 2.0f, nullptr); }, Result::NoTarget},
+        {"voice of no length", [&] { return own->sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 0.0f, onArticle); },
+         Result::TooShort},
+        {"voice without a name", [&] { return own->sendMessageVoiceReply(clip, QString(), 2.0f, onArticle); },
+         Result::TooShort},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.send(), c.expected) << c.what;
+        EXPECT_EQ(own->rowState(), State::None) << c.what;
+    }
+    processEventsFor(200);
+    EXPECT_EQ(uploadsSent(), 0);
+}
+
+TEST_F(CommentUploadSessionTest, AMessageReplyTheServerRefusesShowsItsMessage)
+{
+    auto own = session(QString());
+    ASSERT_EQ(own->sendMessageReply(QStringLiteral("顶"), messageOn("3302", QString())), Result::Started);
+    ASSERT_TRUE(waitUntil([&] { return own->rowState() == State::Failed; }, 3000));
+    EXPECT_EQ(failures, QStringList{QStringLiteral("该帖已锁定，不能评论")});
+    EXPECT_TRUE(succeeded.isEmpty());
+    EXPECT_TRUE(posted.isEmpty());
 }
