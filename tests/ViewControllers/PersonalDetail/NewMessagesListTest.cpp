@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Timer.h"
 #include "ViewControllers/PersonalDetail/NewMessagesList.h"
 #include "ViewControllers/PersonalDetail/NewMessagesTestSupport.h"
+#include "support/AudioSamples.h"
 
 #include <chrono>
 
@@ -166,8 +167,7 @@ TEST_F(NewMessagesListTest, ACountsChangeWaitsForNoRequest)
 class NewMessagesSwitchTest : public NewMessagesListTest
 {
 protected:
-    NewMessagesSwitchTest() { pf::Timer::setManualTime(true); }
-    ~NewMessagesSwitchTest() override { pf::Timer::setManualTime(false); }
+    ManualTime manual;
 };
 
 // The second tap inside the 0.1 s window wins: the rows fetched are the segment shown selected.

@@ -4,6 +4,7 @@
 #include "support/LocalServer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,12 +47,14 @@ struct Answer
     QJsonValue reply;
 };
 
-// A server whose "user/messages" answers as scripted; another query finds no route variant.
+// The sample portal whose "user/messages" answers as scripted, to anybody; another query finds
+// no route variant.
 class MessagesServer
 {
 public:
     explicit MessagesServer(const QList<Answer> &answers)
     {
+        copyFolder(LocalServer::bundledData(), m_dir.path());
         QJsonArray variants;
         for (const Answer &answer : answers) {
             const QJsonValue offset = answer.offset.isEmpty() ? QJsonValue() : QJsonValue(answer.offset);
@@ -59,7 +62,6 @@ public:
                                         {"reply", answer.reply}});
         }
         write(QStringLiteral("routes/api/user/messages.json"), QJsonObject{{"variants", variants}});
-        QDir().mkpath(m_dir.filePath(QStringLiteral("collections")));
         server = std::make_unique<LocalServer>(m_dir.path());
         JurvanHttpClient::setAPIHost(server->host());
     }
@@ -68,6 +70,16 @@ public:
     std::unique_ptr<LocalServer> server;
 
 private:
+    static void copyFolder(const QString &from, const QString &to)
+    {
+        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
     void write(const QString &name, const QJsonObject &content)
     {
         const QString path = m_dir.filePath(name);
