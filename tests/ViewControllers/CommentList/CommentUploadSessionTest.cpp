@@ -203,29 +203,34 @@ TEST_F(CommentUploadSessionTest, AMessageVoiceReplySendsItsLengthInTenths)
 // Blank text, a clip without anything to answer and a failed recording go nowhere.
 TEST_F(CommentUploadSessionTest, RefusedRepliesSendNothing)
 {
-    auto own = session(QString());
+    using Session = CommentUploadSession;
     const auto onArticle = messageOn(QString(), "3001");
     const QUrl clip = recording("clip");
     const struct {
         const char *what;
-        std::function<Result()> send;
+        std::function<Result(Session &)> send;
         Result expected;
     } cases[] = {
-        {"blank text", [&] { return own->sendMessageReply(QStringLiteral(" \n\t　"), onArticle); }, Result::Empty},
-        {"no message", [&] { return own->sendMessageReply(QStringLiteral("好"), nullptr); }, Result::NoTarget},
+        {"blank text", [&](Session &s) { return s.sendMessageReply(QStringLiteral(" \n\t　"), onArticle); },
+         Result::Empty},
+        {"no message", [&](Session &s) { return s.sendMessageReply(QStringLiteral("好"), nullptr); }, Result::NoTarget},
         {"neither post nor article",
-         [&] { return own->sendMessageReply(QStringLiteral("好"), messageOn(QString(), QString())); }, Result::NoTarget},
+         [&](Session &s) { return s.sendMessageReply(QStringLiteral("好"), messageOn(QString(), QString())); },
+         Result::NoTarget},
         {"voice without a message",
-         [&] { return own->sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 2.0f, nullptr); }, Result::NoTarget},
+         [&](Session &s) { return s.sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 2.0f, nullptr); },
+         Result::NoTarget},
         {"voice without an article or a comment",
-         [&] { return own->sendVoice(clip, QStringLiteral("a.caf"), 2.0f, nullptr); }, Result::NoTarget},
-        {"voice of no length", [&] { return own->sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 0.0f, onArticle); },
+         [&](Session &s) { return s.sendVoice(clip, QStringLiteral("a.caf"), 2.0f, nullptr); }, Result::NoTarget},
+        {"voice of no length",
+         [&](Session &s) { return s.sendMessageVoiceReply(clip, QStringLiteral("a.caf"), 0.0f, onArticle); },
          Result::TooShort},
-        {"voice without a name", [&] { return own->sendMessageVoiceReply(clip, QString(), 2.0f, onArticle); },
-         Result::TooShort},
+        {"voice without a name",
+         [&](Session &s) { return s.sendMessageVoiceReply(clip, QString(), 2.0f, onArticle); }, Result::TooShort},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(c.send(), c.expected) << c.what;
+        auto own = session(QString());
+        EXPECT_EQ(c.send(*own), c.expected) << c.what;
         EXPECT_EQ(own->rowState(), State::None) << c.what;
     }
     processEventsFor(200);
