@@ -365,7 +365,7 @@ void JurvanNewMessagesViewController::showCommentActions(const std::shared_ptr<J
             return;
         switch (index - first) {
         case 0:
-            screen->m_reply->startReply();
+            screen->replyTo(message);
             break;
         case 1:
             screen->pushMessageDetail(message);
@@ -380,6 +380,15 @@ void JurvanNewMessagesViewController::showCommentActions(const std::shared_ptr<J
         }
     });
     sheet->showInView(view()->window() ? static_cast<pf::View *>(view()->window()) : view());
+}
+
+// The answered row is selected so that it stays in view above the bar.
+void JurvanNewMessagesViewController::replyTo(const std::shared_ptr<JurvanNewMessage> &message)
+{
+    const qsizetype row = m_list->items().indexOf(message);
+    if (row >= 0)
+        m_tableView->selectRowAtIndexPath(pf::IndexPath(0, int(row)), false, pf::TableView::ScrollPosition::None);
+    m_reply->startReply();
 }
 
 void JurvanNewMessagesViewController::pushMessageDetail(const std::shared_ptr<JurvanNewMessage> &message)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/PersonalDetail/JurvanNewMessagesTableViewCellDelegate.h"
+#include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRules.h"
 
 #include <QPointer>
@@ -13,17 +18,12 @@
 
 #include <memory>
 
-class JVDragFooterView;
-class JVNavigationBar;
 class JurvanNewMessage;
-class JurvanSegmentedView;
-class MessageReplyFlow;
 class MessageSubjectFetches;
 class NewMessagesList;
 
 namespace pf {
 class Notification;
-class TableView;
 } // namespace pf
 
 // The message centre: what the server reports to the signed-in user, in two segments ("全部" and
@@ -111,6 +111,7 @@ private:
     void removeComment(const pf::Notification &notification);
     void openSubject(const std::shared_ptr<JurvanNewMessage> &message);
     void showCommentActions(const std::shared_ptr<JurvanNewMessage> &message);
+    void replyTo(const std::shared_ptr<JurvanNewMessage> &message);
     void pushMessageDetail(const std::shared_ptr<JurvanNewMessage> &message);
     void openSource(const std::shared_ptr<JurvanNewMessage> &message);
     void pushPost(const JurvanNewMessage &message);
