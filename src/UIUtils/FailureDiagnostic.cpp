@@ -1,0 +1,17 @@
+#include "UIUtils/FailureDiagnostic.h"
+
+#include <cstdio>
+
+QString FailureDiagnostic::text(const char *function, int line, const char *file, const QString &additional)
+{
+    return QStringLiteral("\n func: %1\n line: %2\n file: %3\n\n---- ADDITIONAL ----\n%4\n\n")
+        .arg(QString::fromUtf8(function))
+        .arg(line)
+        .arg(QString::fromUtf8(file), additional.isNull() ? QStringLiteral("nil") : additional);
+}
+
+void FailureDiagnostic::print(const char *function, int line, const char *file, const QString &additional)
+{
+    std::fputs(text(function, line, file, additional).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
