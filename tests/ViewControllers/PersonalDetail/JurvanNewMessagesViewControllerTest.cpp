@@ -8,6 +8,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
@@ -22,6 +23,7 @@
 #include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/NewMessagesList.h"
 #include "ViewControllers/PersonalDetail/NewMessagesTestSupport.h"
+#include "ViewControllers/UserHome/UserHomeViewController.h"
 #include "support/AudioSamples.h"
 #include "support/ScopedScreenRegistrations.h"
 
@@ -307,6 +309,36 @@ TEST_F(JurvanNewMessagesViewControllerTest, ACommentRemovedElsewhereTakesItsOwnR
         left.append(item->messageId);
     EXPECT_EQ(left, (QStringList{"like", "other"}));
     EXPECT_EQ(centre->tableView()->numberOfRowsInSection(0), 2);
+}
+
+// My home's message button opens the centre by its class name, titled and without the bottom bar;
+// a push asked before the home has loaded opens it once the home has.
+TEST_F(JurvanNewMessagesViewControllerTest, MyHomesMessageButtonOpensTheCentre)
+{
+    MessagesServer scripted({{kAll, "", page(messages({"a", "b"}), "-1")}});
+    signIn(QStringLiteral("aming"));
+    auto made = ScreenByName::make(QStringLiteral("UserHomeViewController"));
+    auto *home = qobject_cast<UserHomeViewController *>(made.get());
+    ASSERT_TRUE(home);
+    made.release();
+    ASSERT_TRUE(ScreenByName::invoke(home, "pushToNewMessagesView"));
+    navigation = new JurvanNavigationController(home);
+    showRoot(navigation);
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<JurvanNewMessagesViewController *>(navigation->topViewController()); }));
+    auto *centre = qobject_cast<JurvanNewMessagesViewController *>(navigation->topViewController());
+    EXPECT_EQ(centre->navigationBar()->title(), QStringLiteral("消息通知"));
+    EXPECT_TRUE(centre->hidesBottomBarWhenPushed());
+    ASSERT_TRUE(waitForRows(centre, 2));
+    centre->navigationLeftButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return navigation->topViewController() == home; }))
+        << navigation->topViewController()->metaObject()->className();
+
+    home->messageButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    centre = qobject_cast<JurvanNewMessagesViewController *>(navigation->topViewController());
+    ASSERT_TRUE(centre);
+    ASSERT_TRUE(waitForRows(centre, 2));
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
 } // namespace
