@@ -1,5 +1,8 @@
 #include "UIUtils/FailureDiagnostic.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <cstdio>
 
 QString FailureDiagnostic::text(const char *function, int line, const char *file, const QString &additional)
@@ -14,4 +17,12 @@ void FailureDiagnostic::print(const char *function, int line, const char *file, 
 {
     std::fputs(text(function, line, file, additional).toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+QString FailureDiagnostic::describe(const QJsonValue &reply)
+{
+    if (reply.isUndefined() || reply.isNull())
+        return QString();
+    const QByteArray wrapped = QJsonDocument(QJsonArray{reply}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 
 // The one block a screen prints to standard output when a request fails or its reply is of no
@@ -12,6 +13,8 @@ public:
 
     static QString text(const char *function, int line, const char *file, const QString &additional);
     static void print(const char *function, int line, const char *file, const QString &additional);
+    // A reply as compact JSON, null (printed "nil") for none.
+    static QString describe(const QJsonValue &reply);
 };
 
 #define PRINT_FAILURE_DIAGNOSTIC(additional) FailureDiagnostic::print(__func__, __LINE__, __FILE__, (additional))

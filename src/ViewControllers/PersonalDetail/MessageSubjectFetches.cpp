@@ -7,6 +7,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
+#include "UIUtils/FailureDiagnostic.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -14,9 +15,13 @@
 namespace {
 
 // An error envelope would otherwise read as an empty article or order.
-bool isRefusal(const QJsonValue &reply)
+bool isFailure(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    return reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    const bool refused =
+        reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    if (error || refused)
+        PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : FailureDiagnostic::describe(reply));
+    return error || refused;
 }
 
 } // namespace
@@ -84,7 +89,7 @@ MessageSubjectFetches::Start MessageSubjectFetches::fetch(Kind kind, const QStri
         if (!self || self->m_operations.value(kind).value(id).serial != serial)
             return;
         self->m_operations[kind].remove(id);
-        done(reply, error.has_value() || isRefusal(reply));
+        done(reply, isFailure(reply, error));
     });
     m_operations[kind].insert(id, {serial, operation});
     return Start::Started;

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanNewMessage.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Timer.h"
+#include "UIUtils/FailureDiagnostic.h"
 
 #include <QPointer>
 
@@ -92,15 +93,18 @@ void NewMessagesList::start(const QString &type, Fetch fetch, bool busyToast)
         if (!self || generation != self->m_generation)
             return;
         self->m_running.reset();
-        self->answered(fetch, busyToast, reply, error.has_value());
+        self->answered(fetch, busyToast, reply, error);
     };
     const QString offset = fetch == Fetch::More ? m_next : QStringLiteral("");
     m_running = JurvanSDLibrarySettings::getMessagesWithType(type, offset, std::move(done));
 }
 
-void NewMessagesList::answered(Fetch fetch, bool busyToast, const QJsonValue &reply, bool failed)
+void NewMessagesList::answered(Fetch fetch, bool busyToast, const QJsonValue &reply,
+                               const std::optional<pf::Error> &error)
 {
-    const auto page = NewMessagesRules::pageOfReply(reply, failed);
+    const auto page = NewMessagesRules::pageOfReply(reply, error.has_value());
+    if (!page)
+        PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : FailureDiagnostic::describe(reply));
     if (page)
         apply(fetch, *page);
     if (m_pageHandler)

@@ -9,13 +9,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class JurvanAudioComment;
 class JurvanPost;
 
 namespace pf {
+class Error;
 class Timer;
-}
+} // namespace pf
 
 // The message centre's rows and their paging. At most one list request runs: a first page,
 // a switch or a load-more gives up (cancels) the running one and its reply, should it still
@@ -78,7 +80,7 @@ public:
 
 private:
     void start(const QString &type, Fetch fetch, bool busyToast);
-    void answered(Fetch fetch, bool busyToast, const QJsonValue &reply, bool failed);
+    void answered(Fetch fetch, bool busyToast, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void apply(Fetch fetch, const NewMessagesRules::PageReply &page);
     void switchTick();
 
