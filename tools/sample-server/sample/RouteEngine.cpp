@@ -66,37 +66,46 @@ Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request)
         userId = result->userId ? result->userId : userId;
     }
     bindUser(renderer, userId);
-    const auto variant = chooseVariant(route, request, outcome);
+    const auto variant = chooseVariant(route, request, renderer, outcome);
     if (!variant)
         return Reply::error(400, QStringLiteral("no sample reply for these parameters"));
     return runVariant(*variant, request, renderer);
 }
 
 std::optional<QJsonObject> RouteEngine::chooseVariant(const QJsonObject &route, const RecordedRequest &request,
-                                                      const QString &outcome)
+                                                      const TemplateRenderer &renderer, const QString &outcome)
 {
     const QJsonArray variants = route.contains("variants") ? route.value("variants").toArray() : QJsonArray{route};
     for (const QJsonValue &value : variants) {
         const QJsonObject variant = value.toObject();
         const bool outcomeFits = !variant.contains("outcome") || variant.value("outcome").toString() == outcome;
-        if (outcomeFits && conditionsHold(variant.value("when").toObject(), request))
+        if (outcomeFits && conditionsHold(variant.value("when").toObject(), request, renderer))
             return variant;
     }
     return std::nullopt;
 }
 
-bool RouteEngine::conditionsHold(const QJsonObject &when, const RecordedRequest &request)
+// A key is a parameter's name, or an expression such as "$user.userId", so that a variant can
+// answer one account differently.
+bool RouteEngine::conditionsHold(const QJsonObject &when, const RecordedRequest &request,
+                                 const TemplateRenderer &renderer)
 {
     for (auto it = when.begin(); it != when.end(); ++it) {
-        const QString actual = request.param(it.key());
+        std::optional<QString> actual;
+        if (it.key().startsWith('$')) {
+            if (const auto value = renderer.resolve(it.key()))
+                actual = RecordFilter::texts(*value).value(0);
+        } else if (request.hasParam(it.key())) {
+            actual = request.param(it.key());
+        }
         const QJsonValue expected = it.value();
         if (expected.isNull()) {
-            if (!actual.isEmpty())
+            if (actual && !actual->isEmpty())
                 return false;
         } else if (expected.toString() == QLatin1String("*")) {
-            if (actual.isEmpty())
+            if (!actual || actual->isEmpty())
                 return false;
-        } else if (!request.hasParam(it.key()) || !RecordFilter::texts(expected).contains(actual)) {
+        } else if (!actual || !RecordFilter::texts(expected).contains(*actual)) {
             return false;
         }
     }
@@ -189,15 +198,19 @@ void RouteEngine::runPage(const QJsonValue &step, const RecordedRequest &request
         return;
     const QJsonObject options = step.toObject();
     QJsonArray records = select(options, renderer);
-    if (options.contains("reversedWhen") && conditionsHold(options.value("reversedWhen").toObject(), request))
+    if (options.contains("reversedWhen") && conditionsHold(options.value("reversedWhen").toObject(), request, renderer))
         records = reversedRecords(records);
-    const qsizetype start = pageStart(options, records, renderer);
-    const qsizetype end = qMin(records.size(), start + qMax(1, options.value("size").toInt(10)));
+    const qsizetype size = qMax(1, options.value("size").toInt(10));
+    const qsizetype start = pageStart(options, records, size, renderer);
+    const qsizetype end = qMin(records.size(), start + size);
     const QJsonArray page = slice(records, start, end);
     QJsonValue next = -1;
     if (end < records.size()) {
         const QString afterField = options.value("after").toObject().value("field").toString();
-        next = afterField.isEmpty() ? QJsonValue(qint64(end)) : page.last().toObject().value(afterField);
+        if (!afterField.isEmpty())
+            next = page.last().toObject().value(afterField);
+        else
+            next = qint64(options.contains("pageParam") ? end / size : end);
     }
     renderer.bind(QStringLiteral("page"), renderEach(page, options.value("item"), renderer));
     renderer.bind(QStringLiteral("next"), next);
@@ -225,13 +238,20 @@ QJsonArray RouteEngine::select(const QJsonObject &step, const TemplateRenderer &
     return selected;
 }
 
-qsizetype RouteEngine::pageStart(const QJsonObject &step, const QJsonArray &records, const TemplateRenderer &renderer)
+// The cursor is the index in "offset", a page number in the parameter "pageParam" names, or the
+// id "after" names.
+qsizetype RouteEngine::pageStart(const QJsonObject &step, const QJsonArray &records, qsizetype size,
+                                 const TemplateRenderer &renderer)
 {
     const QJsonObject after = step.value("after").toObject();
     if (after.isEmpty()) {
+        const bool numbered = step.contains("pageParam");
+        const QString param = numbered ? step.value("pageParam").toString() : QStringLiteral("offset");
         bool ok = false;
-        const qsizetype offset = renderer.resolve(QStringLiteral("$param.offset")).value_or(QJsonValue()).toString().toLongLong(&ok);
-        return ok && offset >= 0 ? qMin(offset, records.size()) : 0;
+        const qsizetype cursor = renderer.resolve(QStringLiteral("$param.") + param).value_or(QJsonValue()).toString().toLongLong(&ok);
+        if (!ok || cursor < 0)
+            return 0;
+        return qMin(numbered ? qMin(cursor, records.size()) * size : cursor, records.size());
     }
     const QString cursor = renderer.resolve(QStringLiteral("$param.") + after.value("param").toString())
                                .value_or(QJsonValue()).toString();

@@ -25,8 +25,9 @@ public:
 
 private:
     static std::optional<QJsonObject> chooseVariant(const QJsonObject &route, const RecordedRequest &request,
-                                                    const QString &outcome);
-    static bool conditionsHold(const QJsonObject &when, const RecordedRequest &request);
+                                                    const TemplateRenderer &renderer, const QString &outcome);
+    static bool conditionsHold(const QJsonObject &when, const RecordedRequest &request,
+                               const TemplateRenderer &renderer);
     Reply runVariant(const QJsonObject &variant, const RecordedRequest &request, TemplateRenderer &renderer) const;
     std::optional<Reply> runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const;
     std::optional<Reply> runRemove(const QJsonValue &step, TemplateRenderer &renderer) const;
@@ -34,7 +35,8 @@ private:
     void runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const;
     void runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const;
     QJsonArray select(const QJsonObject &step, const TemplateRenderer &renderer) const;
-    static qsizetype pageStart(const QJsonObject &step, const QJsonArray &records, const TemplateRenderer &renderer);
+    static qsizetype pageStart(const QJsonObject &step, const QJsonArray &records, qsizetype size,
+                               const TemplateRenderer &renderer);
     static QJsonArray renderEach(const QJsonArray &records, const QJsonValue &itemTemplate, TemplateRenderer &renderer);
     void bindUser(TemplateRenderer &renderer, std::optional<qint64> userId) const;
 
