@@ -341,4 +341,67 @@ TEST_F(JurvanNewMessagesViewControllerTest, MyHomesMessageButtonOpensTheCentre)
     EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
+// The sample portal's accounts: aming's three pages and one page of comments without a cursor,
+// xiaoyu's page of what a client must survive, xiaobian's empty list and a list for a page. Every
+// row shown can be tapped.
+TEST_F(JurvanNewMessagesViewControllerTest, TheSamplePortalsMessagesPageToTheEndAndSurviveBadInput)
+{
+    struct Case
+    {
+        QString account;
+        int segment;
+        QStringList offsets; // sent until the list ends
+        int rows;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"aming", 0, {"", "10", "20"}, 26, false},
+        {"aming", 1, {""}, 9, false},
+        {"xiaoyu", 0, {""}, 7, false},
+        {"xiaobian", 0, {""}, 0, false},
+        {"xiaobian", 1, {""}, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.account + " " + QString::number(c.segment)).toStdString());
+        signIn(c.account);
+        server.requests().clear();
+        JurvanNewMessagesViewController *centre = open();
+        ASSERT_TRUE(centre);
+        ASSERT_TRUE(waitUntil([centre] { return !centre->list()->isLoading(); }));
+        if (c.segment == 1) {
+            centre->segmentedViewWillSelectItemAtIndexPath(centre->segmentedView(), pf::IndexPath(0, 1));
+            centre->segmentedView()->selectItemAtIndexPath(pf::IndexPath(0, 1));
+            ASSERT_TRUE(waitUntil([centre] { return !centre->list()->isSwitchPending() && !centre->list()->isLoading(); }));
+            server.requests().clear();
+            if (c.failed)
+                EXPECT_EQ(toastText(), JurvanNewMessagesViewController::FailedToLoadText);
+            // The segment's first page again, to count its requests from the start.
+            centre->list()->fetchFirstPage(centre->selectedType(), NewMessagesList::Fetch::Replace, false);
+            ASSERT_TRUE(waitUntil([centre] { return !centre->list()->isLoading(); }));
+        }
+        while (!centre->refreshFooterDataSourceIsLoading(centre->tableFooterView())) {
+            centre->refreshFooterDidTriggerRefresh(centre->tableFooterView());
+            ASSERT_TRUE(waitUntil([centre] { return !centre->list()->isLoading(); }));
+        }
+        QStringList offsets;
+        for (const auto &request : server.requests().to(QStringLiteral("/api/user/messages"))) {
+            EXPECT_EQ(request.param(QStringLiteral("type")), centre->selectedType());
+            offsets.append(request.param(QStringLiteral("offset")));
+        }
+        EXPECT_EQ(offsets, c.offsets);
+        EXPECT_EQ(centre->list()->count(), c.rows);
+        EXPECT_EQ(centre->tableView()->numberOfRowsInSection(0), c.rows);
+        for (int row = 0; row < centre->list()->count(); ++row) {
+            centre->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Middle, false);
+            tapRow(centre, row);
+            waitUntil([this] { return toastText() != JurvanNewMessagesViewController::FetchingText; });
+            uitest::settle();
+            if (pf::ActionSheet *sheet = shownSheet(); sheet && sheet->isVisible())
+                sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+            back(centre);
+        }
+        JVSDUtilitiesToast::removeToastFromParentView();
+    }
+}
+
 } // namespace
