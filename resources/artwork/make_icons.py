@@ -115,7 +115,7 @@ def svg(glyph, colour, w, h, stroke, tile=None):
         view = '0 0 24 24'
     if tile:
         # The glyph at 60 % in the middle of a full tile; the cell rounds the corners.
-        body = '<rect x="-8" y="-8" width="40" height="40" fill="%s"/>%s' % (tile, body)
+        body = '<rect x="-9" y="-9" width="42" height="42" fill="%s"/>%s' % (tile, body)
         view = '-8 -8 40 40'
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s" '
             'preserveAspectRatio="none">%s</svg>\n') % (w * 2, h * 2, view, body)

@@ -10,10 +10,13 @@
 
 namespace {
 
-const QSizeF kItemSize(40, 56);
-// Top 10, sides 29, bottom 9.5 leaves the row's hairline the last half point of its 76.
-const QMarginsF kSectionInset(29, 10, 29, 9.5 + JurvanUserHomeShopItemView::kSeparatorHeight);
-constexpr qreal kItemSpacing = 71;
+// Each entry is a 40 x 56 icon and caption centred at x 49, 160 and 271, 10 below the row's top.
+// The cells are wider and start higher than the entries, so that the caption and the badge over
+// the icon's corner lie inside them (a child never draws outside its parent): 90 x 65 cells, 4
+// from the sides with 21 between them, 1 below the row's top, 10 above the next row.
+const QSizeF kItemSize(90, 56 + JurvanUserHomeShopItemViewCell::kBadgeOverhang);
+const QMarginsF kSectionInset(4, 10 - JurvanUserHomeShopItemViewCell::kBadgeOverhang, 4, 10);
+constexpr qreal kItemSpacing = 21;
 
 void setFrameIfChanged(pf::View *view, const QRectF &frame)
 {

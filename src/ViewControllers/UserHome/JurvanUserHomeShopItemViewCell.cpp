@@ -12,8 +12,6 @@ namespace {
 const QColor kBadgeColor(225, 76, 62);
 constexpr qreal kBadgeFontSize = 10;
 constexpr qreal kBadgeMinimumScale = 0.6;
-// How far the badge reaches past the cell's top-right corner.
-constexpr qreal kBadgeOverhang = 9;
 
 } // namespace
 
@@ -38,10 +36,17 @@ void JurvanUserHomeShopItemViewCell::setShopItem(const std::shared_ptr<JurvanUse
 void JurvanUserHomeShopItemViewCell::layoutSubviews()
 {
     JurvanSimpleGridViewCell::layoutSubviews();
+    const qreal width = bounds().width();
+    const QRectF icon((width - defaultImageViewDimension()) / 2, kBadgeOverhang, defaultImageViewDimension(),
+                      defaultImageViewDimension());
+    if (imageView()->frame() != icon)
+        imageView()->setFrame(icon);
     imageView()->setCornerRadius(kIconCornerRadius);
     imageView()->setClipsToBounds(true);
-    const QRectF area = bounds();
-    const QRectF badge(std::floor(area.right() - kBadgeOverhang) - 1, std::ceil(area.top() - kBadgeOverhang) + 1,
+    const QRectF caption(0, icon.bottom() + CaptionGap, width, textLabel()->frame().height());
+    if (textLabel()->frame() != caption)
+        textLabel()->setFrame(caption);
+    const QRectF badge(std::floor(icon.right() - kBadgeOverhang) - 1, std::ceil(icon.top() - kBadgeOverhang) + 1,
                        kBadgeSide, kBadgeSide);
     if (m_badgeLabel->frame() != badge)
         m_badgeLabel->setFrame(badge);

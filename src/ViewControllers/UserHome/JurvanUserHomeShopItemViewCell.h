@@ -7,8 +7,10 @@
 
 class JurvanUserHomeShopItem;
 
-// An entry of the commerce grid: the rounded icon with its caption and, over the icon's top-right
-// corner, a red count badge that stands partly above the cell. An empty cell shows nothing.
+// An entry of the commerce grid: the rounded 40-point icon with its caption under it and, over the
+// icon's top-right corner, a red count badge that stands half above the icon. The icon sits
+// kBadgeOverhang below the cell's top so the badge lies inside the cell. An empty cell shows
+// nothing.
 class JurvanUserHomeShopItemViewCell : public JurvanSimpleGridViewCell
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ class JurvanUserHomeShopItemViewCell : public JurvanSimpleGridViewCell
 public:
     static constexpr qreal kBadgeSide = 18;
     static constexpr qreal kIconCornerRadius = 5;
+    // How far the badge reaches past the icon's top-right corner.
+    static constexpr qreal kBadgeOverhang = 9;
 
     explicit JurvanUserHomeShopItemViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 

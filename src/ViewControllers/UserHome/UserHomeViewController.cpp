@@ -8,6 +8,7 @@
 #include "Core/API/Feeds/JurvanSDLibraryColumns.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -31,6 +32,7 @@
 #include <utility>
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
+#include "UICommon/Toasts/JurvanToast.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -43,6 +45,7 @@
 #include "ViewControllers/Contribute/DraftViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
+#include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItem.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
 #include "ViewControllers/UserHome/UserHomeShopItemRules.h"
@@ -126,9 +129,13 @@ void UserHomeViewController::loadNavigationBar(pf::View *root)
     m_messageButton->setTitleColor(skinColor(SkinPalette::i));
     m_messageButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_userHome_message")));
     m_messageButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
-    m_messageCountLabel = new pf::Label(m_messageButton);
-    m_messageCountLabel->setFrame(QRectF(kMessageButtonFrame.width() - kMessageBadgeInset, kMessageBadgeTop,
-                                         kMessageBadgeSide, kMessageBadgeSide));
+    m_navigationBar->setRightButton(m_messageButton);
+    // Beside the button rather than in it: the badge reaches past the button's right edge, and a
+    // child never draws outside its parent. The bar moves both under the status bar alike.
+    m_messageCountLabel = new pf::Label;
+    m_messageCountLabel->setFrame(QRectF(kMessageButtonFrame.topLeft() +
+                                             QPointF(kMessageButtonFrame.width() - kMessageBadgeInset, kMessageBadgeTop),
+                                         QSizeF(kMessageBadgeSide, kMessageBadgeSide)));
     m_messageCountLabel->setBackgroundColor(skinColor(SkinPalette::e));
     m_messageCountLabel->setCornerRadius(kMessageBadgeSide / 2);
     m_messageCountLabel->setClipsToBounds(true);
@@ -136,7 +143,7 @@ void UserHomeViewController::loadNavigationBar(pf::View *root)
     m_messageCountLabel->setTextColor(Qt::white);
     m_messageCountLabel->setFont(pf::Font::system(kMessageBadgeFontSize));
     m_messageCountLabel->setHidden(true);
-    m_navigationBar->setRightButton(m_messageButton);
+    m_navigationBar->addSubview(m_messageCountLabel);
     root->addSubview(m_navigationBar);
 }
 
@@ -188,6 +195,7 @@ void UserHomeViewController::viewDidAppear(bool animated)
     reloadTableView();
     if (m_messageCountLabel->text().isEmpty())
         m_messageCountLabel->setHidden(true);
+    m_navigationBar->addSubview(m_messageCountLabel);
     refresh();
 }
 
@@ -226,6 +234,10 @@ void UserHomeViewController::reloadTableView()
     if (!m_tableHeaderContainer)
         m_tableHeaderContainer = new pf::View;
     JurvanUserHomeTableHeaderView *shownHeader = header();
+    // A switch of variant takes the other header out of the table.
+    if (m_shownHeader && m_shownHeader != shownHeader)
+        m_shownHeader->removeFromSuperview();
+    m_shownHeader = shownHeader;
     shownHeader->setUser(m_user, m_userScore, LevelHintText);
     JurvanUserHomeShopItemView *shownGrid = grid();
     UserHomeShopItemRules::Items items =
@@ -233,7 +245,8 @@ void UserHomeViewController::reloadTableView()
                                       m_shopsBadge, m_user && (m_user->shop || m_user->coupon)});
     shownGrid->setItems(QList<std::shared_ptr<JurvanSimpleGridItem>>(items.cbegin(), items.cend()));
     const qreal width = m_tableView->bounds().width();
-    const qreal headerHeight = shownHeader->sizeThatFits(QSizeF(width, 0)).height();
+    // A header without a user measures as nothing, an invalid size.
+    const qreal headerHeight = std::max<qreal>(0, shownHeader->sizeThatFits(QSizeF(width, 0)).height());
     shownHeader->setFrame(QRectF(0, 0, width, headerHeight));
     const QSizeF gridSize = shownGrid->sizeThatFits(QSizeF(width, std::numeric_limits<float>::max()));
     shownGrid->setFrame(QRectF(QPointF(0, headerHeight), gridSize));
@@ -253,14 +266,24 @@ void UserHomeViewController::queueReload()
 
 JurvanUserHomeTableHeaderView *UserHomeViewController::header()
 {
-    if (!m_headerView) {
-        m_headerView = new JurvanUserHomeTableHeaderView;
-        auto *tap = new pf::TapGestureRecognizer(m_headerView);
-        tap->addAction([this](pf::GestureRecognizer *) { openProfileEditor(); });
-        m_headerView->addGestureRecognizer(tap);
-        m_headerView->setUserInteractionEnabled(true);
-    }
-    return m_headerView;
+    const bool withRegion =
+        !BuildSettings::portalId().isEmpty() || WelmAppInfoManager::defaultManager().supportMultiRegion();
+    QPointer<JurvanUserHomeTableHeaderView> &slot = withRegion ? m_regionHeaderView : m_headerView;
+    if (!slot)
+        slot = makeHeader(withRegion);
+    return slot;
+}
+
+JurvanUserHomeTableHeaderView *UserHomeViewController::makeHeader(bool withRegion)
+{
+    JurvanUserHomeTableHeaderView *made =
+        withRegion ? new JurvanUserHomeRegionTableHeaderView : new JurvanUserHomeTableHeaderView;
+    made->setDelegate(this);
+    auto *tap = new pf::TapGestureRecognizer(made);
+    tap->addAction([this](pf::GestureRecognizer *) { openProfileEditor(); });
+    made->addGestureRecognizer(tap);
+    made->setUserInteractionEnabled(true);
+    return made;
 }
 
 JurvanUserHomeShopItemView *UserHomeViewController::grid()
@@ -506,6 +529,63 @@ void UserHomeViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTa
 bool UserHomeViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
 {
     return m_isRefreshing;
+}
+
+void UserHomeViewController::headerViewDidTapCheckinButton(JurvanUserHomeTableHeaderView *)
+{
+    if (!m_isSigningIn)
+        userSign();
+}
+
+void UserHomeViewController::headerViewDidTapCreditButton(JurvanUserHomeTableHeaderView *)
+{
+    auto points = ScreenByName::make(QStringLiteral("MyIntegralViewController"));
+    ScreenByName::set(points.get(), "userScore", QVariant::fromValue(pf::CodingPtr(m_userScore)));
+    push(std::move(points));
+}
+
+void UserHomeViewController::userSign()
+{
+    if (m_shownHeader)
+        m_shownHeader->setCheckinButtonToLoading();
+    m_isSigningIn = true;
+    QPointer<UserHomeViewController> self(this);
+    m_signOperation = JurvanSDLibraryUserPoints::userSignWithCompletionBlock(
+        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->signInDidEnd(reply, error);
+        });
+}
+
+void UserHomeViewController::signInDidEnd(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    m_isSigningIn = false;
+    m_signOperation.reset();
+    const UserHomeRules::SignInOutcome outcome = UserHomeRules::signInOutcome(reply, error.has_value());
+    if (outcome.userScore) {
+        QPointer<UserHomeViewController> self(this);
+        // The header shows the old score until the toast has gone.
+        JurvanToast::showAlertedToastWithTitle(SignedDaysTitle.arg(outcome.days), QStringLiteral("+%1").arg(outcome.signScore),
+                                               QString(), kSignInToastSeconds, [self, outcome] {
+                                                   if (self)
+                                                       self->signInDidShow(outcome);
+                                               });
+    } else {
+        PRINT_FAILURE_DIAGNOSTIC(describe(reply, error));
+    }
+    reloadTableView();
+    if (!outcome.failureText.isEmpty())
+        JVSDUtilitiesToast::showToastInView(view(), outcome.failureText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+void UserHomeViewController::signInDidShow(const UserHomeRules::SignInOutcome &outcome)
+{
+    m_userScore = outcome.userScore;
+    if (m_user)
+        m_user->level = outcome.userScore->level;
+    if (m_shownHeader)
+        m_shownHeader->setCreditTotal(quint64(std::max(outcome.userScore->score, 0)), quint64(std::max(outcome.signScore, 0)));
+    reloadTableView();
 }
 
 void UserHomeViewController::refresh()

@@ -10,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewDelegate.h"
 #include "ViewControllers/UserHome/UserHomeRules.h"
 #include "ViewControllers/UserHome/UserHomeTableSource.h"
 
@@ -41,14 +42,18 @@ class Error;
 class UserHomeViewController : public JVBaseViewController,
                                public JurvanTableViewDataSourceDelegate,
                                public JurvanSimpleGridViewDelegate,
-                               public JVRefreshTableHeaderDelegate
+                               public JVRefreshTableHeaderDelegate,
+                               public JurvanUserHomeTableHeaderViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr user READ userRecord WRITE setUserRecord)
 
 public:
+    static inline const QString DraftsRowText = QStringLiteral("草稿箱");
     static inline const QString LevelHintText = QStringLiteral("等级");
     static inline const QString MessagesTitle = QStringLiteral("消息通知");
+    static inline const QString SignedDaysTitle = QStringLiteral("已连续签到%1天，积分");
+    static constexpr double kSignInToastSeconds = 2.0;
     static constexpr float kToastSeconds = 2.0f;
 
     explicit UserHomeViewController(QObject *parent = nullptr);
@@ -68,7 +73,9 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
     JurvanTableViewDataSource &rows() { return m_rows; }
-    JurvanUserHomeTableHeaderView *headerView() const { return m_headerView; }
+    // The header chosen at the last reload: the region variant in portal builds and with several
+    // regions, the centred one otherwise.
+    JurvanUserHomeTableHeaderView *headerView() const { return m_shownHeader; }
     JurvanUserHomeShopItemView *shopItemView() const { return m_shopItemView; }
     JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     pf::Button *messageButton() const { return m_messageButton; }
@@ -82,6 +89,10 @@ public:
                                        const std::shared_ptr<JurvanSimpleGridItem> &item) override;
     void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
     bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
+    // A tap while a sign-in runs does nothing.
+    void headerViewDidTapCheckinButton(JurvanUserHomeTableHeaderView *headerView) override;
+    void headerViewDidTapCreditButton(JurvanUserHomeTableHeaderView *headerView) override;
+    bool isSigningIn() const { return m_isSigningIn; }
 
     void navigationLeftButtonTapped();
     void navigationRightButtonTapped();
@@ -116,6 +127,10 @@ private:
     void queueReload();
     void loadTitle();
     JurvanUserHomeTableHeaderView *header();
+    JurvanUserHomeTableHeaderView *makeHeader(bool withRegion);
+    void userSign();
+    void signInDidEnd(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void signInDidShow(const UserHomeRules::SignInOutcome &outcome);
     JurvanUserHomeShopItemView *grid();
 
     void requestMessageCounts();
@@ -141,6 +156,8 @@ private:
     QPointer<pf::TableView> m_tableView;
     QPointer<pf::View> m_tableHeaderContainer;
     QPointer<JurvanUserHomeTableHeaderView> m_headerView;
+    QPointer<JurvanUserHomeTableHeaderView> m_regionHeaderView;
+    QPointer<JurvanUserHomeTableHeaderView> m_shownHeader;
     QPointer<JurvanUserHomeShopItemView> m_shopItemView;
     QPointer<JVDragRefreshTableHeaderView> m_refreshView;
     QPointer<pf::Button> m_messageButton;
@@ -152,8 +169,10 @@ private:
     Operation m_scoreOperation;
     Operation m_appCountsOperation;
     Operation m_userInfoOperation;
+    Operation m_signOperation;
     int m_runningRequests = 0;
     bool m_isRefreshing = false;
+    bool m_isSigningIn = false;
     bool m_hasPerformedMessageViewForPush = false;
     bool m_hasRequestedShowMyCoupons = false;
 };
