@@ -1,5 +1,6 @@
 #include "UIUtils/FailureDiagnostic.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -10,7 +11,9 @@ QString FailureDiagnostic::describe(const QJsonValue &reply, const std::optional
         return error->localizedDescription();
     if (reply.isUndefined() || reply.isNull())
         return QString();
-    return QString::fromUtf8(QJsonDocument::fromVariant(reply.toVariant()).toJson(QJsonDocument::Compact));
+    // Wrapped in an array, so that a bare text or number prints as JSON too.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{reply}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
 QString FailureDiagnostic::text(const char *function, int line, const char *file, const QString &additional)

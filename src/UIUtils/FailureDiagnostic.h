@@ -17,7 +17,7 @@ public:
 
     // What the block says of a reply: the error's description, else the reply as compact JSON,
     // else null (printed as "nil").
-    static QString describe(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    static QString describe(const QJsonValue &reply, const std::optional<pf::Error> &error = std::nullopt);
     static QString text(const char *function, int line, const char *file, const QString &additional);
     static void print(const char *function, int line, const char *file, const QString &additional);
 };

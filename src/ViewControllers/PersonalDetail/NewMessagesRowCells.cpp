@@ -1,0 +1,82 @@
+#include "ViewControllers/PersonalDetail/NewMessagesRowCells.h"
+
+#include "Core/Model/JurvanNewMessage.h"
+#include "Platform/UI/TableView.h"
+#include "ViewControllers/PersonalDetail/JurvanNMActivityTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMCommentTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMLikeTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMOrderTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNMSystemTableViewCell.h"
+
+namespace {
+
+using RowKind = NewMessagesRules::RowKind;
+
+std::optional<JurvanNewMessageKind> cellKind(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::System:
+    case RowKind::Hidden:
+        return JurvanNewMessageKind::System;
+    case RowKind::Like:
+        return JurvanNewMessageKind::Like;
+    case RowKind::Comment:
+        return JurvanNewMessageKind::Comment;
+    case RowKind::Activity:
+        return JurvanNewMessageKind::Activity;
+    case RowKind::Order:
+        return JurvanNewMessageKind::Order;
+    case RowKind::Follow:
+        break;
+    }
+    return std::nullopt;
+}
+
+JurvanNewMessagesTableViewCell *newKindCell(JurvanNewMessageKind kind, const QString &identifier)
+{
+    switch (kind) {
+    case JurvanNewMessageKind::System:
+        return new JurvanNMSystemTableViewCell(identifier);
+    case JurvanNewMessageKind::Order:
+        return new JurvanNMOrderTableViewCell(identifier);
+    case JurvanNewMessageKind::Like:
+        return new JurvanNMLikeTableViewCell(identifier);
+    case JurvanNewMessageKind::Comment:
+        return new JurvanNMCommentTableViewCell(identifier);
+    case JurvanNewMessageKind::Activity:
+        break;
+    }
+    return new JurvanNMActivityTableViewCell(identifier);
+}
+
+} // namespace
+
+pf::TableViewCell *NewMessagesRowCells::cell(pf::TableView *table, const std::shared_ptr<JurvanNewMessage> &message,
+                                             JurvanNewMessagesTableViewCellDelegate *delegate)
+{
+    const RowKind row = NewMessagesRules::rowKind(*message);
+    const QString identifier = NewMessagesRules::cellIdentifier(row);
+    pf::TableViewCell *reused = table->dequeueReusableCell(identifier);
+    const auto kind = cellKind(row);
+    if (!kind)
+        return reused ? reused : new pf::TableViewCell(identifier);
+    auto *cell = qobject_cast<JurvanNewMessagesTableViewCell *>(reused);
+    if (!cell) {
+        cell = newKindCell(*kind, identifier);
+        cell->setDelegate(delegate);
+    }
+    cell->setMessage(message);
+    return cell;
+}
+
+qreal NewMessagesRowCells::height(const std::shared_ptr<JurvanNewMessage> &message, qreal width)
+{
+    const RowKind row = NewMessagesRules::rowKind(*message);
+    if (row == RowKind::Hidden)
+        return 0;
+    const auto kind = cellKind(row);
+    if (!kind)
+        return NewMessagesRules::kFollowRowHeight;
+    return JurvanNewMessagesTableViewCell::heightForMessage(*kind, message, width,
+                                                           JurvanNewMessagesTableViewCell::defaultContentInset());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Model/Context/ScreenRequest.h"
+#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+
+#include <QString>
+#include <QVariant>
+
+// A screen the message centre opens by name, standing in for the later ones: it keeps the request
+// it was made with and what was set on it.
+class MessageCentreTestScreen : public JVBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString userId MEMBER userId)
+    Q_PROPERTY(QVariant message MEMBER message)
+    Q_PROPERTY(QVariant order MEMBER order)
+
+public:
+    explicit MessageCentreTestScreen(const ScreenRequest &made) : request(made) {}
+
+    ScreenRequest request;
+    QString userId;
+    QVariant message;
+    QVariant order;
+};
