@@ -26,12 +26,9 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/Window.h"
-#include "ViewControllers/PersonalDetail/JurvanNMActivityTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMCommentTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMLikeTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMOrderTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMSystemTableViewCell.h"
 #include "ViewControllers/PersonalDetail/JurvanNewMessageTexts.h"
+#include "ViewControllers/PersonalDetail/JurvanNewMessagesTableViewCell.h"
+#include "ViewControllers/PersonalDetail/NewMessagesRowCells.h"
 #include "ViewControllers/PersonalDetail/MessagesMyCommentedCell.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
@@ -141,37 +138,10 @@ QList<std::shared_ptr<JurvanAudioComment>> loadOwnComments()
     }
 }
 
-// The row kind the centre gives a message type.
+// The row kind the centre gives a message type (a follow's plain row is drawn as a system row here).
 JurvanNewMessageKind kindOf(const JurvanNewMessage &message)
 {
-    switch (qint64(message.type.value_or(0))) {
-    case 2:
-        return JurvanNewMessageKind::Like;
-    case 3:
-        return message.extensionType == 0 ? JurvanNewMessageKind::Comment : JurvanNewMessageKind::Activity;
-    case 4:
-    case 5:
-        return JurvanNewMessageKind::Order;
-    default:
-        return JurvanNewMessageKind::System;
-    }
-}
-
-JurvanNewMessagesTableViewCell *makeCell(JurvanNewMessageKind kind, const QString &identifier)
-{
-    switch (kind) {
-    case JurvanNewMessageKind::Order:
-        return new JurvanNMOrderTableViewCell(identifier);
-    case JurvanNewMessageKind::Like:
-        return new JurvanNMLikeTableViewCell(identifier);
-    case JurvanNewMessageKind::Comment:
-        return new JurvanNMCommentTableViewCell(identifier);
-    case JurvanNewMessageKind::Activity:
-        return new JurvanNMActivityTableViewCell(identifier);
-    case JurvanNewMessageKind::System:
-        break;
-    }
-    return new JurvanNMSystemTableViewCell(identifier);
+    return NewMessagesRowCells::kindOf(message).value_or(JurvanNewMessageKind::System);
 }
 
 qreal centreHeight(const std::shared_ptr<JurvanNewMessage> &message)
@@ -191,7 +161,7 @@ public:
         const QString identifier = QStringLiteral("kind%1").arg(int(kind));
         auto *cell = static_cast<JurvanNewMessagesTableViewCell *>(table->dequeueReusableCell(identifier));
         if (!cell) {
-            cell = makeCell(kind, identifier);
+            cell = JurvanNewMessagesTableViewCell::makeCell(kind, identifier);
             cell->setBackgroundColor(Qt::white);
         }
         cell->setMessage(message);

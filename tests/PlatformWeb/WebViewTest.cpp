@@ -286,7 +286,8 @@ TEST_F(WebViewTest, FittedViewIsAsTallAsItsDocumentAndLeavesTheWheelToItsScrolle
                     " document.body.appendChild(late)");
     ASSERT_TRUE(waitUntil([&] { return view->frame().height() == 1400; }));
     EXPECT_EQ(view->contentHeight(), 1400);
-    EXPECT_EQ(delegate.heights.last(), 1400);
+    // The delegate hears of it on a later turn.
+    EXPECT_TRUE(waitUntil([&] { return delegate.heights.last() == 1400; })) << delegate.heights.last();
     // A smaller document (a font change) shrinks it again.
     evaluate(*view, "document.querySelector('.block').style.height = '500px'");
     ASSERT_TRUE(waitUntil([&] { return view->frame().height() == 900; }));

@@ -4,6 +4,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 
@@ -114,4 +115,18 @@ void JVDragFooterView::refreshScrollViewDataSourceDidFinishedLoading(pf::ScrollV
 {
     if (scrollView)
         setState(Normal);
+}
+
+void JVDragFooterView::setInstalled(pf::TableView *table, bool installed, pf::View *parking)
+{
+    if (installed == (table->tableFooterView() == this))
+        return;
+    if (installed) {
+        setHidden(false);
+        table->setTableFooterView(this);
+        return;
+    }
+    table->setTableFooterView(nullptr);
+    setHidden(true);
+    parking->addSubview(this);
 }

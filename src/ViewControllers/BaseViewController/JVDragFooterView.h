@@ -10,6 +10,7 @@
 
 namespace pf {
 class ScrollView;
+class TableView;
 } // namespace pf
 
 class JVDragFooterViewDelegate;
@@ -50,6 +51,10 @@ public:
     void refreshScrollViewDidScroll(pf::ScrollView *scrollView);
     void refreshScrollViewDidEndDragging(pf::ScrollView *scrollView);
     void refreshScrollViewDataSourceDidFinishedLoading(pf::ScrollView *scrollView);
+
+    // Puts the footer under the table's rows, or takes it out and keeps it hidden in the parking
+    // view (a list that has ended loads no more); nothing changes when it already stands so.
+    void setInstalled(pf::TableView *table, bool installed, pf::View *parking);
 
 protected:
     void layoutSubviews() override;

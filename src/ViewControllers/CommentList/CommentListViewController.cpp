@@ -287,17 +287,7 @@ void CommentListViewController::setNoMore()
 
 void CommentListViewController::installFooter(bool installed)
 {
-    const bool isInstalled = m_tableView->tableFooterView() == m_footerView;
-    if (installed == isInstalled)
-        return;
-    if (installed) {
-        m_footerView->setHidden(false);
-        m_tableView->setTableFooterView(m_footerView);
-        return;
-    }
-    m_tableView->setTableFooterView(nullptr);
-    m_footerView->setHidden(true);
-    view()->addSubview(m_footerView);
+    m_footerView->setInstalled(m_tableView, installed, view());
 }
 
 void CommentListViewController::resetTextView()

@@ -249,17 +249,7 @@ void ForumPostsViewController::removePost(const std::shared_ptr<JurvanPost> &pos
 
 void ForumPostsViewController::installFooter(bool installed)
 {
-    const bool isInstalled = m_tableView->tableFooterView() == m_footerView;
-    if (installed == isInstalled)
-        return;
-    if (installed) {
-        m_footerView->setHidden(false);
-        m_tableView->setTableFooterView(m_footerView);
-        return;
-    }
-    m_tableView->setTableFooterView(nullptr);
-    m_footerView->setHidden(true);
-    view()->addSubview(m_footerView);
+    m_footerView->setInstalled(m_tableView, installed, view());
 }
 
 void ForumPostsViewController::endFooterLoading()

@@ -207,17 +207,7 @@ void JurvanNewMessagesViewController::pageAnswered(bool fetchedMore, bool failed
 
 void JurvanNewMessagesViewController::installFooter(bool installed)
 {
-    const bool isInstalled = m_tableView->tableFooterView() == m_footerView;
-    if (installed == isInstalled)
-        return;
-    if (installed) {
-        m_footerView->setHidden(false);
-        m_tableView->setTableFooterView(m_footerView);
-        return;
-    }
-    m_tableView->setTableFooterView(nullptr);
-    m_footerView->setHidden(true);
-    view()->addSubview(m_footerView);
+    m_footerView->setInstalled(m_tableView, installed, view());
 }
 
 // The old segment's rows stay until the new segment's first page replaces them.

@@ -20,7 +20,7 @@ bool isFailure(const QJsonValue &reply, const std::optional<pf::Error> &error)
     const bool refused =
         reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
     if (error || refused)
-        PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : FailureDiagnostic::describe(reply));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
     return error || refused;
 }
 

@@ -104,7 +104,7 @@ void NewMessagesList::answered(Fetch fetch, bool busyToast, const QJsonValue &re
 {
     const auto page = NewMessagesRules::pageOfReply(reply, error.has_value());
     if (!page)
-        PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : FailureDiagnostic::describe(reply));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
     if (page)
         apply(fetch, *page);
     if (m_pageHandler)

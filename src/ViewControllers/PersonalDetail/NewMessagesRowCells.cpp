@@ -2,11 +2,7 @@
 
 #include "Core/Model/JurvanNewMessage.h"
 #include "Platform/UI/TableView.h"
-#include "ViewControllers/PersonalDetail/JurvanNMActivityTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMCommentTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMLikeTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMOrderTableViewCell.h"
-#include "ViewControllers/PersonalDetail/JurvanNMSystemTableViewCell.h"
+#include "ViewControllers/PersonalDetail/JurvanNewMessagesTableViewCell.h"
 
 namespace {
 
@@ -32,23 +28,6 @@ std::optional<JurvanNewMessageKind> cellKind(RowKind kind)
     return std::nullopt;
 }
 
-JurvanNewMessagesTableViewCell *newKindCell(JurvanNewMessageKind kind, const QString &identifier)
-{
-    switch (kind) {
-    case JurvanNewMessageKind::System:
-        return new JurvanNMSystemTableViewCell(identifier);
-    case JurvanNewMessageKind::Order:
-        return new JurvanNMOrderTableViewCell(identifier);
-    case JurvanNewMessageKind::Like:
-        return new JurvanNMLikeTableViewCell(identifier);
-    case JurvanNewMessageKind::Comment:
-        return new JurvanNMCommentTableViewCell(identifier);
-    case JurvanNewMessageKind::Activity:
-        break;
-    }
-    return new JurvanNMActivityTableViewCell(identifier);
-}
-
 } // namespace
 
 pf::TableViewCell *NewMessagesRowCells::cell(pf::TableView *table, const std::shared_ptr<JurvanNewMessage> &message,
@@ -62,7 +41,7 @@ pf::TableViewCell *NewMessagesRowCells::cell(pf::TableView *table, const std::sh
         return reused ? reused : new pf::TableViewCell(identifier);
     auto *cell = qobject_cast<JurvanNewMessagesTableViewCell *>(reused);
     if (!cell) {
-        cell = newKindCell(*kind, identifier);
+        cell = JurvanNewMessagesTableViewCell::makeCell(*kind, identifier);
         cell->setDelegate(delegate);
     }
     cell->setMessage(message);
@@ -79,4 +58,9 @@ qreal NewMessagesRowCells::height(const std::shared_ptr<JurvanNewMessage> &messa
         return NewMessagesRules::kFollowRowHeight;
     return JurvanNewMessagesTableViewCell::heightForMessage(*kind, message, width,
                                                            JurvanNewMessagesTableViewCell::defaultContentInset());
+}
+
+std::optional<JurvanNewMessageKind> NewMessagesRowCells::kindOf(const JurvanNewMessage &message)
+{
+    return cellKind(NewMessagesRules::rowKind(message));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ViewControllers/PersonalDetail/JurvanNewMessageKind.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRules.h"
 
 #include <QMarginsF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class JurvanNewMessage;
 class JurvanNewMessagesTableViewCellDelegate;
@@ -26,4 +28,6 @@ public:
     static pf::TableViewCell *cell(pf::TableView *table, const std::shared_ptr<JurvanNewMessage> &message,
                                    JurvanNewMessagesTableViewCellDelegate *delegate);
     static qreal height(const std::shared_ptr<JurvanNewMessage> &message, qreal width);
+    // The cell kind of a message's row; none for a follow, which is a plain row.
+    static std::optional<JurvanNewMessageKind> kindOf(const JurvanNewMessage &message);
 };
