@@ -162,6 +162,26 @@ TEST_F(UserHomesSampleDataTest, PostsOfAUserPageWithATextANumericOrNoCursor)
     EXPECT_EQ(QSet<QString>(laochens.begin(), laochens.end()).size(), 10) << "two pages, no article twice";
 }
 
+// Another user's liked articles page 20 at a time, as the list screen expects (a shorter page ends it).
+TEST_F(UserHomesSampleDataTest, AnotherUsersLikesPageTwentyAtATime)
+{
+    struct Case {
+        const char *query;
+        int rows;
+        int next;
+    };
+    const Case cases[] = {
+        {"userId=2005&offset=", 20, 20}, {"userId=2005&offset=20", 20, -1}, {"userId=2003&offset=", 19, -1},
+        {"userId=2002&offset=", 3, -1},  {"userId=2009&offset=", 0, -1},
+    };
+    for (const Case &c : cases) {
+        const QJsonObject page = get(std::string("/api/user/likes?full=1&") + c.query).toObject();
+        EXPECT_EQ(page.value("articles").toArray().size(), c.rows) << c.query;
+        EXPECT_EQ(page.value("next").toInt(-2), c.next) << c.query;
+    }
+    EXPECT_EQ(get("/api/user/likes?full=1&userId=77&offset=")["result"].toInt(), 1) << "an unknown user";
+}
+
 // The profile editor's road: the upload's id becomes the avatar, and what changed is what "user/me"
 // and "user/info" answer next; some accounts are refused.
 TEST_F(UserHomesSampleDataTest, ProfileChangesAreKeptAndRefusedByAccount)
