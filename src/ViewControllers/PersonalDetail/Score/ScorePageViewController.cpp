@@ -123,17 +123,21 @@ void ScorePageViewController::getUserScrore()
     QPointer<ScorePageViewController> self(this);
     setRequest(JurvanSDLibraryUserPoints::getUserScoreWithCompletionBlock(
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || !self->isAnswerWanted())
-                return;
-            self->requestDidEnd();
-            auto score = error ? nullptr : JurvanUserScore::fromDictionary(reply);
-            if (!score) {
-                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-                return;
-            }
-            self->m_userScore = std::move(score);
-            self->userScoreDidChange();
+            if (self && self->isAnswerWanted())
+                self->didGetUserScore(reply, error);
         }));
+}
+
+void ScorePageViewController::didGetUserScore(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    requestDidEnd();
+    auto score = error ? nullptr : JurvanUserScore::fromDictionary(reply);
+    if (!score) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        return;
+    }
+    m_userScore = std::move(score);
+    userScoreDidChange();
 }
 
 std::shared_ptr<JurvanScoreRule> ScorePageViewController::dayMaxRule()

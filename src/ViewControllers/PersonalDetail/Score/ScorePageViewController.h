@@ -75,6 +75,7 @@ protected:
 private:
     pf::CodingPtr userScoreRecord() const;
     void setUserScoreRecord(const pf::CodingPtr &record);
+    void didGetUserScore(const QJsonValue &reply, const std::optional<pf::Error> &error);
 
     QPointer<JVNavigationBar> m_navigationBar;
     std::shared_ptr<JurvanUserScore> m_userScore;

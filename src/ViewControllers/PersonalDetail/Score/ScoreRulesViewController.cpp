@@ -56,21 +56,24 @@ void ScoreRulesViewController::getScoreRules()
     QPointer<ScoreRulesViewController> self(this);
     setRequest(JurvanSDLibraryUserPoints::getScoreRulesWithCompletionBlock(
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || !self->isAnswerWanted())
-                return;
-            self->requestDidEnd();
-            JVSDUtilitiesToast::removeToastFromParentView();
-            auto rules = ScoreRuleRows::rulesFromReply(reply, error);
-            if (!rules) {
-                JVSDUtilitiesToast::showToastInView(self->view(), FailedText, kRulesFailedToastSeconds,
-                                                    JVSDUtilitiesToast::kGravityCenter);
-                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-                return;
-            }
-            self->m_dataArray = std::move(*rules);
-            self->reloadDataSource();
-            scrollOnlyWhenNeeded(self->m_tableView);
+            if (self && self->isAnswerWanted())
+                self->didGetScoreRules(reply, error);
         }));
+}
+
+void ScoreRulesViewController::didGetScoreRules(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    requestDidEnd();
+    JVSDUtilitiesToast::removeToastFromParentView();
+    auto rules = ScoreRuleRows::rulesFromReply(reply, error);
+    if (!rules) {
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, kRulesFailedToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        return;
+    }
+    m_dataArray = std::move(*rules);
+    reloadDataSource();
+    scrollOnlyWhenNeeded(m_tableView);
 }
 
 void ScoreRulesViewController::addSection(JurvanTableViewDataSource *dataSource, const QString &text,

@@ -46,6 +46,7 @@ protected:
                     const QString &cellClass) const;
 
 private:
+    void didGetScoreRules(const QJsonValue &reply, const std::optional<pf::Error> &error);
     pf::View *headerViewForSection(const QString &text) const;
 
     HeaderMetrics m_header;
