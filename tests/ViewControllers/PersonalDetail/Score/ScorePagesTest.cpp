@@ -25,6 +25,8 @@
 #include "ViewControllers/PersonalDetail/Score/UpgradeIntroduceCell.h"
 #include "ViewControllers/PersonalDetail/Score/UpgradeIntroduceViewController.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
+#include "ViewControllers/UserHome/UserHomeViewController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -242,12 +244,23 @@ TEST_F(ScorePagesTest, AFailedFetchKeepsTheCreatorsRecordWithTheFillWithinTheBar
     }
 }
 
-// The points page as my home's points button opens it: the home's numbers at once, then the
-// fresh ones; the limit comes from the start-up rules and stays. Its row opens the points rules:
+// My home's points button opens the points page. Made as the home makes it, the page shows the
+// creator's numbers at once, then the fresh ones; the limit comes from the start-up rules and stays. Its row opens the points rules:
 // the start-up limit until the reply names its own, gains then losses, strays and zeros left out.
 TEST_F(ScorePagesTest, ThePointsPageOpensThePointsRulesWithGainsAndLosses)
 {
     signIn(QStringLiteral("aming"));
+    auto *home = new UserHomeViewController;
+    home->setUser(JurvanSDLibrary::getCurrentUser());
+    push(home);
+    ASSERT_TRUE(waitUntil([&] { return home->headerView() && home->headerView()->creditButton()->isVisible(); }));
+    tap(home->headerView()->creditButton());
+    auto *fromHome = qobject_cast<MyIntegralViewController *>(top());
+    ASSERT_NE(fromHome, nullptr) << "my home's points button opens the points page";
+    EXPECT_TRUE(waitUntil([&] { return fromHome->scoreLabel()->text() == QStringLiteral("320"); }));
+    stack->popToRootViewController(false);
+    uitest::settle();
+
     server.faults().inject("/api/user/score", sample::Fault::delayed(800ms).limitedTo(1));
     auto *points = openByName<MyIntegralViewController>(QStringLiteral("MyIntegralViewController"), score(0, 0));
     ASSERT_NE(points, nullptr);
