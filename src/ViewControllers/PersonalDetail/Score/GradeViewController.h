@@ -33,7 +33,6 @@ public:
     ~GradeViewController() override;
 
     const std::shared_ptr<JurvanUser> &user() const { return m_user; }
-    void setUser(const std::shared_ptr<JurvanUser> &user) { m_user = user; }
     pf::TableView *tableView() const { return m_tableView; }
 
     // The header's parts, replaced at each build.

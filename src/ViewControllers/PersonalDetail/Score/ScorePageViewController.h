@@ -40,7 +40,6 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     // Nil reads as a record of zeros.
     const std::shared_ptr<JurvanUserScore> &userScore() const { return m_userScore; }
-    void setUserScore(const std::shared_ptr<JurvanUserScore> &userScore) { m_userScore = userScore; }
 
     void navigationLeftButtonTapped();
     void viewDidEndPopover() override;
