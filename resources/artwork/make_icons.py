@@ -46,6 +46,10 @@ FILLED = {
  # A tile repeated under the user home header: a pale ground with two faint dots. Render it
  # without anti-aliasing, or its edges come out darker and the repeat shows a grid.
  'tile': '<rect x="-1" y="-1" width="26" height="26"/><circle cx="6" cy="6" r="1.3" fill="#E2E8EF" stroke="none"/><circle cx="18" cy="18" r="1.3" fill="#E2E8EF" stroke="none"/>',
+ # The level page's experience bar under its blue fill: a pale track marked in tenths. Drawn on
+ # the 24-unit grid and stretched to the bar (290 x 25), so the marks are hairlines there.
+ 'track': '<rect x="0" y="0" width="24" height="24" fill="#EDEFF2"/>' + ''.join(
+     '<rect x="%.2f" y="6" width="0.08" height="12"/>' % (2.4 * i) for i in range(1, 10)),
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -92,6 +96,9 @@ for name, glyph, tile in (('coupon', 'coupon', '#F2624B'), ('member', 'card', '#
                           ('shop', 'shop', '#E94B8A'), ('receivedOrder', 'received', '#50B7C1'),
                           ('couponManagement', 'couponManage', '#9B6BD6')):
     add('icon_gridItem_' + name, glyph, '#FFFFFF', 40, 40, 2.0, tile)
+# The level pages: the experience bar's track and the privileges' bullet.
+add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
+add('icon_cell', 'dot', '#F2572D', 5, 5)
 # The user home header: its disclosure mark (11 x 17) and its background tile.
 add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
@@ -124,7 +131,8 @@ if __name__ == '__main__':
     os.makedirs('svg', exist_ok=True)
     with open('icons.txt', 'w') as listing:
         for name, glyph, colour, w, h, stroke, tile in ICONS:
-            flat = name.replace('/', '__')
+            # Resource names may hold a space; the listing's columns are split on white space.
+            flat = name.replace('/', '__').replace(' ', '_')
             with open('svg/%s.svg' % flat, 'w') as out:
                 out.write(svg(glyph, colour, w, h, stroke, tile))
-            listing.write('%s %s %d %d\n' % (flat, name, w * 2, h * 2))
+            listing.write('%s %s %d %d\n' % (flat, name.replace(' ', '\\ '), w * 2, h * 2))
