@@ -79,6 +79,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"OpenAuthViewController", {"vendor"}},
         {"OtherUserForumViewController", {"userID"}},
         {"OtherUserHomeViewController", {"userId", "user"}},
+        {"OtherUserMessagesViewController", {"requestType", "userId"}},
         {"OtherUserPostsListViewController", {"userId"}},
         {"PlacedOrderDetailViewController", {}, {}, {Init::WithOrderId}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
