@@ -26,6 +26,17 @@ G = {
  'loading': '<path d="M20 12a8 8 0 1 1-2.3-5.6"/><path d="M18.5 2.5v4.5H14"/>',
  'trash': '<path d="M4 6.5h16M9.5 6.5V4h5v2.5"/><path d="M6 6.5l1 13.5h10l1-13.5"/><path d="M10 10.5v6M14 10.5v6"/>',
  'album': '<rect x="3" y="5" width="18" height="14" rx="2"/><circle cx="8.5" cy="10" r="1.8"/><path d="M3.5 17l5.5-5 4 3.5 3-2.5 4.5 4"/>',
+ 'comment': '<path d="M4 5h16a1.5 1.5 0 0 1 1.5 1.5v9A1.5 1.5 0 0 1 20 17h-9l-5 3.5V17H4a1.5 1.5 0 0 1-1.5-1.5v-9A1.5 1.5 0 0 1 4 5z"/><path d="M7 9.5h10M7 13h6"/>',
+ 'history': '<circle cx="12" cy="12" r="8.5"/><path d="M12 7v5l3.5 2.5"/>',
+ 'shop': '<path d="M3.5 9.5L5 4h14l1.5 5.5"/><path d="M3.5 9.5a2.8 2.8 0 0 0 5.7 0 2.8 2.8 0 0 0 5.6 0 2.8 2.8 0 0 0 5.7 0"/><path d="M5 12v8h14v-8"/><path d="M12 16.5l-2-2a1.3 1.3 0 0 1 2-1.7 1.3 1.3 0 0 1 2 1.7z"/>',
+ 'draft': '<path d="M6 3h9l4 4v14H6z"/><path d="M15 3v4h4M9 12h7M9 16h5"/>',
+ 'block': '<circle cx="12" cy="12" r="8.5"/><path d="M6 6l12 12"/>',
+ 'coupon': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M14.5 7v10" stroke-dasharray="1.6 1.6"/><path d="M7 10.5h4M7 13.5h3"/>',
+ 'card': '<rect x="2.5" y="5.5" width="19" height="13" rx="2"/><path d="M2.5 9.5h19M6 14.5h5"/>',
+ 'order': '<rect x="5" y="3.5" width="14" height="17" rx="1.5"/><path d="M9 3.5v2h6v-2M8.5 10h7M8.5 13.5h7M8.5 17h4"/>',
+ 'received': '<path d="M3 13l2.5-7.5h13L21 13v6H3z"/><path d="M3 13h5l1.5 2.5h5L16 13h5"/><path d="M12 3v7M9.5 7.5L12 10l2.5-2.5"/>',
+ 'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
+ 'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
 }
 FILLED = {
@@ -37,9 +48,9 @@ FILLED = {
  'tile': '<rect x="-1" y="-1" width="26" height="26"/><circle cx="6" cy="6" r="1.3" fill="#E2E8EF" stroke="none"/><circle cx="18" cy="18" r="1.3" fill="#E2E8EF" stroke="none"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
-ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke)
-def add(name, glyph, colour, w=25, h=25, stroke=1.7):
-    ICONS.append((name, glyph, colour, w, h, stroke))
+ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
+def add(name, glyph, colour, w=25, h=25, stroke=1.7, tile=None):
+    ICONS.append((name, glyph, colour, w, h, stroke, tile))
 
 TAB_KINDS = ['article', 'forum', 'search', 'setting', 'scan', 'message', 'me', 'liked', 'post', 'photo',
              'postForm', 'plugins', 'share', 'more']
@@ -68,6 +79,19 @@ add('web_toolbar_share', 'share', '#666666', 24, 24, 1.8)
 add('image_button_public_album', 'album', '#808080', 25, 25, 1.7)
 add('forum_comment_imgcnt_bg', 'dot', '#F23D3D', 15, 15)
 add('icon_trash', 'trash', '#FFFFFF', 25, 25, 1.8)
+# The user's own home: its rows' icons, the message button (on the bar), and the commerce grid's
+# entries as white glyphs on coloured tiles.
+for name, glyph, colour in (('myLiked', 'liked', '#F2624B'), ('myCommented', 'comment', '#4A90E2'),
+                            ('myHistory', 'history', '#F5A623'), ('myPost', 'post', '#7ED321'),
+                            ('myLikedShops', 'shop', '#E94B8A'), ('draftBox', 'draft', '#50B7C1'),
+                            ('blockList', 'block', '#8E8E93'), ('more', 'more', '#9B6BD6')):
+    add('icon_userHome_' + name, glyph, colour, 20, 20, 1.6)
+add('icon_userHome_message', 'bell', '#555555', 24, 24, 1.8)
+for name, glyph, tile in (('coupon', 'coupon', '#F2624B'), ('member', 'card', '#F5A623'),
+                          ('placedOrder', 'order', '#4A90E2'), ('couponNumber', 'couponManage', '#7ED321'),
+                          ('shop', 'shop', '#E94B8A'), ('receivedOrder', 'received', '#50B7C1'),
+                          ('couponManagement', 'couponManage', '#9B6BD6')):
+    add('icon_gridItem_' + name, glyph, '#FFFFFF', 40, 40, 2.0, tile)
 # The user home header: its disclosure mark (11 x 17) and its background tile.
 add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
@@ -79,7 +103,7 @@ for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
     add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)
 
-def svg(glyph, colour, w, h, stroke):
+def svg(glyph, colour, w, h, stroke, tile=None):
     if glyph in FILLED:
         body = '<g fill="%s">%s</g>' % (colour, FILLED[glyph])
         view = '0 0 24 24'
@@ -89,14 +113,18 @@ def svg(glyph, colour, w, h, stroke):
         body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
                 'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])
         view = '0 0 24 24'
+    if tile:
+        # The glyph at 60 % in the middle of a full tile; the cell rounds the corners.
+        body = '<rect x="-9" y="-9" width="42" height="42" fill="%s"/>%s' % (tile, body)
+        view = '-8 -8 40 40'
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s" '
             'preserveAspectRatio="none">%s</svg>\n') % (w * 2, h * 2, view, body)
 
 if __name__ == '__main__':
     os.makedirs('svg', exist_ok=True)
     with open('icons.txt', 'w') as listing:
-        for name, glyph, colour, w, h, stroke in ICONS:
+        for name, glyph, colour, w, h, stroke, tile in ICONS:
             flat = name.replace('/', '__')
             with open('svg/%s.svg' % flat, 'w') as out:
-                out.write(svg(glyph, colour, w, h, stroke))
+                out.write(svg(glyph, colour, w, h, stroke, tile))
             listing.write('%s %s %d %d\n' % (flat, name, w * 2, h * 2))

@@ -76,6 +76,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"JurvanServiceProviderListViewController", {"leftNaviButtonType"}, {}, {Init::WithSPCategory}},
         {"MessagesViewController", {"requestType"}},
         {"MultiAppListViewController", {"selectedAppId", "delegate"}},
+        {"MyIntegralViewController", {"userScore"}},
         {"OpenAuthViewController", {"vendor"}},
         {"OtherUserForumViewController", {"userID"}},
         {"OtherUserHomeViewController", {"userId", "user"}},
@@ -106,8 +107,6 @@ const QList<NamesUsedOn> &namesUsed()
 const QSet<QString> &unanswered()
 {
     static const QSet<QString> names = {
-        QStringLiteral("UserHomeViewController pushToNewMessagesView"),
-        QStringLiteral("UserHomeViewController showMyCoupons"),
     };
     return names;
 }

@@ -5,3 +5,5 @@
 // Notifications of screens of other areas that the frame's containers observe.
 inline const QString JurvanFormViewControllerDidCreateFormNotification =
     QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
+inline const QString JurvanFormViewControllerDidDeleteFormNotification =
+    QStringLiteral("JurvanFormViewControllerDidDeleteFormNotification");

@@ -11,6 +11,7 @@ class OpenedScreen : public JVBaseViewController
     Q_OBJECT
     Q_PROPERTY(QString orginURL MEMBER orginURL)
     Q_PROPERTY(pf::CodingPtr user MEMBER user)
+    Q_PROPERTY(pf::CodingPtr userScore MEMBER userScore)
     Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString formId MEMBER formId)
     Q_PROPERTY(int requestType MEMBER requestType)
@@ -18,6 +19,7 @@ class OpenedScreen : public JVBaseViewController
 public:
     QString orginURL;
     pf::CodingPtr user;
+    pf::CodingPtr userScore;
     QString userId;
     QString formId;
     int requestType = -1;
