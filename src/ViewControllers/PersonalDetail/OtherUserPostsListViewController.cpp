@@ -11,6 +11,8 @@
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TableViewCell.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -77,8 +79,10 @@ void OtherUserPostsListViewController::navigationRefreshButtonTapped()
     pullTableViewToRefresh();
 }
 
+// What was asked is cancelled, and its answer, the cancellation, lands nowhere.
 void OtherUserPostsListViewController::prepareForPopover()
 {
+    ++m_ticket;
     cancel(m_firstPage);
     cancel(m_nextPage);
     removeBusyToast();
@@ -126,28 +130,35 @@ std::shared_ptr<WelmRequestOperation> OtherUserPostsListViewController::requestP
 {
     QPointer<OtherUserPostsListViewController> screen(this);
     const int generation = pagingGeneration();
+    const int ticket = m_ticket;
     auto operation = JurvanSDLibraryUserPoints::getPostsWithUserId(
         m_userId, offset, OtherUserPostsListRules::kPageSize,
-        [screen, generation, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (screen && screen->isPagingGenerationCurrent(generation))
-                (screen->*answered)(reply, error.has_value());
+        [screen, generation, ticket, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (screen && screen->isPagingGenerationCurrent(generation) && screen->m_ticket == ticket)
+                (screen->*answered)(reply, error);
         });
     setActiveOperation(operation);
     return operation;
 }
 
-void OtherUserPostsListViewController::firstPageAnswered(const QJsonValue &reply, bool failed)
+void OtherUserPostsListViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     removeBusyToast();
     resetTableRefreshSubview();
     setRefreshing(false);
-    show(!failed && m_list.firstPageAnswered(reply));
+    const bool usable = !error && m_list.firstPageAnswered(reply);
+    if (!usable)
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    show(usable);
 }
 
-void OtherUserPostsListViewController::nextPageAnswered(const QJsonValue &reply, bool failed)
+void OtherUserPostsListViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     resetTableDragFooterView();
-    show(!failed && m_list.nextPageAnswered(reply));
+    const bool usable = !error && m_list.nextPageAnswered(reply);
+    if (!usable)
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    show(usable);
 }
 
 void OtherUserPostsListViewController::show(bool usable)

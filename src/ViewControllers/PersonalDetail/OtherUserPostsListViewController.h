@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
 
@@ -16,7 +17,6 @@ class WelmRequestOperation;
 namespace pf {
 class ActivityIndicator;
 class Button;
-class Error;
 } // namespace pf
 
 // The articles one user published, in the server's order, in the feed's list rows; opened from a
@@ -71,11 +71,12 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    using Answered = void (OtherUserPostsListViewController::*)(const QJsonValue &reply, bool failed);
+    using Answered = void (OtherUserPostsListViewController::*)(const QJsonValue &reply,
+                                                                const std::optional<pf::Error> &error);
 
     std::shared_ptr<WelmRequestOperation> requestPage(const QString &offset, Answered answered);
-    void firstPageAnswered(const QJsonValue &reply, bool failed);
-    void nextPageAnswered(const QJsonValue &reply, bool failed);
+    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     // The base's paging follows the list's; the rows are shown again on a later turn.
     void show(bool usable);
     void setRefreshing(bool refreshing);
@@ -87,5 +88,7 @@ private:
     std::weak_ptr<WelmRequestOperation> m_nextPage;
     QPointer<pf::Button> m_refreshButton;
     QPointer<pf::ActivityIndicator> m_activityIndicator;
+    // Moves on when the screen leaves: answers asked before are dropped.
+    int m_ticket = 0;
     bool m_busyToastShown = false;
 };

@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(ScreenByName::set(made.get(), "requestType", c.requestType));
         EXPECT_TRUE(ScreenByName::set(made.get(), "userId", userId));
         auto *list = push(qobject_cast<Screen *>(made.release()));
-        EXPECT_TRUE(waitUntil([list] { return settled(list); }));
+        EXPECT_TRUE(waitUntil([list] { return list->isViewLoaded() && settled(list); }));
         uitest::settle();
         return list;
     }

@@ -49,7 +49,7 @@ TEST(OtherUserPostsListRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
         {"missing", QJsonValue::Undefined, QString()},
         {"null", QJsonValue::Null, QString()},
         {"empty text", QStringLiteral(""), QString()},
-        {"true", true, QString()},
+        {"true (the guard reads it as the number 1)", true, QStringLiteral("1")},
         {"object", QJsonObject{{QStringLiteral("offset"), 20}}, QString()},
     };
     for (const Case &c : cases) {

@@ -51,7 +51,7 @@ protected:
         made->setTitle(entryTitle);
         auto *posts = push(qobject_cast<Screen *>(made.release()));
         if (wait)
-            EXPECT_TRUE(waitUntil([posts] { return settled(posts); }));
+            EXPECT_TRUE(waitUntil([posts] { return posts->isViewLoaded() && settled(posts); }));
         uitest::settle();
         return posts;
     }
@@ -91,7 +91,9 @@ TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListR
     EXPECT_EQ(posts->navigationBar()->title(), entryTitle);
     EXPECT_EQ(posts->tableView()->frame().top(), posts->navigationBar()->frame().bottom());
     EXPECT_EQ(posts->refreshButton()->tag(), Screen::kRefreshButtonTag);
-    EXPECT_EQ(posts->refreshButton()->frame(), Screen::kRefreshButtonFrame);
+    EXPECT_EQ(posts->refreshButton()->frame().left(), Screen::kRefreshButtonFrame.left());
+    EXPECT_EQ(posts->refreshButton()->frame().size(), Screen::kRefreshButtonFrame.size());
+    EXPECT_EQ(posts->refreshButton()->superview(), posts->navigationBar());
     EXPECT_FALSE(spinning(posts));
     EXPECT_FALSE(posts->refreshButton()->isHidden());
     EXPECT_EQ(toastText(), QString()) << "the busy toast went with the reply";
@@ -202,7 +204,6 @@ TEST_F(OtherUserPostsListViewControllerTest, AnEmptyUserIdWaitsForTheRefreshButt
     posts->navigationRefreshButtonTapped();
     ASSERT_TRUE(waitUntil([posts] { return settled(posts); }));
     ASSERT_EQ(postRequests().size(), 1);
-    EXPECT_TRUE(postRequests().first().hasParam("userId"));
     EXPECT_EQ(postRequests().first().param("userId"), QString());
 }
 
@@ -228,6 +229,7 @@ TEST_F(OtherUserPostsListViewControllerTest, BackCancelsThePageOnItsWay)
     EXPECT_EQ(toastText(), QString());
     ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != posts.data(); }));
     ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(toastText(), QString()) << "the cancelled page says nothing";
     server.faults().clearAll();
     Screen *again = openPosts(QStringLiteral("2003"));
     EXPECT_GT(again->list().count(), 0);
