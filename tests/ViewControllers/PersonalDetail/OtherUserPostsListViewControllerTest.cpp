@@ -78,10 +78,10 @@ protected:
 
 TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListRows)
 {
-    Screen *posts = openPosts(QStringLiteral("2003"));
+    Screen *posts = openPosts(QStringLiteral("2010"));
     const auto asked = postRequests();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked.first().param("userId"), QStringLiteral("2003"));
+    EXPECT_EQ(asked.first().param("userId"), QStringLiteral("2010"));
     EXPECT_TRUE(asked.first().hasParam("offset"));
     EXPECT_EQ(asked.first().param("offset"), QString());
     EXPECT_EQ(asked.first().param("size"), QStringLiteral("20"));
@@ -126,9 +126,12 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
     {
         QString userId;
         const char *what;
+        int pages;
+        int rows;
     };
-    const QList<Case> cases{{QStringLiteral("2003"), "one page, next the number -1"},
-                            {QStringLiteral("2005"), "one page, next the number -1"}};
+    const QList<Case> cases{{QStringLiteral("2010"), "next the number 5, then the number -1", 2, 10},
+                            {QStringLiteral("2004"), "one page, next the text -1", 1, 5},
+                            {QStringLiteral("2003"), "one page without next", 1, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         server.requests().clear();
@@ -143,6 +146,8 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
             uitest::settle();
         }
         EXPECT_TRUE(posts->list().isNoMore());
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(posts->list().count(), c.rows);
         EXPECT_EQ(postRequests().size(), pages) << "nothing is asked past the end";
         const QStringList ids = articleIds(posts);
         EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "no article twice";
