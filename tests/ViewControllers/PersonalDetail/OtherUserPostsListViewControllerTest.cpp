@@ -131,7 +131,8 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
     };
     const QList<Case> cases{{QStringLiteral("2010"), "next the number 5, then the number -1", 2, 10},
                             {QStringLiteral("2004"), "one page, next the text -1", 1, 5},
-                            {QStringLiteral("2003"), "one page without next", 1, 2}};
+                            {QStringLiteral("2003"), "one page without next", 1, 2},
+                            {QStringLiteral("2006"), "no articles", 1, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         server.requests().clear();
@@ -148,6 +149,7 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
         EXPECT_TRUE(posts->list().isNoMore());
         EXPECT_EQ(pages, c.pages);
         EXPECT_EQ(posts->list().count(), c.rows);
+        EXPECT_EQ(posts->tableView()->numberOfRowsInSection(0), c.rows);
         EXPECT_EQ(postRequests().size(), pages) << "nothing is asked past the end";
         const QStringList ids = articleIds(posts);
         EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "no article twice";
