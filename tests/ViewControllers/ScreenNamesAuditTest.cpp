@@ -82,6 +82,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"OpenAuthViewController", {"vendor"}},
         {"OtherUserForumViewController", {"userID"}},
         {"OtherUserHomeViewController", {"userId", "user"}},
+        {"OtherUserMessagesViewController", {"requestType", "userId"}},
         {"OtherUserPostsListViewController", {"userId"}},
         {"PlacedOrderDetailViewController", {"order"}, {}, {Init::WithOrderId}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
