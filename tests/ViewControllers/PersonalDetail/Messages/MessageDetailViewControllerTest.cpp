@@ -179,6 +179,17 @@ TEST_F(MessageDetailViewControllerTest, ATextReplyGoesOutAsAReplyToTheMessage)
     EXPECT_EQ(repliesSent(), 0);
     EXPECT_TRUE(replying());
 
+    // A tap on the page puts the bar away, keeping what was typed; "回复" brings it back.
+    detail->textView()->setText(QStringLiteral("你好"));
+    uitest::Finger finger(window());
+    finger.down(QPointF(160, 250)); // above the keyboard, below the row
+    finger.up();
+    ASSERT_TRUE(waitUntil([&] { return reading(); }));
+    EXPECT_FALSE(detail->tap()->isEnabled());
+    EXPECT_EQ(detail->textView()->text(), QStringLiteral("你好"));
+    detail->toolbarDidClickReplyButton(detail->toolbar());
+    ASSERT_TRUE(waitUntil([&] { return replying() && detail->tap()->isEnabled(); }));
+
     send(QStringLiteral("你好"));
     EXPECT_EQ(toastText(), MessageDetailViewController::UploadingText);
     EXPECT_TRUE(detail->textView()->text().isEmpty());
