@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
+#include "Platform/UI/Controls/Label.h"
 #include "UICommon/Voice/AudioPlayView.h"
 
 CheckCommentVoiceCell::CheckCommentVoiceCell(const QString &reuseIdentifier, QWidget *parent)
@@ -10,6 +11,8 @@ CheckCommentVoiceCell::CheckCommentVoiceCell(const QString &reuseIdentifier, QWi
     setUserInteractionEnabled(true);
     contentView()->setUserInteractionEnabled(true);
     contentView()->addSubview(m_audioPlayView);
+    // The bubble takes the text's place: a text under it would show through.
+    textLabel()->setHidden(true);
 }
 
 void CheckCommentVoiceCell::setMessage(const JurvanNewMessage &message)

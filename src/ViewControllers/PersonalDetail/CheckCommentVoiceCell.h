@@ -4,7 +4,8 @@
 
 class AudioPlayView;
 
-// A voice comment: the voice bubble in the text's place; tapping it plays the clip.
+// A voice comment: the voice bubble in the text's place (the text is not shown); tapping it plays
+// the clip.
 class CheckCommentVoiceCell : public CheckCommentCell
 {
     Q_OBJECT

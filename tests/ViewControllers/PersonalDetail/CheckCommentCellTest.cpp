@@ -125,12 +125,13 @@ TEST(CheckCommentCellTest, TheStripLiesUnderTheTextAndAReusedStripStartsEmpty)
 TEST(CheckCommentCellTest, TheVoiceBubbleTakesTheTextsPlace)
 {
     CheckCommentVoiceCell cell(QStringLiteral("CellIdentifierAudio"));
-    JurvanNewMessage message = messageWith(QString());
+    JurvanNewMessage message = messageWith(QStringLiteral("语音里说了路线"));
     message.audioMsg = std::make_shared<JurvanAudioComment>();
     message.audioMsg->commentId = QStringLiteral("7010");
     message.audioMsg->duration = 12;
     layOut(cell, message);
     EXPECT_EQ(cell.audioPlayView()->frame().topLeft(), QPointF(55, 40));
+    EXPECT_TRUE(cell.textLabel()->isHidden()) << "the text would lie under the bubble";
     EXPECT_EQ(cell.audioPlayView()->audioName(), QStringLiteral("7010"));
     EXPECT_EQ(cell.audioPlayView()->duration(), 12);
 }

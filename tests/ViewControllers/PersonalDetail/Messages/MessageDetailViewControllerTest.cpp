@@ -7,12 +7,14 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 
+#include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/ScreenTexts.h"
@@ -22,6 +24,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
+#include "ViewControllers/PersonalDetail/CheckCommentImageCell.h"
 #include "ViewControllers/PersonalDetail/CheckCommentVoiceCell.h"
 #include "ViewControllers/PersonalDetail/Messages/MessageAlbumViewController.h"
 
@@ -29,6 +32,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +117,24 @@ protected:
                 return alert;
         }
         return nullptr;
+    }
+    // The comment messages the signed-in account gets from the portal, by id.
+    QMap<QString, std::shared_ptr<JurvanNewMessage>> commentMessages()
+    {
+        QJsonArray items;
+        bool answered = false;
+        JurvanSDLibrarySettings::getMessagesWithType(QStringLiteral("3"), QStringLiteral(""),
+                                                     [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                                         items = reply.toObject().value(QStringLiteral("items")).toArray();
+                                                         answered = true;
+                                                     });
+        EXPECT_TRUE(waitUntil([&] { return answered; }));
+        QMap<QString, std::shared_ptr<JurvanNewMessage>> messages;
+        for (const QJsonValue &item : items) {
+            if (auto message = JurvanNewMessage::fromDictionary(item))
+                messages.insert(message->messageId, message);
+        }
+        return messages;
     }
     qsizetype repliesSent() { return server.requests().to("/api/article/comment").size(); }
     pf::ViewController *top() const { return detail->navigationController()->topViewController(); }
@@ -313,4 +338,59 @@ TEST_F(MessageDetailViewControllerTest, AnArticleIsFetchedAndOpenedOnlyWithAnId)
     ASSERT_TRUE(waitUntil([&] { return opened.size() == 1 && top() == opened.first(); }));
     EXPECT_EQ(server.requests().to("/api/article/body").size(), 1);
     EXPECT_NE(toastText(), MessageDetailViewController::FetchingText);
+}
+
+// The portal's comment messages, each with its row (the four pictures drawn to
+// build/tests/screenshots/): voice (with text and pictures), four pictures of
+// every shape, text with an empty picture list, a picture without text, voice alone.
+TEST_F(MessageDetailViewControllerTest, ThePortalsCommentMessagesEachGetTheirRow)
+{
+    signIn(QStringLiteral("chake"));
+    const auto messages = commentMessages();
+    const struct {
+        const char *id;
+        Kind kind;
+        QList<qreal> pictureHeights;
+    } cases[] = {
+        {"9901", Kind::Voice, {}},
+        {"9902", Kind::Image, {500, 63, 250, 250}},
+        {"9903", Kind::Text, {}},
+        {"9904", Kind::Image, {188}},
+        {"9905", Kind::Voice, {}},
+    };
+    for (const auto &c : cases) {
+        const auto message = messages.value(QString::fromLatin1(c.id));
+        ASSERT_TRUE(message) << c.id;
+        EXPECT_EQ(MessageDetailViewController::cellKind(*message), c.kind) << c.id;
+        QList<qreal> heights;
+        for (const QString &imageId : message->imageIds.value_or(QStringList()))
+            heights.append(CheckCommentImageView::imageHeight(imageId));
+        if (c.kind == Kind::Image)
+            EXPECT_EQ(heights, c.pictureHeights) << c.id;
+    }
+
+    // The four pictures shown one under another, the row as high as its class says.
+    open(messages.value(QStringLiteral("9902")));
+    auto *cell = qobject_cast<CheckCommentImageCell *>(detail->tableView()->visibleCells().value(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->frame().height(), CheckCommentImageCell::heightWithMessage(*messages.value(QStringLiteral("9902"))));
+    EXPECT_EQ(cell->imageCommentContentView()->imageViews().size(), 4);
+    EXPECT_EQ(cell->imageCommentContentView()->frame().height(), 500 + 63 + 250 + 250 + 3 * 5);
+    const QList<pf::ImageView *> pictures = cell->imageCommentContentView()->imageViews();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(pictures.begin(), pictures.end(), [](pf::ImageView *view) { return !view->image().isNull(); });
+    })) << "every picture came, the one without a size too";
+    uitest::settle();
+    writeShot(QStringLiteral("message-detail-portal-pictures"));
+
+    // The voice on a post is answered on the post.
+    open(messages.value(QStringLiteral("9901")));
+    detail->toolbarDidClickReplyButton(detail->toolbar());
+    ASSERT_TRUE(waitUntil([&] { return replying(); }));
+    send(QStringLiteral("收到，谢谢"));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == MessageDetailViewController::SucceededText; }));
+    const auto sent = server.requests().lastTo("/api/article/comment");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->param(QStringLiteral("commentId")), QStringLiteral("9901"));
+    EXPECT_EQ(sent->param(QStringLiteral("text")), QStringLiteral("回复 南山骑行者：收到，谢谢"));
 }
