@@ -4,7 +4,9 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/API/Accounts/SocialVendors.h"
+#include "Platform/Device/CameraDevice.h"
 #include "Platform/Device/PhotoLibrary.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
@@ -23,6 +25,7 @@
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 #include "support/TempDataRoot.h"
 
 #include <QJsonArray>
@@ -173,6 +176,113 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
     EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
     EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
     pf::PhotoLibrary::setFolder(QString());
+}
+
+class NoCamera : public pf::CameraDevice
+{
+public:
+    bool isAvailable() const override { return false; }
+    void capture(pf::ContextGuard, Completion) override {}
+};
+
+// Without a camera "拍照" says so. A photo from the album goes to the crop screen on the picker's
+// stack; its square shows at once and goes up, one change at a time. A refused profile update or
+// a failed refresh says so and the new picture stays in the row.
+TEST_F(UserInfoTest, TheAvatarIsCroppedByTheCropScreenAndStaysWhenALaterStepFails)
+{
+    pf::CameraDevice::install(std::make_shared<NoCamera>());
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    QImage tall(300, 500, QImage::Format_RGB32);
+    tall.fill(QColor(200, 120, 60));
+    tall.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+    QList<QPointer<userinfotest::CropStandIn>> crops;
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(QStringLiteral("UserAvatarSettingViewController"), [&crops](const ScreenRequest &) {
+        auto screen = std::make_unique<userinfotest::CropStandIn>();
+        crops.append(screen.get());
+        return screen;
+    });
+    signIn(QStringLiteral("aming"));
+    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+    push(editor);
+    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(avatarRow, nullptr);
+    const auto sheetButton = [&](int offset) {
+        tap(avatarRow);
+        auto *sheet = window().findChild<pf::ActionSheet *>();
+        EXPECT_NE(sheet, nullptr);
+        return sheet ? sheet->button(sheet->firstOtherButtonIndex() + offset) : nullptr;
+    };
+    tap(sheetButton(0));
+    EXPECT_EQ(toastText(), QStringLiteral("呜呜，设备不支持"));
+    EXPECT_EQ(stack->presentedViewController(), nullptr);
+
+    // Each round picks the photo, crops it to a square of the given side and answers.
+    const auto changeAvatar = [&](int side) {
+        tap(sheetButton(1));
+        auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
+        ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
+        library->pickPhotoAtIndex(0);
+        ASSERT_TRUE(waitUntil([&] { return !crops.isEmpty() && crops.last() && picker->topViewController() == crops.last(); }))
+            << "the crop screen is pushed on the picker's stack";
+        EXPECT_EQ(crops.last()->image.size(), QSize(300, 500));
+        EXPECT_EQ(crops.last()->delegate, editor);
+        QImage square(side, side, QImage::Format_RGB32);
+        square.fill(Qt::darkCyan);
+        editor->userAvatarSettingViewControllerDidFinishCreatingAvatar(crops.last(), square);
+        ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+        EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(side, side); })) << "shown at once";
+    };
+
+    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::delayed(std::chrono::milliseconds(1000)));
+    changeAvatar(640);
+    EXPECT_EQ(toastTextNow(), QStringLiteral("上传中…"));
+    tap(avatarRow);
+    EXPECT_EQ(toastText(), QStringLiteral("正在上传…")) << "one change at a time";
+    EXPECT_EQ(window().findChild<pf::ActionSheet *>(), nullptr);
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
+    server.faults().clear(QStringLiteral("/api/upload/image"));
+
+    struct Failure
+    {
+        QString path;
+        QString toast;
+    };
+    const Failure failures[] = {{QStringLiteral("/api/user/update"), QStringLiteral("上传失败")},
+                                {QStringLiteral("/api/user/me"), JurvanUserInfoViewController::AvatarFailedText}};
+    int side = 320;
+    for (const Failure &f : failures) {
+        SCOPED_TRACE(f.path.toStdString());
+        server.faults().inject(f.path, sample::Fault::of(sample::Fault::Kind::ServerError));
+        changeAvatar(side);
+        EXPECT_TRUE(waitForToast(f.toast));
+        EXPECT_EQ(avatarRow->imageView()->image().size(), QSizeF(side, side)) << "the new picture stays";
+        server.faults().clear(f.path);
+        side += 10;
+    }
+    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 3);
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 3);
+    pf::PhotoLibrary::setFolder(QString());
+    pf::CameraDevice::install(nullptr);
+}
+
+// A stored-user notification without a user record changes nothing.
+TEST_F(UserInfoTest, AStoredUserNotificationWithoutAUserChangesNothing)
+{
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    user->userName = QStringLiteral("溪畔阿明");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    auto *editor = new JurvanUserInfoViewController(user, nullptr);
+    push(editor);
+    for (const QVariant &object : {QVariant(), QVariant(QStringLiteral("2001")), QVariant::fromValue(pf::CodingPtr())})
+        pf::NotificationCenter::defaultCenter().post(JurvanSDLibraryAccount::NewUserDidStoreNotification, object);
+    uitest::settle();
+    EXPECT_EQ(editor->user(), user);
+    EXPECT_TRUE(shownRows(editor).contains(QStringLiteral("昵称=溪畔阿明")));
 }
 
 // The social accounts: QQ and WeChat have no row; the vendor the user signed in with asks to sign
