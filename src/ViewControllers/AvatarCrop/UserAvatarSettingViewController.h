@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 
@@ -9,9 +11,6 @@
 
 namespace pf {
 class Button;
-class ImageView;
-class ScrollView;
-class View;
 } // namespace pf
 
 // The square crop step pushed on the image picker's stack: the user zooms (1x to 6x) and moves
