@@ -521,7 +521,8 @@ void JurvanUserInfoViewController::didCreateAvatar(const QImage &avatar)
     m_picker = nullptr;
     if (avatar.isNull())
         return;
-    m_selectedNewAvatar = pf::Image(avatar);
+    // The crop hands back points at its own scale; the row shows it at that size.
+    m_selectedNewAvatar = pf::Image(avatar, avatar.devicePixelRatio());
     pf::MainQueue::post(this, [this] { reloadTableView(); });
     JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanUserInfoViewController> self(this);

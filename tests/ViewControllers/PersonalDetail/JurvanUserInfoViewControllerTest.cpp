@@ -18,6 +18,7 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
@@ -133,24 +134,43 @@ TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
     EXPECT_EQ(password->title(), QStringLiteral("修改密码"));
 }
 
-// A photo from the album: the sheet offers the camera and the album, the picked picture (its
-// middle square) shows in the row at once, is uploaded, set as the avatar and the user refreshed.
-// A failed upload says so and sets nothing.
-TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
+// A photo from the album: the sheet offers the camera and the album, the picture goes to the
+// crop screen on the picker's stack, and the square framed there ("完成") shows in the row at
+// once, is uploaded, set as the avatar and the user refreshed. A failed or refused upload says so
+// and sends no update; a refused update gives the facade's reason. The new picture stays.
+TEST_F(UserInfoTest, APickedPhotoIsCroppedShownAndUploadedAndARefusalSaysSo)
 {
     QTemporaryDir photos;
     pf::PhotoLibrary::setFolder(photos.path());
     QImage wide(400, 200, QImage::Format_RGB32);
     wide.fill(QColor(120, 180, 90));
     wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
-    signIn(QStringLiteral("aming"));
-    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
-    push(editor);
-    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
-    ASSERT_NE(avatarRow, nullptr);
-    EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
+    struct Case
+    {
+        QString account;
+        bool uploadFails; // the server errs on "upload/image"
+        QString toast;
+        int updates; // "user/update" requests sent
+    };
+    const Case cases[] = {
+        {QStringLiteral("aming"), false, JurvanUserInfoViewController::AvatarChangedText, 1},
+        {QStringLiteral("aming"), true, JurvanUserInfoViewController::AvatarFailedText, 0},
+        {QStringLiteral("qixing"), false, JurvanUserInfoViewController::AvatarFailedText, 0}, // the upload is refused
+        {QStringLiteral("lvluo"), false, QStringLiteral("修改失败"), 1},                      // the avatar is refused
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.account.toStdString() + (c.uploadFails ? " upload fails" : ""));
+        server.requests().clear();
+        if (c.uploadFails)
+            server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
+        signIn(c.account);
+        auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+        push(editor);
+        auto *avatarRow =
+            qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+        ASSERT_NE(avatarRow, nullptr);
+        EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
 
-    const auto pickFromAlbum = [&] {
         tap(avatarRow);
         auto *sheet = window().findChild<pf::ActionSheet *>();
         ASSERT_NE(sheet, nullptr);
@@ -161,20 +181,26 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
         auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
         ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
         library->pickPhotoAtIndex(0);
+        UserAvatarSettingViewController *crop = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (crop = qobject_cast<UserAvatarSettingViewController *>(picker->topViewController())); }))
+            << "the crop screen is pushed on the picker's stack";
+        EXPECT_EQ(crop->image().size(), QSize(400, 200));
+        crop->imageConfirmmed();
         ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
-    };
-    pickFromAlbum();
-    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(200, 200); })) << "shown at once";
-    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
-    const QString imageId = paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")];
-    EXPECT_FALSE(imageId.isEmpty()) << "the uploaded picture's id becomes the avatar";
-    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
-    EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), 1) << "the user is refreshed";
-
-    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
-    pickFromAlbum();
-    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
-    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
+        EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(320, 320); })) << "shown at once";
+        EXPECT_TRUE(waitForToast(c.toast));
+        EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
+        EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), c.updates);
+        if (c.updates == 1)
+            EXPECT_FALSE(paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")].isEmpty())
+                << "the uploaded picture's id becomes the avatar";
+        EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), c.toast == JurvanUserInfoViewController::AvatarChangedText ? 1 : 0);
+        EXPECT_EQ(avatarRow->imageView()->image().size(), QSizeF(320, 320)) << "the new picture stays";
+        server.faults().clear(QStringLiteral("/api/upload/image"));
+        JVSDUtilitiesToast::removeToastFromParentView();
+        stack->popToViewController(start, false);
+        uitest::settle();
+    }
     pf::PhotoLibrary::setFolder(QString());
 }
 
