@@ -4,6 +4,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanUser.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/PersonalDetail/UserInfoFieldRules.h"
 
@@ -26,8 +27,8 @@ UserAddrSettingViewController::UserAddrSettingViewController(const QString &valu
 WelmRequestOperation::Ptr UserAddrSettingViewController::sendText(const QString &text, SaveCompletion completion)
 {
     return JurvanSDLibraryUserPoints::setUserAddr(text, [completion](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        completion(!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? QString()
-                                                                                      : QStringLiteral("上传失败"));
+        const bool saved = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+        completion(saved ? QString() : QStringLiteral("上传失败"), FailureDiagnostic::describe(reply, error));
     });
 }
 

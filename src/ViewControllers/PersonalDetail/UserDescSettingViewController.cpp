@@ -23,10 +23,10 @@ UserDescSettingViewController::UserDescSettingViewController(const QString &valu
 WelmRequestOperation::Ptr UserDescSettingViewController::sendText(const QString &text, SaveCompletion completion)
 {
     return JurvanSDLibraryProfile::executeUserDescription(text, QVariant(), [completion](const QVariantMap &result) {
-        completion(result.contains(JurvanSDLibraryProfile::ErrorKey)
-                       ? UserInfoFieldRules::failureText(result.value(JurvanSDLibraryProfile::ErrorKey),
-                                                         UserInfoFieldRules::ChangeFailedText)
-                       : QString());
+        const QString failure = result.contains(JurvanSDLibraryProfile::ErrorKey)
+            ? UserInfoFieldRules::failureText(result.value(JurvanSDLibraryProfile::ErrorKey), UserInfoFieldRules::ChangeFailedText)
+            : QString();
+        completion(failure, failure);
     });
 }
 

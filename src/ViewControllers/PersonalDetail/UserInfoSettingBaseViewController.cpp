@@ -9,6 +9,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextView.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"
@@ -160,7 +161,7 @@ void UserInfoSettingBaseViewController::save(const QString &text)
     m_saveCancelled = cancelled;
     QPointer<UserInfoSettingBaseViewController> self(this);
     const auto store = m_field.store;
-    setActiveOperation(sendText(text, [self, cancelled, store, text](const QString &failure) {
+    setActiveOperation(sendText(text, [self, cancelled, store, text](const QString &failure, const QString &diagnostic) {
         if (*cancelled) {
             JVSDUtilitiesToast::removeToastFromParentView();
             return;
@@ -168,6 +169,7 @@ void UserInfoSettingBaseViewController::save(const QString &text)
         if (!failure.isNull()) {
             JVSDUtilitiesAlerts::alertErrorMessage(failure);
             JVSDUtilitiesToast::removeToastFromParentView();
+            PRINT_FAILURE_DIAGNOSTIC(diagnostic);
             return;
         }
         if (const auto current = JurvanSDLibraryAccount::getCurrentUser()) {
@@ -175,9 +177,11 @@ void UserInfoSettingBaseViewController::save(const QString &text)
             store(*changed, text);
             JurvanSDLibraryAccount::setUser(changed);
         }
-        JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &) {
+        JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &error) {
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (succeeded && self)
+            if (!succeeded)
+                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(QJsonValue(), error));
+            else if (self)
                 self->dismiss();
         });
     }));

@@ -58,8 +58,9 @@ protected:
         // Sets the saved text on the stored user.
         std::function<void(JurvanUser &user, const QString &text)> store;
     };
-    // Answers the failure text, or a null string when the save succeeded.
-    using SaveCompletion = std::function<void(const QString &failure)>;
+    // Answers the failure text (null when the save succeeded) and what the failure diagnostic
+    // says of it.
+    using SaveCompletion = std::function<void(const QString &failure, const QString &diagnostic)>;
 
     UserInfoSettingBaseViewController(const QString &title, Field field, QObject *parent);
 

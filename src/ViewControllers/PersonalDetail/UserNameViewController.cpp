@@ -23,10 +23,10 @@ UserNameViewController::UserNameViewController(const QString &value, QObject *pa
 WelmRequestOperation::Ptr UserNameViewController::sendText(const QString &text, SaveCompletion completion)
 {
     return JurvanSDLibraryProfile::executeChangeUserName(text, QString(), QVariant(), [completion](const QVariantMap &result) {
-        completion(result.contains(JurvanSDLibraryProfile::ErrorKey)
-                       ? UserInfoFieldRules::failureText(result.value(JurvanSDLibraryProfile::ErrorKey),
-                                                         UserInfoFieldRules::ChangeFailedText)
-                       : QString());
+        const QString failure = result.contains(JurvanSDLibraryProfile::ErrorKey)
+            ? UserInfoFieldRules::failureText(result.value(JurvanSDLibraryProfile::ErrorKey), UserInfoFieldRules::ChangeFailedText)
+            : QString();
+        completion(failure, failure);
     });
 }
 
