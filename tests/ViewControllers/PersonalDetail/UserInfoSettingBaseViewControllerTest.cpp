@@ -231,6 +231,25 @@ TEST_F(UserInfoSettingTest, AFailedSaveAlertsAndKeepsTheScreenWithTheText)
     }
 }
 
+// Going back during a save cancels it without a word: no alert, no toast, nothing stored.
+TEST_F(UserInfoSettingTest, GoingBackDuringASaveCancelsItSilently)
+{
+    signIn(QStringLiteral("aming"));
+    server.faults().inject(QStringLiteral("/api/user/update"), sample::Fault::delayed(std::chrono::milliseconds(3000)));
+    auto *editor = open(nameEditor, QStringLiteral("阿明"));
+    editor->textView()->setText(QStringLiteral("新名字"));
+    confirm(editor);
+    EXPECT_EQ(toastTextNow(), QStringLiteral("上传中…"));
+    stored.clear();
+    tap(editor->navigationBar()->leftButton());
+    EXPECT_TRUE(waitUntil([&] { return top() == start; }));
+    EXPECT_TRUE(waitUntil([&] { return toastText().isEmpty(); }));
+    EXPECT_EQ(alertTitles(), QStringList());
+    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), 0);
+    server.faults().clear(QStringLiteral("/api/user/update"));
+}
+
 // Return runs the same check and save as "确定"; a tap on the form ends the editing.
 TEST_F(UserInfoSettingTest, ReturnConfirmsAsTheButtonDoes)
 {
