@@ -11,9 +11,9 @@
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICategories/NSStringSizeOfFonts.h"
+#include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "UICommon/Labels/AttributedTextOnLabel.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
@@ -203,11 +203,12 @@ JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const Q
     return headerViewWithOrigin(origin, &label, kTitleHeaderInset);
 }
 
-JurvanHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin,
-                                                                       const AttributedText &attributedText)
+JurvanAttributedHeaderFooterView *JurvanScrollViewController::headerViewWithOrigin(const QPointF &origin,
+                                                                                 const AttributedText &attributedText)
 {
-    JurvanHeaderFooterView *header = headerViewWithOrigin(origin, attributedText.string());
-    AttributedTextOnLabel::apply(header->textLabel(), attributedText);
+    auto *header = new JurvanAttributedHeaderFooterView(QRectF(origin, QSizeF()));
+    header->setTextInset(kTitleHeaderInset);
+    header->setAttributedText(attributedText);
     header->setFrame(QRectF(origin, header->sizeThatFits(QSizeF(0, 0))));
     return header;
 }

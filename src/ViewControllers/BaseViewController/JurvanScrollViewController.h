@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/TextLayout.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/ScrollViewDelegate.h"
+#include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextViewDelegate.h"
 #include "UIUtils/Text/AttributedText.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
@@ -61,12 +62,12 @@ public:
     // Headers. With a label: its text, alignment, colour and font, inside the insets (top, left,
     // bottom, right as QMarginsF(left, top, right, bottom)), sized to the screen's width and one
     // line. With a height: an empty band. With a title or an attributed text: bold 14 in skin
-    // "b", insets (14, 15, 7, 0).
+    // "b", insets (14, 15, 7, 0); an attributed text keeps the colours of its runs.
     JurvanHeaderFooterView *headerViewWithOrigin(const QPointF &origin, const pf::Label *titleLabel,
                                                  const QMarginsF &textInset);
     JurvanHeaderFooterView *headerViewWithOrigin(const QPointF &origin, qreal height);
     JurvanHeaderFooterView *headerViewWithOrigin(const QPointF &origin, const QString &title);
-    JurvanHeaderFooterView *headerViewWithOrigin(const QPointF &origin, const AttributedText &attributedText);
+    JurvanAttributedHeaderFooterView *headerViewWithOrigin(const QPointF &origin, const AttributedText &attributedText);
     void loadHeaderViewWithHeight(qreal height);
     void loadHeaderViewWithTitle(const QString &title);
 

@@ -30,6 +30,7 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "UICommon/Toasts/JurvanToastScoreRules.h"
 #include "UIUtils/BlockAlert.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -385,6 +386,7 @@ void JurvanUserInfoViewController::signInToMicroblog(const std::function<void()>
             if (const auto client = result.value(SocialSignInFailure::SinaWeiboDataKey).value<std::shared_ptr<SinaWeibo>>())
                 client->logOut();
             JVSDUtilitiesAlerts::alertErrorMessage(SocialSignInFailure::text(SocialSignInFailure::Vendor::SinaWeibo, result));
+            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(QJsonValue(), error));
         });
 }
 
@@ -394,7 +396,9 @@ void JurvanUserInfoViewController::unbind(const std::shared_ptr<JurvanVendor> &v
         if (const auto weibo = JurvanAppDelegateServices::current()->sinaweibo())
             weibo->logOut();
     QPointer<JurvanUserInfoViewController> self(this);
-    JurvanSDLibraryUserServices::unbindTarget(vendor->vendorId, [self](bool succeeded, const std::optional<pf::Error> &) {
+    JurvanSDLibraryUserServices::unbindTarget(vendor->vendorId, [self](bool succeeded, const std::optional<pf::Error> &error) {
+        if (!succeeded)
+            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(QJsonValue(), error));
         if (!self)
             return;
         if (succeeded)
@@ -426,13 +430,14 @@ void JurvanUserInfoViewController::logoutWithButton()
 {
     JVSDUtilitiesToast::showToastInView(view(), LoggingOutText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanUserInfoViewController> self(this);
-    setActiveOperation(JurvanSDLibrarySession::logoutWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &) {
+    setActiveOperation(JurvanSDLibrarySession::logoutWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &error) {
         JVSDUtilitiesToast::removeToastFromParentView();
         if (!self)
             return;
         self->m_logoutButton->setEnabled(true);
         if (!succeeded) {
             JVSDUtilitiesAlerts::alertErrorMessage(LogoutFailedText);
+            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(QJsonValue(), error));
             return;
         }
         if (pf::NavigationController *stack = self->navigationController())
@@ -521,7 +526,8 @@ void JurvanUserInfoViewController::didCreateAvatar(const QImage &avatar)
     m_picker = nullptr;
     if (avatar.isNull())
         return;
-    m_selectedNewAvatar = pf::Image(avatar);
+    // The crop hands back points at its own scale; the row shows it at that size.
+    m_selectedNewAvatar = pf::Image(avatar, avatar.devicePixelRatio());
     pf::MainQueue::post(this, [this] { reloadTableView(); });
     JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanUserInfoViewController> self(this);
@@ -560,8 +566,10 @@ void JurvanUserInfoViewController::reloadUserMe()
 {
     JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanUserInfoViewController> self(this);
-    JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &) {
+    JurvanSDLibraryUserServices::getUserMeWithCompletionBlock([self](bool succeeded, const std::optional<pf::Error> &error) {
         JVSDUtilitiesToast::removeToastFromParentView();
+        if (!succeeded)
+            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(QJsonValue(), error));
         if (self)
             showToast(self->view(), succeeded ? AvatarChangedText : AvatarFailedText);
     });

@@ -3,6 +3,7 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
@@ -114,9 +115,21 @@ TEST_F(JurvanScrollViewControllerTest, HeadersAreBandsOfTheirInsetsAndOneLine)
     EXPECT_EQ(titled->textLabel()->font(), pf::Font::boldSystem(14));
     EXPECT_EQ(titled->frame().height(), titled->sizeThatFits(QSizeF(0, 0)).height());
     EXPECT_GT(titled->frame().height(), 21);
-    std::unique_ptr<JurvanHeaderFooterView> attributed(
-        form->headerViewWithOrigin(QPointF(), AttributedText(QStringLiteral("支付方式"), {{AttributedText::ForegroundColorAttribute, QColor(Qt::red)}})));
-    EXPECT_EQ(attributed->textLabel()->textColor(), QColor(Qt::red));
+    // An attributed header keeps each run's colour (a counter's count turns to the warning colour).
+    AttributedText twoColours(QStringLiteral("支付方式"), {{AttributedText::ForegroundColorAttribute, QColor(Qt::red)}});
+    twoColours.append(QStringLiteral("（31）"), {{AttributedText::ForegroundColorAttribute, QColor(Qt::blue)}});
+    std::unique_ptr<JurvanHeaderFooterView> attributed(form->headerViewWithOrigin(QPointF(), twoColours));
+    EXPECT_EQ(attributed->frame().height(), titled->frame().height()) << "one line, as a plain title";
+    const QImage drawn = pf::ViewRenderer::render(attributed.get(), 1);
+    const auto shows = [&drawn](auto matches) {
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (matches(drawn.pixelColor(x, y)))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(shows([](const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; })) << "the title in red";
+    EXPECT_TRUE(shows([](const QColor &c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; })) << "the count in blue";
 
     form->loadHeaderViewWithTitle(QStringLiteral("一"));
     form->loadHeaderViewWithHeight(10);

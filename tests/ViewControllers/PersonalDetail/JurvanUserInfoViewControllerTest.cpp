@@ -4,7 +4,9 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/API/Accounts/SocialVendors.h"
+#include "Platform/Device/CameraDevice.h"
 #include "Platform/Device/PhotoLibrary.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
@@ -16,6 +18,7 @@
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserVendorTableViewCell.h"
@@ -23,6 +26,7 @@
 #include "ViewControllers/Registration/PhoneBindingViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 #include "support/TempDataRoot.h"
 
 #include <QJsonArray>
@@ -130,24 +134,43 @@ TEST_F(UserInfoTest, PhoneAndPasswordRowsFollowTheStoredPhone)
     EXPECT_EQ(password->title(), QStringLiteral("修改密码"));
 }
 
-// A photo from the album: the sheet offers the camera and the album, the picked picture (its
-// middle square) shows in the row at once, is uploaded, set as the avatar and the user refreshed.
-// A failed upload says so and sets nothing.
-TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
+// A photo from the album: the sheet offers the camera and the album, the picture goes to the
+// crop screen on the picker's stack, and the square framed there ("完成") shows in the row at
+// once, is uploaded, set as the avatar and the user refreshed. A failed or refused upload says so
+// and sends no update; a refused update gives the facade's reason. The new picture stays.
+TEST_F(UserInfoTest, APickedPhotoIsCroppedShownAndUploadedAndARefusalSaysSo)
 {
     QTemporaryDir photos;
     pf::PhotoLibrary::setFolder(photos.path());
     QImage wide(400, 200, QImage::Format_RGB32);
     wide.fill(QColor(120, 180, 90));
     wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
-    signIn(QStringLiteral("aming"));
-    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
-    push(editor);
-    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
-    ASSERT_NE(avatarRow, nullptr);
-    EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
+    struct Case
+    {
+        QString account;
+        bool uploadFails; // the server errs on "upload/image"
+        QString toast;
+        int updates; // "user/update" requests sent
+    };
+    const Case cases[] = {
+        {QStringLiteral("aming"), false, JurvanUserInfoViewController::AvatarChangedText, 1},
+        {QStringLiteral("aming"), true, JurvanUserInfoViewController::AvatarFailedText, 0},
+        {QStringLiteral("qixing"), false, JurvanUserInfoViewController::AvatarFailedText, 0}, // the upload is refused
+        {QStringLiteral("lvluo"), false, QStringLiteral("修改失败"), 1},                      // the avatar is refused
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.account.toStdString() + (c.uploadFails ? " upload fails" : ""));
+        server.requests().clear();
+        if (c.uploadFails)
+            server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
+        signIn(c.account);
+        auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+        push(editor);
+        auto *avatarRow =
+            qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+        ASSERT_NE(avatarRow, nullptr);
+        EXPECT_EQ(avatarRow->detailTextLabel()->text(), QStringLiteral("修改头像"));
 
-    const auto pickFromAlbum = [&] {
         tap(avatarRow);
         auto *sheet = window().findChild<pf::ActionSheet *>();
         ASSERT_NE(sheet, nullptr);
@@ -158,21 +181,134 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
         auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
         ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
         library->pickPhotoAtIndex(0);
+        UserAvatarSettingViewController *crop = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (crop = qobject_cast<UserAvatarSettingViewController *>(picker->topViewController())); }))
+            << "the crop screen is pushed on the picker's stack";
+        EXPECT_EQ(crop->image().size(), QSize(400, 200));
+        crop->imageConfirmmed();
         ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
-    };
-    pickFromAlbum();
-    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(200, 200); })) << "shown at once";
-    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
-    const QString imageId = paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")];
-    EXPECT_FALSE(imageId.isEmpty()) << "the uploaded picture's id becomes the avatar";
-    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
-    EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), 1) << "the user is refreshed";
-
-    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::of(sample::Fault::Kind::ServerError));
-    pickFromAlbum();
-    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarFailedText));
-    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 1) << "no update without a picture";
+        EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(320, 320); })) << "shown at once";
+        EXPECT_TRUE(waitForToast(c.toast));
+        EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 1);
+        EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), c.updates);
+        if (c.updates == 1)
+            EXPECT_FALSE(paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")].isEmpty())
+                << "the uploaded picture's id becomes the avatar";
+        EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), c.toast == JurvanUserInfoViewController::AvatarChangedText ? 1 : 0);
+        EXPECT_EQ(avatarRow->imageView()->image().size(), QSizeF(320, 320)) << "the new picture stays";
+        server.faults().clear(QStringLiteral("/api/upload/image"));
+        JVSDUtilitiesToast::removeToastFromParentView();
+        stack->popToViewController(start, false);
+        uitest::settle();
+    }
     pf::PhotoLibrary::setFolder(QString());
+}
+
+class NoCamera : public pf::CameraDevice
+{
+public:
+    bool isAvailable() const override { return false; }
+    void capture(pf::ContextGuard, Completion) override {}
+};
+
+// Without a camera "拍照" says so. A photo from the album goes to the crop screen on the picker's
+// stack; its square shows at once and goes up, one change at a time. A refused profile update or
+// a failed refresh says so and the new picture stays in the row.
+TEST_F(UserInfoTest, TheAvatarIsCroppedByTheCropScreenAndStaysWhenALaterStepFails)
+{
+    pf::CameraDevice::install(std::make_shared<NoCamera>());
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    QImage tall(300, 500, QImage::Format_RGB32);
+    tall.fill(QColor(200, 120, 60));
+    tall.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+    QList<QPointer<userinfotest::CropStandIn>> crops;
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(QStringLiteral("UserAvatarSettingViewController"), [&crops](const ScreenRequest &) {
+        auto screen = std::make_unique<userinfotest::CropStandIn>();
+        crops.append(screen.get());
+        return screen;
+    });
+    signIn(QStringLiteral("aming"));
+    auto *editor = new JurvanUserInfoViewController(JurvanSDLibraryAccount::getCurrentUser(), nullptr);
+    push(editor);
+    auto *avatarRow = qobject_cast<UserAvatarTableViewCell *>(editor->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(avatarRow, nullptr);
+    const auto sheetButton = [&](int offset) {
+        tap(avatarRow);
+        auto *sheet = window().findChild<pf::ActionSheet *>();
+        EXPECT_NE(sheet, nullptr);
+        return sheet ? sheet->button(sheet->firstOtherButtonIndex() + offset) : nullptr;
+    };
+    tap(sheetButton(0));
+    EXPECT_EQ(toastText(), QStringLiteral("呜呜，设备不支持"));
+    EXPECT_EQ(stack->presentedViewController(), nullptr);
+
+    // Each round picks the photo, crops it to a square of the given side and answers.
+    const auto changeAvatar = [&](int side) {
+        tap(sheetButton(1));
+        auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
+        ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
+        library->pickPhotoAtIndex(0);
+        ASSERT_TRUE(waitUntil([&] { return !crops.isEmpty() && crops.last() && picker->topViewController() == crops.last(); }))
+            << "the crop screen is pushed on the picker's stack";
+        EXPECT_EQ(crops.last()->image.size(), QSize(300, 500));
+        EXPECT_EQ(crops.last()->delegate, editor);
+        QImage square(side, side, QImage::Format_RGB32);
+        square.fill(Qt::darkCyan);
+        editor->userAvatarSettingViewControllerDidFinishCreatingAvatar(crops.last(), square);
+        ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+        EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(side, side); })) << "shown at once";
+    };
+
+    server.faults().inject(QStringLiteral("/api/upload/image"), sample::Fault::delayed(std::chrono::milliseconds(1000)));
+    changeAvatar(640);
+    EXPECT_EQ(toastTextNow(), QStringLiteral("上传中…"));
+    tap(avatarRow);
+    EXPECT_EQ(toastText(), QStringLiteral("正在上传…")) << "one change at a time";
+    EXPECT_EQ(window().findChild<pf::ActionSheet *>(), nullptr);
+    EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
+    server.faults().clear(QStringLiteral("/api/upload/image"));
+
+    struct Failure
+    {
+        QString path;
+        QString toast;
+    };
+    const Failure failures[] = {{QStringLiteral("/api/user/update"), QStringLiteral("上传失败")},
+                                {QStringLiteral("/api/user/me"), JurvanUserInfoViewController::AvatarFailedText}};
+    int side = 320;
+    for (const Failure &f : failures) {
+        SCOPED_TRACE(f.path.toStdString());
+        server.faults().inject(f.path, sample::Fault::of(sample::Fault::Kind::ServerError));
+        changeAvatar(side);
+        EXPECT_TRUE(waitForToast(f.toast));
+        EXPECT_EQ(avatarRow->imageView()->image().size(), QSizeF(side, side)) << "the new picture stays";
+        server.faults().clear(f.path);
+        side += 10;
+    }
+    EXPECT_EQ(countTo(QStringLiteral("/api/upload/image")), 3);
+    EXPECT_EQ(countTo(QStringLiteral("/api/user/update")), 3);
+    pf::PhotoLibrary::setFolder(QString());
+    pf::CameraDevice::install(nullptr);
+}
+
+// A stored-user notification without a user record changes nothing.
+TEST_F(UserInfoTest, AStoredUserNotificationWithoutAUserChangesNothing)
+{
+    auto user = std::make_shared<JurvanUser>();
+    user->userId = QStringLiteral("2001");
+    user->userName = QStringLiteral("溪畔阿明");
+    JurvanSDLibraryAccount::setCurrentUser(user, false);
+    auto *editor = new JurvanUserInfoViewController(user, nullptr);
+    push(editor);
+    for (const QVariant &object : {QVariant(), QVariant(QStringLiteral("2001")), QVariant::fromValue(pf::CodingPtr())})
+        pf::NotificationCenter::defaultCenter().post(JurvanSDLibraryAccount::NewUserDidStoreNotification, object);
+    uitest::settle();
+    EXPECT_EQ(editor->user(), user);
+    EXPECT_TRUE(shownRows(editor).contains(QStringLiteral("昵称=溪畔阿明")));
 }
 
 // The social accounts: QQ and WeChat have no row; the vendor the user signed in with asks to sign

@@ -8,16 +8,30 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/ViewController.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 #include "support/TempDataRoot.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace userinfotest {
+
+// Stands in for the crop screen under its class name: keeps what the opener gave it.
+class CropStandIn : public pf::ViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QImage image MEMBER image)
+    Q_PROPERTY(QObject *delegate MEMBER delegate)
+
+public:
+    QImage image;
+    QObject *delegate = nullptr;
+};
 
 class UserInfoTest : public accounttest::AccountTest
 {

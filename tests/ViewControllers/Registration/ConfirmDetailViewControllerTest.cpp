@@ -7,7 +7,9 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/ImagePicker/PhotoLibraryViewController.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
+#include "support/ScopedScreenRegistrations.h"
 
 #include <QTemporaryDir>
 
@@ -63,8 +65,23 @@ protected:
         pf::PhotoLibrary::setFolder(QString());
     }
 
+    // Picks the library's only photo; answers the picker.
+    pf::ImagePickerController *pickFromLibrary()
+    {
+        details->openImagePicker(false);
+        uitest::settle();
+        auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+        EXPECT_TRUE(picker);
+        auto *library = picker ? qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController()) : nullptr;
+        EXPECT_TRUE(library && library->photos().size() == 1);
+        if (library && !library->photos().isEmpty())
+            library->pickPhotoAtIndex(0);
+        return picker;
+    }
+
     QTemporaryDir photos;
     DetailsHolder holder;
+    ScopedScreenRegistrations registrations;
     QPointer<ConfirmDetailViewController> details;
 };
 
@@ -105,15 +122,10 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhe
     details->openImagePicker(true);
     EXPECT_EQ(toastText(), ConfirmDetailViewController::NoCameraText);
 
-    details->openImagePicker(false);
-    uitest::settle();
-    auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
-    ASSERT_TRUE(picker);
-    auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
-    ASSERT_EQ(library->photos().size(), 1);
-    library->pickPhotoAtIndex(0);
+    registrations.unregisterClass(QStringLiteral("UserAvatarSettingViewController"));
+    ASSERT_TRUE(pickFromLibrary());
     ASSERT_TRUE(waitUntil([&] { return !details->avatarImageView()->image().isNull(); }));
-    EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the middle square";
+    EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "without a crop screen, the middle square";
     EXPECT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
     EXPECT_EQ(toastText(), QStringLiteral("上传中…"));
     EXPECT_FALSE(details->actionButton()->isEnabled()) << "完成 waits for the avatar";
@@ -130,6 +142,28 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhe
     EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the uploaded avatar is back";
     EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
     EXPECT_TRUE(details->actionButton()->isEnabled());
+}
+
+// The picked photo goes through the crop screen on the picker's own stack; its square is the
+// avatar, 320 × 320 points at scale 2, and the picker closes once it is handed over.
+TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsCroppedOnThePickersStackBeforeItIsUploaded)
+{
+    pf::ImagePickerController *picker = pickFromLibrary();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<UserAvatarSettingViewController *>(picker->topViewController()); }));
+    auto *crop = qobject_cast<UserAvatarSettingViewController *>(picker->topViewController());
+    EXPECT_EQ(crop->image().size(), QSize(400, 200));
+    EXPECT_EQ(crop->delegateObject(), details.data());
+    EXPECT_TRUE(details->avatarImageView()->image().isNull()) << "nothing before the crop is confirmed";
+    uitest::settle();
+    crop->imageConfirmmed();
+    ASSERT_TRUE(waitUntil([&] { return !details->avatarImageView()->image().isNull(); }));
+    const QImage avatar = details->avatarImageView()->image().bitmap();
+    EXPECT_EQ(avatar.size(), QSize(640, 640));
+    EXPECT_EQ(QColor(avatar.pixel(320, 320)), QColor(120, 180, 90));
+    EXPECT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功")));
+    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
 }
 
 } // namespace
