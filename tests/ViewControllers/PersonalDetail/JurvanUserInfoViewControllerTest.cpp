@@ -15,6 +15,7 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
@@ -158,10 +159,14 @@ TEST_F(UserInfoTest, APickedPhotoBecomesTheAvatarAndAFailedUploadSaysSo)
         auto *library = qobject_cast<pf::PhotoLibraryViewController *>(picker->topViewController());
         ASSERT_TRUE(library && waitUntil([&] { return library->photos().size() == 1; }));
         library->pickPhotoAtIndex(0);
+        ASSERT_TRUE(waitUntil([&] { return qobject_cast<UserAvatarSettingViewController *>(picker->topViewController()); }))
+            << "the crop step on the picker's stack";
+        qobject_cast<UserAvatarSettingViewController *>(picker->topViewController())->imageConfirmmed();
         ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
     };
     pickFromAlbum();
-    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().size() == QSizeF(200, 200); })) << "shown at once";
+    EXPECT_TRUE(waitUntil([&] { return avatarRow->imageView()->image().bitmap().size() == QSize(640, 640); }))
+        << "the cropped square, shown at once";
     EXPECT_TRUE(waitForToast(JurvanUserInfoViewController::AvatarChangedText));
     const QString imageId = paramsOf(QStringLiteral("/api/user/update"))[QStringLiteral("avatar")];
     EXPECT_FALSE(imageId.isEmpty()) << "the uploaded picture's id becomes the avatar";
