@@ -69,7 +69,7 @@ Framing framingAt(qreal t, const QSizeF &photo, qreal side)
 }
 
 // What a bare widget does to show the same: the visible part of the photo scaled into the
-// square, the bands and the outline over it.
+// square and the bands beyond it, the bands and the outline over it.
 class BareCropWidget : public QWidget
 {
 public:
@@ -87,9 +87,14 @@ protected:
         painter.fillRect(rect(), Qt::black);
         const auto bands = AvatarCropGeometry::bands(size());
         const QSizeF content = AvatarCropGeometry::fittedSize(m_photo.size(), bands.square.width()) * m_framing.zoom;
-        const QRectF source = AvatarCropGeometry::sourceRect(m_photo.size(), content, m_framing.offset, bands.square.width());
+        // The photo overhangs the square into the bands, above the bar.
+        const QRectF shown = QRectF(bands.square.topLeft() - m_framing.offset, content)
+                                 .intersected(QRectF(0, 0, width(), bands.toolbar.top()));
+        const qreal pixelsPerPoint = m_photo.width() / content.width();
+        const QRectF source((shown.topLeft() - bands.square.topLeft() + m_framing.offset) * pixelsPerPoint,
+                            shown.size() * pixelsPerPoint);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(bands.square, m_photo, source);
+        painter.drawImage(shown, m_photo, source);
         painter.fillRect(bands.topShadow, QColor(0, 0, 0, 128));
         painter.fillRect(bands.bottomShadow, QColor(0, 0, 0, 128));
         painter.setPen(Qt::white);

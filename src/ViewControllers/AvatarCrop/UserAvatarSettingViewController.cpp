@@ -61,6 +61,9 @@ void UserAvatarSettingViewController::loadView()
     setView(root);
     const AvatarCropGeometry::Bands bands = AvatarCropGeometry::bands(root->bounds().size());
 
+    m_photoView = new pf::ImageView(bands.square);
+    m_photoView->setUserInteractionEnabled(false);
+    root->addSubview(m_photoView);
     m_scrollView = new pf::ScrollView(bands.square);
     m_scrollView->setDelegate(this);
     m_scrollView->setMinimumZoomScale(1);
@@ -70,7 +73,6 @@ void UserAvatarSettingViewController::loadView()
     m_scrollView->setAutoresizingMask(pf::View::FlexibleTopMargin | pf::View::FlexibleBottomMargin);
     root->addSubview(m_scrollView);
     m_imageView = new pf::ImageView(QRectF(QPointF(), bands.square.size()));
-    m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFit);
     m_scrollView->addSubview(m_imageView);
 
     m_toolbar = new pf::View(bands.toolbar);
@@ -114,6 +116,7 @@ void UserAvatarSettingViewController::layoutBands()
     setFrameIfChanged(m_scrollView, bands.square);
     setFrameIfChanged(m_bottomShadow, bands.bottomShadow);
     setFrameIfChanged(m_toolbar, bands.toolbar);
+    followImageView();
     // Cancel at the left, the centring item in the middle, Done at the right.
     const QList<pf::View *> items = m_toolbar->subviews();
     const qreal width = m_toolbar->bounds().width();
@@ -136,7 +139,7 @@ void UserAvatarSettingViewController::setImage(const QImage &image)
     m_image = image;
     if (!m_imageView)
         return;
-    m_imageView->setImage(pf::Image(image));
+    m_photoView->setImage(pf::Image(image));
     adjustContentSize();
     moveToCenter();
 }
@@ -149,6 +152,23 @@ void UserAvatarSettingViewController::adjustContentSize()
     const QSizeF fitted = AvatarCropGeometry::fittedSize(m_image.size(), m_scrollView->bounds().width());
     m_imageView->setFrame(QRectF(QPointF(), fitted));
     m_scrollView->setContentSize(fitted);
+    followImageView();
+}
+
+void UserAvatarSettingViewController::followImageView()
+{
+    if (m_photoView && m_imageView)
+        setFrameIfChanged(m_photoView, m_imageView->convertRectTo(m_imageView->bounds(), view()));
+}
+
+void UserAvatarSettingViewController::scrollViewDidScroll(pf::ScrollView *)
+{
+    followImageView();
+}
+
+void UserAvatarSettingViewController::scrollViewDidZoom(pf::ScrollView *)
+{
+    followImageView();
 }
 
 void UserAvatarSettingViewController::moveToCenter()

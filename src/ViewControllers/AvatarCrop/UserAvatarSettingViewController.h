@@ -18,6 +18,10 @@ class Button;
 // UserAvatarSettingViewControllerDelegate) gets the square as a 320 x 320 point image at scale 2
 // and dismisses the picker. "取消" goes back to the picker. Registered by class name; the opener
 // sets the properties "image" and "delegate". The photo is cut only at confirmation.
+//
+// Qt clips a view to its parent, so the scroll view (exactly the square) only takes the touches
+// and zooms an empty stand-in; the photo is drawn behind it by photoView, which follows the
+// stand-in's place and shows through the bands beyond the square.
 class UserAvatarSettingViewController : public pf::ViewController, public pf::ScrollViewDelegate
 {
     Q_OBJECT
@@ -41,6 +45,7 @@ public:
 
     pf::ScrollView *scrollView() const { return m_scrollView; }
     pf::ImageView *imageView() const { return m_imageView; }
+    pf::ImageView *photoView() const { return m_photoView; }
     pf::View *toolbar() const { return m_toolbar; }
     pf::View *topShadow() const { return m_topShadow; }
     pf::View *rectOutline() const { return m_rectOutline; }
@@ -54,6 +59,8 @@ public:
     void imageConfirmmed();
 
     pf::View *viewForZoomingInScrollView(pf::ScrollView *scrollView) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewDidZoom(pf::ScrollView *scrollView) override;
 
 protected:
     void loadView() override;
@@ -61,12 +68,14 @@ protected:
 
 private:
     void layoutBands();
+    void followImageView();
     pf::Button *makeToolbarButton(const QString &title, void (UserAvatarSettingViewController::*action)());
 
     QImage m_image;
     QPointer<QObject> m_delegate;
     QPointer<pf::ScrollView> m_scrollView;
     QPointer<pf::ImageView> m_imageView;
+    QPointer<pf::ImageView> m_photoView;
     QPointer<pf::View> m_toolbar;
     QPointer<pf::View> m_topShadow;
     QPointer<pf::View> m_rectOutline;

@@ -117,6 +117,18 @@ TEST_F(UserAvatarSettingViewControllerTest, ShowsThePhotoUnderTheSquareAndHandsB
     for (const QPoint corner : {QPoint(1, 1), QPoint(638, 1), QPoint(1, 638), QPoint(638, 638)})
         EXPECT_TRUE(isGreen(avatar.pixel(corner))) << corner.x() << "," << corner.y();
     EXPECT_EQ(top(), crop) << "the delegate closes the picker, not the crop screen";
+
+    // A portrait photo overhangs the square above and below, dimmed by the bands.
+    crop->setImage(landscapePhoto().transformed(QTransform().rotate(90)));
+    EXPECT_EQ(crop->scrollView()->contentSize(), QSizeF(320, 480));
+    EXPECT_EQ(crop->photoView()->frame(), QRectF(0, 22, 320, 480));
+    writeShot(QStringLiteral("UserAvatarSetting_portrait"));
+    const QImage shot = pf::ViewRenderer::render(&window(), 1);
+    // The photo's red end lies under the top band, half dimmed.
+    const QColor band(shot.pixel(160, 60));
+    EXPECT_GT(band.red(), 90) << "the photo shows through the top band";
+    EXPECT_LT(band.red(), 170) << "dimmed there";
+    EXPECT_EQ(QColor(shot.pixel(160, 10)), QColor(Qt::black)) << "above the photo";
 }
 
 TEST_F(UserAvatarSettingViewControllerTest, ZoomStaysWithinItsLimitsAndCentringKeepsIt)
@@ -135,6 +147,7 @@ TEST_F(UserAvatarSettingViewControllerTest, ZoomStaysWithinItsLimitsAndCentringK
     tapItem(crop, UserAvatarSettingViewController::CentreTitle);
     EXPECT_EQ(scroll->contentOffset(), QPointF(320, 160));
     EXPECT_EQ(scroll->zoomScale(), 2);
+    EXPECT_EQ(crop->photoView()->frame(), QRectF(-320, 102 - 160, 960, 640)) << "the photo follows the zoom";
 
     tapItem(crop, UserAvatarSettingViewController::DoneTitle);
     ASSERT_EQ(receiver.avatars.size(), 1);
