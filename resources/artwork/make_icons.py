@@ -38,6 +38,7 @@ G = {
  'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
+ 'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
@@ -99,6 +100,7 @@ add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
     add(folder + 'image_button_leftNavi', 'menu', colour, 24, 24, 2.0)
+    add(folder + 'icon_button_home', 'home', colour, 24, 24, 1.8)
     add(folder + 'image_triangle_commentNaviTitleView', 'triangle', colour, 10, 5)
     # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
     add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)
