@@ -93,4 +93,22 @@ int Collections::removeIf(const QString &name, const std::function<bool(const QJ
     return removed;
 }
 
+int Collections::updateIf(const QString &name, const std::function<bool(const QJsonObject &)> &matches,
+                          const QJsonObject &changes)
+{
+    QWriteLocker lock(&lock_);
+    QJsonArray &records = records_[name];
+    int updated = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        if (!matches(record))
+            continue;
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            record.insert(it.key(), it.value());
+        records.replace(i, record);
+        ++updated;
+    }
+    return updated;
+}
+
 } // namespace sample

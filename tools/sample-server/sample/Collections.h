@@ -11,7 +11,7 @@
 namespace sample {
 
 // The sample records by kind ("articles", "users", "posts" …), one JSON array file each,
-// loaded at start and changed only by appends and removals of the stateful routes.
+// loaded at start and changed only by appends, updates and removals of the stateful routes.
 class Collections {
 public:
     // Loads every "<name>.json" of the folder; false with a message naming the bad file.
@@ -23,6 +23,9 @@ public:
     // New records go first: lists show the newest at the top.
     void prepend(const QString &name, const QJsonObject &record);
     int removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed);
+    // Sets the fields of the changes on every matching record, in its place in the list.
+    int updateIf(const QString &name, const std::function<bool(const QJsonObject &)> &matches,
+                 const QJsonObject &changes);
 
 private:
     mutable QReadWriteLock lock_;

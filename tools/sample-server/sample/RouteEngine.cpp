@@ -119,6 +119,7 @@ Reply RouteEngine::runVariant(const QJsonObject &variant, const RecordedRequest 
         return *missing;
     if (auto missing = runRemove(variant.value("remove"), renderer))
         return *missing;
+    runUpdate(variant.value("update"), renderer);
     runAppend(variant.value("append"), renderer);
     runPage(variant.value("page"), request, renderer);
     runTakes(variant.value("take"), renderer);
@@ -176,6 +177,20 @@ std::optional<Reply> RouteEngine::runRemove(const QJsonValue &steps, TemplateRen
     if (any && removed == 0 && missing)
         return Reply::json(renderer.render(*missing).value_or(QJsonObject()));
     return std::nullopt;
+}
+
+// Sets the rendered "set" fields on the matching records; a field whose value renders to nothing
+// is left as it is, and an incomplete filter updates nothing.
+void RouteEngine::runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const
+{
+    if (!step.isObject())
+        return;
+    const QJsonObject options = step.toObject();
+    const RecordFilter filter(options.value("where").toObject(), renderer);
+    const QJsonObject changes = renderer.render(options.value("set")).value_or(QJsonObject()).toObject();
+    if (filter.isComplete() && !changes.isEmpty())
+        state_.collections.updateIf(options.value("in").toString(),
+                                    [&](const QJsonObject &record) { return filter.matches(record); }, changes);
 }
 
 void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) const

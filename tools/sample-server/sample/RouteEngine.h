@@ -15,8 +15,8 @@ struct ServerState;
 class TemplateRenderer;
 
 // Answers a request from its route file: checks method and sign-in, runs the route's action,
-// picks the first variant whose conditions hold, then runs its steps (find, remove, append,
-// page, take) and renders its reply template, or its redirect target. The format is described in docs/SAMPLE_SERVER.md.
+// picks the first variant whose conditions hold, then runs its steps (find, remove, update,
+// append, page, take) and renders its reply template, or its redirect target. The format is described in docs/SAMPLE_SERVER.md.
 class RouteEngine {
 public:
     explicit RouteEngine(ServerState &state);
@@ -31,6 +31,7 @@ private:
     Reply runVariant(const QJsonObject &variant, const RecordedRequest &request, TemplateRenderer &renderer) const;
     std::optional<Reply> runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const;
     std::optional<Reply> runRemove(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runAppend(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const;
     void runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const;
