@@ -34,7 +34,7 @@ public:
     static constexpr qreal kImageSide = 60;
     static constexpr qreal kMargin = 10;
     static constexpr qreal kAccessoryWidth = 44;
-    static inline const QString PhoneImageName = QStringLiteral("phone-btn.png");
+    static inline const QString PhoneImageName = QStringLiteral("icon_formShop_phone.png");
 
     // "拨打%d次" of the shop's recorded calls; empty without a count.
     static QString callCountText(const JurvanShop &shop);

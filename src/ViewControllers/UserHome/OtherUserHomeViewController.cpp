@@ -26,6 +26,7 @@
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -133,6 +134,7 @@ void OtherUserHomeViewController::fetchShops()
             if (!self)
                 return;
             if (error || !reply.isObject()) {
+                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
                 JVSDUtilitiesToast::showToastInView(self->view(), FetchFailedText, kFailureSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
                 return;
@@ -260,6 +262,9 @@ pf::View *OtherUserHomeViewController::buttonsFooterView()
         button->setClipsToBounds(true);
         button->setBorderWidth(0.5);
         button->setBorderColor(described.borderColor);
+        // The disabled "发消息" keeps its white ground, so its grey title stays readable.
+        if (!described.enabled)
+            UIButtonDisenabledColor::setDisenabledBackgroundColor(button, described.background);
         UIButtonDisenabledColor::setBackgroundColor(button, described.background);
         UIButtonDisenabledColor::setEnabled(button, described.enabled);
         const Sections::Action action = described.action;

@@ -5,30 +5,19 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/UIImageThemes.h"
+#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanSection.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 
 #include <QPointer>
-
-#include <cstdio>
-
-namespace {
-
-// The failure diagnostic of these screens, on standard output only.
-void printUserHomeDiagnostic(const char *function, int line, const char *file)
-{
-    std::printf("\n func: %s\n line: %d\n file: %s\n\n---- ADDITIONAL ----\n%s\n\n", function, line, file, "nil");
-    std::fflush(stdout);
-}
-
-} // namespace
 
 bool UserHomeBaseViewController::usesRegionHeader(const QString &portalId, bool supportMultiRegion)
 {
@@ -136,6 +125,7 @@ void UserHomeBaseViewController::getUserInfo()
         if (!self)
             return;
         if (result.contains(JurvanSDLibraryProfile::ErrorKey)) {
+            PRINT_FAILURE_DIAGNOSTIC(result.value(JurvanSDLibraryProfile::ErrorKey).value<pf::Error>().localizedDescription());
             JVSDUtilitiesToast::showToastInView(self->view(), FetchFailedText, kFailureSeconds,
                                                 JVSDUtilitiesToast::kGravityCenter);
             return;
@@ -156,12 +146,12 @@ void UserHomeBaseViewController::userDidArrive()
 
 void UserHomeBaseViewController::headerViewDidTapCheckinButton(JurvanUserHomeTableHeaderView *)
 {
-    printUserHomeDiagnostic(__func__, __LINE__, __FILE__);
+    PRINT_FAILURE_DIAGNOSTIC(QString());
 }
 
 void UserHomeBaseViewController::headerViewDidTapCreditButton(JurvanUserHomeTableHeaderView *)
 {
-    printUserHomeDiagnostic(__func__, __LINE__, __FILE__);
+    PRINT_FAILURE_DIAGNOSTIC(QString());
 }
 
 void UserHomeBaseViewController::prepareForPopover()

@@ -1,8 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "Core/API/Community/JurvanSDLibraryProfile.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Model/SimpleGroupProduct.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
@@ -22,38 +20,14 @@ namespace {
 class OtherUserHomeScreenshotTest : public articletest::ArticleScreenTest
 {
 protected:
-    // User 2003 as the server sends it, with two group buys more to come.
-    std::shared_ptr<JurvanUser> sampleUser()
+    // The sample user's home as the signed-in reader opens it from an avatar, once its shops came.
+    OtherUserHomeViewController *open(const QString &reader, const QString &userId, qsizetype shops)
     {
-        std::shared_ptr<JurvanUser> fetched;
-        JurvanSDLibraryProfile::getUserInfoWithUserId(QStringLiteral("2003"), {}, [&](const QVariantMap &result) {
-            fetched = result.value(JurvanSDLibraryProfile::DataKey).value<std::shared_ptr<JurvanUser>>();
-        });
-        EXPECT_TRUE(waitUntil([&] { return fetched != nullptr; }));
-        if (!fetched)
-            return std::make_shared<JurvanUser>();
-        fetched->showLike = true;
-        QList<std::shared_ptr<SimpleGroupProduct>> groups;
-        for (const auto &[id, name, price] : {std::tuple{"8801", "老街土鸡蛋三十枚装，农家散养，每周二、五到货", 25.5f},
-                                              std::tuple{"8802", "手工红糖馒头十个", 12.0f}}) {
-            auto product = std::make_shared<SimpleGroupProduct>();
-            product->productId = QString::fromLatin1(id);
-            product->imageId = QStringLiteral("group.200.200.0.%1").arg(QString::fromLatin1(id));
-            product->name = QString::fromUtf8(name);
-            product->price = price;
-            product->type = 2;
-            groups.append(product);
-        }
-        fetched->groups = groups;
-        fetched->groupNext = QStringLiteral("20");
-        return fetched;
-    }
-    OtherUserHomeViewController *open(const std::shared_ptr<JurvanUser> &user)
-    {
+        signIn(reader);
         auto *home = new OtherUserHomeViewController;
-        home->setUser(user);
+        home->setUserId(userId);
         showRoot(new JurvanNavigationController(home));
-        EXPECT_TRUE(waitUntil([home] { return home->shops().size() == 1 && home->tableView()->tableFooterView(); }));
+        EXPECT_TRUE(waitUntil([home, shops] { return home->shops().size() == shops && home->tableView()->tableFooterView(); }));
         uitest::settle();
         return home;
     }
@@ -70,36 +44,42 @@ protected:
     }
 };
 
+// aming (2001) has two group buys with more to come and two shops, one without the owner's phone.
 TEST_F(OtherUserHomeScreenshotTest, GroupBuysAndShops)
 {
     JurvanAppStatus::sharedInstance().hasForum = true;
-    OtherUserHomeViewController *home = open(sampleUser());
+    OtherUserHomeViewController *home = open(QStringLiteral("xiaoyu"), QStringLiteral("2001"), 2);
     shoot(QStringLiteral("other-home-groups-shops"));
     EXPECT_EQ(home->navigationBar()->frame(), QRectF(0, 0, 320, 64));
     EXPECT_EQ(home->view()->backgroundColor(), skinColor(SkinPalette::l));
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("详细资料"), QStringLiteral("老街茶客"),
-                                               QStringLiteral("TA发起的拼团"), QStringLiteral("老街土鸡蛋"),
-                                               QStringLiteral("25.50元"), QStringLiteral("查看全部")}));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("详细资料"), QStringLiteral("溪畔阿明"),
+                                               QStringLiteral("TA发起的拼团"), QStringLiteral("杨梅团购"),
+                                               QStringLiteral("68.00元"), QStringLiteral("99.00元"),
+                                               QStringLiteral("查看全部")}));
+    ASSERT_EQ(home->tableView()->numberOfRowsInSection(0), 2) << "the retail product is no group buy";
     auto *group = qobject_cast<UserGroupCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->frame().height(), UserGroupCell::kHeight);
     EXPECT_LE(group->textLabel()->frame().bottom(), group->detailTextLabel()->frame().top());
 
-    home->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 0), pf::TableView::ScrollPosition::Top, false);
+    home->tableView()->setContentOffset(QPointF(0, home->tableView()->rectForHeaderInSection(1).top()));
     uitest::settle();
-    shoot(QStringLiteral("other-home-shop-entries"));
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("TA的店铺"), QStringLiteral("溪口早餐铺"),
-                                               QStringLiteral("拨打5次"), QStringLiteral("TA的发帖"),
-                                               QStringLiteral("喜欢的文章"), QStringLiteral("TA的评论")}));
-    auto *card = qobject_cast<JurvanFormShopCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, 0)));
-    ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->phoneButton()->isHidden());
-    EXPECT_EQ(card->phoneButton()->frame().right(), 320);
+    shoot(QStringLiteral("other-home-shops-entries"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("TA的店铺"), QStringLiteral("云溪鲜果行"),
+                                               QStringLiteral("拨打11次"), QStringLiteral("阿明茶叶小铺"),
+                                               QStringLiteral("拨打20次"), QStringLiteral("TA的发帖")}));
+    auto card = [home](int row) {
+        return qobject_cast<JurvanFormShopCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, row)));
+    };
+    ASSERT_TRUE(card(0) && card(1));
+    EXPECT_FALSE(card(0)->phoneButton()->isHidden());
+    EXPECT_EQ(card(0)->phoneButton()->frame().right(), 320);
+    EXPECT_TRUE(card(1)->phoneButton()->isHidden()) << "no owner's phone, no call button";
 }
 
 TEST_F(OtherUserHomeScreenshotTest, ButtonsOfAUserNotBlocked)
 {
-    OtherUserHomeViewController *home = open(sampleUser());
+    OtherUserHomeViewController *home = open(QStringLiteral("xiaoyu"), QStringLiteral("2001"), 2);
     scrollToEnd(home);
     shoot(QStringLiteral("other-home-buttons"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("TA的发文"), QStringLiteral("发消息"),
@@ -111,19 +91,20 @@ TEST_F(OtherUserHomeScreenshotTest, ButtonsOfAUserNotBlocked)
     EXPECT_EQ(send->backgroundColor(), skinColor(SkinPalette::f));
 }
 
-// Blocked both ways: by me (the buttons) and by the user (a message is refused).
+// lvluo (2005) and aming blocked each other: the buttons show my block, a message is refused.
 TEST_F(OtherUserHomeScreenshotTest, AUserBlockedBothWays)
 {
-    auto user = sampleUser();
-    user->blockedByMe = 1;
-    user->blockedByOther = 1;
-    OtherUserHomeViewController *home = open(user);
+    OtherUserHomeViewController *home = open(QStringLiteral("aming"), QStringLiteral("2005"), 1);
     scrollToEnd(home);
     shoot(QStringLiteral("other-home-blocked"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("发消息"), QStringLiteral("取消拉黑")}));
-    EXPECT_FALSE(home->footerButton(0)->isEnabled());
-    EXPECT_EQ(home->footerButton(0)->backgroundColor(), skinColor(SkinPalette::c));
+    pf::Button *send = home->footerButton(0);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_EQ(send->backgroundColor(), QColor(Qt::white)) << "grey on white, readable";
+    EXPECT_EQ(send->titleLabel()->textColor(), skinColor(SkinPalette::c));
     EXPECT_EQ(home->footerButton(1)->backgroundColor(), skinColor(SkinPalette::e));
+    home->sendMessage();
+    EXPECT_EQ(toastText(), QStringLiteral("你已被对方屏蔽，无法发送消息"));
 }
 
 } // namespace

@@ -204,7 +204,7 @@ TEST_F(OtherUserHomeViewControllerTest, BlockingAndUnblockingSwitchTheButtons)
     ASSERT_TRUE(waitUntil([&] { return home->footerButton(1)->titleLabel()->text() == QStringLiteral("取消拉黑"); }));
     EXPECT_EQ(home->user()->blockedByMe, 1);
     EXPECT_FALSE(home->footerButton(0)->isEnabled());
-    EXPECT_EQ(home->footerButton(0)->backgroundColor(), skinColor(SkinPalette::c));
+    EXPECT_EQ(home->footerButton(0)->backgroundColor(), QColor(Qt::white));
     ASSERT_EQ(requestsTo("/api/contrib/block").size(), 1);
     EXPECT_EQ(requestsTo("/api/contrib/block")[0].param(QStringLiteral("uid")), kOwner);
 
