@@ -9,6 +9,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/Shop/JurvanFormShopCell.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
 #include "ViewControllers/UserHome/UserGroupCell.h"
@@ -27,7 +28,13 @@ protected:
         auto *home = new OtherUserHomeViewController;
         home->setUserId(userId);
         showRoot(new JurvanNavigationController(home));
-        EXPECT_TRUE(waitUntil([home, shops] { return home->shops().size() == shops && home->tableView()->tableFooterView(); }));
+        // The table rebuilt with the shops, not only the shops arrived.
+        EXPECT_TRUE(waitUntil([home, shops] {
+            for (const auto &section : home->dataSource())
+                if (section->text == OtherUserHomeSections::ShopsTitle)
+                    return section->rows.size() == shops && home->tableView()->tableFooterView();
+            return false;
+        }));
         uitest::settle();
         return home;
     }

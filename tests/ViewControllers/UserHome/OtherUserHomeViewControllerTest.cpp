@@ -7,14 +7,19 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "Core/Config/BuildSettings.h"
+#include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/OtherHomeOpenedScreen.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
@@ -84,6 +89,14 @@ protected:
         return fetched;
     }
     static bool shown(OtherUserHomeViewController *home) { return home->tableView()->tableFooterView() != nullptr; }
+    // The table rebuilt with the shops, not only the shops arrived.
+    static bool shopsShown(OtherUserHomeViewController *home, qsizetype shops)
+    {
+        for (const auto &section : home->dataSource())
+            if (section->text == OtherUserHomeSections::ShopsTitle)
+                return section->rows.size() == shops && shown(home);
+        return false;
+    }
     static void tapRow(OtherUserHomeViewController *home, const pf::IndexPath &path)
     {
         home->tableView()->delegate()->tableViewDidSelectRowAtIndexPath(home->tableView(), path);
@@ -128,7 +141,7 @@ protected:
 TEST_F(OtherUserHomeViewControllerTest, OpenedByIdItFetchesTheUserThenOnePageOfShops)
 {
     OtherUserHomeViewController *home = openById(kOwner);
-    ASSERT_TRUE(waitUntil([&] { return home->shops().size() == 1 && shown(home); }));
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     EXPECT_EQ(home->navigationBar()->title(), QStringLiteral("详细资料"));
     EXPECT_EQ(home->user()->userName, QStringLiteral("老街茶客"));
     ASSERT_EQ(requestsTo("/api/user/info").size(), 1);
@@ -165,10 +178,41 @@ TEST_F(OtherUserHomeViewControllerTest, AGivenUserIsShownWithoutAskingForIt)
     user->userId = kOwner;
     user->userName = QStringLiteral("老街茶客（本地）");
     OtherUserHomeViewController *home = openWithUser(user);
-    ASSERT_TRUE(waitUntil([&] { return home->shops().size() == 1 && shown(home); }));
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     EXPECT_TRUE(requestsTo("/api/user/info").isEmpty());
     EXPECT_EQ(home->user(), user);
     EXPECT_EQ(home->shownHeaderView()->levelTextLabel()->text(), user->userName);
+}
+
+// Portal builds and applications of several regions show the region header; either way the
+// header keeps its buttons and disclosure mark hidden, and a tap on it opens nothing.
+TEST_F(OtherUserHomeViewControllerTest, TheHeaderVariantFollowsPortalAndRegions)
+{
+    const QString portal = BuildSettings::portalId();
+    const bool regions = WelmAppInfoManager::defaultManager().supportMultiRegion();
+    struct Case {
+        QString portalId;
+        bool multiRegion;
+        bool region;
+    } cases[] = {{QString(), false, false}, {QString(), true, true}, {QStringLiteral("yunxi"), false, true}};
+    for (const Case &c : cases) {
+        BuildSettings::setPortalId(c.portalId);
+        WelmAppInfoManager::defaultManager().setSupportMultiRegion(c.multiRegion);
+        auto user = std::make_shared<JurvanUser>();
+        user->userId = kOwner;
+        user->userName = QStringLiteral("老街茶客");
+        OtherUserHomeViewController *home = openWithUser(user);
+        ASSERT_TRUE(waitUntil([&] { return shown(home); }));
+        JurvanUserHomeTableHeaderView *header = home->shownHeaderView();
+        EXPECT_EQ(qobject_cast<JurvanUserHomeRegionTableHeaderView *>(header) != nullptr, c.region) << c.multiRegion;
+        EXPECT_TRUE(header->buttonsHidden());
+        EXPECT_EQ(header->accessoryType(), 0);
+        home->tableHeaderViewTapped();
+        uitest::settle();
+        EXPECT_EQ(stack->topViewController(), home);
+    }
+    BuildSettings::setPortalId(portal);
+    WelmAppInfoManager::defaultManager().setSupportMultiRegion(regions);
 }
 
 TEST_F(OtherUserHomeViewControllerTest, NoUserAndNoIdFetchesNothingAndShowsAnEmptyTable)
@@ -195,7 +239,7 @@ TEST_F(OtherUserHomeViewControllerTest, BlockingAndUnblockingSwitchTheButtons)
 {
     signIn(QStringLiteral("aming"));
     OtherUserHomeViewController *home = openById(kOwner);
-    ASSERT_TRUE(waitUntil([&] { return home->shops().size() == 1 && shown(home); }));
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
 
     home->footerButton(1)->sendActionsForControlEvents(pf::Control::TouchUpInside);
     EXPECT_EQ(toastText(), QStringLiteral("拉黑中…"));
@@ -241,7 +285,7 @@ TEST_F(OtherUserHomeViewControllerTest, BlockingAUserWithoutIdFailsInsteadOfWait
 TEST_F(OtherUserHomeViewControllerTest, ARecordedCallRaisesTheCardsCountWithoutAFetch)
 {
     OtherUserHomeViewController *home = openById(kOwner);
-    ASSERT_TRUE(waitUntil([&] { return home->shops().size() == 1 && shown(home); }));
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification, QStringLiteral("9999"));
     pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification);
     pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification, QStringLiteral("6001"));
@@ -251,6 +295,33 @@ TEST_F(OtherUserHomeViewControllerTest, ARecordedCallRaisesTheCardsCountWithoutA
     }));
     EXPECT_EQ(home->shops()[0]->times, QStringLiteral("6"));
     EXPECT_EQ(requestsTo("/api/order/items").size(), 1);
+}
+
+// The card's call button: the sheet with the owner's number; dialling records the call, and the
+// recorded call raises the count on the card.
+TEST_F(OtherUserHomeViewControllerTest, DiallingAShopRecordsTheCallAndRaisesItsCount)
+{
+    pf::UrlOpener::shared().setRecording(true);
+    pf::UrlOpener::shared().clearRecordedUrls();
+    OtherUserHomeViewController *home = openById(kOwner);
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
+    JurvanFormShopCell *card = shopCard(home, 0);
+    ASSERT_NE(card, nullptr);
+    card->phoneButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    const auto sheets = window().findChildren<pf::ActionSheet *>();
+    ASSERT_EQ(sheets.size(), 1);
+    pf::ActionSheet *sheet = sheets.first();
+    EXPECT_EQ(sheet->buttonTitle(sheet->destructiveButtonIndex()), QStringLiteral("拨打电话"));
+    sheet->dismissWithClickedButtonIndex(sheet->destructiveButtonIndex(), false);
+    ASSERT_TRUE(waitUntil([&] {
+        JurvanFormShopCell *shownCard = shopCard(home, 0);
+        return shownCard && shownCard->callsLabel()->text() == QStringLiteral("拨打6次");
+    }));
+    EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
+    ASSERT_EQ(requestsTo("/api/user/click").size(), 1);
+    EXPECT_EQ(requestsTo("/api/order/items").size(), 1);
+    pf::UrlOpener::shared().setRecording(false);
 }
 
 TEST_F(OtherUserHomeViewControllerTest, TheHomeButtonTellsTheConversationBeforeGoingToTheRoot)
@@ -279,7 +350,7 @@ TEST_F(OtherUserHomeViewControllerTest, RowsAndButtonsOpenTheirScreensByName)
     user->groups = QList<std::shared_ptr<SimpleGroupProduct>>{groupProduct(QStringLiteral("8801"), QStringLiteral("土鸡蛋三十枚"), 25.5f)};
     user->groupNext = QStringLiteral("20");
     OtherUserHomeViewController *home = openWithUser(user);
-    ASSERT_TRUE(waitUntil([&] { return home->shops().size() == 1 && shown(home); }));
+    ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     EXPECT_EQ(entryTexts(home), (QStringList{"TA的发帖", "喜欢的文章", "TA的评论", "TA的发文"}));
 
     auto top = [&] { return qobject_cast<OtherHomeOpenedScreen *>(stack->topViewController()); };
