@@ -302,16 +302,6 @@ void OtherUserHomeViewController::sendMessage()
     push(std::move(conversation), true);
 }
 
-void OtherUserHomeViewController::blockUser()
-{
-    changeBlock(true);
-}
-
-void OtherUserHomeViewController::unblockUser()
-{
-    changeBlock(false);
-}
-
 // A user without id is refused by the facade at once, so the busy toast gives way to the failure.
 void OtherUserHomeViewController::changeBlock(bool block)
 {

@@ -55,8 +55,6 @@ public:
     std::shared_ptr<WelmRequestOperation> blockOperation() const { return m_blockOperation.lock(); }
 
     void sendMessage();
-    void blockUser();
-    void unblockUser();
     void showAllGroupProducts();
 
     void reloadTableView() override;

@@ -51,7 +51,6 @@ public:
     // The header shown, or null before the first reload.
     JurvanUserHomeTableHeaderView *shownHeaderView() const { return m_shownHeader; }
     pf::Button *homeButton() const { return m_homeButton; }
-    std::shared_ptr<WelmRequestOperation> getUserInfoOperation() const { return m_getUserInfoOperation.lock(); }
 
     // Rebuilds the sections, reloads the table and refills and installs the header.
     virtual void reloadTableView();
