@@ -35,20 +35,26 @@ template <class T> std::shared_ptr<T> recordAt(const Rules::Rows &rows, int row)
 
 } // namespace
 
-std::optional<Rules::Kind> Rules::kindOf(int requestType)
+std::optional<Rules::Kind> Rules::kindOf(int requestType, Owner owner)
 {
+    if (owner == Owner::OtherUser) {
+        if (requestType == 0)
+            return Kind::LikedArticles;
+        return requestType == 1 ? std::optional(Kind::MyComments) : std::nullopt;
+    }
     if (requestType < int(Kind::LikedArticles) || requestType > int(Kind::BlockList))
         return std::nullopt;
     return Kind(requestType);
 }
 
-QString Rules::reuseIdentifier(RowKind kind)
+QString Rules::reuseIdentifier(RowKind kind, Owner owner)
 {
+    const bool mine = owner == Owner::SignedInUser;
     switch (kind) {
     case RowKind::LikedArticle:
-        return QStringLiteral("CellIdentifierCommented");
+        return mine ? QStringLiteral("CellIdentifierCommented") : QStringLiteral("CellIdentifierLiked");
     case RowKind::MyComment:
-        return QStringLiteral("CellIdentifierLiked");
+        return mine ? QStringLiteral("CellIdentifierLiked") : QStringLiteral("CellIdentifierCommented");
     case RowKind::ActivityLike:
         return QStringLiteral("CellIdentifierActivity");
     case RowKind::BlockedUser:
@@ -66,7 +72,7 @@ QString Rules::pageAfter(qsizetype rows)
     return QString::number(qint64(std::ceil(float(rows) / float(kPageSize))));
 }
 
-Rules::MessagesListRules(int requestType) : m_kind(kindOf(requestType)) {}
+Rules::MessagesListRules(int requestType, Owner owner) : m_owner(owner), m_kind(kindOf(requestType, owner)) {}
 
 QString Rules::nextPageArgument() const
 {
@@ -208,7 +214,7 @@ Rules::TapAction Rules::tapAction(int row) const
 {
     switch (rowKind(row)) {
     case RowKind::LikedArticle:
-        return TapAction::OpenArticle;
+        return m_owner == Owner::SignedInUser ? TapAction::OpenArticle : TapAction::OpenArticleRecord;
     case RowKind::MyComment:
         return TapAction::OpenCommentedArticle;
     case RowKind::ActivityLike:

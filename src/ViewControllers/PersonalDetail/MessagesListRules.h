@@ -18,6 +18,10 @@ class JurvanUser;
 // names, what a first or further page's result dictionary (as the facade answers it) does to the
 // rows, which cursor the next page asks with, and what a row is and does when tapped.
 //
+// Another user's likes and comments are the same lists of that user, numbered 0 (liked articles)
+// and 1 (comments); their cell identifiers swap, and a liked article opens the article page with
+// the record itself.
+//
 // A list ends when a first page is short, a further page is empty, or (the block list) the reply
 // names no cursor or "-1"; an ended list never asks again until a first page reopens it, and no
 // next page is asked without a cursor. A failed page keeps the rows and where paging stood.
@@ -26,9 +30,11 @@ class MessagesListRules
 public:
     using Rows = QList<pf::CodingPtr>;
 
+    // The comments kind lists the comments of the list's user, whoever that is.
     enum class Kind { LikedArticles = 2, MyComments = 3, ForumActivity = 4, BlockList = 5 };
+    enum class Owner { SignedInUser, OtherUser };
     enum class RowKind { None, LikedArticle, MyComment, ActivityLike, ActivityReply, ActivityComment, BlockedUser };
-    enum class TapAction { Nothing, OpenArticle, OpenCommentedArticle, OpenPost, ShowMenu };
+    enum class TapAction { Nothing, OpenArticle, OpenArticleRecord, OpenCommentedArticle, OpenPost, ShowMenu };
 
     // What an answer asks of the screen: show the rows again, or tell the user it failed.
     struct Outcome
@@ -45,14 +51,15 @@ public:
     // Only the block list reports its failures, with this text.
     static inline const QString FailedText = QStringLiteral("获取数据失败");
 
-    static std::optional<Kind> kindOf(int requestType);
-    static QString reuseIdentifier(RowKind kind);
+    static std::optional<Kind> kindOf(int requestType, Owner owner = Owner::SignedInUser);
+    static QString reuseIdentifier(RowKind kind, Owner owner = Owner::SignedInUser);
     // The "page" of my comments after `rows` rows: ceil(rows / 20), counted in single precision.
     static QString pageAfter(qsizetype rows);
 
-    explicit MessagesListRules(int requestType);
+    explicit MessagesListRules(int requestType, Owner owner = Owner::SignedInUser);
 
     std::optional<Kind> kind() const { return m_kind; }
+    Owner owner() const { return m_owner; }
     const Rows &rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
     bool isNoMore() const { return m_noMore; }
@@ -81,6 +88,7 @@ private:
     static bool hasError(const QVariantMap &result);
     void takeNext(const QVariantMap &result);
 
+    Owner m_owner;
     std::optional<Kind> m_kind;
     Rows m_rows;
     QString m_next;

@@ -72,7 +72,12 @@ void MessagesViewController::RequestSlot::reset()
 }
 
 MessagesViewController::MessagesViewController(QObject *parent)
-    : RefreshMoreTableViewController(pf::TableView::Style::Grouped, parent)
+    : MessagesViewController(MessagesListRules::Owner::SignedInUser, parent)
+{
+}
+
+MessagesViewController::MessagesViewController(MessagesListRules::Owner owner, QObject *parent)
+    : RefreshMoreTableViewController(pf::TableView::Style::Grouped, parent), m_owner(owner), m_list(0, owner)
 {
 }
 
@@ -85,7 +90,7 @@ MessagesViewController::~MessagesViewController()
 void MessagesViewController::setRequestType(int requestType)
 {
     m_requestType = requestType;
-    m_list = MessagesListRules(requestType);
+    m_list = MessagesListRules(requestType, m_owner);
 }
 
 void MessagesViewController::loadTableView()
@@ -285,7 +290,7 @@ pf::TableViewCell *MessagesViewController::tableViewCellForRowAtIndexPath(pf::Ta
 {
     const int row = indexPath.row();
     const RowKind kind = m_list.rowKind(row);
-    const QString identifier = MessagesListRules::reuseIdentifier(kind);
+    const QString identifier = MessagesListRules::reuseIdentifier(kind, m_list.owner());
     switch (kind) {
     case RowKind::LikedArticle: {
         auto *cell = reusedCell<JurvanFLSIArticleTableViewCell>(
@@ -391,6 +396,10 @@ void MessagesViewController::openRow(int row)
             push(std::unique_ptr<pf::ViewController>(static_cast<pf::ViewController *>(made.release())));
         break;
     }
+    case Tap::OpenArticleRecord:
+        push(ScreenByName::makeWithRecord(QStringLiteral("ArticleDetailViewController"),
+                                          ScreenRequest::Initializer::WithArticle, m_list.articleAt(row)));
+        break;
     case Tap::OpenCommentedArticle: {
         auto page = ScreenByName::make(QStringLiteral("ArticleDetailViewController"));
         ScreenByName::set(page.get(), "articleId", m_list.commentAt(row)->articleId);

@@ -65,6 +65,13 @@ public:
     void prepareForPopover() override;
 
 protected:
+    // The lists of another user: the same screen over that user's lists.
+    MessagesViewController(MessagesListRules::Owner owner, QObject *parent);
+
+    using Answer = std::function<void(const QVariantMap &result)>;
+    // The request of the kind's first page, or of the page at the argument.
+    virtual std::shared_ptr<WelmRequestOperation> requestPage(const QString &argument, bool first, Answer answer) const;
+
     void loadTableView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -83,10 +90,8 @@ private:
         int ticket = 0;
         void reset();
     };
-    using Answer = std::function<void(const QVariantMap &result)>;
     using Answered = void (MessagesViewController::*)(const QVariantMap &result);
 
-    std::shared_ptr<WelmRequestOperation> requestPage(const QString &argument, bool first, Answer answer) const;
     void startPage(RequestSlot &slot, const QString &argument, bool first, Answered answered);
     void firstPageAnswered(const QVariantMap &result);
     void nextPageAnswered(const QVariantMap &result);
@@ -100,6 +105,7 @@ private:
     void openPost(const std::shared_ptr<JurvanActivity> &activity);
     void push(std::unique_ptr<pf::ViewController> screen);
 
+    MessagesListRules::Owner m_owner = MessagesListRules::Owner::SignedInUser;
     int m_requestType = 0;
     MessagesListRules m_list{0};
     RequestSlot m_firstPage;

@@ -214,4 +214,35 @@ TEST(MessagesListRules, RowsPickTheirCellAndTheirTap)
     }
 }
 
+// Another user's lists number liked articles 0 and comments 1 and page as the user's own do; their
+// cell identifiers are the other way round, and a liked article opens with its record.
+TEST(MessagesListRules, AnotherUsersListsAreTheLikedAndCommentsListsOfThatUser)
+{
+    using Owner = Rules::Owner;
+    for (int type : {-1, 2, 3, 4, 5})
+        EXPECT_FALSE(Rules::kindOf(type, Owner::OtherUser)) << type;
+    EXPECT_EQ(Rules::kindOf(0, Owner::OtherUser), Kind::LikedArticles);
+    EXPECT_EQ(Rules::kindOf(1, Owner::OtherUser), Kind::MyComments);
+    EXPECT_FALSE(Rules::kindOf(0)) << "the user's own lists keep their numbers";
+
+    const QList<std::tuple<int, Kind, RowKind, QString, Tap, QString>> cases{
+        {0, Kind::LikedArticles, RowKind::LikedArticle, "CellIdentifierLiked", Tap::OpenArticleRecord, ""},
+        {1, Kind::MyComments, RowKind::MyComment, "CellIdentifierCommented", Tap::OpenCommentedArticle, "1"}};
+    for (const auto &[type, kind, row, identifier, tap, nextArgument] : cases) {
+        Rules rules(type, Owner::OtherUser);
+        EXPECT_EQ(rules.owner(), Owner::OtherUser);
+        EXPECT_EQ(rules.kind(), kind);
+        EXPECT_TRUE(rules.firstPageAnswered(page(kind, 20)).reload);
+        EXPECT_EQ(rules.rowKind(0), row);
+        EXPECT_EQ(Rules::reuseIdentifier(row, Owner::OtherUser), identifier);
+        EXPECT_NE(Rules::reuseIdentifier(row), identifier);
+        EXPECT_EQ(rules.tapAction(0), tap);
+        EXPECT_EQ(rules.nextPageArgument(), nextArgument);
+        EXPECT_FALSE(rules.nextPageAnswered(page(kind, 0)).reload);
+        EXPECT_TRUE(rules.isNoMore()) << "an empty further page ends the list";
+        rules.firstPageAnswered(page(kind, 19));
+        EXPECT_TRUE(rules.isNoMore()) << "a short first page is the whole list";
+    }
+}
+
 } // namespace

@@ -41,7 +41,7 @@ protected:
             });
     }
 
-    static bool settled(const MessagesViewController *list)
+    static bool settled(const RefreshMoreTableViewController *list)
     {
         return !list->isRefreshing() && !list->isFetchingMore();
     }
@@ -60,7 +60,7 @@ protected:
     }
     // Shows the last row (which brings the footer in), then lets go 40 points past the end (a
     // list shorter than the table is pulled up 40 points).
-    static void dragPastTheEnd(MessagesViewController *list)
+    static void dragPastTheEnd(RefreshMoreTableViewController *list)
     {
         pf::TableView *table = list->tableView();
         auto end = [table] { return qMax(0.0, table->contentSize().height() - table->frame().height()); };
@@ -83,14 +83,14 @@ protected:
         }
         return pages;
     }
-    static pf::TableViewCell *cellAt(MessagesViewController *list, int row)
+    static pf::TableViewCell *cellAt(RefreshMoreTableViewController *list, int row)
     {
         list->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Top, false);
         uitest::settle();
         return list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row));
     }
     // As a finger does: the row is selected, then the screen told.
-    static void tapRow(MessagesViewController *list, int row)
+    static void tapRow(RefreshMoreTableViewController *list, int row)
     {
         list->tableView()->selectRowAtIndexPath(pf::IndexPath(0, row), false, pf::TableView::ScrollPosition::None);
         list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(0, row));

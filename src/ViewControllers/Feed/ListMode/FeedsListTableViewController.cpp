@@ -20,29 +20,16 @@
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/FeedReply.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Feed/ListMode/FeedListArticleCells.h"
 #include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
-#include "ViewControllers/Feed/ListMode/JurvanFLTextArticleTableViewCell.h"
 
 namespace {
 
 constexpr float kToastSeconds = 2;
-const QString kMultiImageCell = QStringLiteral("ListFeedsCellMultiImage");
-const QString kSingleImageCell = QStringLiteral("ListFeedsCellSingleImage");
-const QString kTextCell = QStringLiteral("ListFeedsCellText");
 
-enum class RowKind { Image, MultiImage, SingleImage, Text };
-
-RowKind rowKind(const JurvanArticle &article, int layout)
+bool isImageCellsLayout(int layout)
 {
-    if (layout & FeedsViewController::ImageCellsLayout)
-        return RowKind::Image;
-    if (article.showType == 1 && article.imageIds && article.imageIds->size() >= 3)
-        return RowKind::MultiImage;
-    if (!article.imageId.isEmpty())
-        return RowKind::SingleImage;
-    return RowKind::Text;
+    return layout & FeedsViewController::ImageCellsLayout;
 }
 
 quint32 imageDirection(int layout)
@@ -105,7 +92,7 @@ void FeedsListTableViewController::viewDidLoad()
 
 void FeedsListTableViewController::applySeparators()
 {
-    if (m_layout & FeedsViewController::ImageCellsLayout) {
+    if (isImageCellsLayout(m_layout)) {
         m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
         return;
     }
@@ -182,18 +169,9 @@ FeedsViewControllerDelegate::ArticleList FeedsListTableViewController::nonheadli
 
 qreal FeedsListTableViewController::rowHeight(const JurvanArticle &article, int layout)
 {
-    const QMarginsF inset = JurvanFeedsListTableViewCell::defaultContentInset();
-    switch (rowKind(article, layout)) {
-    case RowKind::Image:
+    if (isImageCellsLayout(layout))
         return ImageFeedListCell::getCellHeight(article);
-    case RowKind::MultiImage:
-        return JurvanFLMIArticleTableViewCell::heightForArticle(article, inset);
-    case RowKind::SingleImage:
-        return JurvanFLSIArticleTableViewCell::heightForArticle(article, imageDirection(layout), inset);
-    case RowKind::Text:
-        break;
-    }
-    return JurvanFLTextArticleTableViewCell::heightForArticle(article, inset);
+    return FeedListArticleCells::height(article, imageDirection(layout));
 }
 
 // A home feed follows the home cursor, a tag feed its tag's cursor, a column its column's.
@@ -319,35 +297,11 @@ pf::TableViewCell *FeedsListTableViewController::tableViewCellForRowAtIndexPath(
                                                                                const pf::IndexPath &indexPath)
 {
     const std::shared_ptr<JurvanArticle> article = nonheadlineArticleForIndexPath(indexPath);
-    switch (article ? rowKind(*article, m_layout) : RowKind::Text) {
-    case RowKind::Image: {
-        auto *cell = static_cast<ImageFeedListCell *>(tableView->dequeueReusableCell(ImageFeedListCell::ReuseIdentifier));
-        if (!cell)
-            cell = new ImageFeedListCell;
-        cell->setArticle(article);
-        return cell;
-    }
-    case RowKind::MultiImage: {
-        auto *cell = static_cast<JurvanFLMIArticleTableViewCell *>(tableView->dequeueReusableCell(kMultiImageCell));
-        if (!cell)
-            cell = new JurvanFLMIArticleTableViewCell(kMultiImageCell);
-        cell->setArticle(article);
-        return cell;
-    }
-    case RowKind::SingleImage: {
-        auto *cell = static_cast<JurvanFLSIArticleTableViewCell *>(tableView->dequeueReusableCell(kSingleImageCell));
-        if (!cell)
-            cell = new JurvanFLSIArticleTableViewCell(kSingleImageCell);
-        cell->setArticle(article);
-        cell->setDirection(imageDirection(m_layout));
-        return cell;
-    }
-    case RowKind::Text:
-        break;
-    }
-    auto *cell = static_cast<JurvanFLTextArticleTableViewCell *>(tableView->dequeueReusableCell(kTextCell));
+    if (!isImageCellsLayout(m_layout))
+        return FeedListArticleCells::cell(tableView, article, imageDirection(m_layout));
+    auto *cell = static_cast<ImageFeedListCell *>(tableView->dequeueReusableCell(ImageFeedListCell::ReuseIdentifier));
     if (!cell)
-        cell = new JurvanFLTextArticleTableViewCell(kTextCell);
+        cell = new ImageFeedListCell;
     cell->setArticle(article);
     return cell;
 }
