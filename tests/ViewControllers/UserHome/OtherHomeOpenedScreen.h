@@ -10,19 +10,15 @@ class OtherHomeOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString userId MEMBER userId)
-    Q_PROPERTY(QString userID MEMBER userID)
     Q_PROPERTY(QString formId MEMBER formId)
     Q_PROPERTY(QString taskId MEMBER taskId)
     Q_PROPERTY(int taskType MEMBER taskType)
-    Q_PROPERTY(int requestType MEMBER requestType)
 
 public:
     QString className;
     QString argument;
     QString userId;
-    QString userID;
     QString formId;
     QString taskId;
     int taskType = -1;
-    int requestType = -1;
 };

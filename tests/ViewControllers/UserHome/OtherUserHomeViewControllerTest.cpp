@@ -40,9 +40,9 @@ class OtherUserHomeViewControllerTest : public articletest::ArticleScreenTest
 protected:
     OtherUserHomeViewControllerTest()
     {
+        // The screens of later work stand in; the user's own lists are the application's.
         for (const char *name : {"PublicViewController", "ShopDetailViewController", "BuyerGroupProductDetailViewController",
-                                 "UserCreatedGroupProductsViewController", "OtherUserMessagesViewController",
-                                 "OtherUserPostsListViewController", "OtherUserForumViewController"}) {
+                                 "UserCreatedGroupProductsViewController"}) {
             const QString className = QString::fromLatin1(name);
             registrations.registerClass(className, [this, className](const ScreenRequest &request) {
                 auto screen = std::make_unique<OtherHomeOpenedScreen>();
@@ -358,24 +358,27 @@ TEST_F(OtherUserHomeViewControllerTest, RowsAndButtonsOpenTheirScreensByName)
         stack->popToViewController(home, false);
         uitest::settle();
     };
+    // The user's lists are the application's own screens, set up through their properties.
     struct Case {
         QString row;
-        QString className;
-        QString title;
+        const char *className;
+        const char *idProperty;
         int requestType;
     } cases[] = {
-        {"TA的发帖", "OtherUserForumViewController", "TA的发帖", -1},
-        {"喜欢的文章", "OtherUserMessagesViewController", "喜欢的文章", 0},
-        {"TA的评论", "OtherUserMessagesViewController", "TA的评论", 1},
-        {"TA的发文", "OtherUserPostsListViewController", "TA的发文", -1},
+        {"TA的发帖", "OtherUserForumViewController", "userID", -1},
+        {"喜欢的文章", "OtherUserMessagesViewController", "userId", 0},
+        {"TA的评论", "OtherUserMessagesViewController", "userId", 1},
+        {"TA的发文", "OtherUserPostsListViewController", "userId", -1},
     };
     for (const Case &c : cases) {
         tapRow(home, entryPath(home, c.row));
-        ASSERT_NE(top(), nullptr) << c.row.toStdString();
-        EXPECT_EQ(top()->className, c.className);
-        EXPECT_EQ(top()->title(), c.title);
-        EXPECT_EQ(top()->requestType, c.requestType);
-        EXPECT_EQ(c.className == "OtherUserForumViewController" ? top()->userID : top()->userId, kOwner);
+        pf::ViewController *list = stack->topViewController();
+        ASSERT_NE(list, home) << c.row.toStdString();
+        EXPECT_STREQ(list->metaObject()->className(), c.className);
+        EXPECT_EQ(list->title(), c.row);
+        EXPECT_EQ(list->property(c.idProperty).toString(), kOwner);
+        if (c.requestType >= 0)
+            EXPECT_EQ(list->property("requestType").toInt(), c.requestType);
         back();
     }
 
