@@ -38,6 +38,8 @@ G = {
  'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
+ 'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
+ 'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
@@ -104,6 +106,8 @@ for name, glyph, tile in (('coupon', 'coupon', '#F2624B'), ('member', 'card', '#
 # The level pages: the experience bar's track and the privileges' bullet.
 add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)
+# The call button of the shop cards.
+add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
 # The user home header: its disclosure mark (11 x 17) and its background tile.
 add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
@@ -113,6 +117,7 @@ add('image_ring_groupDetail', 'ring', '#FFFFFF', 90, 90)
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
     add(folder + 'image_button_leftNavi', 'menu', colour, 24, 24, 2.0)
+    add(folder + 'icon_button_home', 'home', colour, 24, 24, 1.8)
     add(folder + 'image_triangle_commentNaviTitleView', 'triangle', colour, 10, 5)
     # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
     add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)
