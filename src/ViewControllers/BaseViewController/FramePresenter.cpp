@@ -78,3 +78,13 @@ void FramePresenter::pushOnRootStack(std::unique_ptr<pf::ViewController> screen,
     if (pf::NavigationController *root = rootStack(asking))
         root->pushViewController(screen.release(), true);
 }
+
+void FramePresenter::push(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking, bool hidesBottomBar)
+{
+    pf::NavigationController *stack = asking->navigationController();
+    if (!screen || !stack)
+        return;
+    if (hidesBottomBar)
+        screen->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(screen.release(), true);
+}

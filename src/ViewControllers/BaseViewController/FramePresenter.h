@@ -31,4 +31,7 @@ public:
     static void sayUnavailable(pf::ViewController *asking);
     static void presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
     static void pushOnRootStack(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking);
+    // Pushes the screen, animated, on the asking screen's own stack; nothing happens without a screen
+    // or a stack (an unregistered screen has been logged already).
+    static void push(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking, bool hidesBottomBar = true);
 };

@@ -25,6 +25,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -491,13 +492,8 @@ void JurvanNewMessagesViewController::pushToOtherUserHomeWithMessage(const Jurva
 
 void JurvanNewMessagesViewController::push(std::unique_ptr<QObject> screen)
 {
-    auto *controller = qobject_cast<pf::ViewController *>(screen.get());
-    auto *navigation = navigationController();
-    if (!controller || !navigation)
-        return;
-    screen.release();
-    controller->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(controller, true);
+    if (qobject_cast<pf::ViewController *>(screen.get()))
+        FramePresenter::push(std::unique_ptr<pf::ViewController>(static_cast<pf::ViewController *>(screen.release())), this);
 }
 
 void JurvanNewMessagesViewController::showToast(const QString &text)

@@ -29,6 +29,7 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -425,10 +426,5 @@ void OtherUserHomeViewController::showAllGroupProducts()
 
 void OtherUserHomeViewController::push(std::unique_ptr<pf::ViewController> screen, bool hidesBottomBar)
 {
-    pf::NavigationController *stack = navigationController();
-    if (!screen || !stack)
-        return;
-    if (hidesBottomBar)
-        screen->setHidesBottomBarWhenPushed(true);
-    stack->pushViewController(screen.release(), true);
+    FramePresenter::push(std::move(screen), this, hidesBottomBar);
 }

@@ -357,12 +357,7 @@ std::function<void()> UserHomeViewController::rowAction(UserHomeRules::Row kind,
 
 void UserHomeViewController::push(std::unique_ptr<pf::ViewController> screen, bool hidesBottomBar)
 {
-    pf::NavigationController *stack = navigationController();
-    if (!screen || !stack)
-        return;
-    if (hidesBottomBar)
-        screen->setHidesBottomBarWhenPushed(true);
-    stack->pushViewController(screen.release(), true);
+    FramePresenter::push(std::move(screen), this, hidesBottomBar);
 }
 
 void UserHomeViewController::openMessages(const QString &title, int requestType)

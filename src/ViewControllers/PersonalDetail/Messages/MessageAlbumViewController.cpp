@@ -1,12 +1,18 @@
 #include "ViewControllers/PersonalDetail/Messages/MessageAlbumViewController.h"
 
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Model/JurvanNewMessage.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
-MessageAlbumViewController::MessageAlbumViewController(const std::shared_ptr<JurvanNewMessage> &message,
-                                                       QObject *parent)
-    : CommonAlbumViewController({}, parent), m_message(message)
+JV_REGISTER_VIEW_CONTROLLER(MessageAlbumViewController)
+
+MessageAlbumViewController::MessageAlbumViewController(QObject *parent) : CommonAlbumViewController({}, parent)
 {
+}
+
+void MessageAlbumViewController::setMessage(const std::shared_ptr<JurvanNewMessage> &message)
+{
+    m_message = message;
+    pictures().clear();
     if (!message)
         return;
     for (const QString &imageId : message->imageIds.value_or(QStringList()))

@@ -23,6 +23,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -388,20 +389,16 @@ void MessageDetailViewController::checkCommentImageCell(CheckCommentImageCell *,
 {
     if (!m_message || index < 0 || index >= m_message->imageIds.value_or(QStringList()).size())
         return;
-    auto album = std::make_unique<MessageAlbumViewController>(m_message);
+    auto album = std::make_unique<MessageAlbumViewController>();
+    album->setMessage(m_message);
     album->setCurrentPageIndex(index, false);
     push(std::move(album));
 }
 
 void MessageDetailViewController::push(std::unique_ptr<QObject> screen)
 {
-    auto *controller = qobject_cast<pf::ViewController *>(screen.get());
-    auto *navigation = navigationController();
-    if (!controller || !navigation)
-        return;
-    screen.release();
-    controller->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(controller, true);
+    if (qobject_cast<pf::ViewController *>(screen.get()))
+        FramePresenter::push(std::unique_ptr<pf::ViewController>(static_cast<pf::ViewController *>(screen.release())), this);
 }
 
 void MessageDetailViewController::showToast(const QString &text, float seconds)
