@@ -83,12 +83,13 @@ protected:
         ASSERT_TRUE(page->navigationBar()->leftButton());
         tap(page->navigationBar()->leftButton());
     }
-    // Turns the event loop until the page's request has ended and its answer has run.
+    // Turns the event loop until the page's request has ended and its answer has run. The page holds
+    // its request weakly, so a quick answer (a loaded machine's settling) may have let it go already.
     static void waitForAnswer(ScorePageViewController *page)
     {
-        const auto request = page->activeOperation();
-        ASSERT_TRUE(request);
-        ASSERT_TRUE(waitUntil([&] { return request->isFinished(); }));
+        if (const auto request = page->activeOperation())
+            ASSERT_TRUE(waitUntil([&] { return request->isFinished(); }));
+        ASSERT_TRUE(waitForPostedTasks());
         uitest::settle();
     }
     template <typename Cell>
