@@ -13,6 +13,7 @@
 #include "ViewControllers/Shop/JurvanFormShopCell.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
 #include "ViewControllers/UserHome/UserGroupCell.h"
+#include <QScopeGuard>
 
 namespace {
 
@@ -54,6 +55,10 @@ protected:
 // aming (2001) has two group buys with more to come and two shops, one without the owner's phone.
 TEST_F(OtherUserHomeScreenshotTest, GroupBuysAndShops)
 {
+    // The switch is the application's: later tests in this process find it as it was.
+    const QScopeGuard restoreForum([hadForum = JurvanAppStatus::sharedInstance().hasForum] {
+        JurvanAppStatus::sharedInstance().hasForum = hadForum;
+    });
     JurvanAppStatus::sharedInstance().hasForum = true;
     OtherUserHomeViewController *home = open(QStringLiteral("xiaoyu"), QStringLiteral("2001"), 2);
     shoot(QStringLiteral("other-home-groups-shops"));

@@ -28,6 +28,7 @@
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -343,6 +344,10 @@ TEST_F(OtherUserHomeViewControllerTest, TheHomeButtonTellsTheConversationBeforeG
 TEST_F(OtherUserHomeViewControllerTest, RowsAndButtonsOpenTheirScreensByName)
 {
     signIn(QStringLiteral("aming"));
+    // The switch is the application's: later tests in this process find it as it was.
+    const QScopeGuard restoreForum([hadForum = JurvanAppStatus::sharedInstance().hasForum] {
+        JurvanAppStatus::sharedInstance().hasForum = hadForum;
+    });
     JurvanAppStatus::sharedInstance().hasForum = true;
     auto user = fetchUser(kOwner);
     ASSERT_TRUE(user);
