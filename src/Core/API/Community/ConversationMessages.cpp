@@ -1,6 +1,8 @@
 #include "Core/API/Community/ConversationMessages.h"
 
 #include "Core/Model/JurvanPublic.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 
 #include <QSet>
 
@@ -22,6 +24,23 @@ JurvanSDLibraryPublics::PublicList withoutRepeats(const JurvanSDLibraryPublics::
         kept.prepend(*it);
     }
     return kept;
+}
+
+bool sameContent(const JurvanPublic &placeholder, const JurvanPublic &stored)
+{
+    if (!JVSDUtilities::isNumber(placeholder.dir, stored.dir) || !JVSDUtilities::isNumber(placeholder.type, stored.type))
+        return false;
+    switch (qint64(placeholder.type.value_or(0))) {
+    case 0:
+        return (placeholder.message == stored.message || u'[' + placeholder.message + u']' == stored.message)
+            && placeholder.stickerId == stored.stickerId && placeholder.stickerIcon == stored.stickerIcon;
+    case 1: // an uploaded picture is known by its image id
+        return placeholder.isLocalResource || placeholder.message == stored.message;
+    case 2:
+        return JVSDUtilities::isNumber(placeholder.second, stored.second);
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -83,6 +102,20 @@ QStringList ConversationMessages::imageIds() const
             ids.append(message->message);
     }
     return ids;
+}
+
+std::shared_ptr<JurvanPublic> ConversationMessages::serverCopyOf(const JurvanPublic &placeholder,
+                                                                const QString &sentAfterId) const
+{
+    const qint64 after = RecordReader::integerValue(sentAfterId);
+    for (auto it = m_messages.crbegin(); it != m_messages.crend(); ++it) {
+        const auto &stored = *it;
+        if (stored->publicId.isEmpty() || RecordReader::integerValue(stored->publicId) <= after)
+            continue;
+        if (sameContent(placeholder, *stored))
+            return stored;
+    }
+    return nullptr;
 }
 
 bool ConversationMessages::separatorShown(qsizetype row) const

@@ -28,6 +28,10 @@ public:
     QString lastServerId() const;
     // The picture ids of the album, oldest first, one per picture row.
     QStringList imageIds() const;
+    // The server's own copy of a placeholder whose send had an unknown outcome: the newest row
+    // after `sentAfterId` (the last server id known when the send began) of the same direction,
+    // kind and content (a sticker's text may come back in brackets, a voice clip by its length).
+    std::shared_ptr<JurvanPublic> serverCopyOf(const JurvanPublic &placeholder, const QString &sentAfterId) const;
     // Whether a row shows the time above it: more than 30 minutes after the row before.
     bool separatorShown(qsizetype row) const;
 

@@ -108,4 +108,54 @@ TEST(ConversationMessagesTest, ASeparatorShowsAfterMoreThanHalfAnHour)
     }
 }
 
+TEST(ConversationMessagesTest, APlaceholderFindsOnlyTheServersOwnCopyAfterItsSend)
+{
+    const auto made = [](qint64 id, int dir, int type, const QString &text, const QJsonObject &extra = {}) {
+        QJsonObject dictionary{{"id", id}, {"dir", dir}, {"type", type}, {"message", text}, {"avatar", "a.png"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            dictionary.insert(it.key(), it.value());
+        return JurvanPublic::fromDictionary(dictionary);
+    };
+    ConversationMessages messages;
+    messages.reset({made(10, 0, 0, "hi"), made(11, 0, 0, "[smile]", {{"sticker", QJsonObject{{"id", "s1"}, {"icon", "i1"}}}}),
+                    made(12, 0, 2, "clip", {{"second", 35}}), made(13, 1, 0, "hi"), made(14, 0, 1, "img_1")});
+    ASSERT_EQ(messages.messages().at(1)->stickerId, QStringLiteral("s1"));
+
+    struct Case {
+        const char *name;
+        int type;
+        QString text;
+        QString sentAfter;
+        QString found; // empty: no copy
+        std::function<void(JurvanPublic &)> adjust = {};
+    };
+    const auto sticker = [](JurvanPublic &p) {
+        p.stickerId = "s1";
+        p.stickerIcon = "i1";
+    };
+    const Case cases[] = {
+        {"text", 0, "hi", "9", "10"},
+        {"text sent after its copy: the received one is not it", 0, "hi", "10", ""},
+        {"sticker in brackets", 0, "smile", "9", "11", sticker},
+        {"sticker of another icon", 0, "smile", "9", "", [](JurvanPublic &p) { p.stickerId = "s2"; }},
+        {"voice of the same length", 2, "local.caf", "9", "12", [](JurvanPublic &p) { p.second = 35; }},
+        {"voice of another length", 2, "local.caf", "9", "", [](JurvanPublic &p) { p.second = 40; }},
+        {"uploaded picture by its id", 1, "img_1", "9", "14"},
+        {"uploaded picture of another id", 1, "img_2", "9", ""},
+        {"picture not yet uploaded", 1, "/tmp/x.jpg", "9", "14", [](JurvanPublic &p) { p.isLocalResource = true; }},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        JurvanPublic placeholder;
+        placeholder.publicId = "local-1";
+        placeholder.dir = 0;
+        placeholder.type = testCase.type;
+        placeholder.message = testCase.text;
+        if (testCase.adjust)
+            testCase.adjust(placeholder);
+        const auto copy = messages.serverCopyOf(placeholder, testCase.sentAfter);
+        EXPECT_EQ(copy ? copy->publicId : QString(), testCase.found);
+    }
+}
+
 } // namespace
