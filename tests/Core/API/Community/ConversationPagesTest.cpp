@@ -1,9 +1,12 @@
 #include "Core/API/Community/ConversationPages.h"
 
+#include "Core/API/Community/ConversationPoller.h"
+
 #include "Core/API/ApiTestSupport.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Model/JurvanPublic.h"
+#include "Platform/Foundation/Timer.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
@@ -37,7 +40,9 @@ class ConversationPagesTest : public AppStateTest
 {
 protected:
     explicit ConversationPagesTest(const QJsonArray &listed = serverMessages(1, 3))
-        : routes({{QStringLiteral("api/mp/list"), listRoute(listed)}}), server(routes.path())
+        : routes({{QStringLiteral("api/mp/list"), listRoute(listed)},
+                  {QStringLiteral("api/mp/last"), R"({"method": "GET", "reply": {"code": 0, "last": 31}})"}}),
+          server(routes.path())
     {
         JurvanHttpClient::setAPIHost(server.host());
         JurvanSDLibraryPublics::setMessageHeightMeasure([](const JurvanPublic &) { return rowHeight; });
@@ -182,6 +187,34 @@ TEST_F(ConversationPagesNewerTest, NewerMessagesMergeByServerIdAndLateRepliesRea
     other.loadNewer("1");
     ASSERT_TRUE(waitUntil([&other] { return !other.isFetching(); }));
     EXPECT_EQ(changes.size(), 1) << "the cancelled reply changed nothing";
+}
+
+TEST_F(ConversationPagesNewerTest, APollThatFindsNewsFetchesAfterTheLastStoredMessageOnce)
+{
+    JurvanSDLibraryPublics::publicsWithArray(serverMessages(28, 30), "5");
+    settle();
+    pf::Timer::setManualTime(true);
+    std::unique_ptr<ConversationPoller> poller;
+    pages = std::make_unique<ConversationPages>("5", [&](Change change) {
+        changes.append(change);
+        if (change == Change::NewerMessages)
+            poller->newsArrived();
+    });
+    poller = std::make_unique<ConversationPoller>(ConversationPoller::Hooks{
+        [this] { return pages->isFetching(); }, [this] { return pages->messages().lastServerId(); },
+        [this](const QString &afterId) { pages->loadNewer(afterId); }});
+    expectChange([this] { pages->loadFirst(); }, Change::FirstPage);
+    expectChange([&] { poller->start(); }, Change::NewerMessages);
+    EXPECT_EQ(rows(), range(28, 31)) << "the repeated 29 and 30 keep their rows";
+    EXPECT_EQ(server.requests().lastTo(listPath)->queryValue("after"), QStringLiteral("30"));
+
+    const qsizetype polls = server.requests().to(QStringLiteral("/api/mp/last")).size();
+    pf::Timer::advance(std::chrono::seconds(10));
+    ASSERT_TRUE(waitUntil([&] { return server.requests().to(QStringLiteral("/api/mp/last")).size() > polls; }));
+    ASSERT_TRUE(waitUntil([&] { return !poller->isPolling(); }));
+    EXPECT_EQ(listRequests(), 1) << "the newest id is now the last stored one";
+    poller.reset();
+    pf::Timer::setManualTime(false);
 }
 
 } // namespace
