@@ -4,7 +4,10 @@
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/MainQueue.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -69,4 +72,24 @@ QVariant PendingArchiveWrites::unarchive(const QString &path)
     if (found == pending.constEnd())
         return pf::KeyedUnarchiver::unarchiveObjectWithFile(path);
     return found->data.isNull() ? QVariant() : pf::KeyedUnarchiver::unarchivedValue(found->data);
+}
+
+QStringList PendingArchiveWrites::fileNamesIn(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList onDisk = dir.entryList(QDir::Files);
+    QSet<QString> names(onDisk.cbegin(), onDisk.cend());
+    const auto &pending = pendingByPath();
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        const QFileInfo file(it.key());
+        if (QDir(file.path()) != dir)
+            continue;
+        if (it->data.isNull())
+            names.remove(file.fileName());
+        else
+            names.insert(file.fileName());
+    }
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    return sorted;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Archive files written and removed off the GUI thread (through the archive write queue, in
@@ -17,6 +18,8 @@ public:
     static void remove(const QString &path);
     // The archive's root as it will be once the queue is done; invalid when there is none.
     static QVariant unarchive(const QString &path);
+    // The file names in the folder as they will be once the queue is done, sorted by name.
+    static QStringList fileNamesIn(const QString &folder);
 
 private:
     static void remember(const QString &path, const QByteArray &data);

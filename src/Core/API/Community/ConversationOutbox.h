@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class JurvanPublic;
+
+// The messages of one conversation that the server has not confirmed yet (being sent or
+// failed), kept on the device apart from the message archive and outside the caches, so that
+// leaving the screen, clearing the caches or a restart loses none of them. Each is a file of
+// its own, named by its local id, holding the record with its sending state and the picture's
+// or voice clip's bytes. Writes land off the GUI thread, in call order; reads already see them.
+// Per signed-in user, like the archive. GUI thread only.
+class ConversationOutbox
+{
+public:
+    struct Entry {
+        std::shared_ptr<JurvanPublic> message;
+        QByteArray attachment; // the picture before its upload, or the voice clip
+    };
+
+    explicit ConversationOutbox(const QString &taskId);
+
+    // Whether the conversation and user make a usable folder; a false one keeps nothing.
+    bool isUsable() const { return !m_folder.isEmpty(); }
+    // Keeps the message (again, after its state changed) under its local id; false when the id
+    // cannot name a file.
+    bool keep(const Entry &entry);
+    // Confirmed or deleted: nothing of the message stays.
+    void remove(const QString &localId);
+    // Oldest first. No send survives the process that ran it, so one that was running comes back
+    // as failed, to be retried.
+    QList<Entry> entries() const;
+
+private:
+    QString pathOf(const QString &localId) const;
+    static Entry entryFrom(const QVariant &stored);
+
+    QString m_folder;
+};
