@@ -1,8 +1,11 @@
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,28 @@ TEST_F(ConversationSampleDataTest, HoldsEveryKindOfMessageAndBothDirections)
     for (const char *kind : {"type 0 dir 0 ", "type 0 dir 1 ", "type 0 dir 2 ", "type 0 dir 1 sticker", "type 0 dir 0 sticker",
                              "type 1 dir 0 ", "type 2 dir 1 ", "type 2 dir 0 "})
         EXPECT_TRUE(kinds.contains(QString::fromUtf8(kind))) << kind;
+}
+
+TEST_F(ConversationSampleDataTest, EveryStickerOfTheSampleIsAnAnimatedGif)
+{
+    int stickers = 0;
+    for (const QJsonValue &value : messages("task=t2003")) {
+        const QJsonObject sticker = value.toObject().value("sticker").toObject();
+        if (sticker.isEmpty())
+            continue;
+        ++stickers;
+        const std::string path = "/api/sticker/" + sticker.value("id").toString().toStdString() + "/"
+                                 + QUrl::toPercentEncoding(sticker.value("icon").toString()).toStdString();
+        const HttpResult gif = client.get(path);
+        EXPECT_EQ(gif.status, 200) << path;
+        EXPECT_EQ(gif.contentType, "image/gif") << path;
+        QBuffer body;
+        body.setData(gif.body);
+        QImageReader reader(&body, "gif");
+        EXPECT_GT(reader.imageCount(), 1) << path << ": animated";
+        EXPECT_FALSE(reader.read().isNull()) << path;
+    }
+    EXPECT_GT(stickers, 0);
 }
 
 TEST_F(ConversationSampleDataTest, ASentMessageIsTheUsersOwnAndTheNewest)
