@@ -127,4 +127,37 @@ TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
     EXPECT_FALSE(messages("task=t2009").isEmpty()) << "other conversations stay";
 }
 
+// The standing a group screen derives: 1 a member, 2 an application waits, 3 refused, 0 none.
+int standing(const QJsonObject &group)
+{
+    if (group.value("visible").toInt() == 1)
+        return 1;
+    switch (group.value("apply").toInt()) {
+    case 1:
+        return 2;
+    case -1:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+TEST_F(ConversationSampleDataTest, GroupsStandInEachStateAndApplyingOrQuittingChangesIt)
+{
+    const auto group = [&](const char *id) {
+        return client.get(std::string("/api/mp/group?groupId=") + id, auth()).object();
+    };
+    struct Case {
+        const char *id;
+        int standing;
+    };
+    for (const Case &c : {Case{"g601", 1}, Case{"g602", 2}, Case{"g603", 3}, Case{"g604", 0}})
+        EXPECT_EQ(standing(group(c.id)), c.standing) << c.id;
+
+    EXPECT_EQ(client.get("/api/mp/apply?groupId=g604", auth()).object().value("code").toInt(-1), 0);
+    EXPECT_EQ(standing(group("g604")), 2) << "the application waits";
+    EXPECT_EQ(client.get("/api/mp/delete?taskId=g601&type=2", auth()).object().value("result").toInt(-1), 0);
+    EXPECT_EQ(standing(group("g601")), 0) << "quitting ends the membership";
+}
+
 } // namespace
