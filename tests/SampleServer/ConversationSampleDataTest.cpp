@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QMap>
 #include <QSet>
 #include <QUrl>
 
@@ -125,6 +126,26 @@ TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
     EXPECT_EQ(client.get("/api/mp/clear?taskId=t2003", auth()).object().value("result").toInt(-1), 0);
     EXPECT_TRUE(messages("task=t2003").isEmpty());
     EXPECT_FALSE(messages("task=t2009").isEmpty()) << "other conversations stay";
+}
+
+TEST_F(ConversationSampleDataTest, TheNearbyEntryListsPeopleOnlyForAPlace)
+{
+    QMap<QString, int> entities;
+    for (const QJsonValue &entry : client.get("/api/discover/types2").json().toArray())
+        entities.insert(entry.toObject().value("id").toString(), entry.toObject().value("entity").toInt(-1));
+    EXPECT_EQ(entities.value("2", -1), 0) << "the nearby entry is a people entry";
+    EXPECT_TRUE(entities.values().contains(1)) << "a group entry";
+
+    struct Case {
+        const char *query;
+        int code;
+        qsizetype people;
+    };
+    for (const Case &c : {Case{"type=2&offset=", 2, 0}, Case{"type=2&offset=&loc=117.0,27.3", 0, 5}, Case{"type=1&offset=", 0, 5}}) {
+        const QJsonObject reply = client.get(std::string("/api/discover/users?") + c.query, auth()).object();
+        EXPECT_EQ(reply.value("code").toInt(-1), c.code) << c.query;
+        EXPECT_EQ(reply.value("items").toArray().size(), c.people) << c.query;
+    }
 }
 
 // The standing a group screen derives: 1 a member, 2 an application waits, 3 refused, 0 none.
