@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -151,6 +152,7 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
     case Fault::Kind::RedirectLoop:
     case Fault::Kind::GzipCoded:
     case Fault::Kind::WrongLength:
+    case Fault::Kind::StoredThenDropped: // SampleServerTest.ALostReplyStillStores
         break; // need a size or a pace, or a client that inflates: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);
@@ -195,6 +197,25 @@ TEST_F(SampleServerTest, AReplacedReplyStoresNothing)
     const QJsonArray posts = client.get("/api/contrib/byme", {{"token", token}}).object().value("contribs").toArray();
     for (const QJsonValue &post : posts)
         EXPECT_NE(post.toObject().value("text").toString(), "不该留下");
+}
+
+TEST_F(SampleServerTest, ALostReplyStillStores)
+{
+    const std::string token = client.signIn("aming");
+    const auto sent = [&] {
+        const QJsonArray messages = client.get("/api/mp/list?task=t2003", {{"token", token}})
+                                        .object().value("messages").toArray();
+        return std::count_if(messages.begin(), messages.end(), [](const QJsonValue &message) {
+            return message.toObject().value("message").toString() == "回复丢了也要留下";
+        });
+    };
+    server.faults().inject("/api/mp/text", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+
+    const HttpResult lost = client.postForm("/api/mp/text", {{"text", "回复丢了也要留下"}, {"task", "t2003"}},
+                                            {{"token", token}});
+
+    EXPECT_FALSE(lost.answered);
+    EXPECT_EQ(sent(), 1) << "the server stored the message before the connection closed";
 }
 
 TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)

@@ -25,6 +25,7 @@ struct Fault {
         RedirectLoop,     // 302 back to the very same URL, every time
         GzipCoded,        // the normal reply, its body gzip-coded and labelled so whatever was asked
         WrongLength,      // the normal body, all of it, announced as `size` bytes
+        StoredThenDropped, // the handler runs (and stores), then the connection closes unanswered
     };
 
     Kind kind = Kind::None;

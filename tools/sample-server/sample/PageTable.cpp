@@ -17,6 +17,7 @@ QByteArray contentTypeOf(const QString &suffix)
         {"js", "text/javascript; charset=utf-8"},
         {"svg", "image/svg+xml"},
         {"png", "image/png"},
+        {"gif", "image/gif"},
     };
     // A path without a suffix is a page, as on a web site ("/app/mp").
     if (suffix.isEmpty())

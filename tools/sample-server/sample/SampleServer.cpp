@@ -149,6 +149,10 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
         return;
     }
     Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, spools, host());
+    if (fault && fault->kind == Fault::Kind::StoredThenDropped) {
+        dropConnection(request, response);
+        return;
+    }
     writer.write(fault ? fault->distort(reply) : reply, response);
 }
 

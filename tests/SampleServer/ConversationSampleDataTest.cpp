@@ -1,0 +1,184 @@
+#include "TestHttpClient.h"
+#include "support/LocalServer.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QMap>
+#include <QSet>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+qint64 idOf(const QJsonValue &message)
+{
+    return message.toObject().value("id").toVariant().toLongLong();
+}
+
+QList<qint64> idsOf(const QJsonArray &messages)
+{
+    QList<qint64> ids;
+    for (const QJsonValue &message : messages)
+        ids.append(idOf(message));
+    return ids;
+}
+
+// The conversations of aming, paged and changed through the "mp/" calls.
+class ConversationSampleDataTest : public ::testing::Test {
+protected:
+    QJsonArray messages(const std::string &query)
+    {
+        return client.get("/api/mp/list?" + query, auth()).object().value("messages").toArray();
+    }
+    httplib::Headers auth() const { return {{"token", token}}; }
+
+    LocalServer server;
+    TestHttpClient client{server.port()};
+    std::string token = client.signIn("aming");
+};
+
+TEST_F(ConversationSampleDataTest, PagesBackwardsThroughTheLongConversationWithoutGapsOrRepeats)
+{
+    QJsonArray page = messages("task=t2010");
+    QList<qint64> walked;
+    for (int pages = 0; !page.isEmpty() && pages < 100; ++pages) {
+        walked += idsOf(page);
+        page = messages("task=t2010&before=" + std::to_string(walked.last()));
+    }
+
+    ASSERT_EQ(walked.size(), 1000);
+    EXPECT_EQ(QSet<qint64>(walked.begin(), walked.end()).size(), 1000);
+    EXPECT_TRUE(std::is_sorted(walked.rbegin(), walked.rend())) << "each page continues just before the last one";
+}
+
+TEST_F(ConversationSampleDataTest, AnswersTheMessagesAroundAnId)
+{
+    struct Case {
+        const char *query;
+        QList<qint64> ids;
+    };
+    for (const Case &c : {Case{"task=t2003&after=9510", {9511, 9512, 9513, 9514}},
+                          Case{"task=t2003&after=9514", {}},
+                          Case{"task=t2003&before=9503", {9502, 9501}},
+                          Case{"task=t2003&before=404", {}},
+                          Case{"task=g601&after=9506", {9507, 9515, 9516, 9517}}}) {
+        EXPECT_EQ(idsOf(messages(c.query)), c.ids) << c.query;
+    }
+}
+
+TEST_F(ConversationSampleDataTest, HoldsEveryKindOfMessageAndBothDirections)
+{
+    QSet<QString> kinds;
+    for (const QJsonValue &value : messages("task=t2003")) {
+        const QJsonObject message = value.toObject();
+        const QString sticker = message.contains("sticker") ? QStringLiteral("sticker") : QString();
+        kinds.insert(QStringLiteral("type %1 dir %2 %3").arg(message.value("type").toInt()).arg(message.value("dir").toInt()).arg(sticker));
+    }
+
+    for (const char *kind : {"type 0 dir 0 ", "type 0 dir 1 ", "type 0 dir 2 ", "type 0 dir 1 sticker", "type 0 dir 0 sticker",
+                             "type 1 dir 0 ", "type 2 dir 1 ", "type 2 dir 0 "})
+        EXPECT_TRUE(kinds.contains(QString::fromUtf8(kind))) << kind;
+}
+
+TEST_F(ConversationSampleDataTest, EveryStickerOfTheSampleIsAnAnimatedGif)
+{
+    int stickers = 0;
+    for (const QJsonValue &value : messages("task=t2003")) {
+        const QJsonObject sticker = value.toObject().value("sticker").toObject();
+        if (sticker.isEmpty())
+            continue;
+        ++stickers;
+        const std::string path = "/api/sticker/" + sticker.value("id").toString().toStdString() + "/"
+                                 + QUrl::toPercentEncoding(sticker.value("icon").toString()).toStdString();
+        const HttpResult gif = client.get(path);
+        EXPECT_EQ(gif.status, 200) << path;
+        EXPECT_EQ(gif.contentType, "image/gif") << path;
+        QBuffer body;
+        body.setData(gif.body);
+        QImageReader reader(&body, "gif");
+        EXPECT_GT(reader.imageCount(), 1) << path << ": animated";
+        EXPECT_FALSE(reader.read().isNull()) << path;
+    }
+    EXPECT_GT(stickers, 0);
+}
+
+TEST_F(ConversationSampleDataTest, ASentMessageIsTheUsersOwnAndTheNewest)
+{
+    const QJsonObject sent = client.postForm("/api/mp/text", {{"text", "到了"}, {"task", "t2003"}}, auth()).object();
+
+    EXPECT_EQ(sent.value("result").toInt(-1), 0);
+    EXPECT_EQ(sent.value("dir").toInt(-1), 0) << "dir 0: sent by the user";
+    EXPECT_EQ(client.get("/api/mp/last", auth()).object().value("last").toVariant().toLongLong(), idOf(sent));
+    EXPECT_EQ(idsOf(messages("task=t2003&after=9514")), QList<qint64>{idOf(sent)});
+}
+
+TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
+{
+    const auto removed = [&] {
+        return client.postForm("/api/mp/remove", {{"id", "9511"}}, auth()).object().value("result").toInt(-1);
+    };
+    EXPECT_EQ(removed(), 0);
+    EXPECT_EQ(removed(), 2) << "a message that is gone is refused";
+    EXPECT_FALSE(idsOf(messages("task=t2003")).contains(9511));
+
+    EXPECT_EQ(client.get("/api/mp/clear?taskId=t2003", auth()).object().value("result").toInt(-1), 0);
+    EXPECT_TRUE(messages("task=t2003").isEmpty());
+    EXPECT_FALSE(messages("task=t2009").isEmpty()) << "other conversations stay";
+}
+
+TEST_F(ConversationSampleDataTest, TheNearbyEntryListsPeopleOnlyForAPlace)
+{
+    QMap<QString, int> entities;
+    for (const QJsonValue &entry : client.get("/api/discover/types2").json().toArray())
+        entities.insert(entry.toObject().value("id").toString(), entry.toObject().value("entity").toInt(-1));
+    EXPECT_EQ(entities.value("2", -1), 0) << "the nearby entry is a people entry";
+    EXPECT_TRUE(entities.values().contains(1)) << "a group entry";
+
+    struct Case {
+        const char *query;
+        int code;
+        qsizetype people;
+    };
+    for (const Case &c : {Case{"type=2&offset=", 2, 0}, Case{"type=2&offset=&loc=117.0,27.3", 0, 5}, Case{"type=1&offset=", 0, 5}}) {
+        const QJsonObject reply = client.get(std::string("/api/discover/users?") + c.query, auth()).object();
+        EXPECT_EQ(reply.value("code").toInt(-1), c.code) << c.query;
+        EXPECT_EQ(reply.value("items").toArray().size(), c.people) << c.query;
+    }
+}
+
+// The standing a group screen derives: 1 a member, 2 an application waits, 3 refused, 0 none.
+int standing(const QJsonObject &group)
+{
+    if (group.value("visible").toInt() == 1)
+        return 1;
+    switch (group.value("apply").toInt()) {
+    case 1:
+        return 2;
+    case -1:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+TEST_F(ConversationSampleDataTest, GroupsStandInEachStateAndApplyingOrQuittingChangesIt)
+{
+    const auto group = [&](const char *id) {
+        return client.get(std::string("/api/mp/group?groupId=") + id, auth()).object();
+    };
+    struct Case {
+        const char *id;
+        int standing;
+    };
+    for (const Case &c : {Case{"g601", 1}, Case{"g602", 2}, Case{"g603", 3}, Case{"g604", 0}})
+        EXPECT_EQ(standing(group(c.id)), c.standing) << c.id;
+
+    EXPECT_EQ(client.get("/api/mp/apply?groupId=g604", auth()).object().value("code").toInt(-1), 0);
+    EXPECT_EQ(standing(group("g604")), 2) << "the application waits";
+    EXPECT_EQ(client.get("/api/mp/delete?taskId=g601&type=2", auth()).object().value("result").toInt(-1), 0);
+    EXPECT_EQ(standing(group("g601")), 0) << "quitting ends the membership";
+}
+
+} // namespace
