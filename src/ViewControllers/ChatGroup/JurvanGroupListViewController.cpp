@@ -70,6 +70,7 @@ void JurvanGroupListViewController::viewDidLoad()
 
 void JurvanGroupListViewController::prepareForPopover()
 {
+    ++m_ticket;
     JVSDUtilitiesToast::removeToastFromParentView();
     if (const auto running = m_operation.lock())
         running->cancel();
@@ -113,8 +114,8 @@ void JurvanGroupListViewController::requestPage(const QString &offset, Answered 
     QPointer<JurvanGroupListViewController> self(this);
     auto operation = JurvanSDLibraryDiscover::getDiscoverGroupsWithType(
         m_discover->typeId, offset, GroupListRules::kPageSize,
-        [self, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
+        [self, answered, ticket = m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self && self->m_ticket == ticket)
                 (self.data()->*answered)(reply, error);
         });
     m_operation = operation;

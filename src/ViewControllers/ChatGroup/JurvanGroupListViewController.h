@@ -83,4 +83,6 @@ private:
     GroupListRules m_list;
     std::weak_ptr<WelmRequestOperation> m_operation;
     QPointer<JVDragFooterView> m_footer;
+    // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.
+    int m_ticket = 0;
 };

@@ -65,6 +65,7 @@ void JurvanGroupMemberListViewController::viewWillDisappear(bool animated)
 
 void JurvanGroupMemberListViewController::prepareForPopover()
 {
+    ++m_ticket;
     JVSDUtilitiesToast::removeToastFromParentView();
     if (const auto running = m_operation.lock())
         running->cancel();
@@ -82,8 +83,8 @@ void JurvanGroupMemberListViewController::fetchMembers()
     JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupMemberListViewController> self(this);
     auto operation = JurvanSDLibraryDiscover::getGroupMembers(
-        m_groupId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
+        m_groupId, [self, ticket = m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self && self->m_ticket == ticket)
                 self->membersAnswered(reply, error);
         });
     m_operation = operation;
@@ -124,11 +125,13 @@ pf::TableViewCell *JurvanGroupMemberListViewController::tableViewCellForRowAtInd
 {
     bool made = false;
     JVSDSettingsViewCell *cell = ChatRowCells::dequeue(table, &made);
-    if (made)
-        SendMessageAccessory::install(cell, table->separatorColor());
     const std::shared_ptr<JurvanUser> member = memberAt(indexPath.row());
     ChatRowCells::fillUser(cell, member.get());
-    cell->accessoryView()->setHidden(!member || !ChatUserOpener::opensHomeOf(*member));
+    // One's own row has no button, and its text takes the room.
+    if (!member || !ChatUserOpener::opensHomeOf(*member))
+        cell->setAccessoryView(nullptr);
+    else if (!cell->accessoryView())
+        SendMessageAccessory::install(cell, table->separatorColor());
     return cell;
 }
 

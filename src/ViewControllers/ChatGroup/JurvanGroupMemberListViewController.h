@@ -62,4 +62,6 @@ private:
     QString m_groupId;
     Members m_members;
     std::weak_ptr<WelmRequestOperation> m_operation;
+    // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.
+    int m_ticket = 0;
 };

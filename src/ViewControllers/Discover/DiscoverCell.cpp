@@ -27,12 +27,6 @@ void DiscoverCell::setDiscover(const JurvanDiscover *discover)
     setNeedsLayout();
 }
 
-void DiscoverCell::setRowBackgroundColor(const QColor &color)
-{
-    setBackgroundColor(color);
-    m_nameLabel->setBackgroundColor(color);
-}
-
 void DiscoverCell::layoutSubviews()
 {
     pf::TableViewCell::layoutSubviews();

@@ -30,8 +30,6 @@ public:
     pf::ImageView *iconView() const { return m_iconView; }
     pf::Label *nameLabel() const { return m_nameLabel; }
 
-    // The cell's and the name's ground together.
-    void setRowBackgroundColor(const QColor &color);
 
 protected:
     void layoutSubviews() override;

@@ -89,6 +89,7 @@ void DiscoverDetailViewController::viewWillDisappear(bool animated)
 
 void DiscoverDetailViewController::prepareForPopover()
 {
+    ++m_ticket;
     JVSDUtilitiesToast::removeToastFromParentView();
     if (m_locator)
         m_locator->stop();
@@ -151,7 +152,7 @@ void DiscoverDetailViewController::showNoLocationAlert()
 }
 
 // The settings alert and "取消" on the warning leave; "好的" on the warning tries again.
-void DiscoverDetailViewController::clickedButtonAtIndex(pf::AlertView *alert, int index)
+void DiscoverDetailViewController::didDismissWithButtonIndex(pf::AlertView *alert, int index)
 {
     m_activeAlert = nullptr;
     if (alert->tag() == kLocationAlertTag || index == alert->cancelButtonIndex()) {
@@ -190,8 +191,8 @@ void DiscoverDetailViewController::requestPage(Page page)
     const QString location = m_locator ? m_locator->locationText() : QString();
     QPointer<DiscoverDetailViewController> self(this);
     auto operation = JurvanSDLibraryDiscover::getDiscoverUsersWithType(
-        m_discover->typeId, offset, location, QVariant(), [self, page](const QVariantMap &result) {
-            if (self)
+        m_discover->typeId, offset, location, QVariant(), [self, page, ticket = m_ticket](const QVariantMap &result) {
+            if (self && self->m_ticket == ticket)
                 self->pageAnswered(page, result);
         });
     m_operation = operation;

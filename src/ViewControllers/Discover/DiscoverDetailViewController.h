@@ -64,7 +64,8 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
     void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
     bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-    void clickedButtonAtIndex(pf::AlertView *alert, int index) override;
+    // However the alert went: a tap or its dismissal in code.
+    void didDismissWithButtonIndex(pf::AlertView *alert, int index) override;
 
 protected:
     void loadTableView() override;
@@ -89,4 +90,6 @@ private:
     QPointer<JVDragFooterView> m_footer;
     QPointer<NearbyLocator> m_locator;
     QPointer<pf::AlertView> m_activeAlert;
+    // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.
+    int m_ticket = 0;
 };

@@ -84,6 +84,7 @@ void DiscoverViewController::viewDidLoad()
 
 void DiscoverViewController::prepareForPopover()
 {
+    ++m_ticket;
     JVSDUtilitiesToast::removeToastFromParentView();
     if (const auto running = m_operation.lock())
         running->cancel();
@@ -101,8 +102,8 @@ void DiscoverViewController::fetchEntries()
     JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<DiscoverViewController> self(this);
     auto operation = JurvanSDLibraryDiscover::getDiscoverTypesWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
+        [self, ticket = m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self && self->m_ticket == ticket)
                 self->entriesAnswered(reply, error);
         });
     m_operation = operation;
@@ -183,10 +184,10 @@ pf::View *DiscoverViewController::tableViewViewForHeaderInSection(pf::TableView 
     return header;
 }
 
+// The name stays clear: a ground of its own would cover the cell's separator lines.
 void DiscoverViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell, const pf::IndexPath &)
 {
-    if (auto *row = qobject_cast<DiscoverCell *>(cell))
-        row->setRowBackgroundColor(QColor(Qt::white));
+    cell->setBackgroundColor(QColor(Qt::white));
 }
 
 void DiscoverViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath)

@@ -75,4 +75,6 @@ private:
     Entries m_groups;
     Entries m_people;
     std::weak_ptr<WelmRequestOperation> m_operation;
+    // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.
+    int m_ticket = 0;
 };
