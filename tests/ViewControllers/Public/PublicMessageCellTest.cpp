@@ -17,6 +17,7 @@
 #include "ViewControllers/Public/PublicMessageCell.h"
 #include "support/AudioSamples.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 
 namespace {
@@ -334,6 +335,19 @@ TEST_F(PublicMessageCellTest, NameRefreshOnlyForTheSender)
     user->userName = QStringLiteral("改过的名字");
     center.post(PublicCellRefreshUserNameNotification, QStringLiteral("2004"), info);
     EXPECT_EQ(cell->nameLabel()->text(), QStringLiteral("南山骑行者"));
+}
+
+// A voice clip is a file named by its message: a name that is no plain file name is neither
+// fetched nor looked for outside the voice folder, and the bubble stops at once.
+TEST_F(PublicMessageCellTest, AVoiceNamedOutsideItsFolderIsNeverFetched)
+{
+    PublicMessageCell *cell = show(voice(Received, QStringLiteral("../../Preferences/escape"), 13));
+    AudioMessageView *bubble = cell->audioView();
+    uitest::Finger(window()).tap(centreOf(bubble));
+    EXPECT_TRUE(waitUntil([bubble] { return !bubble->isPlaying(); }));
+    EXPECT_TRUE(requestedPaths().isEmpty());
+    QDirIterator files(pf::AppFolders::dataRoot(), {QStringLiteral("escape*")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext());
 }
 
 // Stickers of sets the device lacks come from the server once, decoded off the GUI thread, and
