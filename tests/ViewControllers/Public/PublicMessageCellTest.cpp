@@ -368,6 +368,9 @@ TEST_F(PublicMessageCellTest, UnknownStickersAreFetchedOnceAndAnimate)
         EXPECT_TRUE(cell->messageView()->backgroundImageView()->isHidden());
     }
     EXPECT_EQ(requestedPaths(), QStringList{QStringLiteral("/api/sticker/yunxi.faces/wave.gif")});
+    // Shown again, it draws at once, without a blank turn.
+    PublicMessageCell *again = show(sticker(Received, QStringLiteral("yunxi.faces"), QStringLiteral("wave.gif")));
+    EXPECT_EQ(again->messageView()->postImage()->animationImages().size(), 2);
 }
 
 } // namespace
