@@ -2,6 +2,8 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
@@ -21,9 +23,7 @@ class PublicTaskListCell;
 class WelmRequestOperation;
 
 namespace pf {
-class Button;
 class Notification;
-class TableView;
 } // namespace pf
 
 // The user's conversations: a discovery entry, the recent groups and the recent people. It shows
