@@ -404,6 +404,23 @@ TEST_F(PublicTaskListViewControllerTest, TapsOpenTheConversationTheHomeTheGroupA
     EXPECT_EQ(stack()->topViewController()->title(), Screen::PrivacyTitle);
 }
 
+// The user's own entry and a public account's (type 0) have no home to open; a failed list reply
+// keeps the stored rows and says so.
+TEST_F(PublicTaskListViewControllerTest, IconsOfTheUsersOwnEntryAndOfAPublicAccountOpenNothing)
+{
+    server.faults().inject(listPath, Fault::of(Fault::Kind::ServerError));
+    auto own = storedTask(me->userId, QStringLiteral("我自己"));
+    own->type = 1;
+    auto official = storedTask(QStringLiteral("2004"), QStringLiteral("公众号"));
+    JurvanAppStatus::sharedInstance().setPublicTaskList({own, official});
+    Screen *list = openList();
+    EXPECT_EQ(toastText(), Rules::FailedText);
+    ASSERT_EQ(ids(list->rules().userTasks()), QStringList({me->userId, "2004"}));
+    for (const QString &taskId : {me->userId, QStringLiteral("2004")})
+        tap(cellOf(list, taskId)->iconView());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(PublicTaskListViewControllerTest, OtherScreensReportsUpdateTheRows)
 {
     fetchUnreadCounts();
