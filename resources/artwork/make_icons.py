@@ -39,6 +39,7 @@ G = {
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
  'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
+ 'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
 }
 FILLED = {
@@ -107,6 +108,8 @@ for name, glyph, tile in (('coupon', 'coupon', '#F2624B'), ('member', 'card', '#
                           ('shop', 'shop', '#E94B8A'), ('receivedOrder', 'received', '#50B7C1'),
                           ('couponManagement', 'couponManage', '#9B6BD6')):
     add('icon_gridItem_' + name, glyph, '#FFFFFF', 40, 40, 2.0, tile)
+# The conversation list's discovery row: a compass on a blue tile, rounded by the row's icon view.
+add('image_discover', 'discover', '#FFFFFF', 40, 40, 2.0, '#4A90E2')
 # The level pages: the experience bar's track and the privileges' bullet.
 add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)

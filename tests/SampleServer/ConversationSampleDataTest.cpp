@@ -128,6 +128,40 @@ TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
     EXPECT_FALSE(messages("task=t2009").isEmpty()) << "other conversations stay";
 }
 
+// The conversation list: every conversation of the user (groups too) up to "size", and the
+// discovery entries for people ("types") and for groups ("groups"); the column that opens it and
+// the unread counts that badge it.
+TEST_F(ConversationSampleDataTest, TheConversationListHoldsEveryConversationAndTheDiscoveryEntries)
+{
+    const auto list = [&](const std::string &query) { return client.get("/api/mp/list?task=-1" + query, auth()).object(); };
+    const auto taskIds = [](const QJsonObject &reply) {
+        QStringList ids;
+        for (const QJsonValue &task : reply.value("tasks").toArray())
+            ids.append(task.toObject().value("taskId").toString());
+        return ids;
+    };
+    const QJsonObject all = list("");
+    EXPECT_EQ(taskIds(all), QStringList({"t2003", "t2009", "g601", "t2010", "2004"}));
+    EXPECT_EQ(taskIds(list("&size=2")), QStringList({"t2003", "t2009"}));
+    EXPECT_EQ(taskIds(list("&size=")).size(), 5) << "an empty size limits nothing";
+    const auto entities = [&all](const char *key) {
+        QList<int> found;
+        for (const QJsonValue &entry : all.value(key).toArray())
+            found.append(entry.toObject().value("entity").toInt(-1));
+        return found;
+    };
+    EXPECT_EQ(entities("types"), QList<int>({0, 0}));
+    EXPECT_EQ(entities("groups"), QList<int>({1, 1}));
+
+    bool conversationColumn = false;
+    for (const QJsonValue &column : client.get("/api/app/navi", auth()).object().value("navi").toArray())
+        conversationColumn |= column.toObject().value("type").toInt() == 6;
+    EXPECT_TRUE(conversationColumn);
+    const QJsonObject unread = client.get("/api/app/counts", auth()).object().value("tasks").toObject();
+    EXPECT_EQ(unread.value("t2003").toInt(), 2);
+    EXPECT_FALSE(unread.contains("t2009"));
+}
+
 TEST_F(ConversationSampleDataTest, TheNearbyEntryListsPeopleOnlyForAPlace)
 {
     QMap<QString, int> entities;

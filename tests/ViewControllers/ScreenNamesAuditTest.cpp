@@ -89,7 +89,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"PlacedOrderDetailViewController", {"order"}, {}, {Init::WithOrderId}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
         {"PublicTaskListViewController", {"showTaskId"}, {"showTask"}},
-        {"PublicViewController", {"taskId", "taskType", "leftNaviButtonType"}},
+        {"PublicViewController", {"taskId", "taskType", "task", "leftNaviButtonType"}},
         {"ReceivedOrderDetailViewController", {"order"}, {}, {Init::WithOrderId}},
         {"SPCategoryViewController", {"clip"}},
         {"ShareActionView", {"delegate", "title"}},

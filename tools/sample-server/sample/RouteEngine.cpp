@@ -236,7 +236,7 @@ void RouteEngine::runTakes(const QJsonValue &steps, TemplateRenderer &renderer) 
     for (const QJsonValue &value : asList(steps)) {
         const QJsonObject step = value.toObject();
         const QJsonArray records = select(step, renderer);
-        const int limit = step.value("limit").toInt(-1);
+        const int limit = renderer.render(step.value("limit")).value_or(QJsonValue(-1)).toInt(-1);
         const qsizetype end = limit < 0 ? records.size() : qMin(records.size(), qsizetype(limit));
         renderer.bind(step.value("as").toString(), renderEach(slice(records, 0, end), step.value("item"), renderer));
     }
