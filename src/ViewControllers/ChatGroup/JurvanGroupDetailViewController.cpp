@@ -78,8 +78,8 @@ void JurvanGroupDetailViewController::fetchGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_groupOperation = JurvanSDLibraryDiscover::getGroupInfo(
-        groupId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
+        groupId, [self, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_groupOperation.reset();
@@ -228,8 +228,8 @@ void JurvanGroupDetailViewController::applyToGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::ApplyingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_applyOperation = JurvanSDLibraryDiscover::addToGroup(
-        groupId, [self, groupId](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
+        groupId, [self, groupId, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_applyOperation.reset();
@@ -247,8 +247,8 @@ void JurvanGroupDetailViewController::quitGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::ApplyingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_applyOperation = JurvanSDLibraryDiscover::deleteGroupTask(
-        groupId, [self, groupId](bool succeeded, const std::optional<pf::Error> &) {
-            if (!self)
+        groupId, [self, groupId, round = m_requestRound](bool succeeded, const std::optional<pf::Error> &) {
+            if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_applyOperation.reset();
@@ -334,6 +334,8 @@ void JurvanGroupDetailViewController::showFailure(const QString &text)
 void JurvanGroupDetailViewController::cancelRequests()
 {
     JVSDUtilitiesToast::removeToastFromParentView();
+    // A cancelled request still answers, with an error: the leaving screen shows nothing of it.
+    ++m_requestRound;
     for (std::weak_ptr<WelmRequestOperation> *slot : {&m_groupOperation, &m_applyOperation})
         if (auto operation = slot->lock())
             operation->cancel();

@@ -93,4 +93,6 @@ private:
     QPointer<JurvanUBTHGroupView> m_headerView;
     std::weak_ptr<WelmRequestOperation> m_groupOperation;
     std::weak_ptr<WelmRequestOperation> m_applyOperation;
+    // Replies to requests of an earlier round (before a cancel) are dropped.
+    int m_requestRound = 0;
 };
