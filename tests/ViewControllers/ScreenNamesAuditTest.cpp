@@ -68,6 +68,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"JurvanFeedForumViewController", {"clip", "sourceType", "layoutType", "clipHasNewData", "leftNaviButtonType"},
          {"reloadData"}, {Init::WithClip, Init::Plain}},
         {"JurvanGroupDetailViewController", {"taskId", "leftNaviButtonType"}},
+        {"JurvanGroupMemberListViewController", {"groupId"}},
         {"JurvanNewLoginViewController", {"leftNaviButtonType"}},
         {"JurvanNoColumnDeliverViewController",
          {"postClip", "tagId", "postType", "newContribute", "leftNaviButtonType", "agreementPlaceholder", "succeedMessage",
