@@ -43,6 +43,7 @@ constexpr qreal kGroupDetailHeaderFontSize = 14;
 JurvanGroupDetailViewController::JurvanGroupDetailViewController(const QString &taskId, QObject *parent)
     : JurvanTableViewController(pf::TableView::Style::Grouped, parent), m_taskId(taskId)
 {
+    setTitle(TitleText);
     m_rows.setDelegate(this);
 }
 
@@ -299,6 +300,7 @@ void JurvanGroupDetailViewController::viewWillAppear(bool animated)
             if (!cell || !tableView() || !tableView()->isAncestorOf(cell))
                 return;
             m_groupPushable = !m_groupPushable;
+            JVSDSettingsSwitchRow::setOn(m_rows.dataSource(), m_groupPushable);
         });
 }
 

@@ -111,10 +111,7 @@ void JurvanPublicSettingsViewController::loadTableView()
 void JurvanPublicSettingsViewController::switchValueChanged(bool switchOn)
 {
     m_push = !switchOn;
-    for (const auto &section : m_rows.dataSource())
-        for (const auto &row : section->rows)
-            if (auto *switchRow = dynamic_cast<JVSDSettingsSwitchRow *>(row.get()))
-                switchRow->on = switchOn;
+    JVSDSettingsSwitchRow::setOn(m_rows.dataSource(), switchOn);
 }
 
 void JurvanPublicSettingsViewController::rowCallbackCleanup()

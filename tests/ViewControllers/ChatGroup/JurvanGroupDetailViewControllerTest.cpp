@@ -211,6 +211,9 @@ TEST_F(JurvanGroupDetailViewControllerTest, ThePushSettingIsSentAsTheScreenGoes)
         for (int i = 0; i < c.flips; ++i)
             flipSwitch(detail);
         EXPECT_EQ(requestsTo("/api/mp/setPush"), 0) << "nothing while the screen shows";
+        detail->tableView()->reloadData(); // cells made again take the flipped value
+        uitest::settle();
+        EXPECT_EQ(switchIsOn(detail), c.flips % 2 == 0);
         pop();
         ASSERT_TRUE(waitUntil([this] { return requestsTo("/api/mp/setPush") == 1; }));
         const auto request = server.requests().lastTo(QStringLiteral("/api/mp/setPush"));

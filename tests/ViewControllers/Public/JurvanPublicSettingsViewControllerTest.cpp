@@ -148,6 +148,10 @@ TEST_F(JurvanPublicSettingsViewControllerTest, LeavingSendsAChangedSettingOnly)
         for (int i = 0; i < c.flips; ++i)
             flipSwitch(settings);
         EXPECT_EQ(settings->push(), c.flips % 2 ? !c.push : c.push);
+        settings->tableView()->reloadData(); // cells made again take the flipped value
+        uitest::settle();
+        ASSERT_TRUE(cellAt(settings, 0) && cellAt(settings, 0)->switcher());
+        EXPECT_EQ(cellAt(settings, 0)->switcher()->isOn(), !settings->push());
         EXPECT_EQ(conversation->push, c.push) << "the task keeps its flag while the screen shows";
         leave();
         waitForQuiet();
