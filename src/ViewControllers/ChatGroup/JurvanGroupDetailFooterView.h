@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/View.h"
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
 
 #include <QPointer>
-
-namespace pf {
-class Button;
-class Label;
-} // namespace pf
 
 // The buttons under the chat-group detail's last section: "进群聊天" and "退出此群" for a
 // member, "申请加入" for anyone else, with "审核中…" or "被拒绝" under it when an application

@@ -3,6 +3,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class JurvanGroup;
-class JurvanUBTHGroupView;
 class WelmRequestOperation;
 
 namespace pf {
