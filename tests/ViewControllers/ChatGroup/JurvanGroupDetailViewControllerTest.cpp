@@ -2,6 +2,7 @@
 
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/Switch.h"
@@ -194,6 +195,24 @@ TEST_F(JurvanGroupDetailViewControllerTest, RefusedApplyOrQuitKeepsTheGroupWithI
     EXPECT_EQ(standing(quitting), Rules::Member);
     EXPECT_EQ(requestsTo("/api/mp/group"), 2) << "no refetch after a failure";
     EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(JurvanGroupDetailViewControllerTest, ASignedOutUserIsAskedToSignInAndNothingIsSent)
+{
+    JurvanGroupDetailViewController *detail = open(QStringLiteral("g604"));
+    JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
+    pf::Button *join = footer(detail)->primaryButton();
+    tap(join);
+    uitest::settle();
+    const auto alerts = window().findChildren<pf::AlertView *>();
+    EXPECT_TRUE(std::any_of(alerts.begin(), alerts.end(), [](pf::AlertView *alert) { return alert->isPresented(); }));
+    EXPECT_TRUE(join->isEnabled());
+    EXPECT_NE(toastText(), Rules::ApplyingText);
+    // A later request answered: an application, had one gone out, would have arrived first.
+    bool answered = false;
+    JurvanSDLibraryDiscover::getGroupInfo(QStringLiteral("g602"), [&answered](const QJsonValue &, const auto &) { answered = true; });
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    EXPECT_EQ(requestsTo("/api/mp/apply"), 0);
 }
 
 // The switch is sent whenever the screen goes away: popped, or covered by a screen it opens.
