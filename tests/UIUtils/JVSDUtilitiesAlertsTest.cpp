@@ -34,7 +34,6 @@ protected:
         window.setRootViewController(root);
         uitest::show(window);
         pf::UrlOpener::shared().setRecording(true);
-        pf::UrlOpener::shared().clearRecordedUrls();
     }
     void TearDown() override
     {

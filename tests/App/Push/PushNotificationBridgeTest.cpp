@@ -45,7 +45,7 @@ protected:
     void receive(const char *json, Arrival arrival)
     {
         pushService.deliver(payload(json), arrival);
-        processEventsFor(20);
+        ASSERT_TRUE(waitForPostedTasks()) << "the delivery";
     }
 
     void setUserSettings(const char *json)

@@ -5,6 +5,7 @@
 #include "App/Shell/ServerHosts.h"
 #include "App/Shell/ShutdownFlush.h"
 #include "App/Shell/UpdateTasks.h"
+#include "App/Shell/UserTrackManager.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
@@ -80,6 +81,9 @@ protected:
             return;
         delegate->willTerminate();
         ShutdownFlush::waitForWrites();
+        // The usage batch sent as the app ends is answered before the connections and the server
+        // go: cut off, it would come back as a failure, with its records, in a later test.
+        EXPECT_TRUE(waitUntil([] { return !UserTrackManager::sharedInstance().isSending(); }));
         UpdateTasks::removeAllTasks();
         delegate.reset();
         processEventsFor(10);

@@ -54,3 +54,18 @@ TEST_F(ShellTest, UsageRecordsGoInOrderedBatchesAndNoneIsLostOnAFailure)
     ASSERT_TRUE(waitUntil([&] { return server.requests().to(path).size() == 3; }));
     EXPECT_EQ(recordsOf(server.requests().to(path).last()), visits(21, 20));
 }
+
+// The app's last batch, still on its way when the app has ended, is answered before the test's
+// server goes, so nothing of it is left for a later test in the process.
+TEST_F(ShellTest, TheBatchSentAtTheEndIsAnsweredBeforeTheServerGoes)
+{
+    launch();
+    const QString path = QStringLiteral("/api/") + UserTrackManager::LogPath;
+    server.faults().inject(path, Fault::delayed(std::chrono::milliseconds(300)));
+    UserTrackManager::sharedInstance().addTrackRecord(visits(0, 1).first());
+    stop();
+    EXPECT_FALSE(UserTrackManager::sharedInstance().isSending());
+    EXPECT_TRUE(UserTrackManager::sharedInstance().waitingRecords().isEmpty());
+    ASSERT_EQ(server.requests().to(path).size(), 1);
+    EXPECT_TRUE(recordsOf(server.requests().to(path).first()).contains(visits(0, 1).first()));
+}

@@ -192,8 +192,7 @@ TEST_F(JurvanBannerAdFetchTest, FetchesOnceWithoutParametersAndKeepsTheInformati
     FakeLoader laterLoader;
     later.setImageLoading(laterLoader.loading());
     later.prepareAdResource();
-    processEventsFor(50);
-    EXPECT_EQ(laterLoader.pending.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return laterLoader.pending.size() == 2; }));
     EXPECT_EQ(server.requests().to(QStringLiteral("/api/ad")).size(), 1);
 }
 

@@ -172,7 +172,6 @@ protected:
     EmojiLinkTouchTest()
     {
         pf::UrlOpener::shared().setRecording(true);
-        pf::UrlOpener::shared().clearRecordedUrls();
         auto *controller = new pf::ViewController;
         window.setRootViewController(controller);
         label = new RLBEmojiLabel(QRectF(10, 80, 300, 0), controller->view());

@@ -14,13 +14,13 @@ using Change = ArticleLikeToggle::Change;
 class ArticleLikeAndReportTest : public ArticleScreenTest
 {
 protected:
-    // Toggles, then waits until the request has been answered.
+    // Toggles, then waits until the server's answer is in.
     Change toggle(const std::shared_ptr<JurvanArticle> &article, QList<Change> &reverts)
     {
-        const qsizetype before = server.requests().all().size();
-        const Change change = ArticleLikeToggle::toggle(article, &m_context, [&reverts](Change c) { reverts.append(c); });
-        waitUntil([&] { return server.requests().all().size() > before; });
-        processEventsFor(100);
+        bool answered = false;
+        const Change change = ArticleLikeToggle::toggle(
+            article, &m_context, [&reverts](Change c) { reverts.append(c); }, [&answered] { answered = true; });
+        EXPECT_TRUE(waitUntil([&] { return answered; }));
         return change;
     }
 

@@ -81,7 +81,6 @@ TEST_F(ForumLinkOpeningTest, AShopOpensOnlyForASignedInReader)
 TEST_F(ForumLinkOpeningTest, MailGoesToItsHandlerAndALinkOfAnotherSchemeOpensNothing)
 {
     pf::UrlOpener::shared().setRecording(true);
-    pf::UrlOpener::shared().clearRecordedUrls();
     opener->open({Kind::Mail, QStringLiteral("mailto:someone@example.org")});
     opener->open({Kind::Nothing, QString()});
     uitest::settle();

@@ -80,9 +80,7 @@ protected:
         centre->setTitle(QStringLiteral("消息通知"));
         showRoot(new JurvanNavigationController(centre));
         EXPECT_TRUE(waitUntil([centre] { return centre->list()->count() == 8 && !centre->list()->isLoading(); }));
-        uitest::settle();
-        processEventsFor(300); // the avatars and pictures
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window())) << "the avatars and pictures";
         return centre;
     }
     MessageReplyBar *bar(JurvanNewMessagesViewController *centre) { return centre->reply()->bar(); }
@@ -115,9 +113,7 @@ TEST_F(JurvanNewMessagesScreenshotTest, EveryRowKind)
     }
 
     centre->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 7), pf::TableView::ScrollPosition::Bottom, false);
-    uitest::settle();
-    processEventsFor(200);
-    uitest::settle();
+    EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("message-centre-end"));
     kinds.clear();
     for (pf::TableViewCell *cell : centre->tableView()->visibleCells())

@@ -76,7 +76,6 @@ public:
     RecordedUrls()
     {
         pf::UrlOpener::shared().setRecording(true);
-        pf::UrlOpener::shared().clearRecordedUrls();
     }
     ~RecordedUrls()
     {

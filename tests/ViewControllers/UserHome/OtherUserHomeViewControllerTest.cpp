@@ -303,7 +303,6 @@ TEST_F(OtherUserHomeViewControllerTest, ARecordedCallRaisesTheCardsCountWithoutA
 TEST_F(OtherUserHomeViewControllerTest, DiallingAShopRecordsTheCallAndRaisesItsCount)
 {
     pf::UrlOpener::shared().setRecording(true);
-    pf::UrlOpener::shared().clearRecordedUrls();
     OtherUserHomeViewController *home = openById(kOwner);
     ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     JurvanFormShopCell *card = shopCard(home, 0);

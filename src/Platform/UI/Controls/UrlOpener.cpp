@@ -47,6 +47,8 @@ bool UrlOpener::openUrl(const QUrl &url)
 
 void UrlOpener::setRecording(bool recording)
 {
+    if (recording)
+        m_recorded.clear();
     m_recording = recording;
 }
 

@@ -13,7 +13,8 @@ namespace pf {
 // https: go to the desktop's handler; the application's own scheme, and schemes that stand-ins
 // for other applications register, go to their in-process handler. Any other scheme is refused.
 // In recording mode (tests) nothing reaches the desktop: every opened URL is recorded instead.
-// GUI thread only.
+// Turning recording on starts an empty record, so that what an earlier user of this process-wide
+// opener left recorded never counts. GUI thread only.
 class UrlOpener
 {
 public:

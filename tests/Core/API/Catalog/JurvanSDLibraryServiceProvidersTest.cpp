@@ -82,9 +82,10 @@ protected:
     void recordCall(const QString &phone, const QString &spId)
     {
         server.requests().clear();
-        ASSERT_NE(Library::recordServicePhoneCalled(phone, spId), nullptr);
-        ASSERT_TRUE(waitUntil([&] { return !server.requests().all().isEmpty(); }));
-        processEventsFor(150);
+        const auto operation = Library::recordServicePhoneCalled(phone, spId);
+        ASSERT_NE(operation, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return operation->isFinished(); }));
+        ASSERT_TRUE(waitForPostedTasks()) << "the answer's completion";
     }
 
     QObject observer;

@@ -56,6 +56,16 @@ protected:
     }
     void TearDown() override { pf::ImageLoader::setShared(nullptr); }
 
+    // The red picture asked for once more, by a view of its own: a download of it still running
+    // for an earlier load would be joined, and that load answered no later than this one.
+    void waitForAnotherRedLoad()
+    {
+        ImageView other(QRectF(0, 0, 50, 50));
+        bool loaded = false;
+        other.loadImage({server.url("/red.jpg"), {}, {}, {}, [&](auto &) { loaded = true; }});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    }
+
     QTemporaryDir dir;
     LoopbackImageServer server;
     std::unique_ptr<pf::ImageLoader> loader;
@@ -79,7 +89,7 @@ TEST_F(RemoteImageViewTest, ReusedViewShowsOnlyItsLatestImage)
     EXPECT_EQ(view.image().size(), QSizeF(4, 4)) << "the placeholder shows meanwhile";
     view.loadImage({server.url("/blue.jpg")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return isMostlyBlue(view.image()); }, 5000));
-    QTest::qWait(500); // past the red image's delay
+    waitForAnotherRedLoad();
     EXPECT_TRUE(isMostlyBlue(view.image()));
     EXPECT_EQ(redCompletions, 0);
     EXPECT_EQ(view.image().bitmap().size(), QSize(100, 100)) << "decoded at the view's size";
@@ -92,7 +102,7 @@ TEST_F(RemoteImageViewTest, ViewGoneBeforeTheImageArrives)
         ImageView view(QRectF(0, 0, 50, 50));
         view.loadImage({server.url("/red.jpg"), {}, {}, {}, [&](auto &) { ++completions; }});
     }
-    QTest::qWait(500);
+    waitForAnotherRedLoad();
     EXPECT_EQ(completions, 0);
 }
 

@@ -70,7 +70,7 @@ TEST_F(SimulatedKeyboardTest, ShowAndHideNotificationsComeInOrderWithTheFrames)
 
     names.clear();
     ASSERT_TRUE(textView->becomeFirstResponder());
-    QTest::qWait(20);
+    ASSERT_TRUE(waitForPostedTasks());
     EXPECT_TRUE(names.isEmpty()) << "moving between inputs keeps the keyboard";
 
     ASSERT_TRUE(textView->resignFirstResponder());

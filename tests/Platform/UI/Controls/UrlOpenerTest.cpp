@@ -24,6 +24,16 @@ TEST_F(UrlOpenerTest, DesktopSchemesAreRecordedInsteadOfOpened)
     EXPECT_EQ(opener.recordedUrls().first(), QUrl("tel://13800138000"));
 }
 
+// The opener is one for the process: a record left by an earlier recording must not count in the next.
+TEST_F(UrlOpenerTest, RecordingStartsEmptyEachTime)
+{
+    EXPECT_TRUE(opener.openUrl(QUrl("tel:10086")));
+    opener.setRecording(false);
+    EXPECT_EQ(opener.recordedUrls(), QList<QUrl>{QUrl("tel:10086")}) << "kept for reading after the recording";
+    opener.setRecording(true);
+    EXPECT_TRUE(opener.recordedUrls().isEmpty());
+}
+
 TEST_F(UrlOpenerTest, UnknownSchemesAreRefused)
 {
     for (const QString text : {"file:///etc/passwd", "javascript:alert(1)", "weixin://pay", "", "relative/path"}) {

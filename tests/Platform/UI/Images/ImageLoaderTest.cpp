@@ -158,10 +158,14 @@ TEST_F(ImageLoaderTest, CancelledLoadNeverCompletesAndStopsTheDownload)
                                                           [&](const ImageLoadResult &) { completed = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits("/slow.jpg") == 1; }, 5000));
     operation.cancel();
-    QTest::qWait(600);
+    // Asked for again: a download still running would be joined, and its answer would reach the
+    // cancelled load no later than this one; a stopped one is made anew.
+    bool loadedAgain = false;
+    loader->load(server.url("/slow.jpg"), Thumbnail, {}, [&](const ImageLoadResult &r) { loadedAgain = r.succeeded(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadedAgain; }, 5000));
     EXPECT_FALSE(completed);
     EXPECT_TRUE(operation.isCancelled());
-    EXPECT_FALSE(loader->diskCache().contains(ImageLoader::cacheKey(server.url("/slow.jpg"))));
+    EXPECT_EQ(server.hits("/slow.jpg"), 2) << "the cancelled download stopped";
 }
 
 TEST_F(ImageLoaderTest, LoadsOfOneUrlShareTheDownload)

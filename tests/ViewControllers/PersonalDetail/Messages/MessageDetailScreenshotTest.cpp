@@ -54,9 +54,7 @@ protected:
         detail = new MessageDetailViewController;
         detail->setMessage(message);
         showRoot(new JurvanNavigationController(detail));
-        uitest::settle();
-        processEventsFor(300); // the avatar and pictures
-        uitest::settle();
+        EXPECT_TRUE(uitest::waitForRest(&window())) << "the avatar and pictures";
     }
     pf::TableViewCell *row() const
     {

@@ -296,6 +296,8 @@ TEST_F(MessageDetailViewControllerTest, TheSourceAndThePicturesOpenFromThePage)
     onPost->contrib = std::make_shared<JurvanPost>();
     onPost->imageIds = QStringList{QStringLiteral("portal.640.480.0.1"), QStringLiteral("portal.480.640.0.2")};
     open(onPost);
+    // The row's pictures come first, so that only a request the button makes would count.
+    ASSERT_TRUE(uitest::waitForRest(&window()));
     const qsizetype before = server.requests().all().size();
     detail->toolbarDidClickOpenSourceButton(detail->toolbar());
     ASSERT_TRUE(waitUntil([&] { return opened.size() == 1 && top() == opened.first(); }));
