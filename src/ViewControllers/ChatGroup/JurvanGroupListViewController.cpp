@@ -13,6 +13,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/ChatGroup/ChatRowCells.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 
@@ -63,7 +64,7 @@ void JurvanGroupListViewController::viewDidLoad()
 {
     JurvanTableViewController::viewDidLoad();
     pf::NotificationCenter::defaultCenter().addObserver(
-        this, GroupStateChangedNotification,
+        this, JurvanGroupDetailVisibleStateChangedNotification,
         [this](const pf::Notification &notification) { groupStateChanged(notification); });
     fetchFirstPage();
 }
@@ -220,6 +221,6 @@ void JurvanGroupListViewController::openDetail(const JurvanGroup &group)
 
 void JurvanGroupListViewController::groupStateChanged(const pf::Notification &notification)
 {
-    if (m_list.tappedGroupChanged(notification.object().value<std::shared_ptr<JurvanGroup>>()))
+    if (m_list.tappedGroupChanged(std::dynamic_pointer_cast<JurvanGroup>(notification.object().value<pf::CodingPtr>())))
         tableView()->reloadData();
 }

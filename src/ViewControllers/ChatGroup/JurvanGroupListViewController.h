@@ -33,8 +33,6 @@ public:
     static inline const QString FailedText = QStringLiteral("获取数据失败");
     static inline const QString EmptyText = QStringLiteral("暂时没有数据");
     static inline const QString DetailTitle = QStringLiteral("群简介");
-    static inline const QString GroupStateChangedNotification =
-        QStringLiteral("JurvanGroupDetailVisibleStateChangedNotification");
     static constexpr qreal kFooterHeight = 65;
     static constexpr qreal kSeparatorLeft = 59;
     static constexpr qreal kBottomInset = 40;

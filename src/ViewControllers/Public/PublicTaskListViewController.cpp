@@ -27,6 +27,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
 #include "ViewControllers/Settings/SettingsViewSectionView.h"
 
@@ -40,7 +41,6 @@ using Rules = PublicTaskListRules;
 
 const QString kListUpdated = QStringLiteral("PublicTaskListUpdatedNotification");
 const QString kMessagesCleared = QStringLiteral("TaskPublicMessagesClearSuccessNotification");
-const QString kGroupVisibleStateChanged = QStringLiteral("JurvanGroupDetailVisibleStateChangedNotification");
 constexpr float kToastSeconds = 2;
 constexpr qreal kSectionViewWidth = 305;
 constexpr int kTaskTypeOfficial = 0;
@@ -148,7 +148,7 @@ void PublicTaskListViewController::observeListChanges()
     center.addObserver(this, kListUpdated, [this](const pf::Notification &) { reloadTable(); });
     center.addObserver(this, kMessagesCleared,
                        [this](const pf::Notification &notification) { taskMessageClear(notification); });
-    center.addObserver(this, kGroupVisibleStateChanged, [this](const pf::Notification &) { groupVisibleStateChanged(); });
+    center.addObserver(this, JurvanGroupDetailVisibleStateChangedNotification, [this](const pf::Notification &) { groupVisibleStateChanged(); });
 }
 
 void PublicTaskListViewController::viewWillAppear(bool animated)

@@ -8,6 +8,7 @@
 #include "Platform/UI/TableViewCell.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/ChatGroup/JurvanGroupListViewController.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "sample/ReplyHold.h"
@@ -165,14 +166,14 @@ TEST_F(JurvanGroupListViewControllerTest, ATappedGroupOpensItsDetailAndTakesItsN
     joined->isVisible = true;
     joined->name = QStringLiteral("南山骑行群（已加入）");
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.post(Screen::GroupStateChangedNotification, QVariant::fromValue(joined));
+    center.post(JurvanGroupDetailVisibleStateChangedNotification, QVariant::fromValue(pf::CodingPtr(joined)));
     uitest::settle();
     EXPECT_EQ(list->list().groupAt(3), joined);
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("南山骑行群（已加入）")}));
 
     auto again = std::make_shared<JurvanGroup>(*joined);
     again->isVisible = false;
-    center.post(Screen::GroupStateChangedNotification, QVariant::fromValue(again));
+    center.post(JurvanGroupDetailVisibleStateChangedNotification, QVariant::fromValue(pf::CodingPtr(again)));
     EXPECT_EQ(list->list().groupAt(3), joined) << "only the first change of a visit reaches the list";
 
     list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(0, 3));
