@@ -9,6 +9,11 @@ ConversationPages::ConversationPages(const QString &taskId, Changed changed)
 
 ConversationPages::~ConversationPages()
 {
+    cancelAll();
+}
+
+void ConversationPages::cancelAll()
+{
     cancel(m_first);
     cancel(m_earlier);
     cancel(m_newer);
