@@ -32,6 +32,12 @@ void PublicConversationFeed::stop()
     m_pages.cancelAll();
 }
 
+void PublicConversationFeed::sendConfirmed()
+{
+    storeLastId();
+    m_poller.newsArrived();
+}
+
 void PublicConversationFeed::pagesChanged(Change change)
 {
     if (change == Change::FirstPage)

@@ -21,6 +21,7 @@ public:
 
     const ConversationMessages &messages() const { return m_pages.messages(); }
     ConversationMessages &messages() { return m_pages.messages(); }
+    ConversationPages &pages() { return m_pages; }
     ConversationPoller &poller() { return m_poller; }
 
     // The first screenful, then the poll.
@@ -29,6 +30,8 @@ public:
     void loadNewer(const QString &afterId) { m_pages.loadNewer(afterId); }
     void stop();
     bool isStopped() const { return m_stopped; }
+    // A send was confirmed: the poll returns to its fast phase and the last id follows.
+    void sendConfirmed();
 
     // The id of the last message with a server id under the key of the current login and VIP
     // state; nothing known removes it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Popover/JurvanPopoverView.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
 
 #include <QPointer>
