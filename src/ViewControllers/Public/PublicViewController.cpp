@@ -16,6 +16,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Touch.h"
 #include "Platform/UI/TableViewCell.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Popover/JurvanPopoverView.h"
@@ -258,6 +259,16 @@ void PublicViewController::stopRequests()
 void PublicViewController::postWillLeave()
 {
     pf::NotificationCenter::defaultCenter().post(WillLeaveNotification, QStringLiteral("PublicViewController"));
+}
+
+bool PublicViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *, const pf::Touch &touch)
+{
+    pf::View *touched = view()->hitTest(view()->convertPointFrom(touch.windowPosition, nullptr));
+    for (pf::View *ancestor = touched; ancestor; ancestor = ancestor->superview()) {
+        if (qobject_cast<pf::Button *>(ancestor))
+            return false;
+    }
+    return true;
 }
 
 // Messages ---------------------------------------------------------------------------------------

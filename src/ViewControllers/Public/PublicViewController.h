@@ -99,6 +99,9 @@ public:
     void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
+    // A touch on a button is the button's: the swipe-back does not take it.
+    bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
+
     void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
     void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
     void jurvanPopoverViewDidSelectRowAtIndexPath(JurvanPopoverView *popover, const pf::IndexPath &indexPath) override;

@@ -62,6 +62,22 @@ TEST_F(PublicViewControllerTest, EveryExitPathStopsThePoll)
     }
 }
 
+TEST_F(PublicViewControllerTest, ASwipeThatStartsOnAButtonStaysOnTheScreen)
+{
+    uitest::ImmediateAnimations immediate;
+    QPointer<PublicViewController> screen = open(QStringLiteral("t2003"));
+    const QPointF modeButton = screen->inputBar()->modeButton()->convertPointTo(QPointF(10, 20), nullptr);
+    uitest::Finger finger(window());
+    finger.down(modeButton);
+    finger.moveTo(modeButton + QPointF(20, 0));
+    finger.moveTo(modeButton + QPointF(220, 0));
+    finger.up();
+    uitest::settle();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(stack()->topViewController(), screen.data());
+    EXPECT_TRUE(screen->feed()->poller().isRunning());
+}
+
 TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsThePoll)
 {
     PublicViewController *screen = made(QStringLiteral("t2003"), Rules::PublicAccount, QStringLiteral("交流平台"));
@@ -71,8 +87,12 @@ TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsT
     uitest::settle();
     waitUntilIdle(screen);
     QPointer<pf::ViewController> presented(modal);
+    QPointer<PublicViewController> closing(screen);
     const int before = polls();
+    EXPECT_EQ(screen->navigationBar()->leftButton()->title(pf::Button::Normal), QStringLiteral("关闭"));
     screen->navigationBar()->leftButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(closing);
+    EXPECT_FALSE(closing->feed()->poller().isRunning());
     uitest::settle();
     EXPECT_TRUE(waitUntil([&] { return !presented || !presented->presentingViewController(); }));
     pf::Timer::advance(10s);
