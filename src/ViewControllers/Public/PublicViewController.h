@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Community/ConversationPages.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
@@ -125,7 +126,7 @@ private:
     void stopRequests();
     void postWillLeave();
 
-    void feedChanged(int change);
+    void feedChanged(ConversationPages::Change change);
     void loadSending();
     void sendingToast(const QString &text, float duration, unsigned gravity);
     void showUploadProgress(const QString &localId, double fraction);
