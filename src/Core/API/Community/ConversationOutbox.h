@@ -23,7 +23,7 @@ public:
         // The send may have reached the server: its copy is looked for after this id (the last
         // server id known when the send began; null: from the first page) before sending again.
         bool mayBeStored = false;
-        QString sentAfterId;
+        QString sentAfterId = {};
     };
 
     explicit ConversationOutbox(const QString &taskId);
