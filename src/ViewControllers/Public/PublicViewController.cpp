@@ -13,8 +13,10 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Pasteboard.h"
+#include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/Touch.h"
 #include "Platform/UI/TableViewCell.h"
@@ -28,6 +30,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 #include "ViewControllers/Public/PublicConversationFeed.h"
 #include "ViewControllers/Public/PublicIconActionSheet.h"
 #include "ViewControllers/Public/PublicInputBar.h"
@@ -198,6 +201,7 @@ void PublicViewController::addObserveForNotifications()
         {PublicMessageCellTelTappedNotification, &PublicViewController::messageTelTapped},
         {PublicCellDeleteMenuTappedNotification, &PublicViewController::cellDeleteMenuTapped},
         {PublicCellCopyMenuTappedNotification, &PublicViewController::cellCopyMenuTapped},
+        {PublicCellRetryTappedNotification, &PublicViewController::cellRetryTapped},
         {kPublicCellAvatarTappedNotification, &PublicViewController::cellAvatarTapped},
     };
     for (const auto &entry : handlers) {
@@ -381,6 +385,40 @@ void PublicViewController::cellDeleteMenuTapped(const pf::Notification &notifica
         m_sending->remove(message);
 }
 
+void PublicViewController::cellRetryTapped(const pf::Notification &notification)
+{
+    const auto message = messageOfCell(notification);
+    if (!message || !m_sending)
+        return;
+    auto *sheet = new pf::ActionSheet(QString(), nullptr, CancelTitle, QString(), {RetryTitle, DeleteTitle});
+    QPointer<PublicViewController> self(this);
+    const int retry = sheet->firstOtherButtonIndex();
+    const int cancel = sheet->cancelButtonIndex();
+    sheet->setDismissHandler([self, message, retry, cancel](int index) {
+        if (!self || !self->m_sending)
+            return;
+        if (index == retry)
+            self->m_sending->retry(message->publicId);
+        else if (index == retry + 1)
+            self->m_sending->remove(message);
+        else if (index == cancel)
+            self->m_sending->keepFailed(message->publicId);
+    });
+    sheet->showInView(view());
+}
+
+void PublicViewController::performCleanup()
+{
+    auto *alert = new pf::AlertView(QString(), ClearQuestion, nullptr, NoTitle, {YesTitle});
+    QPointer<PublicViewController> self(this);
+    const int yes = alert->firstOtherButtonIndex();
+    alert->setDismissHandler([self, yes](int index) {
+        if (self && self->m_sending && index == yes)
+            self->m_sending->clear();
+    });
+    alert->show();
+}
+
 // The input bar ----------------------------------------------------------------------------------
 
 void PublicViewController::barWillMove(const QRectF &from, const QRectF &to)
@@ -438,9 +476,16 @@ void PublicViewController::navigationRightButtonTapped()
 
 void PublicViewController::pushSettings()
 {
-    auto settings = ScreenByName::make(QStringLiteral("JurvanPublicSettingsViewController"));
-    ScreenByName::set(settings.get(), "task", QVariant::fromValue(pf::CodingPtr(m_task)));
+    auto settings = std::make_unique<JurvanPublicSettingsViewController>(m_task);
+    settings->setDelegate(this);
     FramePresenter::push(std::move(settings), this);
+}
+
+void PublicViewController::publicSettingsViewControllerPerformedCleanup(JurvanPublicSettingsViewController *controller)
+{
+    if (pf::NavigationController *stack = navigationController(); stack && stack->topViewController() == controller)
+        stack->popViewController(true);
+    performCleanup();
 }
 
 void PublicViewController::toggleGroupMenu()
@@ -464,6 +509,8 @@ void PublicViewController::jurvanPopoverViewDidSelectRowAtIndexPath(JurvanPopove
 {
     if (indexPath.row() == 0)
         pushMembers();
+    else
+        performCleanup();
     popover->dismissPopover();
 }
 

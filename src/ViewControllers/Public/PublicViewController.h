@@ -8,6 +8,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "ViewControllers/Public/JurvanPublicSettingsViewControllerDelegate.h"
 #include "ViewControllers/Public/PublicConversationRules.h"
 
 #include <QHash>
@@ -39,7 +40,8 @@ class PublicViewController : public JurvanNavigationBarBaseViewController,
                              public pf::TableViewDataSource,
                              public pf::TableViewDelegate,
                              public pf::ImagePickerControllerDelegate,
-                             public JurvanPopoverViewDelegate
+                             public JurvanPopoverViewDelegate,
+                             public JurvanPublicSettingsViewControllerDelegate
 {
     Q_OBJECT
     Q_PROPERTY(QString taskId READ taskId WRITE setTaskId)
@@ -61,6 +63,12 @@ public:
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static inline const QString NoEarlierText = QStringLiteral("没有更早的数据了");
+    static inline const QString RetryTitle = QStringLiteral("重试");
+    static inline const QString DeleteTitle = QStringLiteral("删除");
+    static inline const QString CancelTitle = QStringLiteral("取消");
+    static inline const QString ClearQuestion = QStringLiteral("确认清空所有消息吗？");
+    static inline const QString NoTitle = QStringLiteral("否");
+    static inline const QString YesTitle = QStringLiteral("是");
 
     explicit PublicViewController(QObject *parent = nullptr);
     ~PublicViewController() override;
@@ -106,6 +114,8 @@ public:
     void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
     void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
     void jurvanPopoverViewDidSelectRowAtIndexPath(JurvanPopoverView *popover, const pf::IndexPath &indexPath) override;
+    // The settings' "清空消息": they close, then the conversation asks before clearing.
+    void publicSettingsViewControllerPerformedCleanup(JurvanPublicSettingsViewController *controller) override;
 
 protected:
     void loadView() override;
@@ -152,6 +162,10 @@ private:
     void cellCopyMenuTapped(const pf::Notification &notification);
     void cellAvatarTapped(const pf::Notification &notification);
     void cellDeleteMenuTapped(const pf::Notification &notification);
+    // A failed message: "重试", "删除" or "取消" (the retry mark comes back).
+    void cellRetryTapped(const pf::Notification &notification);
+    // Asks before clearing the conversation ("确认清空所有消息吗？").
+    void performCleanup();
 
     QString m_taskId;
     int m_taskType = PublicConversationRules::PublicAccount;

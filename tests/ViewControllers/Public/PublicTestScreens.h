@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 
 #include <QString>
@@ -9,12 +8,10 @@
 class ConversationOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
-    Q_PROPERTY(pf::CodingPtr task MEMBER task)
     Q_PROPERTY(QString groupId MEMBER groupId)
     Q_PROPERTY(QString orginURL MEMBER orginURL)
 
 public:
     QString orginURL;
-    pf::CodingPtr task;
     QString groupId;
 };

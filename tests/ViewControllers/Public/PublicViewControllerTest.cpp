@@ -2,12 +2,21 @@
 
 #include "Core/API/Community/JurvanSDLibraryConversationSends.h"
 #include "Core/Config/JurvanNotificationCenter.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Window.h"
+#include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
 using publictest::PublicViewControllerTest;
+
+pf::AlertView *shownAlert()
+{
+    const auto alerts = pf::Window::keyWindow()->findChildren<pf::AlertView *>();
+    return alerts.isEmpty() ? nullptr : alerts.last();
+}
 using Rules = PublicConversationRules;
 
 TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
@@ -184,11 +193,15 @@ TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
     uitest::settle();
 
     PublicViewController *person = open(QStringLiteral("t2003"), Rules::Person);
+    auto task = std::make_shared<JurvanPublicTask>();
+    task->taskId = QStringLiteral("t2003");
+    person->setTask(task);
     person->navigationBar()->rightButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.last()->objectName(), QStringLiteral("JurvanPublicSettingsViewController"));
-    EXPECT_EQ(stack()->topViewController(), opened.last().data());
+    auto *settings = qobject_cast<JurvanPublicSettingsViewController *>(stack()->topViewController());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->task(), task);
+    EXPECT_EQ(settings->delegate(), static_cast<JurvanPublicSettingsViewControllerDelegate *>(person));
     stack()->popToRootViewController(false);
     uitest::settle();
 
@@ -200,10 +213,80 @@ TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
     EXPECT_EQ(menu->titles(), QStringList({"群成员", "清空"}));
     group->jurvanPopoverViewDidSelectRowAtIndexPath(menu, pf::IndexPath(0, 0));
     uitest::settle();
-    ASSERT_EQ(opened.size(), 2);
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last()->objectName(), QStringLiteral("JurvanGroupMemberListViewController"));
     EXPECT_EQ(opened.last()->groupId, QStringLiteral("g601"));
     EXPECT_EQ(opened.last()->title(), QStringLiteral("云溪新闻爆料群"));
+}
+
+// "清空" of the group menu and of the settings asks first; "是" clears on the server.
+TEST_F(PublicViewControllerTest, ClearingAsksFirst)
+{
+    uitest::ImmediateAnimations immediate;
+    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    group->navigationRightButtonTapped();
+    uitest::settle();
+    auto *menu = qobject_cast<JurvanPopoverView *>(group->view()->viewWithTag(PublicViewController::kGroupMenuTag));
+    ASSERT_NE(menu, nullptr);
+    group->jurvanPopoverViewDidSelectRowAtIndexPath(menu, pf::IndexPath(0, 1));
+    uitest::settle();
+    pf::AlertView *alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), PublicViewController::ClearQuestion);
+    alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
+    uitest::settle();
+    EXPECT_EQ(requestsTo(QStringLiteral("/api/mp/clear")), 0) << "否 keeps the messages";
+    stack()->popToRootViewController(false);
+    uitest::settle();
+
+    PublicViewController *person = open(QStringLiteral("t2003"));
+    person->navigationRightButtonTapped();
+    uitest::settle();
+    auto *settings = qobject_cast<JurvanPublicSettingsViewController *>(stack()->topViewController());
+    ASSERT_NE(settings, nullptr);
+    person->publicSettingsViewControllerPerformedCleanup(settings);
+    uitest::settle();
+    EXPECT_EQ(stack()->topViewController(), person) << "the settings close first";
+    alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->dismissWithClickedButtonIndex(alert->firstOtherButtonIndex(), false);
+    ASSERT_TRUE(waitUntil([person] { return person->storedMessages().isEmpty(); }));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/clear"))->queryValue("taskId"), QStringLiteral("t2003"));
+}
+
+// A failed send shows its retry mark; the sheet offers "重试", "删除" and "取消".
+TEST_F(PublicViewControllerTest, TheRetrySheetSendsAgainOrKeepsTheFailedMessage)
+{
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    server.faults().inject(QStringLiteral("/api/mp/text"), sample::Fault::of(sample::Fault::Kind::ServerError));
+    screen->inputBar()->textView()->setText(QStringLiteral("这条先失败"));
+    screen->inputBar()->sendButtonTapped();
+    ASSERT_TRUE(waitUntil([screen] {
+        const auto pending = screen->pendingMessages();
+        return pending.size() == 1 && pending.first()->performingStatus == 2;
+    }));
+    EXPECT_TRUE(screen->inputBar()->textView()->text().isEmpty());
+    server.faults().clear(QStringLiteral("/api/mp/text"));
+    const QString localId = screen->pendingMessages().first()->publicId;
+
+    post(PublicCellRetryTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, localId)));
+    pf::ActionSheet *sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(titlesOf(sheet), (QStringList{"重试", "删除", "取消"}));
+    sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+    uitest::settle();
+    EXPECT_EQ(screen->pendingMessages().size(), 1) << "取消 keeps it failed";
+
+    post(PublicCellRetryTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, localId)));
+    sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->dismissWithClickedButtonIndex(sheet->firstOtherButtonIndex(), false);
+    ASSERT_TRUE(waitUntil([screen] { return screen->pendingMessages().isEmpty(); }));
+    EXPECT_EQ(screen->storedMessages().last()->message, QStringLiteral("这条先失败"));
+    int copies = 0;
+    for (const auto &message : screen->storedMessages())
+        copies += message->message == QStringLiteral("这条先失败") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
 }
 
 TEST_F(PublicViewControllerTest, ASecondTapOnTheGroupButtonClosesTheMenu)

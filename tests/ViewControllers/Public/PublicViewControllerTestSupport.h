@@ -41,15 +41,14 @@ namespace publictest {
 inline const QString LastPath = QStringLiteral("/api/mp/last");
 
 // Conversations of the sample account "aming" against the local server, on the manual clock; the
-// settings, the member list and the web page are stand-ins that keep what they were given.
+// member list and the web page are stand-ins that keep what they were given.
 class PublicViewControllerTest : public posttest::DetailPageTest
 {
 protected:
     PublicViewControllerTest()
     {
         pf::Timer::setManualTime(true);
-        for (const char *name :
-             {"JurvanPublicSettingsViewController", "JurvanGroupMemberListViewController", "WebViewController"}) {
+        for (const char *name : {"JurvanGroupMemberListViewController", "WebViewController"}) {
             const QString className = QString::fromLatin1(name);
             registrations.registerClass(className, [this, className](const ScreenRequest &) {
                 auto screen = std::make_unique<ConversationOpenedScreen>();
