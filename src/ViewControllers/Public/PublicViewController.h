@@ -4,6 +4,7 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
@@ -26,7 +27,6 @@ class PublicInputBar;
 
 namespace pf {
 class Notification;
-class TableView;
 } // namespace pf
 
 // One conversation: with the application's public account, with another user or inside a chat
