@@ -13,12 +13,17 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/Timer.h"
 #include "sample/ReplyHold.h"
+#include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -470,6 +475,48 @@ TEST_F(ConversationSendingTest, ARefusedDeleteOrClearKeepsTheMessagesAndSaysSo)
         EXPECT_EQ(clearedTasks, testCase.path == clearPath && !testCase.fault ? QStringList{task} : QStringList());
         EXPECT_EQ(sending->pendingMessages().size(), 1) << "the unsent message stays";
         close();
+    }
+}
+
+// The server names a confirmed voice message; the clip recorded under its local name moves to that
+// name only when it is a plain file name in the voice folder.
+TEST(ConversationSendingVoiceTest, AConfirmedClipMovesOnlyToAPlainFileName)
+{
+    struct Case {
+        const char *name;
+        QString serverName;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a plain name", "9600", true},
+        {"a name climbing out", "../../outside", false},
+        {"a name with a folder", "sub/9601", false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TempDataRoot dataRoot;
+        apitest::ScopedClientContext context;
+        context->appIdValue = QStringLiteral("12");
+        const QJsonObject stored{{"result", 0}, {"id", 9600}, {"taskId", "t1"}, {"dir", 0}, {"type", 2},
+                                 {"message", testCase.serverName}, {"second", 34}};
+        const QJsonObject route{{"method", "POST"}, {"reply", stored}};
+        apitest::RouteFolder routes({{QStringLiteral("api/mp/audio"), QJsonDocument(route).toJson()}});
+        LocalServer server(routes.path());
+        JurvanHttpClient::setAPIHost(server.host());
+        ConversationPages pages(QStringLiteral("t1"), [](ConversationPages::Change) {});
+        ConversationSending sending(QStringLiteral("t1"), pages, {});
+        const QUrl clip = JurvanSDLibraryAudio::audioFileURLForID(QStringLiteral("clip-a"));
+        ASSERT_TRUE(pf::AtomicFile::write(clip.toLocalFile(), QByteArray(600, 'v')));
+
+        ASSERT_TRUE(sending.sendVoice(clip, QStringLiteral("clip-a"), 3.4));
+        ASSERT_TRUE(waitUntil([&] { return sending.pendingMessages().isEmpty(); }));
+        QThreadPool::globalInstance()->waitForDone();
+        const QDir voiceFolder = QFileInfo(clip.toLocalFile()).dir();
+        EXPECT_EQ(QFileInfo::exists(clip.toLocalFile()), !testCase.moves) << "the recorded clip";
+        EXPECT_EQ(QFileInfo::exists(voiceFolder.filePath("9600.caf")), testCase.moves);
+        if (!testCase.moves)
+            EXPECT_FALSE(QFileInfo::exists(voiceFolder.filePath(testCase.serverName + ".caf"))) << "nothing outside";
+        JurvanHttpClient::sharedClient().clearConnectionCache();
     }
 }
 
