@@ -12,7 +12,6 @@
 
 class AudioMessageView;
 class ChatMessageView;
-class JurvanPopoverView;
 class JurvanPublic;
 
 namespace pf {

@@ -41,6 +41,12 @@ void StickerImageLoader::load(const QString &stickerId, const QString &icon, QOb
         fetch(url, path);
 }
 
+pf::AnimatedImage StickerImageLoader::cachedImage(const QString &stickerId, const QString &icon) const
+{
+    const pf::AnimatedImage *kept = m_memory.object(QUrl(JurvanSDLibraryDiscover::stickerURLWithId(stickerId, icon)));
+    return kept ? *kept : pf::AnimatedImage();
+}
+
 void StickerImageLoader::clearMemory()
 {
     m_memory.clear();

@@ -28,6 +28,8 @@ public:
     // The sticker's frames on a later turn of the main queue, a null image when they cannot be
     // had; dropped when the owner is gone by then.
     void load(const QString &stickerId, const QString &icon, QObject *owner, Done done);
+    // The frames kept in memory now; null when a load would have to wait.
+    pf::AnimatedImage cachedImage(const QString &stickerId, const QString &icon) const;
     // Drops the decoded pictures (the files stay).
     void clearMemory();
 
