@@ -13,7 +13,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/ActionSheet.h"
-#include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/NavigationController.h"
@@ -31,11 +30,13 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
+#include "ViewControllers/Public/PublicClearAlert.h"
 #include "ViewControllers/Public/PublicConversationFeed.h"
 #include "ViewControllers/Public/PublicIconActionSheet.h"
 #include "ViewControllers/Public/PublicInputBar.h"
 #include "ViewControllers/Public/PublicMessageCell.h"
 #include "ViewControllers/Public/PublicMessageCellNotifications.h"
+#include "ViewControllers/Public/PublicRetrySheet.h"
 #include "ViewControllers/Public/PublicTipHeader.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
 
@@ -390,33 +391,20 @@ void PublicViewController::cellRetryTapped(const pf::Notification &notification)
     const auto message = messageOfCell(notification);
     if (!message || !m_sending)
         return;
-    auto *sheet = new pf::ActionSheet(QString(), nullptr, CancelTitle, QString(), {RetryTitle, DeleteTitle});
     QPointer<PublicViewController> self(this);
-    const int retry = sheet->firstOtherButtonIndex();
-    const int cancel = sheet->cancelButtonIndex();
-    sheet->setDismissHandler([self, message, retry, cancel](int index) {
-        if (!self || !self->m_sending)
-            return;
-        if (index == retry)
-            self->m_sending->retry(message->publicId);
-        else if (index == retry + 1)
-            self->m_sending->remove(message);
-        else if (index == cancel)
-            self->m_sending->keepFailed(message->publicId);
+    PublicRetrySheet::show(view(), [self, message](PublicRetrySheet::Choice choice) {
+        if (self && self->m_sending)
+            PublicRetrySheet::apply(choice, *self->m_sending, message);
     });
-    sheet->showInView(view());
 }
 
 void PublicViewController::performCleanup()
 {
-    auto *alert = new pf::AlertView(QString(), ClearQuestion, nullptr, NoTitle, {YesTitle});
     QPointer<PublicViewController> self(this);
-    const int yes = alert->firstOtherButtonIndex();
-    alert->setDismissHandler([self, yes](int index) {
-        if (self && self->m_sending && index == yes)
+    PublicClearAlert::show([self] {
+        if (self && self->m_sending)
             self->m_sending->clear();
     });
-    alert->show();
 }
 
 // The input bar ----------------------------------------------------------------------------------

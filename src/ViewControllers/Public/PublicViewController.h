@@ -63,12 +63,6 @@ public:
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static inline const QString NoEarlierText = QStringLiteral("没有更早的数据了");
-    static inline const QString RetryTitle = QStringLiteral("重试");
-    static inline const QString DeleteTitle = QStringLiteral("删除");
-    static inline const QString CancelTitle = QStringLiteral("取消");
-    static inline const QString ClearQuestion = QStringLiteral("确认清空所有消息吗？");
-    static inline const QString NoTitle = QStringLiteral("否");
-    static inline const QString YesTitle = QStringLiteral("是");
 
     explicit PublicViewController(QObject *parent = nullptr);
     ~PublicViewController() override;
@@ -164,7 +158,7 @@ private:
     void cellDeleteMenuTapped(const pf::Notification &notification);
     // A failed message: "重试", "删除" or "取消" (the retry mark comes back).
     void cellRetryTapped(const pf::Notification &notification);
-    // Asks before clearing the conversation ("确认清空所有消息吗？").
+    // Asks before clearing the conversation.
     void performCleanup();
 
     QString m_taskId;

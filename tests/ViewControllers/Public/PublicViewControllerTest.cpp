@@ -232,7 +232,7 @@ TEST_F(PublicViewControllerTest, ClearingAsksFirst)
     uitest::settle();
     pf::AlertView *alert = shownAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), PublicViewController::ClearQuestion);
+    EXPECT_EQ(alert->message(), QStringLiteral("确认清空所有消息吗？"));
     alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
     uitest::settle();
     EXPECT_EQ(requestsTo(QStringLiteral("/api/mp/clear")), 0) << "否 keeps the messages";
