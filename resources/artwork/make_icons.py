@@ -58,6 +58,8 @@ FILLED = {
  'groupBackdrop': '<rect x="-1" y="-1" width="26" height="3.2" fill="#1F3F66" stroke="none"/><rect x="-1" y="2" width="26" height="3.2" fill="#25476F" stroke="none"/><rect x="-1" y="5" width="26" height="3.2" fill="#2B5078" stroke="none"/><rect x="-1" y="8" width="26" height="3.2" fill="#315981" stroke="none"/><rect x="-1" y="11" width="26" height="3.2" fill="#37628A" stroke="none"/><rect x="-1" y="14" width="26" height="3.2" fill="#3D6B93" stroke="none"/><rect x="-1" y="17" width="26" height="3.2" fill="#43749C" stroke="none"/><rect x="-1" y="20" width="26" height="3.2" fill="#497DA5" stroke="none"/><path d="M-1 17C4 13.5 8 15.5 12 14.2S20 12.5 25 15V25H-1z" fill="#3A6690" stroke="none"/><path d="M-1 20C5 17.5 10 19.5 15 18S22 17 25 18.5V25H-1z" fill="#2D5478" stroke="none"/>',
  # The white ring around a round avatar; the avatar covers its middle.
  'ring': '<circle cx="12" cy="12" r="12" fill-opacity="0.6" stroke="none"/>',
+ # The more button of a conversation's bar: three dots.
+ 'dots': '<circle cx="5" cy="12" r="2.2"/><circle cx="12" cy="12" r="2.2"/><circle cx="19" cy="12" r="2.2"/>',
  # The retry mark of a failed chat message: a white "!" on the disc.
  'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
  # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
@@ -131,6 +133,7 @@ for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
     add(folder + 'image_button_leftNavi', 'menu', colour, 24, 24, 2.0)
     add(folder + 'icon_button_home', 'home', colour, 24, 24, 1.8)
+    add(folder + 'icon_more_column', 'dots', colour, 24, 24)
     add(folder + 'image_triangle_commentNaviTitleView', 'triangle', colour, 10, 5)
     # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
     add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)

@@ -74,6 +74,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"JurvanNoColumnDeliverViewController",
          {"postClip", "tagId", "postType", "newContribute", "leftNaviButtonType", "agreementPlaceholder", "succeedMessage",
           "failedMessage", "authorizeMessage"}},
+        {"JurvanPublicSettingsViewController", {"task"}},
         {"JurvanRegionsListViewController", {"delegate", "leftNaviButtonType"}},
         {"JurvanSecondhandViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
         {"JurvanServiceProviderListViewController", {"leftNaviButtonType"}, {}, {Init::WithSPCategory}},
