@@ -57,6 +57,8 @@ FILLED = {
  'groupBackdrop': '<rect x="-1" y="-1" width="26" height="3.2" fill="#1F3F66" stroke="none"/><rect x="-1" y="2" width="26" height="3.2" fill="#25476F" stroke="none"/><rect x="-1" y="5" width="26" height="3.2" fill="#2B5078" stroke="none"/><rect x="-1" y="8" width="26" height="3.2" fill="#315981" stroke="none"/><rect x="-1" y="11" width="26" height="3.2" fill="#37628A" stroke="none"/><rect x="-1" y="14" width="26" height="3.2" fill="#3D6B93" stroke="none"/><rect x="-1" y="17" width="26" height="3.2" fill="#43749C" stroke="none"/><rect x="-1" y="20" width="26" height="3.2" fill="#497DA5" stroke="none"/><path d="M-1 17C4 13.5 8 15.5 12 14.2S20 12.5 25 15V25H-1z" fill="#3A6690" stroke="none"/><path d="M-1 20C5 17.5 10 19.5 15 18S22 17 25 18.5V25H-1z" fill="#2D5478" stroke="none"/>',
  # The white ring around a round avatar; the avatar covers its middle.
  'ring': '<circle cx="12" cy="12" r="12" fill-opacity="0.6" stroke="none"/>',
+ # The article card of a conversation, stretched past its 15-point corners: white with a grey edge.
+ 'articleCard': '<rect x="0.5" y="0.5" width="23" height="23" rx="3.6" stroke="#D2D5D9" stroke-width="0.6"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -108,6 +110,7 @@ add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)
 # The call button of the shop cards.
 add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
+add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # The user home header: its disclosure mark (11 x 17) and its background tile.
 add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
