@@ -217,7 +217,8 @@ void ChatMessageView::layoutSticker(const JurvanPublic &message)
     const auto bundle = stickerBundle(message);
     placePostImage(stickerSize(bundle.get()));
     const auto emoticon = bundle ? bundle->emoticonFromText(message.stickerIcon) : nullptr;
-    const pf::AnimatedImage local = emoticon ? emoticon->emoticonImage() : pf::AnimatedImage();
+    const pf::AnimatedImage local = emoticon ? emoticon->emoticonImage()
+                                             : StickerImageLoader::shared().kept(message.stickerId, message.stickerIcon);
     if (!local.isNull()) {
         showAnimated(m_postImage, local);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/Popover/JurvanPopoverView.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 class AudioMessageView;
 class ChatMessageView;
-class JurvanPopoverView;
 class JurvanPublic;
 
 namespace pf {

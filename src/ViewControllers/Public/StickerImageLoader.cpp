@@ -41,6 +41,12 @@ void StickerImageLoader::load(const QString &stickerId, const QString &icon, QOb
         fetch(url, path);
 }
 
+pf::AnimatedImage StickerImageLoader::kept(const QString &stickerId, const QString &icon)
+{
+    const pf::AnimatedImage *image = m_memory.object(QUrl(JurvanSDLibraryDiscover::stickerURLWithId(stickerId, icon)));
+    return image ? *image : pf::AnimatedImage();
+}
+
 void StickerImageLoader::clearMemory()
 {
     m_memory.clear();
