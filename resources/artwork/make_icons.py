@@ -59,6 +59,10 @@ FILLED = {
  'ring': '<circle cx="12" cy="12" r="12" fill-opacity="0.6" stroke="none"/>',
  # The article card of a conversation, stretched past its 15-point corners: white with a grey edge.
  'articleCard': '<rect x="0.5" y="0.5" width="23" height="23" rx="3.6" stroke="#D2D5D9" stroke-width="0.6"/>',
+ # The retry mark of a failed chat message: a white "!" on the disc.
+ 'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
+ # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
+ 'rule': '<rect x="-1" y="-1" width="26" height="13" fill="#D9D9D9" stroke="none"/><rect x="-1" y="12" width="26" height="13" fill="#FFFFFF" stroke="none"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -111,6 +115,9 @@ add('icon_cell', 'dot', '#F2572D', 5, 5)
 # The call button of the shop cards.
 add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
 add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
+# The conversation rows: the retry mark of a failed send and the time separator's rule.
+add('image_public_retry', 'retry', '#F23D3D', 23, 23)
+add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)
 # The user home header: its disclosure mark (11 x 17) and its background tile.
 add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.6)
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)

@@ -217,10 +217,12 @@ void ChatMessageView::layoutSticker(const JurvanPublic &message)
     const auto bundle = stickerBundle(message);
     placePostImage(stickerSize(bundle.get()));
     const auto emoticon = bundle ? bundle->emoticonFromText(message.stickerIcon) : nullptr;
-    const pf::AnimatedImage local = emoticon ? emoticon->emoticonImage()
-                                             : StickerImageLoader::shared().kept(message.stickerId, message.stickerIcon);
-    if (!local.isNull()) {
-        showAnimated(m_postImage, local);
+    const pf::AnimatedImage local = emoticon ? emoticon->emoticonImage() : pf::AnimatedImage();
+    // A row shown again (a reload, scrolling back) draws a fetched sticker at once.
+    const pf::AnimatedImage kept =
+        local.isNull() ? StickerImageLoader::shared().cachedImage(message.stickerId, message.stickerIcon) : local;
+    if (!kept.isNull()) {
+        showAnimated(m_postImage, kept);
         return;
     }
     const QString stickerId = message.stickerId;

@@ -41,10 +41,10 @@ void StickerImageLoader::load(const QString &stickerId, const QString &icon, QOb
         fetch(url, path);
 }
 
-pf::AnimatedImage StickerImageLoader::kept(const QString &stickerId, const QString &icon)
+pf::AnimatedImage StickerImageLoader::cachedImage(const QString &stickerId, const QString &icon) const
 {
-    const pf::AnimatedImage *image = m_memory.object(QUrl(JurvanSDLibraryDiscover::stickerURLWithId(stickerId, icon)));
-    return image ? *image : pf::AnimatedImage();
+    const pf::AnimatedImage *kept = m_memory.object(QUrl(JurvanSDLibraryDiscover::stickerURLWithId(stickerId, icon)));
+    return kept ? *kept : pf::AnimatedImage();
 }
 
 void StickerImageLoader::clearMemory()

@@ -28,9 +28,8 @@ public:
     // The sticker's frames on a later turn of the main queue, a null image when they cannot be
     // had; dropped when the owner is gone by then.
     void load(const QString &stickerId, const QString &icon, QObject *owner, Done done);
-    // The sticker's frames when memory holds them, else a null image: a row shown again draws its
-    // sticker at once rather than a turn of the event loop later.
-    pf::AnimatedImage kept(const QString &stickerId, const QString &icon);
+    // The frames kept in memory now; null when a load would have to wait.
+    pf::AnimatedImage cachedImage(const QString &stickerId, const QString &icon) const;
     // Drops the decoded pictures (the files stay).
     void clearMemory();
 

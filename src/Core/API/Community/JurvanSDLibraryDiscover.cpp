@@ -140,6 +140,11 @@ Self::OperationPtr Self::setGroup(const QString &taskId, bool pushable, ResultBl
 
 QString Self::stickerURLWithId(const QString &stickerId, const QString &icon)
 {
+    // Encoding leaves "." and ".." as they are, and the URL would climb out of the sticker path.
+    for (const QString &part : {stickerId, icon}) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return QString();
+    }
     const auto segment = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
     return QStringLiteral("http://%1/api/sticker/%2/%3")
         .arg(WelmAppHostInfo::info().mainHost(), segment(stickerId), segment(icon));

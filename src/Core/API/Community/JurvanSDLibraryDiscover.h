@@ -49,7 +49,8 @@ public:
     static OperationPtr setGroup(const QString &taskId, bool pushable, ResultBlock result);
 
     // "http://<current main host>/api/sticker/<id>/<icon>", both parts percent-encoded, so that a
-    // sticker named in another user's message stays one path segment each.
+    // sticker named in another user's message stays one path segment each; null when a part is
+    // empty, "." or "..", which no encoding keeps inside the path.
     static QString stickerURLWithId(const QString &stickerId, const QString &icon);
 
     // The older entry point of the voice message: the send without an "after" id.
