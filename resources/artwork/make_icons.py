@@ -63,6 +63,8 @@ FILLED = {
  'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
  # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
  'rule': '<rect x="-1" y="-1" width="26" height="13" fill="#D9D9D9" stroke="none"/><rect x="-1" y="12" width="26" height="13" fill="#FFFFFF" stroke="none"/>',
+ # The more button of a conversation's bar: three dots.
+ 'dots': '<circle cx="5" cy="12" r="2.2"/><circle cx="12" cy="12" r="2.2"/><circle cx="19" cy="12" r="2.2"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -128,6 +130,7 @@ for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
     add(folder + 'image_button_leftNavi', 'menu', colour, 24, 24, 2.0)
     add(folder + 'icon_button_home', 'home', colour, 24, 24, 1.8)
+    add(folder + 'icon_more_column', 'dots', colour, 24, 24)
     add(folder + 'image_triangle_commentNaviTitleView', 'triangle', colour, 10, 5)
     # The drop-down sheet's arrow joins the white sheet, so it stays white in every theme.
     add(folder + 'icon_dropDownSheet_arrow', 'triangle', '#FFFFFF', 10, 5)

@@ -4,8 +4,6 @@
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 
-#include <QSet>
-
 namespace {
 
 constexpr qint64 SeparatorGapSeconds = 1800;
@@ -32,6 +30,8 @@ bool sameContent(const JurvanPublic &placeholder, const JurvanPublic &stored)
         return false;
     switch (qint64(placeholder.type.value_or(0))) {
     case 0:
+        if (!placeholder.stickerId.isEmpty())
+            return placeholder.stickerId == stored.stickerId && placeholder.stickerIcon == stored.stickerIcon;
         return (placeholder.message == stored.message || u'[' + placeholder.message + u']' == stored.message)
             && placeholder.stickerId == stored.stickerId && placeholder.stickerIcon == stored.stickerIcon;
     case 1: // an uploaded picture is known by its image id
@@ -105,12 +105,14 @@ QStringList ConversationMessages::imageIds() const
 }
 
 std::shared_ptr<JurvanPublic> ConversationMessages::serverCopyOf(const JurvanPublic &placeholder,
-                                                                const QString &sentAfterId) const
+                                                                const QString &sentAfterId,
+                                                                const QSet<QString> &claimed) const
 {
     const qint64 after = RecordReader::integerValue(sentAfterId);
     for (auto it = m_messages.crbegin(); it != m_messages.crend(); ++it) {
         const auto &stored = *it;
-        if (stored->publicId.isEmpty() || RecordReader::integerValue(stored->publicId) <= after)
+        if (stored->publicId.isEmpty() || RecordReader::integerValue(stored->publicId) <= after
+            || claimed.contains(stored->publicId))
             continue;
         if (sameContent(placeholder, *stored))
             return stored;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Community/JurvanSDLibraryPublics.h"
 
+#include <QSet>
 #include <QStringList>
 
 // The stored messages of one open conversation, oldest first, with what the screen derives from
@@ -30,8 +31,10 @@ public:
     QStringList imageIds() const;
     // The server's own copy of a placeholder whose send had an unknown outcome: the newest row
     // after `sentAfterId` (the last server id known when the send began) of the same direction,
-    // kind and content (a sticker's text may come back in brackets, a voice clip by its length).
-    std::shared_ptr<JurvanPublic> serverCopyOf(const JurvanPublic &placeholder, const QString &sentAfterId) const;
+    // kind and content (a sticker by its bundle and icon, whatever text the server gives it; a
+    // voice clip by its length), leaving out the rows in `claimed` (copies of other placeholders).
+    std::shared_ptr<JurvanPublic> serverCopyOf(const JurvanPublic &placeholder, const QString &sentAfterId,
+                                               const QSet<QString> &claimed = {}) const;
     // Whether a row shows the time above it: more than 30 minutes after the row before.
     bool separatorShown(qsizetype row) const;
 

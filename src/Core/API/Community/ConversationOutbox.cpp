@@ -21,6 +21,8 @@ const QString StatusKey = QStringLiteral("status");
 const QString LocalResourceKey = QStringLiteral("localResource");
 const QString AudioKey = QStringLiteral("audio");
 const QString AttachmentKey = QStringLiteral("attachment");
+const QString MayBeStoredKey = QStringLiteral("mayBeStored");
+const QString SentAfterKey = QStringLiteral("sentAfter");
 
 constexpr qint32 SendingStatus = 1;
 constexpr qint32 FailedStatus = 2;
@@ -50,7 +52,9 @@ bool ConversationOutbox::keep(const Entry &entry)
                              {StatusKey, message.performingStatus},
                              {LocalResourceKey, message.isLocalResource},
                              {AudioKey, message.localAudioInfo},
-                             {AttachmentKey, entry.attachment}};
+                             {AttachmentKey, entry.attachment},
+                             {MayBeStoredKey, entry.mayBeStored},
+                             {SentAfterKey, entry.sentAfterId}};
     PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(stored)));
     return true;
 }
@@ -93,5 +97,6 @@ ConversationOutbox::Entry ConversationOutbox::entryFrom(const QVariant &stored)
     message->performingStatus = status == SendingStatus ? FailedStatus : status;
     message->isLocalResource = map.value(LocalResourceKey).toBool();
     message->localAudioInfo = map.value(AudioKey).toMap();
-    return {message, map.value(AttachmentKey).toByteArray()};
+    return {message, map.value(AttachmentKey).toByteArray(), map.value(MayBeStoredKey).toBool(),
+            map.value(SentAfterKey).toString()};
 }

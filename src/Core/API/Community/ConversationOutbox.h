@@ -20,6 +20,10 @@ public:
     struct Entry {
         std::shared_ptr<JurvanPublic> message;
         QByteArray attachment; // the picture before its upload, or the voice clip
+        // The send may have reached the server: its copy is looked for after this id (the last
+        // server id known when the send began; null: from the first page) before sending again.
+        bool mayBeStored = false;
+        QString sentAfterId = {};
     };
 
     explicit ConversationOutbox(const QString &taskId);

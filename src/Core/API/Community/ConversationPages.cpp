@@ -1,6 +1,10 @@
 #include "Core/API/Community/ConversationPages.h"
 
+#include "Core/Model/JurvanPublic.h"
+
 #include <QJsonObject>
+
+#include <algorithm>
 
 ConversationPages::ConversationPages(const QString &taskId, Changed changed)
     : m_taskId(taskId), m_changed(std::move(changed))
@@ -8,6 +12,11 @@ ConversationPages::ConversationPages(const QString &taskId, Changed changed)
 }
 
 ConversationPages::~ConversationPages()
+{
+    cancelAll();
+}
+
+void ConversationPages::cancelAll()
 {
     cancel(m_first);
     cancel(m_earlier);
@@ -103,5 +112,10 @@ std::optional<ConversationMessages::PublicList> ConversationPages::messagesOf(co
     const QJsonValue messages = reply.toObject().value(QStringLiteral("messages"));
     if (error || !messages.isArray())
         return std::nullopt;
-    return JurvanSDLibraryPublics::publicsWithArray(messages);
+    // The server lists a page newest first; ids are numbers, so their order is the messages' age.
+    ConversationMessages::PublicList page = JurvanSDLibraryPublics::publicsWithArray(messages);
+    std::stable_sort(page.begin(), page.end(), [](const auto &a, const auto &b) {
+        return a->publicId.toLongLong() < b->publicId.toLongLong();
+    });
+    return page;
 }

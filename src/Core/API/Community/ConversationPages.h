@@ -17,7 +17,7 @@ class Error;
 // else the server's first page), earlier pages before the first shown message (the archive
 // first, the server when it has nothing before that id) and newer messages after an id. Each of
 // the three requests runs once at a time; destroying the pages cancels them and drops their
-// replies. GUI thread only.
+// replies, as cancelAll() does. GUI thread only.
 class ConversationPages
 {
 public:
@@ -45,6 +45,8 @@ public:
     void loadNewer(const QString &afterId);
     // A first page or newer messages are being fetched (the poll waits for them).
     bool isFetching() const;
+    // Leaving: every running request is cancelled and its reply dropped; the messages stay.
+    void cancelAll();
 
 private:
     using Reply = std::function<void(const QJsonValue &, const std::optional<pf::Error> &)>;

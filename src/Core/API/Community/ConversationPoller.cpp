@@ -70,6 +70,8 @@ void ConversationPoller::replied(const QJsonValue &reply, const std::optional<pf
     if (!known.isNull() && newest >= 1 && known != QString::number(newest) && m_hooks.fetchAfter)
         m_hooks.fetchAfter(known);
     countReply();
+    if (m_hooks.counted)
+        m_hooks.counted(known);
 }
 
 void ConversationPoller::countReply()

@@ -30,6 +30,8 @@ public:
         std::function<QString()> lastKnownId;
         // The server has messages after this id.
         std::function<void(const QString &afterId)> fetchAfter;
+        // A good reply was counted; the last known id it was compared with (null for none).
+        std::function<void(const QString &lastKnownId)> counted;
     };
 
     static constexpr std::chrono::seconds FastInterval{10};

@@ -165,6 +165,12 @@ JurvanSDLibraryPublics::PublicTaskList JurvanSDLibraryPublics::publicTasksWithAr
     return tasks;
 }
 
+void JurvanSDLibraryPublics::savePublicToLocal(const std::shared_ptr<JurvanPublic> &message, const QString &taskId)
+{
+    if (message)
+        archive(message, messageFolder(taskId));
+}
+
 void JurvanSDLibraryPublics::removeLocalMessagesWithTaskId(const QString &taskId)
 {
     const QString folder = messageFolder(taskId);

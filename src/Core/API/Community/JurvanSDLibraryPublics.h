@@ -15,8 +15,8 @@ class JurvanPublicTask;
 
 // Conversation messages ("publics") and their store on the device: every received message is a
 // file of its own in its conversation's folder (per signed-in user), read back one screenful at
-// a time; and the stored conversation list. Message archives and single removals land later, in
-// call order, off the GUI thread. GUI thread only.
+// a time; and the stored conversation list. Message archives and removals land later, in call
+// order, off the GUI thread; reads right after them already see them. GUI thread only.
 class JurvanSDLibraryPublics : public JurvanSDLibraryBase
 {
 public:
@@ -52,6 +52,8 @@ public:
     // Builds and stores every message in the conversation; answers the newest screenful.
     static PublicList publicsWithArray(const QJsonValue &array, const QString &taskId);
     static PublicTaskList publicTasksWithArray(const QJsonValue &array);
+    // Archives one message in the conversation's folder.
+    static void savePublicToLocal(const std::shared_ptr<JurvanPublic> &message, const QString &taskId);
     static void removeLocalMessagesWithTaskId(const QString &taskId);
     static void removeLocalPublic(const QString &publicId, const QString &taskId);
 

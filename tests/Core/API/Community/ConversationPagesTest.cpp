@@ -103,6 +103,38 @@ TEST_F(ConversationPagesTest, TheFirstOpenAsksTheServerAndTheNextReadsTheArchive
     EXPECT_EQ(listRequests(), 1) << "an archived conversation shows without a request";
 }
 
+QJsonArray newestFirst(int first, int last)
+{
+    QJsonArray array;
+    for (const QJsonValue &message : serverMessages(first, last))
+        array.prepend(message);
+    return array;
+}
+
+class ConversationPagesNewestFirstTest : public ConversationPagesTest
+{
+protected:
+    ConversationPagesNewestFirstTest()
+        : ConversationPagesTest(newestFirst(1, 3))
+    {
+    }
+};
+
+// The server lists a page newest first; the rows read oldest first, as the archive does.
+TEST_F(ConversationPagesNewestFirstTest, PagesListedNewestFirstShowOldestFirst)
+{
+    open();
+    expectChange([this] { pages->loadFirst(); }, Change::FirstPage);
+    EXPECT_EQ(rows(), range(1, 3));
+    EXPECT_EQ(pages->messages().lastServerId(), QStringLiteral("3"));
+
+    // A message the archive does not hold: the page before it comes from the server.
+    pages->messages().reset({JurvanPublic::fromDictionary(serverMessages(9, 9).first())});
+    expectChange([this] { pages->loadEarlier(); }, Change::EarlierPage);
+    EXPECT_EQ(server.requests().lastTo(listPath)->queryValue("before"), QStringLiteral("9"));
+    EXPECT_EQ(rows(), (QStringList{"1", "2", "3", "9"}));
+}
+
 TEST_F(ConversationPagesTest, EarlierPagesComeFromTheArchiveThenTheServerUntilItHasNone)
 {
     JurvanSDLibraryPublics::publicsWithArray(serverMessages(4, 30), "5");
@@ -202,7 +234,7 @@ TEST_F(ConversationPagesNewerTest, APollThatFindsNewsFetchesAfterTheLastStoredMe
     });
     poller = std::make_unique<ConversationPoller>(ConversationPoller::Hooks{
         [this] { return pages->isFetching(); }, [this] { return pages->messages().lastServerId(); },
-        [this](const QString &afterId) { pages->loadNewer(afterId); }});
+        [this](const QString &afterId) { pages->loadNewer(afterId); }, {}});
     expectChange([this] { pages->loadFirst(); }, Change::FirstPage);
     expectChange([&] { poller->start(); }, Change::NewerMessages);
     EXPECT_EQ(rows(), range(28, 31)) << "the repeated 29 and 30 keep their rows";

@@ -39,7 +39,8 @@ protected:
     {
         poller = std::make_unique<ConversationPoller>(ConversationPoller::Hooks{
             [this] { return busy; }, [this] { return knownId; },
-            [this](const QString &afterId) { fetches.append(afterId); }});
+            [this](const QString &afterId) { fetches.append(afterId); },
+            [this](const QString &known) { counted.append(known); }});
     }
     qsizetype polls() { return server.requests().to(lastPath).size(); }
     // Moves the clock on and, when a poll is due, waits until its reply was handled.
@@ -62,6 +63,7 @@ protected:
     bool busy = false;
     QString knownId = QStringLiteral("125");
     QStringList fetches;
+    QStringList counted;
 };
 
 TEST_F(ConversationPollerTest, TwentyGoodRepliesPerPhaseSlowTheTimerDown)
@@ -103,9 +105,13 @@ TEST_F(ConversationPollerTest, FailedRepliesDoNotCountTowardsTheBackOff)
         makePoller();
         // The whole first tick fails, also when the network session retries a dropped GET.
         server.faults().inject(lastPath, testCase.fault);
+        counted.clear();
         startAndAnswer();
+        EXPECT_TRUE(counted.isEmpty()) << "a failed reply is not reported as counted";
         server.faults().clear(lastPath);
-        for (int tick = 2; tick <= 20; ++tick)
+        advance(10s);
+        EXPECT_EQ(counted, QStringList{"125"});
+        for (int tick = 3; tick <= 20; ++tick)
             advance(10s);
         EXPECT_EQ(poller->interval(), 10s) << "nineteen good replies";
         advance(10s);
@@ -150,7 +156,7 @@ TEST_F(ConversationPollerTest, StoppingEndsTheTicksAndDropsTheRunningPoll)
     EXPECT_EQ(polls(), 1);
     // A second poller's reply comes after the delayed one: by then the first would have fetched.
     server.faults().clear(lastPath);
-    ConversationPoller other({{}, [] { return QStringLiteral("125"); }, {}});
+    ConversationPoller other({{}, [] { return QStringLiteral("125"); }, {}, {}});
     other.start();
     ASSERT_TRUE(waitUntil([&other] { return !other.isPolling(); }));
     ASSERT_TRUE(waitForPostedTasks());

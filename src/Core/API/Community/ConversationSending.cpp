@@ -1,0 +1,617 @@
+#include "Core/API/Community/ConversationSending.h"
+
+#include "Core/API/Community/ConversationPages.h"
+#include "Core/API/Community/JurvanSDLibraryAudio.h"
+#include "Core/API/Community/JurvanSDLibraryConversationSends.h"
+#include "Core/API/Community/JurvanSDLibraryDiscover.h"
+#include "Core/API/Uploads/JurvanSDLibraryImageUpload.h"
+#include "Core/API/Uploads/QNImageUploadService.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanPublic.h"
+#include "Core/Model/RecordReader.h"
+#include "Core/Utilities/ImageCacheAccess.h"
+#include "Core/Utilities/ImageURLs.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Platform/Foundation/AtomicFile.h"
+#include "Platform/Foundation/BackgroundQueue.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/NotificationCenter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double TextType = 0;
+constexpr double PictureType = 1;
+constexpr double VoiceType = 2;
+constexpr qint32 SendingStatus = 1;
+constexpr qint32 FailedStatus = 2;
+// The upload is this share of a picture's progress; the post makes the rest.
+constexpr double UploadShare = 0.9;
+// The server answers pages of 20: enough to look through 1,000 messages for a copy.
+constexpr int CopySearchPages = 50;
+// The server's own "network failure" result.
+constexpr qint64 NetworkResult = 99;
+constexpr float ShortVoiceToastSeconds = 1;
+constexpr unsigned TopGravity = 1;
+constexpr qsizetype RefillBelowRows = 2;
+
+bool isSticker(const JurvanPublic &message)
+{
+    return !message.stickerId.isEmpty();
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+QString cacheKeyOf(const QString &imageId)
+{
+    return ImageURLs::imageURLWithImageId(imageId).toString();
+}
+
+void sortByServerId(JurvanSDLibraryPublics::PublicList &messages)
+{
+    std::stable_sort(messages.begin(), messages.end(), [](const auto &a, const auto &b) {
+        return RecordReader::integerValue(a->publicId) < RecordReader::integerValue(b->publicId);
+    });
+}
+
+} // namespace
+
+ConversationSending::ConversationSending(const QString &taskId, ConversationPages &pages, Hooks hooks)
+    : m_taskId(taskId), m_pages(pages), m_hooks(std::move(hooks)), m_outbox(taskId)
+{
+    QStringList unknown;
+    for (ConversationOutbox::Entry &entry : m_outbox.entries()) {
+        if (entry.mayBeStored)
+            unknown.append(entry.message->publicId);
+        m_entries.append(Pending{std::move(entry), {}, {}, false});
+    }
+    m_pending.clear();
+    for (const Pending &pending : std::as_const(m_entries))
+        m_pending.append(pending.entry.message);
+    for (const QString &localId : std::as_const(unknown))
+        lookForCopy(localId, WhenMissing::StayFailed);
+}
+
+ConversationSending::~ConversationSending()
+{
+    m_alive.reset();
+    for (const Pending &pending : std::as_const(m_entries)) {
+        if (pending.operation)
+            pending.operation->cancel();
+    }
+    for (const auto &request : std::as_const(m_requests))
+        request->cancel();
+}
+
+template <class Handler> auto ConversationSending::guarded(Handler handler) const
+{
+    return [alive = std::weak_ptr<int>(m_alive), handler = std::move(handler)](auto &&...arguments) {
+        if (alive.lock())
+            handler(std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+std::shared_ptr<JurvanPublic> ConversationSending::pendingMessage(const QString &localId) const
+{
+    const qsizetype index = indexOf(localId);
+    return index < 0 ? nullptr : m_entries.at(index).entry.message;
+}
+
+std::optional<double> ConversationSending::progressOf(const QString &localId) const
+{
+    const qsizetype index = indexOf(localId);
+    return index < 0 ? std::nullopt : m_entries.at(index).progress;
+}
+
+bool ConversationSending::sendText(const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        showToast(EmptyTextToast, 2, TopGravity);
+        return false;
+    }
+    add({placeholder(TextType, text), {}, false, {}});
+    return true;
+}
+
+bool ConversationSending::sendSticker(const QString &iconText, const QString &bundleId, const QString &iconDesc)
+{
+    if (iconText.isEmpty() || bundleId.isEmpty() || iconDesc.isEmpty())
+        return false;
+    auto message = placeholder(TextType, iconText);
+    message->stickerIcon = iconText;
+    message->stickerId = bundleId;
+    message->setStickerIconDesc(iconDesc);
+    add({message, {}, false, {}});
+    return true;
+}
+
+bool ConversationSending::sendVoice(const QUrl &fileURL, const QString &name, double durationSeconds)
+{
+    QFile clip(fileURL.toLocalFile());
+    const qint64 tenths = static_cast<qint64>(durationSeconds * 10);
+    if (tenths <= 0 || name.isEmpty() || JurvanSDLibraryAudio::audioFileURLForID(name).isEmpty()
+        || !clip.open(QIODevice::ReadOnly)) {
+        showToast(ShortVoiceToast, ShortVoiceToastSeconds);
+        return false;
+    }
+    auto message = placeholder(VoiceType, name);
+    message->second = double(tenths);
+    message->isLocalResource = true;
+    add({message, clip.readAll(), false, {}});
+    return true;
+}
+
+bool ConversationSending::sendPicture(const pf::Image &picked)
+{
+    QImage picture = picked.uprightBitmap();
+    if (picture.isNull())
+        return false;
+    picture = UtilHelper::fitImageToMaxWidth(MaxPictureWidth, picture);
+    auto message = placeholder(PictureType, QString());
+    message->message = JurvanSDLibraryImageUpload::localImageIdWithDate(message->postTime, picture.size());
+    message->isLocalResource = true;
+    // The bubble finds the picture under its local id until the upload names it.
+    ImageCacheAccess::storeImage(picture, cacheKeyOf(message->message));
+    add({message, pngOf(picture), false, {}}, picture);
+    return true;
+}
+
+std::shared_ptr<JurvanPublic> ConversationSending::placeholder(double type, const QString &message) const
+{
+    auto made = std::make_shared<JurvanPublic>();
+    // Never a number, so it can never be taken for a server id, and a plain file name.
+    made->publicId = QStringLiteral("local-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    made->type = type;
+    made->dir = 0;
+    made->message = message;
+    made->postTime = pf::Clock::now();
+    made->performingStatus = SendingStatus;
+    made->setTaskId(m_taskId);
+    return made;
+}
+
+void ConversationSending::add(ConversationOutbox::Entry entry, const QImage &picture)
+{
+    const QString localId = entry.message->publicId;
+    m_outbox.keep(entry);
+    m_entries.append(Pending{std::move(entry), {}, {}, false});
+    pendingListChanged();
+    if (picture.isNull())
+        start(localId);
+    else
+        upload(localId, picture);
+}
+
+void ConversationSending::start(const QString &localId)
+{
+    Pending *pending = find(localId);
+    if (!pending)
+        return;
+    const JurvanPublic &message = *pending->entry.message;
+    if (message.type != PictureType || !message.isLocalResource) {
+        send(*pending);
+        return;
+    }
+    pending->progress = 0.0;
+    pf::BackgroundQueue::run([bytes = pending->entry.attachment] { return QImage::fromData(bytes); },
+                             pf::ContextGuard(), guarded([this, localId](const QImage &picture) {
+                                 if (picture.isNull()) {
+                                     if (Pending *failed = find(localId))
+                                         fail(*failed, QString());
+                                     return;
+                                 }
+                                 upload(localId, picture);
+                             }));
+}
+
+void ConversationSending::upload(const QString &localId, const QImage &picture)
+{
+    Pending *pending = find(localId);
+    if (!pending)
+        return;
+    pending->entry.message->performingStatus = SendingStatus;
+    pending->progress = 0.0;
+    if (m_hooks.progress)
+        m_hooks.progress(localId, 0.0);
+    pending->operation = QNImageUploadService::defaultService().uploadOriginImage(
+        picture, guarded([this, localId](const WelmRequestOperation::Ptr &, const QString &imageId,
+                                         const std::optional<pf::Error> &error) { uploaded(localId, imageId, error); }));
+}
+
+void ConversationSending::uploaded(const QString &localId, const QString &imageId,
+                                   const std::optional<pf::Error> &error)
+{
+    Pending *pending = find(localId);
+    if (!pending)
+        return;
+    pending->operation.reset();
+    if (error || imageId.isEmpty()) {
+        fail(*pending, NetworkFailureToast);
+        return;
+    }
+    JurvanPublic &message = *pending->entry.message;
+    const pf::Image cached = ImageCacheAccess::imageFromCacheForFileName(cacheKeyOf(message.message));
+    if (!cached.isNull())
+        ImageCacheAccess::storeImage(cached, cacheKeyOf(imageId));
+    message.message = imageId;
+    message.isLocalResource = false;
+    // From here on the picture is posted again by its id, never uploaded again.
+    pending->entry.attachment.clear();
+    pending->progress = UploadShare;
+    if (m_hooks.progress)
+        m_hooks.progress(localId, UploadShare);
+    send(*pending);
+}
+
+void ConversationSending::send(Pending &pending)
+{
+    JurvanPublic &message = *pending.entry.message;
+    message.performingStatus = SendingStatus;
+    // Kept before the request leaves: a crash or a lost reply from here on is an unknown outcome.
+    pending.entry.mayBeStored = true;
+    pending.entry.sentAfterId = m_pages.messages().lastServerId();
+    m_outbox.keep(pending.entry);
+    const QString localId = message.publicId;
+    pending.operation = post(message, guarded([this, localId](const QJsonValue &reply,
+                                                              const std::optional<pf::Error> &error) {
+        finished(localId, reply, error);
+    }));
+    if (m_hooks.pendingChanged)
+        m_hooks.pendingChanged();
+}
+
+WelmRequestOperation::Ptr ConversationSending::post(const JurvanPublic &message,
+                                                    JurvanSDLibraryBase::CompletionBlock done)
+{
+    if (message.type == PictureType)
+        return JurvanSDLibraryConversationSends::sendPublicImageId(message.message, m_taskId, QString(),
+                                                                   std::move(done));
+    if (message.type == VoiceType) {
+        const QUrl clip = JurvanSDLibraryAudio::audioFileURLForID(message.message);
+        const ConversationOutbox::Entry &entry = m_entries.at(indexOf(message.publicId)).entry;
+        // The outbox keeps the clip: a voice folder emptied meanwhile does not lose it.
+        if (!clip.isEmpty() && !QFile::exists(clip.toLocalFile()) && !entry.attachment.isEmpty())
+            pf::AtomicFile::write(clip.toLocalFile(), entry.attachment);
+        return JurvanSDLibraryConversationSends::sendPublicAudioURL(
+            clip, message.message, QString::number(qint64(message.second.value_or(0))), m_taskId, QString(),
+            std::move(done));
+    }
+    if (isSticker(message))
+        return JurvanSDLibraryConversationSends::sendPublicSticker(
+            message.stickerId, message.stickerIcon, message.stickerIconDesc(), m_taskId, QString(), std::move(done));
+    return JurvanSDLibraryConversationSends::sendPublicText(message.message, m_taskId,
+                                                           m_pages.messages().lastServerId(), std::move(done));
+}
+
+void ConversationSending::finished(const QString &localId, const QJsonValue &reply,
+                                   const std::optional<pf::Error> &error)
+{
+    const QJsonObject answer = error ? QJsonObject() : reply.toObject();
+    const QJsonValue result = answer.value(QStringLiteral("result"));
+    const qint64 code = answer.isEmpty() ? NetworkResult : result.isDouble() ? qint64(result.toDouble()) : 0;
+    std::shared_ptr<JurvanPublic> record;
+    if (code == 0) {
+        // Archived in this conversation as it is read.
+        record = JurvanSDLibraryPublics::publicsWithArray(QJsonArray{answer}, m_taskId).value(0);
+        if (record && record->publicId.isEmpty())
+            record.reset();
+    }
+    Pending *pending = find(localId);
+    if (!pending) {
+        // Deleted while its reply was on its way: the server must not keep it either.
+        if (record)
+            removeStored(record, false);
+        return;
+    }
+    pending->operation.reset();
+    if (record) {
+        confirm(localId, record);
+        return;
+    }
+    if (!answer.isEmpty() && code != 0) {
+        pending->entry.mayBeStored = false;
+        const QString text = answer.value(QStringLiteral("message")).toString();
+        fail(*pending, code == NetworkResult ? NetworkFailureToast : text.isEmpty() ? SendFailureToast : text);
+        return;
+    }
+    // No usable answer: the server may hold the message all the same.
+    lookForCopy(localId, WhenMissing::ShowFailure);
+}
+
+void ConversationSending::fail(Pending &pending, const QString &text)
+{
+    pending.entry.message->performingStatus = FailedStatus;
+    m_outbox.keep(pending.entry);
+    if (m_hooks.pendingChanged)
+        m_hooks.pendingChanged();
+    if (!text.isEmpty())
+        showToast(text);
+}
+
+void ConversationSending::confirm(const QString &localId, const std::shared_ptr<JurvanPublic> &record)
+{
+    const qsizetype index = indexOf(localId);
+    if (index < 0)
+        return;
+    const Pending pending = m_entries.takeAt(index);
+    if (pending.operation)
+        pending.operation->cancel();
+    m_outbox.remove(localId);
+    m_claimed.insert(record->publicId);
+    const JurvanPublic &sent = *pending.entry.message;
+    if (sent.type == VoiceType && record->type == VoiceType) {
+        const QString from = JurvanSDLibraryAudio::audioFileURLForID(sent.message).toLocalFile();
+        const QString to = JurvanSDLibraryAudio::audioFileURLForID(record->message).toLocalFile();
+        if (!from.isEmpty() && !to.isEmpty() && from != to)
+            pf::BackgroundQueue::run([from, to] {
+                QFile::remove(to);
+                QFile::rename(from, to);
+            });
+    }
+    if (m_hooks.progress && sent.type == PictureType)
+        m_hooks.progress(localId, 1.0);
+    m_pages.messages().merge({record});
+    JurvanAppStatus::sharedInstance().updatePublicTask(m_taskId, record);
+    pendingListChanged();
+    if (m_hooks.storedChanged)
+        m_hooks.storedChanged();
+    if (m_hooks.confirmed)
+        m_hooks.confirmed(record);
+}
+
+void ConversationSending::retry(const QString &localId)
+{
+    Pending *pending = find(localId);
+    if (!pending || pending->operation || pending->checking)
+        return;
+    if (pending->entry.mayBeStored)
+        lookForCopy(localId, WhenMissing::SendAgain);
+    else
+        start(localId);
+}
+
+void ConversationSending::keepFailed(const QString &localId)
+{
+    Pending *pending = find(localId);
+    if (!pending || pending->operation)
+        return;
+    pending->entry.message->performingStatus = FailedStatus;
+    if (m_hooks.pendingChanged)
+        m_hooks.pendingChanged();
+}
+
+void ConversationSending::lookForCopy(const QString &localId, WhenMissing whenMissing)
+{
+    Pending *pending = find(localId);
+    if (!pending || pending->checking)
+        return;
+    pending->checking = true;
+    fetchAfter(pending->entry.sentAfterId, CopySearchPages, [this, localId, whenMissing](bool fetched) {
+        Pending *looked = find(localId);
+        if (!looked)
+            return;
+        looked->checking = false;
+        if (const auto copy = claimCopyOf(looked->entry)) {
+            confirm(localId, copy);
+            return;
+        }
+        if (!fetched) {
+            fail(*looked, whenMissing == WhenMissing::StayFailed ? QString() : NetworkFailureToast);
+            return;
+        }
+        // Every message after the send was seen: the server does not hold it.
+        looked->entry.mayBeStored = false;
+        if (whenMissing == WhenMissing::SendAgain)
+            start(localId);
+        else
+            fail(*looked, whenMissing == WhenMissing::ShowFailure ? NetworkFailureToast : QString());
+    });
+}
+
+void ConversationSending::fetchAfter(const QString &afterId, int pagesLeft, std::function<void(bool fetched)> done)
+{
+    remember(JurvanSDLibraryPublics::getMorePublicListWithLastPublicId(
+        afterId, m_taskId,
+        guarded([this, afterId, pagesLeft, done](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            const QJsonValue listed = reply.toObject().value(QStringLiteral("messages"));
+            if (error || !listed.isArray()) {
+                done(false);
+                return;
+            }
+            PublicList page = JurvanSDLibraryPublics::publicsWithArray(listed);
+            sortByServerId(page);
+            if (!page.isEmpty()) {
+                m_pages.messages().merge(page);
+                if (m_hooks.storedChanged)
+                    m_hooks.storedChanged();
+            }
+            const QString newest = page.isEmpty() ? QString() : page.last()->publicId;
+            // Without an id the server answers its newest page, and the end of the list is empty.
+            if (afterId.isNull() || newest.isEmpty() || pagesLeft <= 1
+                || RecordReader::integerValue(newest) <= RecordReader::integerValue(afterId)) {
+                done(true);
+                return;
+            }
+            fetchAfter(newest, pagesLeft - 1, done);
+        })));
+}
+
+std::shared_ptr<JurvanPublic> ConversationSending::claimCopyOf(const ConversationOutbox::Entry &entry)
+{
+    auto copy = m_pages.messages().serverCopyOf(*entry.message, entry.sentAfterId, m_claimed);
+    if (copy)
+        m_claimed.insert(copy->publicId);
+    return copy;
+}
+
+void ConversationSending::reconcile()
+{
+    QStringList found;
+    for (const Pending &pending : std::as_const(m_entries)) {
+        if (pending.entry.mayBeStored && !pending.operation && !pending.checking
+            && pending.entry.message->performingStatus == FailedStatus)
+            found.append(pending.entry.message->publicId);
+    }
+    for (const QString &localId : std::as_const(found)) {
+        const Pending *pending = find(localId);
+        if (const auto copy = pending ? claimCopyOf(pending->entry) : nullptr)
+            confirm(localId, copy);
+    }
+    removeWithdrawnCopies();
+}
+
+void ConversationSending::remove(const std::shared_ptr<JurvanPublic> &message)
+{
+    if (!message)
+        return;
+    const qsizetype index = indexOf(message->publicId);
+    if (index < 0) {
+        removeStored(message, true);
+        return;
+    }
+    const Pending pending = m_entries.takeAt(index);
+    if (pending.operation)
+        pending.operation->cancel();
+    m_outbox.remove(message->publicId);
+    pendingListChanged();
+    if (pending.entry.mayBeStored)
+        withdraw(pending.entry);
+    refillWhenShort();
+}
+
+void ConversationSending::withdraw(const ConversationOutbox::Entry &entry)
+{
+    m_withdrawn.append(entry);
+    fetchAfter(entry.sentAfterId, CopySearchPages, [this](bool) { removeWithdrawnCopies(); });
+}
+
+void ConversationSending::removeWithdrawnCopies()
+{
+    for (qsizetype index = m_withdrawn.size() - 1; index >= 0; --index) {
+        if (const auto copy = claimCopyOf(m_withdrawn.at(index))) {
+            m_withdrawn.removeAt(index);
+            removeStored(copy, false);
+        }
+    }
+}
+
+void ConversationSending::removeStored(const std::shared_ptr<JurvanPublic> &message, bool restoreWhenRefused)
+{
+    const QString publicId = message->publicId;
+    PublicList rows = m_pages.messages().messages();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &shown) { return shown->publicId == publicId; });
+    if (row != rows.end()) {
+        rows.erase(row);
+        m_pages.messages().reset(rows);
+        if (m_hooks.storedChanged)
+            m_hooks.storedChanged();
+    }
+    JurvanSDLibraryPublics::removeLocalPublic(publicId, m_taskId);
+    refillWhenShort();
+    if (publicId.isEmpty())
+        return;
+    remember(JurvanSDLibraryPublics::removePublicWithId(
+        publicId, guarded([this, message, restoreWhenRefused](bool succeeded, const std::optional<pf::Error> &) {
+            if (succeeded) {
+                if (m_hooks.storedChanged)
+                    m_hooks.storedChanged();
+                return;
+            }
+            if (restoreWhenRefused) {
+                putBack(message);
+                showToast(RemoveFailureToast);
+            }
+        })));
+}
+
+void ConversationSending::putBack(const std::shared_ptr<JurvanPublic> &message)
+{
+    PublicList rows = m_pages.messages().messages();
+    const qint64 id = RecordReader::integerValue(message->publicId);
+    const auto before = std::find_if(rows.begin(), rows.end(), [id](const auto &shown) {
+        return RecordReader::integerValue(shown->publicId) > id;
+    });
+    rows.insert(before, message);
+    m_pages.messages().reset(rows);
+    JurvanSDLibraryPublics::savePublicToLocal(message, m_taskId);
+    if (m_hooks.storedChanged)
+        m_hooks.storedChanged();
+}
+
+void ConversationSending::refillWhenShort()
+{
+    // Earlier pages are read before the first remaining server id, never a local one.
+    if (m_pages.messages().messages().size() <= RefillBelowRows)
+        m_pages.loadEarlier();
+}
+
+void ConversationSending::clear()
+{
+    remember(JurvanSDLibraryDiscover::clearPublicTaskMessages(
+        m_taskId, guarded([this](bool succeeded, const std::optional<pf::Error> &) {
+            if (!succeeded) {
+                showToast(ClearFailureToast);
+                return;
+            }
+            JurvanSDLibraryPublics::removeLocalMessagesWithTaskId(m_taskId);
+            m_pages.messages().reset({});
+            if (m_hooks.storedChanged)
+                m_hooks.storedChanged();
+            pf::NotificationCenter::defaultCenter().post(ClearSuccessNotification, m_taskId);
+            if (m_hooks.cleared)
+                m_hooks.cleared();
+        })));
+}
+
+void ConversationSending::remember(const WelmRequestOperation::Ptr &operation)
+{
+    m_requests.removeIf([](const auto &request) { return request->isFinished(); });
+    if (operation)
+        m_requests.append(operation);
+}
+
+ConversationSending::Pending *ConversationSending::find(const QString &localId)
+{
+    const qsizetype index = indexOf(localId);
+    return index < 0 ? nullptr : &m_entries[index];
+}
+
+qsizetype ConversationSending::indexOf(const QString &localId) const
+{
+    if (localId.isEmpty())
+        return -1;
+    for (qsizetype index = 0; index < m_entries.size(); ++index) {
+        if (m_entries.at(index).entry.message->publicId == localId)
+            return index;
+    }
+    return -1;
+}
+
+void ConversationSending::pendingListChanged()
+{
+    m_pending.clear();
+    for (const Pending &pending : std::as_const(m_entries))
+        m_pending.append(pending.entry.message);
+    if (m_hooks.pendingChanged)
+        m_hooks.pendingChanged();
+}
+
+void ConversationSending::showToast(const QString &text, float duration, unsigned gravity) const
+{
+    if (m_hooks.toast)
+        m_hooks.toast({text, duration, gravity});
+}

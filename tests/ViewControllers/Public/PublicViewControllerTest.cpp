@@ -1,0 +1,224 @@
+#include "ViewControllers/Public/PublicViewControllerTestSupport.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using publictest::PublicViewControllerTest;
+using Rules = PublicConversationRules;
+
+TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
+{
+    const int before = polls();
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    EXPECT_EQ(polls(), before) << "the first tick waits for the first page";
+    ASSERT_FALSE(screen->storedMessages().isEmpty());
+    EXPECT_EQ(screen->storedMessages().last()->publicId, QStringLiteral("9514"));
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(Rules::LastIdKey), QStringLiteral("9514"));
+    EXPECT_EQ(screen->tableView()->numberOfRowsInSection(screen->numberOfSections() - 1),
+              screen->storedMessages().size());
+    pf::Timer::advance(10s);
+    waitUntilIdle(screen);
+    EXPECT_EQ(polls(), before + 1);
+}
+
+// Each way out stops the poll, before the popped screen is gone: the clock runs on and no
+// "mp/last" follows.
+TEST_F(PublicViewControllerTest, EveryExitPathStopsThePoll)
+{
+    uitest::ImmediateAnimations immediate;
+    struct Case {
+        const char *name;
+        std::function<void(PublicViewController *)> leave;
+    };
+    const Case cases[] = {
+        {"back button", [](PublicViewController *screen) {
+             screen->navigationBar()->leftButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+         }},
+        {"swipe back", [this](PublicViewController *) {
+             uitest::Finger finger(window());
+             finger.down(QPointF(40, 100));
+             finger.moveTo(QPointF(60, 100));
+             finger.moveTo(QPointF(260, 100));
+             finger.up();
+         }},
+        {"a user home returns to the root", [this](PublicViewController *) {
+             push(new pf::ViewController);
+             pf::NotificationCenter::defaultCenter().post(OtherUserHomeViewController::WillPopToRootNotification);
+         }},
+    };
+    for (const Case &c : cases) {
+        QPointer<PublicViewController> screen = open(QStringLiteral("t2003"));
+        ASSERT_TRUE(screen->feed()->poller().isRunning()) << c.name;
+        const int before = polls();
+        c.leave(screen);
+        ASSERT_TRUE(screen) << c.name << ": still there to be asked";
+        EXPECT_FALSE(screen->feed()->poller().isRunning()) << c.name;
+        pf::Timer::advance(10s);
+        EXPECT_FALSE(screen->feed()->poller().isPolling()) << c.name;
+        stack()->popToRootViewController(false);
+        processEventsFor(50);
+        EXPECT_EQ(polls(), before) << c.name;
+    }
+}
+
+TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsThePoll)
+{
+    PublicViewController *screen = made(QStringLiteral("t2003"), Rules::PublicAccount, QStringLiteral("交流平台"));
+    screen->setLeftNaviButtonType(0);
+    auto *modal = new JurvanNavigationController(screen);
+    stack()->topViewController()->presentViewController(modal, false);
+    uitest::settle();
+    waitUntilIdle(screen);
+    QPointer<pf::ViewController> presented(modal);
+    const int before = polls();
+    screen->navigationBar()->leftButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([&] { return !presented || !presented->presentingViewController(); }));
+    pf::Timer::advance(10s);
+    processEventsFor(50);
+    EXPECT_EQ(polls(), before);
+}
+
+TEST_F(PublicViewControllerTest, TheTipShowsOnTheFirstOpeningOfEachConversation)
+{
+    struct Case {
+        const char *taskId;
+        int sections;
+    };
+    const Case cases[] = {{"t2003", 2}, {"t2003", 1}, {"t2009", 2}, {"t2009", 1}};
+    for (const Case &c : cases) {
+        PublicViewController *screen = open(QString::fromLatin1(c.taskId));
+        EXPECT_EQ(screen->numberOfSections(), c.sections) << c.taskId;
+        EXPECT_EQ(screen->tableView()->numberOfSections(), c.sections) << c.taskId;
+        screen->tableView()->setContentOffset(QPointF(0, 0));
+        uitest::settle();
+        EXPECT_EQ(uitest::showsTexts(screen->tableView(), {QStringLiteral("管理员提示")}), c.sections == 2) << c.taskId;
+        stack()->popViewController(false);
+        uitest::settle();
+    }
+}
+
+TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
+{
+    PublicViewController *account = open(QStringLiteral("0"), Rules::PublicAccount, QStringLiteral("交流平台"));
+    EXPECT_EQ(account->navigationBar()->rightButton(), nullptr);
+    stack()->popViewController(false);
+    uitest::settle();
+
+    PublicViewController *person = open(QStringLiteral("t2003"), Rules::Person);
+    person->navigationBar()->rightButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last()->objectName(), QStringLiteral("JurvanPublicSettingsViewController"));
+    EXPECT_EQ(stack()->topViewController(), opened.last().data());
+    stack()->popToRootViewController(false);
+    uitest::settle();
+
+    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    group->navigationRightButtonTapped();
+    uitest::settle();
+    auto *menu = qobject_cast<JurvanPopoverView *>(group->view()->viewWithTag(PublicViewController::kGroupMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->titles(), QStringList({"群成员", "清空"}));
+    group->jurvanPopoverViewDidSelectRowAtIndexPath(menu, pf::IndexPath(0, 0));
+    uitest::settle();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.last()->objectName(), QStringLiteral("JurvanGroupMemberListViewController"));
+    EXPECT_EQ(opened.last()->groupId, QStringLiteral("g601"));
+    EXPECT_EQ(opened.last()->title(), QStringLiteral("云溪新闻爆料群"));
+}
+
+TEST_F(PublicViewControllerTest, ASecondTapOnTheGroupButtonClosesTheMenu)
+{
+    uitest::ImmediateAnimations immediate;
+    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    group->navigationRightButtonTapped();
+    uitest::settle();
+    ASSERT_NE(group->view()->viewWithTag(PublicViewController::kGroupMenuTag), nullptr);
+    group->navigationRightButtonTapped();
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([group] { return group->view()->viewWithTag(PublicViewController::kGroupMenuTag) == nullptr; }));
+}
+
+TEST_F(PublicViewControllerTest, AGroupNamesItsMembersOnceTheirInfoArrives)
+{
+    JurvanAppStatus::sharedInstance().userInfos.clear();
+    int refreshed = 0;
+    QObject observer;
+    pf::NotificationCenter::defaultCenter().addObserver(&observer, PublicCellRefreshUserNameNotification,
+                                                        [&](const pf::Notification &) { ++refreshed; });
+    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    ASSERT_TRUE(waitUntil([&] { return JurvanAppStatus::sharedInstance().userInfos.contains(QStringLiteral("2004")); }));
+    EXPECT_GE(requestsTo(QStringLiteral("/api/user/info")), 1);
+    EXPECT_GE(refreshed, 1);
+    PublicMessageCell *cell = cellOf(group, QStringLiteral("9507"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->nameLabel()->text(), QStringLiteral("南山骑行者"));
+    PublicMessageCell *own = cellOf(group, QStringLiteral("9516"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->name().isNull()) << "one's own message names nobody";
+}
+
+TEST_F(PublicViewControllerTest, TouchesOnMessagesOpenWhatTheyShow)
+{
+    uitest::ImmediateAnimations immediate;
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+
+    post(PublicMessageCellImageTappedNotification, QVariant::fromValue(pf::CodingPtr(messageOf(screen, "9509"))));
+    auto *album = qobject_cast<CommonAlbumViewController *>(stack()->topViewController());
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->currentImageId(), QStringLiteral("portal.640.480.0.205"));
+    stack()->popViewController(false);
+    uitest::settle();
+
+    post(PublicMessageCellLinkTappedNotification, QUrl(QStringLiteral("javascript:alert(1)")));
+    EXPECT_EQ(stack()->topViewController(), screen) << "only web links open";
+    post(PublicMessageCellLinkTappedNotification, QUrl(QStringLiteral("https://yunxi.example.com/tea")));
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(stack()->topViewController(), opened.last().data());
+    EXPECT_EQ(opened.last()->orginURL, QStringLiteral("https://yunxi.example.com/tea"));
+    stack()->popViewController(false);
+    uitest::settle();
+
+    post(PublicMessageCellTelTappedNotification, QStringLiteral("13800000000"));
+    pf::ActionSheet *sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(titlesOf(sheet).contains(QStringLiteral("拨打电话")));
+    sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+    uitest::settle();
+
+    pf::Pasteboard::general().setString(QString());
+    post(PublicCellCopyMenuTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9503")));
+    EXPECT_EQ(pf::Pasteboard::general().string(), QStringLiteral("周六一起去茶文化节吧"));
+    EXPECT_EQ(toastText(), QStringLiteral("复制成功"));
+}
+
+TEST_F(PublicViewControllerTest, OnlyAnotherUsersAvatarOpensTheirHome)
+{
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9502")));
+    EXPECT_EQ(stack()->topViewController(), screen) << "one's own avatar";
+    post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9503")));
+    auto *home = qobject_cast<OtherUserHomeViewController *>(stack()->topViewController());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->userId(), QStringLiteral("2003"));
+    EXPECT_EQ(home->sendMessageType(), Rules::BackToConversation);
+}
+
+TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIsNoCamera)
+{
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicInputBar *bar = screen->inputBar();
+    bar->albumButtonTapped();
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([bar] { return bar->isIconActionSheetVisible(); }));
+    EXPECT_EQ(bar->state().panel(), PublicInputState::Panel::Icons);
+    EXPECT_TRUE(uitest::showsTexts(bar->iconActionSheet(), {"表情", "相机", "相册"}));
+    bar->iconActionSheetSubviewTapped(PublicIconActionSheet::Camera);
+    uitest::settle();
+    EXPECT_EQ(toastText(), PublicViewController::NoDeviceText);
+    EXPECT_EQ(stack()->topViewController(), screen);
+}
+
+} // namespace
