@@ -1,15 +1,15 @@
 // The 1,000-message conversation of the sample server (t2010: texts both ways, stickers, pictures,
-// voice clips) against the local sample server, offscreen at scale 2: the conversation's table
-// with PublicMessageCell rows beside a QListView whose delegate paints the same rows (avatar,
-// bubble, text laid out once, the pictures already at their shown size), in the same run, the two
-// sides' turns interleaved (runPairedScrollFrames). The conversation is pulled in as the screen
-// pulls it (the first page, then earlier pages until the server has none), every picture is shown
-// once in a first pass, then both scroll from the top to the bottom a quarter screen per frame.
-// Median and 99th-percentile frame over the list view's (target: at most 1.5 times each).
+// voice clips) against the local sample server, offscreen at scale 2: the table of the
+// conversation screen (PublicViewController, made by name and pushed as the openers do, its rows
+// PublicMessageCell) beside a QListView whose delegate paints the same rows (avatar, bubble, text
+// laid out once, the pictures already at their shown size), in the same run, the two sides' turns
+// interleaved (runPairedScrollFrames). The screen pulls the conversation in (its first page, then
+// earlier pages until the server has none), every picture is shown once in a first pass, then both
+// scroll from the top to the bottom a quarter screen per frame. Median and 99th-percentile frame
+// over the list view's (target: at most 1.5 times each).
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
-#include "Core/API/Community/ConversationPages.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -18,11 +18,14 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/Public/ChatMessageView.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Public/PublicConversationFeed.h"
+#include "ViewControllers/Public/PublicConversationRules.h"
 #include "ViewControllers/Public/PublicMessageCell.h"
+#include "ViewControllers/Public/PublicViewController.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
 #include "BenchResult.h"
@@ -48,8 +51,8 @@ namespace {
 
 constexpr qsizetype kMessages = 1000;
 constexpr qreal kScale = 2;
-// The conversation screen's table: the screen less its bar and the input bar.
-const QSize kViewport(320, 460);
+// The conversation screen's table, measured once it shows.
+QSize viewport(320, 460);
 const QString kTaskId = QStringLiteral("t2010");
 // The sample conversations are aming's.
 const QString kAccount = QStringLiteral("aming");
@@ -76,53 +79,10 @@ bool signIn(const QString &username)
     return true;
 }
 
-// The first page, then earlier pages until the server has nothing earlier, as a reader pulling
-// past the top again and again would have them.
-void pullConversation(ConversationPages &pages, bool &ended)
-{
-    pages.loadFirst();
-    waitUntil([&] { return !pages.messages().messages().isEmpty(); }, 30000);
-    while (!ended && pages.messages().messages().size() < kMessages) {
-        const qsizetype before = pages.messages().messages().size();
-        pages.loadEarlier();
-        if (!waitUntil([&] { return ended || pages.messages().messages().size() > before; }, 30000))
-            break;
-    }
-}
-
 int directionOf(const JurvanPublic &message)
 {
     return int(message.dir.value_or(1));
 }
-
-// The conversation's rows as the screen gives them: one per stored message (nothing is pending
-// here), the time separator where the messages say, the cell made for the row's direction.
-class ConversationRows : public pf::TableViewDataSource, public pf::TableViewDelegate
-{
-public:
-    explicit ConversationRows(const ConversationMessages &messages) : m_messages(messages) {}
-
-    int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return int(m_messages.messages().size()); }
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath) override
-    {
-        const auto &message = m_messages.messages().at(indexPath.row());
-        const int direction = directionOf(*message);
-        const QString identifier = QStringLiteral("PublicMessageCell%1").arg(direction);
-        auto *cell = static_cast<PublicMessageCell *>(table->dequeueReusableCell(identifier));
-        if (!cell)
-            cell = new PublicMessageCell(direction, identifier);
-        cell->setPublicMessage(message, m_messages.separatorShown(indexPath.row()));
-        return cell;
-    }
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath) override
-    {
-        return PublicMessageCell::heightForPublicMessage(*m_messages.messages().at(indexPath.row()),
-                                                         m_messages.separatorShown(indexPath.row()));
-    }
-
-private:
-    const ConversationMessages &m_messages;
-};
 
 // The list view's side: each row's kind, texts, sizes and pictures made before timing, as the
 // table's records and heights are.
@@ -173,7 +133,6 @@ std::vector<PaintedRow> paintedRows(const ConversationMessages &messages)
             row.text.prepare(scale, font);
             row.content = row.text.size();
         }
-        row.height = int(std::ceil(PublicMessageCell::heightForPublicMessage(message, messages.separatorShown(i))));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -245,7 +204,7 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        return QSize(kViewport.width(), m_rows.at(size_t(index.row())).height);
+        return QSize(viewport.width(), m_rows.at(size_t(index.row())).height);
     }
 
 private:
@@ -280,42 +239,78 @@ bool picturesShown(const pf::TableView &table)
     return true;
 }
 
+// The screen made by name as its openers make it, pushed; answers it once its first page shows.
+PublicViewController *openConversation(JurvanNavigationController &stack)
+{
+    // The reader has opened the conversation before: no tip above the messages.
+    PublicConversationRules::takeFirstUse(kTaskId);
+    auto made = ScreenByName::make(QStringLiteral("PublicViewController"));
+    ScreenByName::set(made.get(), "taskId", kTaskId);
+    ScreenByName::set(made.get(), "taskType", PublicConversationRules::Person);
+    ScreenByName::set(made.get(), "leftNaviButtonType", 1);
+    made->setTitle(QStringLiteral("二手达人老陈"));
+    auto *screen = qobject_cast<PublicViewController *>(made.release());
+    if (!screen)
+        return nullptr;
+    stack.pushViewController(screen, false);
+    waitUntil([screen] { return screen->feed() && !screen->storedMessages().isEmpty(); }, 30000);
+    return screen;
+}
+
+// Earlier pages until the server has none, as a reader pulling past the top again and again
+// would have them.
+void pullEveryPage(PublicViewController &screen)
+{
+    while (screen.storedMessages().size() < kMessages) {
+        const qsizetype before = screen.storedMessages().size();
+        screen.feed()->loadEarlier();
+        if (!waitUntil([&] { return screen.storedMessages().size() > before; }, 30000))
+            return;
+    }
+    pf::LayoutScheduler::flush();
+}
+
+// The list view's rows, heights taken from the screen's table.
+std::vector<PaintedRow> paintedRowsOf(PublicViewController &screen)
+{
+    pf::TableView *table = screen.tableView();
+    const int section = screen.numberOfSections() - 1;
+    std::vector<PaintedRow> rows = paintedRows(screen.feed()->messages());
+    for (size_t row = 0; row < rows.size(); ++row)
+        rows[row].height = int(std::ceil(screen.tableViewHeightForRowAtIndexPath(table, pf::IndexPath(section, int(row)))));
+    return rows;
+}
+
 void BM_ConversationScroll(benchmark::State &state)
 {
-    bool ended = false;
-    ConversationPages pages(kTaskId, [&ended](ConversationPages::Change change) {
-        ended = ended || change == ConversationPages::Change::NoMoreEarlier;
-    });
-    pullConversation(pages, ended);
-    const ConversationMessages &messages = pages.messages();
-    if (messages.messages().size() < kMessages) {
-        state.SkipWithError("the sample server did not give the 1,000 messages");
+    pf::Window window;
+    auto *stack = new JurvanNavigationController(new pf::ViewController);
+    window.setRootViewController(stack);
+    window.makeKeyAndVisible();
+    PublicViewController *screen = openConversation(*stack);
+    if (screen)
+        pullEveryPage(*screen);
+    if (!screen || screen->storedMessages().size() < kMessages) {
+        state.SkipWithError("the screen did not show the 1,000 messages");
         return;
     }
-    ConversationRows rows(messages);
-    pf::Window window;
-    auto *table = new pf::TableView(QRectF(QPointF(0, 0), QSizeF(kViewport)), pf::TableView::Style::Plain, &window);
-    table->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
-    table->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(QStringLiteral("l")));
-    table->setDataSource(&rows);
-    table->setDelegate(&rows);
-    window.makeKeyAndVisible();
-    table->reloadData();
+    pf::TableView *table = screen->tableView();
     table->layoutIfNeeded();
+    viewport = table->bounds().size().toSize();
     std::function<void(qreal)> scroll = [table](qreal y) {
         table->setContentOffset(QPointF(0, y));
         pf::LayoutScheduler::flush();
     };
-    const qreal step = qreal(kViewport.height()) / 4;
+    const qreal step = qreal(viewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     int unloadedScreens = 0;
-    const ScrollRun warm{kViewport, kScale, step, maxOffset,
+    const ScrollRun warm{viewport, kScale, step, maxOffset,
                          [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
     QImage loading = scrollFrameImage(warm);
     warmScrollFrames(loading, table, warm, scroll);
     state.counters["unloaded_screens"] = unloadedScreens;
 
-    const std::vector<PaintedRow> painted = paintedRows(messages);
+    const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
     RowCount model(painted);
     PaintedRowDelegate rowDelegate(painted);
     QListView view;
@@ -325,17 +320,19 @@ void BM_ConversationScroll(benchmark::State &state)
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(kViewport);
+    view.setFixedSize(viewport);
     // Laid out but not shown, as the table is drawn: a frame is the move and the one render.
     view.ensurePolished();
     view.doItemsLayout();
     QScrollBar *bar = view.verticalScrollBar();
     const auto [frame, baselineFrame] = runPairedScrollFrames(
-        state, {kViewport, kScale, step, 0, {}}, {table, maxOffset, scroll, &tableTimes},
+        state, {viewport, kScale, step, 0, {}}, {table, maxOffset, scroll, &tableTimes},
         {&view, qreal(bar->maximum()), [bar](qreal y) { bar->setValue(int(y)); }, &listTimes});
-    state.counters["rows"] = double(table->numberOfRowsInSection(0));
+    state.counters["rows"] = double(table->numberOfRowsInSection(screen->numberOfSections() - 1));
     saveFrameIfAsked("CONVERSATION_BENCH_FRAME", frame, table);
     saveFrameIfAsked("CONVERSATION_BENCH_FRAME", baselineFrame, &view);
+    // Leaving stops the poll before the server goes.
+    stack->popToRootViewController(false);
 }
 
 BENCHMARK(BM_ConversationScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
