@@ -1,12 +1,9 @@
 #pragma once
 
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/View.h"
 
 #include <QPointer>
-
-namespace pf {
-class Label;
-} // namespace pf
 
 // The blue button at the foot of an article card: a bordered box with "点击查看详细内容" centred
 // in white. It only draws; whoever holds it puts a tap recogniser on it.

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "ViewControllers/Public/GotoSourceButton.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class GotoSourceButton;
 class JurvanPublic;
-class RLBAttributedLabel;
-
-namespace pf {
-class ImageView;
-class Label;
-} // namespace pf
 
 // A conversation message carrying an article, drawn as a card: title, relative time, a double
 // rule, the abstract, an optional picture and a button that posts
