@@ -125,6 +125,9 @@ add('icon_accessory_disclosure_indicator_dark', 'chevron', '#6B6B6B', 11, 17, 1.
 add('background_user_home_header', 'tile', '#F4F7FA', 12, 12)
 add('background_groupDetail', 'groupBackdrop', '#FFFFFF', 320, 425)
 add('image_ring_groupDetail', 'ring', '#FFFFFF', 90, 90)
+# The discover menu's entries: people nearby, and the other (recommended) entries.
+add('icon_discover_nearby', 'loc', '#FFFFFF', 30, 30, 2.0, '#4A90E2')
+add('icon_discover_recommend_interesting', 'liked', '#FFFFFF', 30, 30, 2.0, '#F5A623')
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -38,13 +38,6 @@ void syncFolder(const QString &folder)
 
 const QString temporarySuffix = QStringLiteral(".XXXXXX.tmp");
 
-bool isTemporaryName(const QString &fileName)
-{
-    // QTemporaryFile puts letters and digits in place of the X's.
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{6}\\.tmp$"));
-    return pattern.match(fileName).hasMatch();
-}
-
 // The temporaries that writes of this process are using. A temporary is created and marked
 // under one lock, which a sweep takes too, so a sweep never sees one created but unmarked.
 class TemporariesInUse
@@ -129,6 +122,13 @@ int AtomicFile::removeStaleTemporaries(const QString &folder)
             ++removed;
     }
     return removed;
+}
+
+bool AtomicFile::isTemporaryName(const QString &fileName)
+{
+    // QTemporaryFile puts letters and digits in place of the X's.
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.[A-Za-z0-9]{6}\\.tmp$"));
+    return pattern.match(fileName).hasMatch();
 }
 
 } // namespace pf

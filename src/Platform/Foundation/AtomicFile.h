@@ -21,6 +21,9 @@ public:
     // ("<name>.XXXXXX.tmp"), never one that a write of this process is still using, and nothing
     // else; how many were removed.
     static int removeStaleTemporaries(const QString &folder);
+    // Whether a file name is one of those temporaries, which a folder's listing leaves out: while
+    // a write is under way its temporary stands beside the file it replaces.
+    static bool isTemporaryName(const QString &fileName);
 };
 
 } // namespace pf

@@ -270,8 +270,11 @@ void LeftDrawerColumnRouter::pushToPublicViewControllerWithClip(const std::share
         return;
     }
     conversations->setTitle(clip ? clip->name : QString());
-    if (!list)
+    if (!list) {
         ScreenByName::set(conversations.get(), "taskId", QStringLiteral("0"));
+        // Presented as the root of its own stack: its left button closes it.
+        ScreenByName::set(conversations.get(), "leftNaviButtonType", 0);
+    }
     present(std::move(conversations));
     JurvanTrace::beginLogPublicView();
 }

@@ -16,6 +16,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Touch.h"
 #include "Platform/UI/TableViewCell.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Popover/JurvanPopoverView.h"
@@ -148,7 +149,7 @@ void PublicViewController::viewDidLoad()
         m_taskId = QStringLiteral("0");
     m_numberOfSections = Rules::takeFirstUse(m_taskId) ? 2 : 1;
     m_feed = std::make_unique<PublicConversationFeed>(
-        m_taskId, [this](PublicConversationFeed::Change change) { feedChanged(int(change)); });
+        m_taskId, [this](PublicConversationFeed::Change change) { feedChanged(change); });
     loadSending();
     m_feed->start();
     if (m_feed->messages().messages().isEmpty()) {
@@ -260,6 +261,16 @@ void PublicViewController::postWillLeave()
     pf::NotificationCenter::defaultCenter().post(WillLeaveNotification, QStringLiteral("PublicViewController"));
 }
 
+bool PublicViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *, const pf::Touch &touch)
+{
+    pf::View *touched = view()->hitTest(view()->convertPointFrom(touch.windowPosition, nullptr));
+    for (pf::View *ancestor = touched; ancestor; ancestor = ancestor->superview()) {
+        if (qobject_cast<pf::Button *>(ancestor))
+            return false;
+    }
+    return true;
+}
+
 // Messages ---------------------------------------------------------------------------------------
 
 PublicConversationRules::PublicList PublicViewController::storedMessages() const
@@ -279,16 +290,16 @@ std::shared_ptr<JurvanPublic> PublicViewController::publicForIndexPath(const pf:
     return Rules::messageAt(storedMessages(), pendingMessages(), indexPath.row());
 }
 
-void PublicViewController::feedChanged(int change)
+void PublicViewController::feedChanged(ConversationPages::Change change)
 {
-    using Change = PublicConversationFeed::Change;
-    switch (Change(change)) {
+    using Change = ConversationPages::Change;
+    switch (change) {
     case Change::FirstPage:
     case Change::FirstFailed:
         if (m_busyToastShown)
             JVSDUtilitiesToast::removeToastFromParentView();
         m_busyToastShown = false;
-        if (Change(change) == Change::FirstFailed) {
+        if (change == Change::FirstFailed) {
             showToast(FetchFailedText);
             return;
         }

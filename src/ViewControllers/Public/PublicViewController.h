@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Community/ConversationPages.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
@@ -99,6 +100,9 @@ public:
     void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
 
+    // A touch on a button is the button's: the swipe-back does not take it.
+    bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
+
     void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
     void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
     void jurvanPopoverViewDidSelectRowAtIndexPath(JurvanPopoverView *popover, const pf::IndexPath &indexPath) override;
@@ -122,7 +126,7 @@ private:
     void stopRequests();
     void postWillLeave();
 
-    void feedChanged(int change);
+    void feedChanged(ConversationPages::Change change);
     void loadSending();
     void sendingToast(const QString &text, float duration, unsigned gravity);
     void showUploadProgress(const QString &localId, double fraction);

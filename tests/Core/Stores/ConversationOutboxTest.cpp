@@ -131,4 +131,18 @@ TEST_F(ConversationOutboxTest, BadNamesAndDamagedFilesKeepNothingAndBreakNothing
     EXPECT_EQ(ids(ConversationOutbox("5").entries()), QStringList{"l2"});
 }
 
+// While a write is under way its temporary stands beside the file it replaces; it is no message.
+TEST_F(ConversationOutboxTest, AWriteUnderWayIsNotReadAsAMessage)
+{
+    ConversationOutbox outbox("5");
+    ASSERT_TRUE(outbox.keep({placeholder("l1", 0, "a", 1, 1), {}}));
+    settle();
+    const QString kept = outboxFiles().value(0);
+    ASSERT_TRUE(QFile::copy(kept, kept + QStringLiteral(".Ab12Cd.tmp")));
+    outbox.remove("l1");
+    EXPECT_TRUE(outbox.entries().isEmpty()) << "while the removal is queued";
+    settle();
+    EXPECT_TRUE(ConversationOutbox("5").entries().isEmpty()) << "once it is done";
+}
+
 } // namespace

@@ -200,6 +200,22 @@ TEST_F(DrawerTest, ColumnsOpenByTheDrawersOwnTable)
     }
 }
 
+// Without the conversation list the column opens the public account's conversation, presented
+// with a close button.
+TEST_F(DrawerTest, TheConversationColumnPresentsTheConversationToClose)
+{
+    WelmAppInfoManager::defaultManager().settings().showTasksListInPublic = false;
+    show();
+    drawer->cellDidSelectedWithClip(column(7, 6));
+    uitest::settle();
+    ASSERT_EQ(presented(), QStringLiteral("PublicViewController"));
+    auto *wrapper = qobject_cast<pf::NavigationController *>(root->presentedViewController());
+    auto *conversation = qobject_cast<JVBaseViewController *>(wrapper->topViewController());
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->leftNaviButtonType(), 0);
+    closeEverything();
+}
+
 TEST_F(DrawerTest, FeedColumnsReconfigureTheCentreAndCloseTheDrawer)
 {
     frametest::setColumnCounts({{QStringLiteral("1003"), {1, 4}}, {QStringLiteral("101"), {10, 12}}});

@@ -1,5 +1,8 @@
 #include "ViewControllers/Public/PublicViewControllerTestSupport.h"
 
+#include "Core/API/Community/JurvanSDLibraryConversationSends.h"
+#include "Core/Config/JurvanNotificationCenter.h"
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -20,6 +23,60 @@ TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
     pf::Timer::advance(10s);
     waitUntilIdle(screen);
     EXPECT_EQ(polls(), before + 1);
+}
+
+// A message stored on the server after the screen opened comes with the next poll: merged once,
+// its id kept as the last one, the conversation marked read and the badges told.
+TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
+{
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    const qsizetype rows = screen->storedMessages().size();
+    QVariantMap told;
+    QObject observer;
+    pf::NotificationCenter::defaultCenter().addObserver(&observer, ClipCountsDidChangeNotification,
+                                                        [&](const pf::Notification &note) {
+                                                            if (!note.userInfo().isEmpty())
+                                                                told = note.userInfo();
+                                                        });
+    bool sent = false;
+    JurvanSDLibraryConversationSends::sendPublicText(QStringLiteral("来自另一台手机"), QStringLiteral("t2003"), QString(),
+                                                     [&](const QJsonValue &, const std::optional<pf::Error> &) { sent = true; });
+    ASSERT_TRUE(waitUntil([&] { return sent; }));
+
+    pf::Timer::advance(10s);
+    ASSERT_TRUE(waitUntil([screen, rows] { return screen->storedMessages().size() == rows + 1; }));
+    waitUntilIdle(screen);
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/list"))->queryValue("after"), QStringLiteral("9514"));
+    EXPECT_EQ(screen->storedMessages().last()->message, QStringLiteral("来自另一台手机"));
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(Rules::LastIdKey),
+              screen->storedMessages().last()->publicId);
+    EXPECT_EQ(told.value(QStringLiteral("taskId")).toString(), QStringLiteral("t2003"));
+
+    pf::Timer::advance(10s);
+    waitUntilIdle(screen);
+    EXPECT_EQ(screen->storedMessages().size(), rows + 1) << "the next poll finds nothing new";
+}
+
+// Pulling past the top inserts the screenful before the first message and keeps the same rows in view.
+TEST_F(PublicViewControllerTest, PullingPastTheTopLoadsEarlierMessagesInPlace)
+{
+    PublicViewController *screen = open(QStringLiteral("t2010"), Rules::Person, QStringLiteral("二手达人老陈"));
+    pf::TableView *table = screen->tableView();
+    const QString first = screen->storedMessages().first()->publicId;
+    const int lists = requestsTo(QStringLiteral("/api/mp/list"));
+    table->setContentOffset(QPointF(0, 0));
+    uitest::settle();
+    const qsizetype rows = screen->storedMessages().size();
+    const qreal top = table->rectForRowAtIndexPath(pf::IndexPath(screen->numberOfSections() - 1, 0)).top();
+    table->setContentOffset(QPointF(0, -10));
+    ASSERT_TRUE(waitUntil([screen, rows] { return screen->storedMessages().size() > rows; }));
+    uitest::settle();
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/list"))->queryValue("before"), first);
+    EXPECT_GT(requestsTo(QStringLiteral("/api/mp/list")), lists);
+    const qsizetype added = screen->storedMessages().size() - rows;
+    EXPECT_EQ(screen->storedMessages().at(added)->publicId, first);
+    const qreal moved = table->rectForRowAtIndexPath(pf::IndexPath(screen->numberOfSections() - 1, int(added))).top();
+    EXPECT_NEAR(moved - table->contentOffset().y(), top - (-10), 1) << "the first message stays where it was";
 }
 
 // Each way out stops the poll, before the popped screen is gone: the clock runs on and no
@@ -62,6 +119,22 @@ TEST_F(PublicViewControllerTest, EveryExitPathStopsThePoll)
     }
 }
 
+TEST_F(PublicViewControllerTest, ASwipeThatStartsOnAButtonStaysOnTheScreen)
+{
+    uitest::ImmediateAnimations immediate;
+    QPointer<PublicViewController> screen = open(QStringLiteral("t2003"));
+    const QPointF modeButton = screen->inputBar()->modeButton()->convertPointTo(QPointF(10, 20), nullptr);
+    uitest::Finger finger(window());
+    finger.down(modeButton);
+    finger.moveTo(modeButton + QPointF(20, 0));
+    finger.moveTo(modeButton + QPointF(220, 0));
+    finger.up();
+    uitest::settle();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(stack()->topViewController(), screen.data());
+    EXPECT_TRUE(screen->feed()->poller().isRunning());
+}
+
 TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsThePoll)
 {
     PublicViewController *screen = made(QStringLiteral("t2003"), Rules::PublicAccount, QStringLiteral("交流平台"));
@@ -71,8 +144,12 @@ TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsT
     uitest::settle();
     waitUntilIdle(screen);
     QPointer<pf::ViewController> presented(modal);
+    QPointer<PublicViewController> closing(screen);
     const int before = polls();
+    EXPECT_EQ(screen->navigationBar()->leftButton()->title(pf::Button::Normal), QStringLiteral("关闭"));
     screen->navigationBar()->leftButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(closing);
+    EXPECT_FALSE(closing->feed()->poller().isRunning());
     uitest::settle();
     EXPECT_TRUE(waitUntil([&] { return !presented || !presented->presentingViewController(); }));
     pf::Timer::advance(10s);

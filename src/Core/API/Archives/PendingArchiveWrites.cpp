@@ -1,6 +1,7 @@
 #include "Core/API/Archives/PendingArchiveWrites.h"
 
 #include "Platform/Foundation/ArchiveWriteQueue.h"
+#include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "Platform/Foundation/MainQueue.h"
 
@@ -77,8 +78,11 @@ QVariant PendingArchiveWrites::unarchive(const QString &path)
 QStringList PendingArchiveWrites::fileNamesIn(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList onDisk = dir.entryList(QDir::Files);
-    QSet<QString> names(onDisk.cbegin(), onDisk.cend());
+    QSet<QString> names;
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        if (!pf::AtomicFile::isTemporaryName(name))
+            names.insert(name);
+    }
     const auto &pending = pendingByPath();
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
         const QFileInfo file(it.key());

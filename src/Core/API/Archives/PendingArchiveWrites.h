@@ -18,7 +18,8 @@ public:
     static void remove(const QString &path);
     // The archive's root as it will be once the queue is done; invalid when there is none.
     static QVariant unarchive(const QString &path);
-    // The file names in the folder as they will be once the queue is done, sorted by name.
+    // The file names in the folder as they will be once the queue is done, sorted by name; the
+    // temporaries of writes under way are none of them.
     static QStringList fileNamesIn(const QString &folder);
 
 private:

@@ -1,6 +1,7 @@
 #include "Core/API/Community/ConversationSending.h"
 
 #include "Core/API/Community/ConversationPages.h"
+#include "Core/API/Community/ConversationSendReply.h"
 #include "Core/API/Community/JurvanSDLibraryAudio.h"
 #include "Core/API/Community/JurvanSDLibraryConversationSends.h"
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
@@ -36,11 +37,23 @@ constexpr qint32 FailedStatus = 2;
 constexpr double UploadShare = 0.9;
 // The server answers pages of 20: enough to look through 1,000 messages for a copy.
 constexpr int CopySearchPages = 50;
-// The server's own "network failure" result.
-constexpr qint64 NetworkResult = 99;
 constexpr float ShortVoiceToastSeconds = 1;
 constexpr unsigned TopGravity = 1;
 constexpr qsizetype RefillBelowRows = 2;
+
+// Sends under way in this process, by local id. Leaving a conversation never cuts a send short,
+// so that its outcome is known: its reply goes to the engine that holds the message then, or,
+// with none, is settled on the device alone.
+struct Flight {
+    ConversationSending *owner = nullptr;
+    WelmRequestOperation::Ptr operation;
+};
+
+QHash<QString, Flight> &flights()
+{
+    static QHash<QString, Flight> running;
+    return running;
+}
 
 bool isSticker(const JurvanPublic &message)
 {
@@ -75,11 +88,18 @@ ConversationSending::ConversationSending(const QString &taskId, ConversationPage
 {
     QStringList unknown;
     for (ConversationOutbox::Entry &entry : m_outbox.entries()) {
-        if (entry.mayBeStored)
-            unknown.append(entry.message->publicId);
-        m_entries.append(Pending{std::move(entry), {}, {}, false});
+        const QString localId = entry.message->publicId;
+        WelmRequestOperation::Ptr running;
+        if (const auto flight = flights().find(localId); flight != flights().end()) {
+            // Its send, started before the conversation was left, is still on its way.
+            flight->owner = this;
+            running = flight->operation;
+            entry.message->performingStatus = SendingStatus;
+        } else if (entry.mayBeStored) {
+            unknown.append(localId);
+        }
+        m_entries.append(Pending{std::move(entry), running, {}, false, false});
     }
-    m_pending.clear();
     for (const Pending &pending : std::as_const(m_entries))
         m_pending.append(pending.entry.message);
     for (const QString &localId : std::as_const(unknown))
@@ -90,8 +110,11 @@ ConversationSending::~ConversationSending()
 {
     m_alive.reset();
     for (const Pending &pending : std::as_const(m_entries)) {
-        if (pending.operation)
-            pending.operation->cancel();
+        const auto flight = flights().find(pending.entry.message->publicId);
+        if (flight != flights().end() && flight->owner == this)
+            flight->owner = nullptr;
+        else if (pending.operation)
+            pending.operation->cancel(); // an upload: the picture stays on the device
     }
     for (const auto &request : std::as_const(m_requests))
         request->cancel();
@@ -115,6 +138,14 @@ std::optional<double> ConversationSending::progressOf(const QString &localId) co
 {
     const qsizetype index = indexOf(localId);
     return index < 0 ? std::nullopt : m_entries.at(index).progress;
+}
+
+bool ConversationSending::isBusy() const
+{
+    const bool sending = std::any_of(m_entries.cbegin(), m_entries.cend(),
+                                     [](const Pending &pending) { return pending.operation || pending.checking; });
+    return sending || std::any_of(m_requests.cbegin(), m_requests.cend(),
+                                  [](const auto &request) { return !request->isFinished(); });
 }
 
 bool ConversationSending::sendText(const QString &text)
@@ -188,7 +219,7 @@ void ConversationSending::add(ConversationOutbox::Entry entry, const QImage &pic
 {
     const QString localId = entry.message->publicId;
     m_outbox.keep(entry);
-    m_entries.append(Pending{std::move(entry), {}, {}, false});
+    m_entries.append(Pending{std::move(entry), {}, {}, false, false});
     pendingListChanged();
     if (picture.isNull())
         start(localId);
@@ -240,7 +271,7 @@ void ConversationSending::uploaded(const QString &localId, const QString &imageI
         return;
     pending->operation.reset();
     if (error || imageId.isEmpty()) {
-        fail(*pending, NetworkFailureToast);
+        fail(*pending, ConversationSendReply::NetworkFailureText);
         return;
     }
     JurvanPublic &message = *pending->entry.message;
@@ -266,10 +297,21 @@ void ConversationSending::send(Pending &pending)
     pending.entry.sentAfterId = m_pages.messages().lastServerId();
     m_outbox.keep(pending.entry);
     const QString localId = message.publicId;
-    pending.operation = post(message, guarded([this, localId](const QJsonValue &reply,
-                                                              const std::optional<pf::Error> &error) {
-        finished(localId, reply, error);
-    }));
+    pending.operation = post(message, [taskId = m_taskId, entry = pending.entry](const QJsonValue &reply,
+                                                                               const std::optional<pf::Error> &error) {
+        const auto flight = flights().find(entry.message->publicId);
+        if (flight == flights().end()) {
+            withdrawnReplied(ConversationSendReply(reply, error));
+            return;
+        }
+        ConversationSending *owner = flight->owner;
+        flights().erase(flight);
+        if (owner)
+            owner->finished(entry.message->publicId, ConversationSendReply(reply, error));
+        else
+            settleAlone(taskId, entry, ConversationSendReply(reply, error));
+    });
+    flights().insert(localId, Flight{this, pending.operation});
     if (m_hooks.pendingChanged)
         m_hooks.pendingChanged();
 }
@@ -297,39 +339,63 @@ WelmRequestOperation::Ptr ConversationSending::post(const JurvanPublic &message,
                                                            m_pages.messages().lastServerId(), std::move(done));
 }
 
-void ConversationSending::finished(const QString &localId, const QJsonValue &reply,
-                                   const std::optional<pf::Error> &error)
+void ConversationSending::finished(const QString &localId, const ConversationSendReply &reply)
 {
-    const QJsonObject answer = error ? QJsonObject() : reply.toObject();
-    const QJsonValue result = answer.value(QStringLiteral("result"));
-    const qint64 code = answer.isEmpty() ? NetworkResult : result.isDouble() ? qint64(result.toDouble()) : 0;
-    std::shared_ptr<JurvanPublic> record;
-    if (code == 0) {
-        // Archived in this conversation as it is read.
-        record = JurvanSDLibraryPublics::publicsWithArray(QJsonArray{answer}, m_taskId).value(0);
-        if (record && record->publicId.isEmpty())
-            record.reset();
-    }
     Pending *pending = find(localId);
-    if (!pending) {
-        // Deleted while its reply was on its way: the server must not keep it either.
-        if (record)
-            removeStored(record, false);
+    if (!pending)
         return;
-    }
     pending->operation.reset();
-    if (record) {
-        confirm(localId, record);
+    switch (reply.outcome()) {
+    case ConversationSendReply::Outcome::Confirmed:
+        confirm(localId, reply.archivedRecord(m_taskId));
         return;
-    }
-    if (!answer.isEmpty() && code != 0) {
+    case ConversationSendReply::Outcome::Refused:
         pending->entry.mayBeStored = false;
-        const QString text = answer.value(QStringLiteral("message")).toString();
-        fail(*pending, code == NetworkResult ? NetworkFailureToast : text.isEmpty() ? SendFailureToast : text);
+        fail(*pending, reply.failureText());
+        return;
+    case ConversationSendReply::Outcome::Unknown:
+        lookForCopy(localId, WhenMissing::ShowFailure);
         return;
     }
-    // No usable answer: the server may hold the message all the same.
-    lookForCopy(localId, WhenMissing::ShowFailure);
+}
+
+void ConversationSending::withdrawnReplied(const ConversationSendReply &reply)
+{
+    // Deleted while its reply was on its way: the server must not keep it either.
+    if (!reply.serverId().isNull())
+        JurvanSDLibraryPublics::removePublicWithId(reply.serverId(), {});
+}
+
+void ConversationSending::settleAlone(const QString &taskId, ConversationOutbox::Entry entry,
+                                      const ConversationSendReply &reply)
+{
+    ConversationOutbox outbox(taskId);
+    if (const auto record = reply.archivedRecord(taskId)) {
+        outbox.remove(entry.message->publicId);
+        moveVoiceClip(*entry.message, *record);
+        JurvanAppStatus::sharedInstance().updatePublicTask(taskId, record);
+        return;
+    }
+    if (reply.outcome() == ConversationSendReply::Outcome::Refused)
+        entry.mayBeStored = false;
+    entry.message->performingStatus = FailedStatus;
+    outbox.keep(entry);
+}
+
+void ConversationSending::moveVoiceClip(const JurvanPublic &sent, const JurvanPublic &record)
+{
+    if (sent.type != VoiceType || record.type != VoiceType)
+        return;
+    // Both names go through the checked voice folder: a server name that is no plain file name
+    // moves nothing.
+    const QString from = JurvanSDLibraryAudio::audioFileURLForID(sent.message).toLocalFile();
+    const QString to = JurvanSDLibraryAudio::audioFileURLForID(record.message).toLocalFile();
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return;
+    pf::BackgroundQueue::run([from, to] {
+        QFile::remove(to);
+        QFile::rename(from, to);
+    });
 }
 
 void ConversationSending::fail(Pending &pending, const QString &text)
@@ -348,20 +414,10 @@ void ConversationSending::confirm(const QString &localId, const std::shared_ptr<
     if (index < 0)
         return;
     const Pending pending = m_entries.takeAt(index);
-    if (pending.operation)
-        pending.operation->cancel();
     m_outbox.remove(localId);
     m_claimed.insert(record->publicId);
     const JurvanPublic &sent = *pending.entry.message;
-    if (sent.type == VoiceType && record->type == VoiceType) {
-        const QString from = JurvanSDLibraryAudio::audioFileURLForID(sent.message).toLocalFile();
-        const QString to = JurvanSDLibraryAudio::audioFileURLForID(record->message).toLocalFile();
-        if (!from.isEmpty() && !to.isEmpty() && from != to)
-            pf::BackgroundQueue::run([from, to] {
-                QFile::remove(to);
-                QFile::rename(from, to);
-            });
-    }
+    moveVoiceClip(sent, *record);
     if (m_hooks.progress && sent.type == PictureType)
         m_hooks.progress(localId, 1.0);
     m_pages.messages().merge({record});
@@ -376,9 +432,11 @@ void ConversationSending::confirm(const QString &localId, const std::shared_ptr<
 void ConversationSending::retry(const QString &localId)
 {
     Pending *pending = find(localId);
-    if (!pending || pending->operation || pending->checking)
+    if (!pending || pending->operation)
         return;
-    if (pending->entry.mayBeStored)
+    if (pending->checking)
+        pending->retryWanted = true;
+    else if (pending->entry.mayBeStored)
         lookForCopy(localId, WhenMissing::SendAgain);
     else
         start(localId);
@@ -405,20 +463,21 @@ void ConversationSending::lookForCopy(const QString &localId, WhenMissing whenMi
         if (!looked)
             return;
         looked->checking = false;
+        const bool sendAgain = whenMissing == WhenMissing::SendAgain || std::exchange(looked->retryWanted, false);
         if (const auto copy = claimCopyOf(looked->entry)) {
             confirm(localId, copy);
             return;
         }
         if (!fetched) {
-            fail(*looked, whenMissing == WhenMissing::StayFailed ? QString() : NetworkFailureToast);
+            fail(*looked, whenMissing == WhenMissing::StayFailed && !sendAgain ? QString() : ConversationSendReply::NetworkFailureText);
             return;
         }
         // Every message after the send was seen: the server does not hold it.
         looked->entry.mayBeStored = false;
-        if (whenMissing == WhenMissing::SendAgain)
+        if (sendAgain)
             start(localId);
         else
-            fail(*looked, whenMissing == WhenMissing::ShowFailure ? NetworkFailureToast : QString());
+            fail(*looked, whenMissing == WhenMissing::ShowFailure ? ConversationSendReply::NetworkFailureText : QString());
     });
 }
 
@@ -474,7 +533,7 @@ void ConversationSending::reconcile()
     removeWithdrawnCopies();
 }
 
-void ConversationSending::remove(const std::shared_ptr<JurvanPublic> &message)
+void ConversationSending::remove(std::shared_ptr<JurvanPublic> message)
 {
     if (!message)
         return;
@@ -484,6 +543,7 @@ void ConversationSending::remove(const std::shared_ptr<JurvanPublic> &message)
         return;
     }
     const Pending pending = m_entries.takeAt(index);
+    flights().remove(message->publicId);
     if (pending.operation)
         pending.operation->cancel();
     m_outbox.remove(message->publicId);
@@ -509,7 +569,7 @@ void ConversationSending::removeWithdrawnCopies()
     }
 }
 
-void ConversationSending::removeStored(const std::shared_ptr<JurvanPublic> &message, bool restoreWhenRefused)
+void ConversationSending::removeStored(std::shared_ptr<JurvanPublic> message, bool restoreWhenRefused)
 {
     const QString publicId = message->publicId;
     PublicList rows = m_pages.messages().messages();

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ConversationPages;
+class ConversationSendReply;
 
 // The sending side of one open conversation: texts, stickers, voice clips and pictures become
 // pending messages at once, kept in the conversation's outbox (with the picture's or the clip's
@@ -28,8 +29,9 @@ class ConversationPages;
 // fetched first and the server's own copy confirms the placeholder; only without one does a
 // retry send again. An uploaded picture is posted again by its image id. Deleting a pending
 // message cancels its send and removes a copy the server stored all the same; deleting a stored
-// one asks the server and brings it back when refused. Destroying the engine cancels what runs
-// and drops every late reply. GUI thread only.
+// one asks the server and brings it back when refused. Leaving never cuts a send short: its reply
+// goes to the next engine of the conversation, or is settled in the outbox and the archive alone;
+// destroying the engine cancels the rest and drops their late replies. GUI thread only.
 class ConversationSending
 {
 public:
@@ -59,8 +61,6 @@ public:
 
     static inline const QString EmptyTextToast = QStringLiteral("表介样子，说点什么吧");
     static inline const QString ShortVoiceToast = QStringLiteral("录音时间太短，请重新录制");
-    static inline const QString NetworkFailureToast = QStringLiteral("网络错误，发送信息失败，请稍后重试");
-    static inline const QString SendFailureToast = QStringLiteral("发送信息失败，请稍后重试");
     static inline const QString RemoveFailureToast = QStringLiteral("删除失败，请稍后重试");
     static inline const QString ClearFailureToast = QStringLiteral("清空失败，请稍后重试");
     static inline const QString ClearSuccessNotification = QStringLiteral("TaskPublicMessagesClearSuccessNotification");
@@ -80,6 +80,9 @@ public:
     // The picture's progress, when it is one being sent.
     std::optional<double> progressOf(const QString &localId) const;
 
+    // A send, an upload, a look for a copy or a removal is under way.
+    bool isBusy() const;
+
     // Blank text shows EmptyTextToast near the top and sends nothing.
     bool sendText(const QString &text);
     // All three are needed.
@@ -96,7 +99,7 @@ public:
     void keepFailed(const QString &localId);
     // A pending message (its send is cancelled) or a stored one ("mp/remove"). With 2 stored
     // messages or fewer left, the screenful before the first remaining one is loaded.
-    void remove(const std::shared_ptr<JurvanPublic> &message);
+    void remove(std::shared_ptr<JurvanPublic> message);
     // "mp/clear": the stored messages and their archive go once the server agrees; a refusal
     // keeps them and shows ClearFailureToast. Pending messages stay.
     void clear();
@@ -110,6 +113,7 @@ private:
         WelmRequestOperation::Ptr operation;
         std::optional<double> progress;
         bool checking = false;
+        bool retryWanted = false; // a retry asked while its copy was looked for
     };
     enum class WhenMissing { SendAgain, ShowFailure, StayFailed };
 
@@ -121,7 +125,10 @@ private:
     WelmRequestOperation::Ptr post(const JurvanPublic &message, JurvanSDLibraryBase::CompletionBlock done);
     void upload(const QString &localId, const QImage &picture);
     void uploaded(const QString &localId, const QString &imageId, const std::optional<pf::Error> &error);
-    void finished(const QString &localId, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void finished(const QString &localId, const ConversationSendReply &reply);
+    static void withdrawnReplied(const ConversationSendReply &reply);
+    static void settleAlone(const QString &taskId, ConversationOutbox::Entry entry, const ConversationSendReply &reply);
+    static void moveVoiceClip(const JurvanPublic &sent, const JurvanPublic &record);
     void fail(Pending &pending, const QString &text);
     void confirm(const QString &localId, const std::shared_ptr<JurvanPublic> &record);
     void lookForCopy(const QString &localId, WhenMissing whenMissing);
@@ -129,7 +136,7 @@ private:
     std::shared_ptr<JurvanPublic> claimCopyOf(const ConversationOutbox::Entry &entry);
     void withdraw(const ConversationOutbox::Entry &entry);
     void removeWithdrawnCopies();
-    void removeStored(const std::shared_ptr<JurvanPublic> &message, bool restoreWhenRefused);
+    void removeStored(std::shared_ptr<JurvanPublic> message, bool restoreWhenRefused);
     void putBack(const std::shared_ptr<JurvanPublic> &message);
     void refillWhenShort();
     void remember(const WelmRequestOperation::Ptr &operation);

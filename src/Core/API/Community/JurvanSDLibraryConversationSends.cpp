@@ -22,7 +22,7 @@ Self::OperationPtr Self::sendPublicImageId(const QString &imageId, const QString
 {
     if (imageId.isNull() || task.isNull())
         return refuseMissingArgument(std::move(completion));
-    return client().GETOperationOfPath(
+    return client().GETOperationOfPathSentOnce(
         QStringLiteral("mp/imgId"),
         FacadeParameters::withoutNil(
             {{QStringLiteral("imageId"), imageId}, {QStringLiteral("task"), task}, {QStringLiteral("after"), afterId}}),

@@ -2,13 +2,11 @@
 
 #include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Archives/JurvanArchiveFolders.h"
-#include "Core/API/Archives/JurvanArchiveStore.h"
 #include "Core/API/Archives/JurvanSDLibraryArchives.h"
 #include "Core/API/Archives/PendingArchiveWrites.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Model/JurvanPublicTask.h"
 #include "Core/Model/RecordReader.h"
-#include "Platform/Foundation/ArchiveWriteQueue.h"
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/UI/Screen.h"
@@ -28,10 +26,11 @@ JurvanSDLibraryPublics::MessageHeight &messageHeight()
     return measure;
 }
 
-// Message ids are numbers, so numeric order is age order.
+// Message ids are numbers, so numeric order is age order. Writes and removals still queued count
+// as done: a message just removed never comes back in the next screenful.
 QStringList namesOldestFirst(const QString &folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList names = PendingArchiveWrites::fileNamesIn(folder);
     std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return RecordReader::integerValue(a) < RecordReader::integerValue(b);
     });
@@ -174,15 +173,19 @@ void JurvanSDLibraryPublics::savePublicToLocal(const std::shared_ptr<JurvanPubli
 void JurvanSDLibraryPublics::removeLocalMessagesWithTaskId(const QString &taskId)
 {
     const QString folder = messageFolder(taskId);
-    if (!folder.isEmpty())
-        QDir(folder).removeRecursively();
+    if (folder.isEmpty())
+        return;
+    // Also behind the writes still queued for the folder, which would otherwise bring files back.
+    for (const QString &name : PendingArchiveWrites::fileNamesIn(folder))
+        PendingArchiveWrites::remove(QDir(folder).filePath(name));
+    QDir(folder).removeRecursively();
 }
 
 void JurvanSDLibraryPublics::removeLocalPublic(const QString &publicId, const QString &taskId)
 {
     const QString path = messagePath(messageFolder(taskId), publicId);
     if (!path.isNull())
-        pf::ArchiveWriteQueue::remove(path);
+        PendingArchiveWrites::remove(path);
 }
 
 JurvanSDLibraryPublics::PublicTaskList JurvanSDLibraryPublics::publicTaskList()
@@ -237,7 +240,7 @@ void JurvanSDLibraryPublics::archive(const std::shared_ptr<JurvanPublic> &messag
 {
     const QString path = messagePath(folder, message->publicId);
     if (!path.isNull())
-        JurvanArchiveStore::archiveObject(message, path);
+        PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant::fromValue(pf::CodingPtr(message))));
 }
 
 std::shared_ptr<JurvanPublic> JurvanSDLibraryPublics::storedMessage(const QString &folder, const QString &name)
@@ -245,5 +248,5 @@ std::shared_ptr<JurvanPublic> JurvanSDLibraryPublics::storedMessage(const QStrin
     if (name == QLatin1String(".DS_Store"))
         return nullptr;
     return std::dynamic_pointer_cast<JurvanPublic>(
-        JurvanSDLibraryArchives::objectForPath(QDir(folder).filePath(name)).value<pf::CodingPtr>());
+        PendingArchiveWrites::unarchive(QDir(folder).filePath(name)).value<pf::CodingPtr>());
 }

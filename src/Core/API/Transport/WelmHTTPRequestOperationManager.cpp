@@ -157,6 +157,16 @@ WelmHTTPRequestOperationManager::GETOperationOfPath(const QString &path, const Q
 }
 
 WelmHTTPRequestOperationManager::OperationPtr
+WelmHTTPRequestOperationManager::GETOperationOfPathSentOnce(const QString &path, const QVariantMap &parameters,
+                                                            CompletionBlock completion)
+{
+    WelmURLRequest request = requestWithMethod("GET", path, parameters);
+    request.request.setAttribute(WelmNetworkSession::SentOnceAttribute, true);
+    auto [success, failure] = redispatched(std::move(completion));
+    return startedOperation(request, std::move(success), std::move(failure));
+}
+
+WelmHTTPRequestOperationManager::OperationPtr
 WelmHTTPRequestOperationManager::GETOperationOfPathWithResultBlock(const QString &path, const QVariantMap &parameters,
                                                                    ResultBlock result)
 {

@@ -70,6 +70,9 @@ public:
                                      const QVariantMap &parameters) const;
 
     OperationPtr GETOperationOfPath(const QString &path, const QVariantMap &parameters, CompletionBlock completion);
+    // A GET that changes the server: like a POST, never sent again by the network layer.
+    OperationPtr GETOperationOfPathSentOnce(const QString &path, const QVariantMap &parameters,
+                                            CompletionBlock completion);
     OperationPtr GETOperationOfPathWithResultBlock(const QString &path, const QVariantMap &parameters,
                                                    ResultBlock result);
     OperationPtr POSTOperationOfPath(const QString &path, const QVariantMap &parameters, CompletionBlock completion);

@@ -1,5 +1,6 @@
 #include "Core/API/Transport/WelmNetworkSession.h"
 
+#include "Core/API/Transport/WelmOnceBody.h"
 #include "Core/Utilities/WelmURLCache.h"
 #include "Platform/Foundation/MainQueue.h"
 
@@ -25,11 +26,24 @@ QNetworkReply *WelmNetworkSession::send(const WelmURLRequest &request)
         m_network->setAutoDeleteReplies(false);
         m_network->setCache(WelmURLCache::makeSessionCache());
     }
+    if (request.method == "POST" || request.request.attribute(SentOnceAttribute).toBool())
+        return sendOnce(request);
     if (request.method == "GET")
         return m_network->get(request.request);
-    if (request.method == "POST")
-        return m_network->post(request.request, request.body);
     return m_network->sendCustomRequest(request.request, request.method, request.body);
+}
+
+QNetworkReply *WelmNetworkSession::sendOnce(const WelmURLRequest &request)
+{
+    QNetworkRequest once = request.request;
+    // With its length known the body is streamed as it is, not buffered into one Qt could rewind.
+    once.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *body = new WelmOnceBody(request.body);
+    QNetworkReply *reply = request.method == "POST" ? m_network->post(once, body)
+                                                    : m_network->sendCustomRequest(once, request.method, body);
+    body->setParent(reply);
+    return reply;
 }
 
 void WelmNetworkSession::clearConnectionCache()

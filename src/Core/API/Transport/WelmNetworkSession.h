@@ -2,6 +2,8 @@
 
 #include "Core/API/Transport/WelmURLRequest.h"
 
+#include <QNetworkRequest>
+
 #include <memory>
 
 class QNetworkAccessManager;
@@ -18,6 +20,10 @@ public:
     WelmNetworkSession(const WelmNetworkSession &) = delete;
     WelmNetworkSession &operator=(const WelmNetworkSession &) = delete;
 
+    // Set on a GET that changes the server: like every POST, it is sent once and never again by
+    // the network layer (a dropped connection ends it with an error instead).
+    static constexpr QNetworkRequest::Attribute SentOnceAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+
     // Main thread only.
     QNetworkReply *send(const WelmURLRequest &request);
     // Closes the idle kept-alive connections (after a host change, or before a server stops).
@@ -27,5 +33,7 @@ public:
     static void release(std::shared_ptr<WelmNetworkSession> session);
 
 private:
+    QNetworkReply *sendOnce(const WelmURLRequest &request);
+
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

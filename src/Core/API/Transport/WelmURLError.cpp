@@ -30,6 +30,8 @@ pf::Error WelmURLError::fromNetworkError(QNetworkReply::NetworkError error, bool
     case QNetworkReply::ConnectionRefusedError:
         return make(Domain, CannotConnectToHost, QStringLiteral("未能连接到服务器。"), url);
     case QNetworkReply::RemoteHostClosedError:
+    // A request sent once (WelmOnceBody) whose connection dropped: Qt could not send it again.
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return make(Domain, NetworkConnectionLost, QStringLiteral("网络连接已中断。"), url);

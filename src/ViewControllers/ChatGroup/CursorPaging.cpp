@@ -1,0 +1,10 @@
+#include "ViewControllers/ChatGroup/CursorPaging.h"
+
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
+
+void CursorPaging::takeCursor(const QString &next)
+{
+    m_next = next;
+    if (next.isEmpty() || !JurvanPagingCursor::hasMore(next))
+        m_noMore = true;
+}

@@ -1,0 +1,60 @@
+#include "ViewControllers/ChatGroup/GroupDetailRules.h"
+
+#include "Core/Model/JurvanGroup.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Platform/Foundation/Error.h"
+
+#include <QJsonObject>
+
+QStringList GroupDetailRules::sectionTitles(int standing)
+{
+    if (standing == Member)
+        return {MembersSectionText, SettingsSectionText};
+    return {MembersSectionText};
+}
+
+GroupDetailRules::Footer GroupDetailRules::footerFor(int standing)
+{
+    switch (standing) {
+    case Member: return {EnterText, true, QString(), 140.5};
+    case Applied: return {JoinText, false, WaitingText, 100};
+    case Refused: return {JoinText, false, RefusedText, 100};
+    default: return {JoinText, false, QString(), 75};
+    }
+}
+
+QString GroupDetailRules::memberListText(const JurvanGroup &group)
+{
+    const auto count = [](quint64 value) {
+        return value == quint64(JurvanGroup::unknownCount) ? quint64(0) : value;
+    };
+    return QStringLiteral("成员列表 %1/%2").arg(count(group.currentMember)).arg(count(group.maxMember));
+}
+
+std::shared_ptr<JurvanGroup> GroupDetailRules::groupFromReply(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return nullptr;
+    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
+    if (!code.isUndefined() && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+        return nullptr;
+    std::shared_ptr<JurvanGroup> group = JurvanGroup::fromDictionary(reply);
+    return group && !group->groupId.isEmpty() ? group : nullptr;
+}
+
+bool GroupDetailRules::pushFromReply(const QJsonValue &reply)
+{
+    const std::optional<double> push = JurvanAPIUtil::numberOrNilOfData(reply[QStringLiteral("push")]);
+    return push && *push != 0;
+}
+
+bool GroupDetailRules::applySucceeded(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+}
+
+QString GroupDetailRules::applyFailureText(const QJsonValue &reply)
+{
+    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
+    return message.isEmpty() ? ApplyFailedText : ApplyFailedText + QLatin1Char('\n') + message;
+}
