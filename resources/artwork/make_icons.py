@@ -60,6 +60,8 @@ FILLED = {
  'ring': '<circle cx="12" cy="12" r="12" fill-opacity="0.6" stroke="none"/>',
  # The more button of a conversation's bar: three dots.
  'dots': '<circle cx="5" cy="12" r="2.2"/><circle cx="12" cy="12" r="2.2"/><circle cx="19" cy="12" r="2.2"/>',
+ # The article card of a conversation, stretched past its 15-point corners: white with a grey edge.
+ 'articleCard': '<rect x="0.5" y="0.5" width="23" height="23" rx="3.6" stroke="#D2D5D9" stroke-width="0.6"/>',
  # The retry mark of a failed chat message: a white "!" on the disc.
  'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
  # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
@@ -117,6 +119,7 @@ add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)
 # The call button of the shop cards.
 add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
+add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)
 add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)

@@ -334,8 +334,9 @@ void PublicMessageCell::layoutVoice(qreal top)
 void PublicMessageCell::roundAvatar()
 {
     const qreal side = m_avatarHolder->frame().width();
+    // The round fill needs no clipping: its one subview, the avatar, rounds itself inside it, and
+    // a clipped view with subviews would be drawn through an offscreen pass on every frame.
     m_avatarHolder->setCornerRadius(side / 2);
-    m_avatarHolder->setClipsToBounds(true);
     m_userAvatar->setFrame(QRectF(0.5, 0.5, side - 1, side - 1));
     m_userAvatar->setCornerRadius((side - 1) / 2);
     m_userAvatar->setClipsToBounds(true);
