@@ -261,6 +261,16 @@ void ConversationSending::upload(const QString &localId, const QImage &picture)
     pending->operation = QNImageUploadService::defaultService().uploadOriginImage(
         picture, guarded([this, localId](const WelmRequestOperation::Ptr &, const QString &imageId,
                                          const std::optional<pf::Error> &error) { uploaded(localId, imageId, error); }));
+    pending->operation->setUploadProgressBlock(guarded([this, localId](qint64 sent, qint64 total) {
+        Pending *uploading = find(localId);
+        if (!uploading)
+            return;
+        // Never backwards, never past the upload's share.
+        const double fraction = UploadShare * (double(std::min(sent, total)) / double(total));
+        uploading->progress = std::max(uploading->progress.value_or(0.0), fraction);
+        if (m_hooks.progress)
+            m_hooks.progress(localId, *uploading->progress);
+    }));
 }
 
 void ConversationSending::uploaded(const QString &localId, const QString &imageId,

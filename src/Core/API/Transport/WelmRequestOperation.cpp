@@ -47,6 +47,12 @@ void WelmRequestOperation::setCompletionBlocks(SuccessBlock success, FailureBloc
     m_failure = std::move(failure);
 }
 
+void WelmRequestOperation::setUploadProgressBlock(UploadProgressBlock progress)
+{
+    QMutexLocker lock(&m_mutex);
+    m_uploadProgress = std::move(progress);
+}
+
 void WelmRequestOperation::start()
 {
     WelmMainThread::run([self = shared_from_this()] { self->beginOnMainThread(); });
@@ -100,9 +106,16 @@ void WelmRequestOperation::beginOnMainThread()
     }
     m_state = State::Executing;
     const WelmURLRequest request = m_request;
+    const UploadProgressBlock progress = m_uploadProgress;
     lock.unlock();
 
     QNetworkReply *reply = session->send(request);
+    if (progress) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [progress](qint64 sent, qint64 total) {
+            if (total > 0)
+                progress(sent, total);
+        });
+    }
     lock.relock();
     m_reply = reply;
     lock.unlock();

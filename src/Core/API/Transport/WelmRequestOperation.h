@@ -41,6 +41,8 @@ public:
     using Ptr = std::shared_ptr<WelmRequestOperation>;
     using SuccessBlock = std::function<void(const Ptr &operation, const QJsonValue &responseObject)>;
     using FailureBlock = std::function<void(const Ptr &operation, const pf::Error &error)>;
+    // Bytes of the request's body sent so far and in all, as they leave (main thread).
+    using UploadProgressBlock = std::function<void(qint64 sent, qint64 total)>;
 
     WelmRequestOperation(std::weak_ptr<WelmNetworkSession> session,
                          std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer,
@@ -48,6 +50,8 @@ public:
 
     void setRequest(const WelmURLRequest &request);
     void setCompletionBlocks(SuccessBlock success, FailureBlock failure);
+    // Set before the request starts.
+    void setUploadProgressBlock(UploadProgressBlock progress);
 
     void start();
     void startWithRequest(const WelmURLRequest &request);
@@ -88,6 +92,7 @@ private:
     bool m_cancelled = false;
     SuccessBlock m_success;
     FailureBlock m_failure;
+    UploadProgressBlock m_uploadProgress;
     QPointer<QNetworkReply> m_reply;
     QJsonValue m_responseObject;
     std::optional<pf::Error> m_error;

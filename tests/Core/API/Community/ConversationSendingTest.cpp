@@ -63,10 +63,11 @@ protected:
         previousUploadHost = WelmAppHostInfo::info().qnImageUploadHost();
         WelmAppHostInfo::info().setQnImageUploadHost(server.host());
         pf::Timer::setManualTime(true);
-        // The shared upload service must not keep a token of this server for a later test's, nor
-        // take one an earlier test's server gave it.
+        // The shared upload service must not take a token an earlier test's server gave it: each
+        // test's clock starts a day later than the one before, past every short-lived token.
+        static int day = 0;
         server.setUploadTokenLifetime(std::chrono::seconds(1));
-        pf::Timer::advance(std::chrono::hours(24));
+        pf::Timer::advance(std::chrono::hours(24 * ++day));
         pf::NotificationCenter::defaultCenter().addObserver(
             &observer, ConversationSending::ClearSuccessNotification,
             [this](const pf::Notification &notification) { clearedTasks.append(notification.object().toString()); });
@@ -92,6 +93,7 @@ protected:
         ConversationSending::Hooks hooks;
         hooks.toast = [this](const ConversationSending::Toast &toast) { toasts.append(toast.text); };
         hooks.confirmed = [this](const std::shared_ptr<JurvanPublic> &) { ++confirmations; };
+        hooks.progress = [this](const QString &, double fraction) { progress.append(fraction); };
         sending = std::make_unique<ConversationSending>(task, *pages, hooks);
         if (polling) {
             poller = std::make_unique<ConversationPoller>(ConversationPoller::Hooks{
@@ -213,6 +215,7 @@ protected:
     QStringList toasts;
     QStringList clearedTasks;
     int confirmations = 0;
+    QList<double> progress;
     QObject observer;
 };
 
@@ -253,6 +256,32 @@ TEST_F(ConversationSendingTest, EachKindGoesOutWithItsFieldsAndOnlyTextCarriesAf
         expectOnceEverywhere(testCase.kind);
     }
     EXPECT_TRUE(toasts.isEmpty());
+}
+
+TEST_F(ConversationSendingTest, APicturesProgressFollowsItsUploadAndCompletesOncePosted)
+{
+    open(QStringLiteral("t7500"), false);
+    QImage picture(1200, 900, QImage::Format_RGB32);
+    quint32 noise = 7;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = (noise = noise * 1664525u + 1013904223u);
+    }
+    ASSERT_TRUE(sending->sendPicture(picture));
+    EXPECT_TRUE(onlyPending()->message.startsWith(QStringLiteral("loc"))) << "shown under its local id at once";
+    ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first(), 0.0);
+    EXPECT_EQ(progress.last(), 1.0);
+    EXPECT_TRUE(std::is_sorted(progress.cbegin(), progress.cend()));
+    // 0 at the start and 0.9 when uploaded besides: the rest came from the bytes as they left.
+    EXPECT_GT(progress.size(), 3) << "the upload reports on its way";
+    EXPECT_TRUE(std::all_of(progress.cbegin(), progress.cend() - 1, [](double f) { return f <= 0.9; }));
+    const auto request = server.requests().lastTo("/api/mp/imgId");
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->param("imageId").contains(QStringLiteral(".640.480.")) || request->param("imageId").contains(QStringLiteral(".1280.960.")))
+        << request->param("imageId").toStdString();
 }
 
 enum class Then {
