@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/ContentHost.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
+#include "support/WaitUntil.h"
+
+#include <QJsonObject>
 
 #include <memory>
 
@@ -39,6 +45,23 @@ public:
     }
     SamplePortal(const SamplePortal &) = delete;
     SamplePortal &operator=(const SamplePortal &) = delete;
+
+    // Sample accounts share one password.
+    static bool signIn(const QString &username)
+    {
+        QJsonObject reply;
+        bool answered = false;
+        JurvanSDLibrarySession::loginWithUserName(username, QStringLiteral("yunxi123"),
+                                                  [&](const QJsonValue &value, const std::optional<pf::Error> &) {
+                                                      reply = value.toObject();
+                                                      answered = true;
+                                                  });
+        if (!waitUntil([&] { return answered; }, 30000) || !reply.value(QStringLiteral("token")).isString())
+            return false;
+        JurvanSDLibraryAccount::setToken(reply.value(QStringLiteral("token")).toString());
+        JurvanSDLibraryAccount::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
+        return true;
+    }
 
 private:
     TempDataRoot m_dataRoot;

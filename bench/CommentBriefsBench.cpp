@@ -10,13 +10,10 @@
 // from the cells' class operations; the measure counters show that each record was measured
 // once, however often the table asked.
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/API/Community/JurvanSDLibraryUserCentre.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
-#include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Font.h"
@@ -79,22 +76,6 @@ struct SideResult
 SideResult centre;
 SideResult own;
 
-// Sample accounts share one password.
-bool signIn(const QString &username)
-{
-    QJsonObject reply;
-    bool answered = false;
-    JurvanSDLibrarySession::loginWithUserName(username, QStringLiteral("yunxi123"),
-                                              [&](const QJsonValue &value, const std::optional<pf::Error> &) {
-                                                  reply = value.toObject();
-                                                  answered = true;
-                                              });
-    if (!waitUntil([&] { return answered; }, 30000) || !reply.value(QStringLiteral("token")).isString())
-        return false;
-    JurvanSDLibraryAccount::setToken(reply.value(QStringLiteral("token")).toString());
-    JurvanSDLibraryAccount::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
-    return true;
-}
 
 // Pulls the centre's pages in as a reader scrolling to the end would.
 QList<std::shared_ptr<JurvanNewMessage>> loadMessages()
@@ -467,7 +448,7 @@ int main(int argc, char **argv)
     bench::useAppResources();
     bench::SamplePortal portal;
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
-    if (!signIn(kBulkAccount))
+    if (!bench::SamplePortal::signIn(kBulkAccount))
         std::fprintf(stderr, "the sample server did not sign %s in\n", qPrintable(kBulkAccount));
     centreMessages = loadMessages();
     ownComments = loadOwnComments();

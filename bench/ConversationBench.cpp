@@ -8,10 +8,7 @@
 // scroll from the top to the bottom a quarter screen per frame. Median and 99th-percentile frame
 // over the list view's (target: at most 1.5 times each).
 
-#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/Model/JurvanPublic.h"
-#include "Core/Model/JurvanUser.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
@@ -34,7 +31,6 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QJsonObject>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -63,21 +59,6 @@ constexpr int kVoice = 2;
 FrameTimes tableTimes;
 FrameTimes listTimes;
 
-bool signIn(const QString &username)
-{
-    QJsonObject reply;
-    bool answered = false;
-    JurvanSDLibrarySession::loginWithUserName(username, QStringLiteral("yunxi123"),
-                                              [&](const QJsonValue &value, const std::optional<pf::Error> &) {
-                                                  reply = value.toObject();
-                                                  answered = true;
-                                              });
-    if (!waitUntil([&] { return answered; }, 30000) || !reply.value(QStringLiteral("token")).isString())
-        return false;
-    JurvanSDLibraryAccount::setToken(reply.value(QStringLiteral("token")).toString());
-    JurvanSDLibraryAccount::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
-    return true;
-}
 
 int directionOf(const JurvanPublic &message)
 {
@@ -347,7 +328,7 @@ int main(int argc, char **argv)
     bench::useAppResources();
     bench::SamplePortal portal;
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
-    if (!signIn(kAccount))
+    if (!bench::SamplePortal::signIn(kAccount))
         std::fprintf(stderr, "the sample server did not sign %s in\n", qPrintable(kAccount));
 
     benchmark::Initialize(&argc, argv);
