@@ -1,6 +1,6 @@
 #include "ViewControllers/Public/PublicRetrySheet.h"
 
-#include "Core/API/Community/ConversationSending.h"
+#include "Core/API/Uploads/ConversationSending.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 

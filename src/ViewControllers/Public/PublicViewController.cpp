@@ -1,7 +1,7 @@
 #include "ViewControllers/Public/PublicViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Community/ConversationSending.h"
+#include "Core/API/Uploads/ConversationSending.h"
 #include "Core/API/Community/JurvanSDLibraryProfile.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanPublic.h"

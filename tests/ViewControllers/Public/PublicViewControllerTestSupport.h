@@ -3,7 +3,7 @@
 #include "ViewControllers/PostDetail/PostDetailTestSupport.h"
 #include "ViewControllers/Public/PublicTestScreens.h"
 
-#include "Core/API/Community/ConversationSending.h"
+#include "Core/API/Uploads/ConversationSending.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Model/JurvanPublicTask.h"
 #include "Platform/Foundation/NotificationCenter.h"

@@ -1,4 +1,4 @@
-#include "Core/API/Community/ConversationSending.h"
+#include "Core/API/Uploads/ConversationSending.h"
 
 #include "Core/API/Community/ConversationPages.h"
 #include "Core/API/Community/ConversationSendReply.h"

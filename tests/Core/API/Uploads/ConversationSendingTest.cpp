@@ -1,6 +1,6 @@
-#include "Core/API/Community/ConversationSending.h"
+#include "Core/API/Uploads/ConversationSending.h"
 
-#include "CommunityApiTest.h"
+#include "Core/API/Community/CommunityApiTest.h"
 #include "Core/API/Community/ConversationPages.h"
 #include "Core/API/Community/ConversationPoller.h"
 #include "Core/API/Community/JurvanSDLibraryAudio.h"
