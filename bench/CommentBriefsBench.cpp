@@ -32,15 +32,14 @@
 #include "BenchSamplePortal.h"
 #include "BenchResult.h"
 #include "ScrollFrames.h"
+#include "TextListBaseline.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -381,26 +380,15 @@ void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::
 
     RowCount model(painted);
     PaintedRowDelegate rowDelegate(painted, withAvatar);
-    QListView view;
-    view.setModel(&model);
-    view.setItemDelegate(&rowDelegate);
-    view.setUniformItemSizes(false);
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(kViewport);
-    // Laid out but not shown, as the table is drawn: a frame is the move and the one render.
-    view.ensurePolished();
-    view.doItemsLayout();
-    QScrollBar *bar = view.verticalScrollBar();
+    textlist::ListBaseline list(&model, &rowDelegate, kViewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(
         state, {kViewport, kScale, step, 0, {}}, {table, maxOffset, scroll, &result.frames},
-        {&view, qreal(bar->maximum()), [bar](qreal y) { bar->setValue(int(y)); }, &result.baseline});
+        {list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, &result.baseline});
     result.rows = table->numberOfRowsInSection(0);
     result.measures = measures() - measuresBefore;
     state.counters["measures_per_record"] = double(result.measures) / double(result.measurable);
     saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", frame, table);
-    saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", baselineFrame, &view);
+    saveFrameIfAsked("COMMENT_BRIEFS_BENCH_FRAME", baselineFrame, list.view());
 }
 
 void BM_MessageCentreScroll(benchmark::State &state)

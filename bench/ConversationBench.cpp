@@ -28,12 +28,11 @@
 #include "BenchResult.h"
 #include "BenchSamplePortal.h"
 #include "ScrollFrames.h"
+#include "TextListBaseline.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QListView>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <qdrawutil.h>
@@ -294,24 +293,13 @@ void BM_ConversationScroll(benchmark::State &state)
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
     RowCount model(painted);
     PaintedRowDelegate rowDelegate(painted);
-    QListView view;
-    view.setModel(&model);
-    view.setItemDelegate(&rowDelegate);
-    view.setUniformItemSizes(false);
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setFixedSize(viewport);
-    // Laid out but not shown, as the table is drawn: a frame is the move and the one render.
-    view.ensurePolished();
-    view.doItemsLayout();
-    QScrollBar *bar = view.verticalScrollBar();
+    textlist::ListBaseline list(&model, &rowDelegate, viewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(
         state, {viewport, kScale, step, 0, {}}, {table, maxOffset, scroll, &tableTimes},
-        {&view, qreal(bar->maximum()), [bar](qreal y) { bar->setValue(int(y)); }, &listTimes});
+        {list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, &listTimes});
     state.counters["rows"] = double(table->numberOfRowsInSection(screen->numberOfSections() - 1));
     saveFrameIfAsked("CONVERSATION_BENCH_FRAME", frame, table);
-    saveFrameIfAsked("CONVERSATION_BENCH_FRAME", baselineFrame, &view);
+    saveFrameIfAsked("CONVERSATION_BENCH_FRAME", baselineFrame, list.view());
     // Leaving stops the poll before the server goes.
     stack->popToRootViewController(false);
 }
