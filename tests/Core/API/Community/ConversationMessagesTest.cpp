@@ -11,10 +11,10 @@ constexpr qint64 startMs = 1717200000000;
 
 // A server message as "mp/list" sends it, avatar included. `id` 7 with text "b" is "7b"; a
 // leading "p" makes a picture: "p7a" is message 7 showing image "a".
-std::shared_ptr<JurvanPublic> message(const QString &spec, qint64 postTimeMs = startMs)
+std::shared_ptr<JurvanPublic> message(const QString &code, qint64 postTimeMs = startMs)
 {
-    const bool picture = spec.startsWith(u'p');
-    const QString rest = picture ? spec.mid(1) : spec;
+    const bool picture = code.startsWith(u'p');
+    const QString rest = picture ? code.mid(1) : code;
     qsizetype digits = 0;
     while (digits < rest.size() && rest.at(digits).isDigit())
         ++digits;
@@ -26,11 +26,11 @@ std::shared_ptr<JurvanPublic> message(const QString &spec, qint64 postTimeMs = s
                                                     {"avatar", "http://127.0.0.1/a.png"}});
 }
 
-ConversationMessages::PublicList list(const QStringList &specs)
+ConversationMessages::PublicList list(const QStringList &codes)
 {
     ConversationMessages::PublicList made;
-    for (const QString &spec : specs)
-        made.append(message(spec));
+    for (const QString &code : codes)
+        made.append(message(code));
     return made;
 }
 
