@@ -12,6 +12,7 @@
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 #include "ViewControllers/Settings/ConversationPushSaver.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "sample/ReplyHold.h"
 
 namespace {
 
@@ -177,8 +178,14 @@ TEST_F(JurvanPublicSettingsViewControllerTest, ARefusedSettingPutsTheTasksFlagBa
         server.faults().inject(QStringLiteral("/api/mp/setPush"), sample::Fault::of(kind));
         const auto conversation = task(QStringLiteral("t2003"), true);
         flipSwitch(open(conversation));
-        leave();
-        EXPECT_FALSE(conversation->push) << "taken at once";
+        {
+            // Held, so the refusal cannot come before the look at the flag on a quick machine.
+            sample::ReplyHold holding(server, QStringLiteral("/api/mp/setPush"));
+            const int before = setPushRequests();
+            leave();
+            ASSERT_TRUE(waitUntil([this, before] { return setPushRequests() == before + 1; }));
+            EXPECT_FALSE(conversation->push) << "taken at once";
+        }
         ASSERT_TRUE(waitUntil([this] { return toastText() == ConversationPushSaver::FailedText; }));
         EXPECT_TRUE(conversation->push);
     }
