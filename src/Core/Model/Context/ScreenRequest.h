@@ -29,6 +29,7 @@ struct ScreenRequest
         WithSPCategory,  // initWithSPCategory: record is the service-provider category
         WithOrderId,     // initWithOrderId:; argument: the order id
         WithCouponNum,   // initWithCouponNum:; argument: the coupon number
+        WithForm,        // initWithForm:; record is the shop
     };
 
     QString className;
