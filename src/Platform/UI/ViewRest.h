@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -15,6 +16,10 @@ public:
     static bool isAtRest(const QWidget *root) { return busy(root).isEmpty(); }
     // What keeps them from rest, one line each: the running animations, the pictures loading.
     static QStringList busy(const QWidget *root);
+    // A view that loads a picture of its own, not through an ImageView's remote image, says what
+    // while it does; an empty text says it is done.
+    static void setLoading(QWidget *view, const QString &what);
+    static QString loading(const QWidget *view);
 };
 
 } // namespace pf

@@ -13,6 +13,7 @@
 #include "Platform/UI/Images/HexColor.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/ViewRest.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Emoticons/JurvanEmoticon.h"
 #include "UICommon/Emoticons/JurvanEmoticonBundle.h"
@@ -166,6 +167,8 @@ void ChatMessageView::setPublicMessage(const std::shared_ptr<JurvanPublic> &mess
     if (message != m_message)
         setUploadProgress(1);
     m_message = message;
+    // Another message's sticker still on its way no longer keeps this bubble busy.
+    pf::ViewRest::setLoading(this, {});
     m_backgroundImageView->setHidden(isSticker(*message));
     if (typeOf(*message) == PictureType)
         layoutImage(*message);
@@ -227,7 +230,11 @@ void ChatMessageView::layoutSticker(const JurvanPublic &message)
     }
     const QString stickerId = message.stickerId;
     const QString icon = message.stickerIcon;
-    StickerImageLoader::shared().load(stickerId, icon, this, [this, stickerId, icon](const pf::AnimatedImage &image) {
+    const QString loading = QStringLiteral("sticker %1 %2").arg(stickerId, icon);
+    pf::ViewRest::setLoading(this, loading);
+    StickerImageLoader::shared().load(stickerId, icon, this, [this, stickerId, icon, loading](const pf::AnimatedImage &image) {
+        if (pf::ViewRest::loading(this) == loading)
+            pf::ViewRest::setLoading(this, {});
         // A bubble given another message meanwhile keeps what it shows.
         if (!m_message || m_message->stickerId != stickerId || m_message->stickerIcon != icon || image.isNull())
             return;

@@ -28,8 +28,8 @@ protected:
     // Every row's picture, avatar and sticker loaded, so the shot shows them.
     void waitForPictures()
     {
-        processEventsFor(300);
-        uitest::settle();
+        // Stickers and pictures say they are loading, so rest means they are drawn.
+        ASSERT_TRUE(uitest::waitForRest(&window()));
     }
 };
 
