@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kPhotos = 9;
@@ -92,6 +94,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     photos();
+    // The photos just written (and what earlier programs wrote) would otherwise reach the disk
+    // during the first benchmark's syncs and be charged to our path alone.
+    ::sync();
     bench::Results results;
     bench::runAll(argc, argv, results);
     bench::printRatio("draft_image_prepare", results.timeRatio("BM_PrepareDraftImages", "BM_BareScaledRead"));
