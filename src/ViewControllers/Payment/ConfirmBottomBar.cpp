@@ -172,7 +172,7 @@ void ConfirmBottomBar::layoutSubviews()
     }
     m_contentView->setFrame(area);
     const QRectF inner = area.adjusted(kInsetLeft, kInsetTop, -kInsetRight, -kInsetBottom);
-    const qreal buttonY = inner.top() + std::round((inner.height() - ButtonHeight) / 2);
+    const qreal buttonY = std::round(inner.top() + (inner.height() - ButtonHeight) / 2);
     m_button->setFrame(QRectF(inner.right() - ButtonWidth, buttonY, ButtonWidth, ButtonHeight));
     m_button->setCornerRadius(ButtonHeight / 2);
     const QRectF rest(inner.left(), inner.top(), std::max<qreal>(0, inner.width() - ButtonWidth), inner.height());
