@@ -135,6 +135,7 @@ void ProductItemView::setNoPic()
     label->setText(QStringLiteral("无图"));
     label->setTag(NoPictureTag);
     label->show();
+    m_groupIcon->raise(); // the group-buy badge stays on the corner of the empty picture too
 }
 
 void ProductItemView::showKind(bool groupBuy)
