@@ -41,6 +41,7 @@ G = {
  'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
+ 'group': '<circle cx="9" cy="8.5" r="3"/><path d="M3.5 19c0-3.4 2.5-5.5 5.5-5.5s5.5 2.1 5.5 5.5"/><circle cx="16.5" cy="9.5" r="2.4"/><path d="M16 13.6c2.8 0 4.6 1.9 4.6 4.9"/>',
 }
 FILLED = {
  'triangle': '<path d="M2 4h20L12 20z"/>',
@@ -120,6 +121,10 @@ add('icon_cell', 'dot', '#F2572D', 5, 5)
 # The call button of the shop cards.
 add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
 add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
+# The product rows of a shop page: the group-buy badge on a picture's corner and the arrow beside
+# the group-buy notice, both in the notice's orange.
+add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
+add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)
 add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)

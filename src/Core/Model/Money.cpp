@@ -51,10 +51,31 @@ QString Money::toText() const
         + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
+Money Money::saturated(bool negative)
+{
+    return Money(negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max());
+}
+
+Money operator+(Money a, Money b)
+{
+    qint64 sum = 0;
+    if (qAddOverflow(a.m_cents, b.m_cents, &sum))
+        return Money::saturated(b.m_cents < 0);
+    return Money(sum);
+}
+
 Money operator-(Money a, Money b)
 {
     qint64 difference = 0;
     if (qSubOverflow(a.m_cents, b.m_cents, &difference))
-        return Money(b.m_cents > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max());
+        return Money::saturated(b.m_cents > 0);
     return Money(difference);
+}
+
+Money Money::times(qint64 quantity) const
+{
+    qint64 product = 0;
+    if (qMulOverflow(m_cents, quantity, &product))
+        return saturated((m_cents < 0) != (quantity < 0));
+    return Money(product);
 }

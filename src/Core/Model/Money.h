@@ -27,12 +27,17 @@ public:
     constexpr bool isZero() const { return m_cents == 0; }
     friend constexpr bool operator==(Money a, Money b) = default;
     friend constexpr auto operator<=>(Money a, Money b) = default;
-    // Saturates instead of overflowing.
+    // Sums, differences and products saturate instead of overflowing.
+    friend Money operator+(Money a, Money b);
     friend Money operator-(Money a, Money b);
+    Money &operator+=(Money other) { return *this = *this + other; }
+    // The amount taken quantity times, as a line total of an order.
+    Money times(qint64 quantity) const;
 
 private:
     constexpr explicit Money(qint64 cents) : m_cents(cents) {}
     static Money fromRoundedCents(double cents);
+    static Money saturated(bool negative);
 
     qint64 m_cents = 0;
 };

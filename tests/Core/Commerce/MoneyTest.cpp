@@ -53,4 +53,50 @@ TEST(Money, SubtractsExactlyAndSaturates)
     EXPECT_EQ((Money::fromCents(-10) - largest).cents(), std::numeric_limits<qint64>::min());
 }
 
+struct SumCase {
+    const char *a;
+    const char *b;
+    qint64 quantity;
+    qint64 sumCents;
+    qint64 timesCents; // a taken quantity times
+};
+
+void PrintTo(const SumCase &c, std::ostream *os)
+{
+    *os << c.a << " + " << c.b << ", " << c.a << " x " << c.quantity;
+}
+
+class MoneyArithmetic : public testing::TestWithParam<SumCase>
+{
+};
+
+// Amounts a binary float gets wrong: 0.1 + 0.2 is not 0.3, 19.99 × 3 is not 59.97 in float.
+TEST_P(MoneyArithmetic, AddsAndMultipliesToTheExactCent)
+{
+    const Money a = Money::fromText(QString::fromLatin1(GetParam().a));
+    const Money b = Money::fromText(QString::fromLatin1(GetParam().b));
+    EXPECT_EQ((a + b).cents(), GetParam().sumCents);
+    EXPECT_EQ(a.times(GetParam().quantity).cents(), GetParam().timesCents);
+    Money running = a;
+    running += b;
+    EXPECT_EQ(running, a + b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, MoneyArithmetic,
+                         testing::Values(SumCase{"0.1", "0.2", 3, 30, 30}, SumCase{"19.99", "0.01", 3, 2000, 5997},
+                                         SumCase{"0.10", "0.20", 7, 30, 70}, SumCase{"4.35", "-4.35", 100, 0, 43500},
+                                         SumCase{"1.15", "2.05", 0, 320, 0}, SumCase{"-0.07", "0.03", 3, -4, -21},
+                                         SumCase{"99999.99", "0.01", 999, 10000000, 9989999001}));
+
+TEST(Money, SumsAndProductsSaturate)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    EXPECT_EQ((Money::fromCents(most - 1) + Money::fromCents(5)).cents(), most);
+    EXPECT_EQ((Money::fromCents(least + 1) + Money::fromCents(-5)).cents(), least);
+    EXPECT_EQ(Money::fromCents(most / 2).times(3).cents(), most);
+    EXPECT_EQ(Money::fromCents(most / 2).times(-3).cents(), least);
+    EXPECT_EQ(Money::fromCents(-(most / 2)).times(-3).cents(), most);
+}
+
 } // namespace
