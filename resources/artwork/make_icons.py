@@ -117,6 +117,9 @@ add('image_discover', 'discover', '#FFFFFF', 40, 40, 2.0, '#4A90E2')
 # The level pages: the experience bar's track and the privileges' bullet.
 add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)
+# The shop lists' button for creating a shop, in the bar beside refresh (padded to the bar's 39 x 44).
+add('feed_post_shop', 'postForm', '#555555', 24, 24, 1.8)
+add('blue_st01.bundle/feed_post_shop', 'postForm', '#FFFFFF', 24, 24, 1.8)
 # The call button of the shop cards.
 add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
 add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
