@@ -98,7 +98,7 @@ void CreatedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableVi
                                                                      const pf::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto shop = rules().shopAt(indexPath.row());
+    const auto shop = mutableRules().shopAt(indexPath.row());
     if (!shop)
         return;
     if (ShopListRules::isInReview(*shop)) {
@@ -118,9 +118,9 @@ void CreatedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableVi
 // A picker gets a user's only shop at once, whatever its status.
 void CreatedShopListViewController::firstPageShown()
 {
-    if (rules().count() == 1) {
+    if (mutableRules().count() == 1) {
         if (CreatedShopListViewControllerDelegate *picker = delegate())
-            picker->controllerDidSelectShop(this, rules().shopAt(0));
+            picker->controllerDidSelectShop(this, mutableRules().shopAt(0));
     }
 }
 
@@ -170,7 +170,7 @@ void CreatedShopListViewController::removeAllCellSelectNotifications()
 void CreatedShopListViewController::didCreatedNewForm(const pf::Notification &notification)
 {
     if (const auto shop = shopOf(notification)) {
-        rules().insertAtTop(shop);
+        mutableRules().insertAtTop(shop);
         tableView()->reloadData();
     }
     popBackHere();
@@ -179,7 +179,7 @@ void CreatedShopListViewController::didCreatedNewForm(const pf::Notification &no
 
 void CreatedShopListViewController::didUpdateForm(const pf::Notification &notification)
 {
-    if (rules().replace(shopOf(notification)))
+    if (mutableRules().replace(shopOf(notification)))
         tableView()->reloadData();
     popBackHere();
     removeAllCellSelectNotifications();
@@ -188,10 +188,10 @@ void CreatedShopListViewController::didUpdateForm(const pf::Notification &notifi
 void CreatedShopListViewController::didDeleteForm(const pf::Notification &notification)
 {
     const auto shop = shopOf(notification);
-    if (shop && rules().remove(*shop))
+    if (shop && mutableRules().remove(*shop))
         tableView()->reloadData();
     removeAllCellSelectNotifications();
-    if (rules().isExhaustedAndEmpty()) {
+    if (mutableRules().isExhaustedAndEmpty()) {
         userHasNoShopLeft();
         return;
     }

@@ -81,7 +81,7 @@ void LikedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView
                                                                    const pf::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    if (const auto shop = rules().shopAt(indexPath.row())) {
+    if (const auto shop = mutableRules().shopAt(indexPath.row())) {
         FramePresenter::push(ScreenByName::makeWithRecord(QStringLiteral("ShopDetailViewController"),
                                                           ScreenRequest::Initializer::WithForm, shop),
                              this);
@@ -117,10 +117,10 @@ bool LikedShopListViewController::gestureRecognizerShouldReceiveTouch(pf::Gestur
 
 void LikedShopListViewController::commitDeletionOfRow(int row)
 {
-    const auto shop = rules().shopAt(row);
+    const auto shop = mutableRules().shopAt(row);
     if (!shop)
         return;
-    rules().remove(*shop);
+    mutableRules().remove(*shop);
     tableView()->beginUpdates();
     tableView()->deleteRows({pf::IndexPath(0, row)}, pf::TableView::RowAnimation::Automatic);
     tableView()->endUpdates();
@@ -138,7 +138,7 @@ void LikedShopListViewController::unlikeAnswered(const std::shared_ptr<JurvanSho
     const std::optional<QString> failure = unlikeFailure(reply, error);
     if (!failure)
         return;
-    rules().restore(shop, row);
+    mutableRules().restore(shop, row);
     tableView()->reloadData();
     showToast(*failure);
 }

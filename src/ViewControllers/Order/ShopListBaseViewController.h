@@ -4,6 +4,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
@@ -16,7 +17,6 @@
 #include <memory>
 
 class ColumnBoardBar;
-class JVDragFooterView;
 class JVDragRefreshTableHeaderView;
 class JVNavigationBar;
 class ShopListTableHeader;
@@ -112,7 +112,7 @@ protected:
     virtual void contribButtonTapped() {}
     virtual void loadTableView();
 
-    ShopListRules &rules() { return m_rules; }
+    ShopListRules &mutableRules() { return m_rules; }
     // Ends a refresh: the header stops loading and the refresh button comes back.
     void resetTableRefreshSubview();
     // Ends a next-page request.

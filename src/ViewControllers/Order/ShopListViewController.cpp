@@ -94,27 +94,27 @@ void ShopListViewController::viewDidLoad()
 void ShopListViewController::reloadTableView()
 {
     tableView()->reloadData();
-    header()->reload(rules().isEmpty());
+    header()->reload(mutableRules().isEmpty());
 }
 
 // Pages.
 
 void ShopListViewController::fetchData()
 {
-    rules().beginFirstPage();
+    mutableRules().beginFirstPage();
     requestPage(QString(), true);
 }
 
 void ShopListViewController::fetchMoreData()
 {
-    requestPage(rules().paging().next(), false);
+    requestPage(mutableRules().paging().next(), false);
 }
 
 void ShopListViewController::requestPage(const QString &offset, bool first)
 {
     const QString clipId = m_clip ? m_clip->clipId : QString();
     QPointer<ShopListViewController> self(this);
-    const int generation = rules().generation();
+    const int generation = mutableRules().generation();
     setActiveOperation(JurvanSDLibraryShops::getShopListWithClipId(
         clipId, m_selectedTagId, offset, ShopListRules::kPageSize,
         [self, first, generation](const QJsonValue &reply, const std::optional<pf::Error> &error) {
@@ -131,13 +131,13 @@ void ShopListViewController::firstPageArrived(const QJsonValue &reply, const std
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     resetTableRefreshSubview();
-    if (!rules().firstPageAnswered(reply, error.has_value())) {
+    if (!mutableRules().firstPageAnswered(reply, error.has_value())) {
         showToast(FailedText);
         return;
     }
-    if (!rules().isEmpty() && m_clip)
+    if (!mutableRules().isEmpty() && m_clip)
         JurvanNotificationCenter::defaultCenter().setClipToLatest(m_clip->clipId);
-    if (rules().paging().isNoMore())
+    if (mutableRules().paging().isNoMore())
         tableView()->setTableFooterView(nullptr);
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
@@ -147,13 +147,13 @@ void ShopListViewController::nextPageArrived(int generation, const QJsonValue &r
                                              const std::optional<pf::Error> &error)
 {
     finishFetchingMore();
-    if (generation != rules().generation())
+    if (generation != mutableRules().generation())
         return;
-    if (!rules().nextPageAnswered(reply, error.has_value())) {
+    if (!mutableRules().nextPageAnswered(reply, error.has_value())) {
         showToast(FailedText);
         return;
     }
-    if (rules().paging().isNoMore())
+    if (mutableRules().paging().isNoMore())
         tableView()->setTableFooterView(nullptr);
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
@@ -214,7 +214,7 @@ void ShopListViewController::didCreatedNewForm(const pf::Notification &notificat
     pf::NotificationCenter::defaultCenter().removeObserver(this, JurvanFormViewControllerDidCreateFormNotification);
     const auto shop = std::dynamic_pointer_cast<JurvanShop>(notification.object().value<pf::CodingPtr>());
     if (shop && shop->status == ShopListRules::kPublishedStatus) {
-        rules().insertAtTop(shop);
+        mutableRules().insertAtTop(shop);
         reloadTableView();
     } else if (shop && ShopListRules::isInReview(*shop)) {
         showToast(InReviewText);

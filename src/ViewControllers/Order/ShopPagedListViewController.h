@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 #include "ViewControllers/Order/ShopListRules.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class JVDragFooterView;
 class JurvanFormShopCell;
 
 namespace pf {
@@ -74,7 +74,7 @@ protected:
     // After a first page has been shown.
     virtual void firstPageShown() {}
 
-    ShopListRules &rules() { return m_rules; }
+    ShopListRules &mutableRules() { return m_rules; }
     void showToast(const QString &text);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/TableViewCell.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +11,6 @@ namespace pf {
 class Button;
 class SwipeGestureRecognizer;
 class TableView;
-class TableViewCell;
 } // namespace pf
 
 // Deleting rows of a table, where the platform's table has no editing of its own: in edit mode

@@ -75,7 +75,7 @@ TEST_F(LikedShopListViewControllerTest, EditModeShowsADeleteButtonOnEveryRowAndR
     uitest::settle();
     shoot(QStringLiteral("shop-list-favourites-editing"));
     EXPECT_TRUE(list->rowDeletion()->isEditing());
-    EXPECT_EQ(list->editButton()->title(), QStringLiteral("编辑")) << "the title stays";
+    EXPECT_EQ(list->editButton()->title(pf::Button::Normal), QStringLiteral("编辑")) << "the title stays";
     for (pf::TableViewCell *shown : list->tableView()->visibleCells()) {
         pf::Button *button = list->rowDeletion()->deleteButtonOf(shown);
         ASSERT_NE(button, nullptr);

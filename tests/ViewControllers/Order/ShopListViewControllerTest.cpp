@@ -3,6 +3,8 @@
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanArticle.h"
+#include "Core/Model/JurvanSearchResultItem.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -25,6 +27,7 @@
 namespace {
 
 using Screen = ShopListViewController;
+using shoplisttest::OpenedShopScreen;
 
 // The shop street column of the sample portal: 60 shops, 20 a tag, open to new shops.
 std::shared_ptr<JurvanClip> shopStreet(bool withTags = true, int clipId = 120)
