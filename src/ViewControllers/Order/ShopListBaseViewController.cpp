@@ -128,7 +128,6 @@ void ShopListBaseViewController::pullTableViewToRefresh()
 void ShopListBaseViewController::resetTableRefreshSubview()
 {
     m_refreshing = false;
-    m_rules.paging().reopen();
     m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
     m_bar->restoreRefresh();
 }

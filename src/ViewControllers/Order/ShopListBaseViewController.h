@@ -113,7 +113,9 @@ protected:
     virtual void loadTableView();
 
     ShopListRules &mutableRules() { return m_rules; }
-    // Ends a refresh: the header stops loading and the refresh button comes back.
+    // Ends a refresh: the header stops loading and the refresh button comes back. The end of the
+    // list stays known until a first page replaces the rows, so a failed refresh never lets the
+    // footer ask for the page after "-1".
     void resetTableRefreshSubview();
     // Ends a next-page request.
     void finishFetchingMore();

@@ -48,11 +48,11 @@ ShopListRules::ShopPtr ShopListRules::shopAt(int row) const
 
 bool ShopListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
 {
-    m_paging.reopen();
     std::optional<Shops> page = failed ? std::nullopt : shopsOf(reply);
     if (!page)
         return false;
     m_shops = std::move(*page);
+    m_paging.reopen();
     m_paging.takeCursor(cursorOf(reply));
     return true;
 }

@@ -153,3 +153,16 @@ TEST(ShopListRulesTest, CreatedEditedAndDeletedShopsKeepTheirPlaces)
         EXPECT_TRUE(list.remove(*entry).has_value());
     EXPECT_TRUE(list.isExhaustedAndEmpty());
 }
+
+// A failed refresh of a list that had reached its end must not let the footer ask for the page
+// after "-1".
+TEST(ShopListRulesTest, AFailedFirstPageKeepsTheEndOfTheList)
+{
+    ShopListRules list;
+    ASSERT_TRUE(list.firstPageAnswered(page({shop(1)}, -1), false));
+    EXPECT_FALSE(list.firstPageAnswered(QJsonObject{{"code", 1}}, false));
+    EXPECT_FALSE(list.firstPageAnswered(QJsonValue(), true));
+    EXPECT_TRUE(list.paging().isNoMore());
+    ASSERT_TRUE(list.firstPageAnswered(page({shop(1)}, 20), false));
+    EXPECT_FALSE(list.paging().isNoMore()) << "a new first page opens the list again";
+}
