@@ -107,6 +107,9 @@ TEST_F(CreatedShopListViewControllerTest, ListsEveryStatusMarksReviewAndOpensThe
 TEST_F(CreatedShopListViewControllerTest, EditedAndDeletedShopsChangeTheirRowsAndComeBackHere)
 {
     Screen *list = open(QStringLiteral("laochen"), 20);
+    auto owner = std::make_shared<JurvanUser>(*JurvanSDLibraryAccount::getCurrentUser());
+    owner->shop = true;
+    JurvanSDLibraryAccount::setCurrentUser(owner, false);
     list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(0, 3));
     uitest::settle();
     ASSERT_EQ(top(), lastOpened());

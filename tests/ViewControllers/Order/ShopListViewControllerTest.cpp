@@ -29,7 +29,8 @@ namespace {
 using Screen = ShopListViewController;
 using shoplisttest::OpenedShopScreen;
 
-// The shop street column of the sample portal: 60 shops, 20 a tag, open to new shops.
+// The shop street column of the sample portal: 60 shops, 20 a tag, open to new shops; a shop in
+// review and a deleted one lead the collection, so a first page of 20 shows 19 rows.
 std::shared_ptr<JurvanClip> shopStreet(bool withTags = true, int clipId = 120)
 {
     QJsonObject column{{"clipId", clipId}, {"name", QStringLiteral("商业街")}, {"type", 0},
@@ -41,6 +42,8 @@ std::shared_ptr<JurvanClip> shopStreet(bool withTags = true, int clipId = 120)
     }
     return JurvanClip::fromDictionary(column);
 }
+
+constexpr int kFirstRows = 19;
 
 class ShopListViewControllerTest : public shoplisttest::ShopListScreenTest
 {
@@ -69,7 +72,7 @@ protected:
 
 TEST_F(ShopListViewControllerTest, AColumnShowsItsTagsAndPagesItsShopsToTheEnd)
 {
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     shoot(QStringLiteral("shop-list-column"));
     const auto first = requestsTo(QStringLiteral("order/shops"));
     ASSERT_EQ(first.size(), 1);
@@ -88,22 +91,22 @@ TEST_F(ShopListViewControllerTest, AColumnShowsItsTagsAndPagesItsShopsToTheEnd)
     EXPECT_NE(list->bar()->postButton(), nullptr) << "the column takes new shops";
     EXPECT_TRUE(list->header()->promptLabel()->isHidden());
 
-    pullMore(list);
-    ASSERT_TRUE(rowsShown(list->tableView(), 40));
-    pullMore(list);
-    ASSERT_TRUE(rowsShown(list->tableView(), 60));
+    for (const int rows : {39, 59, 61}) {
+        pullMore(list);
+        ASSERT_TRUE(rowsShown(list->tableView(), rows));
+    }
     EXPECT_TRUE(list->rules().paging().isNoMore());
     EXPECT_EQ(list->tableView()->tableFooterView(), nullptr);
     pullMore(list);
     uitest::settle();
-    EXPECT_EQ(offsetsOf(QStringLiteral("order/shops")), (QStringList{"(none)", "20", "40"}));
+    EXPECT_EQ(offsetsOf(QStringLiteral("order/shops")), (QStringList{"(none)", "20", "40", "60"}));
     for (const auto &shop : list->rules().shops())
         EXPECT_NE(shop->status, -1) << shop->formId.toStdString() << ": deleted shops are never listed";
 }
 
 TEST_F(ShopListViewControllerTest, ATagReloadsFromTheFirstPageAndALateOlderPageIsDropped)
 {
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     {
         sample::ReplyHold held(server, QStringLiteral("/api/order/shops"));
         pullMore(list);
@@ -116,27 +119,27 @@ TEST_F(ShopListViewControllerTest, ATagReloadsFromTheFirstPageAndALateOlderPageI
     uitest::settle();
     EXPECT_EQ(list->selectedTagId(), QStringLiteral("121"));
     EXPECT_EQ(requestsTo(QStringLiteral("order/shops")).last().param("tagId"), QStringLiteral("121"));
-    ASSERT_EQ(list->rules().count(), 20);
+    ASSERT_EQ(list->rules().count(), kFirstRows);
     for (const auto &shop : list->rules().shops())
         EXPECT_EQ(shop->tagId, QStringLiteral("121")) << "the old tag's next page never joins";
 }
 
 TEST_F(ShopListViewControllerTest, AFailedPageSaysSoAndKeepsRowsAndCursor)
 {
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     for (const auto kind : {sample::Fault::Kind::ServerError, sample::Fault::Kind::MalformedJson}) {
         server.faults().inject("/api/order/shops", sample::Fault::of(kind));
         pullMore(list);
         ASSERT_TRUE(waitUntil([&] { return !list->rules().paging().isFetchingMore(); }));
         EXPECT_EQ(toastText(), Screen::FailedText);
-        EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 20);
+        EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), kFirstRows);
         EXPECT_EQ(list->rules().paging().next(), QStringLiteral("20"));
     }
     server.faults().inject("/api/order/shops", sample::Fault::of(sample::Fault::Kind::ServerError));
     list->pullTableViewToRefresh();
     ASSERT_TRUE(waitUntil([&] { return !list->isRefreshing(); }));
     EXPECT_EQ(toastText(), Screen::FailedText);
-    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 20) << "a failed refresh keeps the rows";
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), kFirstRows) << "a failed refresh keeps the rows";
     EXPECT_FALSE(list->bar()->refreshButton()->isHidden());
 }
 
@@ -158,7 +161,7 @@ TEST_F(ShopListViewControllerTest, AnEmptyColumnShowsThePromptUnderTheSearchBar)
 TEST_F(ShopListViewControllerTest, ARecordedCallRaisesTheCountOfTheFirstMatchingCard)
 {
     pf::UrlOpener::shared().setRecording(true);
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     const auto shop = list->rules().shopAt(0);
     const int before = shop->times.toInt();
     JurvanFormShopCell *first = card(list, 0);
@@ -186,7 +189,7 @@ TEST_F(ShopListViewControllerTest, ARecordedCallRaisesTheCountOfTheFirstMatching
 
 TEST_F(ShopListViewControllerTest, ARowOpensTheShopPageAndASearchResultOpensItById)
 {
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     tapRow(list, 2);
     ASSERT_NE(lastOpened(), nullptr);
     EXPECT_EQ(lastOpened()->className, QStringLiteral("ShopDetailViewController"));
@@ -209,7 +212,7 @@ TEST_F(ShopListViewControllerTest, ARowOpensTheShopPageAndASearchResultOpensItBy
 
 TEST_F(ShopListViewControllerTest, CreatingAShopNeedsAnAccountThenListsAPublishedShopAtTheTop)
 {
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     list->bar()->postButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     EXPECT_TRUE(opened.isEmpty()) << "nobody signed in: no editor";
@@ -250,7 +253,7 @@ TEST_F(ShopListViewControllerTest, CreatingAShopNeedsAnAccountThenListsAPublishe
 TEST_F(ShopListViewControllerTest, AShopCreatedIntoReviewIsNotListedAndSaysSo)
 {
     signIn(QStringLiteral("aming"));
-    Screen *list = open(shopStreet(), 20);
+    Screen *list = open(shopStreet(), kFirstRows);
     list->contribButtonTapped();
     uitest::settle();
     ASSERT_NE(lastOpened(), nullptr);
@@ -259,7 +262,7 @@ TEST_F(ShopListViewControllerTest, AShopCreatedIntoReviewIsNotListedAndSaysSo)
                                                  QVariant::fromValue(pf::CodingPtr(inReview)));
     uitest::settle();
     EXPECT_EQ(toastText(), Screen::InReviewText);
-    EXPECT_EQ(list->rules().count(), 20);
+    EXPECT_EQ(list->rules().count(), kFirstRows);
     EXPECT_NE(list->rules().shopAt(0), inReview);
 }
 
@@ -268,7 +271,7 @@ TEST_F(ShopListViewControllerTest, TheTabRootShowsTheTabsColumn)
     auto *tab = new JurvanStoreListViewController;
     tab->setTabClip(shopStreet());
     push(tab);
-    ASSERT_TRUE(rowsShown(tab->tableView(), 20));
+    ASSERT_TRUE(rowsShown(tab->tableView(), kFirstRows));
     EXPECT_EQ(tab->clip(), tab->tabClip());
     EXPECT_EQ(tab->title(), QStringLiteral("商业街"));
     EXPECT_TRUE(ViewControllerRegistry::containsClass(QStringLiteral("JurvanStoreListViewController")));
