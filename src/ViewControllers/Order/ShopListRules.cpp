@@ -1,5 +1,6 @@
 #include "ViewControllers/Order/ShopListRules.h"
 
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/RecordReader.h"
@@ -7,15 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-// An error envelope carries a non-zero "code"; a page without one is taken as it stands.
-bool isErrorEnvelope(const QJsonValue &reply)
-{
-    const QJsonValue code = reply[QStringLiteral("code")];
-    if (code.isDouble())
-        return code.toDouble() != 0;
-    return code.isString() && code.toString() != QStringLiteral("0");
-}
 
 // "next" as text: a string as it stands, a number as its decimal text, else null.
 QString cursorOf(const QJsonValue &reply)
@@ -33,7 +25,7 @@ bool ShopListRules::isDeleted(const JurvanShop &shop)
 
 std::optional<ShopListRules::Shops> ShopListRules::shopsOf(const QJsonValue &reply) const
 {
-    if (!reply.isObject() || isErrorEnvelope(reply))
+    if (!reply.isObject() || JurvanServiceRefusal::isRefusal(reply))
         return std::nullopt;
     Shops shops = RecordLists::listWithArray<JurvanShop>(reply[QStringLiteral("items")]).value_or(Shops());
     if (m_listing == Listing::WithoutDeleted)

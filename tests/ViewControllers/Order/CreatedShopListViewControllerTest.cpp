@@ -73,7 +73,8 @@ TEST_F(CreatedShopListViewControllerTest, ListsEveryStatusMarksReviewAndOpensThe
     shoot(QStringLiteral("shop-list-created"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("创建的店铺"), QStringLiteral("新开的花店"),
                                                QStringLiteral("待审核"), QStringLiteral("已关张的小吃店")}));
-    EXPECT_EQ(list->createButton()->frame(), Screen::kCreateButtonFrame);
+    // Under the 20-point status bar of the 64-point bar.
+    EXPECT_EQ(list->createButton()->frame(), Screen::kCreateButtonFrame.translated(0, 20));
     const int review = rowOf(list, QStringLiteral("6100"));
     const int deleted = rowOf(list, QStringLiteral("6099"));
     ASSERT_GE(review, 0);
@@ -161,6 +162,7 @@ TEST_F(CreatedShopListViewControllerTest, APickerGetsAnOnlyShopAtOnceAndATappedO
 TEST_F(CreatedShopListViewControllerTest, ANewShopJoinsTheTopWithItsReviewMark)
 {
     Screen *list = open(QStringLiteral("aming"), 2);
+    signInWithBoundPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
     list->createButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     ASSERT_NE(lastOpened(), nullptr) << "aming has a bound phone";

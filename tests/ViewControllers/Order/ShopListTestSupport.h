@@ -65,6 +65,13 @@ protected:
         uitest::settle();
         return screen;
     }
+    // Signed in with a verified phone, as the shop editor's gate asks.
+    void signInWithBoundPhone(const QString &username, const QString &phone)
+    {
+        auto user = std::make_shared<JurvanUser>(*signIn(username));
+        user->phoneNumber = phone;
+        JurvanSDLibraryAccount::setCurrentUser(user, false);
+    }
     OpenedShopScreen *lastOpened() const { return opened.isEmpty() ? nullptr : opened.last().data(); }
     pf::ViewController *top() const { return stack ? stack->topViewController() : nullptr; }
     QList<sample::RecordedRequest> requestsTo(const QString &path)

@@ -120,8 +120,9 @@ TEST_F(ShopListViewControllerTest, ATagReloadsFromTheFirstPageAndALateOlderPageI
     EXPECT_EQ(list->selectedTagId(), QStringLiteral("121"));
     EXPECT_EQ(requestsTo(QStringLiteral("order/shops")).last().param("tagId"), QStringLiteral("121"));
     ASSERT_EQ(list->rules().count(), kFirstRows);
+    // The shops of tag 121 are the kinds 1 and 4 of the generated six (ids 6100 + n, n % 3 == 1).
     for (const auto &shop : list->rules().shops())
-        EXPECT_EQ(shop->tagId, QStringLiteral("121")) << "the old tag's next page never joins";
+        EXPECT_EQ((shop->formId.toInt() - 6100) % 3, 1) << shop->formId.toStdString() << ": the old tag's page never joins";
 }
 
 TEST_F(ShopListViewControllerTest, AFailedPageSaysSoAndKeepsRowsAndCursor)
@@ -222,7 +223,7 @@ TEST_F(ShopListViewControllerTest, CreatingAShopNeedsAnAccountThenListsAPublishe
     alerts.first()->dismissWithClickedButtonIndex(alerts.first()->cancelButtonIndex(), false);
     uitest::settle();
 
-    signIn(QStringLiteral("aming"));
+    signInWithBoundPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
     list->segmentedViewDidSelectItemAtIndexPath(list->segmentedView(), pf::IndexPath(0, 2));
     ASSERT_TRUE(waitUntil([&] { return !list->isRefreshing(); }));
     list->contribButtonTapped();
@@ -252,7 +253,7 @@ TEST_F(ShopListViewControllerTest, CreatingAShopNeedsAnAccountThenListsAPublishe
 
 TEST_F(ShopListViewControllerTest, AShopCreatedIntoReviewIsNotListedAndSaysSo)
 {
-    signIn(QStringLiteral("aming"));
+    signInWithBoundPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
     Screen *list = open(shopStreet(), kFirstRows);
     list->contribButtonTapped();
     uitest::settle();
