@@ -18,7 +18,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 #include <QtMath>
 
@@ -35,7 +36,7 @@ std::shared_ptr<JurvanShop> shopOf(const pf::Notification &notification)
     return std::dynamic_pointer_cast<JurvanShop>(notification.object().value<pf::CodingPtr>());
 }
 
-pf::Label *makeReviewMark(pf::TableViewCell *cell)
+pf::Label *makeReviewMark(pf::View *cell)
 {
     auto *mark = new pf::Label(cell);
     mark->setTag(CreatedShopListViewController::ReviewMarkTag);
@@ -74,7 +75,7 @@ WelmRequestOperation::Ptr CreatedShopListViewController::requestShops(const QStr
 
 // Rows.
 
-pf::Label *CreatedShopListViewController::reviewMarkOf(pf::TableViewCell *cell)
+pf::Label *CreatedShopListViewController::reviewMarkOf(pf::View *cell)
 {
     return cell ? qobject_cast<pf::Label *>(cell->viewWithTag(ReviewMarkTag)) : nullptr;
 }
@@ -83,15 +84,11 @@ void CreatedShopListViewController::showShopInCard(JurvanFormShopCell *card, con
 {
     ShopPagedListViewController::showShopInCard(card, shop);
     // The owner's own cards offer no phone.
-    card->phoneButton()->setHidden(true);
+    card->setAccessoryType(JurvanShopCell::AccessoryNone);
     pf::Label *mark = reviewMarkOf(card);
     if (!mark)
         mark = makeReviewMark(card);
     mark->setHidden(!shop || !ShopListRules::isInReview(*shop));
-}
-
-void CreatedShopListViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *, int)
-{
 }
 
 void CreatedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,

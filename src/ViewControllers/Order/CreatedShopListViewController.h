@@ -43,11 +43,10 @@ public:
     QString clipId() const { return m_clipId; }
     void setClipId(const QString &clipId) { m_clipId = clipId; }
     pf::Button *createButton() const { return m_createButton; }
-    static pf::Label *reviewMarkOf(pf::TableViewCell *cell);
+    static pf::Label *reviewMarkOf(pf::View *cell);
 
     void contribButtonTapped();
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell, int accessoryType) override;
 
 protected:
     void loadNavigationBar() override;

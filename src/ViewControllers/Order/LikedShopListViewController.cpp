@@ -14,7 +14,8 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Order/ShopPhoneCall.h"
 #include "ViewControllers/Order/ShopRowDeletion.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(LikedShopListViewController)
 
@@ -89,12 +90,13 @@ void LikedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView
 }
 
 // The favourites only offer the number: the call is not counted here.
-void LikedShopListViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell,
-                                                                                 int accessoryType)
+void LikedShopListViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell,
+                                                                                 quint32 accessoryType)
 {
-    if (accessoryType != JurvanFormShopCell::PhoneAccessory || !cell || !cell->form())
+    auto *card = qobject_cast<JurvanFormShopCell *>(cell);
+    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->form())
         return;
-    if (pf::ActionSheet *sheet = ShopPhoneCall::sheetFor(*cell->form(), ShopPhoneCall::Record::Nothing))
+    if (pf::ActionSheet *sheet = ShopPhoneCall::sheetFor(*card->form(), ShopPhoneCall::Record::Nothing))
         sheet->showInView(view());
 }
 

@@ -44,7 +44,7 @@ public:
     void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell, int accessoryType) override;
+    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
     bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
 
 protected:

@@ -25,7 +25,8 @@
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
 #include "ViewControllers/Order/ShopListTableHeader.h"
 #include "ViewControllers/Order/ShopPhoneCall.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 namespace {
 
@@ -171,13 +172,13 @@ int ShopListBaseViewController::tableViewNumberOfRowsInSection(pf::TableView *, 
 pf::TableViewCell *ShopListBaseViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                               const pf::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<JurvanFormShopCell *>(tableView->dequeueReusableCell(CellIdentifier));
+    auto *cell = qobject_cast<JurvanFormShopRowCell *>(tableView->dequeueReusableCell(CellIdentifier));
     if (!cell) {
-        cell = new JurvanFormShopCell(kBriefStyle, CellIdentifier);
-        cell->setTag(CardTag);
-        cell->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
+        cell = new JurvanFormShopRowCell(kBriefStyle, CellIdentifier);
+        cell->card()->setTag(CardTag);
+        cell->card()->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
     }
-    cell->setForm(m_rules.shopAt(indexPath.row()));
+    cell->card()->setForm(m_rules.shopAt(indexPath.row()));
     return cell;
 }
 
@@ -319,12 +320,13 @@ void ShopListBaseViewController::searchBarWillBeginCollapse(ColumnSearchBar *)
 
 // Phone and call counts.
 
-void ShopListBaseViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell,
-                                                                                int accessoryType)
+void ShopListBaseViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell,
+                                                                                quint32 accessoryType)
 {
-    if (accessoryType != JurvanFormShopCell::PhoneAccessory || !cell || !cell->form())
+    auto *card = qobject_cast<JurvanFormShopCell *>(cell);
+    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->form())
         return;
-    if (pf::ActionSheet *sheet = ShopPhoneCall::sheetFor(*cell->form(), ShopPhoneCall::Record::Call))
+    if (pf::ActionSheet *sheet = ShopPhoneCall::sheetFor(*card->form(), ShopPhoneCall::Record::Call))
         sheet->showInView(phoneSheetHost());
 }
 

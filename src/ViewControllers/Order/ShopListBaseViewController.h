@@ -9,7 +9,7 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Order/ShopListRules.h"
-#include "ViewControllers/Shop/JurvanShopCellDelegate.h"
+#include "ViewControllers/Order/JurvanShopCellDelegate.h"
 
 #include <QPointer>
 #include <QString>
@@ -102,7 +102,7 @@ public:
     void searchBarWillBeginExpend(ColumnSearchBar *bar) override;
     void searchBarWillBeginCollapse(ColumnSearchBar *bar) override;
 
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell, int accessoryType) override;
+    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
 
 protected:
     void loadView() override;

@@ -6,7 +6,8 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 namespace {
 
@@ -126,13 +127,13 @@ int ShopPagedListViewController::tableViewNumberOfRowsInSection(pf::TableView *,
 pf::TableViewCell *ShopPagedListViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                                const pf::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<JurvanFormShopCell *>(tableView->dequeueReusableCell(CellIdentifier));
+    auto *cell = qobject_cast<JurvanFormShopRowCell *>(tableView->dequeueReusableCell(CellIdentifier));
     if (!cell) {
-        cell = new JurvanFormShopCell(kBriefStyle, CellIdentifier);
-        cell->setTag(CardTag);
-        cell->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
+        cell = new JurvanFormShopRowCell(kBriefStyle, CellIdentifier);
+        cell->card()->setTag(CardTag);
+        cell->card()->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
     }
-    showShopInCard(cell, m_rules.shopAt(indexPath.row()));
+    showShopInCard(cell->card(), m_rules.shopAt(indexPath.row()));
     return cell;
 }
 

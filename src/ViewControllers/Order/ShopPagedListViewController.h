@@ -5,7 +5,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 #include "ViewControllers/Order/ShopListRules.h"
-#include "ViewControllers/Shop/JurvanShopCellDelegate.h"
+#include "ViewControllers/Order/JurvanShopCellDelegate.h"
 
 #include <QJsonValue>
 #include <QPointer>

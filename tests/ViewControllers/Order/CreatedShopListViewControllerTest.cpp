@@ -9,7 +9,8 @@
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Order/CreatedShopListViewController.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 #include <QJsonObject>
 
@@ -84,7 +85,8 @@ TEST_F(CreatedShopListViewControllerTest, ListsEveryStatusMarksReviewAndOpensThe
         pf::Label *mark = Screen::reviewMarkOf(shown);
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->isHidden(), row != review) << row;
-        EXPECT_TRUE(qobject_cast<JurvanFormShopCell *>(shown)->phoneButton()->isHidden()) << "no phone on own cards";
+        EXPECT_EQ(qobject_cast<JurvanFormShopRowCell *>(shown)->card()->accessoryType(), quint32(JurvanShopCell::AccessoryNone))
+            << "no phone on own cards";
     }
     EXPECT_EQ(Screen::reviewMarkOf(cell(list, review))->frame().right(), 320 - 8);
 

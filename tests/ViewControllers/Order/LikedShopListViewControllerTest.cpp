@@ -10,7 +10,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Order/LikedShopListViewController.h"
 #include "ViewControllers/Order/ShopRowDeletion.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 namespace {
 
@@ -163,12 +164,12 @@ TEST_F(LikedShopListViewControllerTest, ThePhoneIsOfferedButTheCallIsNotCounted)
     Screen *list = open();
     JurvanFormShopCell *card = nullptr;
     for (pf::TableViewCell *shown : list->tableView()->visibleCells()) {
-        auto *candidate = qobject_cast<JurvanFormShopCell *>(shown);
-        if (candidate && !candidate->phoneButton()->isHidden())
-            card = candidate;
+        auto *row = qobject_cast<JurvanFormShopRowCell *>(shown);
+        if (row && row->card()->accessoryType() == JurvanShopCell::AccessoryPhone)
+            card = row->card();
     }
     ASSERT_NE(card, nullptr);
-    card->phoneButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    card->accessoryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     const auto sheets = window().findChildren<pf::ActionSheet *>();
     ASSERT_EQ(sheets.size(), 1);

@@ -19,7 +19,8 @@
 #include "ViewControllers/Order/JurvanStoreListViewController.h"
 #include "ViewControllers/Order/ShopListTableHeader.h"
 #include "ViewControllers/Order/ShopListViewController.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -58,7 +59,8 @@ protected:
     }
     JurvanFormShopCell *card(Screen *list, int row)
     {
-        return qobject_cast<JurvanFormShopCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
+        auto *shown = qobject_cast<JurvanFormShopRowCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
+        return shown ? shown->card() : nullptr;
     }
     void tapRow(Screen *list, int row)
     {
@@ -167,8 +169,9 @@ TEST_F(ShopListViewControllerTest, ARecordedCallRaisesTheCountOfTheFirstMatching
     const int before = shop->times.toInt();
     JurvanFormShopCell *first = card(list, 0);
     ASSERT_NE(first, nullptr);
-    ASSERT_FALSE(first->phoneButton()->isHidden());
-    first->phoneButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_NE(first->accessoryButton(), nullptr);
+    ASSERT_FALSE(first->accessoryButton()->isHidden());
+    first->accessoryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     const auto sheets = window().findChildren<pf::ActionSheet *>();
     ASSERT_EQ(sheets.size(), 1);
@@ -179,7 +182,7 @@ TEST_F(ShopListViewControllerTest, ARecordedCallRaisesTheCountOfTheFirstMatching
     EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
     ASSERT_TRUE(waitUntil([&] {
         JurvanFormShopCell *shown = card(list, 0);
-        return shown && shown->callsLabel()->text() == QStringLiteral("拨打%1次").arg(before + 1);
+        return shown && shown->accessoryTextLabel()->text() == QStringLiteral("拨打%1次").arg(before + 1);
     }));
 
     pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification, QStringLiteral("777"));
