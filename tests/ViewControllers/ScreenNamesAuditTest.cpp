@@ -8,6 +8,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
+#include "Core/Model/JurvanShop.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,13 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShareActionView", {"delegate", "title"}},
         {"ShareAppActionView", {"delegate"}},
         {"ShareTextActionView", {"delegate", "shareParameters"}},
-        {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId}},
-        {"ShopEditViewController", {"flowType", "leftNaviButtonType"}},
-        {"ShopListViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
+        {"CreatedShopListViewController", {"clipId"}},
+        {"JurvanStoreListViewController", {"clip", "leftNaviButtonType"}},
+        {"LikedShopListViewController", {"clipId"}},
+        {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId, Init::WithForm}},
+        {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId"}},
+        {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},
+        {"ShopManagementViewController", {"form"}},
         {"UserAvatarSettingViewController", {"image", "delegate"}},
         {"UserCreatedGroupProductsViewController", {"userId"}},
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
@@ -167,7 +172,7 @@ bool listsInitializer(const QString &className, const QString &initializer)
         {QStringLiteral("WithCouponId"), Init::WithCouponId},   {QStringLiteral("WithCoupon"), Init::WithCoupon},
         {QStringLiteral("WithFormId"), Init::WithFormId},       {QStringLiteral("WithClip"), Init::WithClip},
         {QStringLiteral("WithSPCategory"), Init::WithSPCategory}, {QStringLiteral("WithOrderId"), Init::WithOrderId},
-        {QStringLiteral("WithCouponNum"), Init::WithCouponNum},
+        {QStringLiteral("WithCouponNum"), Init::WithCouponNum}, {QStringLiteral("WithForm"), Init::WithForm},
     };
     const NamesUsedOn *row = rowOf(className);
     return row && byName.contains(initializer) && row->initializers.contains(byName.value(initializer));
@@ -188,6 +193,9 @@ ScreenRequest requestFor(const char *className, Init initializer)
         break;
     case Init::WithSPCategory:
         request.record = std::make_shared<JurvanSPCategory>();
+        break;
+    case Init::WithForm:
+        request.record = std::make_shared<JurvanShop>();
         break;
     default:
         break;

@@ -7,3 +7,5 @@ inline const QString JurvanFormViewControllerDidCreateFormNotification =
     QStringLiteral("JurvanFormViewControllerDidCreateFormNotification");
 inline const QString JurvanFormViewControllerDidDeleteFormNotification =
     QStringLiteral("JurvanFormViewControllerDidDeleteFormNotification");
+inline const QString JurvanFormViewControllerDidUpdateFormNotification =
+    QStringLiteral("JurvanFormViewControllerDidUpdateFormNotification");

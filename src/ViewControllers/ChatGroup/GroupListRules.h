@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/ChatGroup/CursorPaging.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ViewControllers/ChatGroup/CursorPaging.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include "Core/API/FacadeBase/JurvanPagingCursor.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The paging state of the discovery lists: the server's cursor of the last page and the two
+// The paging state of the cursor-paged lists (discovery, shops): the server's cursor of the last page and the two
 // flags the load-more footer asks about. Only a cursor that names a further page keeps the list
 // open: "-1" ends it, and so does a page without one, since a request without an offset would
 // fetch the first page again and append it once more.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
+#include "Core/Model/JurvanShop.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+
+// The rows and paging of a list of shops, without a screen: the column's shops, the favourites
+// and the created shops. A first page replaces the rows, a further page appends; a failed
+// request, a reply that is no dictionary or an error envelope changes nothing. A reply whose
+// "items" is missing or not a list is a page without shops. Only a cursor that names a further
+// page keeps the list open (CursorPaging). A first page started after a next page was asked for
+// makes that next page's late reply stale, so a tag change never mixes two tags' shops.
+class ShopListRules
+{
+public:
+    using ShopPtr = std::shared_ptr<JurvanShop>;
+    using Shops = QList<ShopPtr>;
+
+    static constexpr qint32 kPageSize = 20;
+    static constexpr qint32 kDeletedStatus = -1;
+    static constexpr qint32 kPublishedStatus = 1;
+    static constexpr qint32 kInReviewStatus = 11;
+
+    enum class Listing { AllShops, WithoutDeleted };
+
+    explicit ShopListRules(Listing listing = Listing::AllShops) : m_listing(listing) {}
+
+    // The page's shops; nil when the reply is no usable page.
+    std::optional<Shops> shopsOf(const QJsonValue &reply) const;
+    static bool isInReview(const JurvanShop &shop) { return shop.status == kInReviewStatus; }
+    static bool isDeleted(const JurvanShop &shop);
+
+    const Shops &shops() const { return m_shops; }
+    int count() const { return int(m_shops.size()); }
+    bool isEmpty() const { return m_shops.isEmpty(); }
+    ShopPtr shopAt(int row) const;
+    CursorPaging &paging() { return m_paging; }
+    const CursorPaging &paging() const { return m_paging; }
+
+    // A first page is asked for: a next page asked earlier becomes stale. Answers the page's
+    // generation, which a next page's reply brings back.
+    int beginFirstPage() { return ++m_generation; }
+    int generation() const { return m_generation; }
+    // Each answers whether the reply was usable; failed means the request itself failed.
+    bool firstPageAnswered(const QJsonValue &reply, bool failed);
+    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+
+    // The first shop with this id gets a copy whose call count is one higher; answers its row.
+    std::optional<int> raiseCallCount(const QString &formId);
+    // The row of the same record, else of the first shop with the same id.
+    std::optional<int> rowOf(const JurvanShop &shop) const;
+    void insertAtTop(const ShopPtr &shop);
+    // The shop's row takes the new record; answers whether there was one.
+    bool replace(const ShopPtr &shop);
+    // Answers the row the shop had.
+    std::optional<int> remove(const JurvanShop &shop);
+    // Puts a removed shop back where it was, or at the end when the list is shorter now.
+    void restore(const ShopPtr &shop, int row);
+    // Every page has come and no shop is left.
+    bool isExhaustedAndEmpty() const { return m_paging.isNoMore() && m_shops.isEmpty(); }
+
+private:
+    Shops m_shops;
+    CursorPaging m_paging;
+    Listing m_listing;
+    int m_generation = 0;
+};
