@@ -157,7 +157,12 @@ QMap<QString, std::shared_ptr<JurvanImage>> JurvanPost::imageSizesWithImageIds(
 
 QString JurvanPost::contentWithImageIds(const QStringList &imageIds) const
 {
-    QString content = postText.isEmpty() ? QString() : postText;
+    return contentWithText(postText, imageIds);
+}
+
+QString JurvanPost::contentWithText(const QString &text, const QStringList &imageIds)
+{
+    QString content = text.isEmpty() ? QString() : text;
     for (const QString &id : imageIds)
         content += imageMarker + id + imageMarker;
     return content.isEmpty() ? QString() : content;

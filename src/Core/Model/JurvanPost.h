@@ -73,6 +73,7 @@ public:
         const QStringList &imageIds, const CachedImageSize &cachedImageSize, qreal screenScale);
     // The text followed by one image marker per id; nil when that is empty.
     QString contentWithImageIds(const QStringList &imageIds) const;
+    static QString contentWithText(const QString &text, const QStringList &imageIds);
     // An article that lets the article page show the post.
     std::shared_ptr<JurvanArticle> article(const CachedImageSize &cachedImageSize, qreal screenScale) const;
 

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <cmath>
 
@@ -76,6 +77,13 @@ bool ImageCacheAccess::isCachedImageForURL(const QUrl &url)
 bool ImageCacheAccess::isCachedImageForId(const QString &imageId)
 {
     return isCachedImageForURL(ImageURLs::imageURLWithImageId(imageId));
+}
+
+std::optional<QSize> ImageCacheAccess::cachedImageSizeForId(const QString &imageId)
+{
+    QImageReader reader(imagePathWithImageId(imageId));
+    const QSize size = reader.size();
+    return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
 }
 
 bool ImageCacheAccess::isCachedImageForFileName(const QString &key)

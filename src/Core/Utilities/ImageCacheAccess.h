@@ -5,10 +5,12 @@
 #include "Platform/UI/Images/ImageLoader.h"
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // How screens read and fill the on-device image caches: the disk cache of the shared image
 // loader (keyed by the URL's text), the named-image folder behind the drawn-image cache, and
@@ -30,6 +32,9 @@ public:
     static QString imagePathWithImageId(const QString &imageId);
     static bool isCachedImageForURL(const QUrl &url);
     static bool isCachedImageForId(const QString &imageId);
+    // The pixel size of the id's cached picture (the plain URL's copy), read from the file's
+    // header without decoding it; none when nothing readable is cached.
+    static std::optional<QSize> cachedImageSizeForId(const QString &imageId);
     static bool isCachedImageForFileName(const QString &key);
     static pf::Image imageFromCacheForFileName(const QString &key);
     static void storeImage(const pf::Image &image, const QString &key, bool toDisk = true);

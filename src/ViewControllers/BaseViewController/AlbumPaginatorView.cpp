@@ -47,6 +47,8 @@ pf::View *AlbumPaginatorView::jurvanSimpleScrollViewItemForPositionAtIndexPath(J
     page->setFrame(QRectF(QPointF(), bounds().size()));
     page->setTapDelegate(m_pageDelegate);
     page->setPicture(images().at(indexPath.row()));
+    if (m_delegate)
+        m_delegate->paginatorViewDidPreparePage(this, page, indexPath.row());
     return page;
 }
 

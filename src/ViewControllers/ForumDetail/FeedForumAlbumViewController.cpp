@@ -41,8 +41,7 @@ void FeedForumAlbumViewController::deleteButtonTapped()
     if (const std::optional<Picture> picture = pictureAtIndex(currentPageIndex())) {
         removed = pictureObject(*picture);
         pictures().removeAt(currentPageIndex());
-        paginatorView()->setImages(pictures());
-        setCurrentPageIndexCount(currentPageIndex(), int(pictures().size()));
+        picturesDidChange();
     }
     if (pictures().isEmpty())
         navigationLeftButtonTapped();

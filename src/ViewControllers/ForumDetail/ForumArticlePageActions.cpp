@@ -334,7 +334,7 @@ void ForumArticlePageActions::showFloorImage(const std::shared_ptr<JurvanAudioCo
     if (!album)
         return;
     ScreenByName::set(album.get(), "comment", QVariant::fromValue<pf::CodingPtr>(floor));
-    ScreenByName::set(album.get(), "currentPageIndex", int(index));
+    QMetaObject::invokeMethod(album.get(), "setCurrentPageIndex", Q_ARG(int, int(index)), Q_ARG(bool, false));
     navigation->pushViewController(album.release(), true);
 }
 

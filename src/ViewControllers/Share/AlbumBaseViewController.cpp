@@ -23,6 +23,14 @@ std::optional<AlbumBaseViewController::Picture> AlbumBaseViewController::picture
     return m_pictures.at(index);
 }
 
+void AlbumBaseViewController::picturesDidChange()
+{
+    if (!isViewLoaded())
+        return;
+    m_paginatorView->setImages(m_pictures);
+    setCurrentPageIndexCount(currentPageIndex(), int(m_pictures.size()));
+}
+
 int AlbumBaseViewController::currentPageIndex() const
 {
     if (m_paginatorView)
@@ -124,7 +132,7 @@ void AlbumBaseViewController::setCurrentPageIndexCount(int index, int count)
 void AlbumBaseViewController::setBarHidden(bool hidden, bool animated)
 {
     m_barHidden = hidden;
-    if (!isViewLoaded())
+    if (!isViewLoaded() || !m_navigationBar)
         return;
     QPointer<AlbumBaseViewController> self(this);
     auto fade = [self, hidden] {

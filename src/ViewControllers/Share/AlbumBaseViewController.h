@@ -41,13 +41,17 @@ public:
     const QList<Picture> &pictures() const { return m_pictures; }
     // None outside the list.
     std::optional<Picture> pictureAtIndex(int index) const;
+    // After pictures() changed: the pager shows the new list and the counter follows (nothing
+    // to do before the view is loaded).
+    void picturesDidChange();
 
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     AlbumPaginatorView *paginatorView() const { return m_paginatorView; }
     pf::View *toolbar() const { return m_toolbar; }
     int currentPageIndex() const;
 
-    void setCurrentPageIndex(int index, bool animated);
+    // Invokable by name: screens of other areas turn an album they made by class name.
+    Q_INVOKABLE void setCurrentPageIndex(int index, bool animated);
     // The bar's title "index + 1/count"; subclasses show more.
     virtual void setCurrentPageIndexCount(int index, int count);
     bool isBarHidden() const { return m_barHidden; }
