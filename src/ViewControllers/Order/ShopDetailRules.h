@@ -1,0 +1,74 @@
+#pragma once
+
+#include "UIUtils/Text/AttributedText.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class JurvanProduct;
+class JurvanShop;
+
+// What the shop page decides without its widgets: reading its replies, the end of its product
+// pages, the member row's look, the deleted shop and the raised call count. Texts of the page
+// live here so that tests and the page say the same.
+class ShopDetailRules
+{
+public:
+    ShopDetailRules() = delete;
+
+    // memberStatus of the page.
+    enum MemberStatus { MemberStatusUnknown = 0, NotMember = 1, Member = 2 };
+
+    static constexpr int kPageSize = 20;
+    // The row cell's busy accessory (a spinning indicator).
+    static constexpr qint64 BusyAccessory = 102;
+    static constexpr qint64 DisclosureAccessory = 1;
+    static constexpr float kToastSeconds = 2;
+
+    static inline const QString TitleText = QStringLiteral("店铺详情");
+    static inline const QString FetchingText = QStringLiteral("努力获取中…");
+    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static inline const QString MemberFetchFailedText = QStringLiteral("获取数据失败，请重试...");
+    static inline const QString DeletedTitleText = QStringLiteral("店铺已经被删除");
+    static inline const QString BackText = QStringLiteral("返回");
+    static inline const QString HotDiscussionText = QStringLiteral("热门讨论");
+    static inline const QString ProductsHeaderText = QStringLiteral("商品列表");
+    static inline const QString ConfirmOrderText = QStringLiteral("确认下单");
+    static inline const QString LikeText = QStringLiteral("收藏");
+    static inline const QString UnlikeText = QStringLiteral("取消收藏");
+
+    static bool isDeleted(const JurvanShop &shop);
+    // "“title”", the deleted shop's alert message.
+    static QString deletedMessage(const JurvanShop &shop);
+
+    // The products of a page reply, elements that make no product skipped; nil when the reply
+    // is no dictionary.
+    static std::optional<QList<std::shared_ptr<JurvanProduct>>> productsFromReply(const QJsonValue &reply);
+    // The reply's "next" as text (a number as its decimal text); null when it has none.
+    static QString nextFromReply(const QJsonValue &reply);
+    // Whether no page follows the one with this cursor: "-1", and also a missing or empty cursor,
+    // since a request without an offset would fetch the first page again and append it once more.
+    static bool endsList(const QString &next);
+
+    // The favourite flag of a status reply for the shop (a missing or non-number entry is NO);
+    // nil when the reply is no dictionary.
+    static std::optional<bool> likedFromReply(const QJsonValue &reply, const QString &shopId);
+    // The member status a membership reply moves to ("result" 1: member, 0: not); nil when the
+    // reply names neither, so the status stays.
+    static std::optional<int> memberStatusFromReply(const QJsonValue &reply);
+
+    static AttributedText couponText(int couponNumber);
+    // Empty while the status is unknown.
+    static AttributedText memberText(int memberStatus);
+    static qint64 memberAccessory(int memberStatus);
+
+    // "拨打N次" counts calls as decimal text: one more.
+    static QString raisedTimes(const QString &times);
+    // Follow toasts: "收藏中…" / "取消收藏中…", "收藏失败" / "取消收藏失败".
+    static QString followProgressText(bool unfollowing);
+    static QString followFailedText(bool unfollowing);
+};
