@@ -97,6 +97,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShareAppActionView", {"delegate"}},
         {"ShareTextActionView", {"delegate", "shareParameters"}},
         {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId}},
+        {"ShopCommentsListViewController", {}, {}, {Init::WithForm, Init::Plain}},
         {"ShopEditViewController", {"flowType", "leftNaviButtonType"}},
         {"ShopListViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
         {"UserAvatarSettingViewController", {"image", "delegate"}},
@@ -167,7 +168,7 @@ bool listsInitializer(const QString &className, const QString &initializer)
         {QStringLiteral("WithCouponId"), Init::WithCouponId},   {QStringLiteral("WithCoupon"), Init::WithCoupon},
         {QStringLiteral("WithFormId"), Init::WithFormId},       {QStringLiteral("WithClip"), Init::WithClip},
         {QStringLiteral("WithSPCategory"), Init::WithSPCategory}, {QStringLiteral("WithOrderId"), Init::WithOrderId},
-        {QStringLiteral("WithCouponNum"), Init::WithCouponNum},
+        {QStringLiteral("WithCouponNum"), Init::WithCouponNum}, {QStringLiteral("WithForm"), Init::WithForm},
     };
     const NamesUsedOn *row = rowOf(className);
     return row && byName.contains(initializer) && row->initializers.contains(byName.value(initializer));
