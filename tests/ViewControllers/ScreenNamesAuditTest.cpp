@@ -101,6 +101,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"JurvanStoreListViewController", {"clip", "leftNaviButtonType"}},
         {"LikedShopListViewController", {"clipId"}},
         {"ShopAlbumViewController", {"pictures", "tel"}},
+        {"ShopCommentsListViewController", {}, {}, {Init::WithForm, Init::Plain}},
         {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId, Init::WithForm}},
         {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId"}},
         {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},

@@ -6,6 +6,7 @@
 #include "Core/API/Uploads/JurvanMessageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageAudioCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanNonimageTextCommentUploadTask.h"
+#include "Core/API/Uploads/JurvanShopCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanUploadDataTask.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
@@ -49,6 +50,17 @@ void CommentUploadSession::observeTasks()
     center.addObserver(this, ForumImageCommentUploadTask::ImageFailedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
             fail(PictureCommentFailedText);
+    });
+    center.addObserver(this, JurvanShopCommentUploadTask::SucceedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            succeed(std::dynamic_pointer_cast<JurvanAudioComment>(
+                n.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>()));
+    });
+    center.addObserver(this, JurvanShopCommentUploadTask::FailedNotification, [this](const pf::Notification &n) {
+        if (!isOwnTask(n))
+            return;
+        const QString message = n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString();
+        fail(message.isEmpty() ? PictureCommentFailedText : message);
     });
 }
 
@@ -108,7 +120,11 @@ CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
 {
     if (const SendResult refused = refusal(text, pictures.isEmpty()); refused != SendResult::Started)
         return refused;
-    auto task = std::make_shared<ForumImageCommentUploadTask>();
+    std::shared_ptr<JurvanCommentUploadTask> task;
+    if (m_onShop)
+        task = std::make_shared<JurvanShopCommentUploadTask>();
+    else
+        task = std::make_shared<ForumImageCommentUploadTask>();
     task->images = pictures;
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
@@ -125,6 +141,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
         return refused;
     auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
     setRecording(*task, file, audioName, seconds);
+    task->onShop = m_onShop;
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     if (task->articleId.isEmpty())
@@ -207,7 +224,7 @@ void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &co
     const auto task = std::move(m_task);
     m_task.reset();
     m_state = RowState::None;
-    if (comment) {
+    if (comment && !m_onShop) {
         QVariantMap userInfo{{kCommentPostedArticleIdKey, m_sentArticleId}};
         if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
             userInfo.insert(QStringLiteral("post"), QVariant::fromValue(m_post));

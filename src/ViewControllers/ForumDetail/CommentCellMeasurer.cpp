@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 
-CommentCellMeasurer::CommentCellMeasurer() = default;
+CommentCellMeasurer::CommentCellMeasurer() : m_factory(&CommentCellMeasurer::getCellWithComment) {}
+
+CommentCellMeasurer::CommentCellMeasurer(CellFactory factory) : m_factory(std::move(factory)) {}
 
 CommentCellMeasurer::~CommentCellMeasurer()
 {
@@ -38,7 +40,7 @@ qreal CommentCellMeasurer::heightForComment(const std::shared_ptr<JurvanAudioCom
     const QString identifier = cellReuseIdentifierWithComment(*comment);
     CommentWithReplyTableViewCell *&cell = m_cellCache[identifier];
     if (!cell)
-        cell = getCellWithComment(*comment, identifier);
+        cell = m_factory(*comment, identifier);
     cell->setComment(comment);
     const qreal height =
         std::ceil(float(cell->sizeThatFits(QSizeF(tableWidth, std::numeric_limits<qreal>::max())).height()));

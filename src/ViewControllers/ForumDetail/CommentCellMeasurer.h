@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CommentWithReplyTableViewCell;
@@ -18,7 +19,14 @@ public:
     static inline const QString AudioCellIdentifier = QStringLiteral("audioCell");
     static inline const QString ImageCellIdentifier = QStringLiteral("imageCell");
 
+    // A new cell for a comment and a reuse identifier, not yet configured.
+    using CellFactory = std::function<CommentWithReplyTableViewCell *(const JurvanAudioComment &comment,
+                                                                      const QString &reuseIdentifier)>;
+
+    // Measures with the forum's cells (getCellWithComment).
     CommentCellMeasurer();
+    // Measures with the cells another table shows in their place.
+    explicit CommentCellMeasurer(CellFactory factory);
     ~CommentCellMeasurer();
     CommentCellMeasurer(const CommentCellMeasurer &) = delete;
     CommentCellMeasurer &operator=(const CommentCellMeasurer &) = delete;
@@ -41,6 +49,7 @@ private:
         qreal height = 0;
     };
 
+    CellFactory m_factory;
     QHash<QString, CommentWithReplyTableViewCell *> m_cellCache;
     QHash<const JurvanAudioComment *, Measured> m_heights;
 };

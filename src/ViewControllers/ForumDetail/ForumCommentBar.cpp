@@ -103,14 +103,18 @@ pf::View *iconTile(int index, const std::function<void()> &tapped)
 
 } // namespace
 
-ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &articleId) : m_page(page)
+ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &articleId, Target target)
+    : m_page(page), m_target(target)
 {
     setBackgroundColor(Qt::transparent);
+    if (target == Target::Shop)
+        m_state.setPostPlaceholder(ShopPlaceholder);
     m_uploads = new CommentUploadSession(
         articleId,
         {[this](const std::shared_ptr<JurvanAudioComment> &comment) { uploadSucceeded(comment); },
          [this](const QString &message) { uploadFailed(message); }},
         this);
+    m_uploads->setOnShop(target == Target::Shop);
     // At rest from the start: the first placing has nothing to animate.
     pf::View *area = page->view();
     const QRectF room = area->bounds();
@@ -164,9 +168,10 @@ void ForumCommentBar::buildTextBar()
     m_textBar->setLeftView(m_toggleButton);
 
     m_sendButton = new pf::Button(QRectF(0, 0, 60, kToggleHeight));
-    m_sendButton->setTitle(SendTitle);
+    const bool shop = m_target == Target::Shop;
+    m_sendButton->setTitle(shop ? ShopSendTitle : SendTitle);
     m_sendButton->titleLabel()->setFont(pf::Font::system(15));
-    m_sendButton->setTitleColor(skinColor(SkinPalette::a));
+    m_sendButton->setTitleColor(skinColor(shop ? SkinPalette::d : SkinPalette::a));
     m_sendButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { sendButtonTapped(); });
     m_textBar->setRightView(m_sendButton);
 
@@ -603,7 +608,8 @@ void ForumCommentBar::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> 
         reloadPostImages();
     }
     applyState();
-    showToast(SentText, kToastSeconds);
+    const bool pictureComment = !m_sendingVoice && m_target == Target::Shop;
+    showToast(pictureComment ? ShopPictureSentText : SentText, kToastSeconds);
     if (ForumCommentBarDelegate *delegate = m_delegate.get())
         delegate->forumCommentBarDidPostComment(this, comment);
 }

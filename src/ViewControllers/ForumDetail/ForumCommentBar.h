@@ -34,7 +34,8 @@ class ScrollView;
 // The bar and what it raises move as one view: on the keyboard's top, 216 above the page's
 // bottom for a panel, at the bottom otherwise. It sends text and picture comments, replies and
 // voice comments through its own upload session; a refused or failed comment keeps the text,
-// the pictures and the floor answered. A tap on the page outside it lowers it. GUI thread.
+// the pictures and the floor answered. A tap on the page outside it lowers it. A shop's comment
+// screen uses the same bar (Target::Shop): "评论" sends, the comments go to the shop. GUI thread.
 class ForumCommentBar : public pf::View,
                         public JVSDTextViewDelegate,
                         public AudioRecordViewDelegate,
@@ -47,6 +48,7 @@ class ForumCommentBar : public pf::View,
 
 public:
     using State = ForumCommentBarState;
+    enum class Target { ForumPost, Shop };
 
     static constexpr int kTextModeTag = 11011;
     static constexpr int kVoiceModeTag = 11012;
@@ -54,6 +56,9 @@ public:
     static constexpr qreal kThumbnailSize = 85;
     static constexpr double kMoveSeconds = 0.25;
     static inline const QString SendTitle = QStringLiteral("回帖");
+    static inline const QString ShopSendTitle = QStringLiteral("评论");
+    static inline const QString ShopPlaceholder = QStringLiteral("发表评论…");
+    static inline const QString ShopPictureSentText = QStringLiteral("评论上传成功");
     static inline const QStringList TileTitles{QStringLiteral("表情"), QStringLiteral("相机"), QStringLiteral("相册")};
     static inline const QString BlockedText = QStringLiteral("你已被对方屏蔽，无法回复");
     static inline const QString EmptyText = QStringLiteral("请输入评论");
@@ -62,8 +67,9 @@ public:
     static inline const QString TooShortText = QStringLiteral("录音时间太短，请重新录制");
     static inline const QString NoCameraText = QStringLiteral("呜呜，设备不支持");
 
-    // Added to the page's view; the page presents the pickers and the album.
-    ForumCommentBar(JVBaseViewController *page, const QString &articleId);
+    // Added to the page's view; the page presents the pickers and the album. For a shop the
+    // article id is the shop's id.
+    ForumCommentBar(JVBaseViewController *page, const QString &articleId, Target target = Target::ForumPost);
     ~ForumCommentBar() override;
 
     ForumCommentBarDelegate *delegate() const { return m_delegate.get(); }
@@ -141,6 +147,7 @@ private:
     QPointer<JVBaseViewController> m_page;
     pf::DelegatePointer<ForumCommentBarDelegate> m_delegate;
     State m_state;
+    Target m_target;
     bool m_sendingVoice = false;
     qreal m_textHeight = State::kBarHeight;
     qreal m_keyboardLift = 0;

@@ -91,7 +91,7 @@ bool ForumCommentBarState::canSend(const QString &text) const
 
 QString ForumCommentBarState::placeholder() const
 {
-    return m_replyTarget ? ReplyPlaceholder.arg(m_replyTarget->commentUserName) : PostPlaceholder;
+    return m_replyTarget ? ReplyPlaceholder.arg(m_replyTarget->commentUserName) : m_postPlaceholder;
 }
 
 QString ForumCommentBarState::badgeText() const

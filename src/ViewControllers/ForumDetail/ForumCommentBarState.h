@@ -27,6 +27,9 @@ public:
     static inline const QString PostPlaceholder = QStringLiteral("输入评论…");
     static inline const QString ReplyPlaceholder = QStringLiteral("回复 @%1:");
 
+    // The placeholder while no comment is answered.
+    void setPostPlaceholder(const QString &text) { m_postPlaceholder = text; }
+
     Mode mode() const { return m_mode; }
     Panel panel() const { return m_panel; }
     bool isRaised() const { return m_panel != Panel::None; }
@@ -71,4 +74,5 @@ private:
     Panel m_panel = Panel::None;
     std::shared_ptr<JurvanAudioComment> m_replyTarget;
     QList<pf::CodingPtr> m_pictures;
+    QString m_postPlaceholder = PostPlaceholder;
 };

@@ -3,21 +3,9 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/Model/JurvanAudioComment.h"
-#include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 #include <QVariantMap>
-
-QString ForumImageCommentUploadTask::imageString(const QList<pf::CodingPtr> &pictures)
-{
-    QStringList ids;
-    for (const pf::CodingPtr &picture : pictures) {
-        const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture);
-        ids.append(draftImage ? draftImage->imageId : QString());
-    }
-    // Empty, not nil, without pictures: the field is still sent.
-    return ids.isEmpty() ? QStringLiteral("") : ids.join(QLatin1Char(';'));
-}
 
 void ForumImageCommentUploadTask::allImagesUploaded()
 {

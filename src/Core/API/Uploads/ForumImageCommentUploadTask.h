@@ -3,7 +3,6 @@
 #include "Core/API/Uploads/JurvanCommentUploadTask.h"
 
 #include <QString>
-#include <QStringList>
 
 // A comment on a forum post, or a reply to one of its floors, with or without pictures: once
 // every picture has its id the comment goes out with the ids joined by ";". The end is told by
@@ -17,9 +16,6 @@ public:
     static inline const QString CommentKey = QStringLiteral("comment");
     static inline const QString ErrorMessageKey = QStringLiteral("errorMsg");
     static inline const QString ErrorKey = QStringLiteral("error");
-
-    // The ids of the pictures, in order, joined by ";"; empty without pictures.
-    static QString imageString(const QList<pf::CodingPtr> &pictures);
 
 protected:
     void allImagesUploaded() override;

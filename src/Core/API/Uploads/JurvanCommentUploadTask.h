@@ -2,6 +2,7 @@
 
 #include "Core/API/Uploads/JurvanMultiImageDataUploadTask.h"
 
+#include <QList>
 #include <QString>
 
 // A comment with pictures: the pictures go first; subclasses (forum picture comments, shop
@@ -15,6 +16,9 @@ public:
     QString articleId;
     QString text;
     QString commentId;
+
+    // The ids of the pictures, in order, joined by ";"; empty without pictures.
+    static QString imageString(const QList<pf::CodingPtr> &pictures);
 
 protected:
     void someImageUploadFailed() override;

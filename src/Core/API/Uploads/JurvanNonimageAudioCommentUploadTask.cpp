@@ -22,7 +22,9 @@ void JurvanNonimageAudioCommentUploadTask::cancel()
 void JurvanNonimageAudioCommentUploadTask::uploadAudioComment()
 {
     const auto self = std::static_pointer_cast<JurvanNonimageAudioCommentUploadTask>(shared_from_this());
-    activeOperation = JurvanSDLibraryAudio::uploadAudioCommentURL(
+    const auto upload = onShop ? &JurvanSDLibraryAudio::uploadShopAudioCommentURL
+                               : &JurvanSDLibraryAudio::uploadAudioCommentURL;
+    activeOperation = upload(
         audioUrl, audioName, duration, articleId, commentId,
         [self](const std::shared_ptr<JurvanAudioComment> &comment, const QString &message,
                const std::optional<pf::Error> &error) { self->audioCommentFinished(comment, message, error); });

@@ -12,7 +12,7 @@
 
 class JurvanAudioComment;
 
-// A voice comment, or a voice reply, on an article or a forum post. On success the recording
+// A voice comment, or a voice reply, on an article, a forum post or a shop. On success the recording
 // moves (in the background) to the new comment's voice file, so the own clip plays without a
 // download. It ends with one of the comment notifications (CommentUploadTask); after a failure
 // the same task may be started again. Main thread only.
@@ -20,6 +20,8 @@ class JurvanNonimageAudioCommentUploadTask : public JurvanUploadDataTask
 {
 public:
     QString articleId;
+    // The article id is a shop's: the clip is sent as a shop comment.
+    bool onShop = false;
     // The comment replied to; empty for a new comment.
     QString commentId;
     // The recording on this device.

@@ -1,0 +1,12 @@
+#include "ViewControllers/Order/ForumShopAudioCommentCell.h"
+
+ForumShopAudioCommentCell::ForumShopAudioCommentCell(const QString &reuseIdentifier, QWidget *parent)
+    : AudioCommentCell(reuseIdentifier, parent)
+{
+}
+
+void ForumShopAudioCommentCell::setCommentContent()
+{
+    AudioCommentCell::setCommentContent();
+    setToShopCommentStyle();
+}
