@@ -8,6 +8,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
+#include "Core/Model/JurvanShop.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShareActionView", {"delegate", "title"}},
         {"ShareAppActionView", {"delegate"}},
         {"ShareTextActionView", {"delegate", "shareParameters"}},
+        {"ShopDetailMapViewController", {}, {}, {Init::WithForm}},
         {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId}},
         {"ShopEditViewController", {"flowType", "leftNaviButtonType"}},
         {"ShopListViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
@@ -167,7 +169,7 @@ bool listsInitializer(const QString &className, const QString &initializer)
         {QStringLiteral("WithCouponId"), Init::WithCouponId},   {QStringLiteral("WithCoupon"), Init::WithCoupon},
         {QStringLiteral("WithFormId"), Init::WithFormId},       {QStringLiteral("WithClip"), Init::WithClip},
         {QStringLiteral("WithSPCategory"), Init::WithSPCategory}, {QStringLiteral("WithOrderId"), Init::WithOrderId},
-        {QStringLiteral("WithCouponNum"), Init::WithCouponNum},
+        {QStringLiteral("WithCouponNum"), Init::WithCouponNum}, {QStringLiteral("WithForm"), Init::WithForm},
     };
     const NamesUsedOn *row = rowOf(className);
     return row && byName.contains(initializer) && row->initializers.contains(byName.value(initializer));
@@ -188,6 +190,9 @@ ScreenRequest requestFor(const char *className, Init initializer)
         break;
     case Init::WithSPCategory:
         request.record = std::make_shared<JurvanSPCategory>();
+        break;
+    case Init::WithForm:
+        request.record = std::make_shared<JurvanShop>();
         break;
     default:
         break;

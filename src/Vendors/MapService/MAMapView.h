@@ -5,6 +5,8 @@
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/View.h"
 #include "Vendors/MapService/MAAnnotation.h"
+#include "Vendors/MapService/MAAnnotationView.h"
+#include "Vendors/MapService/MACalloutView.h"
 #include "Vendors/MapService/MAMapViewDelegate.h"
 #include "Vendors/MapService/MapRegion.h"
 
@@ -16,8 +18,6 @@
 
 #include <memory>
 
-class MACalloutView;
-class MAAnnotationView;
 class MAUserLocation;
 
 namespace pf {
