@@ -67,6 +67,10 @@ FILLED = {
  'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
  # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
  'rule': '<rect x="-1" y="-1" width="26" height="13" fill="#D9D9D9" stroke="none"/><rect x="-1" y="12" width="26" height="13" fill="#FFFFFF" stroke="none"/>',
+ # The map's shop pin on a 30 x 46 grid: its point at the bottom middle, a white eye in its head.
+ 'pin': '<path d="M15 45C11.5 37.5 2.5 27.5 2.5 15a12.5 12.5 0 0 1 25 0C27.5 27.5 18.5 37.5 15 45z" stroke="#000000" stroke-opacity="0.25" stroke-width="1"/><circle cx="15" cy="15" r="5" fill="#FFFFFF"/>',
+ # The user's position on the map: a dot in a white ring inside a pale halo.
+ 'userDot': '<circle cx="12" cy="12" r="11.5" fill-opacity="0.22"/><circle cx="12" cy="12" r="6.5" fill="#FFFFFF"/><circle cx="12" cy="12" r="4.8"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -147,6 +151,10 @@ add('image_ring_groupDetail', 'ring', '#FFFFFF', 90, 90)
 # The discover menu's entries: people nearby, and the other (recommended) entries.
 add('icon_discover_nearby', 'loc', '#FFFFFF', 30, 30, 2.0, '#4A90E2')
 add('icon_discover_recommend_interesting', 'liked', '#FFFFFF', 30, 30, 2.0, '#F5A623')
+# The map's shop pins (red, the selected one blue) and the user's position.
+add('sp_annotation_red', 'pin', '#E8453C', 30, 46)
+add('sp_annotation_blue', 'pin', '#2F7BD9', 30, 46)
+add('sp_user_location', 'userDot', '#2F7BD9', 22, 22)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
@@ -163,6 +171,8 @@ def svg(glyph, colour, w, h, stroke, tile=None):
         view = '0 0 24 24'
         if glyph == 'triangle':
             view = '0 2 24 20'
+        if glyph == 'pin':
+            view = '0 0 30 46'
     else:
         body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
                 'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])

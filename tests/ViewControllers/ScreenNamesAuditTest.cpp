@@ -102,6 +102,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"LikedShopListViewController", {"clipId"}},
         {"ShopAlbumViewController", {"pictures", "tel"}},
         {"ShopCommentsListViewController", {}, {}, {Init::WithForm, Init::Plain}},
+        {"ShopDetailMapViewController", {}, {}, {Init::WithForm}},
         {"ShopDetailViewController", {"formId"}, {}, {Init::WithFormId, Init::WithForm}},
         {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId"}},
         {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},

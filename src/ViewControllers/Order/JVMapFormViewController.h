@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ViewControllers/ServiceProvider/JVMapBaseViewController.h"
+
+#include <QPointF>
+#include <QString>
+
+// A map whose marks are shops (`JurvanShop`) or short shop records (`SimpleShop`): red pins, the
+// selected one blue. A pin made for the selected short record shows its owner's address in a
+// callout when selected; a shop's pin never has one.
+class JVMapFormViewController : public JVMapBaseViewController
+{
+    Q_OBJECT
+
+public:
+    static inline const QString PointReuseIdentifier = QStringLiteral("pointReuseIndetifier");
+    static inline const QString RedPinImageName = QStringLiteral("sp_annotation_red");
+    static inline const QString BluePinImageName = QStringLiteral("sp_annotation_blue");
+    // The pin's point sits at the bottom of its image.
+    static constexpr QPointF kPinCenterOffset = QPointF(0, -23);
+
+    using JVMapBaseViewController::JVMapBaseViewController;
+
+    // The shop whose pin is selected; null when none is.
+    pf::CodingPtr selectedFrom() const { return m_selectedFrom; }
+
+    // A pin for a shop or short shop record that has both coordinates; none for anything else.
+    MAAnnotationPtr annotationForData(const pf::CodingPtr &data) override;
+    void addForms(const QList<pf::CodingPtr> &forms);
+    // Records the shop as selected and selects its pin (the first pin of that shop or of an equal
+    // one); null deselects the selected pin.
+    void selectForm(const pf::CodingPtr &form, bool animated);
+
+    MAAnnotationView *mapViewViewForAnnotation(MAMapView *mapView, const MAAnnotationPtr &annotation) override;
+    void mapViewDidSelectAnnotationView(MAMapView *mapView, MAAnnotationView *view) override;
+    void mapViewDidDeselectAnnotationView(MAMapView *mapView, MAAnnotationView *view) override;
+
+private:
+    static bool isSameForm(const pf::CodingPtr &one, const pf::CodingPtr &other);
+
+    pf::CodingPtr m_selectedFrom;
+};
