@@ -244,7 +244,7 @@ void BM_ShopCardListScroll(benchmark::State &state)
 {
     const ShopList shops = makeShops();
     ShopRows rows(shops);
-    pf::TableView table(QRectF(QPointF(), QSizeF(kViewport)));
+    pf::TableView table{QRectF(QPointF(), QSizeF(kViewport))};
     table.setDataSource(&rows);
     table.setDelegate(&rows);
     table.layoutIfNeeded();

@@ -229,7 +229,7 @@ TEST_F(JurvanShopCellTest, TheBriefIconLinesKeepRoomForTheirMarks)
     EXPECT_EQ(bare->textLabel()->frame().width(), cw - 14) << "no indicator view: as though it had one";
     EXPECT_EQ(bare->detailTextLabel()->frame().width(), cw - 14);
 
-    JurvanShopCell *marked = card(JurvanShopCell::BriefIcon, QStringLiteral("家电维修"), longName);
+    JurvanShopCell *marked = card(JurvanShopCell::BriefIcon, QStringLiteral("家电维修"), longName + longName);
     auto *picture = new pf::ImageView;
     auto *place = new pf::ImageView;
     place->setHidden(true);

@@ -109,7 +109,9 @@ TEST_F(ShopAlbumViewControllerTest, WithANumberTheCallButtonOffersThePhoneSheetA
 
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, album->telButton()->mapTo(&window(), QPoint(50, 15)));
     uitest::settle();
-    EXPECT_TRUE(uitest::showsTexts(album->view(), {QStringLiteral("电话：0571-88886666"), QStringLiteral("取消")}));
+    const auto sheets = window().findChildren<pf::ActionSheet *>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets.first()->title(), QStringLiteral("电话：0571-88886666"));
 }
 
 TEST_F(ShopAlbumViewControllerTest, ANumberGivenOnlyAfterTheViewWasBuiltShowsNoButton)
@@ -150,9 +152,9 @@ TEST_F(ShopAlbumViewControllerTest, ADoubleTapKeepsThePictureUnzoomedAndASingleT
     ManualTime manualTime;
     push(new ShopAlbumViewController({QStringLiteral("shop.640.480.0.10")}));
     QPointingDevice *device = QTest::createTouchDevice();
-    const auto tap = [&] {
-        QTest::touchEvent(window().windowHandle(), device).press(0, QPoint(160, 300));
-        QTest::touchEvent(window().windowHandle(), device).release(0, QPoint(160, 300));
+    const auto tap = [&](QPoint at = QPoint(160, 300)) {
+        QTest::touchEvent(window().windowHandle(), device).press(0, at);
+        QTest::touchEvent(window().windowHandle(), device).release(0, at);
     };
     tap();
     tap();
@@ -163,7 +165,9 @@ TEST_F(ShopAlbumViewControllerTest, ADoubleTapKeepsThePictureUnzoomedAndASingleT
     EXPECT_EQ(home->navigationController()->topViewController(), album.data());
 
     uitest::ImmediateAnimations immediate;
-    tap();
+    // Elsewhere on the picture: the events' own clock does not follow the manual one, so a tap at
+    // the same place would count as the third of the earlier two.
+    tap(QPoint(160, 420));
     manualTime.advance(400);
     uitest::settle();
     EXPECT_EQ(home->navigationController()->topViewController(), home.data());

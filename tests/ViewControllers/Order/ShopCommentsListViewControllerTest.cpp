@@ -130,7 +130,7 @@ TEST_F(ShopCommentsListViewControllerTest, RowsTakeTheirAuthorsPlaceAndLevelAndT
         EXPECT_EQ(cell->comment()->userLevel, c.level) << c.row;
         EXPECT_EQ(cell->addrLabel()->isHidden(), c.place.isEmpty()) << c.row;
     }
-    EXPECT_TRUE(uitest::showsTexts(screen->view(), {QStringLiteral("引用“小鱼爱吃面”的评论:")}));
+    EXPECT_TRUE(uitest::showsTexts(cellAt(screen, 0), {QStringLiteral("引用“小鱼爱吃面”的评论:")}));
 }
 
 TEST_F(ShopCommentsListViewControllerTest, AShopWithoutCommentsOrAFailedFirstPageShowsNoRowAndNoFooter)

@@ -81,7 +81,9 @@ TEST_F(OtherUserHomeScreenshotTest, GroupBuysAndShops)
     shoot(QStringLiteral("other-home-shops-entries"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("TA的店铺"), QStringLiteral("云溪鲜果行"),
                                                QStringLiteral("拨打11次"), QStringLiteral("阿明茶叶小铺"),
-                                               QStringLiteral("拨打20次"), QStringLiteral("TA的发帖")}));
+                                               QStringLiteral("TA的发帖")}));
+    // The call count is the phone button's caption: a shop without a number has neither.
+    EXPECT_FALSE(uitest::showsTexts(&window(), {QStringLiteral("拨打20次")}));
     auto card = [home](int row) {
         auto *cell = qobject_cast<JurvanFormShopRowCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, row)));
         return cell ? cell->card() : nullptr;
