@@ -117,8 +117,16 @@ add('image_discover', 'discover', '#FFFFFF', 40, 40, 2.0, '#4A90E2')
 # The level pages: the experience bar's track and the privileges' bullet.
 add('experience_ progress_bar', 'track', '#D3D8DE', 290, 25)
 add('icon_cell', 'dot', '#F2572D', 5, 5)
-# The call button of the shop cards.
-add('icon_formShop_phone', 'phone', '#3DAA5C', 24, 24, 1.8)
+# The shop card's accessories (message, phone, location), the coupon card's message button,
+# the list row's coupon and member marks before the title, and the provider card's small marks.
+add('icon_message_store', 'message', '#4A90E2', 22, 22, 1.7)
+add('icon_phone_store', 'phone', '#3DAA5C', 22, 22, 1.7)
+add('icon_location_store', 'loc', '#F2624B', 22, 22, 1.7)
+add('icon_message_store_coupon', 'message', '#F5A623', 22, 22, 1.7)
+add('icon_coupon_shop', 'coupon', '#FFFFFF', 17, 17, 1.6, '#F2624B')
+add('icon_member_shop', 'card', '#FFFFFF', 17, 17, 1.6, '#F5A623')
+add('icon_imageIndicator', 'album', '#8E8E93', 12, 12, 1.4)
+add('icon_locationIndicator', 'loc', '#8E8E93', 12, 12, 1.4)
 add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)

@@ -34,7 +34,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/UserGroupCell.h"
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
@@ -173,9 +173,10 @@ void OtherUserHomeViewController::reloadDataSource(JurvanTableViewDataSource &ro
             break;
         case Sections::Kind::Shops:
             for (const auto &shop : m_shops) {
-                auto row = otherHomeRow(QStringLiteral("JurvanFormShopCell"), JurvanFormShopCell::heightForForm(*shop, width),
-                                        shop, [this, shop] { openShop(shop); });
-                row->style = JurvanFormShopCell::UserHomeStyle;
+                auto row = otherHomeRow(QStringLiteral("JurvanFormShopRowCell"),
+                                        JurvanFormShopCell::heightForForm(*shop, width), shop,
+                                        [this, shop] { openShop(shop); });
+                row->style = JurvanShopCell::Brief;
                 section->rows.append(row);
             }
             break;
@@ -341,12 +342,13 @@ void OtherUserHomeViewController::navigationRightButtonTapped()
     root->popToRootViewController(true);
 }
 
-void OtherUserHomeViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell,
-                                                                                  int accessoryType)
+void OtherUserHomeViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell,
+                                                                                  quint32 accessoryType)
 {
-    if (accessoryType != JurvanFormShopCell::PhoneAccessory || !cell || !cell->form())
+    auto *card = qobject_cast<JurvanFormShopCell *>(cell);
+    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->form())
         return;
-    const std::shared_ptr<JurvanShop> shop = cell->form();
+    const std::shared_ptr<JurvanShop> shop = card->form();
     const QString phone = shop->owner ? shop->owner->tel : QString();
     const QString formId = shop->formId;
     pf::ActionSheet *sheet = JVSDUtilitiesAlerts::actionSheetWithPhone(phone, [formId, phone] {

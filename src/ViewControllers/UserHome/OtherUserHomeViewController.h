@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/Shop/JurvanShopCellDelegate.h"
+#include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/UserHome/OtherUserHomeSections.h"
 #include "ViewControllers/UserHome/UserHomeBaseViewController.h"
 
@@ -60,7 +60,7 @@ public:
     void reloadTableView() override;
     void navigationLeftButtonTapped() override;
     void navigationRightButtonTapped() override;
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanFormShopCell *cell, int accessoryType) override;
+    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
 
 protected:
     void viewDidLoad() override;

@@ -10,7 +10,9 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
 #include "ViewControllers/UserHome/UserGroupCell.h"
 #include <QScopeGuard>
@@ -81,12 +83,14 @@ TEST_F(OtherUserHomeScreenshotTest, GroupBuysAndShops)
                                                QStringLiteral("拨打11次"), QStringLiteral("阿明茶叶小铺"),
                                                QStringLiteral("拨打20次"), QStringLiteral("TA的发帖")}));
     auto card = [home](int row) {
-        return qobject_cast<JurvanFormShopCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, row)));
+        auto *cell = qobject_cast<JurvanFormShopRowCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, row)));
+        return cell ? cell->card() : nullptr;
     };
     ASSERT_TRUE(card(0) && card(1));
-    EXPECT_FALSE(card(0)->phoneButton()->isHidden());
-    EXPECT_EQ(card(0)->phoneButton()->frame().right(), 320);
-    EXPECT_TRUE(card(1)->phoneButton()->isHidden()) << "no owner's phone, no call button";
+    EXPECT_EQ(card(0)->accessoryType(), JurvanShopCell::AccessoryPhone);
+    EXPECT_EQ(card(0)->accessoryButton()->frame().right(), 320);
+    EXPECT_EQ(card(1)->accessoryType(), JurvanShopCell::AccessoryNone) << "no owner's phone, no call button";
+    EXPECT_TRUE(card(1)->accessoryButton()->frame().isEmpty());
 }
 
 TEST_F(OtherUserHomeScreenshotTest, ButtonsOfAUserNotBlocked)

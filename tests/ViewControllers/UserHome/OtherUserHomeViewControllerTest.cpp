@@ -17,7 +17,9 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "ViewControllers/Shop/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "Core/Config/BuildSettings.h"
 #include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
@@ -119,7 +121,8 @@ protected:
     }
     JurvanFormShopCell *shopCard(OtherUserHomeViewController *home, int section)
     {
-        return qobject_cast<JurvanFormShopCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, 0)));
+        auto *row = qobject_cast<JurvanFormShopRowCell *>(home->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, 0)));
+        return row ? row->card() : nullptr;
     }
     QList<sample::RecordedRequest> requestsTo(const char *path) { return server.requests().to(QString::fromLatin1(path)); }
     static std::shared_ptr<SimpleGroupProduct> groupProduct(const QString &id, const QString &name, float price)
@@ -157,9 +160,9 @@ TEST_F(OtherUserHomeViewControllerTest, OpenedByIdItFetchesTheUserThenOnePageOfS
     EXPECT_EQ(home->sectionDataSourceForSection(0)->text, QStringLiteral("TA的店铺"));
     JurvanFormShopCell *card = shopCard(home, 0);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->titleLabel()->text(), QStringLiteral("溪口早餐铺"));
-    EXPECT_EQ(card->callsLabel()->text(), QStringLiteral("拨打5次"));
-    EXPECT_FALSE(card->phoneButton()->isHidden());
+    EXPECT_EQ(card->textLabel()->text(), QStringLiteral("溪口早餐铺"));
+    EXPECT_EQ(card->accessoryTextLabel()->text(), QStringLiteral("拨打5次"));
+    EXPECT_EQ(card->accessoryType(), JurvanShopCell::AccessoryPhone);
     EXPECT_EQ(home->tableView()->rectForRowAtIndexPath(pf::IndexPath(0, 0)).height(),
               JurvanFormShopCell::heightForForm(*home->shops()[0], home->tableView()->bounds().width()));
     JurvanUserHomeTableHeaderView *header = home->shownHeaderView();
@@ -292,7 +295,7 @@ TEST_F(OtherUserHomeViewControllerTest, ARecordedCallRaisesTheCardsCountWithoutA
     pf::NotificationCenter::defaultCenter().post(JurvanFormPhoneDidCallNotification, QStringLiteral("6001"));
     ASSERT_TRUE(waitUntil([&] {
         JurvanFormShopCell *card = shopCard(home, 0);
-        return card && card->callsLabel()->text() == QStringLiteral("拨打6次");
+        return card && card->accessoryTextLabel()->text() == QStringLiteral("拨打6次");
     }));
     EXPECT_EQ(home->shops()[0]->times, QStringLiteral("6"));
     EXPECT_EQ(requestsTo("/api/order/items").size(), 1);
@@ -307,7 +310,7 @@ TEST_F(OtherUserHomeViewControllerTest, DiallingAShopRecordsTheCallAndRaisesItsC
     ASSERT_TRUE(waitUntil([&] { return shopsShown(home, 1); }));
     JurvanFormShopCell *card = shopCard(home, 0);
     ASSERT_NE(card, nullptr);
-    card->phoneButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    card->accessoryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     uitest::settle();
     const auto sheets = window().findChildren<pf::ActionSheet *>();
     ASSERT_EQ(sheets.size(), 1);
@@ -316,7 +319,7 @@ TEST_F(OtherUserHomeViewControllerTest, DiallingAShopRecordsTheCallAndRaisesItsC
     sheet->dismissWithClickedButtonIndex(sheet->destructiveButtonIndex(), false);
     ASSERT_TRUE(waitUntil([&] {
         JurvanFormShopCell *shownCard = shopCard(home, 0);
-        return shownCard && shownCard->callsLabel()->text() == QStringLiteral("拨打6次");
+        return shownCard && shownCard->accessoryTextLabel()->text() == QStringLiteral("拨打6次");
     }));
     EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
     ASSERT_EQ(requestsTo("/api/user/click").size(), 1);
