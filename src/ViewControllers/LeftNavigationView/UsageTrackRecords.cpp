@@ -22,9 +22,23 @@ QString UsageTrackRecords::recordText(Subject subject, Event event, const QStrin
     return QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(seconds)).arg(int(subject)).arg(int(event)).arg(subjectId);
 }
 
+QString UsageTrackRecords::shareRecordText(Subject subject, const QString &subjectId, Channel channel)
+{
+    return recordText(subject, Shared, subjectId) + QStringLiteral(" %1 0").arg(int(channel));
+}
+
 void UsageTrackRecords::record(Subject subject, Event event, const QString &subjectId)
 {
-    const QString text = recordText(subject, event, subjectId);
+    add(recordText(subject, event, subjectId));
+}
+
+void UsageTrackRecords::recordShare(Subject subject, const QString &subjectId, Channel channel)
+{
+    add(shareRecordText(subject, subjectId, channel));
+}
+
+void UsageTrackRecords::add(const QString &text)
+{
     if (const Recorder &recorder = installedRecorder())
         recorder(text);
     else

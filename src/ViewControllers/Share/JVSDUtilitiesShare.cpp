@@ -104,7 +104,8 @@ QString JVSDUtilitiesShare::smsBody(const QString &urlString)
     return linkOrDownloadPage(urlString) + QStringLiteral(" 来自【%1】 ").arg(UtilHelper::currentAppSoftName());
 }
 
-void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting)
+void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting,
+                                                  const SMSResultBlock &finished)
 {
     const std::shared_ptr<pf::MessageComposer> composer = pf::MessageComposer::current();
     if (!composer->canSendText()) {
@@ -112,9 +113,15 @@ void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::
         return;
     }
     QPointer<pf::ViewController> guard(presenting);
-    composer->present({smsBody(urlString), {}}, [guard](pf::MessageComposeResult result) {
+    composer->present({smsBody(urlString), {}}, [guard, finished](pf::MessageComposeResult result) {
         JurvanTrace::endLogSMSView();
-        if (!guard || result == pf::MessageComposeResult::Cancelled)
+        if (!guard)
+            return;
+        if (finished) {
+            finished(result);
+            return;
+        }
+        if (result == pf::MessageComposeResult::Cancelled)
             return;
         const bool sent = result == pf::MessageComposeResult::Sent;
         JVSDUtilitiesToast::showToastInView(guard->view(), sent ? QStringLiteral("短信发送成功") : QStringLiteral("短信发送失败"),
@@ -169,8 +176,8 @@ void JVSDUtilitiesShare::shareViaControllerWithVendorType(int vendorId, const QS
         return;
     setVendorAsSelected(vendorId);
     auto *compose = new ShareViaBaseViewController;
+    compose->setTitle(composeTitleForVendor(vendorId));
     if (setup)
         setup(compose);
-    compose->setTitle(composeTitleForVendor(vendorId));
     presenting->presentViewController(compose, true);
 }

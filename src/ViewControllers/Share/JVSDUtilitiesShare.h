@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Config/AppDelegateSharingObject.h"
+#include "Platform/Device/MessageComposer.h"
 
 #include <QSizeF>
 #include <QString>
@@ -22,6 +23,7 @@ class JVSDUtilitiesShare
 {
 public:
     using SetupBlock = std::function<void(ShareViaBaseViewController *compose)>;
+    using SMSResultBlock = std::function<void(pf::MessageComposeResult result)>;
 
     JVSDUtilitiesShare() = delete;
 
@@ -37,8 +39,10 @@ public:
                                         const QString &shareText, const AppDelegateSharedEntity &sharedEntity);
     // The text-message composer with the link (else the download page) and the application's name;
     // a device without text messages gets the alert "设备没有短信功能". The result is a toast over
-    // the presenting screen.
-    static void shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting);
+    // the presenting screen, or, when `finished` is given, `finished` hears it instead (while the
+    // presenting screen lives).
+    static void shareViaSMSWithURLString(const QString &urlString, pf::ViewController *presenting,
+                                         const SMSResultBlock &finished = {});
     // The text message's body.
     static QString smsBody(const QString &urlString);
     // This platform has no mail composer: the mail link with the subject and body is opened.
@@ -53,6 +57,7 @@ public:
     static void setVendorAsSelected(int vendorId);
     // "分享到<name>" for the vendor.
     static QString composeTitleForVendor(int vendorId);
+    // The compose screen is titled after the vendor before the setup runs, so a setup may retitle it.
     static void shareViaControllerWithVendorType(int vendorId, const QString &logMessage, pf::ViewController *presenting,
                                                  const SetupBlock &setup);
 };
