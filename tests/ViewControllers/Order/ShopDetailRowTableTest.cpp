@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/PanGestureRecognizer.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Toasts/JurvanAlertedToastView.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -70,7 +71,7 @@ protected:
         auto *label = qobject_cast<pf::Label *>(page->view()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
         return label ? label->text() : QString();
     }
-    QList<sample::RecordedRequest> shareRecords() const { return server.requests().to(QStringLiteral("/api/share/article")); }
+    QList<sample::RecordedRequest> shareRecords() { return server.requests().to(QStringLiteral("/api/share/article")); }
     static void setShareShopRule()
     {
         JurvanAppStatus::sharedInstance().setScoreRulesData(
@@ -199,9 +200,12 @@ TEST_F(ShopSharingTest, ThePanelCoversThePageAndHoldsTheSwipeBackWhileUp)
     auto *panel = page->view()->findChild<ShareActionView *>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->delegateObject(), sharing.data());
-    EXPECT_FALSE(page->panGestureRecognizerForPopViewController()->isEnabled());
+    // Held once the panel has slid in, given back once it has slid out and gone.
+    ASSERT_TRUE(waitUntil([this] { return !page->panGestureRecognizerForPopViewController()->isEnabled(); }));
+    QPointer<ShareActionView> shown(panel);
     panel->dismiss();
     ASSERT_TRUE(waitUntil([this] { return page->panGestureRecognizerForPopViewController()->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&shown] { return shown.isNull(); }));
 
     sharing->setShop(nullptr);
     sharing->showPanel();
