@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -114,3 +115,6 @@ private:
     void readPayment(const RecordReader &reader);
     QString dataText(const QString &key) const;
 };
+
+// Screens hand an order to one another in notifications and properties.
+Q_DECLARE_METATYPE(std::shared_ptr<JurvanOrder>)

@@ -24,12 +24,14 @@ ShopDetailTagsView::ShopDetailTagsView(QWidget *parent)
     m_collectionView->setScrollsToTop(false);
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
+    m_collectionView->maximumSpacingLayout()->setDelegate(this);
 }
 
 ShopDetailTagsView::~ShopDetailTagsView()
 {
     m_collectionView->setDataSource(nullptr);
     m_collectionView->setDelegate(nullptr);
+    m_collectionView->maximumSpacingLayout()->setDelegate(nullptr);
 }
 
 void ShopDetailTagsView::setTags(const QList<ProductPromptTag> &tags)

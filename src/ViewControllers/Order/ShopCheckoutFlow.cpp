@@ -1,0 +1,87 @@
+#include "ViewControllers/Order/ShopCheckoutFlow.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanOrder.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/JurvanShop.h"
+#include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/NavigationController.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Order/ShopCheckoutChecks.h"
+#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Order/ShopDetailRules.h"
+#include "ViewControllers/Order/ShopDetailViewController.h"
+
+ShopCheckoutFlow::ShopCheckoutFlow(ShopDetailViewController *page) : m_page(page) {}
+
+ShopCheckoutFlow::~ShopCheckoutFlow()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ShopCheckoutFlow::confirmButtonTapped()
+{
+    if (!m_page || !m_page->shop() || !UIViewControllerExtensions::isWeiboBinded(m_page))
+        return;
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    const ShopCheckoutChecks::Outcome outcome = ShopCheckoutChecks::check(
+        *m_page->shop(), m_page->products(), m_page->quantities(), user ? user->userId : QString());
+    if (outcome.passed()) {
+        pushConfirmation(outcome.cashEnabled, outcome.toHomeEnabled);
+        return;
+    }
+    if (outcome.presentation == ShopCheckoutChecks::Presentation::Alert)
+        JVSDUtilitiesAlerts::alertErrorMessage(outcome.message);
+    else
+        JVSDUtilitiesToast::showToastInView(m_page->view(), outcome.message, ShopDetailRules::kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
+}
+
+void ShopCheckoutFlow::pushConfirmation(bool cashEnabled, bool toHomeEnabled)
+{
+    auto screen = ScreenByName::make(QStringLiteral("FormConfirmViewController"));
+    pf::NavigationController *stack = m_page->navigationController();
+    if (!screen || !stack)
+        return;
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
+    center.addObserver(this, FormConfirmViewControllerDidPlaceOrderNotification,
+                       [this](const pf::Notification &note) { formConfirmViewControllerDidPlaceOrder(note); });
+    QVariantList products;
+    for (const auto &product : m_page->products())
+        products.append(QVariant::fromValue(pf::CodingPtr(product)));
+    const JurvanShop &shop = *m_page->shop();
+    ScreenByName::set(screen.get(), "formId", shop.formId);
+    ScreenByName::set(screen.get(), "countInfo", m_page->countInfo());
+    ScreenByName::set(screen.get(), "products", products);
+    ScreenByName::set(screen.get(), "isSelfFetchEnabled", shop.selfFetchEnabled);
+    ScreenByName::set(screen.get(), "isToHomeEnabled", toHomeEnabled);
+    ScreenByName::set(screen.get(), "isCashEnabled", cashEnabled);
+    screen->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(screen.release(), true);
+}
+
+void ShopCheckoutFlow::formConfirmViewControllerDidPlaceOrder(const pf::Notification &notification)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
+    if (!m_page)
+        return;
+    m_page->resetSelectedProductCounts();
+    const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
+    pf::NavigationController *stack = m_page->navigationController();
+    auto detail = ScreenByName::make(QStringLiteral("PlacedOrderDetailViewController"));
+    if (stack && detail) {
+        ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
+        ScreenByName::set(detail.get(), "maybeShowShareToast", true);
+        QList<pf::ViewController *> controllers = stack->viewControllers();
+        if (const qsizetype at = controllers.indexOf(m_page.data()); at >= 0)
+            controllers = controllers.first(at + 1);
+        controllers.append(detail.release());
+        stack->setViewControllers(controllers, true);
+    }
+    pf::NotificationCenter::defaultCenter().post(ShopDetailViewControllerDidPlaceOrderNotification, notification.object());
+}
