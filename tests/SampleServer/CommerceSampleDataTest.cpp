@@ -1,3 +1,4 @@
+#include "sample/CollectionGenerator.h"
 #include "support/LocalServer.h"
 
 #include <QFile>
@@ -20,7 +21,11 @@ protected:
     {
         QFile file(LocalServer::bundledData() + QStringLiteral("/collections/%1.json").arg(QLatin1String(name)));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return QJsonDocument::fromJson(file.readAll()).array();
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        // A collection given as a recipe is what the server serves once generated.
+        if (document.isObject() && sample::CollectionGenerator::isRecipe(document.object()))
+            return sample::CollectionGenerator::generate(document.object());
+        return document.array();
     }
 
     static QHash<QString, QJsonObject> byKey(const QJsonArray &list, const QString &key)

@@ -1,6 +1,7 @@
 #include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 #include "Core/Model/JurvanShop.h"
+#include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
@@ -27,4 +28,16 @@ void JurvanFormShopRowCell::setRow(const std::shared_ptr<JurvanRow> &row)
 void JurvanFormShopRowCell::setDelegate(JurvanTableViewDataSourceDelegate *screen)
 {
     m_card->setDelegate(dynamic_cast<JurvanShopCellDelegate *>(screen));
+}
+
+JurvanFormShopRowCell *JurvanFormShopRowCell::dequeueBriefRow(pf::TableView *tableView, const QString &identifier,
+                                                              int cardTag, JurvanShopCellDelegate *delegate)
+{
+    auto *cell = qobject_cast<JurvanFormShopRowCell *>(tableView->dequeueReusableCell(identifier));
+    if (!cell) {
+        cell = new JurvanFormShopRowCell(JurvanShopCell::Brief, identifier);
+        cell->card()->setTag(cardTag);
+        cell->card()->setDelegate(delegate);
+    }
+    return cell;
 }

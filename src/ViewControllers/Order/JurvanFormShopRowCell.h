@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QString>
 
+namespace pf {
+class TableView;
+} // namespace pf
+
 // A table row of the declarative tables holding one shop card (JurvanFormShopCell in the row's
 // style) over its whole content view: it shows the row's shop and makes a screen of the card's
 // delegate kind the card's delegate.
@@ -16,6 +20,11 @@ class JurvanFormShopRowCell : public pf::TableViewCell, public JurvanRowCell
 
 public:
     JurvanFormShopRowCell(qint64 style, const QString &reuseIdentifier);
+
+    // The shop lists' row: a reused one, or a new one in the Brief style whose card has the tag
+    // and reports to the delegate.
+    static JurvanFormShopRowCell *dequeueBriefRow(pf::TableView *tableView, const QString &identifier, int cardTag,
+                                                  JurvanShopCellDelegate *delegate);
 
     JurvanFormShopCell *card() const { return m_card; }
 

@@ -32,7 +32,6 @@ namespace {
 
 constexpr qreal kFooterHeight = 56;
 constexpr float kToastSeconds = 2.0f;
-constexpr int kBriefStyle = 4;
 const QString kPostShopImage = QStringLiteral("feed_post_shop.png");
 
 // Navigation styles whose screens sit in the application's tab bar controller.
@@ -172,12 +171,8 @@ int ShopListBaseViewController::tableViewNumberOfRowsInSection(pf::TableView *, 
 pf::TableViewCell *ShopListBaseViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                               const pf::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<JurvanFormShopRowCell *>(tableView->dequeueReusableCell(CellIdentifier));
-    if (!cell) {
-        cell = new JurvanFormShopRowCell(kBriefStyle, CellIdentifier);
-        cell->card()->setTag(CardTag);
-        cell->card()->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
-    }
+    auto *cell = JurvanFormShopRowCell::dequeueBriefRow(tableView, CellIdentifier, CardTag,
+                                                        static_cast<JurvanShopCellDelegate *>(this));
     cell->card()->setForm(m_rules.shopAt(indexPath.row()));
     return cell;
 }

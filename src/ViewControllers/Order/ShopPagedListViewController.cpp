@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
-constexpr int kBriefStyle = 4;
 
 } // namespace
 
@@ -127,12 +126,8 @@ int ShopPagedListViewController::tableViewNumberOfRowsInSection(pf::TableView *,
 pf::TableViewCell *ShopPagedListViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
                                                                                const pf::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<JurvanFormShopRowCell *>(tableView->dequeueReusableCell(CellIdentifier));
-    if (!cell) {
-        cell = new JurvanFormShopRowCell(kBriefStyle, CellIdentifier);
-        cell->card()->setTag(CardTag);
-        cell->card()->setDelegate(static_cast<JurvanShopCellDelegate *>(this));
-    }
+    auto *cell = JurvanFormShopRowCell::dequeueBriefRow(tableView, CellIdentifier, CardTag,
+                                                        static_cast<JurvanShopCellDelegate *>(this));
     showShopInCard(cell->card(), m_rules.shopAt(indexPath.row()));
     return cell;
 }

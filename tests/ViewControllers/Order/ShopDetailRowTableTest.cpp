@@ -1,9 +1,11 @@
 #include "ViewControllers/Order/ShopDetailRowTable.h"
 
+#include "Core/Config/MainBundle.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
@@ -110,7 +112,26 @@ TEST(ShopDetailRowTableTest, TheTelephoneRowNamesTheCallCountInFullWidthBrackets
     EXPECT_TRUE(Rows::timesStringWithTimes(QStringLiteral("0")).isNull());
 }
 
-TEST(ShopDetailRowTableTest, TheBracketedPartIsSmallerAndLighterThanTheName)
+// The colours come from the skin, which the resources hold.
+class ShopDetailRowTableColourTest : public ::testing::Test
+{
+protected:
+    ShopDetailRowTableColourTest() : m_previousResources(MainBundle::resourceFolder())
+    {
+        MainBundle::setResourceFolder(QStringLiteral(PORTAL_RESOURCES_DIR));
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+    }
+    ~ShopDetailRowTableColourTest() override
+    {
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+        MainBundle::setResourceFolder(m_previousResources);
+    }
+
+private:
+    QString m_previousResources;
+};
+
+TEST_F(ShopDetailRowTableColourTest, TheBracketedPartIsSmallerAndLighterThanTheName)
 {
     auto shop = fullShop();
     const AttributedText contact = Rows::forShop(shop.get(), false).attributedDescriptions.at(4);

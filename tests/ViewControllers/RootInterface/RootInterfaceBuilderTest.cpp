@@ -185,10 +185,11 @@ TEST_F(RootInterfaceBuilderTest, ColumnsWithoutARegisteredScreenGetNoTab)
                                                         column(106, 6), column(199, 14)};
     ScopedScreenRegistrations registrations;
     registrations.unregisterClass(QStringLiteral("UserHomeViewController"));
+    registrations.unregisterClass(QStringLiteral("JurvanStoreListViewController"));
     manager().setNaviStyle(4);
     const auto tabs = RootInterfaceBuilder::tabbedViewControllersForManager(manager());
-    // The shop list (sub 1) and the shop creation (type 17) name no screen; without a user home
-    // screen its gate is left out too.
+    // Without its screen the shop list (sub 1) gets no tab, nor does the shop creation (type 17),
+    // which names none; without a user home screen its gate is left out too.
     EXPECT_EQ(tabNames(tabs), QStringList({"FeedsViewController", "gate:PublicViewController"}));
 }
 
