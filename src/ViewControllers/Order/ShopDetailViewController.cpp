@@ -23,6 +23,7 @@
 #include "ViewControllers/Order/JurvanProductTableViewCell.h"
 #include "ViewControllers/Order/JurvanShopDetailView.h"
 #include "ViewControllers/Order/ShopCheckoutFlow.h"
+#include "ViewControllers/Order/ShopCommentsListViewController.h"
 #include "ViewControllers/Order/ShopDetailHeaderActions.h"
 #include "ViewControllers/Order/ShopDetailNotifications.h"
 #include "ViewControllers/Order/ShopDetailProductRow.h"
@@ -38,8 +39,6 @@ using Rules = ShopDetailRules;
 
 const QRectF kShareButtonFrame(273, 0, 39, 44);
 const QString kShareButtonImage = QStringLiteral("image_button_share");
-// Posted by the shop's comment list (its own area names it) after a comment was stored.
-const QString kShopCommentedNotification = QStringLiteral("JurvanShopCommentsListViewControllerDidCommentNotification");
 
 const bool shopDetailRegistered = [] {
     ViewControllerRegistry::registerClass(
@@ -554,8 +553,8 @@ void ShopDetailViewController::openComments()
     if (!screen || !navigationController())
         return;
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, kShopCommentedNotification);
-    center.addObserver(this, kShopCommentedNotification,
+    center.removeObserver(this, JurvanShopCommentsListViewControllerDidCommentNotification);
+    center.addObserver(this, JurvanShopCommentsListViewControllerDidCommentNotification,
                        [this](const pf::Notification &note) { didComment(note); });
     navigationController()->pushViewController(screen.release(), true);
 }
@@ -680,7 +679,7 @@ void ShopDetailViewController::didChangeMemberStatus(const pf::Notification &not
 
 void ShopDetailViewController::didComment(const pf::Notification &notification)
 {
-    pf::NotificationCenter::defaultCenter().removeObserver(this, kShopCommentedNotification);
+    pf::NotificationCenter::defaultCenter().removeObserver(this, JurvanShopCommentsListViewControllerDidCommentNotification);
     if (!notification.object().isValid() || !m_shop)
         return;
     auto commented = m_shop->copy();
