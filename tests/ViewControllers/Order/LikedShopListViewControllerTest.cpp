@@ -174,8 +174,7 @@ TEST_F(LikedShopListViewControllerTest, ThePhoneIsOfferedButTheCallIsNotCounted)
     const auto sheets = window().findChildren<pf::ActionSheet *>();
     ASSERT_EQ(sheets.size(), 1);
     sheets.first()->dismissWithClickedButtonIndex(sheets.first()->destructiveButtonIndex(), false);
-    processEventsFor(50);
-    EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
+    ASSERT_TRUE(waitUntil([] { return pf::UrlOpener::shared().recordedUrls().size() == 1; }));
     EXPECT_TRUE(requestsTo(QStringLiteral("user/click")).isEmpty());
     pf::UrlOpener::shared().setRecording(false);
 
