@@ -20,9 +20,10 @@ JurvanCellView *newHeader(pf::View *parent)
     header->setContentInsets(QMarginsF());
     header->topSeparator()->setHidden(true);
     header->bottomSeparator()->setHidden(true);
-    header->textLabel()->setText(QStringLiteral("商家信息"));
+    // A plain text takes the label's attributes when it is set, so the look goes first.
     header->textLabel()->setTextColor(skinColor(SkinPalette::a));
     header->textLabel()->setFont(pf::Font::boldSystem(13));
+    header->textLabel()->setText(QStringLiteral("商家信息"));
     header->setAccessoryType(JurvanCellView::kAccessoryDisclosureIndicator);
     header->accessoryButton()->setUserInteractionEnabled(false);
     return header;

@@ -116,6 +116,8 @@ TEST_F(ProductInfoCellsTest, SellerBlockIsHeaderGapAndOwnersLineAndOnlyTheBlockT
     EXPECT_EQ(header.topLeft(), QPointF(10, 8));
     EXPECT_EQ(header.width(), 320 - 18);
     EXPECT_EQ(block->accessoryCellView()->textLabel()->text(), QStringLiteral("商家信息"));
+    EXPECT_EQ(block->accessoryCellView()->textLabel()->attributedText().attributeAt(AttributedText::FontAttribute, 0).value<QFont>(),
+              pf::Font::boldSystem(13));
     EXPECT_EQ(seller.top(), header.bottom() + 8);
     EXPECT_EQ(seller.height(), 50) << "the owner's line is the avatar's height";
     EXPECT_EQ(block->frame().height(), 8 + header.height() + 8 + 50 + 10);
