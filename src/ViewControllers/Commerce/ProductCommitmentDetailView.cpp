@@ -67,7 +67,7 @@ ProductCommitmentDetailView::ProductCommitmentDetailView(const QStringList &comm
     m_containerView->setClipsToBounds(true);
     for (qsizetype i = 0; i < commitments.size(); ++i) {
         m_titleViews << newTitleRow(commitments.at(i));
-        m_detailViews << newDetailLabel(details.value(i));
+        m_detailViews << newDetailLabel(details.value(i, commitments.at(i)));
     }
     m_seperator = new pf::View(m_containerView);
     m_seperator->setBackgroundColor(skinColor(SkinPalette::k));

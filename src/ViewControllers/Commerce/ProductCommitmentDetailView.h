@@ -23,7 +23,8 @@ public:
     static constexpr qreal CardWidth = 271;
     static constexpr qreal DetailWidth = 218;
 
-    // Titles and explanations matched by index; a title without an explanation gets an empty one.
+    // Titles and explanations matched by index; a title past the end of the explanations is its
+    // own explanation, as the product page lists a commitment the server did not explain.
     ProductCommitmentDetailView(const QStringList &commitments, const QStringList &details, QWidget *parent = nullptr);
 
     ProductCommitmentDetailViewDelegate *delegate() const { return m_delegate.get(); }

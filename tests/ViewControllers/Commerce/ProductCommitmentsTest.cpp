@@ -168,6 +168,11 @@ TEST_F(ProductCommitmentsTest, PopupCardListsEachCommitmentOverItsExplanationAnd
     EXPECT_EQ(card.center(), popup->maskView()->frame().center());
     EXPECT_EQ(popup->maskView()->frame(), root->bounds());
 
+    const ProductCommitmentDetailView unexplained({QStringLiteral("当日现做"), QStringLiteral("送货上门")},
+                                                  {QStringLiteral("商品当天制作。")});
+    ASSERT_EQ(unexplained.detailViews().size(), 2);
+    EXPECT_EQ(unexplained.detailViews().at(1)->text(), QStringLiteral("送货上门")) << "a missing explanation is the title";
+
     tap(popup, QPointF(10, 100)); // beside the card, below the status bar
     EXPECT_EQ(taps.dismissals, 1) << "the dimmed part asks";
     tap(popup->button(), QPointF(135, 20));
