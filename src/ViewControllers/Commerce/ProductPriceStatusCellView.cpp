@@ -99,6 +99,8 @@ void ProductPriceStatusCellView::layoutSubviews()
     if (!m_statusIndicator->isHidden()) {
         const QSizeF pill = m_statusIndicator->sizeThatFits(QSizeF(content.width(), 0));
         m_statusIndicator->setFrame(onTheLeft(pill, content.bottom() - pill.height()));
+        // The pill takes the amount line's place; the base layout would draw it under the price.
+        detailTextLabel()->setFrame(QRectF());
     } else if (!detailTextLabel()->isHidden()) {
         const QSizeF amount = naturalSize(detailTextLabel());
         detailTextLabel()->setFrame(onTheLeft(amount, content.bottom() - amount.height()));

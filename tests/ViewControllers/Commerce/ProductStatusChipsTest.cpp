@@ -186,6 +186,8 @@ TEST_F(ProductStatusChipsTest, PriceCornerStacksThePriceOverThePillOrTheAmount)
         view->layoutIfNeeded();
         EXPECT_EQ(view->textLabel()->frame().topLeft(), QPointF(6, 4)) << c.name;
         EXPECT_LE(view->textLabel()->frame().width(), 160 - 6 - 3) << c.name;
+        if (!c.pillHidden)
+            EXPECT_TRUE(view->detailTextLabel()->frame().isEmpty()) << c.name << ": the pill takes the amount's place";
         const QRectF second = c.pillHidden ? view->detailTextLabel()->frame() : view->statusIndicator()->frame();
         if (!c.pillHidden || !c.amountHidden) {
             EXPECT_EQ(second.bottom(), size.height() - 3) << c.name;
