@@ -34,7 +34,7 @@ void ProductReviewUserInfoCellView::setRate(double rate)
 QSizeF ProductReviewUserInfoCellView::sizeThatFits(const QSizeF &size) const
 {
     const QSizeF line = TimestampUserInfoCellView::sizeThatFits(size);
-    // 31 points hold the two lines on the phone; the CJK font's taller lines would overlap there.
+    // The name line and the rating line both fit, also where the font's lines outgrow the avatar.
     const qreal stacked = PointRounding::up(pf::Font::lineHeight(textLabel()->font())) +
                           PointRounding::up(m_ratingLabel->sizeThatFits(QSizeF()).height()) + contentInsets().top() +
                           contentInsets().bottom();
