@@ -47,6 +47,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"AtlasArticleViewController", {}, {}, {Init::WithArticle}},
         {"BuyerFlashSaleProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
         {"BuyerGroupProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"BuyerProductCommentsViewController", {}, {}, {Init::WithProductId}},
         {"BuyerProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
         {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
         {"CommentAlbumViewController", {"comment"}},
