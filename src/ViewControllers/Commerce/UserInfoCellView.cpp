@@ -66,6 +66,17 @@ qreal UserInfoCellView::avatarColumnWidth() const
     return m_defaultImageViewDimension > 0 ? m_defaultImageViewDimension + imageViewRightGap() : 0;
 }
 
+QSizeF UserInfoCellView::naturalSizeWithin(const pf::View *label, const QSizeF &room)
+{
+    const QSizeF natural = PointRounding::up(label->sizeThatFits(QSizeF()));
+    return QSizeF(std::min(natural.width(), room.width()), std::min(natural.height(), room.height()));
+}
+
+qreal UserInfoCellView::centredTop(const QRectF &outer, qreal height)
+{
+    return outer.y() + PointRounding::nearest((outer.height() - height) / 2);
+}
+
 void UserInfoCellView::layoutSubviews()
 {
     JurvanCellView::layoutSubviews();
@@ -73,17 +84,13 @@ void UserInfoCellView::layoutSubviews()
     const qreal column = avatarColumnWidth();
     m_textsRect = content.adjusted(column, 0, 0, 0);
     const qreal side = std::max<qreal>(m_defaultImageViewDimension, 0);
-    const QRectF avatar(content.x(), content.y() + PointRounding::nearest((content.height() - side) / 2), side, side);
-    imageView()->setFrame(avatar);
+    imageView()->setFrame(QRectF(content.x(), centredTop(content, side), side, side));
     imageView()->setCornerRadius(side / 2);
     imageView()->setClipsToBounds(true);
     imageView()->setHidden(side <= 0);
 
-    QSizeF name = PointRounding::up(textLabel()->sizeThatFits(QSizeF()));
-    name = QSizeF(std::min(name.width(), m_textsRect.width()), std::min(name.height(), m_textsRect.height()));
-    textLabel()->setFrame(QRectF(m_textsRect.x(),
-                                 m_textsRect.y() + PointRounding::nearest((m_textsRect.height() - name.height()) / 2),
-                                 name.width(), name.height()));
+    const QSizeF name = naturalSizeWithin(textLabel(), m_textsRect.size());
+    textLabel()->setFrame(QRectF(QPointF(m_textsRect.x(), centredTop(m_textsRect, name.height())), name));
 }
 
 QSizeF UserInfoCellView::sizeThatFits(const QSizeF &size) const

@@ -7,6 +7,7 @@
 
 namespace pf {
 class GestureRecognizer;
+class View;
 } // namespace pf
 
 // A user line: a circular avatar (defaultImageViewDimension, 50 unless set; 0 or less shows
@@ -39,6 +40,11 @@ public:
 
 protected:
     void layoutSubviews() override;
+
+    // A label's one-line size rounded up to whole points, each side no larger than the room's.
+    static QSizeF naturalSizeWithin(const pf::View *label, const QSizeF &room);
+    // The top of a height centred in a rectangle, on a whole point.
+    static qreal centredTop(const QRectF &outer, qreal height);
 
 private:
     qreal avatarColumnWidth() const;
