@@ -48,6 +48,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"BuyerFlashSaleProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
         {"BuyerGroupProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
         {"BuyerProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"BuyerProductReviewsViewController", {}, {}, {Init::WithProductId}},
         {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
         {"CommentAlbumViewController", {"comment"}},
         {"CouponListViewController", {"form"}},
