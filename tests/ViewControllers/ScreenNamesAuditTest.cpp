@@ -49,6 +49,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"BuyerGroupProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
         {"BuyerProductCommentsViewController", {}, {}, {Init::WithProductId}},
         {"BuyerProductDetailViewController", {"delegate", "selectedCount"}, {}, {Init::WithProductId, Init::WithProduct}},
+        {"BuyerProductReviewsViewController", {}, {}, {Init::WithProductId}},
         {"CodeScannerViewController", {"ignoreBarCode", "prefixDomain", "resultNavigationController", "autoDismiss"}},
         {"CommentAlbumViewController", {"comment"}},
         {"CouponListViewController", {"form"}},
