@@ -13,9 +13,8 @@
 namespace {
 
 constexpr qreal kComposeGap = 4;
-// The disclosure mark sits this far past the end of the title.
-constexpr qreal kCheckImageShift = 40;
 constexpr qreal kCheckTitleRightInset = 25;
+constexpr qreal kCheckImageGap = 4;
 
 } // namespace
 
@@ -33,9 +32,7 @@ ProductReviewsCommentsCommentBottomCellView::ProductReviewsCommentsCommentBottom
 
     m_composeButton->setImageEdgeInsets(QMarginsF(0, 0, kComposeGap, 0));
     m_composeButton->setTitleEdgeInsets(QMarginsF(kComposeGap, 0, 0, 0));
-    const qreal titleWidth = PointRounding::up(m_checkButton->titleLabel()->sizeThatFits(QSizeF()).width());
-    m_checkButton->setImageEdgeInsets(QMarginsF(titleWidth + kCheckImageShift, 0, 0, 0));
-    m_checkButton->setTitleEdgeInsets(QMarginsF(0, 0, kCheckTitleRightInset, 0));
+    placeCheckImageAfterTitle();
 
     m_composeButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
         if (auto *delegate = m_delegate.get())
@@ -45,6 +42,17 @@ ProductReviewsCommentsCommentBottomCellView::ProductReviewsCommentsCommentBottom
         if (auto *delegate = m_delegate.get())
             delegate->cellViewDidClickCheckButton(this);
     });
+}
+
+// A centred button moves a part by half the difference of its side insets: the title goes left
+// by half its right inset, and the mark, normally before it, goes past its end.
+void ProductReviewsCommentsCommentBottomCellView::placeCheckImageAfterTitle()
+{
+    const qreal titleWidth = PointRounding::up(m_checkButton->titleLabel()->sizeThatFits(QSizeF()).width());
+    const qreal imageWidth = m_checkButton->image(pf::Control::Normal).size().width();
+    const qreal titleShift = -kCheckTitleRightInset / 2;
+    m_checkButton->setTitleEdgeInsets(QMarginsF(0, 0, kCheckTitleRightInset, 0));
+    m_checkButton->setImageEdgeInsets(QMarginsF(2 * (imageWidth + titleShift + titleWidth + kCheckImageGap), 0, 0, 0));
 }
 
 pf::Button *ProductReviewsCommentsCommentBottomCellView::newButton(const QString &title, const QString &imageName)

@@ -36,6 +36,7 @@ protected:
 
 private:
     pf::Button *newButton(const QString &title, const QString &imageName);
+    void placeCheckImageAfterTitle();
 
     pf::DelegatePointer<ProductReviewsCommentsCommentCountCellViewDelegate> m_delegate;
     pf::Button *m_composeButton;
