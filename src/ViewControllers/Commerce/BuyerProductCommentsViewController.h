@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "UICommon/Input/JurvanReplyTextView.h"
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCellDelegate.h"
@@ -13,13 +15,11 @@
 #include <memory>
 #include <optional>
 
-class JurvanReplyTextView;
 class JurvanUploadDataTask;
 class ProductComment;
 class ProductCommentUploadTask;
 
 namespace pf {
-class ActionSheet;
 class Error;
 class GestureRecognizer;
 class Notification;
