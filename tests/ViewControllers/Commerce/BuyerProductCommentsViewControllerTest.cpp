@@ -145,7 +145,19 @@ TEST_F(BuyerProductCommentsViewControllerTest, OnlyASignedInUserWrites)
     alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), false);
 
     signIn(QStringLiteral("aming"));
-    EXPECT_TRUE(screen->textView()->becomeFirstResponder());
+    ASSERT_TRUE(screen->textView()->becomeFirstResponder());
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_GT(screen->tableView()->contentInset().bottom(), 200) << "the list stays clear of the keyboard";
+    const auto resigners = screen->tableView()->gestureRecognizers();
+    const auto enabled = [&] {
+        return std::count_if(resigners.cbegin(), resigners.cend(), [](const auto *r) { return r->isEnabled(); });
+    };
+    const auto enabledWhileUp = enabled();
+
+    screen->resignTextView();
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(screen->tableView()->contentInset().bottom(), 0);
+    EXPECT_EQ(enabledWhileUp - enabled(), 2) << "a tap or a drag on the list lowers the keyboard only while it is up";
 }
 
 TEST_F(BuyerProductCommentsViewControllerTest, OpenedForWritingAskedForALoginAtOnce)
