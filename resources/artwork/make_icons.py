@@ -159,6 +159,10 @@ add('icon_discover_recommend_interesting', 'liked', '#FFFFFF', 30, 30, 2.0, '#F5
 add('sp_annotation_red', 'pin', '#E8453C', 30, 46)
 add('sp_annotation_blue', 'pin', '#2F7BD9', 30, 46)
 add('sp_user_location', 'userDot', '#2F7BD9', 22, 22)
+# A product message's like button (liked in the buy-side orange) and the panel's compose mark.
+add('icon_product_message_like', 'liked', '#F98700', 16, 16, 1.8)
+add('icon_product_message_dislike', 'liked', '#9B9B9B', 16, 16, 1.6)
+add('icon_product_contribute', 'post', '#555555', 14, 14, 1.5)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -178,6 +178,11 @@ JurvanSegmentedItemView *JurvanSegmentedView::dequeueItemView()
 {
     if (auto *recycled = qobject_cast<JurvanSegmentedItemView *>(m_scrollView->dequeueReusableItem()))
         return recycled;
+    return newItemView();
+}
+
+JurvanSegmentedItemView *JurvanSegmentedView::newItemView() const
+{
     return new JurvanSegmentedItemView;
 }
 

@@ -91,6 +91,8 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // A new segment view; subclasses with a segment look of their own make theirs.
+    virtual JurvanSegmentedItemView *newItemView() const;
 
 private:
     // A recycled segment view, or a new one.

@@ -188,6 +188,8 @@ std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, c
         const qint64 number = value.toString().trimmed().toLongLong(&ok);
         return ok ? std::optional<QJsonValue>(QJsonValue(number)) : std::nullopt;
     }
+    if (conversion == QLatin1String("count"))
+        return value.isArray() ? std::optional<QJsonValue>(QJsonValue(qint64(value.toArray().size()))) : std::nullopt;
     if (conversion == QLatin1String("split")) {
         const QStringList parts = value.toString().split(';', Qt::SkipEmptyParts);
         if (parts.isEmpty())

@@ -96,14 +96,14 @@ TEST_F(JurvanSDLibraryEntityCommentsTest, AShopCommentComesBackAsARecordAndLeads
 
 TEST_F(JurvanSDLibraryEntityCommentsTest, ThreadsOfProductsAndPostsReadAsTheirRecords)
 {
-    const auto product = run([](Block b) { return Comments::getProductComments("8005", "", QString(), "0", b); });
+    const auto product = run([](Block b) { return Comments::getProductComments("8002", "", QString(), "0", b); });
     const auto post = run([](Block b) { return Comments::getForumArticleCommentsWithArticleId("5009", QString(), QString(), QString(), "0", b); });
 
     QStringList texts;
     for (const QJsonValue &item : product.reply[QStringLiteral("items")].toArray())
         texts.append(ProductComment::fromDictionary(item)->content);
-    EXPECT_EQ(texts, (QStringList{"五斤装分量很足。", "第二次买了，依旧好吃。"}));
-    EXPECT_EQ(product.reply[QStringLiteral("users")].toArray().size(), 2);
+    EXPECT_EQ(texts, (QStringList{"茶叶是今年的新茶吗？", "回复 老街茶客: 是今年春茶，店家说清明前采的。", "包装很精致，送人合适。"}));
+    EXPECT_EQ(product.reply[QStringLiteral("users")].toArray().size(), 3);
     EXPECT_EQ(post.reply[QStringLiteral("items")].toArray().size(), 2);
     EXPECT_EQ(post.reply[QStringLiteral("next")].toInt(), -1);
 }

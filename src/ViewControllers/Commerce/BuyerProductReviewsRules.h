@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class JurvanUser;
+class ProductReview;
+
+// The rows and paging of one product's reviews, without a screen. Only a dictionary whose "code"
+// is the number 0 is a page: a failed request, another shape or an error envelope changes
+// nothing, and the screen says failureText. A first page replaces the rows and reopens paging, a
+// further page appends; a page without an "items" list holds no reviews. Only a "next" that names
+// a further page keeps the list open (CursorPaging): -1 ends it, and so does a missing or
+// unreadable one, since a request without an offset would fetch the first page again.
+class BuyerProductReviewsRules
+{
+public:
+    using ReviewPtr = std::shared_ptr<ProductReview>;
+    using Reviews = QList<ReviewPtr>;
+
+    static constexpr qint32 kPageSize = 20;
+    static inline const QString FailedText = QStringLiteral("获取数据失败");
+
+    // The page's reviews in order, leaving out elements that are no dictionaries; nil when the
+    // reply is no successful page.
+    static std::optional<Reviews> reviewsOf(const QJsonValue &reply);
+    // The reply's own "message" when it has one, else FailedText.
+    static QString failureText(const QJsonValue &reply);
+    // A reviewer's home opens for an id that is not empty and is not the reader's own (compared
+    // as exact text); a nil reader matches no one.
+    static bool opensReviewerHome(const QString &userId, const JurvanUser *reader);
+
+    const Reviews &reviews() const { return m_reviews; }
+    int count() const { return int(m_reviews.size()); }
+    ReviewPtr reviewAt(int row) const;
+    const CursorPaging &paging() const { return m_paging; }
+    // The offset of the next page; null once paging has ended.
+    QString nextOffset() const;
+
+    // Each answers whether the reply was usable; failed means the request itself failed.
+    bool firstPageAnswered(const QJsonValue &reply, bool failed);
+    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+
+private:
+    Reviews m_reviews;
+    CursorPaging m_paging;
+};
