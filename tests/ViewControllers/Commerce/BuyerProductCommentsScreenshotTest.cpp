@@ -1,6 +1,7 @@
 #include "ViewControllers/Commerce/ProductCommentsTestSupport.h"
 
 #include "Core/Model/SkinPalette.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -18,6 +19,9 @@ using Screen = BuyerProductCommentsViewController;
 class BuyerProductCommentsScreenshotTest : public ProductCommentsTest
 {
 protected:
+    // The application takes its skin from the portal at start-up; the pictures show that look.
+    BuyerProductCommentsScreenshotTest() { JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01")); }
+
     uitest::ImmediateAnimations immediate;
 };
 
