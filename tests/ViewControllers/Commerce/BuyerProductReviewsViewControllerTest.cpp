@@ -259,6 +259,28 @@ TEST_F(BuyerProductReviewsViewControllerTest, AnAvatarOpensAnotherReviewersHome)
     EXPECT_EQ(stack()->topViewController(), reviews);
 }
 
+// Back cancels the page on its way: its busy toast goes, and its answer lands nowhere.
+TEST_F(BuyerProductReviewsViewControllerTest, BackCancelsThePageOnItsWay)
+{
+    server.faults().inject(reviewsPath, Fault::delayed(std::chrono::milliseconds(600)));
+    ScreenRequest request;
+    request.className = Screen::ClassName;
+    request.initializer = ScreenRequest::Initializer::WithProductId;
+    request.argument = QStringLiteral("8005");
+    QPointer<Screen> reviews = push(qobject_cast<Screen *>(ScreenByName::make(request).release()));
+    ASSERT_TRUE(reviews->isRefreshing());
+    EXPECT_EQ(toastText(), Screen::BusyText);
+    reviews->navigationLeftButtonTapped();
+    EXPECT_EQ(toastText(), QString());
+    ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != reviews.data(); }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(toastText(), QString()) << "the cancelled page says nothing";
+    server.faults().clearAll();
+    Screen *again = openReviews(QStringLiteral("8005"));
+    EXPECT_EQ(again->list().count(), 5);
+    EXPECT_EQ(toastText(), QString()) << "no late failure toast of the cancelled page";
+}
+
 } // namespace
 
 #include "BuyerProductReviewsViewControllerTest.moc"
