@@ -67,6 +67,18 @@ TEST_F(TemplateRendererTest, ReadsAFieldOfEveryListElement)
     EXPECT_EQ(render(R"({"t": "$page.creator"})"), QJsonValue(QJsonArray{1, 3}));
 }
 
+TEST_F(TemplateRendererTest, RendersAnItemForEveryListElement)
+{
+    const auto pictures = render(R"({"t": {"$each": "$split:param.images", "item": {"imageId": "$self", "by": "$user.userId"}}})");
+    const auto none = render(R"({"t": {"$first": [{"$each": "$split:param.empty", "item": {"imageId": "$self"}}, []]}})");
+
+    const QJsonArray expected{QJsonObject{{"imageId", "a"}, {"by", 2001}}, QJsonObject{{"imageId", "b"}, {"by", 2001}},
+                              QJsonObject{{"imageId", "c"}, {"by", 2001}}};
+    EXPECT_EQ(pictures, QJsonValue(expected));
+    EXPECT_EQ(none, QJsonValue(QJsonArray()));
+    EXPECT_EQ(render(R"({"t": "$self"})"), std::nullopt) << "the element is bound only inside the item";
+}
+
 TEST_F(TemplateRendererTest, WritesADoubledDollarAsText)
 {
     EXPECT_EQ(render(R"({"t": "$$param.text"})"), QJsonValue("$param.text"));

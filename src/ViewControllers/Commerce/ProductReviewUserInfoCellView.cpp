@@ -22,13 +22,23 @@ ProductReviewUserInfoCellView::ProductReviewUserInfoCellView(const QRectF &frame
     m_starRating->setBackgroundColor(Qt::transparent);
     m_starRating->setEditable(false);
     m_starRating->setUserInteractionEnabled(false);
+    m_ratingLabel->setText(RatingTitle);
 }
 
 void ProductReviewUserInfoCellView::setRate(double rate)
 {
-    m_ratingLabel->setText(RatingTitle);
     m_starRating->setRate(rate);
     setNeedsLayout();
+}
+
+QSizeF ProductReviewUserInfoCellView::sizeThatFits(const QSizeF &size) const
+{
+    const QSizeF line = TimestampUserInfoCellView::sizeThatFits(size);
+    // 31 points hold the two lines on the phone; the CJK font's taller lines would overlap there.
+    const qreal stacked = PointRounding::up(pf::Font::lineHeight(textLabel()->font())) +
+                          PointRounding::up(m_ratingLabel->sizeThatFits(QSizeF()).height()) + contentInsets().top() +
+                          contentInsets().bottom();
+    return QSizeF(line.width(), std::max(line.height(), stacked));
 }
 
 void ProductReviewUserInfoCellView::layoutSubviews()

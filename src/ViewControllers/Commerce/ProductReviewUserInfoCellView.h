@@ -8,8 +8,9 @@ namespace pf {
 class Label;
 } // namespace pf
 
-// The reviewer's line: a bordered 31-point avatar, name and time along its top edge and
-// "评分 " with the stars along its bottom edge.
+// The reviewer's line: a bordered 31-point avatar, name and time along the top edge and
+// "评分 " with the stars along the bottom edge. The line is as high as the avatar, or as the
+// name line and the rating line together where the font's lines need more.
 class ProductReviewUserInfoCellView : public TimestampUserInfoCellView
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
 
     // 0 to 5 stars.
     void setRate(double rate);
+
+    QSizeF sizeThatFits(const QSizeF &size) const override;
 
 protected:
     void layoutSubviews() override;

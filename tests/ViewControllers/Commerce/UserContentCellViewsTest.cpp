@@ -66,6 +66,7 @@ struct UserLineCase
     const char *kind;
     std::function<UserInfoCellView *()> make;
     qreal avatarSide;
+    bool ratingLine = false;
 };
 
 TEST_F(UserContentCellViewsTest, UserLinesTakeTheAvatarOrTheNameHeightAndStartTheNameAfterTheColumn)
@@ -74,7 +75,7 @@ TEST_F(UserContentCellViewsTest, UserLinesTakeTheAvatarOrTheNameHeightAndStartTh
     const UserLineCase cases[] = {
         {"user line", [] { return new UserInfoCellView; }, 50},
         {"timestamp line", [] { return new TimestampUserInfoCellView; }, 31},
-        {"review line", [] { return new ProductReviewUserInfoCellView; }, 31},
+        {"review line", [] { return new ProductReviewUserInfoCellView; }, 31, true},
         {"no avatar", [] {
              auto *line = new UserInfoCellView;
              line->setDefaultImageViewDimension(0);
@@ -85,7 +86,9 @@ TEST_F(UserContentCellViewsTest, UserLinesTakeTheAvatarOrTheNameHeightAndStartTh
         UserInfoCellView *line = c.make();
         line->setName(QStringLiteral("溪畔阿明"));
         placed(line);
-        const qreal height = std::max(c.avatarSide, nameHeight);
+        // The rating line under the name never overlaps it, whatever the avatar's side.
+        const qreal texts = c.ratingLine ? nameHeight + lineHeight(pf::Font::system(12), QStringLiteral("评分 ")) : nameHeight;
+        const qreal height = std::max(c.avatarSide, texts);
         EXPECT_EQ(line->sizeThatFits(QSizeF(320, 0)), QSizeF(320, height)) << c.kind;
         EXPECT_EQ(line->sizeThatFits(QSizeF(0, 0)).width(), 320) << c.kind << ": 0 asks for the screen's width";
         const qreal column = c.avatarSide > 0 ? c.avatarSide + 8 : 0;
@@ -140,7 +143,8 @@ TEST_F(UserContentCellViewsTest, TimestampLinesKeepTheNameWithinSeventyPercentAn
             const QRectF rating = review->ratingLabel()->frame();
             EXPECT_EQ(review->ratingLabel()->text(), QStringLiteral("评分 "));
             EXPECT_EQ(rating.x(), name.x());
-            EXPECT_EQ(rating.bottom(), 31) << "the rating along the avatar's bottom";
+            EXPECT_EQ(rating.bottom(), line->frame().height()) << "the rating along the bottom";
+            EXPECT_GE(rating.top(), name.bottom()) << "the rating under the name";
             const QRectF stars = review->starRating()->frame();
             EXPECT_EQ(stars.x(), rating.right() + 5);
             EXPECT_DOUBLE_EQ(stars.center().y(), rating.center().y());

@@ -10,12 +10,18 @@ namespace sample {
 
 namespace {
 
-QJsonValue fieldOf(const QJsonObject &record, const QStringList &path)
+// A field of a list is the list of that field of each entry: "products.id" of an order.
+QJsonValue fieldOf(const QJsonValue &value, const QStringList &path, qsizetype depth = 0)
 {
-    QJsonValue value = record;
-    for (const QString &field : path)
-        value = value.toObject().value(field);
-    return value;
+    if (depth == path.size())
+        return value;
+    if (value.isArray()) {
+        QJsonArray fields;
+        for (const QJsonValue &entry : value.toArray())
+            fields.append(fieldOf(entry, path, depth));
+        return fields;
+    }
+    return fieldOf(value.toObject().value(path.at(depth)), path, depth + 1);
 }
 
 bool intersects(const QStringList &left, const QStringList &right)

@@ -103,6 +103,8 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderFirst(templateObject.value(QLatin1String("$first")));
     if (templateObject.contains(QLatin1String("$concat")))
         return renderConcat(templateObject.value(QLatin1String("$concat")));
+    if (templateObject.contains(QLatin1String("$each")))
+        return renderEach(templateObject.value(QLatin1String("$each")), templateObject.value(QLatin1String("item")));
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -138,6 +140,21 @@ std::optional<QJsonValue> TemplateRenderer::renderConcat(const QJsonValue &parts
         text += value->isDouble() ? QString::number(value->toDouble(), 'g', 15) : value->toString();
     }
     return QJsonValue(text);
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, const QJsonValue &item) const
+{
+    const auto elements = render(list);
+    if (!elements || !elements->isArray())
+        return std::nullopt;
+    TemplateRenderer inner = *this;
+    QJsonArray rendered;
+    for (const QJsonValue &element : elements->toArray()) {
+        inner.bind(QStringLiteral("self"), element);
+        if (auto value = inner.render(item))
+            rendered.append(*value);
+    }
+    return rendered;
 }
 
 std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const QString &field)

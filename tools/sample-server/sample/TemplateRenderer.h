@@ -30,6 +30,8 @@ private:
     std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
     // The texts of all parts joined; nothing when a part has no value.
     std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
+    // The item rendered for every element of the list, with $self bound to the element.
+    std::optional<QJsonValue> renderEach(const QJsonValue &list, const QJsonValue &item) const;
     static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
     static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
 

@@ -17,9 +17,6 @@ public:
     QString text;
     QString commentId;
 
-    // The ids of the pictures, in order, joined by ";"; empty without pictures.
-    static QString imageString(const QList<pf::CodingPtr> &pictures);
-
 protected:
     void someImageUploadFailed() override;
 };

@@ -3,6 +3,8 @@
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Model/JurvanDraftImage.h"
 
+#include <QStringList>
+
 namespace {
 
 std::shared_ptr<JurvanDraftImage> imageWaitingForId(const pf::CodingPtr &entry)
@@ -12,6 +14,17 @@ std::shared_ptr<JurvanDraftImage> imageWaitingForId(const pf::CodingPtr &entry)
 }
 
 } // namespace
+
+QString JurvanMultiImageDataUploadTask::imageString(const QList<pf::CodingPtr> &pictures)
+{
+    QStringList ids;
+    for (const pf::CodingPtr &picture : pictures) {
+        const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture);
+        ids.append(draftImage ? draftImage->imageId : QString());
+    }
+    // Empty, not nil, without pictures: the field is still sent.
+    return ids.isEmpty() ? QStringLiteral("") : ids.join(QLatin1Char(';'));
+}
 
 void JurvanMultiImageDataUploadTask::start()
 {

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Coding.h"
 
 #include <QList>
+#include <QString>
 
 class QNImageUploadService;
 
@@ -21,6 +22,9 @@ public:
     // In display order: JurvanDraftImage entries without an image id are uploaded; any other
     // entry (a picture already on the server) is left alone.
     QList<pf::CodingPtr> images;
+
+    // The ids of the pictures, in order, joined by ";"; empty without pictures.
+    static QString imageString(const QList<pf::CodingPtr> &pictures);
 
     void start() override;
     void cancel() override;
