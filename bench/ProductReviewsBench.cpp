@@ -34,6 +34,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +62,7 @@ struct PaintedRow
     QStaticText name;
     QStaticText time;
     QStaticText text;
+    qreal userLine = 0; // the avatar's height, or the name and rating lines' where taller
     qreal textTop = 0;
     int stars = 0;
     std::vector<QImage> thumbnails;
@@ -122,7 +124,7 @@ public:
         const QRectF rect(option.rect);
         painter->fillRect(rect, Qt::white);
         const QPointF origin = rect.topLeft() + QPointF(kInset, kInset);
-        painter->drawImage(origin, m_avatar);
+        painter->drawImage(origin + QPointF(0, std::round((row.userLine - kAvatar) / 2)), m_avatar);
         const qreal textsLeft = origin.x() + kAvatar + 8;
         painter->setFont(m_name);
         painter->setPen(QColor(0x33, 0x33, 0x33));
@@ -130,7 +132,7 @@ public:
         painter->setFont(m_small);
         painter->setPen(QColor(0x99, 0x99, 0x99));
         painter->drawStaticText(QPointF(rect.right() - kInset - row.time.size().width(), origin.y()), row.time);
-        const qreal ratingTop = origin.y() + kAvatar - m_rating.size().height();
+        const qreal ratingTop = origin.y() + row.userLine - m_rating.size().height();
         painter->setPen(QColor(0x66, 0x66, 0x66));
         painter->drawStaticText(QPointF(textsLeft, ratingTop), m_rating);
         qreal x = textsLeft + m_rating.size().width() + 5;
@@ -179,6 +181,7 @@ std::vector<PaintedRow> paintedRowsOf(BuyerProductReviewsViewController &screen)
     const QFont small = pf::Font::system(12);
     const QFont text = pf::Font::system(14);
     const qreal textWidth = viewport.width() - 2 * kInset;
+    const QStaticText rating = preparedText(QStringLiteral("评分 "), small);
     std::vector<PaintedRow> rows;
     for (int i = 0; i < screen.list().count(); ++i) {
         const ProductReview &review = *screen.list().reviewAt(i);
@@ -186,7 +189,8 @@ std::vector<PaintedRow> paintedRowsOf(BuyerProductReviewsViewController &screen)
         row.name = preparedText(review.creator ? review.creator->userName : QString(), name);
         row.time = preparedText(review.createTime.toString(QStringLiteral("yyyy-M-d")), small);
         row.text = preparedText(review.content, text, textWidth);
-        row.textTop = kInset + kAvatar + 8;
+        row.userLine = std::max(kAvatar, std::ceil(row.name.size().height()) + std::ceil(rating.size().height()));
+        row.textTop = kInset + row.userLine + 8;
         row.stars = review.rate;
         for (qsizetype k = 0; k < review.images.size(); ++k)
             row.thumbnails.push_back(filledPicture(QSizeF(kThumbnail, kThumbnail), int(i * 37 + k * 53), false));
