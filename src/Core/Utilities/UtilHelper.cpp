@@ -63,6 +63,11 @@ QString UtilHelper::getArticleIntervalString(double epochSeconds)
     return RelativeTimeText::forEpochSeconds(epochSeconds, pf::Clock::now());
 }
 
+QString UtilHelper::getArticleIntervalString(const QDateTime &date)
+{
+    return getArticleIntervalString(date.isValid() ? double(date.toMSecsSinceEpoch()) / 1000 : 0);
+}
+
 quint32 UtilHelper::dayOfYear(const QDateTime &date)
 {
     return quint32(date.toTimeZone(pf::TimeZones::device()).date().dayOfYear());

@@ -39,6 +39,8 @@ public:
     UtilHelper() = delete;
 
     static QString getArticleIntervalString(double epochSeconds);
+    // An invalid date reads as the first second of 1970.
+    static QString getArticleIntervalString(const QDateTime &date);
     // 1 for 1 January, in the device's time zone.
     static quint32 dayOfYear(const QDateTime &date);
     static const Calendar &sharedCalendar();

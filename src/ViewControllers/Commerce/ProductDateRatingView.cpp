@@ -27,8 +27,7 @@ ProductDateRatingView::ProductDateRatingView(const QRectF &frame, QWidget *paren
 
 void ProductDateRatingView::setRate(double rate, const QDateTime &date)
 {
-    const double seconds = date.isValid() ? double(date.toMSecsSinceEpoch()) / 1000 : 0;
-    detailTextLabel()->setText(UtilHelper::getArticleIntervalString(seconds));
+    detailTextLabel()->setText(UtilHelper::getArticleIntervalString(date));
     m_starRating->setRate(rate);
     setNeedsLayout();
 }

@@ -16,8 +16,7 @@ TimestampUserInfoCellView::TimestampUserInfoCellView(const QRectF &frame, QWidge
 
 void TimestampUserInfoCellView::setDate(const QDateTime &date)
 {
-    const double seconds = date.isValid() ? double(date.toMSecsSinceEpoch()) / 1000 : 0;
-    detailTextLabel()->setText(UtilHelper::getArticleIntervalString(seconds));
+    detailTextLabel()->setText(UtilHelper::getArticleIntervalString(date));
     setNeedsLayout();
 }
 

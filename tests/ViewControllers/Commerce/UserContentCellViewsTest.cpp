@@ -103,6 +103,12 @@ TEST_F(UserContentCellViewsTest, UserLinesTakeTheAvatarOrTheNameHeightAndStartTh
         delete line;
     }
 
+    auto *longName = placed(new UserInfoCellView);
+    longName->setName(QStringLiteral("云溪县城关镇自行车修理铺老板娘的表弟阿明同学和他的朋友们"));
+    longName->layoutIfNeeded();
+    EXPECT_EQ(longName->textLabel()->frame().width(), longName->textsRect().width()) << "cut to the texts' width";
+    EXPECT_EQ(longName->textLabel()->frame().height(), nameHeight) << "on one line";
+
     UserInfoCellView empty;
     empty.setDefaultImageViewDimension(0);
     EXPECT_EQ(empty.sizeThatFits(QSizeF(320, 0)), QSizeF(320, 0)) << "an empty line without avatar takes no room";
