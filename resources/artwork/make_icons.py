@@ -63,6 +63,8 @@ FILLED = {
  'dots': '<circle cx="5" cy="12" r="2.2"/><circle cx="12" cy="12" r="2.2"/><circle cx="19" cy="12" r="2.2"/>',
  # The article card of a conversation, stretched past its 15-point corners: white with a grey edge.
  'articleCard': '<rect x="0.5" y="0.5" width="23" height="23" rx="3.6" stroke="#D2D5D9" stroke-width="0.6"/>',
+ # A seller's guarantee badge: a white tick on the disc.
+ 'guarantee': '<circle cx="12" cy="12" r="11.5" stroke="none"/><path d="M6.5 12.5l3.8 3.8 7.2-7.6" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"/>',
  # The retry mark of a failed chat message: a white "!" on the disc.
  'retry': '<circle cx="12" cy="12" r="11.5" stroke="none"/><rect x="10.7" y="5" width="2.6" height="9" rx="1.3" fill="#FFFFFF" stroke="none"/><circle cx="12" cy="18" r="1.6" fill="#FFFFFF" stroke="none"/>',
  # The chat's time separator rule, a tile stretched along the rule: a grey line over a white one.
@@ -140,6 +142,8 @@ add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # the group-buy notice, both in the notice's orange.
 add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
 add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
+# A product's commitments: the badge on their chips and in their popup.
+add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)
 add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)

@@ -8,6 +8,7 @@
 #include "Platform/UI/Window.h"
 #include "UICategories/ViewControllerByName.h"
 #include "UIUtils/BlockAlert.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -169,8 +170,10 @@ void JVSDUtilitiesPhoneBinding::openShopEditor(const ShopEditConfigureBlock &con
         stack.removeLast();
     }
     auto editor = ViewControllerByName::make(ShopEditViewController, true);
-    if (!editor)
+    if (!editor) {
+        JVSDUtilitiesToast::showUnavailableInView(navigationController->view());
         return;
+    }
     editor->setTitle(QStringLiteral("创建店铺"));
     editor->setProperty(leftNaviButtonTypeProperty, kLeftNaviButtonType);
     if (configureBlock)

@@ -120,6 +120,11 @@ void JVSDUtilitiesToast::show(pf::View *view, const QString &text, unsigned grav
     timer->start(milliseconds(removal->duration));
 }
 
+void JVSDUtilitiesToast::showUnavailableInView(pf::View *view)
+{
+    showToastInView(view, kUnavailableText, 2, kGravityCenter);
+}
+
 void JVSDUtilitiesToast::removeToastFromParentView()
 {
     if (!pf::MainQueue::isMainThread()) {

@@ -28,6 +28,8 @@ public:
     static constexpr unsigned kGravityTop = 1;
     static constexpr unsigned kGravityCenter = 2;
     static constexpr unsigned kGravityBottom = 3;
+    // What a tap says when the screen it opens is not in the application yet.
+    static inline const QString kUnavailableText = QStringLiteral("该功能暂未开放");
 
     JVSDUtilitiesToast() = delete;
 
@@ -39,6 +41,8 @@ public:
                                 const Completion &completionBlock);
     // Stays until removeToastFromParentView or the next toast.
     static void showToastInView(pf::View *view, const QString &text, unsigned gravity);
+    // kUnavailableText for 2 s in the centre of the view, so a tap never seems to do nothing.
+    static void showUnavailableInView(pf::View *view);
     // Takes away the toast on screen, if any, at once.
     static void removeToastFromParentView();
 

@@ -9,6 +9,8 @@
 #include "support/TempDataRoot.h"
 #include "TestScreens.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "Platform/UI/Controls/Label.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,9 @@ TEST_F(PhoneBindingGateTest, WithoutItsScreensOrANavigationControllerTheGateHold
         navigation, [&](pf::ViewController *) { events << "configured"; });
     EXPECT_EQ(stackNames(), QStringList{"root"});
     EXPECT_EQ(events, QStringList({"unbound", "unbound"}));
+    const auto *toast = qobject_cast<pf::Label *>(navigation->view()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(), JVSDUtilitiesToast::kUnavailableText);
 }
 
 TEST_F(PhoneBindingGateTest, StackIsTrimmedAfterTheGivenScreen)

@@ -78,6 +78,11 @@ QString NSStringExtensions::stringWithPrice(double price)
     return DecimalText::fixed(price, 2);
 }
 
+QString NSStringExtensions::stringWithPrice(Money price)
+{
+    return price.toText();
+}
+
 QString NSStringExtensions::stringOfRemainingTimeWithStartDate(const QDateTime &start, const QDateTime &end)
 {
     if (!start.isValid() || !end.isValid())
@@ -102,4 +107,14 @@ QStringList NSStringExtensions::componentsForPrice(double price)
     const QString whole = separator < 0 ? QString() : number.left(separator + 1);
     const QString fraction = separator < 0 ? number : number.mid(separator + 1);
     return {text.left(numberStart), whole, fraction};
+}
+
+QStringList NSStringExtensions::componentsForPrice(Money price)
+{
+    const QString text = price.toText();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString sign = (negative ? QStringLiteral("-") : QString()) + JVSDUtilities::YuanSign;
+    return {sign, digits.left(point + 1), digits.mid(point + 1)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Model/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -26,10 +28,14 @@ public:
 
     // "%.2f"
     static QString stringWithPrice(double price);
+    // "12.50" from whole cents, exact at any size.
+    static QString stringWithPrice(Money price);
     // "%ld天%ld小时%ld分%ld秒" from start to end in the shared calendar; all fields negative or zero
     // when the end comes first. Nil when either date is invalid.
     static QString stringOfRemainingTimeWithStartDate(const QDateTime &start, const QDateTime &end);
     // The currency text split into the sign part, the whole number with its decimal point, and
     // the fraction: "￥", "12.", "50" for 12.5.
     static QStringList componentsForPrice(double price);
+    // As above from whole cents, exact at any size: "-￥", "3.", "05" for -3.05.
+    static QStringList componentsForPrice(Money price);
 };

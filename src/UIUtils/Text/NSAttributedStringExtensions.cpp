@@ -44,6 +44,26 @@ AttributedText countAndRateLine(const QString &count, const QString &qualifier, 
     return line;
 }
 
+// Sign, whole number with its point, and fraction: the sign and fraction in the smaller font.
+AttributedText priceOfComponents(const QStringList &parts, const QColor &textColor, const std::optional<QFont> &font,
+                                 double scaleFactor)
+{
+    const QColor color = textColor.isValid() ? textColor : NSAttributedStringExtensions::HousePriceColor;
+    const QFont wholeFont = font.value_or(pf::Font::system(25));
+    const QFont smallFont = pf::Font::system(std::clamp(scaleFactor, 0.0, 1.0) * pf::Font::size(wholeFont));
+    return NSAttributedStringExtensions::attributedStringWithDescriptors(
+        {JurvanTextDescriptor(parts.at(0), smallFont, color), JurvanTextDescriptor(parts.at(1), wholeFont, color),
+         JurvanTextDescriptor(parts.at(2), smallFont, color)});
+}
+
+AttributedText struckPrice(const QString &text, const QColor &textColor, const std::optional<QFont> &font)
+{
+    AttributedText result;
+    result.append(text, runAttributes(font.value_or(pf::Font::system(11)),
+                                      textColor.isValid() ? textColor : skinColor(SkinPalette::b), 1));
+    return result;
+}
+
 QString rateQualifierFor(double rate)
 {
     return rate > 0 ? QStringLiteral("评分") : QString();
@@ -86,12 +106,20 @@ std::optional<AttributedText> NSAttributedStringExtensions::attributedStringWith
     const QStringList parts = NSStringExtensions::componentsForPrice(price);
     if (parts.size() != 3)
         return std::nullopt;
-    const QColor color = textColor.isValid() ? textColor : HousePriceColor;
-    const QFont wholeFont = font.value_or(pf::Font::system(25));
-    const QFont smallFont = pf::Font::system(std::clamp(scaleFactor, 0.0, 1.0) * pf::Font::size(wholeFont));
-    return attributedStringWithDescriptors({JurvanTextDescriptor(parts.at(0), smallFont, color),
-                                            JurvanTextDescriptor(parts.at(1), wholeFont, color),
-                                            JurvanTextDescriptor(parts.at(2), smallFont, color)});
+    return priceOfComponents(parts, textColor, font, scaleFactor);
+}
+
+AttributedText NSAttributedStringExtensions::attributedStringWithPrice(Money price, const QColor &textColor,
+                                                                       const std::optional<QFont> &font,
+                                                                       double scaleFactor)
+{
+    return priceOfComponents(NSStringExtensions::componentsForPrice(price), textColor, font, scaleFactor);
+}
+
+AttributedText NSAttributedStringExtensions::attributedStringWithPrice(Money price, const QColor &textColor,
+                                                                       const std::optional<QFont> &font)
+{
+    return attributedStringWithPrice(price, textColor, font, DefaultScaleFactor);
 }
 
 std::optional<AttributedText> NSAttributedStringExtensions::attributedStringWithPrice(double price,
@@ -105,10 +133,14 @@ AttributedText NSAttributedStringExtensions::attributedStringWithStrikethroughPr
                                                                                     const QColor &textColor,
                                                                                     const std::optional<QFont> &font)
 {
-    AttributedText result;
-    result.append(JVSDUtilities::currencyStringWithPrice(price),
-                  runAttributes(font.value_or(pf::Font::system(11)), textColor.isValid() ? textColor : skinColor(SkinPalette::b), 1));
-    return result;
+    return struckPrice(JVSDUtilities::currencyStringWithPrice(price), textColor, font);
+}
+
+AttributedText NSAttributedStringExtensions::attributedStringWithStrikethroughPrice(Money price,
+                                                                                    const QColor &textColor,
+                                                                                    const std::optional<QFont> &font)
+{
+    return struckPrice(NSStringExtensions::componentsForPrice(price).join(QString()), textColor, font);
 }
 
 AttributedText NSAttributedStringExtensions::attributedStringWithSold(qint32 sold, const QString &soldQualifier,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Money.h"
 #include "UIUtils/Text/AttributedText.h"
 #include "UIUtils/Text/JurvanTextDescriptor.h"
 
@@ -33,8 +34,15 @@ public:
                                                                    double scaleFactor);
     static std::optional<AttributedText> attributedStringWithPrice(double price, const QColor &textColor,
                                                                    const std::optional<QFont> &font);
+    // As above from whole cents; never nil.
+    static AttributedText attributedStringWithPrice(Money price, const QColor &textColor,
+                                                    const std::optional<QFont> &font, double scaleFactor);
+    static AttributedText attributedStringWithPrice(Money price, const QColor &textColor,
+                                                    const std::optional<QFont> &font);
     // The price struck through; colour skin "b", font system 11.
     static AttributedText attributedStringWithStrikethroughPrice(double price, const QColor &textColor,
+                                                                 const std::optional<QFont> &font);
+    static AttributedText attributedStringWithStrikethroughPrice(Money price, const QColor &textColor,
                                                                  const std::optional<QFont> &font);
     // "<qualifier> 12单      <rate qualifier> 4.8分", or "无评分" for a rate of 0 or less.
     static AttributedText attributedStringWithSold(qint32 sold, const QString &soldQualifier, double rate,

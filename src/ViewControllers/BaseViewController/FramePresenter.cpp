@@ -6,12 +6,6 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
-namespace {
-
-constexpr float kToastSeconds = 2;
-
-} // namespace
-
 pf::NavigationController *FramePresenter::rootStack(pf::ViewController *asking)
 {
     if (pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController())
@@ -46,7 +40,7 @@ void FramePresenter::sayUnavailable(pf::ViewController *asking)
     if (!over && asking)
         over = asking->view();
     if (over)
-        JVSDUtilitiesToast::showToastInView(over, kUnavailableText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showUnavailableInView(over);
 }
 
 void FramePresenter::presentModally(std::unique_ptr<pf::ViewController> screen, pf::ViewController *asking)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UIUtils/JVSDUtilitiesToast.h"
+
 #include <QString>
 
 #include <memory>
@@ -17,7 +19,7 @@ class ViewController;
 class FramePresenter
 {
 public:
-    static inline const QString kUnavailableText = QStringLiteral("该功能暂未开放");
+    static inline const QString kUnavailableText = JVSDUtilitiesToast::kUnavailableText;
 
     FramePresenter() = delete;
 

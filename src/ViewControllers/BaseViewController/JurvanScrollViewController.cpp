@@ -116,10 +116,7 @@ void JurvanScrollViewController::loadNavigationTitle()
 
 void JurvanScrollViewController::dismiss()
 {
-    if (FramePresenter::isPresented(this))
-        dismissViewController(true);
-    else if (pf::NavigationController *stack = navigationController())
-        stack->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void JurvanScrollViewController::addCustomScrollSubview(pf::View *view)

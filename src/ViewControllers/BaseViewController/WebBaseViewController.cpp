@@ -125,10 +125,7 @@ void WebBaseViewController::setToolbarHidden(bool hidden, bool animated)
 void WebBaseViewController::navigationLeftButtonTapped()
 {
     prepareForPopover();
-    if (FramePresenter::isPresented(this))
-        dismissViewController(true);
-    else if (pf::NavigationController *stack = navigationController())
-        stack->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 bool WebBaseViewController::webViewShouldStartLoad(pf::WebView *, const pf::WebNavigation &)

@@ -84,10 +84,7 @@ void SettingsViewController::loadNavigationButtons()
 void SettingsViewController::navigationLeftButtonTapped()
 {
     JurvanTrace::endLogSettingView();
-    if (FramePresenter::isPresented(this))
-        dismissViewController(true);
-    else if (pf::NavigationController *own = navigationController())
-        own->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void SettingsViewController::navigationRightButtonTapped()

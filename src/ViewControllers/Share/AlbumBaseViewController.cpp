@@ -154,10 +154,7 @@ void AlbumBaseViewController::navigationLeftButtonTapped()
 
 void AlbumBaseViewController::popOrDismissAnimated(bool animated)
 {
-    if (FramePresenter::isPresented(this))
-        dismissViewController(animated);
-    else if (pf::NavigationController *stack = navigationController())
-        stack->popViewController(animated);
+    FramePresenter::leave(this, animated);
 }
 
 void AlbumBaseViewController::paginatorViewWillBeginPaging(AlbumPaginatorView *)

@@ -270,10 +270,7 @@ void MoreTabViewController::pushToRegionListViewController()
 
 void MoreTabViewController::navigationLeftButtonTapped()
 {
-    if (FramePresenter::isPresented(this))
-        dismissViewController(true);
-    else if (pf::NavigationController *own = navigationController())
-        own->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void MoreTabViewController::presentControllerOfClip(const std::shared_ptr<JurvanClip> &clip)

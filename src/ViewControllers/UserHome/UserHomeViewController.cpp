@@ -432,10 +432,7 @@ void UserHomeViewController::navigationRightButtonTapped()
 void UserHomeViewController::navigationLeftButtonTapped()
 {
     m_counts->cancel();
-    if (FramePresenter::isPresented(this))
-        dismissViewController(true);
-    else if (pf::NavigationController *stack = navigationController())
-        stack->popViewController(true);
+    FramePresenter::leave(this);
 }
 
 void UserHomeViewController::simpleGridViewDidSelectedItem(JurvanSimpleGridView *,

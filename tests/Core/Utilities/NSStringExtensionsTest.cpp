@@ -83,6 +83,27 @@ TEST(NSStringExtensions, PriceComponentsSplitAtTheFirstDigitAndAfterThePoint)
     EXPECT_EQ(NSStringExtensions::stringWithPrice(-0.5), "-0.50");
 }
 
+TEST(NSStringExtensions, PriceComponentsFromCentsStayExact)
+{
+    const QString yuan = QString::fromUtf8("￥");
+    struct Case {
+        qint64 cents;
+        QStringList parts;
+    };
+    // 2^53 + 1 cents has no double of its own; the cents keep every digit.
+    const Case cases[] = {{0, {yuan, "0.", "00"}},
+                          {5, {yuan, "0.", "05"}},
+                          {1250, {yuan, "12.", "50"}},
+                          {-305, {"-" + yuan, "3.", "05"}},
+                          {-5, {"-" + yuan, "0.", "05"}},
+                          {9007199254740993, {yuan, "90071992547409.", "93"}}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(NSStringExtensions::componentsForPrice(Money::fromCents(c.cents)), c.parts) << c.cents;
+        EXPECT_EQ(NSStringExtensions::stringWithPrice(Money::fromCents(c.cents)),
+                  (c.cents < 0 ? "-" : "") + c.parts.at(1) + c.parts.at(2)) << c.cents;
+    }
+}
+
 TEST(NSStringExtensions, RemainingTimeInWholeDaysThenTheRest)
 {
     const QTimeZone zone = UtilHelper::sharedCalendar().timeZone;

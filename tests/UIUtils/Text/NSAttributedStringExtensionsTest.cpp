@@ -79,6 +79,17 @@ TEST_F(NSAttributedStringExtensionsTest, StruckPriceDefaultsToSkinB)
     EXPECT_EQ(fontSizeOf(text.runs().at(0)), 11);
 }
 
+TEST_F(NSAttributedStringExtensionsTest, PricesFromCentsLookLikePricesFromFloats)
+{
+    const A cents = NSAttributedStringExtensions::attributedStringWithPrice(Money::fromCents(1250), QColor(), std::nullopt);
+    EXPECT_EQ(cents, *NSAttributedStringExtensions::attributedStringWithPrice(12.5, QColor(), std::nullopt));
+    EXPECT_EQ(NSAttributedStringExtensions::attributedStringWithPrice(Money::fromCents(1), Qt::red, pf::Font::system(20), 0.5)
+                  .runs().at(2).text, "01");
+    const A struck = NSAttributedStringExtensions::attributedStringWithStrikethroughPrice(Money::fromCents(990), QColor(),
+                                                                                          std::nullopt);
+    EXPECT_EQ(struck, NSAttributedStringExtensions::attributedStringWithStrikethroughPrice(9.9, QColor(), std::nullopt));
+}
+
 TEST_F(NSAttributedStringExtensionsTest, SoldAndTotalLines)
 {
     const A sold = NSAttributedStringExtensions::attributedStringWithSold(12, "销量", 4.8, QColor());

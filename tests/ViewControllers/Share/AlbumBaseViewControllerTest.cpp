@@ -94,4 +94,23 @@ TEST_F(AlbumBaseViewControllerTest, TurnsEveryWayButUpsideDownAndClosesAsItCame)
     EXPECT_EQ(stack->presentedViewController(), nullptr);
 }
 
+TEST_F(AlbumBaseViewControllerTest, ClosingAnAlbumPushedOnAPresentedStackPopsOnlyTheAlbum)
+{
+    auto *home = new JVBaseViewController;
+    auto *stack = new JurvanNavigationController(home);
+    showRoot(stack);
+    auto *list = new JVBaseViewController;
+    auto *modal = new JurvanNavigationController(list);
+    {
+        uitest::ImmediateAnimations immediate;
+        stack->presentViewController(modal, false);
+        modal->pushViewController(album, false);
+        uitest::settle();
+        album->navigationLeftButtonTapped();
+        uitest::settle();
+    }
+    EXPECT_EQ(stack->presentedViewController(), modal);
+    EXPECT_EQ(modal->topViewController(), list);
+}
+
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString yuanSign = QStringLiteral("\uFFE5");
+const QString &yuanSign = JVSDUtilities::YuanSign;
 
 // Whole-text match; \d follows Unicode digits as the platform's predicates do.
 bool matchesWhole(const QString &text, const QString &pattern)

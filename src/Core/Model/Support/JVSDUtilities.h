@@ -51,6 +51,8 @@ public:
     static QString stringFromDate(const QDateTime &date, const QString &format);
     static QDateTime dateFromString(const QString &text, const QString &format);
 
+    static inline const QString YuanSign = QStringLiteral("\uFFE5");
+
     // The yuan sign, then the amount with at most `digits` fraction digits (at least 2 when
     // digits allow). Stateless, so callable from any thread.
     static QString currencyStringWithPrice(double price, unsigned digits, bool usesGroupingSeparator);
