@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 
 // The paging state of the cursor-paged lists (discovery, shops): the server's cursor of the last page and the two
@@ -20,6 +21,9 @@ public:
     void setFetchingMore(bool fetching) { m_fetchingMore = fetching; }
     // The cursor of a page that arrived, as text; null when the reply named none.
     void takeCursor(const QString &next);
+    // The cursor of a page's reply: its "next" as text (a number as its decimal text); anything
+    // but a string or a number names none.
+    void takeCursorOf(const QJsonValue &reply);
 
 private:
     QString m_next;

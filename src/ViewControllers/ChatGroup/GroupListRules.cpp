@@ -1,6 +1,5 @@
 #include "ViewControllers/ChatGroup/GroupListRules.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Core/Model/RecordReader.h"
 
@@ -11,12 +10,6 @@ std::optional<GroupListRules::Groups> GroupListRules::groupsOf(const QJsonValue 
     if (!reply.isObject())
         return std::nullopt;
     return RecordLists::listWithArray<JurvanGroup>(reply[QStringLiteral("items")]);
-}
-
-QString GroupListRules::cursorOf(const QJsonValue &reply)
-{
-    const QJsonValue next = reply[QStringLiteral("next")];
-    return next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString();
 }
 
 std::shared_ptr<JurvanGroup> GroupListRules::groupAt(int row) const
@@ -31,7 +24,7 @@ bool GroupListRules::firstPageAnswered(const QJsonValue &reply)
         return false;
     m_groups = std::move(*page);
     m_paging.reopen();
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }
 
@@ -41,7 +34,7 @@ bool GroupListRules::nextPageAnswered(const QJsonValue &reply)
     if (!page)
         return false;
     m_groups.append(*page);
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }
 

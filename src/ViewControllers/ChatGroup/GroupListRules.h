@@ -25,8 +25,6 @@ public:
     // The groups of a reply's "items" (entries that make no group are left out); nil when the
     // reply holds no such list.
     static std::optional<Groups> groupsOf(const QJsonValue &reply);
-    // "next" as text: a string as it stands, a number as its decimal text, else null.
-    static QString cursorOf(const QJsonValue &reply);
 
     const Groups &groups() const { return m_groups; }
     int count() const { return int(m_groups.size()); }

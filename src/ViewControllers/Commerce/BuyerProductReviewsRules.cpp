@@ -10,15 +10,7 @@
 namespace {
 
 const QString itemsKey = QStringLiteral("items");
-const QString nextKey = QStringLiteral("next");
 const QString messageKey = QStringLiteral("message");
-
-// "next" as text: a string as it stands, a number as its decimal text, else null.
-QString cursorOf(const QJsonValue &reply)
-{
-    const QJsonValue next = reply[nextKey];
-    return next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString();
-}
 
 } // namespace
 
@@ -62,7 +54,7 @@ bool BuyerProductReviewsRules::firstPageAnswered(const QJsonValue &reply, bool f
         return false;
     m_reviews = std::move(*page);
     m_paging.reopen();
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }
 
@@ -72,6 +64,6 @@ bool BuyerProductReviewsRules::nextPageAnswered(const QJsonValue &reply, bool fa
     if (!page)
         return false;
     m_reviews.append(*page);
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
@@ -31,12 +30,6 @@ namespace {
 
 constexpr float kFailedToastSeconds = 2;
 
-void cancel(const std::weak_ptr<WelmRequestOperation> &slot)
-{
-    if (const auto running = slot.lock())
-        running->cancel();
-}
-
 } // namespace
 
 BuyerProductReviewsViewController::BuyerProductReviewsViewController(const QString &productId, QObject *parent)
@@ -64,13 +57,9 @@ void BuyerProductReviewsViewController::viewDidLoad()
         pullTableViewToRefresh();
 }
 
-// What was asked is cancelled, and its answer, the cancellation, lands nowhere.
 void BuyerProductReviewsViewController::prepareForPopover()
 {
-    ++m_ticket;
-    cancel(m_firstPage);
-    cancel(m_nextPage);
-    removeBusyToast();
+    m_requests.leave();
     RefreshMoreTableViewController::prepareForPopover();
 }
 
@@ -86,7 +75,7 @@ void BuyerProductReviewsViewController::footerViewDidTriggerMore()
 
 void BuyerProductReviewsViewController::footerViewDidCancelMore()
 {
-    cancel(m_nextPage);
+    m_requests.cancelNextPage();
 }
 
 bool BuyerProductReviewsViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath)
@@ -96,10 +85,10 @@ bool BuyerProductReviewsViewController::shouldDisplayDragFooterViewAtIndexPath(c
 
 void BuyerProductReviewsViewController::fetchDataWithProductId(const QString &productId)
 {
-    JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
-    m_busyToastShown = true;
-    cancel(m_firstPage);
-    m_firstPage = requestPage(productId, QStringLiteral(""), &BuyerProductReviewsViewController::firstPageAnswered);
+    m_requests.startFirstPage(BusyText, reviewsPage(productId, QStringLiteral("")),
+                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                  firstPageAnswered(reply, error);
+                              });
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -110,29 +99,23 @@ void BuyerProductReviewsViewController::fetchMoreDataWithProductId(const QString
         show(true, QJsonValue());
         return;
     }
-    m_nextPage = requestPage(productId, next, &BuyerProductReviewsViewController::nextPageAnswered);
+    m_requests.startNextPage(reviewsPage(productId, next),
+                             [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                 nextPageAnswered(reply, error);
+                             });
 }
 
-std::shared_ptr<WelmRequestOperation> BuyerProductReviewsViewController::requestPage(const QString &productId,
-                                                                                     const QString &offset,
-                                                                                     Answered answered)
+PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QString &productId, const QString &offset)
 {
-    QPointer<BuyerProductReviewsViewController> screen(this);
-    const int generation = pagingGeneration();
-    const int ticket = m_ticket;
-    auto operation = JurvanSDLibraryProducts::getReviewsOfProduct(
-        productId, offset, BuyerProductReviewsRules::kPageSize,
-        [screen, generation, ticket, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (screen && screen->isPagingGenerationCurrent(generation) && screen->m_ticket == ticket)
-                (screen->*answered)(reply, error);
-        });
-    setActiveOperation(operation);
-    return operation;
+    return [productId, offset](PagedListRequests::Completion completion) {
+        return JurvanSDLibraryProducts::getReviewsOfProduct(productId, offset, BuyerProductReviewsRules::kPageSize,
+                                                            std::move(completion));
+    };
 }
 
 void BuyerProductReviewsViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    removeBusyToast();
+    m_requests.removeBusyToast();
     resetTableRefreshSubview();
     const bool usable = m_list.firstPageAnswered(reply, error.has_value());
     if (!usable)
@@ -160,13 +143,6 @@ void BuyerProductReviewsViewController::show(bool usable, const QJsonValue &repl
         return;
     }
     pf::MainQueue::post(this, [this] { tableView()->reloadData(); });
-}
-
-void BuyerProductReviewsViewController::removeBusyToast()
-{
-    if (m_busyToastShown)
-        JVSDUtilitiesToast::removeToastFromParentView();
-    m_busyToastShown = false;
 }
 
 int BuyerProductReviewsViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCellDelegate.h"
@@ -10,8 +11,6 @@
 
 #include <memory>
 #include <optional>
-
-class WelmRequestOperation;
 
 // All reviews of one product ("商品评价"), in the server's order, 20 a page: the first page when
 // the view loads (nothing is asked with an empty product id), again on a pull, further pages from
@@ -55,23 +54,14 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    using Answered = void (BuyerProductReviewsViewController::*)(const QJsonValue &reply,
-                                                                 const std::optional<pf::Error> &error);
-
-    std::shared_ptr<WelmRequestOperation> requestPage(const QString &productId, const QString &offset,
-                                                      Answered answered);
+    static PagedListRequests::Start reviewsPage(const QString &productId, const QString &offset);
     void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     // The base's paging follows the list's; the rows are shown again on a later turn.
     void show(bool usable, const QJsonValue &reply);
-    void removeBusyToast();
     void push(std::unique_ptr<pf::ViewController> screen);
 
     QString m_productId;
     BuyerProductReviewsRules m_list;
-    std::weak_ptr<WelmRequestOperation> m_firstPage;
-    std::weak_ptr<WelmRequestOperation> m_nextPage;
-    // Moves on when the screen leaves: answers asked before are dropped.
-    int m_ticket = 0;
-    bool m_busyToastShown = false;
+    PagedListRequests m_requests{this};
 };

@@ -1,22 +1,10 @@
 #include "ViewControllers/Order/ShopListRules.h"
 
 #include "Core/API/FacadeBase/JurvanServiceRefusal.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/RecordReader.h"
 
 #include <algorithm>
-
-namespace {
-
-// "next" as text: a string as it stands, a number as its decimal text, else null.
-QString cursorOf(const QJsonValue &reply)
-{
-    const QJsonValue next = reply[QStringLiteral("next")];
-    return next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString();
-}
-
-} // namespace
 
 bool ShopListRules::isDeleted(const JurvanShop &shop)
 {
@@ -45,7 +33,7 @@ bool ShopListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
         return false;
     m_shops = std::move(*page);
     m_paging.reopen();
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }
 
@@ -56,7 +44,7 @@ bool ShopListRules::nextPageAnswered(const QJsonValue &reply, bool failed)
     if (!page)
         return false;
     m_shops.append(*page);
-    m_paging.takeCursor(cursorOf(reply));
+    m_paging.takeCursorOf(reply);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "ViewControllers/PersonalDetail/OtherUserPostsListViewController.h"
 
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
-#include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
@@ -24,12 +23,6 @@ namespace {
 
 constexpr quint32 kPostImageDirection = 0;
 constexpr float kFailedToastSeconds = 2;
-
-void cancel(const std::weak_ptr<WelmRequestOperation> &slot)
-{
-    if (const auto running = slot.lock())
-        running->cancel();
-}
 
 } // namespace
 
@@ -79,13 +72,9 @@ void OtherUserPostsListViewController::navigationRefreshButtonTapped()
     pullTableViewToRefresh();
 }
 
-// What was asked is cancelled, and its answer, the cancellation, lands nowhere.
 void OtherUserPostsListViewController::prepareForPopover()
 {
-    ++m_ticket;
-    cancel(m_firstPage);
-    cancel(m_nextPage);
-    removeBusyToast();
+    m_requests.leave();
     RefreshMoreTableViewController::prepareForPopover();
 }
 
@@ -101,16 +90,16 @@ void OtherUserPostsListViewController::footerViewDidTriggerMore()
 
 void OtherUserPostsListViewController::footerViewDidCancelMore()
 {
-    cancel(m_nextPage);
+    m_requests.cancelNextPage();
 }
 
 void OtherUserPostsListViewController::fetchData()
 {
     setRefreshing(true);
-    JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
-    m_busyToastShown = true;
-    cancel(m_firstPage);
-    m_firstPage = requestPage(QStringLiteral(""), &OtherUserPostsListViewController::firstPageAnswered);
+    m_requests.startFirstPage(BusyText, postsPage(QStringLiteral("")),
+                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                  firstPageAnswered(reply, error);
+                              });
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -122,28 +111,22 @@ void OtherUserPostsListViewController::fetchMoreData()
         show(true);
         return;
     }
-    m_nextPage = requestPage(offset, &OtherUserPostsListViewController::nextPageAnswered);
+    m_requests.startNextPage(postsPage(offset), [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        nextPageAnswered(reply, error);
+    });
 }
 
-std::shared_ptr<WelmRequestOperation> OtherUserPostsListViewController::requestPage(const QString &offset,
-                                                                                    Answered answered)
+PagedListRequests::Start OtherUserPostsListViewController::postsPage(const QString &offset) const
 {
-    QPointer<OtherUserPostsListViewController> screen(this);
-    const int generation = pagingGeneration();
-    const int ticket = m_ticket;
-    auto operation = JurvanSDLibraryUserPoints::getPostsWithUserId(
-        m_userId, offset, OtherUserPostsListRules::kPageSize,
-        [screen, generation, ticket, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (screen && screen->isPagingGenerationCurrent(generation) && screen->m_ticket == ticket)
-                (screen->*answered)(reply, error);
-        });
-    setActiveOperation(operation);
-    return operation;
+    return [userId = m_userId, offset](PagedListRequests::Completion completion) {
+        return JurvanSDLibraryUserPoints::getPostsWithUserId(userId, offset, OtherUserPostsListRules::kPageSize,
+                                                             std::move(completion));
+    };
 }
 
 void OtherUserPostsListViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    removeBusyToast();
+    m_requests.removeBusyToast();
     resetTableRefreshSubview();
     setRefreshing(false);
     const bool usable = !error && m_list.firstPageAnswered(reply);
@@ -183,13 +166,6 @@ void OtherUserPostsListViewController::setRefreshing(bool refreshing)
         m_activityIndicator->startAnimating();
     else
         m_activityIndicator->stopAnimating();
-}
-
-void OtherUserPostsListViewController::removeBusyToast()
-{
-    if (m_busyToastShown)
-        JVSDUtilitiesToast::removeToastFromParentView();
-    m_busyToastShown = false;
 }
 
 int OtherUserPostsListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
+#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
 
@@ -9,10 +10,7 @@
 #include <QRectF>
 #include <QString>
 
-#include <memory>
 #include <optional>
-
-class WelmRequestOperation;
 
 namespace pf {
 class ActivityIndicator;
@@ -71,24 +69,16 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    using Answered = void (OtherUserPostsListViewController::*)(const QJsonValue &reply,
-                                                                const std::optional<pf::Error> &error);
-
-    std::shared_ptr<WelmRequestOperation> requestPage(const QString &offset, Answered answered);
+    PagedListRequests::Start postsPage(const QString &offset) const;
     void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     // The base's paging follows the list's; the rows are shown again on a later turn.
     void show(bool usable);
     void setRefreshing(bool refreshing);
-    void removeBusyToast();
 
     QString m_userId;
     OtherUserPostsListRules m_list;
-    std::weak_ptr<WelmRequestOperation> m_firstPage;
-    std::weak_ptr<WelmRequestOperation> m_nextPage;
+    PagedListRequests m_requests{this};
     QPointer<pf::Button> m_refreshButton;
     QPointer<pf::ActivityIndicator> m_activityIndicator;
-    // Moves on when the screen leaves: answers asked before are dropped.
-    int m_ticket = 0;
-    bool m_busyToastShown = false;
 };

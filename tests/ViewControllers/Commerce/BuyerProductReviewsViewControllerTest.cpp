@@ -2,7 +2,7 @@
 // reply's "next" until it ends, failures and error envelopes, and the two taps of a row (the
 // album at the tapped picture, the reviewer's home). Drawn offscreen at 320 × 568 to
 // build/tests/screenshots/.
-#include "ViewControllers/PostDetail/PostDetailTestSupport.h"
+#include "ViewControllers/PersonalDetail/MessagesListTestSupport.h"
 
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"
@@ -36,7 +36,8 @@ public:
     QString userId;
 };
 
-class BuyerProductReviewsViewControllerTest : public posttest::DetailPageTest
+// The paged lists' fixture: the sample portal, a stack to push on, paging by dragging.
+class BuyerProductReviewsViewControllerTest : public messageslisttest::MessagesListTest
 {
 protected:
     BuyerProductReviewsViewControllerTest()
@@ -61,24 +62,10 @@ protected:
         uitest::settle();
         return reviews;
     }
-    static bool settled(const Screen *reviews) { return !reviews->isRefreshing() && !reviews->isFetchingMore(); }
     QList<sample::RecordedRequest> reviewRequests() { return server.requests().to(reviewsPath); }
-    // Shows the last row (which brings the footer in), then lets go 40 points past the end.
-    static void dragPastTheEnd(Screen *reviews)
+    static BuyerProductReviewsTableViewCell *reviewCellAt(Screen *reviews, int row)
     {
-        pf::TableView *table = reviews->tableView();
-        auto end = [table] { return qMax(0.0, table->contentSize().height() - table->frame().height()); };
-        table->setContentOffset(QPointF(0, end()));
-        uitest::settle();
-        table->setContentOffset(QPointF(0, end() + 40));
-        reviews->scrollViewDidEndDragging(table, false);
-    }
-    static BuyerProductReviewsTableViewCell *cellAt(Screen *reviews, int row)
-    {
-        reviews->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Top, false);
-        uitest::settle();
-        return qobject_cast<BuyerProductReviewsTableViewCell *>(
-            reviews->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
+        return qobject_cast<BuyerProductReviewsTableViewCell *>(cellAt(reviews, row));
     }
     static int rowOfReview(const Screen *reviews, const QString &reviewId)
     {
@@ -88,7 +75,6 @@ protected:
         return -1;
     }
 
-    ScopedScreenRegistrations registrations;
     QList<QPointer<OpenedHome>> homes;
 };
 
@@ -207,7 +193,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, AThumbnailOpensTheReviewsPicturesA
     Screen *reviews = openReviews(QStringLiteral("8005"));
     const int row = rowOfReview(reviews, QStringLiteral("9106"));
     ASSERT_GE(row, 0);
-    BuyerProductReviewsTableViewCell *cell = cellAt(reviews, row);
+    BuyerProductReviewsTableViewCell *cell = reviewCellAt(reviews, row);
     ASSERT_NE(cell, nullptr);
     ProductReviewCellView *cellView = cell->cellView();
     cellView->cellViewDidSelectImage(cellView->contentInfoCellView(), JurvanImageSource(), 2);
@@ -232,7 +218,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, AnAvatarOpensAnotherReviewersHome)
     const QList<Case> cases{{QStringLiteral("9105"), QStringLiteral("2005")}, {QStringLiteral("9106"), QStringLiteral("2003")}};
     for (const Case &c : cases) {
         homes.clear();
-        BuyerProductReviewsTableViewCell *cell = cellAt(reviews, rowOfReview(reviews, c.reviewId));
+        BuyerProductReviewsTableViewCell *cell = reviewCellAt(reviews, rowOfReview(reviews, c.reviewId));
         ASSERT_NE(cell, nullptr);
         cell->cellView()->cellViewDidClickAvatar(cell->cellView()->userInfoCellView());
         uitest::settle();
@@ -249,7 +235,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, AnAvatarOpensAnotherReviewersHome)
     own->creator->userId = JurvanSDLibraryAccount::getCurrentUser()->userId;
     auto nameless = std::make_shared<ProductReview>(*own);
     nameless->creator = nullptr;
-    BuyerProductReviewsTableViewCell *cell = cellAt(reviews, 0);
+    BuyerProductReviewsTableViewCell *cell = reviewCellAt(reviews, 0);
     for (const auto &review : {own, nameless}) {
         cell->setProductReview(review);
         cell->cellView()->cellViewDidClickAvatar(cell->cellView()->userInfoCellView());
@@ -257,6 +243,28 @@ TEST_F(BuyerProductReviewsViewControllerTest, AnAvatarOpensAnotherReviewersHome)
     }
     EXPECT_TRUE(homes.isEmpty());
     EXPECT_EQ(stack()->topViewController(), reviews);
+}
+
+// Back cancels the page on its way: its busy toast goes, and its answer lands nowhere.
+TEST_F(BuyerProductReviewsViewControllerTest, BackCancelsThePageOnItsWay)
+{
+    server.faults().inject(reviewsPath, Fault::delayed(std::chrono::milliseconds(600)));
+    ScreenRequest request;
+    request.className = Screen::ClassName;
+    request.initializer = ScreenRequest::Initializer::WithProductId;
+    request.argument = QStringLiteral("8005");
+    QPointer<Screen> reviews = push(qobject_cast<Screen *>(ScreenByName::make(request).release()));
+    ASSERT_TRUE(reviews->isRefreshing());
+    EXPECT_EQ(toastText(), Screen::BusyText);
+    reviews->navigationLeftButtonTapped();
+    EXPECT_EQ(toastText(), QString());
+    ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != reviews.data(); }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(toastText(), QString()) << "the cancelled page says nothing";
+    server.faults().clearAll();
+    Screen *again = openReviews(QStringLiteral("8005"));
+    EXPECT_EQ(again->list().count(), 5);
+    EXPECT_EQ(toastText(), QString()) << "no late failure toast of the cancelled page";
 }
 
 } // namespace
