@@ -5,6 +5,7 @@
 #include "ViewControllers/PersonalDetail/MessagesListTestSupport.h"
 
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Model/ProductReview.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
@@ -42,6 +43,8 @@ class BuyerProductReviewsViewControllerTest : public messageslisttest::MessagesL
 protected:
     BuyerProductReviewsViewControllerTest()
     {
+        // The application takes its skin from the portal at start-up; the picture shows that look.
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
         registrations.registerClass(QStringLiteral("OtherUserHomeViewController"), [this](const ScreenRequest &) {
             auto home = std::make_unique<OpenedHome>();
             homes.append(home.get());
