@@ -145,6 +145,8 @@ add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # A product's commitments: the badge on their chips and in their popup.
 add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
+# The product page's notice for a product without pictures.
+add('image_indicator_product', 'album', '#B4B4B4', 60, 60, 1.4)
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)
 add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)
 # The user home header: its disclosure mark (11 x 17) and its background tile.

@@ -128,7 +128,23 @@ bool ScrollView::isZooming() const
 void ScrollView::setContentOffset(const QPointF &offset)
 {
     stopMotion();
+    if (m_dragging)
+        rebaseDrag(offset);
     applyOffset(offset);
+}
+
+// As on the phone, an offset set while the finger drags moves the content under the finger:
+// the drag goes on from the new offset instead of snapping back to where the finger points.
+void ScrollView::rebaseDrag(const QPointF &offset)
+{
+    const QPointF minimum = minimumContentOffset();
+    const QPointF maximum = maximumContentOffset();
+    const QSizeF size = bounds().size();
+    const auto raw = [&](const QPointF &p) {
+        return QPointF(unRubberBand(p.x(), minimum.x(), maximum.x(), size.width()),
+                       unRubberBand(p.y(), minimum.y(), maximum.y(), size.height()));
+    };
+    m_dragStartRaw += raw(offset) - raw(contentOffset());
 }
 
 void ScrollView::setContentOffset(const QPointF &offset, bool animated)

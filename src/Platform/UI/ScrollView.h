@@ -108,6 +108,7 @@ private:
     void handlePan();
     void beginDragging();
     void dragTo(const QPointF &translation);
+    void rebaseDrag(const QPointF &offset);
     void endDragging(const QPointF &fingerVelocity);
     QPointF pageTarget(const QPointF &velocity) const;
     qreal rubberBand(qreal raw, qreal minimum, qreal maximum, qreal dimension) const;

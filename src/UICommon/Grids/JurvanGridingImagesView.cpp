@@ -13,19 +13,6 @@ namespace {
 
 using Layout = JurvanImagesCollectionViewLayout;
 
-bool sameImage(const JurvanImageSource &a, const JurvanImageSource &b)
-{
-    if (a.index() != b.index())
-        return false;
-    if (const auto *image = std::get_if<pf::Image>(&a))
-        return image->bitmap().cacheKey() == std::get<pf::Image>(b).bitmap().cacheKey();
-    if (const auto *id = std::get_if<QString>(&a))
-        return *id == std::get<QString>(b);
-    if (const auto *record = std::get_if<pf::CodingPtr>(&a))
-        return *record == std::get<pf::CodingPtr>(b);
-    return true;
-}
-
 void showImage(pf::ImageView *view, const JurvanImageSource &image)
 {
     showImageSource(view, image, Layout::kItemDimension, Layout::kItemDimension);
@@ -59,20 +46,9 @@ JurvanGridingImagesView::~JurvanGridingImagesView()
     m_collectionView->setDelegate(nullptr);
 }
 
-bool JurvanGridingImagesView::sameImages(const QList<JurvanImageSource> &a, const QList<JurvanImageSource> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!sameImage(a.at(i), b.at(i)))
-            return false;
-    }
-    return true;
-}
-
 void JurvanGridingImagesView::setImages(const QList<JurvanImageSource> &images, bool forceReload)
 {
-    const bool changed = forceReload || !sameImages(m_images, images);
+    const bool changed = forceReload || !sameImageSources(m_images, images);
     m_images = images.mid(0, std::min<qsizetype>(images.size(), m_maxNumberOfImages));
     m_showsAddCell = m_editable && images.size() < m_maxNumberOfImages;
     if (!changed)

@@ -64,8 +64,6 @@ public:
                                                 const pf::IndexPath &indexPath) override;
 
 private:
-    static bool sameImages(const QList<JurvanImageSource> &a, const QList<JurvanImageSource> &b);
-
     QList<JurvanImageSource> m_images;
     bool m_showsAddCell = false;
     bool m_editable = true;

@@ -103,6 +103,22 @@ TEST_F(ScrollViewTest, SlowReleaseInsideStopsWithoutDeceleration)
     EXPECT_EQ(delegate.calls.last(), "didEndDragging");
 }
 
+TEST_F(ScrollViewTest, AnOffsetSetWhileDraggingMovesTheContentUnderTheFinger)
+{
+    uitest::Finger finger(window);
+    finger.down(QPointF(160, 400));
+    finger.dragBy(QPointF(0, -200), 10);
+    ASSERT_DOUBLE_EQ(scrollView->contentOffset().y(), 180);
+    scrollView->setContentOffset(QPointF(0, 1000));
+    EXPECT_TRUE(scrollView->isDragging());
+    // 50 points further: from the offset set, not back towards where the drag began.
+    finger.moveTo(QPointF(160, 150));
+    EXPECT_DOUBLE_EQ(scrollView->contentOffset().y(), 1050);
+    finger.moveTo(QPointF(160, 150), 300);
+    finger.up();
+    EXPECT_DOUBLE_EQ(scrollView->contentOffset().y(), 1050);
+}
+
 TEST_F(ScrollViewTest, FlingDeceleratesFurtherInTheSameDirection)
 {
     const uitest::ManualAnimationClock clock;

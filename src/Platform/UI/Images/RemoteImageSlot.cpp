@@ -9,7 +9,7 @@ void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show 
     cancel();
     m_url = request.url;
     const ImageDecoder::Target target{request.displaySize.isEmpty() ? viewSize : request.displaySize,
-                                      Screen::main().scale()};
+                                      Screen::main().scale(), request.fit};
     ImageLoader *loader = ImageLoader::shared();
     const Image cached = loader->cachedImage(request.url, target);
     show(cached.isNull() ? request.placeholder : cached);
