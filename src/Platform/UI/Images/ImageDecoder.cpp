@@ -31,6 +31,18 @@ QSizeF coveringPoints(const QSizeF &source, const QSizeF &display)
     return source / ratio;
 }
 
+// Fitting size in points of a source whose pixels count as points: inside the display size
+// (a zero side free) and never larger than the source.
+QSizeF fittingPoints(const QSizeF &source, const QSizeF &display)
+{
+    qreal ratio = 1;
+    if (display.width() > 0)
+        ratio = std::max(ratio, source.width() / display.width());
+    if (display.height() > 0)
+        ratio = std::max(ratio, source.height() / display.height());
+    return source / ratio;
+}
+
 void notifyObserver(const QSize &source, const QSize &decoded)
 {
     QMutexLocker lock(&observerMutex);
@@ -106,6 +118,8 @@ QImage ImageDecoder::decodeFileFitting(const QString &path, const QSize &boundsP
 
 Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
 {
+    if (target.fit && (target.displaySize.width() > 0 || target.displaySize.height() > 0))
+        return decodeFitting(reader, target);
     reader.setAutoTransform(true);
     QSize stored = reader.size();
     if (!stored.isValid())
@@ -130,6 +144,29 @@ Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
     if (!fullSize)
         bitmap = enlargedToCover(bitmap, wantedPixels);
     return Image(bitmap, bitmap.width() / cover.width());
+}
+
+Image ImageDecoder::decodeFitting(QImageReader &reader, const Target &target)
+{
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || target.screenScale <= 0)
+        return {};
+    const bool sideways = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = sideways ? stored.transposed() : stored;
+    const QSizeF points = fittingPoints(QSizeF(upright), target.displaySize);
+    const QSize pixels(std::max(1, int(std::ceil(points.width() * target.screenScale - 1e-6))),
+                       std::max(1, int(std::ceil(points.height() * target.screenScale - 1e-6))));
+    // The reader only scales down well; a smaller source is enlarged once after reading.
+    if (pixels.width() < upright.width() && pixels.height() < upright.height())
+        reader.setScaledSize(sideways ? pixels.transposed() : pixels);
+    QImage bitmap = reader.read();
+    if (bitmap.isNull())
+        return {};
+    notifyObserver(stored, bitmap.size());
+    if (bitmap.size() != pixels)
+        bitmap = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Image(drawable(bitmap), target.screenScale);
 }
 
 bool ImageDecoder::canDecode(const QByteArray &data)

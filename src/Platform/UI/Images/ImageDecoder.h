@@ -16,7 +16,7 @@ namespace pf {
 // Decodes encoded image data at the size it will be shown, so that a thumbnail never costs a
 // full-size bitmap. The result covers the display size with the source's aspect ratio (the
 // smallest such size, never larger than the source); its scale makes its point size that
-// covering size. An empty display size decodes at full size, one point per pixel.
+// covering size. A fitting target gives the largest size inside it instead (see Target::fit). An empty display size decodes at full size, one point per pixel.
 class ImageDecoder
 {
 public:
@@ -24,6 +24,10 @@ public:
     {
         QSizeF displaySize; // points; a zero side leaves that side free
         qreal screenScale = 2.0;
+        // Fitted inside the display size instead of covering it, one point per source pixel at
+        // most, and resampled (also up) to the screen's pixels for that size: a view showing it
+        // at its own size copies it pixel for pixel.
+        bool fit = false;
     };
 
     // Called on the decoding thread after every decode with the source's and the result's
@@ -44,6 +48,7 @@ public:
 
 private:
     static Image decodeWith(QImageReader &reader, const Target &target);
+    static Image decodeFitting(QImageReader &reader, const Target &target);
 };
 
 } // namespace pf

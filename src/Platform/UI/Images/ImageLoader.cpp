@@ -93,7 +93,7 @@ QString ImageLoader::memoryKey(const QString &key, const ImageDecoder::Target &t
         return key;
     // Asked for each row a list shows: one concatenation, where each arg() would copy the text again.
     return key + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'@'
-        + QString::number(target.screenScale);
+        + QString::number(target.screenScale) + (target.fit ? QStringLiteral("fit") : QString());
 }
 
 ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target &target, Options options,
