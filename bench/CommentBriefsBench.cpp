@@ -30,11 +30,10 @@
 #include "support/WaitUntil.h"
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
-#include "BenchResult.h"
+#include "PairedFrameReport.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -228,20 +227,6 @@ std::vector<PaintedRow> ownPaintedRows()
     return rows;
 }
 
-class RowCount : public QAbstractListModel
-{
-public:
-    explicit RowCount(const std::vector<PaintedRow> &rows) : m_rows(rows) {}
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        return role == Qt::DisplayRole ? QVariant(m_rows.at(size_t(index.row())).body) : QVariant();
-    }
-
-private:
-    const std::vector<PaintedRow> &m_rows;
-};
-
 struct Face
 {
     explicit Face(const QFont &f) : font(f), metrics(f) {}
@@ -378,7 +363,7 @@ void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::
     warmScrollFrames(loading, table, warm, scroll);
     state.counters["unloaded_screens"] = unloadedScreens;
 
-    RowCount model(painted);
+    bench::RowCountModel<PaintedRow> model(painted);
     PaintedRowDelegate rowDelegate(painted, withAvatar);
     textlist::ListBaseline list(&model, &rowDelegate, kViewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(

@@ -25,12 +25,11 @@
 #include "ViewControllers/Public/PublicViewController.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
-#include "BenchResult.h"
+#include "PairedFrameReport.h"
 #include "BenchSamplePortal.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QPainter>
 #include <QStaticText>
@@ -117,17 +116,6 @@ std::vector<PaintedRow> paintedRows(const ConversationMessages &messages)
     }
     return rows;
 }
-
-class RowCount : public QAbstractListModel
-{
-public:
-    explicit RowCount(const std::vector<PaintedRow> &rows) : m_rows(rows) {}
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
-
-private:
-    const std::vector<PaintedRow> &m_rows;
-};
 
 // Paints a row as the cell shows it: the round avatar at the row's side, the bubble (the same
 // stretchable pictures), the text at 177 points or the picture, or the voice bubble.
@@ -291,7 +279,7 @@ void BM_ConversationScroll(benchmark::State &state)
     state.counters["unloaded_screens"] = unloadedScreens;
 
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
-    RowCount model(painted);
+    bench::RowCountModel<PaintedRow> model(painted);
     PaintedRowDelegate rowDelegate(painted);
     textlist::ListBaseline list(&model, &rowDelegate, viewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(
@@ -322,15 +310,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!tableTimes.ms.empty() && !listTimes.ms.empty()) {
-        const double median = tableTimes.percentile(0.5) / listTimes.percentile(0.5);
-        const double p99 = tableTimes.percentile(0.99) / listTimes.percentile(0.99);
-        std::printf("\nconversation rows: median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n",
-                    tableTimes.percentile(0.5), tableTimes.percentile(0.99), listTimes.percentile(0.5),
-                    listTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("conversation_scroll", median);
-        bench::printRatio("conversation_scroll_p99", p99);
-    }
+    bench::printPairedFrames("conversation rows", tableTimes, "QListView", listTimes, "conversation_scroll",
+                             "conversation_scroll_p99");
     return 0;
 }

@@ -15,7 +15,6 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -32,15 +31,13 @@
 #include "TextListBaseline.h"
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
-#include "BenchResult.h"
+#include "PairedFrameReport.h"
 
 #include <QApplication>
-#include <QAtomicInt>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollArea>
-#include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -57,9 +54,6 @@ constexpr qreal kScale = 2;
 const QSize kScreen(320, 568);
 // The forum body's paragraphs: grey across the column of the application frame less 15 a side.
 const QColor kBodyTextColour(0x80, 0x80, 0x80);
-
-QAtomicInt decodes;
-QAtomicInt guiThreadDecodes;
 
 std::shared_ptr<JurvanArticle> fetchedPost;
 
@@ -272,12 +266,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::useAppResources();
     bench::SamplePortal portal;
-    QThread *guiThread = QThread::currentThread();
-    pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
-        decodes.ref();
-        if (QThread::currentThread() == guiThread)
-            guiThreadDecodes.ref();
-    });
+    const bench::DecodeCount decodes;
     fetchedPost = fetchPost();
     if (!fetchedPost) {
         std::fprintf(stderr, "the sample server gave no post %s\n", qPrintable(kPostId));
@@ -286,28 +275,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    pf::ImageDecoder::setObserver({});
     if (!pageOpenMs.empty() && !scrollAreaOpenMs.empty()) {
         const double ratio = median(pageOpenMs) / median(scrollAreaOpenMs);
         std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 1.3)\n",
                     median(pageOpenMs), median(scrollAreaOpenMs), ratio);
         bench::printRatio("forum_post_open", ratio);
     }
-    if (!floorFrames.ms.empty() && !yardstickFrames.ms.empty()) {
-        const double median = floorFrames.percentile(0.5) / yardstickFrames.percentile(0.5);
-        const double p99 = floorFrames.percentile(0.99) / yardstickFrames.percentile(0.99);
-        std::printf("\nframe time (ms)            median    p99\n");
-        std::printf("forum floors (%d rows) %7.3f %6.3f\n", floorsShown, floorFrames.percentile(0.5),
-                    floorFrames.percentile(0.99));
-        std::printf("textlist::Baseline       %7.3f %6.3f\n", yardstickFrames.percentile(0.5),
-                    yardstickFrames.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("forum_floors_scroll", median);
-        bench::printRatio("forum_floors_scroll_p99", p99);
-    }
-    std::printf("pictures decoded: %d, on the GUI thread: %d (target: none)\n", decodes.loadRelaxed(),
-                guiThreadDecodes.loadRelaxed());
-    if (decodes.loadRelaxed() > 0)
-        bench::printRatio("forum_gui_thread_decodes", double(guiThreadDecodes.loadRelaxed()) / decodes.loadRelaxed());
+    const QByteArray floors = "forum floors (" + QByteArray::number(floorsShown) + " rows)";
+    bench::printPairedFrames(floors.constData(), floorFrames, "textlist::Baseline", yardstickFrames,
+                             "forum_floors_scroll", "forum_floors_scroll_p99");
+    decodes.print("forum_gui_thread_decodes");
     return 0;
 }

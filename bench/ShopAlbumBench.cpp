@@ -9,7 +9,6 @@
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/Window.h"
@@ -22,17 +21,14 @@
 #include "ScrollFrames.h"
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
-#include "BenchResult.h"
+#include "PairedFrameReport.h"
 
 #include <QApplication>
-#include <QAtomicInt>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThread>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -41,9 +37,6 @@ constexpr int kPictures = 30;
 constexpr qreal kScale = 2;
 const QSize kScreen(320, 568);
 constexpr qreal kStep = 80; // a quarter page per frame
-
-QAtomicInt guiThreadDecodes;
-QAtomicInt decodes;
 
 FrameTimes albumTimes;
 FrameTimes scrollAreaTimes;
@@ -150,31 +143,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::useAppResources();
     bench::SamplePortal portal;
-    QThread *guiThread = QThread::currentThread();
-    pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
-        decodes.ref();
-        if (QThread::currentThread() == guiThread)
-            guiThreadDecodes.ref();
-    });
+    const bench::DecodeCount decodes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    pf::ImageDecoder::setObserver({});
-    if (!albumTimes.ms.empty() && !scrollAreaTimes.ms.empty()) {
-        const double median = albumTimes.percentile(0.5) / scrollAreaTimes.percentile(0.5);
-        const double p99 = albumTimes.percentile(0.99) / scrollAreaTimes.percentile(0.99);
-        std::printf("\nframe time (ms)          median    p99\n");
-        std::printf("shop album (%d pictures) %7.3f %6.3f\n", kPictures, albumTimes.percentile(0.5),
-                    albumTimes.percentile(0.99));
-        std::printf("QScrollArea of QLabels   %7.3f %6.3f\n", scrollAreaTimes.percentile(0.5),
-                    scrollAreaTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("shop_album_paging", median);
-        bench::printRatio("shop_album_paging_p99", p99);
-    }
-    std::printf("pictures decoded: %d, on the GUI thread: %d (target: none)\n", decodes.loadRelaxed(),
-                guiThreadDecodes.loadRelaxed());
-    if (decodes.loadRelaxed() > 0)
-        bench::printRatio("shop_album_gui_thread_decodes", double(guiThreadDecodes.loadRelaxed()) / decodes.loadRelaxed());
+    bench::printPairedFrames("shop album (30 pictures)", albumTimes, "QScrollArea of QLabels", scrollAreaTimes,
+                             "shop_album_paging", "shop_album_paging_p99");
+    decodes.print("shop_album_gui_thread_decodes");
     return 0;
 }

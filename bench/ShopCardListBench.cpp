@@ -23,12 +23,11 @@
 #include "ViewControllers/Order/JurvanFormShopRowCell.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
-#include "BenchResult.h"
+#include "PairedFrameReport.h"
 #include "BenchSamplePortal.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -170,17 +169,6 @@ std::vector<PaintedShop> paintedShops(const ShopList &shops, const ShopRows &row
     return painted;
 }
 
-class PaintedShopCount : public QAbstractListModel
-{
-public:
-    explicit PaintedShopCount(const std::vector<PaintedShop> &rows) : m_rows(rows) {}
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
-
-private:
-    const std::vector<PaintedShop> &m_rows;
-};
-
 // Paints a row as the card shows it: picture, marks and title, memo, hours, phone and caption,
 // and the bottom hairline.
 class PaintedShopDelegate : public QStyledItemDelegate
@@ -262,7 +250,7 @@ void BM_ShopCardListScroll(benchmark::State &state)
     state.counters["unloaded_screens"] = unloadedScreens;
 
     const std::vector<PaintedShop> painted = paintedShops(shops, rows);
-    PaintedShopCount model(painted);
+    bench::RowCountModel<PaintedShop> model(painted);
     PaintedShopDelegate rowDelegate(painted);
     textlist::ListBaseline list(&model, &rowDelegate, kViewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(
@@ -289,15 +277,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!tableTimes.ms.empty() && !listTimes.ms.empty()) {
-        const double median = tableTimes.percentile(0.5) / listTimes.percentile(0.5);
-        const double p99 = tableTimes.percentile(0.99) / listTimes.percentile(0.99);
-        std::printf("\nshop cards: median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n",
-                    tableTimes.percentile(0.5), tableTimes.percentile(0.99), listTimes.percentile(0.5),
-                    listTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("shop_card_scroll", median);
-        bench::printRatio("shop_card_scroll_p99", p99);
-    }
+    bench::printPairedFrames("shop cards", tableTimes, "QListView", listTimes, "shop_card_scroll",
+                             "shop_card_scroll_p99");
     return 0;
 }

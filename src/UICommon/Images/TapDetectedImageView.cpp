@@ -59,6 +59,8 @@ void TapDetectedImageView::loadImageId(const QString &imageId)
         return;
     }
     request.url = ImageURLs::imageURLWithImageId(imageId, 0, 0);
+    // Fitted to the page, as it is shown unzoomed: a covering bitmap would be resampled on every frame.
+    request.fit = true;
     if (!ImageCacheAccess::isCachedImageForURL(request.url))
         addSubLoadingView();
     QPointer<TapDetectedImageView> self(this);
@@ -91,7 +93,8 @@ void TapDetectedImageView::setPicture(const Picture &picture)
 void TapDetectedImageView::addSubLoadingView()
 {
     pf::MainQueue::post(this, [this] {
-        if (m_loadingView)
+        // The picture may have come from memory meanwhile.
+        if (m_loadingView || !m_backgroundImageView || !m_backgroundImageView->remoteImage().isLoading())
             return;
         m_loadingView = new pf::ActivityIndicator(pf::ActivityIndicator::Style::WhiteLarge);
         addSubview(m_loadingView);

@@ -106,6 +106,7 @@ void ShopListBaseViewController::loadTableView()
     m_refreshView->setDelegate(this);
     m_tableView->addSubview(m_refreshView);
     m_header = new ShopListTableHeader(m_tableView, this, this);
+    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
 }
 
 void ShopListBaseViewController::viewDidLoad()
@@ -243,40 +244,6 @@ std::shared_ptr<JurvanShop> ShopListBaseViewController::formFromSearchResultItem
         shop->imageId = article->imageId;
     }
     return shop;
-}
-
-// Scrolling: the refresh header, the footer and the search bar follow the list.
-
-void ShopListBaseViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
-{
-    if (m_tableView->tableFooterView() == m_footerView)
-        m_footerView->refreshScrollViewDidScroll(scrollView);
-    m_refreshView->refreshScrollViewDidScroll(scrollView);
-}
-
-void ShopListBaseViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDragging(scrollView);
-}
-
-void ShopListBaseViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
-{
-    if (m_tableView->tableFooterView() == m_footerView)
-        m_footerView->refreshScrollViewDidEndDragging(scrollView);
-    m_refreshView->refreshScrollViewDidEndDragging(scrollView);
-    m_header->searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
-}
-
-void ShopListBaseViewController::scrollViewWillBeginDecelerating(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDecelerating(scrollView);
-}
-
-// A tap on the status bar hides the search bar instead of scrolling to the very top.
-bool ShopListBaseViewController::scrollViewShouldScrollToTop(pf::ScrollView *)
-{
-    m_header->searchBar()->hideWithScrollView(m_tableView);
-    return false;
 }
 
 // Search.

@@ -2,12 +2,12 @@
 
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Order/ShopListRules.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 
@@ -33,7 +33,7 @@ class Notification;
 // only keeps the paging flags. GUI thread.
 class ShopListBaseViewController : public JVBaseViewController,
                                    public pf::TableViewDataSource,
-                                   public pf::TableViewDelegate,
+                                   public SearchListScrollRelay,
                                    public JurvanShopCellDelegate,
                                    public JVDragFooterViewDelegate,
                                    public JVRefreshTableHeaderDelegate,
@@ -82,12 +82,6 @@ public:
     void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
-    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
-    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
-    bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
 
     void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
     bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;

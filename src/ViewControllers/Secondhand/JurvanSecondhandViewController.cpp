@@ -139,6 +139,7 @@ void JurvanSecondhandViewController::loadTableView()
     m_refreshView->setDelegate(this);
     m_tableView->addSubview(m_refreshView);
     m_header = new FeedTableHeader(m_tableView, this, this, this);
+    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
 }
 
 void JurvanSecondhandViewController::addSubcolumnView()
@@ -275,40 +276,6 @@ void JurvanSecondhandViewController::tableViewWillDisplayCell(pf::TableView *tab
 void JurvanSecondhandViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
     pushControllerWithArticle(m_lists.common().value(indexPath.row()));
-}
-
-// Scrolling: the refresh header, the footer and the search bar follow the list.
-
-void JurvanSecondhandViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
-{
-    if (m_tableView->tableFooterView() == m_footerView)
-        m_footerView->refreshScrollViewDidScroll(scrollView);
-    m_refreshView->refreshScrollViewDidScroll(scrollView);
-}
-
-void JurvanSecondhandViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDragging(scrollView);
-}
-
-void JurvanSecondhandViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
-{
-    if (m_tableView->tableFooterView() == m_footerView)
-        m_footerView->refreshScrollViewDidEndDragging(scrollView);
-    m_refreshView->refreshScrollViewDidEndDragging(scrollView);
-    m_header->searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
-}
-
-void JurvanSecondhandViewController::scrollViewWillBeginDecelerating(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDecelerating(scrollView);
-}
-
-// A tap on the status bar hides the search bar instead of scrolling to the top.
-bool JurvanSecondhandViewController::scrollViewShouldScrollToTop(pf::ScrollView *)
-{
-    m_header->searchBar()->hideWithScrollView(m_tableView);
-    return false;
 }
 
 // Refresh widgets.

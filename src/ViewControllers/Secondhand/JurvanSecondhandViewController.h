@@ -3,7 +3,6 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
@@ -11,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardLists.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Share/SharableArticleViewController.h"
 
 #include <QPointer>
@@ -42,7 +42,7 @@ class Notification;
 // column set later ("clip", or the tab's column). GUI thread.
 class JurvanSecondhandViewController : public SharableArticleViewController,
                                        public pf::TableViewDataSource,
-                                       public pf::TableViewDelegate,
+                                       public SearchListScrollRelay,
                                        public JVRefreshTableHeaderDelegate,
                                        public JVDragFooterViewDelegate,
                                        public JurvanSegmentedViewDelegate,
@@ -95,11 +95,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
-    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
-    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
-    bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
 
     void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
     bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;

@@ -1,5 +1,6 @@
 #include "ViewControllers/Order/ShopListTestSupport.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
@@ -90,7 +91,11 @@ TEST_F(LikedShopListViewControllerTest, EditModeShowsADeleteButtonOnEveryRowAndR
     EXPECT_FALSE(ids(list).contains(removed));
     ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("order/unlike")).size() == 1; }));
     EXPECT_EQ(requestsTo(QStringLiteral("order/unlike"))[0].param("itemId"), removed);
-    processEventsFor(50);
+    // A later request answered: the removal's reply has surely come and gone by then.
+    bool answered = false;
+    JurvanSDLibraryShops::getShopContactWithCompletionBlock([&answered](const QJsonValue &, const auto &) { answered = true; });
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    uitest::settle();
     EXPECT_EQ(list->rules().count(), 19) << "the server agreed";
     EXPECT_TRUE(toastText().isNull());
     EXPECT_TRUE(list->rules().paging().canFetchMore()) << "no page asked for by the removal";

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/PageControl.h"
+#include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Images/TapDetectedImageView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
@@ -88,6 +89,40 @@ TEST_F(ShopAlbumViewControllerTest, APictureNarrowerThanThePageKeepsItsWidthInTh
     EXPECT_EQ(album->imageSizeAtIndex(3), QSizeF());
     EXPECT_EQ(album->imageSizeAtIndex(5), QSizeF()) << "outside the pictures";
     EXPECT_EQ(album->imageSizeAtIndex(-1), QSizeF());
+}
+
+// A page's picture comes fitted to the page at the screen's scale, so that each frame copies it
+// instead of resampling it; back on a page, memory shows it at once, with no spinner.
+TEST_F(ShopAlbumViewControllerTest, APagesPictureIsFittedToThePageAndComesBackAtOnce)
+{
+    struct Case
+    {
+        QString imageId;
+        QSize pixels;
+    };
+    // Stored 2048 × 2000 (the server's largest side) fits 320 points wide; 600 × 1400 fits 568 high.
+    const Case cases[] = {{QStringLiteral("shop.3000.2000.0.9101"), QSize(640, 625)},
+                          {QStringLiteral("shop.600.1400.0.9102"), QSize(487, 1136)}};
+    push(new ShopAlbumViewController({cases[0].imageId, cases[1].imageId}));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        album->setCurrentPageIndex(i, false);
+        uitest::settle();
+        TapDetectedImageView *page = shownPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(waitUntil([page] { return !page->backgroundImageView()->image().isNull(); }));
+        const pf::Image shown = page->backgroundImageView()->image();
+        EXPECT_EQ(shown.bitmap().size(), cases[i].pixels);
+        EXPECT_EQ(shown.scale(), 2);
+    }
+    album->setCurrentPageIndex(0, false);
+    pf::LayoutScheduler::flush();
+    TapDetectedImageView *page = shownPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->backgroundImageView()->remoteImage().isLoading());
+    EXPECT_EQ(page->backgroundImageView()->image().bitmap().size(), cases[0].pixels);
+    uitest::settle();
+    EXPECT_EQ(page->loadingView(), nullptr);
 }
 
 TEST_F(ShopAlbumViewControllerTest, WithANumberTheCallButtonOffersThePhoneSheetAndOnePictureStillShowsADot)

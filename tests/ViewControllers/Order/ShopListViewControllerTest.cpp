@@ -14,8 +14,10 @@
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
+#include "ViewControllers/ColumnSearch/ColumnSearchBar.h"
 #include "ViewControllers/Order/JurvanStoreListViewController.h"
 #include "ViewControllers/Order/ShopListTableHeader.h"
 #include "ViewControllers/Order/ShopListViewController.h"
@@ -144,6 +146,21 @@ TEST_F(ShopListViewControllerTest, AFailedPageSaysSoAndKeepsRowsAndCursor)
     EXPECT_EQ(toastText(), Screen::FailedText);
     EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), kFirstRows) << "a failed refresh keeps the rows";
     EXPECT_FALSE(list->bar()->refreshButton()->isHidden());
+}
+
+TEST_F(ShopListViewControllerTest, TheStatusBarTapHidesTheSearchBarAndAPullPastTheHeaderRefreshes)
+{
+    Screen *list = open(shopStreet(), kFirstRows);
+    pf::TableView *table = list->tableView();
+    table->setContentOffset(QPointF(0, 0));
+    EXPECT_FALSE(list->scrollViewShouldScrollToTop(table)) << "not to the very top";
+    ASSERT_TRUE(waitUntil([table] { return table->contentOffset().y() == ColumnSearchBar::kHeight; }));
+
+    table->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight() - 10));
+    list->scrollViewDidEndDragging(table, false);
+    EXPECT_TRUE(list->isRefreshing());
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("order/shops")).size() == 2 && !list->isRefreshing(); }));
+    EXPECT_FALSE(requestsTo(QStringLiteral("order/shops"))[1].hasParam("offset")) << "from the first page";
 }
 
 TEST_F(ShopListViewControllerTest, AnEmptyColumnShowsThePromptUnderTheSearchBar)

@@ -159,6 +159,15 @@ TEST_F(JurvanSecondhandViewControllerTest, ShowsTheColumnsPostsLessItsHeadlinesA
 }
 
 // The archive column 118 of the same layout, whose posts carry comments: the cards' previews.
+TEST_F(JurvanSecondhandViewControllerTest, TheStatusBarTapHidesTheSearchBar)
+{
+    Screen *screen = open();
+    pf::TableView *table = screen->tableView();
+    table->setContentOffset(QPointF(0, 0));
+    EXPECT_FALSE(screen->scrollViewShouldScrollToTop(table)) << "not to the very top";
+    EXPECT_TRUE(waitUntil([table] { return table->contentOffset().y() == ColumnSearchBar::kHeight; }));
+}
+
 TEST_F(JurvanSecondhandViewControllerTest, CardsShowTheirPicturesAndCommentPreviews)
 {
     Screen *screen = open(QStringLiteral("118"));

@@ -13,9 +13,13 @@ void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show 
     ImageLoader *loader = ImageLoader::shared();
     const Image cached = loader->cachedImage(request.url, target);
     show(cached.isNull() ? request.placeholder : cached);
-    // Shown already: a load would only show the same picture again a turn later.
-    if (!cached.isNull() && !request.completion)
+    // Shown already: a load would only show the same picture again a turn later, and keep the
+    // view loading until then.
+    if (!cached.isNull()) {
+        if (request.completion)
+            request.completion({cached, {}, ImageLoadResult::Source::Memory});
         return;
+    }
     m_operation = loader->load(request.url, target, request.options,
                                [show = std::move(show), completion = request.completion](const ImageLoadResult &result) {
                                    if (result.succeeded())

@@ -22,7 +22,7 @@ public:
         Image placeholder{};
         QSizeF displaySize{}; // points; empty: the view's size when the request is made
         ImageLoader::Options options{};
-        ImageLoader::Completion completion{}; // after the loaded image was shown
+        ImageLoader::Completion completion{}; // after the loaded image was shown; at once from memory
         bool fit = false; // decoded to fit inside the display size (ImageDecoder::Target::fit)
     };
     using Show = std::function<void(const Image &image)>;

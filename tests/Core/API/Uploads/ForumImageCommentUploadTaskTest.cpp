@@ -1,57 +1,19 @@
-#include "Core/API/Accounts/AccountCallsTest.h"
+#include "Core/API/Uploads/CommentUploadTaskTest.h"
 
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
 #include "Core/Model/JurvanAudioComment.h"
-#include "Core/Model/JurvanDraftImage.h"
 
 namespace {
 
 using sample::Fault;
 using Task = ForumImageCommentUploadTask;
 
-std::shared_ptr<JurvanDraftImage> uploadedPicture(const QString &imageId)
-{
-    QImage picture(48, 32, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    auto image = JurvanDraftImage::withOriginImage(picture);
-    image->imageId = imageId;
-    return image;
-}
+const QString kText = QStringLiteral("楼主说得好");
 
-class ForumImageCommentUploadTaskTest : public AccountCallsTest
+class ForumImageCommentUploadTaskTest : public CommentUploadTaskTest<Task>
 {
 protected:
-    struct Ended
-    {
-        QString name;
-        QVariant object;
-        QVariantMap userInfo;
-    };
-
-    ForumImageCommentUploadTaskTest()
-    {
-        signIn(QStringLiteral("aming"));
-        for (const QString &name : {Task::FinishedNotification, Task::ImageFailedNotification})
-            pf::NotificationCenter::defaultCenter().addObserver(&observer, name, [this, name](const pf::Notification &n) {
-                ended.append({name, n.object(), n.userInfo()});
-            });
-    }
-
-    std::shared_ptr<Task> start(const QString &articleId, const QString &commentId,
-                                const QList<pf::CodingPtr> &pictures)
-    {
-        auto task = std::make_shared<Task>();
-        task->articleId = articleId;
-        task->commentId = commentId;
-        task->text = QStringLiteral("楼主说得好");
-        task->images = pictures;
-        task->start();
-        EXPECT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
-        return task;
-    }
-
-    QObject observer;
-    QList<Ended> ended;
+    ForumImageCommentUploadTaskTest() : CommentUploadTaskTest({Task::FinishedNotification, Task::ImageFailedNotification}) {}
 };
 
 TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswered)
@@ -68,7 +30,7 @@ TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswe
         QList<pf::CodingPtr> pictures;
         for (const QString &id : c.imageIds)
             pictures.append(uploadedPicture(id));
-        const auto task = start(QStringLiteral("3301"), c.commentId, pictures);
+        const auto task = start(QStringLiteral("3301"), c.commentId, kText, pictures);
 
         ASSERT_EQ(ended.size(), 1);
         EXPECT_EQ(ended.first().name, Task::FinishedNotification);
@@ -77,11 +39,11 @@ TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswe
         const auto comment =
             std::dynamic_pointer_cast<JurvanAudioComment>(userInfo.value(Task::CommentKey).value<pf::CodingPtr>());
         ASSERT_TRUE(comment) << c.images.toStdString();
-        EXPECT_EQ(comment->commentText, QStringLiteral("楼主说得好"));
+        EXPECT_EQ(comment->commentText, kText);
         EXPECT_FALSE(userInfo.contains(Task::ErrorMessageKey));
         EXPECT_FALSE(userInfo.contains(Task::ErrorKey));
 
-        Params expected{{"articleId", "3301"}, {"text", "楼主说得好"}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
+        Params expected{{"articleId", "3301"}, {"text", kText}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
         if (!c.commentId.isNull())
             expected["commentId"] = c.commentId;
         EXPECT_EQ(paramsOf(lastTo(QStringLiteral("/api/article/comment"))), expected);
@@ -110,7 +72,7 @@ TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
         server.faults().clearAll();
         if (c.fault)
             server.faults().inject(QStringLiteral("/api/article/comment"), *c.fault);
-        start(c.articleId, QString(), {});
+        start(c.articleId, QString(), kText, {});
 
         ASSERT_EQ(ended.size(), 1) << c.name;
         const QVariantMap userInfo = ended.first().userInfo;
@@ -123,7 +85,7 @@ TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
 TEST_F(ForumImageCommentUploadTaskTest, AFailedPictureSendsNoCommentAndKeepsTheIdsThatArrived)
 {
     const auto uploaded = uploadedPicture(QStringLiteral("a"));
-    start(QStringLiteral("3301"), QString(), {uploaded, std::make_shared<JurvanDraftImage>()});
+    start(QStringLiteral("3301"), QString(), kText, {uploaded, std::make_shared<JurvanDraftImage>()});
 
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.first().name, Task::ImageFailedNotification);

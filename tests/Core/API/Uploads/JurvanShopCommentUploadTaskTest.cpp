@@ -1,58 +1,20 @@
-#include "Core/API/Accounts/AccountCallsTest.h"
+#include "Core/API/Uploads/CommentUploadTaskTest.h"
 
 #include "Core/API/Uploads/JurvanShopCommentUploadTask.h"
 #include "Core/Model/JurvanAudioComment.h"
-#include "Core/Model/JurvanDraftImage.h"
 
 namespace {
 
 using sample::Fault;
 using Task = JurvanShopCommentUploadTask;
 
-std::shared_ptr<JurvanDraftImage> uploadedPicture(const QString &imageId)
-{
-    QImage picture(48, 32, QImage::Format_RGB32);
-    picture.fill(Qt::darkYellow);
-    auto image = JurvanDraftImage::withOriginImage(picture);
-    image->imageId = imageId;
-    return image;
-}
-
-class JurvanShopCommentUploadTaskTest : public AccountCallsTest
+class JurvanShopCommentUploadTaskTest : public CommentUploadTaskTest<Task>
 {
 protected:
-    struct Ended
-    {
-        QString name;
-        QVariant object;
-        QVariantMap userInfo;
-    };
-
     JurvanShopCommentUploadTaskTest()
+        : CommentUploadTaskTest({Task::SucceedNotification, Task::FailedNotification, Task::ImageFailedNotification})
     {
-        signIn(QStringLiteral("aming"));
-        // Observed with no object: every shop comment task is heard.
-        for (const QString &name : {Task::SucceedNotification, Task::FailedNotification, Task::ImageFailedNotification})
-            pf::NotificationCenter::defaultCenter().addObserver(&observer, name, [this, name](const pf::Notification &n) {
-                ended.append({name, n.object(), n.userInfo()});
-            });
     }
-
-    std::shared_ptr<Task> start(const QString &shopId, const QString &commentId, const QString &text,
-                                const QList<pf::CodingPtr> &pictures)
-    {
-        auto task = std::make_shared<Task>();
-        task->articleId = shopId;
-        task->commentId = commentId;
-        task->text = text;
-        task->images = pictures;
-        task->start();
-        EXPECT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
-        return task;
-    }
-
-    QObject observer;
-    QList<Ended> ended;
 };
 
 TEST_F(JurvanShopCommentUploadTaskTest, SendsTheShopsCommentWithThePictureIdsJoined)

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using pf::ImageView;
 using Mode = pf::ImageView::ContentMode;
 
@@ -115,6 +117,13 @@ TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
     ImageView second(QRectF(0, 0, 50, 50));
     second.loadImage({server.url("/blue.jpg")});
     EXPECT_TRUE(isMostlyBlue(second.image()));
+    // A completion hears of it at once too, and nothing stays loading for a turn.
+    ImageView third(QRectF(0, 0, 50, 50));
+    std::optional<pf::ImageLoadResult::Source> source;
+    third.loadImage({server.url("/blue.jpg"), {}, {}, {}, [&](const pf::ImageLoadResult &result) { source = result.source; }});
+    EXPECT_EQ(source, pf::ImageLoadResult::Source::Memory);
+    EXPECT_TRUE(isMostlyBlue(third.image()));
+    EXPECT_FALSE(third.remoteImage().isLoading());
 }
 
 // A view rendered into a picture of twice its window's ratio rounds its picture at that scale:
