@@ -25,14 +25,13 @@
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
 #include "BenchResult.h"
+#include "PairedFrameReport.h"
 
 #include <QApplication>
-#include <QAtomicInt>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThread>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -44,9 +43,6 @@ constexpr int kPictures = 20;
 constexpr qreal kScale = 2;
 constexpr qreal kPage = 320; // the picture area of a product page is a square as wide as the screen
 constexpr qreal kStep = 80;  // a quarter page per frame
-
-QAtomicInt guiThreadDecodes;
-QAtomicInt decodes;
 
 FrameTimes pagerTimes;
 FrameTimes scrollAreaTimes;
@@ -170,31 +166,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::useAppResources();
     bench::SamplePortal portal;
-    QThread *guiThread = QThread::currentThread();
-    pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
-        decodes.ref();
-        if (QThread::currentThread() == guiThread)
-            guiThreadDecodes.ref();
-    });
+    bench::DecodeCount decodes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    pf::ImageDecoder::setObserver({});
-    if (!pagerTimes.ms.empty() && !scrollAreaTimes.ms.empty()) {
-        const double median = pagerTimes.percentile(0.5) / scrollAreaTimes.percentile(0.5);
-        const double p99 = pagerTimes.percentile(0.99) / scrollAreaTimes.percentile(0.99);
-        std::printf("\nframe time (ms)             median    p99\n");
-        std::printf("looping pager (%d pictures) %7.3f %6.3f\n", kPictures, pagerTimes.percentile(0.5),
-                    pagerTimes.percentile(0.99));
-        std::printf("QScrollArea of QLabels      %7.3f %6.3f\n", scrollAreaTimes.percentile(0.5),
-                    scrollAreaTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("product_images_swipe", median);
-        bench::printRatio("product_images_swipe_p99", p99);
-    }
-    std::printf("pictures decoded: %d, on the GUI thread: %d (target: none)\n", decodes.loadRelaxed(),
-                guiThreadDecodes.loadRelaxed());
-    if (decodes.loadRelaxed() > 0)
-        bench::printRatio("product_images_gui_thread_decodes", double(guiThreadDecodes.loadRelaxed()) / decodes.loadRelaxed());
+    bench::printPairedFrames("looping pager", pagerTimes, "QScrollArea of QLabels", scrollAreaTimes,
+                             "product_images_swipe", "product_images_swipe_p99");
+    decodes.print("product_images_gui_thread_decodes");
     return 0;
 }

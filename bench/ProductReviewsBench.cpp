@@ -25,10 +25,10 @@
 #include "AppResources.h"
 #include "BenchResult.h"
 #include "BenchSamplePortal.h"
+#include "PairedFrameReport.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,17 +93,6 @@ QStaticText preparedText(const QString &text, const QFont &font, qreal width = -
     laid.prepare(QTransform::fromScale(kScale, kScale), font);
     return laid;
 }
-
-class RowCount : public QAbstractListModel
-{
-public:
-    explicit RowCount(const std::vector<PaintedRow> &rows) : m_rows(rows) {}
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    QVariant data(const QModelIndex &, int) const override { return {}; }
-
-private:
-    const std::vector<PaintedRow> &m_rows;
-};
 
 // Paints a row as the cell shows it: the avatar at the top left, name and time beside it, the
 // rating below them, then the text and the strip of thumbnails, and the hairline at the bottom.
@@ -267,7 +256,7 @@ void BM_ProductReviewsScroll(benchmark::State &state)
     state.counters["unloaded_screens"] = unloadedScreens;
 
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
-    RowCount model(painted);
+    bench::RowCountModel<PaintedRow> model(painted);
     PaintedRowDelegate rowDelegate(painted);
     textlist::ListBaseline list(&model, &rowDelegate, viewport, textlist::ListBaseline::Rows::Varying);
     const auto [frame, baselineFrame] = runPairedScrollFrames(
@@ -295,15 +284,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!tableTimes.ms.empty() && !listTimes.ms.empty()) {
-        const double median = tableTimes.percentile(0.5) / listTimes.percentile(0.5);
-        const double p99 = tableTimes.percentile(0.99) / listTimes.percentile(0.99);
-        std::printf("\nreview rows: median %.3f ms, p99 %.3f ms; QListView median %.3f ms, p99 %.3f ms\n",
-                    tableTimes.percentile(0.5), tableTimes.percentile(0.99), listTimes.percentile(0.5),
-                    listTimes.percentile(0.99));
-        std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
-        bench::printRatio("product_reviews_scroll", median);
-        bench::printRatio("product_reviews_scroll_p99", p99);
-    }
+    bench::printPairedFrames("review rows", tableTimes, "QListView", listTimes, "product_reviews_scroll",
+                             "product_reviews_scroll_p99");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -110,6 +111,7 @@ void ProductPageView::layoutSubviews()
     const QSizeF size(std::ceil(natural.width()), std::ceil(natural.height()));
     const QPointF origin((bounds().width() - size.width()) / 2, (bounds().height() - size.height()) / 2);
     m_loadingLabel->setFrame(QRectF(origin, size));
+    // Taken out by value: setImageId resets the member it would otherwise be reading.
     if (!m_imageIdAwaitingSize.isNull() && !m_imageView->bounds().isEmpty())
-        setImageId(m_imageIdAwaitingSize);
+        setImageId(std::exchange(m_imageIdAwaitingSize, QString()));
 }

@@ -212,6 +212,19 @@ TEST_F(ProductDetailImagesViewTest, OnlyTheNewlyRevealedNeighbourLoadsOnASwipe)
     EXPECT_EQ(pager()->pageViews().size(), 3);
 }
 
+TEST_F(ProductDetailImagesViewTest, PicturesGivenBeforeTheAreaHasASizeLoadOnceItHasOne)
+{
+    const QRectF placed = area->frame();
+    area->setFrame(QRectF());
+    area->setImages(productPictures({{640, 480}, {480, 640}}));
+    uitest::settle();
+    EXPECT_EQ(pictureRequests(), 0) << "nothing is asked at no size";
+    area->setFrame(placed);
+    ASSERT_TRUE(waitUntil([this] { return !pageInSlot(pager(), 1)->imageView()->image().isNull(); }));
+    EXPECT_EQ(pageInSlot(pager(), 1)->imageView()->image().size(), QSizeF(320, 240));
+    EXPECT_TRUE(pageInSlot(pager(), 1)->loadingLabel()->isHidden());
+}
+
 TEST_F(ProductDetailImagesViewTest, APictureThatFailsLeavesTheLoadingText)
 {
     area->setImages({QStringLiteral("product.640.480.0.1!")}); // not an id: the server answers 404
