@@ -29,6 +29,7 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QAtomicInt>
 #include <QJsonObject>
 #include <QPainter>
@@ -92,8 +93,8 @@ std::vector<PaintedCoupon> paintedCoupons(const CouponFeedListRules::EntryList &
         PaintedCoupon row;
         row.shop = QStaticText(coupon.shopName);
         row.shop.prepare(scale, pf::Font::system(14));
-        row.title = QStaticText(coupon.title);
-        row.title.setTextWidth(210);
+        // One line, as the row shows it under these fonts.
+        row.title = QStaticText(QFontMetricsF(pf::Font::system(15)).elidedText(coupon.title, Qt::ElideRight, 210));
         row.title.prepare(scale, pf::Font::system(15));
         row.picture = QImage(QSize(75, 75) * kScale, QImage::Format_ARGB32_Premultiplied);
         row.picture.fill(QColor::fromHsv(int(i * 37) % 360, 90, 220));
@@ -212,6 +213,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::useAppResources();
     bench::SamplePortal portal;
+    JurvanHttpClient::sharedClient().setValidHosts({});
     JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
     QThread *guiThread = QThread::currentThread();
     pf::ImageDecoder::setObserver([guiThread](const QSize &, const QSize &) {
