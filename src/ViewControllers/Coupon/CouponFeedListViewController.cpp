@@ -31,7 +31,7 @@
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
 #include "ViewControllers/ColumnBoard/ColumnTagBar.h"
-#include "ViewControllers/ColumnSearch/CouponSearchBar.h"
+#include "ViewControllers/Coupon/CouponSearchBar.h"
 #include "ViewControllers/Coupon/CouponFeedListTableViewCell.h"
 #include "ViewControllers/Feed/FeedTableHeader.h"
 
