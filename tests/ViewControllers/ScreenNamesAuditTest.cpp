@@ -55,7 +55,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"CouponListViewController", {"form"}},
         {"CommentListViewController", {"articleId", "comments", "commentsCount", "post", "showsKeyboardWhenDidAppear"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
-        {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},
+        {"CouponFeedDetailViewController", {"coupon", "ownerShop"}, {}, {Init::WithCouponId, Init::Plain, Init::WithCoupon}},
         {"CouponFeedListViewController", {"clip"}},
         {"CouponNumberCheckViewController", {}, {}, {Init::WithCoupon}},
         {"CouponNumberPickedUserListViewController", {}, {}, {Init::WithCoupon}},
