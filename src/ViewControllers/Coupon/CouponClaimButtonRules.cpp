@@ -1,5 +1,6 @@
 #include "ViewControllers/Coupon/CouponClaimButtonRules.h"
 
+#include "Core/Model/CouponSalePhase.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -25,7 +26,14 @@ CouponClaimButtonRules::Look CouponClaimButtonRules::lookFor(const JurvanCoupon 
         return picked();
     if (!coupon)
         return normal(false);
-    if (coupon->remainSeconds >= 1)
+    switch (CouponSalePhase::of(*coupon)) {
+    case CouponSalePhase::NotBegun:
         return forbid();
-    return normal(coupon->remainEndSeconds != 0);
+    case CouponSalePhase::Ended:
+        return normal(false);
+    case CouponSalePhase::Running:
+    case CouponSalePhase::NoSale:
+        break;
+    }
+    return normal(true);
 }

@@ -5,6 +5,7 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/CouponSalePhase.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -76,14 +77,16 @@ void CouponClaimDetailViewController::loadScrollSubviews()
 void CouponClaimDetailViewController::loadFlashSaleSlot()
 {
     const JurvanCoupon *shown = coupon().get();
-    if (!shown || shown->remainSeconds >= 1 || shown->remainEndSeconds >= 1) {
-        const bool beforeStart = shown && shown->remainSeconds > 0;
+    const CouponSalePhase::Phase phase = shown ? CouponSalePhase::of(*shown) : CouponSalePhase::NotBegun;
+    if (phase == CouponSalePhase::NotBegun || phase == CouponSalePhase::Running) {
+        // Built before the first reply; the reply starts the countdown.
+        const bool beforeStart = shown && phase == CouponSalePhase::NotBegun;
         const qint32 time = !shown ? 0 : beforeStart ? shown->remainSeconds : shown->remainEndSeconds;
         m_timerView = new JurvanTimerView(QRectF(0, 0, scrollView()->bounds().width(), kSlotHeight), time,
                                           beforeStart ? 0 : 1);
         m_timerView->setDelegate(this);
         m_flashSaleSlot = m_timerView;
-    } else if (shown->remainEndSeconds == 0) {
+    } else if (phase == CouponSalePhase::Ended) {
         m_flashSaleSlot = endActivityView();
     } else if (keepsSpacerWithoutSale()) {
         m_flashSaleSlot = headerViewWithOrigin(QPointF(), kNoSaleSpacerHeight);
@@ -256,13 +259,17 @@ void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const QJson
     setCoupon(loaded);
     m_recordRemainSeconds = loaded->remainSeconds;
     couponDidLoad();
-    if (loaded->remainSeconds < 1) {
-        if (loaded->remainEndSeconds < 0)
-            removeFlashSaleSlot();
-        else
-            startCountdown(loaded->remainEndSeconds, 1);
-    } else {
+    switch (CouponSalePhase::of(*loaded)) {
+    case CouponSalePhase::NotBegun:
         startCountdown(loaded->remainSeconds, 0);
+        break;
+    case CouponSalePhase::Running:
+    case CouponSalePhase::Ended:
+        startCountdown(loaded->remainEndSeconds, 1);
+        break;
+    case CouponSalePhase::NoSale:
+        removeFlashSaleSlot();
+        break;
     }
     reloadCouponWithPicked(hasPickedCouponNumber());
     setCouponViewsHidden(false);
@@ -385,7 +392,7 @@ void CouponClaimDetailViewController::couponNumberArrived(const QJsonValue &repl
     }
     const QString message = error ? QString() : JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("message")));
     showToast(message.isNull() ? ClaimFailedText : message);
-    if (coupon()->remainEndSeconds < 0)
+    if (CouponSalePhase::of(*coupon()) == CouponSalePhase::NoSale)
         removeFlashSaleSlot();
     else
         getCouponInfoWithToastHidden(true);

@@ -1,5 +1,6 @@
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 
+#include "Core/Model/CouponSalePhase.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -66,7 +67,7 @@ void JurvanCouponCountView::setCoupon(const std::shared_ptr<JurvanCoupon> &coupo
 
 void JurvanCouponCountView::setButtonToNormal()
 {
-    applyLook(CouponClaimButtonRules::normal(m_coupon && m_coupon->remainEndSeconds != 0));
+    applyLook(CouponClaimButtonRules::normal(m_coupon && CouponSalePhase::of(*m_coupon) != CouponSalePhase::Ended));
 }
 
 void JurvanCouponCountView::setButtonToForbid()
