@@ -2,9 +2,9 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/Coupon/CouponClaimDetailViewController.h"
+#include "ViewControllers/Order/JurvanCouponShopCell.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 
-class JurvanCouponShopCell;
 class JurvanShop;
 
 // The buyer's coupon page of the coupon column and of the coupon articles: the issuing shop's

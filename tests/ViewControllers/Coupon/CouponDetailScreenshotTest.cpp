@@ -12,6 +12,8 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Coupon/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
+#include "ViewControllers/Coupon/JurvanCouponDetailCell.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 
 namespace {
 
@@ -91,7 +93,10 @@ TEST_F(CouponDetailScreenshotTest, Claimed)
     page->navigationController()->popToViewController(page, false);
     settle(page);
     writeShot(QStringLiteral("coupon-detail-claimed"));
-    EXPECT_TRUE(uitest::showsTexts(page->view(), {QStringLiteral("查看优惠券"), QStringLiteral("早餐满十五减三")}));
+    EXPECT_TRUE(uitest::showsTexts(page->view(), {QStringLiteral("查看优惠券"), QStringLiteral("店铺: 溪口早餐铺")}));
+    auto *title = qobject_cast<JurvanCouponDetailCell *>(page->couponDetailView()->cells().value(1));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->textLabel()->attributedText().string(), QStringLiteral("早餐满十五减三"));
     EXPECT_EQ(page->couponCountView()->button()->backgroundColor(), CouponClaimButtonRules::PickedColor);
 }
 

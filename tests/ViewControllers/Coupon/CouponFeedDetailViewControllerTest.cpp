@@ -45,7 +45,7 @@ public:
     std::shared_ptr<JurvanCoupon> number;
 };
 
-class CouponFeedDetailViewControllerTest : public FrameTest
+class CouponFeedDetailViewControllerTest : public frametest::FrameTest
 {
 protected:
     CouponFeedDetailViewControllerTest()
@@ -144,7 +144,7 @@ TEST_F(CouponFeedDetailViewControllerTest, AFailedFirstLoadStillLetsTheNextPullR
     ASSERT_TRUE(waitUntil([&] { return !page->isRefreshing(); }));
     EXPECT_EQ(page->coupon(), nullptr);
     EXPECT_TRUE(page->couponCountView()->isHidden());
-    server.faults().clear();
+    server.faults().clear(QStringLiteral("/api/coupon/info"));
     page->pullTableViewToRefresh();
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
 
