@@ -21,7 +21,7 @@
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Coupon/CouponDetailViewController.h"
-#include "ViewControllers/Coupon/CouponFeedDetailViewController.h"
+#include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "support/LocalServer.h"

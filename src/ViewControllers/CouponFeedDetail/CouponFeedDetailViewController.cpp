@@ -1,4 +1,4 @@
-#include "ViewControllers/Coupon/CouponFeedDetailViewController.h"
+#include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
