@@ -278,6 +278,8 @@ void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const QJson
 
 void CouponClaimDetailViewController::startTimerIsOver()
 {
+    if (!coupon())
+        return;
     m_isUpdataCouponList = true;
     coupon()->remainSeconds = 0;
     reloadCouponWithPicked(hasPickedCouponNumber());
@@ -287,12 +289,16 @@ void CouponClaimDetailViewController::startTimerIsOver()
 
 void CouponClaimDetailViewController::timerIsOver()
 {
+    if (!coupon())
+        return;
     startCountdown(qint64(coupon()->remainEndSeconds) - kStartPromptDelay.count() - m_recordRemainSeconds, 1);
     m_timer.stop();
 }
 
 void CouponClaimDetailViewController::endtTimerIsOver()
 {
+    if (!coupon())
+        return;
     m_isUpdataCouponList = true;
     coupon()->remainEndSeconds = 0;
     reloadCouponWithPicked(hasPickedCouponNumber());

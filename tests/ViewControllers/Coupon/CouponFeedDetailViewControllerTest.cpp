@@ -257,7 +257,7 @@ TEST_F(CouponFeedDetailViewControllerTest, GoingToTheBackgroundStopsTheCountdown
     ASSERT_TRUE(waitUntil([&] { return page->timerView()->isCounting() && !page->isRefreshing(); }));
 }
 
-TEST_F(CouponFeedDetailViewControllerTest, TheShopsPageHasNoGapForACouponWithoutASaleAndAnnouncesAnExpiredOne)
+TEST_F(CouponFeedDetailViewControllerTest, TheShopsPageHasNoGapForACouponWithoutASale)
 {
     auto given = std::make_shared<JurvanCoupon>();
     given->couponId = QStringLiteral("9001");
