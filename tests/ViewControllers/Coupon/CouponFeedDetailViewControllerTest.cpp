@@ -176,6 +176,42 @@ TEST_F(CouponFeedDetailViewControllerTest, ADoubleTapClaimsOnceAndTheClaimedBarR
     EXPECT_EQ(claims().size(), 1);
 }
 
+// The gates before the request, in order: a guest signs in first, a user without a phone binds
+// one (unless the application lets coupons go without), and neither sends "coupon/get".
+TEST_F(CouponFeedDetailViewControllerTest, AGuestOrAUserWithoutAPhoneIsStoppedBeforeTheRequest)
+{
+    int bindingPages = 0;
+    registrations.registerClass(QStringLiteral("PhoneBindingCouponViewController"), [&](const ScreenRequest &) {
+        ++bindingPages;
+        return std::make_unique<pf::ViewController>();
+    });
+    CouponFeedDetailViewController *page = openById(QStringLiteral("9001"));
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+
+    auto guest = std::make_shared<JurvanUser>();
+    guest->isAnoymous = true;
+    JurvanSDLibraryAccount::setCurrentUser(guest, false);
+    tapClaim(page);
+    EXPECT_EQ(bindingPages, 0);
+    EXPECT_FALSE(page->isPickingCoupon());
+
+    auto noPhone = std::make_shared<JurvanUser>();
+    noPhone->userId = QStringLiteral("2001");
+    JurvanSDLibraryAccount::setCurrentUser(noPhone, false);
+    tapClaim(page);
+    ASSERT_TRUE(waitUntil([&] { return bindingPages == 1; }));
+    EXPECT_FALSE(page->isPickingCoupon());
+    uitest::settle();
+    EXPECT_TRUE(claims().isEmpty());
+
+    stack->popToViewController(page, false);
+    WelmAppInfoManager::defaultManager().setCouponNotNeedBindPhone(true);
+    tapClaim(page);
+    WelmAppInfoManager::defaultManager().setCouponNotNeedBindPhone(false);
+    ASSERT_TRUE(waitUntil([&] { return claims().size() == 1; }));
+    EXPECT_EQ(bindingPages, 1);
+}
+
 TEST_F(CouponFeedDetailViewControllerTest, AClaimNeedingTheLocationChecksPermissionThenUsesAFreshOrANewLocation)
 {
     // 9008 is claimed with a location.

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
+#include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanUser.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
@@ -11,9 +12,10 @@
 namespace coupontest {
 
 // Signs in as aming (2001) with a bound phone, so that a claim passes its sign-in and phone gates
-// and "coupon/get" takes the token.
+// and "coupon/get" takes the token (the application's client context puts it on requests).
 inline void signInWithPhone(LocalServer &server)
 {
+    WelmClientContext::install(std::make_shared<WelmAppClientContext>());
     WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
     QString token;
     login.POSTOperationOfPath(QStringLiteral("login/check"),
