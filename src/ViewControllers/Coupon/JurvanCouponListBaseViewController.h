@@ -6,6 +6,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UIUtils/Text/AttributedText.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 #include <memory>
 
-class JVNavigationBar;
 class JurvanCoupon;
 
 namespace pf {
