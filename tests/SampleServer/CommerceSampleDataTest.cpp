@@ -64,8 +64,11 @@ TEST_F(CommerceSampleData, OrdersComeInEveryStatusFromShopsAndProductsThatExist)
 
 TEST_F(CommerceSampleData, CouponsNumbersAndMembersBelongToTheirShops)
 {
+    // The coupons of the 1,000-coupon column are the shop street's.
+    const QHash<QString, QJsonObject> streetShops = byKey(records("columnShops"), QStringLiteral("itemId"));
     for (const QJsonValue &coupon : records("coupons"))
-        EXPECT_TRUE(shops.contains(text(coupon["itemId"])));
+        EXPECT_TRUE(shops.contains(text(coupon["itemId"])) || streetShops.contains(text(coupon["itemId"])))
+            << text(coupon["id"]).toStdString();
     for (const QJsonValue &number : records("coupon-numbers")) {
         const QString couponId = text(number["id"]);
         ASSERT_TRUE(coupons.contains(couponId));

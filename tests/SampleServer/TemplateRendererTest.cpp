@@ -1,5 +1,6 @@
 #include "sample/Collections.h"
 #include "sample/RecordedRequest.h"
+#include "sample/ServerClock.h"
 #include "sample/TemplateRenderer.h"
 
 #include <QJsonArray>
@@ -28,7 +29,8 @@ protected:
 
     sample::RecordedRequest request;
     sample::Collections collections;
-    sample::TemplateRenderer renderer{request, collections};
+    sample::ServerClock clock;
+    sample::TemplateRenderer renderer{request, collections, clock};
 };
 
 TEST_F(TemplateRendererTest, LeavesOutWhatHasNoValue)
@@ -70,6 +72,23 @@ TEST_F(TemplateRendererTest, ReadsAFieldOfEveryListElement)
 TEST_F(TemplateRendererTest, WritesADoubledDollarAsText)
 {
     EXPECT_EQ(render(R"({"t": "$$param.text"})"), QJsonValue("$param.text"));
+}
+
+TEST_F(TemplateRendererTest, ReadsTheTimeOffTheSetClock)
+{
+    clock.restart();
+    clock.setSecondsAfterOrigin(100);
+    renderer.bind("sale", QJsonObject{{"start", 160}, {"end", "40"}, {"text", "soon"}});
+
+    EXPECT_EQ(render(R"({"t": "$now"})"), QJsonValue(clock.origin() + 100));
+    EXPECT_EQ(render(R"({"t": "$nowMs"})"), QJsonValue((clock.origin() + 100) * 1000));
+    EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.start"}})"), QJsonValue(60));
+    EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.end"}})"), QJsonValue(0));
+    EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.missing"}})"), std::nullopt);
+    EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.text"}})"), std::nullopt);
+
+    clock.advance(30);
+    EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.start"}})"), QJsonValue(30));
 }
 
 } // namespace

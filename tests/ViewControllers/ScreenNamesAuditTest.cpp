@@ -53,6 +53,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"CouponListViewController", {"form"}},
         {"CommentListViewController", {"articleId", "comments", "commentsCount", "post", "showsKeyboardWhenDidAppear"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
+        {"CouponDetailViewController", {"coupon"}},
         {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},
         {"CouponFeedListViewController", {"clip"}},
         {"CouponNumberCheckShopViewController", {}, {}, {Init::WithCoupon}},

@@ -54,7 +54,7 @@ public:
     void removeCustomScrollSubview(pf::View *view);
     void insertScrollSubview(pf::View *view, int index);
     // Stacks the rows from the top and sizes the content to them.
-    void rearrangeScrollView();
+    virtual void rearrangeScrollView();
     // Stacks the rows after the view from the origin's y (a row changed its height); nothing for
     // the last row or a view that is not a row.
     void rearrangeAfterSubview(pf::View *view, const QPointF &origin);

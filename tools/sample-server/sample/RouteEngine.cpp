@@ -55,7 +55,7 @@ Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request)
     if (route.value("auth").toBool() && !userId)
         return Reply::json(notSignedInReply());
 
-    TemplateRenderer renderer(request, state_.collections);
+    TemplateRenderer renderer(request, state_.collections, state_.clock);
     QString outcome;
     if (route.contains("action")) {
         const auto result = actions_.run(route.value("action").toString(), request);

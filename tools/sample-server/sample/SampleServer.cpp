@@ -91,6 +91,7 @@ bool SampleServer::Impl::loadData(QString *error)
         *error = QStringLiteral("no data folder at %1").arg(dataFolder);
         return false;
     }
+    state.clock.restart();
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
         && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
         && state.pages.load(dataFolder + QStringLiteral("/pages"), error)
@@ -236,6 +237,11 @@ QString SampleServer::baseUrl() const
 RequestLog &SampleServer::requests()
 {
     return d->log;
+}
+
+ServerClock &SampleServer::clock()
+{
+    return d->state.clock;
 }
 
 FaultPlan &SampleServer::faults()

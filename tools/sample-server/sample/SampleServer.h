@@ -4,6 +4,7 @@
 #include "sample/FaultPlan.h"
 #include "sample/HostsDocument.h"
 #include "sample/RequestLog.h"
+#include "sample/ServerClock.h"
 
 #include <QString>
 
@@ -46,6 +47,8 @@ public:
 
     RequestLog &requests();
     FaultPlan &faults();
+    // Its origin is set anew by every start().
+    ServerClock &clock();
     void setHosts(const HostRoles &roles);
     void setUploadTokenLifetime(std::chrono::seconds lifetime);
     // Take effect at the next start().

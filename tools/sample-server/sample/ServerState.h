@@ -6,6 +6,7 @@
 #include "sample/PageTable.h"
 #include "sample/PaymentSigner.h"
 #include "sample/RouteTable.h"
+#include "sample/ServerClock.h"
 #include "sample/Sessions.h"
 #include "sample/UploadStore.h"
 #include "sample/VoiceFiles.h"
@@ -23,6 +24,7 @@ struct ServerState {
     VoiceFiles voiceFiles;
     PaymentSigner payments;
     MemberChecks memberChecks;
+    ServerClock clock;
 };
 
 } // namespace sample

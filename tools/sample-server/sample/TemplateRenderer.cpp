@@ -2,17 +2,19 @@
 
 #include "sample/Collections.h"
 #include "sample/RecordedRequest.h"
+#include "sample/ServerClock.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sample {
 
-TemplateRenderer::TemplateRenderer(const RecordedRequest &request, const Collections &collections)
-    : request_(request), collections_(collections)
+TemplateRenderer::TemplateRenderer(const RecordedRequest &request, const Collections &collections,
+                                   const ServerClock &clock)
+    : request_(request), collections_(collections), clock_(clock)
 {
 }
 
@@ -88,9 +90,9 @@ std::optional<QJsonValue> TemplateRenderer::source(const QString &name, QStringL
         return QJsonValue(QStringLiteral("http://%1").arg(QString::fromLatin1(host)));
     }
     if (name == QLatin1String("now"))
-        return QJsonValue(QDateTime::currentSecsSinceEpoch());
+        return QJsonValue(clock_.now());
     if (name == QLatin1String("nowMs"))
-        return QJsonValue(QDateTime::currentMSecsSinceEpoch());
+        return QJsonValue(clock_.nowMs());
     const auto it = bindings_.constFind(name);
     if (it == bindings_.cend())
         return std::nullopt;
@@ -103,6 +105,8 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderFirst(templateObject.value(QLatin1String("$first")));
     if (templateObject.contains(QLatin1String("$concat")))
         return renderConcat(templateObject.value(QLatin1String("$concat")));
+    if (templateObject.contains(QLatin1String("$secondsUntil")))
+        return renderSecondsUntil(templateObject.value(QLatin1String("$secondsUntil")));
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -138,6 +142,16 @@ std::optional<QJsonValue> TemplateRenderer::renderConcat(const QJsonValue &parts
         text += value->isDouble() ? QString::number(value->toDouble(), 'g', 15) : value->toString();
     }
     return QJsonValue(text);
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSecondsUntil(const QJsonValue &secondsAfterOrigin) const
+{
+    const auto value = render(secondsAfterOrigin);
+    const auto seconds = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
+    if (!seconds)
+        return std::nullopt;
+    const qint64 left = clock_.origin() + seconds->toInteger() - clock_.now();
+    return QJsonValue(std::max<qint64>(left, 0));
 }
 
 std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const QString &field)

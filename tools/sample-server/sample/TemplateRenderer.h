@@ -9,6 +9,7 @@
 namespace sample {
 
 class Collections;
+class ServerClock;
 struct RecordedRequest;
 
 // Fills a route's JSON templates for one request. A string "$[conversion:]source.field…" is an
@@ -16,7 +17,7 @@ struct RecordedRequest;
 // element, so absent request parameters simply leave fields out. "$$" writes a literal "$".
 class TemplateRenderer {
 public:
-    TemplateRenderer(const RecordedRequest &request, const Collections &collections);
+    TemplateRenderer(const RecordedRequest &request, const Collections &collections, const ServerClock &clock);
 
     void bind(const QString &name, const QJsonValue &value);
     void unbind(const QString &name);
@@ -30,11 +31,14 @@ private:
     std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
     // The texts of all parts joined; nothing when a part has no value.
     std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
+    // Seconds from now to the given seconds after the clock's origin, never below 0.
+    std::optional<QJsonValue> renderSecondsUntil(const QJsonValue &secondsAfterOrigin) const;
     static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
     static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
 
     const RecordedRequest &request_;
     const Collections &collections_;
+    const ServerClock &clock_;
     QHash<QString, QJsonValue> bindings_;
 };
 

@@ -1,0 +1,457 @@
+#include "ViewControllers/Coupon/CouponClaimDetailViewController.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanCoupon.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Platform/Device/LocationManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
+#include "UICommon/Countdown/JurvanTimerView.h"
+#include "UIUtils/BlockAlert.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Coupon/CouponClaimRules.h"
+#include "ViewControllers/Coupon/CouponLocationUpdater.h"
+#include "ViewControllers/Coupon/JurvanCouponCountView.h"
+#include "ViewControllers/Coupon/JurvanCouponDetailView.h"
+
+namespace {
+
+const QString kWillResignActive = QStringLiteral("Notification_WillResignActiveNotification");
+const QString kDidBecomeActive = QStringLiteral("Notification_DidBecomeActiveNotification");
+const QColor kEndedBarColor(188, 188, 188);
+
+// A present "code" other than 0 is a refusal, whatever else the reply holds.
+bool isRefusal(const QJsonValue &reply)
+{
+    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
+    return !code.isUndefined() && !code.isNull() && JurvanAPIUtil::stringOrNilOfData(code) != QStringLiteral("0");
+}
+
+} // namespace
+
+CouponClaimDetailViewController::CouponClaimDetailViewController(QObject *parent)
+    : JurvanCouponBaseViewController(parent), m_locationUpdater(new CouponLocationUpdater(this))
+{
+    setTitle(QStringLiteral("优惠券详情"));
+    connect(m_locationUpdater, &CouponLocationUpdater::located, this, &CouponClaimDetailViewController::locationArrived);
+    connect(m_locationUpdater, &CouponLocationUpdater::failed, this, &CouponClaimDetailViewController::getLocationFailed);
+}
+
+CouponClaimDetailViewController::~CouponClaimDetailViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void CouponClaimDetailViewController::loadView()
+{
+    JurvanCouponBaseViewController::loadView();
+    m_tableRefreshSubview = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
+    m_tableRefreshSubview->setBackgroundColor(scrollView()->backgroundColor());
+    m_tableRefreshSubview->setDelegate(this);
+    scrollView()->addSubview(m_tableRefreshSubview);
+    loadCouponCountView();
+}
+
+void CouponClaimDetailViewController::loadScrollSubviews()
+{
+    loadLeadingScrollSubviews();
+    loadFlashSaleSlot();
+    loadCouponDetailView();
+    loadHeaderViewWithHeight(kBottomSpacerHeight);
+}
+
+void CouponClaimDetailViewController::loadFlashSaleSlot()
+{
+    const JurvanCoupon *shown = coupon().get();
+    if (!shown || shown->remainSeconds >= 1 || shown->remainEndSeconds >= 1) {
+        const bool beforeStart = shown && shown->remainSeconds > 0;
+        const qint32 time = !shown ? 0 : beforeStart ? shown->remainSeconds : shown->remainEndSeconds;
+        m_timerView = new JurvanTimerView(QRectF(0, 0, scrollView()->bounds().width(), kSlotHeight), time,
+                                          beforeStart ? 0 : 1);
+        m_timerView->setDelegate(this);
+        m_flashSaleSlot = m_timerView;
+    } else if (shown->remainEndSeconds == 0) {
+        m_flashSaleSlot = endActivityView();
+    } else if (keepsSpacerWithoutSale()) {
+        m_flashSaleSlot = headerViewWithOrigin(QPointF(), kNoSaleSpacerHeight);
+    }
+    addCustomScrollSubview(m_flashSaleSlot);
+}
+
+pf::View *CouponClaimDetailViewController::endActivityView() const
+{
+    const QRectF frame(0, 0, scrollView()->bounds().width(), kSlotHeight);
+    auto *bar = new pf::View(frame);
+    auto *label = new pf::Label(frame);
+    label->setText(EndedText);
+    label->setFont(pf::Font::boldSystem(14));
+    label->setTextColor(Qt::white);
+    label->setTextAlignment(pf::TextAlignment::Center);
+    label->setBackgroundColor(kEndedBarColor);
+    bar->addSubview(label);
+    return bar;
+}
+
+// The coupon has no flash sale (any more): the slot goes, or a spacer takes its place.
+void CouponClaimDetailViewController::removeFlashSaleSlot()
+{
+    const int index = int(scrollSubviews().indexOf(m_flashSaleSlot.data()));
+    if (m_timerView)
+        removeCustomScrollSubview(m_timerView);
+    if (m_flashSaleSlot && m_flashSaleSlot != m_timerView)
+        removeCustomScrollSubview(m_flashSaleSlot);
+    m_flashSaleSlot = nullptr;
+    if (keepsSpacerWithoutSale() && index >= 0) {
+        m_flashSaleSlot = headerViewWithOrigin(QPointF(), kNoSaleSpacerHeight);
+        insertScrollSubview(m_flashSaleSlot, index);
+    }
+    rearrangeScrollView();
+}
+
+void CouponClaimDetailViewController::startCountdown(qint64 seconds, qint32 type)
+{
+    if (m_timerView)
+        m_timerView->loadTimerWithTime(seconds, type);
+}
+
+void CouponClaimDetailViewController::rearrangeScrollView()
+{
+    JurvanCouponBaseViewController::rearrangeScrollView();
+    pf::ScrollView *scroll = scrollView();
+    // Always a little taller than the view, so that the page can be pulled down to reload.
+    if (scroll->contentSize().height() < scroll->bounds().height())
+        scroll->setContentSize(QSizeF(scroll->contentSize().width(), scroll->bounds().height() + 1));
+}
+
+void CouponClaimDetailViewController::viewDidLoad()
+{
+    JurvanCouponBaseViewController::viewDidLoad();
+    addObservers();
+    if (!coupon()) {
+        if (!m_couponId.isEmpty())
+            setCouponViewsHidden(true);
+        return;
+    }
+    if (coupon()->status == JurvanCoupon::expiredStatus)
+        alertInvalid();
+    maybeUpdateLocation();
+    m_couponId = coupon()->couponId;
+    couponCountView()->setCoupon(nullptr);
+    couponCountView()->setUserInteractionEnabled(false);
+    couponCountView()->setHidden(true);
+}
+
+void CouponClaimDetailViewController::setCouponViewsHidden(bool hidden)
+{
+    if (couponDetailView())
+        couponDetailView()->setHidden(hidden);
+    if (couponCountView()) {
+        couponCountView()->setHidden(hidden);
+        couponCountView()->setUserInteractionEnabled(true);
+    }
+    if (m_timerView)
+        m_timerView->setHidden(hidden);
+}
+
+void CouponClaimDetailViewController::viewWillAppear(bool animated)
+{
+    JurvanCouponBaseViewController::viewWillAppear(animated);
+    pullTableViewToRefresh();
+}
+
+void CouponClaimDetailViewController::pullTableViewToRefresh()
+{
+    if (!isViewLoaded())
+        return;
+    scrollView()->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
+    m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView());
+}
+
+void CouponClaimDetailViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
+{
+    m_isRefreshing = true;
+    getCouponInfoWithToastHidden(false);
+}
+
+bool CouponClaimDetailViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
+{
+    return m_isRefreshing;
+}
+
+void CouponClaimDetailViewController::resetTableRefreshSubview()
+{
+    m_isRefreshing = false;
+    if (m_tableRefreshSubview)
+        m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(scrollView());
+}
+
+void CouponClaimDetailViewController::scrollViewDidScroll(pf::ScrollView *scroll)
+{
+    if (m_tableRefreshSubview)
+        m_tableRefreshSubview->refreshScrollViewDidScroll(scroll);
+}
+
+void CouponClaimDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scroll, bool)
+{
+    if (m_tableRefreshSubview)
+        m_tableRefreshSubview->refreshScrollViewDidEndDragging(scroll);
+}
+
+void CouponClaimDetailViewController::showToast(const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, float(kToastSeconds), JVSDUtilitiesToast::kGravityCenter);
+}
+
+void CouponClaimDetailViewController::showBusyToast(const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kGravityCenter);
+}
+
+void CouponClaimDetailViewController::getCouponInfoWithToastHidden(bool hidden)
+{
+    if (!hidden)
+        showBusyToast(BusyText);
+    QPointer<CouponClaimDetailViewController> self(this);
+    setActiveOperation(JurvanSDLibraryCoupons::getCouponInfoWithCouponId(
+        m_couponId, [self, hidden](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->couponInfoArrived(hidden, reply, error);
+        }));
+}
+
+// The header is reset on every reply: a first load that fails must not leave later reloads
+// waiting for a load that never ends.
+void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const QJsonValue &reply,
+                                                        const std::optional<pf::Error> &error)
+{
+    resetTableRefreshSubview();
+    if (!hidden)
+        JVSDUtilitiesToast::removeToastFromParentView();
+    const std::shared_ptr<JurvanCoupon> loaded =
+        error || isRefusal(reply) ? nullptr : JurvanCoupon::fromDictionary(reply);
+    if (!loaded) {
+        if (!hidden)
+            showToast(LoadFailedText);
+        return;
+    }
+    if (refusesExpiredReply() && loaded->status == JurvanCoupon::expiredStatus) {
+        alertInvalid();
+        return;
+    }
+    if (coupon() && coupon()->remainSeconds != 0 && loaded->remainSeconds == 0)
+        m_isUpdataCouponList = true;
+    setCoupon(loaded);
+    m_recordRemainSeconds = loaded->remainSeconds;
+    couponDidLoad();
+    if (loaded->remainSeconds < 1) {
+        if (loaded->remainEndSeconds < 0)
+            removeFlashSaleSlot();
+        else
+            startCountdown(loaded->remainEndSeconds, 1);
+    } else {
+        startCountdown(loaded->remainSeconds, 0);
+    }
+    reloadCouponWithPicked(hasPickedCouponNumber());
+    setCouponViewsHidden(false);
+    maybeUpdateLocation();
+}
+
+void CouponClaimDetailViewController::startTimerIsOver()
+{
+    m_isUpdataCouponList = true;
+    coupon()->remainSeconds = 0;
+    reloadCouponWithPicked(hasPickedCouponNumber());
+    if (coupon()->remainEndSeconds > 0)
+        m_timer.start(kStartPromptDelay, false, [this] { timerIsOver(); });
+}
+
+void CouponClaimDetailViewController::timerIsOver()
+{
+    startCountdown(qint64(coupon()->remainEndSeconds) - kStartPromptDelay.count() - m_recordRemainSeconds, 1);
+    m_timer.stop();
+}
+
+void CouponClaimDetailViewController::endtTimerIsOver()
+{
+    m_isUpdataCouponList = true;
+    coupon()->remainEndSeconds = 0;
+    reloadCouponWithPicked(hasPickedCouponNumber());
+}
+
+void CouponClaimDetailViewController::couponCountViewTappedButton(JurvanCouponCountView *)
+{
+    if (m_isPickingCoupon || !coupon())
+        return;
+    if (m_pickedCouponNumber) {
+        pushCouponNumberPage(m_pickedCouponNumber);
+        return;
+    }
+    if (!UIViewControllerExtensions::isWeiboBinded(this))
+        return;
+    if (coupon()->lbs) {
+        const QString reason = CouponClaimRules::locationPermissionReason(pf::LocationManager::locationServicesEnabled(),
+                                                                          pf::LocationManager::authorizationStatus());
+        if (!reason.isNull()) {
+            BlockAlert::show(QStringLiteral(""), CouponClaimRules::locationAlertMessage(reason),
+                             {QStringLiteral("确定"), {}}, {});
+            return;
+        }
+    }
+    const std::shared_ptr<JurvanUser> user = JurvanSDLibraryAccount::getCurrentUser();
+    if ((!user || user->phoneNumber.isEmpty()) && !WelmAppInfoManager::defaultManager().couponNotNeedBindPhone()) {
+        bindPhone();
+        return;
+    }
+    claimCoupon();
+    m_isPickingCoupon = true;
+}
+
+void CouponClaimDetailViewController::claimCoupon()
+{
+    if (!coupon()->lbs) {
+        getCouponNumberWithLocationStr(QString());
+        return;
+    }
+    showBusyToast(BusyText);
+    const QString saved = JurvanAppStatus::sharedInstance().locationStr();
+    if (!saved.isEmpty()) {
+        getCouponNumberWithLocationStr(saved);
+        return;
+    }
+    showBusyToast(LocatingText);
+    m_shouldPickCoupon = true;
+    m_locationUpdater->cancelRefreshTimer();
+    if (!m_locationUpdater->isUpdating())
+        m_locationUpdater->start();
+}
+
+void CouponClaimDetailViewController::bindPhone()
+{
+    const QString name = JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification;
+    pf::NotificationCenter &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, name);
+    center.addObserver(this, name, [this](const pf::Notification &) { didBind(); });
+    FramePresenter::push(ScreenByName::make(QStringLiteral("PhoneBindingCouponViewController")), this, false);
+}
+
+// The claim is not restarted: the page reloads as it comes back, and the user taps again.
+void CouponClaimDetailViewController::didBind()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(
+        this, JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification);
+    if (pf::NavigationController *stack = navigationController())
+        stack->popToViewController(this, true);
+}
+
+void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QString &location)
+{
+    m_shouldPickCoupon = false;
+    showBusyToast(BusyText);
+    QPointer<CouponClaimDetailViewController> self(this);
+    setActiveOperation(JurvanSDLibraryCoupons::getCouponNumberWithCouponId(
+        coupon()->couponId, location, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->couponNumberArrived(reply, error);
+        }));
+}
+
+void CouponClaimDetailViewController::couponNumberArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    m_isPickingCoupon = false;
+    m_timer.stop();
+    JVSDUtilitiesToast::removeToastFromParentView();
+    const QJsonObject object = reply.toObject();
+    if (!error && JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("code"))) == QStringLiteral("0")) {
+        if (const std::shared_ptr<JurvanCoupon> number = JurvanCoupon::fromDictionary(reply)) {
+            m_pickedCouponNumber = number;
+            setCoupon(number);
+            couponCountView()->setCoupon(number, true);
+            pushCouponNumberPage(number);
+        }
+        return;
+    }
+    const QString message = error ? QString() : JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("message")));
+    showToast(message.isNull() ? ClaimFailedText : message);
+    if (coupon()->remainEndSeconds < 0)
+        removeFlashSaleSlot();
+    else
+        getCouponInfoWithToastHidden(true);
+}
+
+void CouponClaimDetailViewController::maybeUpdateLocation()
+{
+    if (coupon() && coupon()->lbs && JurvanAppStatus::sharedInstance().locationStr().isEmpty())
+        m_locationUpdater->requestAndStart();
+}
+
+void CouponClaimDetailViewController::locationArrived(const QString &location)
+{
+    if (m_shouldPickCoupon)
+        getCouponNumberWithLocationStr(location);
+    else if (!m_isPickingCoupon)
+        m_locationUpdater->resetRefreshTimer();
+}
+
+// The claim keeps waiting: the next location that arrives (the next reload asks for one) sends it.
+void CouponClaimDetailViewController::getLocationFailed()
+{
+    if (m_shouldPickCoupon)
+        showToast(LocationFailedText);
+    m_isPickingCoupon = false;
+    m_locationUpdater->stop();
+}
+
+void CouponClaimDetailViewController::addObservers()
+{
+    if (m_addedObserver)
+        return;
+    m_addedObserver = true;
+    pf::NotificationCenter &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, kWillResignActive, [](const pf::Notification &) {
+        pf::NotificationCenter::defaultCenter().post(JurvanTimerView::CancelTimerNotification);
+    });
+    center.addObserver(this, kDidBecomeActive, [this](const pf::Notification &) { pullTableViewToRefresh(); });
+}
+
+void CouponClaimDetailViewController::alertInvalid()
+{
+    QPointer<CouponClaimDetailViewController> self(this);
+    BlockAlert::show(QString(), ExpiredText, {QStringLiteral("好的"), [self] {
+                                                  if (self)
+                                                      self->navigationLeftButtonTapped();
+                                              }},
+                     {});
+}
+
+void CouponClaimDetailViewController::postListUpdateOnce()
+{
+    if (!m_isUpdataCouponList)
+        return;
+    m_isUpdataCouponList = false;
+    pf::NotificationCenter::defaultCenter().post(UpdateCouponListNotification);
+}
+
+void CouponClaimDetailViewController::navigationLeftButtonTapped()
+{
+    postListUpdateOnce();
+    leave();
+}
+
+void CouponClaimDetailViewController::viewDidEndPopover()
+{
+    JurvanCouponBaseViewController::viewDidEndPopover();
+    postListUpdateOnce();
+}
