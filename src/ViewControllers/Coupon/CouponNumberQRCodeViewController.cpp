@@ -8,6 +8,8 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -23,6 +25,7 @@
 #include "ViewControllers/Coupon/CouponNumberCopySheet.h"
 #include "ViewControllers/Coupon/CouponNumberQRCodeShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberTexts.h"
+#include "ViewControllers/Coupon/CouponSharing.h"
 #include "ViewControllers/Coupon/CouponShopCardActions.h"
 #include "ViewControllers/Coupon/QRCodeTableViewCell.h"
 #include "ViewControllers/Coupon/TitleTableViewCell.h"
@@ -85,13 +88,14 @@ JurvanCouponShopCell &prototypeShopCard()
 
 CouponNumberQRCodeViewController::CouponNumberQRCodeViewController(const std::shared_ptr<JurvanCoupon> &coupon,
                                                                    QObject *parent)
-    : JVBaseViewController(QString(), parent), m_coupon(coupon ? coupon->copy() : nullptr)
+    : JVBaseViewController(QString(), parent), m_sharing(new CouponSharing(this))
 {
     setTitle(Title);
+    setCoupon(coupon ? coupon->copy() : nullptr);
 }
 
 CouponNumberQRCodeViewController::CouponNumberQRCodeViewController(const QString &couponNum, QObject *parent)
-    : JVBaseViewController(QString(), parent), m_couponNum(couponNum)
+    : JVBaseViewController(QString(), parent), m_couponNum(couponNum), m_sharing(new CouponSharing(this))
 {
     setTitle(Title);
 }
@@ -102,6 +106,12 @@ CouponNumberQRCodeViewController::~CouponNumberQRCodeViewController()
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
+}
+
+void CouponNumberQRCodeViewController::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon)
+{
+    m_coupon = coupon;
+    m_sharing->setCoupon(coupon);
 }
 
 pf::CodingPtr CouponNumberQRCodeViewController::shopRecord() const
@@ -133,6 +143,11 @@ void CouponNumberQRCodeViewController::loadNavigationBar()
         left->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
         m_navigationBar->setLeftButton(left);
     }
+    auto *share = new pf::Button(kShareButtonFrame);
+    share->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_button_share.png")));
+    share->setTitleColor(skinColor(SkinPalette::e));
+    share->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
+    m_navigationBar->setRightButton(share);
     m_navigationBar->setTitle(title());
 }
 
@@ -193,7 +208,7 @@ void CouponNumberQRCodeViewController::couponInstanceArrived(const QJsonValue &r
         JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    m_coupon = instance;
+    setCoupon(instance);
     reloadTableView();
 }
 
@@ -210,6 +225,12 @@ void CouponNumberQRCodeViewController::alertInvalid()
                                                       self->navigationLeftButtonTapped();
                                               }},
                      {});
+}
+
+void CouponNumberQRCodeViewController::navigationRightButtonTapped()
+{
+    if (m_coupon)
+        m_sharing->showPanel();
 }
 
 void CouponNumberQRCodeViewController::navigationLeftButtonTapped()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CouponSharing;
 class JurvanCoupon;
 class JurvanShop;
 
@@ -26,7 +27,8 @@ class Error;
 // the QR code of the number and the shop's card. It asks the server for the number's current
 // instance first ("coupon/inst") and shows the number and code of that reply; a copy past its
 // last day only says "优惠券已过期" and closes. This page serves a shop page that lies beneath:
-// the card returns to it, the title opens the number page inside the shop.
+// the card returns to it, the title opens the number page inside the shop. Shared like every
+// coupon page, a sent text message counting.
 class CouponNumberQRCodeViewController : public JVBaseViewController,
                                          public pf::TableViewDataSource,
                                          public pf::TableViewDelegate,
@@ -45,6 +47,7 @@ public:
     enum Section { TitleSection = 0, NumberSection = 1, ShopSection = 2 };
     static constexpr qreal kStateRowHeight = 35;
     static constexpr qreal kNumberRowHeight = 44;
+    static constexpr QRectF kShareButtonFrame {280, 10, 25, 25};
 
     // The page keeps a copy of the coupon.
     explicit CouponNumberQRCodeViewController(const std::shared_ptr<JurvanCoupon> &coupon, QObject *parent = nullptr);
@@ -66,6 +69,9 @@ public:
     void reloadTableView();
     void alertInvalid();
     void navigationLeftButtonTapped();
+    // The coupon's share panel.
+    void navigationRightButtonTapped();
+    CouponSharing *sharing() const { return m_sharing; }
 
     // Opening the shop and the number page; the variant without a shop page beneath replaces them.
     virtual void performPushToShop();
@@ -90,6 +96,7 @@ protected:
 
 private:
     void loadNavigationBar();
+    void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon);
     void loadTableView();
     void couponInstanceArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
     pf::TableViewCell *plainCell(pf::TableView *tableView, const QString &identifier);
@@ -101,4 +108,5 @@ private:
     std::shared_ptr<JurvanShop> m_shop;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
+    CouponSharing *m_sharing;
 };
