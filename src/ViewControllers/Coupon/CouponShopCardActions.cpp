@@ -7,8 +7,10 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
-#include "ViewControllers/ChatGroup/ChatUserOpener.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 
 void CouponShopCardActions::call(const JurvanCoupon &coupon, pf::View *page)
 {
@@ -30,6 +32,14 @@ bool CouponShopCardActions::message(const JurvanShop *shop, pf::ViewController *
     const auto current = JurvanSDLibraryAccount::getCurrentUser();
     if (current && current->userId == owner->userId)
         return false;
-    ChatUserOpener::openConversation(*owner, asking);
+    // A conversation with a person (task type 1), with a back button; made here by name, as the
+    // chat folder's opener lies across a folder loop from this one.
+    auto conversation = ScreenByName::make(QStringLiteral("PublicViewController"));
+    ScreenByName::set(conversation.get(), "taskId", owner->userId);
+    ScreenByName::set(conversation.get(), "taskType", 1);
+    ScreenByName::set(conversation.get(), "leftNaviButtonType", 1);
+    if (conversation)
+        conversation->setTitle(owner->userName);
+    FramePresenter::push(std::move(conversation), asking);
     return true;
 }

@@ -9,7 +9,7 @@
 #include "UICommon/Search/JurvanSearchBar.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
-#include "ViewControllers/ColumnSearch/CouponSearchBar.h"
+#include "ViewControllers/Coupon/CouponSearchBar.h"
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/ColumnSearch/SearchFeedForumADTableViewCell.h"
 #include "ViewControllers/ColumnSearch/SearchFeedForumTableViewCell.h"

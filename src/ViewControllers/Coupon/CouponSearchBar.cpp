@@ -1,4 +1,4 @@
-#include "ViewControllers/ColumnSearch/CouponSearchBar.h"
+#include "ViewControllers/Coupon/CouponSearchBar.h"
 
 #include "ViewControllers/Coupon/SearchCouponFeedListTableViewCell.h"
 
