@@ -73,6 +73,13 @@ FILLED = {
  'pin': '<path d="M15 45C11.5 37.5 2.5 27.5 2.5 15a12.5 12.5 0 0 1 25 0C27.5 27.5 18.5 37.5 15 45z" stroke="#000000" stroke-opacity="0.25" stroke-width="1"/><circle cx="15" cy="15" r="5" fill="#FFFFFF"/>',
  # The user's position on the map: a dot in a white ring inside a pale halo.
  'userDot': '<circle cx="12" cy="12" r="11.5" fill-opacity="0.22"/><circle cx="12" cy="12" r="6.5" fill="#FFFFFF"/><circle cx="12" cy="12" r="4.8"/>',
+ # The flash-sale badges over a coupon picture's corner (50 x 46 grid): a ribbon across the corner
+ # with a white mark: a clock before the sale, a flash while it runs, a bar once it has ended.
+ 'badgeSoon': '<path d="M0 0h34L0 34z" stroke="none"/><circle cx="10" cy="10" r="5.2" fill="none" stroke="#FFFFFF" stroke-width="1.6"/><path d="M10 7v3.4l2.3 1.4" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"/>',
+ 'badgeOn': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M11.5 3.5L6 11h4l-1.5 6.5L14 9.5h-4z" fill="#FFFFFF" stroke="none"/>',
+ 'badgeEnd': '<path d="M0 0h34L0 34z" stroke="none"/><rect x="5" y="9" width="10" height="2.4" rx="1.2" fill="#FFFFFF" stroke="none"/>',
+ # A coupon picture still on its way: a grey ticket on a pale ground.
+ 'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -144,6 +151,11 @@ add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
 add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # A product's commitments: the badge on their chips and in their popup.
 add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)
+# The coupon rows: the flash-sale badges by phase and the picture placeholder.
+add('coupon_flashsale', 'badgeSoon', '#F98700', 50, 46)
+add('coupon_availiable', 'badgeOn', '#FF3A2F', 50, 46)
+add('coupon_end', 'badgeEnd', '#A8A8A8', 50, 46)
+add('coupon_pic_placeholder', 'couponWait', '#D5D5D5', 75, 75)
 # The conversation rows: the retry mark of a failed send and the time separator's rule.
 add('image_public_retry', 'retry', '#F23D3D', 23, 23)
 add('pattern_public_separator_cell', 'rule', '#D9D9D9', 4, 2)
@@ -177,6 +189,8 @@ def svg(glyph, colour, w, h, stroke, tile=None):
             view = '0 2 24 20'
         if glyph == 'pin':
             view = '0 0 30 46'
+        if glyph.startswith('badge'):
+            view = '0 0 50 46'
     else:
         body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
                 'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])

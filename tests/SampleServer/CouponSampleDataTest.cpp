@@ -113,9 +113,10 @@ TEST_F(CouponSampleDataTest, TheBulkColumnPagesAThousandCouponsOfTheShopStreet)
     EXPECT_EQ(phases, (QSet<QString>{"none", "before", "running", "ended"}));
 }
 
-TEST_F(CouponSampleDataTest, AColumnRequestWithoutAColumnIsRefused)
+TEST_F(CouponSampleDataTest, ARequestForNoColumnIsRefused)
 {
     EXPECT_EQ(column("size=20")["code"].toInt(), 1);
+    EXPECT_EQ(column("clipId=999&size=20")["code"].toInt(), 1);
 }
 
 } // namespace

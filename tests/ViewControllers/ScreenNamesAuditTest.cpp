@@ -54,7 +54,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"CommentListViewController", {"articleId", "comments", "commentsCount", "post", "showsKeyboardWhenDidAppear"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
         {"CouponDetailViewController", {"coupon"}},
-        {"CouponFeedDetailViewController", {}, {}, {Init::WithCouponId}},
+        {"CouponFeedDetailViewController", {"coupon", "ownerShop"}, {}, {Init::WithCouponId, Init::Plain, Init::WithCoupon}},
         {"CouponFeedListViewController", {"clip"}},
         {"CouponNumberCheckShopViewController", {}, {}, {Init::WithCoupon}},
         {"CouponNumberCheckViewController", {"shop"}, {}, {Init::WithCoupon}},

@@ -20,10 +20,11 @@ void deleteIfDetached(const QPointer<T> &view)
 } // namespace
 
 FeedTableHeader::FeedTableHeader(pf::TableView *tableView, ColumnSearchBarDelegate *searchDelegate,
-                                     JurvanFocusImageViewDelegate *carouselDelegate, QObject *parent)
+                                     JurvanFocusImageViewDelegate *carouselDelegate, QObject *parent,
+                                     ColumnSearchBar *searchBar)
     : QObject(parent), m_tableView(tableView)
 {
-    m_searchBar = new FeedForumSearchBar;
+    m_searchBar = searchBar ? searchBar : new FeedForumSearchBar;
     m_searchBar->setDelegate(searchDelegate);
     const qreal width = tableView->bounds().width();
     m_focusImageView = new JurvanFocusImageView(
@@ -96,7 +97,7 @@ void FeedTableHeader::reload(bool showsPrompt, qreal bottomGap)
     m_headerView->setFrame(QRectF(0, 0, m_tableView->bounds().width(), height + bottomGap));
     m_tableView->setTableHeaderView(m_headerView);
     if (searchBarAdded) {
-        QPointer<FeedForumSearchBar> bar = m_searchBar;
+        QPointer<ColumnSearchBar> bar = m_searchBar;
         QPointer<pf::TableView> table = m_tableView;
         pf::MainQueue::post(this, [bar, table] {
             if (bar && table)

@@ -24,11 +24,13 @@ class OpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(pf::CodingPtr shop MEMBER shop)
+    Q_PROPERTY(pf::CodingPtr coupon MEMBER coupon)
 
 public:
     QString className;
     ScreenRequest request;
     pf::CodingPtr shop;
+    pf::CodingPtr coupon;
 };
 
 // The coupon number screens against the sample portal, pushed over a first screen of the root
@@ -40,7 +42,7 @@ protected:
     CouponNumberScreenTest()
     {
         for (const char *name : {"CouponNumberCheckViewController", "CouponNumberCheckShopViewController",
-                                  "ShopDetailViewController", "PublicViewController"}) {
+                                  "ShopDetailViewController", "PublicViewController", "CouponDetailViewController"}) {
             const QString className = QString::fromLatin1(name);
             registrations.registerClass(className, [this, className](const ScreenRequest &request) {
                 auto screen = std::make_unique<OpenedScreen>();

@@ -55,7 +55,7 @@ public:
     JVDragRefreshTableHeaderView *tableRefreshHeaderView() const { return m_tableRefreshHeaderView; }
     JurvanFocusImageView *focusImageView() const { return m_header->focusImageView(); }
     pf::Label *promptLabel() const { return m_header->promptLabel(); }
-    FeedForumSearchBar *searchBar() const { return m_header->searchBar(); }
+    ColumnSearchBar *searchBar() const { return m_header->searchBar(); }
 
     std::shared_ptr<JurvanArticle> nonheadlineArticleForIndexPath(const pf::IndexPath &indexPath) const;
     static ArticleList nonheadlineArticlesWithArticles(const ArticleList &articles);

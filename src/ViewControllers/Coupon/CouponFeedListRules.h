@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class JurvanCoupon;
+class JurvanHeadline;
+class JurvanShop;
+
+// The coupon column's list without widgets: which replies count, how a page's coupons meet
+// their shops, which headlines the carousel takes, which coupons are listed and the paging
+// cursor. Each coupon keeps the shop it arrived with, so a coupon is always shown and opened
+// with its own shop, and both are dropped together.
+class CouponFeedListRules
+{
+public:
+    struct Entry {
+        std::shared_ptr<JurvanCoupon> coupon;
+        std::shared_ptr<JurvanShop> shop; // null when the page had no shop for the coupon
+    };
+    using EntryList = QList<Entry>;
+    using HeadlineList = QList<std::shared_ptr<JurvanHeadline>>;
+
+    static constexpr int kPageSize = 20;
+
+    // A dictionary with at least one key whose "code" or "result", when present, is 0.
+    static bool isGoodReply(const QJsonValue &reply);
+
+    // A first page replaces everything; a next page adds to it. Answers the carousel's headlines
+    // for a first page (only those pointing at a loaded coupon), nothing for a next page.
+    HeadlineList acceptFirstPage(const QJsonObject &reply);
+    void acceptNextPage(const QJsonObject &reply);
+    // Lists the loaded coupons less those the carousel shows.
+    void rebuildListed(const HeadlineList &carouselHeadlines);
+
+    const EntryList &original() const { return m_original; }
+    const EntryList &listed() const { return m_listed; }
+    // The last loaded coupon with that column item id, with its shop; an empty entry for none.
+    Entry entryForItemId(const QString &itemId) const;
+
+    const QString &offset() const { return m_offset; }
+    bool isNoMore() const { return m_isNoMore; }
+
+private:
+    void cleanup();
+    void appendPage(const QJsonValue &items, const QJsonValue &shops);
+    HeadlineList headlinesWithData(const QJsonValue &headlines) const;
+    void readNext(const QJsonObject &reply);
+    static void joinShop(JurvanCoupon &coupon, const JurvanShop &shop);
+
+    EntryList m_original;
+    EntryList m_listed;
+    QHash<QString, std::shared_ptr<JurvanShop>> m_shops;
+    QString m_offset;
+    bool m_isNoMore = false;
+};
