@@ -1,6 +1,8 @@
 #pragma once
 
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/Coupon/CouponNumberSortedListRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
@@ -9,9 +11,6 @@
 #include <QPointer>
 
 #include <optional>
-
-class JVDragFooterView;
-class JurvanSegmentedView;
 
 namespace pf {
 class Error;
