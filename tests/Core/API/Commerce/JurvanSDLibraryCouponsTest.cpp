@@ -124,7 +124,7 @@ TEST_F(JurvanSDLibraryCouponsTest, MyNumbersComeByStateAndClaimersWithTheirUsers
     const auto outdated = couponsOf(run([](Block b) { return Coupons::getMyOutdatedCouponNumbersWithOffset(QString(), b); }));
     const auto claimers = run([](Block b) { return Coupons::getCouponUsersWithCouponId("9003", QString(), 20, b); });
 
-    EXPECT_EQ(valid.size(), 2);
+    EXPECT_EQ(valid.size(), 10) << "the first page of the 26 unused numbers";
     EXPECT_EQ(outdated.size(), 2);
     for (const auto &number : valid)
         EXPECT_EQ(number->status, 0);

@@ -1,0 +1,279 @@
+#include "ViewControllers/Coupon/CouponNumberSortedListViewController.h"
+
+#include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/Model/JurvanCoupon.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/NavigationController.h"
+#include "UICommon/Segmented/JurvanSegmentedItem.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Coupon/CouponNumberSortedOutdatedTableViewCell.h"
+#include "ViewControllers/Coupon/CouponNumberSortedUsedTableViewCell.h"
+#include "ViewControllers/Order/ShopDetailNotifications.h"
+
+JV_REGISTER_VIEW_CONTROLLER(CouponNumberSortedListViewController)
+
+namespace {
+
+using Rules = CouponNumberSortedListRules;
+
+constexpr float kToastSeconds = 2.0f;
+constexpr qreal kHeaderHeight = 10;
+
+using Request = WelmRequestOperation::Ptr (*)(const QString &, JurvanSDLibraryCoupons::CompletionBlock);
+
+Request requestOf(Rules::Segment segment)
+{
+    switch (segment) {
+    case Rules::Segment::Unused:
+        return &JurvanSDLibraryCoupons::getMyValidCouponNumbersWithOffset;
+    case Rules::Segment::Used:
+        return &JurvanSDLibraryCoupons::getMyUsedCouponNumbersWithOffset;
+    case Rules::Segment::Outdated:
+        break;
+    }
+    return &JurvanSDLibraryCoupons::getMyOutdatedCouponNumbersWithOffset;
+}
+
+CouponNumberSortedTableViewCell *newCell(Rules::Segment segment, const QString &identifier)
+{
+    switch (segment) {
+    case Rules::Segment::Unused:
+        return new CouponNumberSortedTableViewCell(identifier);
+    case Rules::Segment::Used:
+        return new CouponNumberSortedUsedTableViewCell(identifier);
+    case Rules::Segment::Outdated:
+        break;
+    }
+    return new CouponNumberSortedOutdatedTableViewCell(identifier);
+}
+
+} // namespace
+
+CouponNumberSortedListViewController::CouponNumberSortedListViewController(QObject *parent)
+    : JurvanCouponListBaseViewController(parent)
+{
+    setTitle(Title);
+}
+
+CouponNumberSortedListViewController::~CouponNumberSortedListViewController()
+{
+    // Off the table after the last page, the footer is the screen's to free.
+    if (m_footer && !m_footer->superview())
+        delete m_footer.data();
+}
+
+// Building.
+
+void CouponNumberSortedListViewController::loadNavigationBar()
+{
+    JurvanCouponListBaseViewController::loadNavigationBar();
+    loadSegmentedView();
+}
+
+void CouponNumberSortedListViewController::loadSegmentedView()
+{
+    const qreal top = navigationBar()->frame().bottom();
+    m_segmentedView = new JurvanSegmentedView(QRectF(0, top, view()->bounds().width(), kSegmentsHeight), view());
+    m_segmentedView->setDelegate(this);
+    m_segmentedView->setContentInset(QMarginsF(kSegmentsLeftInset, 0, 0, 0));
+    QList<std::shared_ptr<JurvanSegmentedItem>> items;
+    for (int index = 0; index < Rules::kSegmentCount; ++index) {
+        const Rules::SegmentInfo info = Rules::info(Rules::Segment(index));
+        auto item = std::make_shared<JurvanSegmentedItem>();
+        item->title = info.title;
+        item->width = JurvanSegmentedView::widthOfItem(item.get()) + info.extraWidth;
+        items.append(item);
+    }
+    m_segmentedView->setItems(items);
+}
+
+void CouponNumberSortedListViewController::loadTableView()
+{
+    JurvanCouponListBaseViewController::loadTableView();
+    QRectF frame = tableView()->frame();
+    frame.setTop(m_segmentedView->frame().bottom());
+    tableView()->setFrame(frame);
+    tableView()->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
+    m_footer = new JVDragFooterView(QRectF(0, 0, frame.width(), kFooterHeight));
+    m_footer->setBackgroundColor(tableView()->backgroundColor());
+    m_footer->setDelegate(this);
+}
+
+void CouponNumberSortedListViewController::viewDidLoad()
+{
+    JurvanCouponListBaseViewController::viewDidLoad();
+    addObservers();
+    fetchData();
+}
+
+void CouponNumberSortedListViewController::addObservers()
+{
+    if (std::exchange(m_addedObserver, true))
+        return;
+    pf::NotificationCenter::defaultCenter().addObserver(
+        this, JurvanCBCheckForUserViewControllerDidDeleteCouponNotification,
+        [this](const pf::Notification &notification) { didDeleteCoupon(notification); });
+}
+
+// Pages.
+
+void CouponNumberSortedListViewController::fetchData()
+{
+    tableView()->setContentOffset(QPointF(0, 0), false);
+    const auto segment = Rules::segmentAt(m_segmentedView->selectedIndexPath().row());
+    if (!segment)
+        return;
+    m_rules.setSegment(*segment);
+    JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
+    requestPage(QStringLiteral(""), true);
+}
+
+void CouponNumberSortedListViewController::fetchMoreData()
+{
+    requestPage(m_rules.paging().next(), false);
+}
+
+void CouponNumberSortedListViewController::requestPage(const QString &offset, bool first)
+{
+    if (first)
+        ++m_ticket;
+    QPointer<CouponNumberSortedListViewController> self(this);
+    setActiveOperation(requestOf(m_rules.segment())(
+        offset, [self, first, ticket = m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self) {
+                JVSDUtilitiesToast::removeToastFromParentView();
+                return;
+            }
+            if (self->m_ticket == ticket)
+                self->pageArrived(first, reply, error);
+        }));
+}
+
+void CouponNumberSortedListViewController::pageArrived(bool first, const QJsonValue &reply,
+                                                       const std::optional<pf::Error> &error)
+{
+    JVSDUtilitiesToast::removeToastFromParentView();
+    if (!first)
+        m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+    const bool usable = first ? m_rules.firstPageAnswered(reply, error.has_value())
+                              : m_rules.nextPageAnswered(reply, error.has_value());
+    if (!usable) {
+        // A next page without a list is only dropped; a first page or a refusal says so.
+        if (first || error || JurvanServiceRefusal::isRefusal(reply))
+            showToast(FailedText);
+        return;
+    }
+    mutableData() = m_rules.coupons();
+    if (m_rules.paging().isNoMore())
+        tableView()->setTableFooterView(nullptr);
+    reloadLater();
+}
+
+void CouponNumberSortedListViewController::reloadLater()
+{
+    pf::MainQueue::post(this, [this] { tableView()->reloadData(); });
+}
+
+void CouponNumberSortedListViewController::segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *,
+                                                                               const pf::IndexPath &)
+{
+    fetchData();
+}
+
+void CouponNumberSortedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+{
+    m_rules.paging().setFetchingMore(true);
+    fetchMoreData();
+}
+
+bool CouponNumberSortedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+{
+    return !m_rules.paging().canFetchMore();
+}
+
+// Rows.
+
+int CouponNumberSortedListViewController::numberOfSectionsInTableView(pf::TableView *)
+{
+    return m_rules.count();
+}
+
+int CouponNumberSortedListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return 1;
+}
+
+pf::TableViewCell *CouponNumberSortedListViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                                        const pf::IndexPath &indexPath)
+{
+    const QString identifier = Rules::info(m_rules.segment()).reuseIdentifier;
+    auto *cell = qobject_cast<CouponNumberSortedTableViewCell *>(tableView->dequeueReusableCell(identifier));
+    if (!cell)
+        cell = newCell(m_rules.segment(), identifier);
+    cell->setCoupon(m_rules.couponAt(indexPath.section()));
+    return cell;
+}
+
+qreal CouponNumberSortedListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
+{
+    return CouponNumberSortedTableViewCell::height();
+}
+
+qreal CouponNumberSortedListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
+{
+    return kHeaderHeight;
+}
+
+void CouponNumberSortedListViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+                                                                    const pf::IndexPath &indexPath)
+{
+    cell->setBackgroundColor(tableView->backgroundColor());
+    if (indexPath.section() == m_rules.count() - 1)
+        m_footer->setInstalled(tableView, !m_rules.paging().isNoMore(), view());
+}
+
+void CouponNumberSortedListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *,
+                                                                            const pf::IndexPath &indexPath)
+{
+    const auto coupon = m_rules.couponAt(indexPath.section());
+    if (!coupon)
+        return;
+    FramePresenter::push(ScreenByName::makeWithRecord(QRCodePageClassName, ScreenRequest::Initializer::WithCoupon, coupon),
+                         this);
+}
+
+void CouponNumberSortedListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
+{
+    m_footer->refreshScrollViewDidScroll(scrollView);
+}
+
+void CouponNumberSortedListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
+{
+    m_footer->refreshScrollViewDidEndDragging(scrollView);
+}
+
+// A number deleted on its coupon page.
+
+void CouponNumberSortedListViewController::didDeleteCoupon(const pf::Notification &notification)
+{
+    if (navigationController() && navigationController()->viewControllers().contains(this))
+        navigationController()->popToViewController(this, true);
+    const auto coupon = std::dynamic_pointer_cast<JurvanCoupon>(notification.object().value<pf::CodingPtr>());
+    if (!coupon || !m_rules.removeCoupon(*coupon))
+        return;
+    mutableData() = m_rules.coupons();
+    reloadLater();
+}
+
+void CouponNumberSortedListViewController::showToast(const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}

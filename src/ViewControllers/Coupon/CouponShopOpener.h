@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class JVBaseViewController;
+
+// Opens a coupon's shop from a page with no shop page beneath it: fetches the shop's entry
+// ("article/body", the page's request) and pushes what the entry routing makes of it, with
+// "努力获取中…" while waiting and "获取数据失败" when nothing usable comes back. An empty shop
+// id only says "数据异常".
+class CouponShopOpener
+{
+public:
+    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString NoShopText = QStringLiteral("数据异常");
+
+    CouponShopOpener() = delete;
+
+    static void open(const QString &shopId, JVBaseViewController *page);
+};
