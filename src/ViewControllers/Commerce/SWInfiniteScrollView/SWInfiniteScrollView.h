@@ -2,14 +2,14 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/ScrollView.h"
+#include "ViewControllers/Commerce/SWInfiniteScrollView/SWInfiniteScrollViewDataSource.h"
+#include "ViewControllers/Commerce/SWInfiniteScrollView/SWInfiniteScrollViewDelegate.h"
 
 #include <QList>
 
 #include <limits>
 
 class SWInfiniteScrollPageView;
-class SWInfiniteScrollViewDataSource;
-class SWInfiniteScrollViewDelegate;
 class SWInfiniteScrollViewItemView;
 class SWInfiniteScrollViewWrapperView;
 
