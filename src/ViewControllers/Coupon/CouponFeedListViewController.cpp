@@ -134,6 +134,7 @@ void CouponFeedListViewController::loadTableView()
     // Its result list has no separator lines, as every column search list.
     auto *searchBar = new CouponSearchBar;
     m_header = new FeedTableHeader(m_tableView, this, this, this, searchBar);
+    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
 }
 
 void CouponFeedListViewController::reloadSubcolumnView()
@@ -391,38 +392,6 @@ void CouponFeedListViewController::segmentedViewDidSelectItemAtIndexPath(JurvanS
 }
 
 // Scrolling: the refresh header, the footer and the search bar follow the list.
-
-void CouponFeedListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
-{
-    if (!m_rules.isNoMore())
-        m_footerView->refreshScrollViewDidScroll(scrollView);
-    m_refreshView->refreshScrollViewDidScroll(scrollView);
-}
-
-void CouponFeedListViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDragging(scrollView);
-}
-
-void CouponFeedListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
-{
-    if (!m_rules.isNoMore())
-        m_footerView->refreshScrollViewDidEndDragging(scrollView);
-    m_refreshView->refreshScrollViewDidEndDragging(scrollView);
-    m_header->searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
-}
-
-void CouponFeedListViewController::scrollViewWillBeginDecelerating(pf::ScrollView *scrollView)
-{
-    m_header->searchBar()->searchScrollViewWillBeginDecelerating(scrollView);
-}
-
-// A tap on the status bar hides the search bar instead of scrolling to the very top.
-bool CouponFeedListViewController::scrollViewShouldScrollToTop(pf::ScrollView *)
-{
-    m_header->searchBar()->hideWithScrollView(m_tableView);
-    return false;
-}
 
 // Search.
 

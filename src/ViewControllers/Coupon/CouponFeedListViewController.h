@@ -3,7 +3,6 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
@@ -11,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
 
 #include <QJsonValue>
@@ -40,7 +40,7 @@ class Error;
 // Made plain, with the column set through "clip" before the view loads. GUI thread.
 class CouponFeedListViewController : public JVBaseViewController,
                                      public pf::TableViewDataSource,
-                                     public pf::TableViewDelegate,
+                                     public SearchListScrollRelay,
                                      public JVRefreshTableHeaderDelegate,
                                      public JVDragFooterViewDelegate,
                                      public JurvanSegmentedViewDelegate,
@@ -94,12 +94,6 @@ public:
     void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-
-    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
-    void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
-    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
-    bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
 
     void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
     bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
