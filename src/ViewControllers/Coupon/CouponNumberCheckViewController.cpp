@@ -15,6 +15,7 @@
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberCopySheet.h"
 #include "ViewControllers/Coupon/CouponNumberTexts.h"
+#include "ViewControllers/Coupon/CouponSharing.h"
 #include "ViewControllers/Coupon/CouponShopCardActions.h"
 #include "ViewControllers/Order/JurvanCouponShopCell.h"
 #include "ViewControllers/Order/ShopDetailNotifications.h"
@@ -60,6 +61,7 @@ CouponNumberCheckViewController::CouponNumberCheckViewController(const std::shar
     : JurvanCouponBaseViewController(coupon, parent)
 {
     setTitle(Title);
+    sharing()->setRecordsUsage(false);
 }
 
 pf::CodingPtr CouponNumberCheckViewController::shopRecord() const

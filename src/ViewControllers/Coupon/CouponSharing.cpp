@@ -96,7 +96,8 @@ void CouponSharing::messageComposeViewControllerDidFinishWithResult(pf::MessageC
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    UsageTrackRecords::recordShare(UsageTrackRecords::Coupon, couponId(), UsageTrackRecords::SMS);
+    if (m_recordsUsage)
+        UsageTrackRecords::recordShare(UsageTrackRecords::Coupon, couponId(), UsageTrackRecords::SMS);
     QPointer<pf::ViewController> page = m_page;
     JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, float(kToastSeconds),
                                         JVSDUtilitiesToast::kGravityCenter, [page] {
@@ -125,7 +126,8 @@ void CouponSharing::shareActionViewDidSelectEmail(pf::View *)
 
 void CouponSharing::shareViaWechat(int scene)
 {
-    UsageTrackRecords::recordShare(UsageTrackRecords::Coupon, couponId(), UsageTrackRecords::WeChat);
+    if (m_recordsUsage)
+        UsageTrackRecords::recordShare(UsageTrackRecords::Coupon, couponId(), UsageTrackRecords::WeChat);
     JVSDUtilitiesShare::shareViaWXWithScene(scene, url(), title(), desc(), imageId(),
                                             AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_coupon)));
 }

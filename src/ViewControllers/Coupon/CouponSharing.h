@@ -36,6 +36,9 @@ public:
     explicit CouponSharing(pf::ViewController *page);
 
     void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon) { m_coupon = coupon; }
+    // Off on a page whose shares leave no usage record (the coupon number page); the server is
+    // still told of a sent text.
+    void setRecordsUsage(bool records) { m_recordsUsage = records; }
     void showPanel();
 
     // "这个优惠券不错哦！快来领吧！ <title> 店铺:<shop> <url> ".
@@ -70,4 +73,5 @@ private:
 
     QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanCoupon> m_coupon;
+    bool m_recordsUsage = true;
 };

@@ -132,4 +132,15 @@ TEST_F(CouponSharingTest, AMailOpensTheMailLinkAndIsNeverCounted)
     EXPECT_TRUE(usageRecords[1].endsWith(QStringLiteral(" 4 7 9001 3 0")));
 }
 
+TEST_F(CouponSharingTest, APageThatKeepsNoUsageRecordStillTellsTheServerOfASentText)
+{
+    sharing->setRecordsUsage(false);
+    composer->answer = pf::MessageComposeResult::Sent;
+    sharing->shareActionViewDidSelectSMS(nullptr);
+    ASSERT_TRUE(waitUntil([this] { return shareRecords().size() == 1; }));
+    sharing->shareActionViewDidSelectWechat(nullptr);
+    uitest::settle();
+    EXPECT_TRUE(usageRecords.isEmpty());
+}
+
 } // namespace
