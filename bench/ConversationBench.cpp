@@ -271,12 +271,8 @@ void BM_ConversationScroll(benchmark::State &state)
     };
     const qreal step = qreal(viewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
-    int unloadedScreens = 0;
-    const ScrollRun warm{viewport, kScale, step, maxOffset,
-                         [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
-    QImage loading = scrollFrameImage(warm);
-    warmScrollFrames(loading, table, warm, scroll);
-    state.counters["unloaded_screens"] = unloadedScreens;
+    bench::warmPictures(state, table, {viewport, kScale, step, maxOffset, {}}, scroll,
+                        [table] { return picturesShown(*table); });
 
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
     bench::RowCountModel<PaintedRow> model(painted);

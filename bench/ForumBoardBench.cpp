@@ -28,6 +28,7 @@
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
 #include "BenchResult.h"
+#include "PairedFrameReport.h"
 #include "ScrollFrames.h"
 #include "TextListBaseline.h"
 
@@ -152,12 +153,8 @@ void scrollBeside(benchmark::State &state, Rows<Record> &rows, SideResult &resul
         pf::LayoutScheduler::flush();
     };
     const qreal maxOffset = table->maximumContentOffset().y();
-    int unloadedScreens = 0;
-    const ScrollRun warm{table->size(), kScale, qreal(table->height()), maxOffset,
-                         [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
-    QImage loading = scrollFrameImage(warm);
-    warmScrollFrames(loading, table, warm, scroll);
-    state.counters["unloaded_screens"] = unloadedScreens;
+    bench::warmPictures(state, table, {table->size(), kScale, qreal(table->height()), maxOffset, {}}, scroll,
+                        [table] { return picturesShown(*table); });
     textlist::Baseline yardstick;
     const auto [frame, yardstickFrame] = runPairedScrollFrames(
         state, {table->size(), kScale, qreal(table->height()), 0, {}}, {table, maxOffset, scroll, &result.frames},

@@ -239,12 +239,8 @@ void BM_FloorsScroll(benchmark::State &state)
         table->setContentOffset(QPointF(0, floorsTop + y));
         pf::LayoutScheduler::flush();
     };
-    int unloadedScreens = 0;
-    const ScrollRun run{table->size(), kScale, qreal(table->height()), maxOffset,
-                        [&] { unloadedScreens += !waitUntil([table] { return picturesShown(*table); }, 5000); }};
-    QImage loading = scrollFrameImage(run);
-    warmScrollFrames(loading, table, run, scroll);
-    state.counters["unloaded_screens"] = unloadedScreens;
+    bench::warmPictures(state, table, {table->size(), kScale, qreal(table->height()), maxOffset, {}}, scroll,
+                        [table] { return picturesShown(*table); });
     textlist::Baseline yardstick;
     const auto [floorFrame, yardstickFrame] = runPairedScrollFrames(
         state, {table->size(), kScale, qreal(table->height()), 0, {}}, {table, maxOffset, scroll, &floorFrames},

@@ -7,12 +7,14 @@
 #include "Platform/UI/Images/ImageDecoder.h"
 #include "BenchResult.h"
 #include "ScrollFrames.h"
+#include "support/WaitUntil.h"
 
 #include <QAbstractListModel>
 #include <QAtomicInt>
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace bench {
@@ -62,6 +64,20 @@ private:
     QAtomicInt m_all;
     QAtomicInt m_onGuiThread;
 };
+
+// The first pass over every offset of the run, waiting up to 5 s after each step for the pictures
+// on screen (`shown`), so that timing starts with every picture at hand; the steps whose pictures
+// never came are counted under "unloaded_screens".
+template<typename Scroll>
+void warmPictures(benchmark::State &state, QWidget *widget, ScrollRun run, Scroll &scroll,
+                  const std::function<bool()> &shown)
+{
+    int unloaded = 0;
+    run.afterWarmStep = [&] { unloaded += !waitUntil(shown, 5000); };
+    QImage loading = scrollFrameImage(run);
+    warmScrollFrames(loading, widget, run, scroll);
+    state.counters["unloaded_screens"] = unloaded;
+}
 
 // Both sides' median and 99th-percentile frames, and their ratios under the two metrics; nothing
 // when a side has no frames (its benchmark did not run).

@@ -242,12 +242,8 @@ void BM_ShopCardListScroll(benchmark::State &state)
     };
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table.maximumContentOffset().y();
-    int unloadedScreens = 0;
-    const ScrollRun warm{kViewport, kScale, step, maxOffset,
-                         [&] { unloadedScreens += !waitUntil([&table] { return picturesShown(table); }, 5000); }};
-    QImage loading = scrollFrameImage(warm);
-    warmScrollFrames(loading, &table, warm, scroll);
-    state.counters["unloaded_screens"] = unloadedScreens;
+    bench::warmPictures(state, &table, {kViewport, kScale, step, maxOffset, {}}, scroll,
+                        [&table] { return picturesShown(table); });
 
     const std::vector<PaintedShop> painted = paintedShops(shops, rows);
     bench::RowCountModel<PaintedShop> model(painted);
