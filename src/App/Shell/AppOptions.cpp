@@ -16,6 +16,7 @@ const ValueOption valueOptions[] = {
     {"--resources", &AppOptions::resources},
     {"--screenshot", &AppOptions::screenshot},
     {"--push-socket", &AppOptions::pushSocket},
+    {"--location", &AppOptions::location},
 };
 
 // "--name value" or "--name=value"; answers whether the argument was this option.
@@ -93,5 +94,7 @@ QString AppOptions::helpText()
         "  --push-socket NAME   take push payloads on the local socket NAME, one JSON object a\n"
         "                       line (\"open \" before it: the user opened it), as there is no\n"
         "                       push service here\n"
+        "  --location FILE      read the device's position from the NMEA sentences in FILE, as\n"
+        "                       there is no GPS here (kept for later runs)\n"
         "  -h, --help           show this text\n");
 }

@@ -14,6 +14,7 @@ struct AppOptions
     QString resources; // empty: the resources installed beside the program
     QString screenshot; // empty: no picture, the app runs until its window closes
     QString pushSocket; // empty: no local socket for a developer's push payloads
+    QString location; // an NMEA file the device's position is read from; empty: the stored one
     bool launchTrace = false;
     bool helpRequested = false;
     QString error; // not empty when the command line is wrong

@@ -9,6 +9,8 @@
 #include "App/Shell/MultiAppDelegate.h"
 #include "App/Shell/PortalAppDelegate.h"
 #include "App/Shell/ServerHosts.h"
+#include "Platform/Device/LocationServices.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Platform/Foundation/AppFolders.h"
@@ -82,6 +84,9 @@ int PortalApplication::run(int argc, char **argv)
         return 2;
     if (!options.server.isEmpty())
         ServerHosts::useServer(options.server);
+    if (!options.location.isEmpty())
+        pf::UserDefaults::standardUserDefaults().setObject(QFileInfo(options.location).absoluteFilePath(),
+                                                           pf::LocationServices::NmeaFileKey);
 
     std::unique_ptr<JurvanAppDelegateBase> delegate = makeDelegate(ApplicationMode::choose());
     ApplicationLifecycle lifecycle(*delegate);

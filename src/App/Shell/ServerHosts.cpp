@@ -1,7 +1,10 @@
 #include "App/Shell/ServerHosts.h"
 
 #include "Core/Config/WelmAppHostInfo.h"
+#include "Core/API/Community/JurvanSDLibraryMapLocation.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Core/Config/WelmAppInfoManager.h"
+#include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 
 void ServerHosts::useServer(const QString &hostAndPort)
 {
@@ -13,4 +16,7 @@ void ServerHosts::useServer(const QString &hostAndPort)
     hosts.setDmURL(QStringLiteral("http://%1/hosts").arg(hostAndPort));
     hosts.synchronize();
     JurvanHttpClient::setHostArray({hostAndPort});
+    JurvanSDLibraryMapLocation::setCoordinateConverter(std::make_shared<MapWebServiceCoordinateConverter>(
+        QUrl(QStringLiteral("http://%1").arg(hostAndPort)),
+        MapWebServiceCoordinateConverter::KeySource([] { return WelmAppInfoManager::defaultManager().amapKey(); })));
 }

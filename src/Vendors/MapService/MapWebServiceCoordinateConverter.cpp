@@ -30,7 +30,11 @@ QString textOf(const QJsonValue &value)
 } // namespace
 
 MapWebServiceCoordinateConverter::MapWebServiceCoordinateConverter(const QUrl &service, const QString &key)
-    : m_service(service), m_key(key)
+    : MapWebServiceCoordinateConverter(service, KeySource([key] { return key; }))
+{ }
+
+MapWebServiceCoordinateConverter::MapWebServiceCoordinateConverter(const QUrl &service, KeySource key)
+    : m_service(service), m_key(std::move(key))
 { }
 
 QUrl MapWebServiceCoordinateConverter::requestURL(const MapPoint &gps) const
@@ -38,7 +42,7 @@ QUrl MapWebServiceCoordinateConverter::requestURL(const MapPoint &gps) const
     QUrl url = m_service;
     url.setPath(ConvertPath);
     url.setQuery(QStringLiteral("coordsys=gps&key=%1&locations=%2,%3")
-                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_key)))
+                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_key())))
                      .arg(gps.longitude, 0, 'f', 6)
                      .arg(gps.latitude, 0, 'f', 6));
     return url;
@@ -48,9 +52,9 @@ void MapWebServiceCoordinateConverter::convertGPS(const MapPoint &gps, Completio
 {
     // The network lives on the GUI thread; the reply is judged and reported on a worker, and no
     // thread waits for the service meanwhile.
-    pf::MainQueue::post([url = requestURL(gps), completion = std::move(completion)] {
+    pf::MainQueue::post([converter = *this, gps, completion = std::move(completion)] {
         auto *network = new QNetworkAccessManager();
-        QNetworkRequest request(url);
+        QNetworkRequest request(converter.requestURL(gps));
         request.setTransferTimeout(TimeoutMilliseconds);
         QNetworkReply *reply = network->get(request);
         QObject::connect(reply, &QNetworkReply::finished, network, [network, reply, completion] {

@@ -65,6 +65,15 @@ void JVBaseViewController::enablePopGestureRecognizer()
         m_popRecognizer->setEnabled(true);
 }
 
+void JVBaseViewController::setPopGestureEnabledOf(QObject *screen, bool enabled)
+{
+    auto *page = qobject_cast<JVBaseViewController *>(screen);
+    if (page && enabled)
+        page->enablePopGestureRecognizer();
+    else if (page)
+        page->disablePopGestureRecognizer();
+}
+
 void JVBaseViewController::viewDidEndPopover()
 {
     if (auto operation = activeOperation())

@@ -49,6 +49,9 @@ public:
     // Screens switch the swipe-back off while something lies over them or holds the finger.
     void disablePopGestureRecognizer();
     void enablePopGestureRecognizer();
+    // For helpers that hold their screen as a plain object (a share panel's owner): a screen of
+    // another kind has no swipe-back to switch.
+    static void setPopGestureEnabledOf(QObject *screen, bool enabled);
 
     // At the start of the closing animation of a swipe.
     virtual void viewDidBeginPopover() {}

@@ -172,23 +172,12 @@ void CouponSharing::shareActionViewDidSelectQQ(pf::View *)
                                                 AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_coupon)));
 }
 
-void CouponSharing::setPopGestureEnabled(bool enabled)
-{
-    auto *page = qobject_cast<JVBaseViewController *>(m_page.data());
-    if (!page)
-        return;
-    if (enabled)
-        page->enablePopGestureRecognizer();
-    else
-        page->disablePopGestureRecognizer();
-}
-
 void CouponSharing::shareActionViewDidShow(pf::View *)
 {
-    setPopGestureEnabled(false);
+    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), false);
 }
 
 void CouponSharing::shareActionViewDidDismiss(pf::View *)
 {
-    setPopGestureEnabled(true);
+    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), true);
 }

@@ -69,7 +69,6 @@ private:
     QString desc() const;
     void shareViaWechat(int scene);
     void shareViaVendor(int vendorId, const QString &logMessage);
-    void setPopGestureEnabled(bool enabled);
 
     QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanCoupon> m_coupon;

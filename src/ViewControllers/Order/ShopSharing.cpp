@@ -191,23 +191,12 @@ void ShopSharing::shareActionViewDidSelectQQ(pf::View *)
                                                 AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_shop)));
 }
 
-void ShopSharing::setPopGestureEnabled(bool enabled)
-{
-    auto *page = qobject_cast<JVBaseViewController *>(m_page.data());
-    if (!page)
-        return;
-    if (enabled)
-        page->enablePopGestureRecognizer();
-    else
-        page->disablePopGestureRecognizer();
-}
-
 void ShopSharing::shareActionViewDidShow(pf::View *)
 {
-    setPopGestureEnabled(false);
+    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), false);
 }
 
 void ShopSharing::shareActionViewDidDismiss(pf::View *)
 {
-    setPopGestureEnabled(true);
+    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), true);
 }

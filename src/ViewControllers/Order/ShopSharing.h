@@ -75,7 +75,6 @@ private:
     QString linkOrDownloadPage() const;
     void shareViaWechat(int scene);
     void shareViaVendor(int vendorId, const QString &logMessage, const QString &composeTitle);
-    void setPopGestureEnabled(bool enabled);
 
     QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanShop> m_shop;

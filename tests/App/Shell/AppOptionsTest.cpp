@@ -15,13 +15,14 @@ AppOptions parsed(QStringList arguments)
 TEST(AppOptionsTest, ReadsEveryOptionInBothForms)
 {
     const AppOptions options = parsed({"--server", "127.0.0.1:8080", "--data-root=/tmp/d", "--resources", "/r",
-                                       "--screenshot=/tmp/first.png", "--launch-trace"});
+                                       "--screenshot=/tmp/first.png", "--launch-trace", "--location", "/tmp/track.nmea"});
     EXPECT_TRUE(options.error.isEmpty());
     EXPECT_EQ(options.server, "127.0.0.1:8080");
     EXPECT_EQ(options.dataRoot, "/tmp/d");
     EXPECT_EQ(options.resources, "/r");
     EXPECT_EQ(options.screenshot, "/tmp/first.png");
     EXPECT_TRUE(options.launchTrace);
+    EXPECT_EQ(options.location, "/tmp/track.nmea");
     EXPECT_FALSE(options.helpRequested);
     EXPECT_TRUE(parsed({"--help"}).helpRequested);
     EXPECT_TRUE(parsed({"-h"}).helpRequested);
