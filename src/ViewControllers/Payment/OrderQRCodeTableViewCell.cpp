@@ -1,5 +1,7 @@
 #include "ViewControllers/Payment/OrderQRCodeTableViewCell.h"
 
+#include "Core/Model/JurvanOrder.h"
+#include "UICategories/JurvanOrderQRCode.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
@@ -11,6 +13,18 @@ OrderQRCodeTableViewCell::OrderQRCodeTableViewCell(qint64, const QString &reuseI
     : JurvanSeparatorTableViewCell(reuseIdentifier), m_cellView(new QRCodeCellView(contentView()->bounds(), contentView()))
 {
     m_cellView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
+}
+
+std::shared_ptr<JurvanRow> OrderQRCodeTableViewCell::rowForOrder(const JurvanOrder &order)
+{
+    auto row = std::make_shared<JurvanRow>();
+    row->setCellClass(ClassName);
+    row->text = order.orderNum;
+    const pf::Image code = JurvanOrderQRCode::QRImage(order);
+    if (!code.isNull())
+        row->image = code;
+    row->height = heightForRow(row);
+    return row;
 }
 
 void OrderQRCodeTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row, QRCodeCellView *cellView)

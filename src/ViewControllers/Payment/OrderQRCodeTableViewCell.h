@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class JurvanOrder;
 class QRCodeCellView;
 
 // The voucher row of an order detail: the row's image as the QR code, the row's text (the
@@ -19,6 +20,8 @@ public:
 
     OrderQRCodeTableViewCell(qint64 style, const QString &reuseIdentifier);
 
+    // The order's voucher row: its number as the text, its QR code as the image, its height.
+    static std::shared_ptr<JurvanRow> rowForOrder(const JurvanOrder &order);
     static void setRow(const std::shared_ptr<JurvanRow> &row, QRCodeCellView *cellView);
     static qreal heightForRow(const std::shared_ptr<JurvanRow> &row);
 
