@@ -2,7 +2,9 @@
 
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
@@ -13,9 +15,7 @@
 #include <memory>
 #include <optional>
 
-class JVDragRefreshTableHeaderView;
 class JurvanOrder;
-class OrderBottomBar;
 
 namespace pf {
 class Error;
