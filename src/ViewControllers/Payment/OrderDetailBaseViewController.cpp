@@ -143,6 +143,8 @@ void OrderDetailBaseViewController::orderDidArrive(const std::shared_ptr<JurvanO
 
 void OrderDetailBaseViewController::pullTableViewToRefresh()
 {
+    if (!tableView() || !m_tableRefreshSubview)
+        return;
     tableView()->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
     m_tableRefreshSubview->refreshScrollViewDidEndDragging(tableView());
 }
