@@ -1,0 +1,108 @@
+#pragma once
+
+#include "UICommon/Tables/JurvanTableViewDataSource.h"
+#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/Payment/OrderBottomBar.h"
+#include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
+#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class JurvanOrder;
+
+namespace pf {
+class Error;
+} // namespace pf
+
+// The frame of both order details: an order given as a record, or fetched by id ("order/order")
+// at once or on pull-to-refresh, shown as a grouped table of the sections a subclass builds, with
+// an action bar (45 high) at the foot that a subclass fills from the order's status. A failed or
+// malformed reply shows its message (else "获取数据失败") and keeps what was shown.
+class OrderDetailBaseViewController : public PaymentBaseTableViewController,
+                                      public JurvanTableViewDataSourceDelegate,
+                                      public OrderCommonTableViewCellDelegate,
+                                      public JVRefreshTableHeaderDelegate
+{
+    Q_OBJECT
+
+public:
+    static inline const QString TitleText = QStringLiteral("订单详情");
+    static inline const QString FetchingText = QStringLiteral("努力获取中…");
+    static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
+    static constexpr qreal kBottomBarHeight = 45;
+    static constexpr float kToastSeconds = 2.0f;
+
+    explicit OrderDetailBaseViewController(QObject *parent = nullptr);
+    ~OrderDetailBaseViewController() override;
+
+    std::shared_ptr<JurvanOrder> order() const { return m_order; }
+    // Shown as it is; nothing is fetched until a pull-to-refresh.
+    void setOrder(const std::shared_ptr<JurvanOrder> &order) { m_order = order; }
+    QString orderId() const { return m_orderId; }
+    // The order to fetch; cleared once a fetch has succeeded.
+    void setOrderId(const QString &orderId) { m_orderId = orderId; }
+
+    // The sections; the first read builds them.
+    JurvanTableViewDataSource &dataSource();
+    std::shared_ptr<JurvanSection> sectionDataSourceForSection(qint64 section);
+    std::shared_ptr<JurvanRow> rowDataSourceForIndexPath(const pf::IndexPath &indexPath);
+    OrderBottomBar *bottomBar() const { return m_bottomBar; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_tableRefreshSubview; }
+    bool isRefreshing() const { return m_isRefreshing; }
+
+    // Subclasses call the base first, then append their sections.
+    virtual void reloadDataSource();
+    // Subclasses set the bar's items and its visibility, then call the base.
+    virtual void reloadBottomBar();
+    // A reply counts only with "code" 0 and a readable order.
+    virtual void didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+
+    void reloadTableView();
+    void adjustTableViewFrame();
+    void fetchOrderWithId(const QString &orderId, bool toastHidden);
+    // Starts a refresh exactly as a user's pull does.
+    void pullTableViewToRefresh();
+    void resetTableRefreshSubview();
+
+    // JurvanTableViewDataSourceDelegate: the sections are built by reloadDataSource.
+    void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
+    // OrderCommonTableViewCellDelegate
+    void cellDidClickAccessoryButton(OrderCommonTableViewCell *cell) override;
+    // JVRefreshTableHeaderDelegate
+    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
+    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
+
+    int numberOfSectionsInTableView(pf::TableView *tableView) override;
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
+    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
+    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
+
+protected:
+    void loadView() override;
+    void loadTableView() override;
+    void loadBottomBar();
+
+private:
+    void orderDidArrive(const std::shared_ptr<JurvanOrder> &order);
+
+    JurvanTableViewDataSource m_dataSource;
+    bool m_dataSourceBuilt = false;
+    bool m_isRefreshing = false;
+    QPointer<OrderBottomBar> m_bottomBar;
+    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
+    std::shared_ptr<JurvanOrder> m_order;
+    QString m_orderId;
+};
