@@ -121,7 +121,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
     if (const SendResult refused = refusal(text, pictures.isEmpty()); refused != SendResult::Started)
         return refused;
     std::shared_ptr<JurvanCommentUploadTask> task;
-    if (m_onShop)
+    if (m_subject != Subject::Article)
         task = std::make_shared<JurvanShopCommentUploadTask>();
     else
         task = std::make_shared<ForumImageCommentUploadTask>();
@@ -141,7 +141,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
         return refused;
     auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
     setRecording(*task, file, audioName, seconds);
-    task->onShop = m_onShop;
+    task->onShop = m_subject == Subject::Shop;
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     if (task->articleId.isEmpty())
@@ -224,7 +224,7 @@ void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &co
     const auto task = std::move(m_task);
     m_task.reset();
     m_state = RowState::None;
-    if (comment && !m_onShop) {
+    if (comment && m_subject == Subject::Article) {
         QVariantMap userInfo{{kCommentPostedArticleIdKey, m_sentArticleId}};
         if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
             userInfo.insert(QStringLiteral("post"), QVariant::fromValue(m_post));
