@@ -77,9 +77,9 @@ TEST_F(SpCommentsListViewControllerTest, ListsTheProvidersCommentsOldestFirstInT
         int level;
     };
     const Case cases[] = {
-        {0, "7960", "ForumShopImageTextCommentCell", QStringLiteral("城关镇"), 2},
+        {0, "7960", "ForumShopAudioCommentCell", QStringLiteral("溪口乡"), 6},
         {1, "7961", "ForumShopImageTextCommentCell", QStringLiteral("南山镇"), 4}, // three pictures
-        {2, "7962", "ForumShopAudioCommentCell", QStringLiteral("溪口乡"), 6},
+        {2, "7962", "ForumShopImageTextCommentCell", QStringLiteral("城关镇"), 2},
         {6, "7966", "ForumShopImageTextCommentCell", QString(), 0}, // an author the reply does not hold
     };
     for (const Case &c : cases) {

@@ -12,7 +12,7 @@ namespace spcommentstest {
 
 // The comments of a sample provider, opened by class name as the provider page opens them and
 // pushed on a stack over a first screen. Provider 901 has seven comments (7960–7966, oldest
-// first: text with an emoticon, three pictures, voice, a reply, a voice reply, a picture, an
+// first: voice, three pictures, text with an emoticon, a reply, a voice reply, a picture, an
 // author missing from "users"); 902 has none.
 class SpCommentsTest : public posttest::DetailPageTest
 {
