@@ -170,7 +170,8 @@ TEST_F(SpCommentsListViewControllerTest, ATextOrPictureCommentGoesOutOnceAsTypeT
 }
 
 // A plain clip names no comment ("0"), a reply its target's id; the length is in tenths, cut;
-// the clip is kept under the stored comment's id, so it plays from the device.
+// the clip is kept under the stored comment's id, so it plays from the device, and the row
+// shows the user's own place.
 TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAndPlaysFromTheKeptClip)
 {
     signIn(QStringLiteral("aming"));
@@ -188,6 +189,7 @@ TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAn
     EXPECT_EQ(toastText(), QStringLiteral("评论成功"));
     const auto stored = announced.first();
     EXPECT_TRUE(stored->isAudio);
+    EXPECT_EQ(stored->commentUserRegionName, QStringLiteral("城关镇")) << "the user's own place";
     EXPECT_EQ(screen->comments().comments().last(), stored);
     const QString kept = JurvanSDLibraryAudio::audioFileURLForID(stored->commentId).toLocalFile();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(kept); }));
