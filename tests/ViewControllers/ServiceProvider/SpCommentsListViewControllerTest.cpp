@@ -30,6 +30,8 @@ protected:
             &observer, SpCommentsListViewControllerDidCommentNotification, [this](const pf::Notification &n) {
                 announced.append(std::dynamic_pointer_cast<JurvanAudioComment>(n.object().value<pf::CodingPtr>()));
             });
+        pf::NotificationCenter::defaultCenter().addObserver(&observer, kCommentPostedNotification,
+                                                            [this](const pf::Notification &) { ++articleAnnouncements; });
     }
 
     CommentWithReplyTableViewCell *cellAt(Screen *screen, int row)
@@ -52,6 +54,8 @@ protected:
 
     QObject observer;
     QList<std::shared_ptr<JurvanAudioComment>> announced;
+    // A provider's comments are no article's: no article page may count them.
+    int articleAnnouncements = 0;
     QTemporaryDir files;
 };
 
@@ -167,6 +171,7 @@ TEST_F(SpCommentsListViewControllerTest, ATextOrPictureCommentGoesOutOnceAsTypeT
     EXPECT_TRUE(bar->imageCountBadge()->isHidden());
     EXPECT_FALSE(bar->state().replyTarget());
     EXPECT_EQ(bar->textBar()->placeHolderLable()->text(), QStringLiteral("发表评论…"));
+    EXPECT_EQ(articleAnnouncements, 0);
 }
 
 // A plain clip names no comment ("0"), a reply its target's id; the length is in tenths, cut;
@@ -204,6 +209,7 @@ TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAn
     EXPECT_EQ(sent->param("len"), QStringLiteral("20"));
     EXPECT_FALSE(bar->state().replyTarget());
     EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 9);
+    EXPECT_EQ(articleAnnouncements, 0);
 }
 
 } // namespace
