@@ -174,9 +174,9 @@ TEST_F(SpCommentsListViewControllerTest, ATextOrPictureCommentGoesOutOnceAsTypeT
     EXPECT_EQ(articleAnnouncements, 0);
 }
 
-// A plain clip names no comment ("0"), a reply its target's id; the length is in tenths, cut;
-// the clip is kept under the stored comment's id, so it plays from the device, and the row
-// shows the user's own place.
+// The clip travels as the multipart part "data" in iLBC. A plain clip names no comment ("0"), a
+// reply its target's id; the length is in tenths, cut; the clip is kept under the stored
+// comment's id, so it plays from the device, and the row shows the user's own place.
 TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAndPlaysFromTheKeptClip)
 {
     signIn(QStringLiteral("aming"));
@@ -191,6 +191,11 @@ TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAn
     EXPECT_EQ(sent->param("len"), QStringLiteral("34"));
     EXPECT_EQ(sent->param("articleId"), QStringLiteral("901"));
     EXPECT_EQ(sent->param("commentId"), QStringLiteral("0"));
+    const auto clip = sent->part(QStringLiteral("data"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->fileName, QStringLiteral("plain.caf"));
+    EXPECT_EQ(clip->contentType, QStringLiteral("audio/ilbc"));
+    EXPECT_TRUE(clip->data.startsWith("#!iLBC30\n"));
     EXPECT_EQ(toastText(), QStringLiteral("评论成功"));
     const auto stored = announced.first();
     EXPECT_TRUE(stored->isAudio);
