@@ -1,5 +1,6 @@
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Uploads/CommentUploadTask.h"
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanMessageAudioCommentUploadTask.h"
@@ -11,6 +12,7 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
@@ -43,7 +45,7 @@ void CommentUploadSession::observeTasks()
     });
     center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            fail(n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());
+            fail(nonimageFailureMessage(n.userInfo()));
     });
     center.addObserver(this, ForumImageCommentUploadTask::FinishedNotification,
                        [this](const pf::Notification &n) { pictureCommentFinished(n); });
@@ -62,6 +64,16 @@ void CommentUploadSession::observeTasks()
         const QString message = n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString();
         fail(message.isEmpty() ? PictureCommentFailedText : message);
     });
+}
+
+// A provider's voice clip that never reached the server leaves its words to the page (its voice
+// failure text), where the task would say "评论失败"; a refusal keeps the server's words.
+QString CommentUploadSession::nonimageFailureMessage(const QVariantMap &userInfo) const
+{
+    const auto error = userInfo.value(JurvanUploadDataTaskErrorUserInfoKey).value<pf::Error>();
+    if (m_subject == Subject::ServiceProvider && error.domain() != JurvanUnsucceedErrorDomain)
+        return QString();
+    return userInfo.value(JurvanUploadDataTaskMessageUserInfoKey).toString();
 }
 
 CommentUploadSession::~CommentUploadSession()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,8 @@ private:
     SendResult voiceRefusal(const QString &audioName, float seconds) const;
     QString articleIdFor(const std::shared_ptr<JurvanAudioComment> &replyTo) const;
     bool isOwnTask(const pf::Notification &notification) const;
+    // What a failed comment without pictures says; empty leaves it to the page.
+    QString nonimageFailureMessage(const QVariantMap &userInfo) const;
     void observeTasks();
     void pictureCommentFinished(const pf::Notification &notification);
     void succeed(const std::shared_ptr<JurvanAudioComment> &comment);

@@ -176,7 +176,8 @@ TEST_F(SpCommentsListViewControllerTest, ATextOrPictureCommentGoesOutOnceAsTypeT
 
 // The clip travels as the multipart part "data" in iLBC. A plain clip names no comment ("0"), a
 // reply its target's id; the length is in tenths, cut; the clip is kept under the stored
-// comment's id, so it plays from the device, and the row shows the user's own place.
+// comment's id, so it plays from the device, and the row shows the user's own place. A clip
+// that does not reach the server says so and keeps the reply target.
 TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAndPlaysFromTheKeptClip)
 {
     signIn(QStringLiteral("aming"));
@@ -205,9 +206,16 @@ TEST_F(SpCommentsListViewControllerTest, AVoiceCommentGoesOutAsTypeOneInTenthsAn
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(kept); }));
     EXPECT_FALSE(QFile::exists(plain.toLocalFile()));
 
-    screen->replyToComment(screen->comments().comments().at(3));
-    bar->audioRecordViewDidStopWithAudioFileURL(nullptr, recordedClip(QStringLiteral("reply.caf")),
-                                                QStringLiteral("reply.caf"), 2.0f);
+    const auto answered = screen->comments().comments().at(3);
+    screen->replyToComment(answered);
+    server.faults().inject("/api/audio/upload", Fault::of(Fault::Kind::ServerError));
+    const QUrl reply = recordedClip(QStringLiteral("reply.caf"));
+    bar->audioRecordViewDidStopWithAudioFileURL(nullptr, reply, QStringLiteral("reply.caf"), 2.0f);
+    ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("上传评论失败，请重试"); }))
+        << toastText().toStdString();
+    EXPECT_EQ(bar->state().replyTarget(), answered) << "a failed clip keeps the reply target";
+    server.faults().clearAll();
+    bar->audioRecordViewDidStopWithAudioFileURL(nullptr, reply, QStringLiteral("reply.caf"), 2.0f);
     ASSERT_TRUE(waitUntil([&] { return announced.size() == 2; }));
     sent = server.requests().lastTo("/api/audio/upload");
     EXPECT_EQ(sent->param("commentId"), QStringLiteral("7963"));
