@@ -51,6 +51,9 @@ TEST(VoiceClipServiceTest, ServesTheSpokenClipsAsRecorded)
     EXPECT_EQ(caf.contentType, "audio/x-caf");
     EXPECT_EQ(caf.body, recording(QStringLiteral("yunxi.caf")));
     EXPECT_TRUE(caf.body.startsWith("caff"));
+    // A service provider's voice comments are clips too.
+    EXPECT_EQ(client.get("/api/audio?audioId=7960&type=mp3").body, recording(QStringLiteral("yunxi.caf")));
+    EXPECT_EQ(client.get("/api/audio?audioId=7968&type=mp3").body, sample::VoiceClipService::silentMp3(25));
 }
 
 } // namespace

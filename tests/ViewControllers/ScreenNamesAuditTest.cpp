@@ -117,6 +117,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId"}},
         {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},
         {"ShopManagementViewController", {"form"}},
+        {"SpCommentsListViewController", {"serviceProvider"}},
         {"UserAvatarSettingViewController", {"image", "delegate"}},
         {"UserCreatedGroupProductsViewController", {"userId"}},
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},

@@ -1,5 +1,6 @@
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/API/Uploads/CommentUploadTask.h"
 #include "Core/API/Uploads/ForumImageCommentUploadTask.h"
 #include "Core/API/Uploads/JurvanMessageAudioCommentUploadTask.h"
@@ -11,6 +12,7 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
@@ -43,7 +45,7 @@ void CommentUploadSession::observeTasks()
     });
     center.addObserver(this, kJurvanNonimageCommentUploadFailedNotification, [this](const pf::Notification &n) {
         if (isOwnTask(n))
-            fail(n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());
+            fail(nonimageFailureMessage(n.userInfo()));
     });
     center.addObserver(this, ForumImageCommentUploadTask::FinishedNotification,
                        [this](const pf::Notification &n) { pictureCommentFinished(n); });
@@ -62,6 +64,16 @@ void CommentUploadSession::observeTasks()
         const QString message = n.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString();
         fail(message.isEmpty() ? PictureCommentFailedText : message);
     });
+}
+
+// A provider's voice clip that never reached the server leaves its words to the page (its voice
+// failure text), where the task would say "评论失败"; a refusal keeps the server's words.
+QString CommentUploadSession::nonimageFailureMessage(const QVariantMap &userInfo) const
+{
+    const auto error = userInfo.value(JurvanUploadDataTaskErrorUserInfoKey).value<pf::Error>();
+    if (m_subject == Subject::ServiceProvider && error.domain() != JurvanUnsucceedErrorDomain)
+        return QString();
+    return userInfo.value(JurvanUploadDataTaskMessageUserInfoKey).toString();
 }
 
 CommentUploadSession::~CommentUploadSession()
@@ -121,7 +133,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendPictureComment(
     if (const SendResult refused = refusal(text, pictures.isEmpty()); refused != SendResult::Started)
         return refused;
     std::shared_ptr<JurvanCommentUploadTask> task;
-    if (m_onShop)
+    if (m_subject != Subject::Article)
         task = std::make_shared<JurvanShopCommentUploadTask>();
     else
         task = std::make_shared<ForumImageCommentUploadTask>();
@@ -141,7 +153,7 @@ CommentUploadSession::SendResult CommentUploadSession::sendVoice(const QUrl &fil
         return refused;
     auto task = std::make_shared<JurvanNonimageAudioCommentUploadTask>();
     setRecording(*task, file, audioName, seconds);
-    task->onShop = m_onShop;
+    task->onShop = m_subject == Subject::Shop;
     task->articleId = articleIdFor(replyTo);
     task->commentId = replyTo ? replyTo->commentId : QString();
     if (task->articleId.isEmpty())
@@ -224,7 +236,7 @@ void CommentUploadSession::succeed(const std::shared_ptr<JurvanAudioComment> &co
     const auto task = std::move(m_task);
     m_task.reset();
     m_state = RowState::None;
-    if (comment && !m_onShop) {
+    if (comment && m_subject == Subject::Article) {
         QVariantMap userInfo{{kCommentPostedArticleIdKey, m_sentArticleId}};
         if (m_post && std::dynamic_pointer_cast<JurvanNonimageTextCommentUploadTask>(task))
             userInfo.insert(QStringLiteral("post"), QVariant::fromValue(m_post));

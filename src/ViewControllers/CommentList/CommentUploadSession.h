@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,8 @@ inline const QString kCommentPostedArticleIdKey = QStringLiteral("articleId");
 // answered comment's id), a forum post's comment with pictures (the text as typed, the answered
 // floor's id) or a voice comment (its length in tenths of a second, truncated); or, for the
 // message screens, a text or voice reply to a message (on its post or article). A session made
-// without an article id answers comments on their own article. A session on a shop sends its
-// picture comments and voice clips as the shop's comments, and no article page counts them. The session
+// without an article id answers comments on their own article. A session on a shop or a service
+// provider sends its comments as that subject's, and no article page counts them. The session
 // hears only the tasks it started, for its whole life, so a result that lands while the page is
 // hidden is not lost and another page's task is never taken for its own. Success needs the new
 // comment; on success it posts the comment with its article id and tells the page; on failure
@@ -56,8 +57,12 @@ public:
 
     // A forum post's comments: a posted text comment names the post too (under "post").
     void setPost(const pf::CodingPtr &post) { m_post = post; }
-    // The article id is a shop's.
-    void setOnShop(bool onShop) { m_onShop = onShop; }
+    // Whose comments the session sends. A shop's picture comments and voice clips go out as the
+    // shop's; a service provider's picture comments go out as a shop's would (type 2) and its
+    // voice clips as an article's (type 1). Only an article's comments are announced to the
+    // article pages.
+    enum class Subject { Article, Shop, ServiceProvider };
+    void setSubject(Subject subject) { m_subject = subject; }
 
     static QString replyText(const QString &userName, const QString &text);
     static QString durationText(float seconds);
@@ -86,6 +91,8 @@ private:
     SendResult voiceRefusal(const QString &audioName, float seconds) const;
     QString articleIdFor(const std::shared_ptr<JurvanAudioComment> &replyTo) const;
     bool isOwnTask(const pf::Notification &notification) const;
+    // What a failed comment without pictures says; empty leaves it to the page.
+    QString nonimageFailureMessage(const QVariantMap &userInfo) const;
     void observeTasks();
     void pictureCommentFinished(const pf::Notification &notification);
     void succeed(const std::shared_ptr<JurvanAudioComment> &comment);
@@ -98,5 +105,5 @@ private:
     std::shared_ptr<JurvanUploadDataTask> m_task;
     RowState m_state = RowState::None;
     pf::CodingPtr m_post;
-    bool m_onShop = false;
+    Subject m_subject = Subject::Article;
 };

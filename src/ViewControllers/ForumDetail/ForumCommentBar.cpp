@@ -101,20 +101,33 @@ pf::View *iconTile(int index, const std::function<void()> &tapped)
     return tile;
 }
 
+CommentUploadSession::Subject uploadSubject(ForumCommentBar::Target target)
+{
+    switch (target) {
+    case ForumCommentBar::Target::Shop:
+        return CommentUploadSession::Subject::Shop;
+    case ForumCommentBar::Target::ServiceProvider:
+        return CommentUploadSession::Subject::ServiceProvider;
+    case ForumCommentBar::Target::ForumPost:
+        break;
+    }
+    return CommentUploadSession::Subject::Article;
+}
+
 } // namespace
 
 ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &articleId, Target target)
     : m_page(page), m_target(target)
 {
     setBackgroundColor(Qt::transparent);
-    if (target == Target::Shop)
+    if (hasShopLook())
         m_state.setPostPlaceholder(ShopPlaceholder);
     m_uploads = new CommentUploadSession(
         articleId,
         {[this](const std::shared_ptr<JurvanAudioComment> &comment) { uploadSucceeded(comment); },
          [this](const QString &message) { uploadFailed(message); }},
         this);
-    m_uploads->setOnShop(target == Target::Shop);
+    m_uploads->setSubject(uploadSubject(target));
     // At rest from the start: the first placing has nothing to animate.
     pf::View *area = page->view();
     const QRectF room = area->bounds();
@@ -168,7 +181,7 @@ void ForumCommentBar::buildTextBar()
     m_textBar->setLeftView(m_toggleButton);
 
     m_sendButton = new pf::Button(QRectF(0, 0, 60, kToggleHeight));
-    const bool shop = m_target == Target::Shop;
+    const bool shop = hasShopLook();
     m_sendButton->setTitle(shop ? ShopSendTitle : SendTitle);
     m_sendButton->titleLabel()->setFont(pf::Font::system(15));
     m_sendButton->setTitleColor(skinColor(shop ? SkinPalette::d : SkinPalette::a));
@@ -608,7 +621,7 @@ void ForumCommentBar::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> 
         reloadPostImages();
     }
     applyState();
-    const bool pictureComment = !m_sendingVoice && m_target == Target::Shop;
+    const bool pictureComment = !m_sendingVoice && hasShopLook();
     showToast(pictureComment ? ShopPictureSentText : SentText, kToastSeconds);
     if (ForumCommentBarDelegate *delegate = m_delegate.get())
         delegate->forumCommentBarDidPostComment(this, comment);

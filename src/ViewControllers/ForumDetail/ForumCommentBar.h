@@ -34,8 +34,9 @@ class ScrollView;
 // The bar and what it raises move as one view: on the keyboard's top, 216 above the page's
 // bottom for a panel, at the bottom otherwise. It sends text and picture comments, replies and
 // voice comments through its own upload session; a refused or failed comment keeps the text,
-// the pictures and the floor answered. A tap on the page outside it lowers it. A shop's comment
-// screen uses the same bar (Target::Shop): "评论" sends, the comments go to the shop. GUI thread.
+// the pictures and the floor answered. A tap on the page outside it lowers it. The comment
+// screens of a shop and of a service provider use the same bar (Target::Shop,
+// Target::ServiceProvider): "评论" sends, the comments go to that subject. GUI thread.
 class ForumCommentBar : public pf::View,
                         public JVSDTextViewDelegate,
                         public AudioRecordViewDelegate,
@@ -48,7 +49,7 @@ class ForumCommentBar : public pf::View,
 
 public:
     using State = ForumCommentBarState;
-    enum class Target { ForumPost, Shop };
+    enum class Target { ForumPost, Shop, ServiceProvider };
 
     static constexpr int kTextModeTag = 11011;
     static constexpr int kVoiceModeTag = 11012;
@@ -124,6 +125,8 @@ public:
     bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
 
 private:
+    // The shop and service-provider screens' texts and send button.
+    bool hasShopLook() const { return m_target != Target::ForumPost; }
     void buildTextBar();
     void buildBadge();
     void buildIconActionSheet();

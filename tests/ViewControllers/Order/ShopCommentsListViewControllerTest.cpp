@@ -8,8 +8,8 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/ForumDetail/ForumCommentBar.h"
-#include "ViewControllers/Order/ForumShopAudioCommentCell.h"
-#include "ViewControllers/Order/ForumShopImageTextCommentCell.h"
+#include "ViewControllers/FloorComments/ForumShopAudioCommentCell.h"
+#include "ViewControllers/FloorComments/ForumShopImageTextCommentCell.h"
 #include "sample/ReplyHold.h"
 #include "support/ScopedScreenRegistrations.h"
 

@@ -26,9 +26,11 @@ VoiceClipService::VoiceClipService(const Collections &collections, const VoiceFi
 Reply VoiceClipService::serve(const RecordedRequest &request) const
 {
     const QString id = request.queryValue(QStringLiteral("audioId"));
-    // The forum's voice floors and the shops' voice comments are clips too: their ids name them.
+    // The forum's voice floors and the voice comments of shops and service providers are clips
+    // too: their ids name them.
     for (const QString &collection :
-         {QStringLiteral("voiceClips"), QStringLiteral("forumFloors"), QStringLiteral("shop-comments")}) {
+         {QStringLiteral("voiceClips"), QStringLiteral("forumFloors"), QStringLiteral("shop-comments"),
+          QStringLiteral("sp-comments")}) {
         for (const QJsonValue &clip : collections_.all(collection)) {
             const QJsonObject record = clip.toObject();
             if (id.isEmpty() || record.value("type").toInt() != 1 || !RecordFilter::texts(record.value("id")).contains(id))

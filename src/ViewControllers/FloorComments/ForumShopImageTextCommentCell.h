@@ -2,8 +2,8 @@
 
 #include "ViewControllers/ForumDetail/ImageTextCommentCell.h"
 
-// A text or picture comment of a shop: the forum's floor, its quote in the shops' look
-// ("引用“name”的评论:" on skin "l"). GUI thread.
+// A text or picture comment of a shop or a service provider: the forum's floor, its quote in the
+// shops' look ("引用“name”的评论:" on skin "l"). GUI thread.
 class ForumShopImageTextCommentCell : public ImageTextCommentCell
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ForumShopImageTextCommentCell.h"
+#include "ViewControllers/FloorComments/ForumShopImageTextCommentCell.h"
 
 ForumShopImageTextCommentCell::ForumShopImageTextCommentCell(const QString &reuseIdentifier, QWidget *parent)
     : ImageTextCommentCell(reuseIdentifier, parent)

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ForumShopAudioCommentCell.h"
+#include "ViewControllers/FloorComments/ForumShopAudioCommentCell.h"
 
 ForumShopAudioCommentCell::ForumShopAudioCommentCell(const QString &reuseIdentifier, QWidget *parent)
     : AudioCommentCell(reuseIdentifier, parent)

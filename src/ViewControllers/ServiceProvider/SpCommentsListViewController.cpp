@@ -1,0 +1,50 @@
+#include "ViewControllers/ServiceProvider/SpCommentsListViewController.h"
+
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanServiceProvider.h"
+
+namespace {
+
+// Plain, as the provider page asks for it by name; the provider may come as the record. The
+// screen hides the bottom bar whatever the request says.
+[[maybe_unused]] const bool registered = [] {
+    ViewControllerRegistry::registerClass(SpCommentsListViewController::ClassName,
+                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+                                              if (request.initializer != ScreenRequest::Initializer::Plain)
+                                                  return nullptr;
+                                              auto screen = std::make_unique<SpCommentsListViewController>();
+                                              screen->setServiceProviderRecord(request.record);
+                                              return screen;
+                                          });
+    return true;
+}();
+
+} // namespace
+
+SpCommentsListViewController::SpCommentsListViewController(QObject *parent)
+    : FloorCommentsListViewController(
+          {ForumCommentBar::Target::ServiceProvider, SpCommentsListViewControllerDidCommentNotification, true}, parent)
+{
+}
+
+SpCommentsListViewController::SpCommentsListViewController(
+    const std::shared_ptr<JurvanServiceProvider> &serviceProvider, QObject *parent)
+    : SpCommentsListViewController(parent)
+{
+    m_serviceProvider = serviceProvider;
+}
+
+pf::CodingPtr SpCommentsListViewController::serviceProviderRecord() const
+{
+    return m_serviceProvider;
+}
+
+void SpCommentsListViewController::setServiceProviderRecord(const pf::CodingPtr &record)
+{
+    m_serviceProvider = std::dynamic_pointer_cast<JurvanServiceProvider>(record);
+}
+
+QString SpCommentsListViewController::subjectId() const
+{
+    return m_serviceProvider ? m_serviceProvider->spId : QString();
+}
