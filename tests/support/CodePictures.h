@@ -52,13 +52,16 @@ inline QImage ean13(const QString &twelveDigits, int module = 3, int height = 12
     return image;
 }
 
-// A camera frame of the size: grey-white, the pictures placed side by side from the left third.
+// A camera frame of the size: grey-white, the pictures side by side in the middle.
 inline QImage frame(const QSize &size, const QList<QImage> &pictures)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(235, 235, 230));
     QPainter painter(&image);
-    int x = size.width() / 8;
+    int width = 0;
+    for (const QImage &picture : pictures)
+        width += picture.width() + 80;
+    int x = (size.width() - width + 80) / 2;
     for (const QImage &picture : pictures) {
         painter.fillRect(QRect(QPoint(x - 20, (size.height() - picture.height()) / 2 - 20), picture.size() + QSize(40, 40)),
                          Qt::white);

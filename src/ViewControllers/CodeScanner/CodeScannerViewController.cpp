@@ -160,6 +160,7 @@ void CodeScannerViewController::loadHint()
     m_captureParentView->addSubview(m_hintLabel);
 }
 
+// One L-shaped path, turned a quarter further for each corner clockwise from the top left.
 void CodeScannerViewController::loadCorners()
 {
     QPainterPath path(QPointF(kCornerSize, 0));
@@ -168,12 +169,12 @@ void CodeScannerViewController::loadCorners()
     const qreal w = m_captureRect.width() - kCornerSize;
     const qreal h = m_captureRect.height() - kCornerSize;
     const QPointF origins[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const qreal middle = kCornerSize / 2;
     for (int i = 0; i < 4; ++i) {
         auto *corner = new ShapeView(QRectF(origins[i], QSizeF(kCornerSize, kCornerSize)));
-        corner->setPath(path);
+        corner->setPath(QTransform().translate(middle, middle).rotate(90.0 * i).translate(-middle, -middle).map(path));
         corner->setStrokeColor(kCornerColor);
         corner->setLineWidth(4);
-        corner->setTransform(QTransform().rotate(90.0 * i));
         m_captureWindow->addSubview(corner);
         m_corners << corner;
     }
