@@ -77,15 +77,19 @@ std::optional<CodeScannerSymbol> CodeScannerDecoder::decode(const QImage &pictur
 
 std::optional<CodeScannerSymbol> CodeScannerDecoder::decodeGrey(const QImage &grey)
 {
-    // ZBar wants tightly packed rows; a QImage pads each to 4 bytes.
-    QByteArray pixels(qsizetype(grey.width()) * grey.height(), Qt::Uninitialized);
-    for (int y = 0; y < grey.height(); ++y)
-        std::memcpy(pixels.data() + qsizetype(y) * grey.width(), grey.constScanLine(y), size_t(grey.width()));
+    // ZBar wants tightly packed rows; a QImage pads each to 4 bytes, so only a padded one is copied.
+    QByteArray pixels;
+    if (grey.bytesPerLine() != grey.width()) {
+        pixels.resize(qsizetype(grey.width()) * grey.height());
+        for (int y = 0; y < grey.height(); ++y)
+            std::memcpy(pixels.data() + qsizetype(y) * grey.width(), grey.constScanLine(y), size_t(grey.width()));
+    }
+    const uchar *data = pixels.isNull() ? grey.constBits() : reinterpret_cast<const uchar *>(pixels.constData());
     std::unique_ptr<zbar::zbar_image_t, decltype(&zbar::zbar_image_destroy)> image(zbar::zbar_image_create(),
                                                                                   zbar::zbar_image_destroy);
     zbar::zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar::zbar_image_set_size(image.get(), unsigned(grey.width()), unsigned(grey.height()));
-    zbar::zbar_image_set_data(image.get(), pixels.constData(), size_t(pixels.size()), nullptr);
+    zbar::zbar_image_set_data(image.get(), data, size_t(grey.width()) * size_t(grey.height()), nullptr);
     if (zbar::zbar_scan_image(m_scanner.get(), image.get()) <= 0)
         return std::nullopt;
     std::optional<CodeScannerSymbol> best;
