@@ -4,6 +4,7 @@
 #include "Platform/Device/QtCameraFrameSource.h"
 #include "Platform/Foundation/UserDefaults.h"
 
+#include <QCameraDevice>
 #include <QMediaDevices>
 
 namespace pf {

@@ -1,5 +1,6 @@
 #include "ViewControllers/CodeScanner/CodeScannerTestSupport.h"
 
+#include "Core/Model/JurvanCoupon.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -273,4 +274,21 @@ TEST_F(CodeScannerScreenTest, ScannerOverAFedFrame)
     ASSERT_TRUE(waitUntil([&] { return scanner->captureView() && scanner->captureView()->previewView()->videoSink()->videoFrame().isValid(); }, 5000));
     shoot(QStringLiteral("scanner"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("扫一扫"), QStringLiteral("关闭"), QStringLiteral("相册"), Scanner::QRHint}));
+}
+
+TEST_F(CodeScannerScreenTest, ARefusedUseKeepsTheConfirmScreenAndAnAnswerWithoutNumberStillShowsTheSuccess)
+{
+    signInAsMerchant();
+    Scanner *scanner = showTab();
+    scanner->codeScannerView(nullptr, qr(QStringLiteral("coupon://88000101"))); // another merchant's coupon
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<CouponNumberConfirmPopViewController *>(top()); }));
+    auto *confirm = qobject_cast<CouponNumberConfirmPopViewController *>(top());
+    confirm->confirmTapped();
+    EXPECT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("确认失败"); }));
+    EXPECT_EQ(top(), confirm);
+
+    confirm->pushResultControllerWithCoupon(std::make_shared<JurvanCoupon>(), QStringLiteral("88000101"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<CouponNumberResultPopViewController *>(top()); }));
+    EXPECT_EQ(qobject_cast<CouponNumberResultPopViewController *>(top())->couponNumber(), QStringLiteral("88000101"));
+    EXPECT_EQ(stack->viewControllers().size(), 2) << "the confirm screen has gone";
 }
