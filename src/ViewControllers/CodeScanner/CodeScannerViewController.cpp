@@ -42,14 +42,6 @@ CodeScannerViewController::CodeScannerViewController(QObject *parent) : JVSDTabb
     setCompletionBlockWithPrefixDomain(QString(), true);
 }
 
-CodeScannerViewController::CodeScannerViewController(const QString &prefixDomain,
-                                                     pf::NavigationController *resultNavigationController,
-                                                     bool autoDismiss, QObject *parent)
-    : JVSDTabbedViewController(parent), m_resultNav(resultNavigationController)
-{
-    setCompletionBlockWithPrefixDomain(prefixDomain, autoDismiss);
-}
-
 CodeScannerViewController::~CodeScannerViewController() = default;
 
 void CodeScannerViewController::setIgnoreBarCode(bool ignore)

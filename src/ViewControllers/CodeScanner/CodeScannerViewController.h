@@ -53,8 +53,6 @@ public:
 
     // Routing with an empty prefix and autoDismiss true, until the properties say otherwise.
     explicit CodeScannerViewController(QObject *parent = nullptr);
-    CodeScannerViewController(const QString &prefixDomain, pf::NavigationController *resultNavigationController,
-                              bool autoDismiss, QObject *parent = nullptr);
     ~CodeScannerViewController() override;
 
     bool ignoreBarCode() const { return m_ignoreBarCode; }
