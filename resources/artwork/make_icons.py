@@ -80,6 +80,8 @@ FILLED = {
  'badgeEnd': '<path d="M0 0h34L0 34z" stroke="none"/><rect x="5" y="9" width="10" height="2.4" rx="1.2" fill="#FFFFFF" stroke="none"/>',
  # A coupon picture still on its way: a grey ticket on a pale ground.
  'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
+ # The scanner's sweeping line, stretched to 200 x 2 points: bright in the middle, fading at the ends.
+ 'scanLine': '<rect x="0" y="0" width="24" height="24" fill-opacity="0.3"/><rect x="3" y="0" width="18" height="24" fill-opacity="0.65"/><rect x="6" y="0" width="12" height="24"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -177,6 +179,8 @@ add('sp_user_location', 'userDot', '#2F7BD9', 22, 22)
 add('icon_product_message_like', 'liked', '#F98700', 16, 16, 1.8)
 add('icon_product_message_dislike', 'liked', '#9B9B9B', 16, 16, 1.6)
 add('icon_product_contribute', 'post', '#555555', 14, 14, 1.5)
+# The code scanner's line, in the green of its window corners.
+add('line', 'scanLine', '#1CFF55', 200, 2)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

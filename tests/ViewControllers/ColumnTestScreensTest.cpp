@@ -20,7 +20,7 @@ TEST(RegisteredColumnScreensTest, TheProgramsScreensComeBackAndTheStandInsGo)
 {
     const QString own = QStringLiteral("AboutUsViewController");
     const QString removed = QStringLiteral("FeedbackViewController");
-    const QString standInOnly = QStringLiteral("CodeScannerViewController");
+    const QString standInOnly = QStringLiteral("ScreenOnlyTheTestsRegister");
     ASSERT_FALSE(ViewControllerRegistry::containsClass(standInOnly));
     {
         RegisteredColumnScreens screens({own, standInOnly});

@@ -1,7 +1,5 @@
 #include "Platform/UI/Media/VideoFrameView.h"
 
-#include "Platform/UI/Controls/ImageView.h"
-
 #include <QPainter>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -16,11 +14,17 @@ VideoFrameView::VideoFrameView(QWidget *parent) : View(parent), m_sink(new QVide
     });
 }
 
+void VideoFrameView::setContentMode(ImageView::ContentMode mode)
+{
+    m_contentMode = mode;
+    update();
+}
+
 void VideoFrameView::draw(QPainter &painter)
 {
     if (m_frame.isNull())
         return;
-    const QRectF target = ImageView::imageRect(ImageView::ContentMode::ScaleAspectFit, m_frame.size(), bounds());
+    const QRectF target = ImageView::imageRect(m_contentMode, m_frame.size(), bounds());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_frame);
 }

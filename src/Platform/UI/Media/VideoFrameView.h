@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/View.h"
 
 #include <QImage>
@@ -8,7 +9,8 @@ class QVideoSink;
 
 namespace pf {
 
-// Shows the frames a video sink receives, fitted into the bounds with their aspect.
+// Shows the frames a video sink receives, placed in the bounds by the content mode (fitted with
+// their aspect unless set).
 class VideoFrameView : public View
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
     explicit VideoFrameView(QWidget *parent = nullptr);
 
     QVideoSink *videoSink() const { return m_sink; }
+    ImageView::ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ImageView::ContentMode mode);
 
 protected:
     void draw(QPainter &painter) override;
@@ -24,6 +28,7 @@ protected:
 private:
     QVideoSink *m_sink;
     QImage m_frame;
+    ImageView::ContentMode m_contentMode = ImageView::ContentMode::ScaleAspectFit;
 };
 
 } // namespace pf
