@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
 
@@ -11,12 +13,10 @@
 
 #include <optional>
 
-class JVNavigationBar;
 
 namespace pf {
 class Error;
 class Notification;
-class TableView;
 } // namespace pf
 
 // The user's favourite providers ("收藏的服务列表"), whole from "sp/liked" and archived under

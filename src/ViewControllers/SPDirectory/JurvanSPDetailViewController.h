@@ -2,8 +2,11 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
-#include "ViewControllers/SPDirectory/JurvanServiceProviderDetailView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ScrollView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/SPDirectory/JurvanServiceProviderDetailView.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderDetailViewDelegate.h"
 
 #include <QJsonValue>
@@ -12,14 +15,11 @@
 #include <memory>
 #include <optional>
 
-class JVNavigationBar;
 class JurvanServiceProvider;
 
 namespace pf {
-class Button;
 class Error;
 class Notification;
-class ScrollView;
 } // namespace pf
 
 // The page of one service provider: its header (picture, name, address, details, phone with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/DelegatePointer.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/View.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderDetailViewDelegate.h"
@@ -14,10 +15,6 @@
 
 class JurvanServiceProvider;
 class JurvanShopCell;
-
-namespace pf {
-class ImageView;
-} // namespace pf
 
 // The header of a provider's page: the picture (16:9) when the provider has one, then four rows:
 // the name, the address (with the location button when it has a position), the details ("无"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
-#include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
@@ -24,7 +25,6 @@ class JurvanSPCategory;
 namespace pf {
 class Error;
 class Notification;
-class TableView;
 } // namespace pf
 
 // The providers of one category: a list of provider cards with their phones and call counts, the

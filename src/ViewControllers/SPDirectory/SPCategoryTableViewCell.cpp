@@ -31,7 +31,8 @@ void SPCategoryTableViewCell::setCategories(const CategoryList &categories)
         delete subview;
     for (const auto &category : categories.mid(0, numberOfCategories())) {
         auto *item = new SPCategoryItemView;
-        item->setBackgroundColor(Qt::white);
+        // Clear, so that each item's hairline, just outside it, shows over the next one.
+        item->setBackgroundColor(m_itemsContainer->backgroundColor());
         item->setCategory(category);
         auto *tap = new pf::TapGestureRecognizer;
         tap->addAction([this, item](pf::GestureRecognizer *) { itemViewTapped(item); });

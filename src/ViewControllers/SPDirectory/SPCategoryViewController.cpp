@@ -97,6 +97,9 @@ QString SPCategoryViewController::tabTitle() const
 
 void SPCategoryViewController::loadView()
 {
+    // A tab is handed its column as the tab's own.
+    if (!m_clip && tabClip())
+        setClip(tabClip());
     auto *root = new pf::View(pf::Screen::main().applicationFrame());
     root->setBackgroundColor(skinColor(SkinPalette::l));
     setView(root);

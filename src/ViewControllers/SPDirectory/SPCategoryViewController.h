@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/SPDirectory/SPCategoryListRules.h"
 #include "ViewControllers/SPDirectory/SPCategoryTableViewCellDelegate.h"
 
@@ -12,12 +14,10 @@
 
 #include <optional>
 
-class JVNavigationBar;
 class JurvanClip;
 
 namespace pf {
 class Error;
-class TableView;
 } // namespace pf
 
 // The entry of the service directory ("便民服务", or the column's name): a "我的收藏" row, then

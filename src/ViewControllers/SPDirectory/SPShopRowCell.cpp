@@ -9,7 +9,9 @@ SPShopRowCell::SPShopRowCell(JurvanShopCellDelegate *delegate)
     setBackgroundColor(Qt::white);
     m_card->setFrame(contentView()->bounds());
     m_card->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
-    styleProviderCard(m_card, delegate);
+    m_card->setAccessoryType(JurvanShopCell::AccessoryPhone);
+    m_card->setDelegate(delegate);
+    m_card->setContentInset(QMarginsF(kCardLeftInset, 0, 0, 0));
     contentView()->addSubview(m_card);
 }
 
@@ -18,13 +20,4 @@ SPShopRowCell *SPShopRowCell::dequeue(pf::TableView *tableView, JurvanShopCellDe
     if (auto *cell = qobject_cast<SPShopRowCell *>(tableView->dequeueReusableCell(CellIdentifier)))
         return cell;
     return new SPShopRowCell(delegate);
-}
-
-void SPShopRowCell::styleProviderCard(JurvanSPShopCell *card, JurvanShopCellDelegate *delegate)
-{
-    card->setAccessoryType(JurvanShopCell::AccessoryPhone);
-    card->setDelegate(delegate);
-    QMarginsF inset = card->contentInset();
-    inset.setLeft(kCardLeftInset);
-    card->setContentInset(inset);
 }

@@ -12,8 +12,8 @@ namespace pf {
 class TableView;
 } // namespace pf
 
-// The row of the provider lists: a provider card (BriefIcon, phone accessory, 15 points on the
-// left) over the whole content view, without a selection highlight.
+// The row of the provider lists: a provider card (BriefIcon, phone accessory, its content inset
+// only 15 points on the left) over the whole content view, without a selection highlight.
 class SPShopRowCell : public pf::TableViewCell
 {
     Q_OBJECT
@@ -27,8 +27,6 @@ public:
 
     // A reused row, or a new one reporting to the delegate.
     static SPShopRowCell *dequeue(pf::TableView *tableView, JurvanShopCellDelegate *delegate);
-    // Gives a card the provider screens' look: the phone accessory and the wider left inset.
-    static void styleProviderCard(JurvanSPShopCell *card, JurvanShopCellDelegate *delegate);
 
     JurvanSPShopCell *card() const { return m_card; }
 
