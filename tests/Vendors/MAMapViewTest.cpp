@@ -240,7 +240,9 @@ TEST_F(MAMapViewTest, TheUserIsAskedOnceAndThenMarkedWithTheMapsImage)
     pf::LocationServices::setSourceFactory(
         [here] { return std::make_unique<pf::FixedPositionSource>(QList<pf::Location>{here}); });
     const pf::Image mark = plainImage(QSizeF(22, 22), Qt::blue);
-    map->setUserLocationImage(mark);
+    MAUserLocationRepresentation representation;
+    representation.image = mark;
+    map->updateUserLocationRepresentation(representation);
 
     map->setShowsUserLocation(true);
     EXPECT_EQ(pf::LocationServices::authorizationStatus(), Status::AuthorizedWhenInUse) << "the user was asked";
