@@ -14,6 +14,14 @@ const QString kTileZ = QStringLiteral("{z}");
 const QString kTileX = QStringLiteral("{x}");
 const QString kTileY = QStringLiteral("{y}");
 
+// Tile edges on whole pixels of a scale-2 screen: neighbours then share an edge exactly, with no
+// blended seam between them.
+QRectF onPixels(const QRectF &rect)
+{
+    const auto snap = [](qreal value) { return std::round(value * 2) / 2; };
+    return QRectF(QPointF(snap(rect.left()), snap(rect.top())), QPointF(snap(rect.right()), snap(rect.bottom())));
+}
+
 } // namespace
 
 MapTileLayer::MapTileLayer(const QString &urlTemplate, QObject *parent)
@@ -121,7 +129,7 @@ void MapTileLayer::paint(QPainter &painter, const MapRegion &region, const QSize
     for (const Slot &slot : slotsFor(region, viewSize)) {
         const auto image = m_images.constFind(slot.key);
         if (image != m_images.cend())
-            image->draw(painter, slot.rect);
+            image->draw(painter, onPixels(slot.rect));
     }
     painter.restore();
 }
