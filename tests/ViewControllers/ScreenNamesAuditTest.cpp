@@ -112,6 +112,8 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShareAppActionView", {"delegate"}},
         {"ShareTextActionView", {"delegate", "shareParameters"}},
         {"CreatedShopListViewController", {"clipId"}},
+        {"JurvanSPDetailMapViewController", {"serviceProvider", "spArray"}},
+        {"JurvanSPDetailViewController", {"serviceProvider"}},
         {"JurvanStoreListViewController", {"clip", "leftNaviButtonType"}},
         {"LikedShopListViewController", {"clipId"}},
         {"ShopAlbumViewController", {"pictures", "tel"}},

@@ -2,6 +2,8 @@
 
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Vendors/MapService/MapTileLayer.h"
 
 void ServerHosts::useServer(const QString &hostAndPort)
 {
@@ -13,4 +15,6 @@ void ServerHosts::useServer(const QString &hostAndPort)
     hosts.setDmURL(QStringLiteral("http://%1/hosts").arg(hostAndPort));
     hosts.synchronize();
     JurvanHttpClient::setHostArray({hostAndPort});
+    pf::UserDefaults::standardUserDefaults().setObject(QStringLiteral("http://%1/tile/{z}/{x}/{y}").arg(hostAndPort),
+                                                       MapTileLayer::TemplateKey);
 }
