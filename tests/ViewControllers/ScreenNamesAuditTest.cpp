@@ -87,8 +87,6 @@ const QList<NamesUsedOn> &namesUsed()
         {"JurvanSecondhandViewController", {"leftNaviButtonType"}, {}, {Init::WithClip}},
         {"JurvanServiceProviderListViewController", {"leftNaviButtonType"}, {}, {Init::WithSPCategory, Init::Plain}},
         {"JurvanLikedServiceProviderListViewController"},
-        {"JurvanSPDetailViewController", {"serviceProvider", "isLiked"}},
-        {"JurvanSPDetailMapViewController", {"serviceProvider", "spArray"}},
         {"SpCommentsListViewController", {"serviceProvider"}},
         {"MessageDetailViewController", {"message"}},
         {"MessagesViewController", {"requestType"}},

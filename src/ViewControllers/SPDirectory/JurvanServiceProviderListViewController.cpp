@@ -54,14 +54,6 @@ constexpr qreal kSectionGap = 0.1;
     return true;
 }();
 
-QList<pf::CodingPtr> records(const ServiceProviderListRules::Providers &providers)
-{
-    QList<pf::CodingPtr> list;
-    for (const auto &provider : providers)
-        list.append(provider);
-    return list;
-}
-
 bool hasPosition(const JurvanServiceProvider &provider)
 {
     return !provider.lat.isEmpty() && !provider.lng.isEmpty();
@@ -70,7 +62,7 @@ bool hasPosition(const JurvanServiceProvider &provider)
 } // namespace
 
 JurvanServiceProviderListViewController::JurvanServiceProviderListViewController(QObject *parent)
-    : JVMapBaseViewController(parent)
+    : JVMapServiceProviderViewController(parent)
 {
     setTitle(DefaultTitle);
     setLeftNaviButtonType(JVNavigationBar::Back);
@@ -139,7 +131,7 @@ void JurvanServiceProviderListViewController::loadView()
 
 void JurvanServiceProviderListViewController::viewDidLoad()
 {
-    JVMapBaseViewController::viewDidLoad();
+    JVMapServiceProviderViewController::viewDidLoad();
     navigationBar()->setTitle(title());
     pf::NotificationCenter::defaultCenter().addObserver(
         this, JurvanSDLibraryServiceProviders::JurvanServiceProviderPhoneDidCallNotification,
@@ -149,7 +141,7 @@ void JurvanServiceProviderListViewController::viewDidLoad()
 
 void JurvanServiceProviderListViewController::viewDidAppear(bool animated)
 {
-    JVMapBaseViewController::viewDidAppear(animated);
+    JVMapServiceProviderViewController::viewDidAppear(animated);
     if (!mapView())
         return;
     if (!m_mapViewDidSetup) {
@@ -173,17 +165,21 @@ void JurvanServiceProviderListViewController::setUpMap()
     m_mapViewDidSetup = true;
 }
 
+// A refreshed list takes the old pins off first, so that they never stack.
 void JurvanServiceProviderListViewController::markProviders(const ServiceProviderListRules::Providers &providers,
                                                             bool replacing)
 {
-    (void)replacing;
-    addAnnotationData(records(providers));
+    if (replacing)
+        removeAnnotationData();
+    addServiceProviders(providers);
 }
 
 void JurvanServiceProviderListViewController::navigationLeftButtonTapped()
 {
     if (const auto operation = activeOperation())
         operation->cancel();
+    if (mapView())
+        clearMapView();
     FramePresenter::leave(this, true);
 }
 

@@ -10,7 +10,7 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
-#include "ViewControllers/ServiceProvider/JVMapBaseViewController.h"
+#include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -31,7 +31,7 @@ class Notification;
 // whole list at first and twenty more a page, and for a category with positions ("lbs") a map
 // above the list marking them. A row or a mark opens the provider's page or, with a position,
 // the detail map. The list is archived per category and shown when the server gives nothing.
-class JurvanServiceProviderListViewController : public JVMapBaseViewController,
+class JurvanServiceProviderListViewController : public JVMapServiceProviderViewController,
                                                 public pf::TableViewDataSource,
                                                 public pf::TableViewDelegate,
                                                 public JurvanShopCellDelegate,

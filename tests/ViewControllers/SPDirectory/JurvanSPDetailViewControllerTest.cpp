@@ -12,6 +12,9 @@
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderDetailView.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
+// The map screen's header holds its card in a QPointer of a type it only declares.
+#include "ViewControllers/Order/JurvanSPShopCell.h"
+#include "ViewControllers/ServiceProvider/JurvanSPDetailMapViewController.h"
 
 namespace {
 
@@ -134,8 +137,9 @@ TEST_F(JurvanSPDetailViewControllerTest, ACallRaisesTheCountWithoutAReload)
     EXPECT_TRUE(uitest::visibleTexts(&window()).join(QString()).contains(QStringLiteral("（拨打9999+次）")));
 }
 
-// From a list the address row opens the provider's map; from elsewhere nothing happens.
-TEST_F(JurvanSPDetailViewControllerTest, TheAddressRowOpensTheMapOnlyFromAList)
+// From a list the address row opens the provider's map, from its map it goes back there, from
+// elsewhere nothing happens.
+TEST_F(JurvanSPDetailViewControllerTest, TheAddressRowOpensTheMapFromAListAndReturnsToAMap)
 {
     signIn(QStringLiteral("aming"));
     auto *list = push(new JurvanServiceProviderListViewController(std::make_shared<JurvanSPCategory>()));
@@ -150,7 +154,16 @@ TEST_F(JurvanSPDetailViewControllerTest, TheAddressRowOpensTheMapOnlyFromAList)
     EXPECT_EQ(lastOpened()->title(), Page::MapTitle);
     (void)list;
 
+    auto *map = push(new JurvanSPDetailMapViewController);
+    auto *fromMap = new Page(sampleProvider());
+    stack->pushViewController(fromMap, false);
+    uitest::settle();
     opened.clear();
+    fromMap->serviceDetailViewPerformLocationWithLatitude(fromMap->detailView(), QString(), QString());
+    uitest::settle();
+    EXPECT_EQ(top(), map) << "back to the map, no second one";
+    EXPECT_EQ(lastOpened(), nullptr);
+
     Page *alone = push(new Page(sampleProvider()));
     alone->serviceDetailViewPerformLocationWithLatitude(alone->detailView(), QString(), QString());
     uitest::settle();

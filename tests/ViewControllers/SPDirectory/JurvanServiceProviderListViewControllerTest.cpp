@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Vendors/MapService/MAMapView.h"
+#include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
@@ -80,8 +81,9 @@ TEST_F(JurvanServiceProviderListViewControllerTest, ACategoryWithoutPositionsLis
 TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMapAboveTheListAndOpensTheDetailMap)
 {
     Screen *list = open("51", "快递网点", true, 500);
-    shoot(QStringLiteral("sp-provider-list-map"));
     ASSERT_NE(list->mapView(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->annotations().size() == 375; })) << list->annotations().size();
+    shoot(QStringLiteral("sp-provider-list-map"));
     EXPECT_EQ(list->tableView()->tableHeaderView(), list->mapView());
     EXPECT_EQ(list->mapView()->frame().size(), QSizeF(320, Screen::kMapHeight));
     EXPECT_TRUE(list->mapView()->showsUserLocation());
@@ -98,6 +100,22 @@ TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMa
     ASSERT_TRUE(list->rules().providerAt(2)->lat.isEmpty());
     tapRow(list, 2);
     EXPECT_NE(qobject_cast<JurvanSPDetailViewController *>(top()), nullptr) << "no position: the page";
+    stack->popViewController(false);
+    uitest::settle();
+
+    list->pullTableViewToRefresh();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("sp/list")).size() == 2 && !list->isRefreshing(); }));
+    uitest::settle();
+    EXPECT_EQ(list->annotations().size(), 375) << "a refresh replaces the pins";
+    qsizetype pins = 0;
+    for (const auto &annotation : list->mapView()->annotations())
+        pins += std::dynamic_pointer_cast<JurvanSPAnnotation>(annotation) ? 1 : 0;
+    EXPECT_EQ(pins, 375);
+
+    list->mapViewControllerDidSelectData(list, list->rules().providerAt(4));
+    uitest::settle();
+    ASSERT_NE(lastOpened(), nullptr);
+    EXPECT_EQ(lastOpened()->serviceProvider, list->rules().providerAt(4)) << "a pin opens the detail map";
 }
 
 TEST_F(JurvanServiceProviderListViewControllerTest, AFailedFirstPageFallsBackToTheArchiveOrThePrompt)
