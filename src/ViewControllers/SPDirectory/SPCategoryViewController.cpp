@@ -229,7 +229,8 @@ pf::TableViewCell *SPCategoryViewController::favouritesCell(pf::TableView *table
     auto *label = new pf::Label(cell->contentView()->bounds().adjusted(kFavouritesInset, 0, -kFavouritesInset, 0),
                                 cell->contentView());
     label->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
-    label->setBackgroundColor(Qt::white);
+    // Clear rather than white, so that it never covers the row's hairline.
+    label->setBackgroundColor(Qt::transparent);
     label->setFont(pf::Font::system(17));
     label->setTextColor(skinColor(SkinPalette::d));
     label->setText(FavouritesText);
