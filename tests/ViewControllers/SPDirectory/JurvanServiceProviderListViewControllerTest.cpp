@@ -1,6 +1,7 @@
 #include "ViewControllers/SPDirectory/SPDirectoryTestSupport.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
+#include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanServiceProvider.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -11,6 +12,7 @@
 #include "Vendors/MapService/MAMapView.h"
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
@@ -177,4 +179,29 @@ TEST_F(JurvanServiceProviderListViewControllerTest, ACallIsRecordedAndRaisesTheC
     uitest::settle();
     EXPECT_EQ(list->rules().providerAt(0)->spTimes, QStringLiteral("129")) << "another provider changes nothing";
     pf::UrlOpener::shared().setRecording(false);
+}
+
+// The columns of sub-type 2 make the list by name; as a tab it is plain and takes its tab column.
+TEST_F(JurvanServiceProviderListViewControllerTest, ColumnsAndTabsMakeTheListOfTheirCategory)
+{
+    auto column = std::make_shared<JurvanClip>();
+    column->clipId = QStringLiteral("11");
+    column->name = QStringLiteral("保洁");
+    column->type = 0;
+    column->sub = 2;
+    auto byColumn = ScreenByName::makeWithRecord(QStringLiteral("JurvanServiceProviderListViewController"),
+                                                 ScreenRequest::Initializer::WithSPCategory,
+                                                 JurvanSPCategory::fromClip(*column));
+    ASSERT_NE(qobject_cast<Screen *>(byColumn.get()), nullptr);
+    EXPECT_EQ(byColumn->title(), QStringLiteral("保洁"));
+
+    auto tab = ScreenByName::make(QStringLiteral("JurvanServiceProviderListViewController"));
+    auto *list = qobject_cast<Screen *>(tab.get());
+    ASSERT_NE(list, nullptr);
+    list->setTabClip(column);
+    list->setShowAsTabbedView(true);
+    push(static_cast<Screen *>(tab.release()));
+    ASSERT_TRUE(rowsShown(list->tableView(), 2));
+    EXPECT_EQ(list->navigationBar()->leftButton(), nullptr);
+    EXPECT_EQ(list->title(), QStringLiteral("保洁"));
 }
