@@ -13,6 +13,7 @@
 #include "Vendors/MapService/MapTileLayer.h"
 
 #include <QEasingCurve>
+#include <QSet>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -387,13 +388,6 @@ void MAMapView::setShowsScale(bool shows)
 
 // Views ---------------------------------------------------------------------------------------
 
-bool MAMapView::isInSight(const MAAnnotationPtr &annotation) const
-{
-    const QRectF sight = bounds().adjusted(-kMapViewSightMargin, -kMapViewSightMargin, kMapViewSightMargin,
-                                           kMapViewSightMargin);
-    return sight.contains(convertCoordinate(annotation->coordinate()));
-}
-
 void MAMapView::layoutSubviews()
 {
     m_tiles->request(m_region, bounds().size());
@@ -404,22 +398,26 @@ void MAMapView::layoutSubviews()
 void MAMapView::updateAnnotationViews()
 {
     const QList<MAAnnotationPtr> shown = annotations();
-    QList<MAAnnotationView *> made;
+    QSet<const MAAnnotation *> onMap;
+    onMap.reserve(shown.size());
+    for (const MAAnnotationPtr &annotation : shown)
+        onMap.insert(annotation.get());
     for (auto it = m_views.begin(); it != m_views.end();) {
         MAAnnotationView *view = it.value();
-        const bool keep = view && std::any_of(shown.cbegin(), shown.cend(), [&it](const MAAnnotationPtr &annotation) {
-            return annotation.get() == it.key();
-        });
-        if (keep) {
+        if (view && onMap.contains(it.key())) {
             ++it;
             continue;
         }
         it = m_views.erase(it);
         recycle(view);
     }
+    const QRectF sight = bounds().adjusted(-kMapViewSightMargin, -kMapViewSightMargin, kMapViewSightMargin,
+                                           kMapViewSightMargin);
+    QList<MAAnnotationView *> made;
     for (const MAAnnotationPtr &annotation : shown) {
         MAAnnotationView *view = viewForAnnotation(annotation);
-        if (!isInSight(annotation) && !m_selected.contains(annotation)) {
+        const QPointF point = convertCoordinate(annotation->coordinate());
+        if (!sight.contains(point) && !m_selected.contains(annotation)) {
             if (view) {
                 m_views.remove(annotation.get());
                 recycle(view);
@@ -429,7 +427,7 @@ void MAMapView::updateAnnotationViews()
         const bool isNew = !view;
         if (isNew)
             view = makeView(annotation);
-        view->setCenter(convertCoordinate(annotation->coordinate()) + view->centerOffset());
+        view->setCenter(point + view->centerOffset());
         if (isNew)
             made.append(view);
     }
@@ -505,7 +503,8 @@ void MAMapView::updateCallout()
 
 void MAMapView::draw(QPainter &painter)
 {
-    MapBackgroundPainter::paint(painter, bounds().size(), m_region);
+    if (!m_tiles->covers(m_region, bounds().size()))
+        MapBackgroundPainter::paint(painter, bounds().size(), m_region);
     m_tiles->paint(painter, m_region, bounds().size());
     if (m_showsScale)
         MapScaleBar::paint(painter, bounds().size(), m_region);

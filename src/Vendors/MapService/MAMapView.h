@@ -118,7 +118,6 @@ protected:
 
 private:
     bool isOnMap(const MAAnnotationPtr &annotation) const;
-    bool isInSight(const MAAnnotationPtr &annotation) const;
     void applyRegion(const MapRegion &region);
     void regionDidChange(bool animated);
     void updateAnnotationViews();

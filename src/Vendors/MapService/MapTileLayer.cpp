@@ -120,6 +120,14 @@ void MapTileLayer::forgetTilesOutside(const QList<Slot> &cover)
     }
 }
 
+bool MapTileLayer::covers(const MapRegion &region, const QSizeF &viewSize) const
+{
+    if (m_images.isEmpty())
+        return false;
+    const QList<Slot> cover = slotsFor(region, viewSize);
+    return std::all_of(cover.cbegin(), cover.cend(), [this](const Slot &slot) { return m_images.contains(slot.key); });
+}
+
 void MapTileLayer::paint(QPainter &painter, const MapRegion &region, const QSizeF &viewSize) const
 {
     if (m_images.isEmpty())

@@ -71,6 +71,8 @@ public:
     // Starts loading the tiles the region needs and drops loads it no longer needs.
     void request(const MapRegion &region, const QSizeF &viewSize);
     void paint(QPainter &painter, const MapRegion &region, const QSizeF &viewSize) const;
+    // Whether every tile the region shows is at hand, so that nothing of the ground shows.
+    bool covers(const MapRegion &region, const QSizeF &viewSize) const;
     int loadedTileCount() const { return int(m_images.size()); }
 
     // Images loaded through this loader instead of the application's.
