@@ -138,6 +138,8 @@ void BM_MapPan(benchmark::State &state)
     pf::View root{QRectF(QPointF(), QSizeF(kViewport))};
     auto *map = new MAMapView(root.bounds());
     root.addSubview(map);
+    // As the map screens set it up (JVMapBaseViewController::initMapView).
+    map->setShowsScale(false);
     PinOwner owner;
     map->setDelegate(&owner);
     QList<MAAnnotationPtr> annotations;

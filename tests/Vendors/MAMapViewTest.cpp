@@ -328,4 +328,26 @@ TEST_F(MAMapViewTest, RemovedAnnotationsLoseTheirMarksAndTheirSelection)
     EXPECT_TRUE(map->selectedAnnotations().isEmpty()) << "what is off the map cannot be selected";
 }
 
+TEST_F(MAMapViewTest, ATapPicksTheFrontMarkAndPassesThroughMarksThatTakeNoTouches)
+{
+    // Two marks a few points apart: their pins overlap.
+    auto back = pointAt(30.25, 120.15, QStringLiteral("back"));
+    auto front = pointAt(30.25, 120.15003, QStringLiteral("front"));
+    map->addAnnotations({back, front});
+    layOut();
+    MAAnnotationView *backView = map->viewForAnnotation(back);
+    MAAnnotationView *frontView = map->viewForAnnotation(front);
+    ASSERT_TRUE(backView && frontView);
+    map->bringSubviewToFront(frontView);
+    const QPointF overlap = (backView->frame() & frontView->frame()).center();
+    ASSERT_FALSE((backView->frame() & frontView->frame()).isEmpty());
+
+    uitest::Finger finger(m_window);
+    finger.tap(windowPoint(overlap));
+    EXPECT_EQ(map->selectedAnnotations(), QList<MAAnnotationPtr>{front});
+    frontView->setUserInteractionEnabled(false);
+    finger.tap(windowPoint(overlap));
+    EXPECT_EQ(map->selectedAnnotations(), QList<MAAnnotationPtr>{back});
+}
+
 } // namespace

@@ -18,7 +18,6 @@
 
 #include <cmath>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -368,8 +367,9 @@ void MAMapView::followUser()
 void MAMapView::updateUserLocationRepresentation(const MAUserLocationRepresentation &representation)
 {
     m_userRepresentation = representation;
-    if (MAAnnotationView *view = viewForAnnotation(m_userLocation); view && view->reuseIdentifier().isEmpty())
-        styleUserLocationView(view);
+    // Only the map's own mark; a view the delegate gave keeps its own look.
+    if (m_ownUserLocationView)
+        styleUserLocationView(m_ownUserLocationView);
 }
 
 void MAMapView::styleUserLocationView(MAAnnotationView *view) const
@@ -440,8 +440,10 @@ MAAnnotationView *MAMapView::makeView(const MAAnnotationPtr &annotation)
     MAAnnotationView *view = m_delegate ? m_delegate->mapViewViewForAnnotation(this, annotation) : nullptr;
     if (!view) {
         view = new MAAnnotationView(annotation, QString());
-        if (annotation == m_userLocation)
+        if (annotation == m_userLocation) {
             styleUserLocationView(view);
+            m_ownUserLocationView = view;
+        }
     }
     view->setAnnotation(annotation);
     if (view->superview() != this)

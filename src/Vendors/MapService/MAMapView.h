@@ -142,6 +142,7 @@ private:
     bool m_showsUserLocation = false;
     std::shared_ptr<MAUserLocation> m_userLocation;
     MAUserLocationRepresentation m_userRepresentation;
+    QPointer<MAAnnotationView> m_ownUserLocationView;
     MAUserTrackingMode m_trackingMode = MAUserTrackingMode::None;
     bool m_showsCompass = true;
     bool m_showsScale = true;

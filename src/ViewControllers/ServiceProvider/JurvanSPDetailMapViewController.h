@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/Order/JurvanSPShopCell.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
@@ -12,8 +13,6 @@
 #include <QVariantList>
 
 #include <memory>
-
-class JurvanSPShopCell;
 
 namespace pf {
 class Notification;

@@ -1,6 +1,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/AppScheme.h"
 #include "Core/Config/MainBundle.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
@@ -10,6 +11,7 @@
 #include "Platform/Device/LocationServices.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -269,6 +271,34 @@ TEST_F(JurvanSPDetailMapViewControllerTest, ACountedCallRaisesTheCardsCountOnceA
     EXPECT_EQ(page->serviceProvider()->spTimes, QStringLiteral("13"));
     EXPECT_EQ(all.at(0)->spTimes, QStringLiteral("12")) << "the list raises its own copy";
     EXPECT_TRUE(uitest::showsTexts(page->spShopCellView(), {QStringLiteral("13")}));
+}
+
+TEST_F(JurvanSPDetailMapViewControllerTest, TheCardsPhoneDialsRecordsTheCallAndShowsTheRaisedCount)
+{
+    JurvanHttpClient::setAPIHost(server.host());
+    const Providers all = sampleProviders();
+    JurvanSPDetailMapViewController *page = open(all.at(0), all);
+    ASSERT_NE(page, nullptr);
+    pf::Button *phone = page->spShopCellView()->accessoryButton();
+    ASSERT_NE(phone, nullptr);
+    phone->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    const auto sheets = pf::Window::keyWindow()->findChildren<pf::ActionSheet *>();
+    ASSERT_EQ(sheets.size(), 1);
+    pf::ActionSheet *sheet = sheets.first();
+    EXPECT_EQ(sheet->title(), QStringLiteral("电话：0571-8888501"));
+    sheet->button(sheet->destructiveButtonIndex())->sendActionsForControlEvents(pf::Control::TouchUpInside);
+
+    ASSERT_TRUE(waitUntil([page] { return page->serviceProvider()->spTimes == QStringLiteral("13"); }));
+    ASSERT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
+    EXPECT_EQ(pf::UrlOpener::shared().recordedUrls().first().scheme(), QStringLiteral("tel"));
+    QList<sample::RecordedRequest> clicks;
+    for (const sample::RecordedRequest &request : server.requests().all())
+        if (request.path.endsWith(QStringLiteral("/user/click")))
+            clicks.append(request);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(uitest::showsTexts(page->spShopCellView(), {QStringLiteral("拨打13次")}));
+    JurvanHttpClient::sharedClient().clearConnectionCache();
 }
 
 TEST_F(JurvanSPDetailMapViewControllerTest, NavigationGoesToTheInstalledApplicationOrElseTheWebRoutePage)

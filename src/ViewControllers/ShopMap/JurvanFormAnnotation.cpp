@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanFormAnnotation.h"
+#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SimpleShop.h"

@@ -16,8 +16,8 @@
 #include "Vendors/MapService/MAUserLocation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Order/JurvanFormAnnotation.h"
-#include "ViewControllers/Order/ShopDetailMapViewController.h"
+#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
+#include "ViewControllers/ShopMap/ShopDetailMapViewController.h"
 #include "ViewControllers/ServiceProvider/MapPinView.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "ViewControllers/Order/JVMapFormViewController.h"
+#include "ViewControllers/ShopMap/JVMapFormViewController.h"
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SimpleShop.h"
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
-#include "ViewControllers/Order/JurvanFormAnnotation.h"
+#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
 #include "ViewControllers/ServiceProvider/MapPinView.h"
 
 namespace {
