@@ -12,8 +12,6 @@
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderDetailView.h"
 #include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
-// The map screen's header holds its card in a QPointer of a type it only declares.
-#include "ViewControllers/Order/JurvanSPShopCell.h"
 #include "ViewControllers/ServiceProvider/JurvanSPDetailMapViewController.h"
 
 namespace {
