@@ -41,6 +41,7 @@ G = {
  'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
+ 'sp': '<path d="M5.5 16.5a6.5 6.5 0 0 1 13 0"/><path d="M12 10V7.5M10 7.5h4"/><path d="M3.5 16.5h17M5 19.5h14"/>',
  'group': '<circle cx="9" cy="8.5" r="3"/><path d="M3.5 19c0-3.4 2.5-5.5 5.5-5.5s5.5 2.1 5.5 5.5"/><circle cx="16.5" cy="9.5" r="2.4"/><path d="M16 13.6c2.8 0 4.6 1.9 4.6 4.9"/>',
 }
 FILLED = {
@@ -99,6 +100,9 @@ for kind in TAB_KINDS:
     add('square_tab_%s' % kind, kind, '#8E9399'); add('square_tab_%s_pressed' % kind, kind, '#2F7BD9')
     if kind != 'more':
         add('tab_more_%s' % ('like' if kind == 'liked' else STYLE3_NAMES.get(kind, kind)), kind, '#4A90E2')
+# The service directory's tab (a service bell), in the two tab-bar styles.
+add('tab_sp', 'sp', '#808080'); add('tab_sp_pressed', 'sp', '#FFFFFF')
+add('square_tab_sp', 'sp', '#8E9399'); add('square_tab_sp_pressed', 'sp', '#2F7BD9')
 add('tab_more_loc', 'loc', '#4A90E2'); add('tab_more_loc_gray', 'loc', '#9A9A9A')
 add('image_followed', 'check', '#4A90E2', 16, 16, 2.4)
 add('grayArrowNew_loading', 'loading', '#999999', 16, 16, 2.2)

@@ -79,3 +79,58 @@ TEST(ImageServiceRefusals, AnswersMalformedImageUrlsWithNotFound)
 }
 
 } // namespace
+
+namespace {
+
+struct TilePath {
+    const char *path;
+    int status;
+};
+
+void PrintTo(const TilePath &tile, std::ostream *out)
+{
+    *out << tile.path;
+}
+
+class MapTileRouteTest : public ::testing::TestWithParam<TilePath> {
+protected:
+    LocalServer server;
+    TestHttpClient client{server.port()};
+};
+
+TEST_P(MapTileRouteTest, ServesTilesInsideTheGridOfTheirLevelOnly)
+{
+    const HttpResult reply = client.get(GetParam().path);
+
+    EXPECT_EQ(reply.status, GetParam().status);
+    if (GetParam().status == 200)
+        EXPECT_EQ(QImage::fromData(reply.body).size(), QSize(512, 512));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MapTileRouteTest,
+    ::testing::Values(TilePath{"/tile/16/54634/26901", 200}, TilePath{"/tile/16/54634/26901.png", 200},
+                      TilePath{"/tile/0/0/0", 200}, TilePath{"/tile/1/2/0", 404}, TilePath{"/tile/20/0/0", 404},
+                      TilePath{"/tile/3/-1/0", 404}, TilePath{"/tile/3/1", 404}, TilePath{"/tile/a/b/c", 404}),
+    [](const auto &testInfo) { return "Path" + std::to_string(testInfo.index); });
+
+TEST(MapTileRoute, NeighbouringTilesJoinAlongTheirEdge)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+    const QImage left = QImage::fromData(client.get("/tile/16/54634/26901").body);
+    const QImage right = QImage::fromData(client.get("/tile/16/54635/26901").body);
+    ASSERT_FALSE(left.isNull());
+    ASSERT_FALSE(right.isNull());
+
+    // Streets and blocks run on across the seam: the last column of one matches the first of the
+    // next far more closely than two unrelated columns do.
+    int seam = 0;
+    int apart = 0;
+    for (int y = 0; y < 512; ++y) {
+        seam += qAbs(qGray(left.pixel(511, y)) - qGray(right.pixel(0, y)));
+        apart += qAbs(qGray(left.pixel(511, y)) - qGray(right.pixel(255, (y + 200) % 512)));
+    }
+    EXPECT_LT(seam * 4, apart);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Device/FixedPositionSource.h"
 #include "Platform/Device/LocationServices.h"
 #include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
@@ -77,7 +78,21 @@ public:
             events.append(QStringLiteral("user"));
     }
 
+    void mapViewRegionDidChangeAnimated(MAMapView *, bool) override { ++regionChanges; }
+    void mapViewDidAddAnnotationViews(MAMapView *, const QList<MAAnnotationView *> &views) override
+    {
+        for (const MAAnnotationView *view : views)
+            added.append(titleOf(view));
+    }
+    void mapViewDidChangeUserTrackingMode(MAMapView *, MAUserTrackingMode mode, bool) override
+    {
+        trackingModes.append(mode);
+    }
+
     QStringList events;
+    QStringList added;
+    QList<MAUserTrackingMode> trackingModes;
+    int regionChanges = 0;
     QList<MAAnnotationView *> reused;
     bool callouts = false;
 };
@@ -240,7 +255,9 @@ TEST_F(MAMapViewTest, TheUserIsAskedOnceAndThenMarkedWithTheMapsImage)
     pf::LocationServices::setSourceFactory(
         [here] { return std::make_unique<pf::FixedPositionSource>(QList<pf::Location>{here}); });
     const pf::Image mark = plainImage(QSizeF(22, 22), Qt::blue);
-    map->setUserLocationImage(mark);
+    MAUserLocationRepresentation representation;
+    representation.image = mark;
+    map->updateUserLocationRepresentation(representation);
 
     map->setShowsUserLocation(true);
     EXPECT_EQ(pf::LocationServices::authorizationStatus(), Status::AuthorizedWhenInUse) << "the user was asked";
@@ -267,6 +284,70 @@ TEST_F(MAMapViewTest, AUserWhoRefusedIsNotLocated)
     uitest::settle();
     EXPECT_FALSE(map->userLocation()->location().has_value());
     EXPECT_TRUE(owner.events.isEmpty());
+}
+
+TEST_F(MAMapViewTest, ADraggingFingerMovesTheGroundWithItAndEndsFollowingTheUser)
+{
+    map->addAnnotations({east, west});
+    layOut();
+    EXPECT_EQ(owner.added, (QStringList{QStringLiteral("east"), QStringLiteral("west")}));
+    map->setUserTrackingMode(MAUserTrackingMode::Follow, false);
+    const QPointF before = map->convertCoordinate(east->coordinate());
+    const int changesBefore = owner.regionChanges;
+
+    uitest::Finger finger(m_window);
+    finger.down(windowPoint(QPointF(160, 300)));
+    finger.dragBy(QPointF(-60, 40), 6);
+    finger.up();
+    uitest::settle();
+
+    const QPointF after = map->convertCoordinate(east->coordinate());
+    // The pan starts past a small slop, so the ground may trail the finger by that much.
+    EXPECT_NEAR(after.x() - before.x(), -60, pf::PanGestureRecognizer::kHysteresis + 1);
+    EXPECT_NEAR(after.y() - before.y(), 40, pf::PanGestureRecognizer::kHysteresis + 1);
+    EXPECT_NEAR(map->viewForAnnotation(east)->center().x(), after.x() + kPinOffset.x(), 1e-6);
+    EXPECT_TRUE(map->selectedAnnotations().isEmpty()) << "a drag is no tap";
+    EXPECT_EQ(map->userTrackingMode(), MAUserTrackingMode::None);
+    EXPECT_EQ(owner.trackingModes, (QList<MAUserTrackingMode>{MAUserTrackingMode::Follow, MAUserTrackingMode::None}));
+    EXPECT_GT(owner.regionChanges, changesBefore);
+}
+
+TEST_F(MAMapViewTest, RemovedAnnotationsLoseTheirMarksAndTheirSelection)
+{
+    map->addAnnotations({east, west});
+    map->selectAnnotation(east, false);
+    layOut();
+    MAAnnotationView *eastView = map->viewForAnnotation(east);
+    map->removeAnnotations({east});
+    layOut();
+    EXPECT_EQ(map->annotations(), QList<MAAnnotationPtr>{west});
+    EXPECT_TRUE(map->selectedAnnotations().isEmpty());
+    EXPECT_EQ(map->viewForAnnotation(east), nullptr);
+    EXPECT_TRUE(eastView->isHidden());
+    map->selectAnnotation(east, false);
+    EXPECT_TRUE(map->selectedAnnotations().isEmpty()) << "what is off the map cannot be selected";
+}
+
+TEST_F(MAMapViewTest, ATapPicksTheFrontMarkAndPassesThroughMarksThatTakeNoTouches)
+{
+    // Two marks a few points apart: their pins overlap.
+    auto back = pointAt(30.25, 120.15, QStringLiteral("back"));
+    auto front = pointAt(30.25, 120.15003, QStringLiteral("front"));
+    map->addAnnotations({back, front});
+    layOut();
+    MAAnnotationView *backView = map->viewForAnnotation(back);
+    MAAnnotationView *frontView = map->viewForAnnotation(front);
+    ASSERT_TRUE(backView && frontView);
+    map->bringSubviewToFront(frontView);
+    const QPointF overlap = (backView->frame() & frontView->frame()).center();
+    ASSERT_FALSE((backView->frame() & frontView->frame()).isEmpty());
+
+    uitest::Finger finger(m_window);
+    finger.tap(windowPoint(overlap));
+    EXPECT_EQ(map->selectedAnnotations(), QList<MAAnnotationPtr>{front});
+    frontView->setUserInteractionEnabled(false);
+    finger.tap(windowPoint(overlap));
+    EXPECT_EQ(map->selectedAnnotations(), QList<MAAnnotationPtr>{back});
 }
 
 } // namespace

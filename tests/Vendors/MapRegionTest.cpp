@@ -87,4 +87,28 @@ TEST(MapRegionTest, NoCoordinatesKeepTheRegion)
     EXPECT_EQ(fitted.zoomLevel, 12);
 }
 
+TEST(MapRegionTest, TheGroundFollowsTheFingersAndZoomKeepsThePointUnderThem)
+{
+    MapRegion region;
+    region.center = MapPoint{30.25, 120.15};
+    region.zoomLevel = 16;
+    const struct {
+        QPointF point;
+        double level;
+    } cases[] = {{QPointF(40, 60), 17.5}, {QPointF(300, 480), 12}, {QPointF(160, 252), 16.3}, {QPointF(0, 0), 25}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        const MapPoint under = region.coordinateAtPoint(c.point, kMapSize);
+        const MapRegion moved = region.movedBy(QPointF(25, -40));
+        const QPointF after = moved.pointInView(under, kMapSize);
+        EXPECT_NEAR(after.x(), c.point.x() + 25, 1e-6);
+        EXPECT_NEAR(after.y(), c.point.y() - 40, 1e-6);
+        const MapRegion zoomed = region.zoomedAround(c.point, kMapSize, c.level);
+        EXPECT_EQ(zoomed.zoomLevel, MapRegion::clampedZoomLevel(c.level));
+        const QPointF stays = zoomed.pointInView(under, kMapSize);
+        EXPECT_NEAR(stays.x(), c.point.x(), 1e-6);
+        EXPECT_NEAR(stays.y(), c.point.y(), 1e-6);
+    }
+}
+
 } // namespace

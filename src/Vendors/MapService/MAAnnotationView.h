@@ -30,6 +30,9 @@ public:
     void setDraggable(bool draggable) { m_draggable = draggable; }
     QPointF centerOffset() const { return m_centerOffset; }
     void setCenterOffset(const QPointF &offset) { m_centerOffset = offset; }
+    // Where the callout's pointer stands, from the middle of the view's top edge.
+    QPointF calloutOffset() const { return m_calloutOffset; }
+    void setCalloutOffset(const QPointF &offset) { m_calloutOffset = offset; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected) { m_selected = selected; }
 
@@ -43,5 +46,6 @@ private:
     bool m_canShowCallout = false;
     bool m_draggable = false;
     QPointF m_centerOffset;
+    QPointF m_calloutOffset;
     bool m_selected = false;
 };

@@ -2,15 +2,22 @@
 
 #include "Platform/Device/LocationManager.h"
 #include "Platform/UI/Controls/ValueAnimation.h"
+#include "Platform/UI/PanGestureRecognizer.h"
+#include "Platform/UI/PinchGestureRecognizer.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MACalloutView.h"
 #include "Vendors/MapService/MAUserLocation.h"
 #include "Vendors/MapService/MapBackgroundPainter.h"
+#include "Vendors/MapService/MapScaleBar.h"
+#include "Vendors/MapService/MapTileLayer.h"
 
 #include <QEasingCurve>
+#include <QSet>
+#include <QWheelEvent>
 
-#include <algorithm>
+#include <cmath>
+
 #include <utility>
 
 namespace {
@@ -19,6 +26,9 @@ namespace {
 // the edge.
 constexpr qreal kMapViewSightMargin = 60;
 constexpr qreal kMapViewCalloutGap = 2;
+// One notch of a mouse wheel (120 eighths of a degree) zooms by half a level.
+constexpr double kMapViewWheelLevelsPerNotch = 0.5;
+const QColor kMapViewUserRingColour(0x2F, 0x8C, 0xF0);
 
 } // namespace
 
@@ -26,9 +36,18 @@ MAMapView::MAMapView(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_userLocation(std::make_shared<MAUserLocation>())
 {
     setClipsToBounds(true);
+    m_tiles = new MapTileLayer(MapTileLayer::templateFromSettings(), this);
+    connect(m_tiles, &MapTileLayer::tilesArrived, this, [this] { setNeedsDisplay(); });
     auto *tap = new pf::TapGestureRecognizer(this);
     tap->addAction([this](pf::GestureRecognizer *recognizer) { tapped(recognizer->locationInView(this)); });
     addGestureRecognizer(tap);
+    auto *pan = new pf::PanGestureRecognizer(this);
+    pan->setMaximumNumberOfTouches(1);
+    pan->addAction([this](pf::GestureRecognizer *recognizer) { panned(recognizer); });
+    addGestureRecognizer(pan);
+    auto *pinch = new pf::PinchGestureRecognizer(this);
+    pinch->addAction([this](pf::GestureRecognizer *recognizer) { pinched(recognizer); });
+    addGestureRecognizer(pinch);
 }
 
 MAMapView::~MAMapView()
@@ -45,6 +64,7 @@ void MAMapView::setRegion(const MapRegion &region, bool animated)
         m_regionAnimation->stop();
     if (!animated) {
         applyRegion(region);
+        regionDidChange(false);
         return;
     }
     const MapRegion from = m_region;
@@ -60,6 +80,7 @@ void MAMapView::setRegion(const MapRegion &region, bool animated)
         },
         this);
     connect(animation, &pf::Animation::finished, animation, &QObject::deleteLater);
+    connect(animation, &pf::Animation::finished, this, [this] { regionDidChange(true); });
     m_regionAnimation = animation;
     animation->start();
 }
@@ -85,9 +106,83 @@ void MAMapView::applyRegion(const MapRegion &region)
     setNeedsDisplay();
 }
 
+void MAMapView::regionDidChange(bool animated)
+{
+    if (m_delegate)
+        m_delegate->mapViewRegionDidChangeAnimated(this, animated);
+}
+
 QPointF MAMapView::convertCoordinate(const MapPoint &coordinate) const
 {
     return m_region.pointInView(coordinate, bounds().size());
+}
+
+MapPoint MAMapView::convertPoint(const QPointF &point) const
+{
+    return m_region.coordinateAtPoint(point, bounds().size());
+}
+
+// Fingers and wheel ---------------------------------------------------------------------------
+
+void MAMapView::panned(pf::GestureRecognizer *recognizer)
+{
+    auto *pan = static_cast<pf::PanGestureRecognizer *>(recognizer);
+    switch (pan->state()) {
+    case pf::GestureRecognizer::State::Began:
+        if (m_regionAnimation)
+            m_regionAnimation->stop();
+        m_gestureStart = m_region;
+        setUserTrackingMode(MAUserTrackingMode::None, false);
+        break;
+    case pf::GestureRecognizer::State::Changed:
+        applyRegion(m_gestureStart.movedBy(pan->translationInView(this)));
+        break;
+    case pf::GestureRecognizer::State::Ended:
+    case pf::GestureRecognizer::State::Cancelled:
+        regionDidChange(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MAMapView::pinched(pf::GestureRecognizer *recognizer)
+{
+    auto *pinch = static_cast<pf::PinchGestureRecognizer *>(recognizer);
+    switch (pinch->state()) {
+    case pf::GestureRecognizer::State::Began:
+        if (m_regionAnimation)
+            m_regionAnimation->stop();
+        m_gestureStart = m_region;
+        break;
+    case pf::GestureRecognizer::State::Changed:
+        if (pinch->scale() > 0) {
+            applyRegion(m_gestureStart.zoomedAround(pinch->locationInView(this), bounds().size(),
+                                                    m_gestureStart.zoomLevel + std::log2(pinch->scale())));
+        }
+        break;
+    case pf::GestureRecognizer::State::Ended:
+    case pf::GestureRecognizer::State::Cancelled:
+        regionDidChange(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MAMapView::wheelEvent(QWheelEvent *event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    if (m_regionAnimation)
+        m_regionAnimation->stop();
+    const QPointF point = pointFromWidget(event->position());
+    applyRegion(m_region.zoomedAround(point, bounds().size(), m_region.zoomLevel + notches * kMapViewWheelLevelsPerNotch));
+    regionDidChange(false);
+    event->accept();
 }
 
 // Annotations ---------------------------------------------------------------------------------
@@ -115,6 +210,20 @@ void MAMapView::addAnnotations(const QList<MAAnnotationPtr> &annotations)
     for (const MAAnnotationPtr &annotation : annotations) {
         if (annotation && !m_annotations.contains(annotation))
             m_annotations.append(annotation);
+    }
+    setNeedsLayout();
+}
+
+void MAMapView::removeAnnotation(const MAAnnotationPtr &annotation)
+{
+    removeAnnotations({annotation});
+}
+
+void MAMapView::removeAnnotations(const QList<MAAnnotationPtr> &annotations)
+{
+    for (const MAAnnotationPtr &annotation : annotations) {
+        m_annotations.removeOne(annotation);
+        m_selected.removeOne(annotation);
     }
     setNeedsLayout();
 }
@@ -181,7 +290,8 @@ void MAMapView::tapped(const QPointF &point)
     const QList<pf::View *> views = subviews();
     for (auto it = views.crbegin(); it != views.crend(); ++it) {
         auto *view = qobject_cast<MAAnnotationView *>(*it);
-        if (view && !view->isHidden() && view->annotation() != m_userLocation && view->frame().contains(point)) {
+        if (view && !view->isHidden() && view->isUserInteractionEnabled() && view->annotation() != m_userLocation
+            && view->frame().contains(point)) {
             selectAnnotation(view->annotation(), true);
             return;
         }
@@ -200,6 +310,7 @@ void MAMapView::setShowsUserLocation(bool shows)
     if (!shows) {
         if (m_locationManager)
             m_locationManager->stopUpdatingLocation();
+        m_userLocation->setLocation(std::nullopt);
         m_selected.removeOne(m_userLocation);
         setNeedsLayout();
         return;
@@ -229,21 +340,57 @@ void MAMapView::locationManagerDidUpdateLocations(pf::LocationManager *manager, 
         return;
     m_userLocation->setLocation(locations.last());
     setNeedsLayout();
+    followUser();
     if (m_delegate)
         m_delegate->mapViewDidUpdateUserLocation(this, m_userLocation.get(), true);
 }
 
-// Views ---------------------------------------------------------------------------------------
-
-bool MAMapView::isInSight(const MAAnnotationPtr &annotation) const
+void MAMapView::setUserTrackingMode(MAUserTrackingMode mode, bool animated)
 {
-    const QRectF sight = bounds().adjusted(-kMapViewSightMargin, -kMapViewSightMargin, kMapViewSightMargin,
-                                           kMapViewSightMargin);
-    return sight.contains(convertCoordinate(annotation->coordinate()));
+    if (mode == m_trackingMode)
+        return;
+    m_trackingMode = mode;
+    followUser();
+    if (m_delegate)
+        m_delegate->mapViewDidChangeUserTrackingMode(this, mode, animated);
 }
+
+void MAMapView::followUser()
+{
+    if (m_trackingMode != MAUserTrackingMode::Follow || !m_userLocation->location())
+        return;
+    MapRegion region = m_region;
+    region.center = m_userLocation->coordinate();
+    setRegion(region, true);
+}
+
+void MAMapView::updateUserLocationRepresentation(const MAUserLocationRepresentation &representation)
+{
+    m_userRepresentation = representation;
+    // Only the map's own mark; a view the delegate gave keeps its own look.
+    if (m_ownUserLocationView)
+        styleUserLocationView(m_ownUserLocationView);
+}
+
+void MAMapView::styleUserLocationView(MAAnnotationView *view) const
+{
+    view->setImage(m_userRepresentation.image);
+    view->setCornerRadius(view->bounds().width() / 2);
+    view->setBorderWidth(m_userRepresentation.lineWidth);
+    view->setBorderColor(kMapViewUserRingColour);
+}
+
+void MAMapView::setShowsScale(bool shows)
+{
+    m_showsScale = shows;
+    setNeedsDisplay();
+}
+
+// Views ---------------------------------------------------------------------------------------
 
 void MAMapView::layoutSubviews()
 {
+    m_tiles->request(m_region, bounds().size());
     updateAnnotationViews();
     updateCallout();
 }
@@ -251,31 +398,41 @@ void MAMapView::layoutSubviews()
 void MAMapView::updateAnnotationViews()
 {
     const QList<MAAnnotationPtr> shown = annotations();
+    QSet<const MAAnnotation *> onMap;
+    onMap.reserve(shown.size());
+    for (const MAAnnotationPtr &annotation : shown)
+        onMap.insert(annotation.get());
     for (auto it = m_views.begin(); it != m_views.end();) {
         MAAnnotationView *view = it.value();
-        const bool keep = view && std::any_of(shown.cbegin(), shown.cend(), [&it](const MAAnnotationPtr &annotation) {
-            return annotation.get() == it.key();
-        });
-        if (keep) {
+        if (view && onMap.contains(it.key())) {
             ++it;
             continue;
         }
         it = m_views.erase(it);
         recycle(view);
     }
+    const QRectF sight = bounds().adjusted(-kMapViewSightMargin, -kMapViewSightMargin, kMapViewSightMargin,
+                                           kMapViewSightMargin);
+    QList<MAAnnotationView *> made;
     for (const MAAnnotationPtr &annotation : shown) {
         MAAnnotationView *view = viewForAnnotation(annotation);
-        if (!isInSight(annotation) && !m_selected.contains(annotation)) {
+        const QPointF point = convertCoordinate(annotation->coordinate());
+        if (!sight.contains(point) && !m_selected.contains(annotation)) {
             if (view) {
                 m_views.remove(annotation.get());
                 recycle(view);
             }
             continue;
         }
-        if (!view)
+        const bool isNew = !view;
+        if (isNew)
             view = makeView(annotation);
-        view->setCenter(convertCoordinate(annotation->coordinate()) + view->centerOffset());
+        view->setCenter(point + view->centerOffset());
+        if (isNew)
+            made.append(view);
     }
+    if (!made.isEmpty() && m_delegate)
+        m_delegate->mapViewDidAddAnnotationViews(this, made);
 }
 
 MAAnnotationView *MAMapView::makeView(const MAAnnotationPtr &annotation)
@@ -283,8 +440,10 @@ MAAnnotationView *MAMapView::makeView(const MAAnnotationPtr &annotation)
     MAAnnotationView *view = m_delegate ? m_delegate->mapViewViewForAnnotation(this, annotation) : nullptr;
     if (!view) {
         view = new MAAnnotationView(annotation, QString());
-        if (annotation == m_userLocation)
-            view->setImage(m_userLocationImage);
+        if (annotation == m_userLocation) {
+            styleUserLocationView(view);
+            m_ownUserLocationView = view;
+        }
     }
     view->setAnnotation(annotation);
     if (view->superview() != this)
@@ -338,12 +497,17 @@ void MAMapView::updateCallout()
     m_callout->setTitle(anchor->annotation()->title());
     m_callout->setHidden(false);
     const QRectF pin = anchor->frame();
+    const QPointF tip = QPointF(pin.center().x(), pin.top() - kMapViewCalloutGap) + anchor->calloutOffset();
     const QSizeF size = m_callout->frame().size();
-    m_callout->setFrame(QRectF(QPointF(pin.center().x() - size.width() / 2, pin.top() - kMapViewCalloutGap - size.height()), size));
+    m_callout->setFrame(QRectF(QPointF(tip.x() - size.width() / 2, tip.y() - size.height()), size));
     bringSubviewToFront(m_callout);
 }
 
 void MAMapView::draw(QPainter &painter)
 {
-    MapBackgroundPainter::paint(painter, bounds().size(), m_region);
+    if (!m_tiles->covers(m_region, bounds().size()))
+        MapBackgroundPainter::paint(painter, bounds().size(), m_region);
+    m_tiles->paint(painter, m_region, bounds().size());
+    if (m_showsScale)
+        MapScaleBar::paint(painter, bounds().size(), m_region);
 }

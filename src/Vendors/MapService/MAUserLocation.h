@@ -11,7 +11,7 @@ class MAUserLocation : public MAAnnotation
 public:
     MapPoint coordinate() const override;
     std::optional<pf::Location> location() const { return m_location; }
-    void setLocation(const pf::Location &location) { m_location = location; }
+    void setLocation(const std::optional<pf::Location> &location) { m_location = location; }
 
 private:
     std::optional<pf::Location> m_location;

@@ -50,6 +50,23 @@ MapPoint MapRegion::coordinateAtPoint(const QPointF &point, const QSizeF &viewSi
     return coordinateOfWorldPoint(worldPoint(center) + offset / scale());
 }
 
+MapRegion MapRegion::movedBy(const QPointF &translation) const
+{
+    MapRegion region = *this;
+    region.center = coordinateOfWorldPoint(worldPoint(center) - translation / scale());
+    return region;
+}
+
+MapRegion MapRegion::zoomedAround(const QPointF &point, const QSizeF &viewSize, double level) const
+{
+    const MapPoint anchor = coordinateAtPoint(point, viewSize);
+    MapRegion region = *this;
+    region.zoomLevel = clampedZoomLevel(level);
+    const QPointF offset = point - QPointF(viewSize.width() / 2, viewSize.height() / 2);
+    region.center = coordinateOfWorldPoint(worldPoint(anchor) - offset / region.scale());
+    return region;
+}
+
 MapRegion MapRegion::fitting(const QList<MapPoint> &coordinates, const QSizeF &viewSize, const QMarginsF &padding,
                              double maximumZoomLevel) const
 {

@@ -30,6 +30,11 @@ struct MapRegion
     // Points per world point at level 0.
     double scale() const;
 
+    // The region after the fingers moved the ground by a translation in points.
+    MapRegion movedBy(const QPointF &translation) const;
+    // The region at another zoom level that keeps the coordinate under the point where it is.
+    MapRegion zoomedAround(const QPointF &point, const QSizeF &viewSize, double level) const;
+
     // The region that shows every coordinate inside the view less the padding, as closely as
     // possible but no closer than `maximumZoomLevel`; the current region when there are none.
     MapRegion fitting(const QList<MapPoint> &coordinates, const QSizeF &viewSize, const QMarginsF &padding,

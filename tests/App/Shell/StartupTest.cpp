@@ -3,9 +3,11 @@
 #include "App/Shell/CachedColumns.h"
 #include "App/Shell/StartupStatusView.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
+#include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/CollectionView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/Window.h"
+#include "Vendors/MapService/MapTileLayer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/CardFlowViewController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
@@ -122,6 +124,9 @@ TEST_F(ShellTest, AFailedStartupIsToldAndShownInTheWindow)
 TEST_F(ShellTest, ADeadServerEndsInTheFailureToo)
 {
     ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(MapTileLayer::TemplateKey),
+              QStringLiteral("http://127.0.0.1:1/tile/{z}/{x}/{y}"))
+        << "the map's tiles come from the same server";
     AppDelegate &app = launch();
     EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
     ASSERT_NE(statusViewOf(app.window()), nullptr);

@@ -12,6 +12,7 @@ namespace sample {
 namespace {
 
 constexpr int largestStoredSide = 2048;
+constexpr int tileSide = 512;
 
 } // namespace
 
@@ -24,6 +25,11 @@ Reply ImageService::serve(const ImageRequest &request) const
     if (const auto uploaded = state_.uploads.image(request.id))
         return serveUploaded(request, *uploaded);
     return serveGenerated(request);
+}
+
+Reply ImageService::serveTile(const MapTileRequest &request) const
+{
+    return encode(PictureGenerator::drawMapTile(tileSide, request.z, request.x, request.y));
 }
 
 QSize ImageService::sizeInId(const QString &id)

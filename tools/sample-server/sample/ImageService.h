@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sample/ImageRequest.h"
+#include "sample/MapTileRequest.h"
 #include "sample/Reply.h"
 
 #include <QColor>
@@ -16,6 +17,8 @@ public:
     explicit ImageService(const ServerState &state);
 
     Reply serve(const ImageRequest &request) const;
+    // A generated 512 x 512 map tile (for 256-point tiles on a scale-2 screen).
+    Reply serveTile(const MapTileRequest &request) const;
 
     // The stored size an id announces ("name.640.480.0.7"); others are 400 x 300.
     static QSize sizeInId(const QString &id);

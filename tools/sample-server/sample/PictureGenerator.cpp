@@ -8,9 +8,69 @@
 
 #include <qrencode.h>
 
+#include <cmath>
 #include <memory>
 
 namespace sample {
+
+namespace {
+
+constexpr double tileStreetSpacingAtZoom16 = 120; // in tile points (half a 512-pixel tile's pixels)
+constexpr double tileSmallestSpacing = 60;
+constexpr int tileMainRoadEvery = 4;
+
+QColor tileBlockColour(qint64 column, qint64 row, int merge)
+{
+    const quint64 hash = quint64(column) * 73856093ULL ^ quint64(row) * 19349663ULL ^ quint64(merge) * 83492791ULL;
+    if (hash % 23 == 5)
+        return QColor(0xBF, 0xDC, 0xF2);
+    if (hash % 7 == 3)
+        return QColor(0xD3, 0xE8, 0xC2);
+    return QColor(0xEF, 0xEC, 0xE5);
+}
+
+} // namespace
+
+QImage PictureGenerator::drawMapTile(int side, int z, int x, int y)
+{
+    QImage tile(side, side, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    const double pixelsPerPoint = side / 256.0;
+    // Street spacing in this tile's pixels, merged in powers of two until readable.
+    double spacing = tileStreetSpacingAtZoom16 * std::exp2(z - 16) * pixelsPerPoint;
+    int merge = 0;
+    while (spacing < tileSmallestSpacing * pixelsPerPoint) {
+        spacing *= 2;
+        ++merge;
+    }
+    const double originX = double(x) * side;
+    const double originY = double(y) * side;
+    const auto firstColumn = qint64(std::floor(originX / spacing));
+    const auto firstRow = qint64(std::floor(originY / spacing));
+    const auto count = qint64(std::ceil(side / spacing)) + 1;
+    const double street = 6 * pixelsPerPoint;
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (qint64 row = firstRow; row <= firstRow + count; ++row) {
+        for (qint64 column = firstColumn; column <= firstColumn + count; ++column) {
+            const QRectF block(column * spacing - originX, row * spacing - originY, spacing, spacing);
+            painter.setBrush(tileBlockColour(column, row, merge));
+            painter.drawRoundedRect(block.adjusted(street / 2, street / 2, -street / 2, -street / 2), 3, 3);
+        }
+    }
+    painter.setBrush(QColor(0xFC, 0xE4, 0xA4));
+    const double road = 10 * pixelsPerPoint;
+    for (qint64 column = firstColumn; column <= firstColumn + count; ++column) {
+        if (column % tileMainRoadEvery == 0)
+            painter.drawRect(QRectF(column * spacing - originX - road / 2, -1, road, side + 2));
+    }
+    for (qint64 row = firstRow; row <= firstRow + count; ++row) {
+        if (row % tileMainRoadEvery == 0)
+            painter.drawRect(QRectF(-1, row * spacing - originY - road / 2, side + 2, road));
+    }
+    return tile;
+}
 
 QImage PictureGenerator::draw(const QSize &size, const QColor &colour, const QString &label)
 {

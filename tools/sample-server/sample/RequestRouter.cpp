@@ -27,6 +27,8 @@ Reply RequestRouter::route(const RecordedRequest &request, const PartSpools &spo
         return *page;
     if (isGet && request.path == VoiceClipService::Path)
         return voiceClips_.serve(request);
+    if (const auto tile = isGet ? MapTileRequest::parse(request.path) : std::nullopt)
+        return images_.serveTile(*tile);
     if (isGet) {
         const QString query = QUrl::fromPercentEncoding(request.rawQuery.toUtf8());
         if (const auto image = ImageRequest::parse(request.path, query))

@@ -234,11 +234,11 @@ TEST_F(JurvanSDLibraryServiceProvidersTest, SampleCategoriesMakeTheCategoryScree
     const auto tops = Library::filteredSPCategoriesWithArray(
         categories.reply[QStringLiteral("cate")].toArray().toVariantList());
 
-    ASSERT_EQ(tops.size(), 4);
+    ASSERT_EQ(tops.size(), 5);
     QList<qsizetype> subCounts;
     for (const auto &top : tops)
         subCounts.append(top->subCats->size());
-    EXPECT_EQ(subCounts, (QList<qsizetype>{3, 2, 2, 0}));
+    EXPECT_EQ(subCounts, (QList<qsizetype>{3, 2, 2, 0, 1}));
     EXPECT_EQ(tops.at(1)->catName, QStringLiteral("维修服务"));
     EXPECT_TRUE(tops.at(1)->lbs);
 }

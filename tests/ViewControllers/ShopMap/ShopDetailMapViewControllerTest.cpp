@@ -16,8 +16,9 @@
 #include "Vendors/MapService/MAUserLocation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Order/JurvanFormAnnotation.h"
-#include "ViewControllers/Order/ShopDetailMapViewController.h"
+#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
+#include "ViewControllers/ShopMap/ShopDetailMapViewController.h"
+#include "ViewControllers/ServiceProvider/MapPinView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,11 +124,11 @@ protected:
     }
     static bool isBlue(MAAnnotationView *view)
     {
-        return view->image().bitmap() == named(JVMapFormViewController::BluePinImageName).bitmap();
+        return view->image().bitmap() == named(MapPinView::BluePinImageName).bitmap();
     }
     static bool isRed(MAAnnotationView *view)
     {
-        return view->image().bitmap() == named(JVMapFormViewController::RedPinImageName).bitmap();
+        return view->image().bitmap() == named(MapPinView::RedPinImageName).bitmap();
     }
     static bool calloutShows(ShopDetailMapViewController *page)
     {

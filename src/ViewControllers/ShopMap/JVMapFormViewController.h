@@ -2,8 +2,6 @@
 
 #include "ViewControllers/ServiceProvider/JVMapBaseViewController.h"
 
-#include <QPointF>
-#include <QString>
 
 // A map whose marks are shops (`JurvanShop`) or short shop records (`SimpleShop`): red pins, the
 // selected one blue. A pin made for the selected short record shows its owner's address in a
@@ -13,12 +11,6 @@ class JVMapFormViewController : public JVMapBaseViewController
     Q_OBJECT
 
 public:
-    static inline const QString PointReuseIdentifier = QStringLiteral("pointReuseIndetifier");
-    static inline const QString RedPinImageName = QStringLiteral("sp_annotation_red");
-    static inline const QString BluePinImageName = QStringLiteral("sp_annotation_blue");
-    // The pin's point sits at the bottom of its image.
-    static constexpr QPointF kPinCenterOffset = QPointF(0, -23);
-
     using JVMapBaseViewController::JVMapBaseViewController;
 
     // The shop whose pin is selected; null when none is.

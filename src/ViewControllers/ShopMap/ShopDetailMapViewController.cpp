@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopDetailMapViewController.h"
+#include "ViewControllers/ShopMap/ShopDetailMapViewController.h"
 
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanShop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JVMapFormViewController.h"
+#include "ViewControllers/ShopMap/JVMapFormViewController.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "ViewControllers/Order/JVMapFormViewController.h"
+#include "ViewControllers/ShopMap/JVMapFormViewController.h"
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SimpleShop.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
-#include "ViewControllers/Order/JurvanFormAnnotation.h"
+#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
+#include "ViewControllers/ServiceProvider/MapPinView.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ QString formIdentity(const pf::CodingPtr &form)
     if (const auto simpleShop = std::dynamic_pointer_cast<SimpleShop>(form))
         return simpleShop->itemId;
     return {};
-}
-
-pf::Image pinImage(bool selected)
-{
-    return pf::ImageCatalog::shared().named(selected ? JVMapFormViewController::BluePinImageName
-                                                     : JVMapFormViewController::RedPinImageName);
 }
 
 } // namespace
@@ -72,18 +66,12 @@ MAAnnotationView *JVMapFormViewController::mapViewViewForAnnotation(MAMapView *m
 {
     if (!std::dynamic_pointer_cast<MAPointAnnotation>(annotation))
         return nullptr;
-    MAAnnotationView *view = mapView->dequeueReusableAnnotationViewWithIdentifier(PointReuseIdentifier);
-    if (!view)
-        view = new MAAnnotationView(annotation, PointReuseIdentifier);
-    view->setCanShowCallout(false);
-    view->setDraggable(false);
-    view->setImage(pinImage(false));
+    MAAnnotationView *view = MapPinView::dequeue(mapView, annotation);
     const auto pin = std::dynamic_pointer_cast<JurvanFormAnnotation>(annotation);
     if (pin && m_selectedFrom && pin->form() == m_selectedFrom) {
-        view->setImage(pinImage(true));
+        MapPinView::setSelectedLook(view, true);
         view->setCanShowCallout(std::dynamic_pointer_cast<SimpleShop>(pin->form()) != nullptr);
     }
-    view->setCenterOffset(kPinCenterOffset);
     return view;
 }
 
@@ -98,7 +86,7 @@ void JVMapFormViewController::mapViewDidSelectAnnotationView(MAMapView *mapView,
         if (delegate())
             delegate()->mapViewControllerDidSelectData(this, m_selectedFrom);
     }
-    view->setImage(pinImage(true));
+    MapPinView::setSelectedLook(view, true);
 }
 
 void JVMapFormViewController::mapViewDidDeselectAnnotationView(MAMapView *mapView, MAAnnotationView *view)
@@ -109,5 +97,5 @@ void JVMapFormViewController::mapViewDidDeselectAnnotationView(MAMapView *mapVie
         return;
     if (pin->form() == m_selectedFrom)
         m_selectedFrom = nullptr;
-    view->setImage(pinImage(false));
+    MapPinView::setSelectedLook(view, false);
 }

@@ -1,0 +1,214 @@
+#include "ViewControllers/SPDirectory/JurvanLikedServiceProviderListViewController.h"
+
+#include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Model/JurvanServiceProvider.h"
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/TableView.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FrameMetrics.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
+#include "ViewControllers/SPDirectory/SPPhoneCall.h"
+#include "ViewControllers/SPDirectory/SPShopRowCell.h"
+
+JV_REGISTER_VIEW_CONTROLLER(JurvanLikedServiceProviderListViewController)
+
+namespace {
+
+constexpr float kToastSeconds = 2.0f;
+constexpr qreal kSectionGap = 0.1;
+
+std::shared_ptr<JurvanServiceProvider> providerOf(const pf::Notification &notification)
+{
+    return std::dynamic_pointer_cast<JurvanServiceProvider>(notification.object().value<pf::CodingPtr>());
+}
+
+} // namespace
+
+JurvanLikedServiceProviderListViewController::JurvanLikedServiceProviderListViewController(QObject *parent)
+    : JVBaseViewController(QString(), parent)
+{
+    setTitle(DefaultTitle);
+    setLeftNaviButtonType(JVNavigationBar::Back);
+}
+
+JurvanLikedServiceProviderListViewController::~JurvanLikedServiceProviderListViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+void JurvanLikedServiceProviderListViewController::loadView()
+{
+    auto *root = new pf::View(pf::Screen::main().applicationFrame());
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
+    setView(root);
+    m_navigationBar = new JVNavigationBar(QRectF(0, 0, root->bounds().width(), FrameMetrics::kNavigationBarHeight));
+    root->addSubview(m_navigationBar);
+    pf::Button *left = JVNavigationBar::navigationLeftButtonWithType(JVNavigationBar::Back);
+    left->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
+    m_navigationBar->setLeftButton(left);
+    const qreal top = m_navigationBar->frame().bottom();
+    m_tableView = new pf::TableView(QRectF(0, top, root->bounds().width(), root->bounds().height() - top),
+                                    pf::TableView::Style::Grouped);
+    m_tableView->setBackgroundColor(root->backgroundColor());
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
+    m_tableView->setContentInset(QMarginsF(0, -1, 0, 0));
+    m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    root->insertSubview(m_tableView, 0);
+}
+
+void JurvanLikedServiceProviderListViewController::viewDidLoad()
+{
+    JVBaseViewController::viewDidLoad();
+    m_navigationBar->setTitle(title());
+    addObservers();
+    fetchLikedServiceProviders();
+}
+
+void JurvanLikedServiceProviderListViewController::addObservers()
+{
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, JurvanSPDetailViewController::JurvanSPDetailViewControllerDidLikeSP,
+                       [this](const pf::Notification &n) { detailControllerDidLikeSP(n); });
+    center.addObserver(this, JurvanSPDetailViewController::JurvanSPDetailViewControllerDidUnlikeSP,
+                       [this](const pf::Notification &n) { detailControllerDidUnlikeSP(n); });
+    center.addObserver(this, JurvanSDLibraryServiceProviders::JurvanServiceProviderPhoneDidCallNotification,
+                       [this](const pf::Notification &n) { serviceProviderPhoneDidCall(n); });
+}
+
+void JurvanLikedServiceProviderListViewController::navigationLeftButtonTapped()
+{
+    if (const auto operation = activeOperation())
+        operation->cancel();
+    FramePresenter::leave(this, true);
+}
+
+// Loading.
+
+void JurvanLikedServiceProviderListViewController::fetchLikedServiceProviders()
+{
+    JVSDUtilitiesToast::showToastInView(view(), LoadingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<JurvanLikedServiceProviderListViewController> self(this);
+    setActiveOperation(JurvanSDLibraryServiceProviders::getLikedSPWithCompletionBlock(
+        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->likedAnswered(reply, error);
+        }));
+}
+
+void JurvanLikedServiceProviderListViewController::likedAnswered(const QJsonValue &reply,
+                                                                 const std::optional<pf::Error> &error)
+{
+    JVSDUtilitiesToast::removeToastFromParentView();
+    const auto providers = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
+    if (!providers) {
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    } else {
+        m_rules.replace(*providers);
+        queueReload();
+        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), ArchiveId);
+    }
+    if (m_rules.count() > 0)
+        return;
+    const auto archived = JurvanSDLibraryServiceProviders::serviceProvidersFromCacheOfCategoryId(ArchiveId);
+    if (archived && !archived->isEmpty()) {
+        m_rules.replace(*archived);
+        queueReload();
+    }
+}
+
+void JurvanLikedServiceProviderListViewController::queueReload()
+{
+    pf::MainQueue::post(this, [this] {
+        if (m_tableView)
+            m_tableView->reloadData();
+    });
+}
+
+// What the provider pages and the phone calls change.
+
+void JurvanLikedServiceProviderListViewController::detailControllerDidLikeSP(const pf::Notification &notification)
+{
+    if (const auto provider = providerOf(notification)) {
+        m_rules.insertFirst(provider);
+        queueReload();
+    }
+}
+
+void JurvanLikedServiceProviderListViewController::detailControllerDidUnlikeSP(const pf::Notification &notification)
+{
+    if (const auto provider = providerOf(notification)) {
+        m_rules.removeEqual(*provider);
+        queueReload();
+    }
+}
+
+void JurvanLikedServiceProviderListViewController::serviceProviderPhoneDidCall(const pf::Notification &notification)
+{
+    if (m_rules.raiseCallCount(notification.object().toString()))
+        queueReload();
+}
+
+// Table.
+
+int JurvanLikedServiceProviderListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return m_rules.count();
+}
+
+pf::TableViewCell *JurvanLikedServiceProviderListViewController::tableViewCellForRowAtIndexPath(
+    pf::TableView *tableView, const pf::IndexPath &indexPath)
+{
+    SPShopRowCell *cell = SPShopRowCell::dequeue(tableView, this);
+    cell->card()->setServiceProvider(m_rules.providerAt(indexPath.row()));
+    return cell;
+}
+
+qreal JurvanLikedServiceProviderListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *,
+                                                                                     const pf::IndexPath &)
+{
+    return SPShopRowCell::kRowHeight;
+}
+
+qreal JurvanLikedServiceProviderListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
+{
+    return kSectionGap;
+}
+
+qreal JurvanLikedServiceProviderListViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
+{
+    return kSectionGap;
+}
+
+void JurvanLikedServiceProviderListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
+                                                                                    const pf::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    if (auto provider = m_rules.providerAt(indexPath.row()))
+        FramePresenter::push(JurvanSPDetailViewController::withLikedServiceProvider(std::move(provider)), this);
+}
+
+void JurvanLikedServiceProviderListViewController::shopCellAccessoryButtonTappedWithAccessoryType(
+    JurvanShopCell *cell, quint32 accessoryType)
+{
+    auto *card = qobject_cast<JurvanSPShopCell *>(cell);
+    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->serviceProvider())
+        return;
+    SPPhoneCall::offer(this, card->serviceProvider()->spTel, card->serviceProvider()->spId);
+}

@@ -1,0 +1,467 @@
+#include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
+
+#include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanSPCategory.h"
+#include "Core/Model/JurvanServiceProvider.h"
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/Notification.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Screen.h"
+#include "Platform/UI/TableView.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "Vendors/MapService/MAMapView.h"
+#include "ViewControllers/BaseViewController/FramePresenter.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
+#include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
+#include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
+#include "ViewControllers/SPDirectory/SPPhoneCall.h"
+#include "ViewControllers/SPDirectory/SPShopRowCell.h"
+
+namespace {
+
+constexpr float kToastSeconds = 2.0f;
+constexpr qreal kPromptHeight = 40;
+constexpr qreal kSectionGap = 0.1;
+
+// Made for a category (WithSPCategory, the columns of sub-type 2) or plain, as a tab root that
+// takes its category from its tab column.
+[[maybe_unused]] const bool providerListRegistered = [] {
+    ViewControllerRegistry::registerClass(
+        QStringLiteral("JurvanServiceProviderListViewController"),
+        [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+            std::unique_ptr<JurvanServiceProviderListViewController> screen;
+            if (request.initializer == ScreenRequest::Initializer::WithSPCategory)
+                screen = std::make_unique<JurvanServiceProviderListViewController>(
+                    std::dynamic_pointer_cast<JurvanSPCategory>(request.record));
+            else if (request.initializer == ScreenRequest::Initializer::Plain)
+                screen = std::make_unique<JurvanServiceProviderListViewController>();
+            if (screen)
+                screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+            return screen;
+        });
+    return true;
+}();
+
+bool hasPosition(const JurvanServiceProvider &provider)
+{
+    return !provider.lat.isEmpty() && !provider.lng.isEmpty();
+}
+
+} // namespace
+
+JurvanServiceProviderListViewController::JurvanServiceProviderListViewController(QObject *parent)
+    : JVMapServiceProviderViewController(parent)
+{
+    setTitle(DefaultTitle);
+    setLeftNaviButtonType(JVNavigationBar::Back);
+}
+
+JurvanServiceProviderListViewController::JurvanServiceProviderListViewController(
+    std::shared_ptr<JurvanSPCategory> category, QObject *parent)
+    : JurvanServiceProviderListViewController(parent)
+{
+    m_category = std::move(category);
+    if (m_category)
+        setTitle(m_category->catName);
+}
+
+JurvanServiceProviderListViewController::~JurvanServiceProviderListViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+    // Off the table after the last page, the footer is the screen's to free.
+    if (m_footerView && !m_footerView->superview())
+        delete m_footerView.data();
+}
+
+JVNavigationBar *JurvanServiceProviderListViewController::navigationBar() const
+{
+    return m_bar ? m_bar->navigationBar() : nullptr;
+}
+
+// Building.
+
+void JurvanServiceProviderListViewController::loadView()
+{
+    if (!m_category && tabClip()) {
+        m_category = JurvanSPCategory::fromClip(*tabClip());
+        if (m_category)
+            setTitle(m_category->catName);
+    }
+    auto *root = new pf::View(pf::Screen::main().applicationFrame());
+    root->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::l));
+    setView(root);
+    const int leftType = showAsTabbedView() ? int(JVNavigationBar::None) : leftNaviButtonType();
+    m_bar = new ColumnBoardBar(root, leftType, RefreshButtonTag, false,
+                               {[this] { navigationLeftButtonTapped(); }, [this] { pullTableViewToRefresh(); }, {}},
+                               this);
+    if (m_category && m_category->lbs) {
+        initMapView();
+        mapView()->setFrame(QRectF(0, 0, root->bounds().width(), kMapHeight));
+    }
+    const qreal top = navigationBar()->frame().bottom();
+    m_tableView = new pf::TableView(QRectF(0, top, root->bounds().width(), root->bounds().height() - top),
+                                    pf::TableView::Style::Plain);
+    m_tableView->setBackgroundColor(root->backgroundColor());
+    m_tableView->setSeparatorColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
+    m_tableView->setContentInset(QMarginsF(0, -1, 0, 0));
+    m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    root->insertSubview(m_tableView, 0);
+    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
+    m_footerView->setBackgroundColor(m_tableView->backgroundColor());
+    m_footerView->setDelegate(this);
+}
+
+void JurvanServiceProviderListViewController::viewDidLoad()
+{
+    JVMapServiceProviderViewController::viewDidLoad();
+    navigationBar()->setTitle(title());
+    pf::NotificationCenter::defaultCenter().addObserver(
+        this, JurvanSDLibraryServiceProviders::JurvanServiceProviderPhoneDidCallNotification,
+        [this](const pf::Notification &notification) { serviceProviderPhoneDidCall(notification); });
+    fetchServiceProviders();
+}
+
+void JurvanServiceProviderListViewController::viewDidAppear(bool animated)
+{
+    JVMapServiceProviderViewController::viewDidAppear(animated);
+    if (!mapView())
+        return;
+    if (!m_mapViewDidSetup) {
+        setUpMap();
+        return;
+    }
+    const auto selected = mapView()->selectedAnnotations();
+    if (!selected.isEmpty())
+        mapView()->deselectAnnotation(selected.first(), false);
+}
+
+void JurvanServiceProviderListViewController::setUpMap()
+{
+    mapView()->setShowsUserLocation(true);
+    setDelegate(this);
+    if (m_rules.count() > 0) {
+        if (!m_tableView->tableHeaderView())
+            m_tableView->setTableHeaderView(mapView());
+        markProviders(m_rules.providers(), true);
+    }
+    m_mapViewDidSetup = true;
+}
+
+// A refreshed list takes the old pins off first, so that they never stack.
+void JurvanServiceProviderListViewController::markProviders(const ServiceProviderListRules::Providers &providers,
+                                                            bool replacing)
+{
+    if (replacing)
+        removeAnnotationData();
+    addServiceProviders(providers);
+}
+
+void JurvanServiceProviderListViewController::navigationLeftButtonTapped()
+{
+    if (const auto operation = activeOperation())
+        operation->cancel();
+    if (mapView())
+        clearMapView();
+    FramePresenter::leave(this, true);
+}
+
+// Loading.
+
+void JurvanServiceProviderListViewController::fetchServiceProviders()
+{
+    if (!m_category || m_category->catId.isEmpty())
+        return;
+    QPointer<JurvanServiceProviderListViewController> self(this);
+    setActiveOperation(JurvanSDLibraryServiceProviders::getServiceProviderListWithCategoryId(
+        m_category->catId, QString(), -1, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->firstPageAnswered(reply, error);
+        }));
+}
+
+void JurvanServiceProviderListViewController::firstPageAnswered(const QJsonValue &reply,
+                                                                const std::optional<pf::Error> &error)
+{
+    JVSDUtilitiesToast::removeToastFromParentView();
+    resetTableRefreshSubview();
+    const auto providers = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
+    if (!providers) {
+        showFailure();
+    } else {
+        m_rules.replace(*providers);
+        m_rules.takeNext(reply);
+        if (m_rules.isNoMore())
+            m_tableView->setTableFooterView(nullptr);
+        queueDisplay(true);
+        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), m_category->catId);
+    }
+    if (m_rules.count() > 0)
+        return;
+    const auto archived = JurvanSDLibraryServiceProviders::serviceProvidersFromCacheOfCategoryId(m_category->catId);
+    if (archived && !archived->isEmpty()) {
+        m_rules.replace(*archived);
+        queueDisplay(true);
+    }
+}
+
+void JurvanServiceProviderListViewController::fetchMoreServiceProviders()
+{
+    QPointer<JurvanServiceProviderListViewController> self(this);
+    setActiveOperation(JurvanSDLibraryServiceProviders::getServiceProviderListWithCategoryId(
+        m_category ? m_category->catId : QString(), m_rules.next(), kPageSize,
+        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (self)
+                self->nextPageAnswered(reply, error);
+        }));
+}
+
+void JurvanServiceProviderListViewController::nextPageAnswered(const QJsonValue &reply,
+                                                               const std::optional<pf::Error> &error)
+{
+    m_fetchingMore = false;
+    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    const auto page = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
+    if (!page) {
+        showFailure();
+        return;
+    }
+    m_rules.append(*page);
+    m_rules.takeNext(reply);
+    if (m_rules.isNoMore())
+        m_tableView->setTableFooterView(nullptr);
+    if (m_mapViewDidSetup)
+        markProviders(*page, false);
+    queueDisplay(false);
+    JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), m_category->catId);
+}
+
+void JurvanServiceProviderListViewController::showFailure()
+{
+    JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+// A display is queued after the rows are stored, and a first page's markers replace the map's.
+void JurvanServiceProviderListViewController::queueDisplay(bool withMap)
+{
+    pf::MainQueue::post(this, [this, withMap] {
+        reloadData();
+        if (withMap && m_mapViewDidSetup)
+            markProviders(m_rules.providers(), true);
+    });
+}
+
+void JurvanServiceProviderListViewController::reloadData()
+{
+    if (m_rules.count() == 0) {
+        showPrompt();
+        return;
+    }
+    if (m_promptLabel)
+        m_promptLabel->setHidden(true);
+    m_tableView->reloadData();
+    if (!m_tableView->tableHeaderView() && mapView())
+        m_tableView->setTableHeaderView(mapView());
+    if (!m_refreshView) {
+        m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
+        m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
+        m_refreshView->setDelegate(this);
+        m_tableView->addSubview(m_refreshView);
+    }
+}
+
+void JurvanServiceProviderListViewController::showPrompt()
+{
+    if (!m_promptLabel) {
+        m_promptLabel = JVSDUtilitiesAlerts::noncontentPromptLabel();
+        view()->addSubview(m_promptLabel);
+    }
+    const QRectF table = m_tableView->frame();
+    m_promptLabel->setFrame(QRectF(table.x(), table.y(), table.width(), kPromptHeight));
+    m_promptLabel->setHidden(false);
+}
+
+// Refresh and paging.
+
+void JurvanServiceProviderListViewController::pullTableViewToRefresh()
+{
+    if (m_refreshing)
+        return;
+    // Before the list has shown rows there is no pull-to-refresh header to go through.
+    if (!m_refreshView) {
+        startRefresh();
+        return;
+    }
+    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
+    m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+}
+
+void JurvanServiceProviderListViewController::startRefresh()
+{
+    m_refreshing = true;
+    m_bar->showRefreshing();
+    fetchServiceProviders();
+    if (!activeOperation())
+        resetTableRefreshSubview();
+}
+
+void JurvanServiceProviderListViewController::resetTableRefreshSubview()
+{
+    m_refreshing = false;
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_bar->restoreRefresh();
+}
+
+void JurvanServiceProviderListViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
+{
+    startRefresh();
+}
+
+bool JurvanServiceProviderListViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
+{
+    return m_refreshing;
+}
+
+void JurvanServiceProviderListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+{
+    m_fetchingMore = true;
+    fetchMoreServiceProviders();
+}
+
+bool JurvanServiceProviderListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+{
+    return m_fetchingMore || m_rules.isNoMore();
+}
+
+void JurvanServiceProviderListViewController::scrollViewDidScroll(pf::ScrollView *)
+{
+    if (m_footerView)
+        m_footerView->refreshScrollViewDidScroll(m_tableView);
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDidScroll(m_tableView);
+}
+
+void JurvanServiceProviderListViewController::scrollViewDidEndDragging(pf::ScrollView *, bool)
+{
+    if (m_footerView)
+        m_footerView->refreshScrollViewDidEndDragging(m_tableView);
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+}
+
+// Table.
+
+int JurvanServiceProviderListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return m_rules.count();
+}
+
+pf::TableViewCell *JurvanServiceProviderListViewController::tableViewCellForRowAtIndexPath(
+    pf::TableView *tableView, const pf::IndexPath &indexPath)
+{
+    SPShopRowCell *cell = SPShopRowCell::dequeue(tableView, this);
+    cell->card()->setServiceProvider(m_rules.providerAt(indexPath.row()));
+    return cell;
+}
+
+qreal JurvanServiceProviderListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *,
+                                                                                 const pf::IndexPath &)
+{
+    return SPShopRowCell::kRowHeight;
+}
+
+qreal JurvanServiceProviderListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
+{
+    return kSectionGap;
+}
+
+qreal JurvanServiceProviderListViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
+{
+    return kSectionGap;
+}
+
+void JurvanServiceProviderListViewController::tableViewWillDisplayCell(pf::TableView *tableView,
+                                                                       pf::TableViewCell *cell,
+                                                                       const pf::IndexPath &indexPath)
+{
+    cell->setBackgroundColor(Qt::white);
+    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, m_rules.isNoMore());
+}
+
+void JurvanServiceProviderListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
+                                                                               const pf::IndexPath &indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const auto provider = m_rules.providerAt(indexPath.row());
+    if (!provider)
+        return;
+    if (m_category && m_category->lbs && hasPosition(*provider))
+        showMapDetailViewWithServiceProvider(provider);
+    else
+        showSPdetailViewWithServiceProvider(provider);
+}
+
+// Opening a provider.
+
+void JurvanServiceProviderListViewController::showSPdetailViewWithServiceProvider(
+    const ServiceProviderListRules::Provider &provider)
+{
+    FramePresenter::push(std::make_unique<JurvanSPDetailViewController>(provider), this);
+}
+
+void JurvanServiceProviderListViewController::showMapDetailViewWithServiceProvider(
+    const ServiceProviderListRules::Provider &provider)
+{
+    auto map = ScreenByName::make(DetailMapClassName);
+    if (!map)
+        return;
+    ScreenByName::set(map.get(), "serviceProvider", QVariant::fromValue(pf::CodingPtr(provider)));
+    QVariantList spArray;
+    for (const auto &listed : m_rules.providers())
+        spArray.append(QVariant::fromValue(pf::CodingPtr(listed)));
+    ScreenByName::set(map.get(), "spArray", spArray);
+    map->setTitle(MapTitle);
+    FramePresenter::push(std::move(map), this);
+}
+
+void JurvanServiceProviderListViewController::mapViewControllerDidSelectData(JVMapBaseViewController *,
+                                                                             const pf::CodingPtr &data)
+{
+    if (auto provider = std::dynamic_pointer_cast<JurvanServiceProvider>(data))
+        showMapDetailViewWithServiceProvider(provider);
+}
+
+// Phone and call counts.
+
+void JurvanServiceProviderListViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell,
+                                                                                             quint32 accessoryType)
+{
+    auto *card = qobject_cast<JurvanSPShopCell *>(cell);
+    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->serviceProvider())
+        return;
+    SPPhoneCall::offer(this, card->serviceProvider()->spTel, card->serviceProvider()->spId);
+}
+
+void JurvanServiceProviderListViewController::serviceProviderPhoneDidCall(const pf::Notification &notification)
+{
+    if (m_rules.raiseCallCount(notification.object().toString()))
+        queueDisplay(false);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewDataSource.h"
+#include "Platform/UI/TableViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/Order/JurvanShopCellDelegate.h"
+#include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
+#include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
+
+#include <QJsonValue>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class ColumnBoardBar;
+class JVNavigationBar;
+class JurvanSPCategory;
+
+namespace pf {
+class Error;
+class Notification;
+} // namespace pf
+
+// The providers of one category: a list of provider cards with their phones and call counts, the
+// whole list at first and twenty more a page, and for a category with positions ("lbs") a map
+// above the list marking them. A row or a mark opens the provider's page or, with a position,
+// the detail map. The list is archived per category and shown when the server gives nothing.
+class JurvanServiceProviderListViewController : public JVMapServiceProviderViewController,
+                                                public pf::TableViewDataSource,
+                                                public pf::TableViewDelegate,
+                                                public JurvanShopCellDelegate,
+                                                public JVDragFooterViewDelegate,
+                                                public JVRefreshTableHeaderDelegate,
+                                                public JVMapBaseViewControllerDelegate
+{
+    Q_OBJECT
+
+public:
+    static inline const QString DefaultTitle = QStringLiteral("服务列表");
+    static inline const QString FailedText = QStringLiteral("获取失败");
+    static inline const QString MapTitle = QStringLiteral("地图详情");
+    static inline const QString DetailMapClassName = QStringLiteral("JurvanSPDetailMapViewController");
+    static constexpr int RefreshButtonTag = 140701160;
+    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kMapHeight = 180;
+    static constexpr qint32 kPageSize = 20;
+
+    explicit JurvanServiceProviderListViewController(QObject *parent = nullptr);
+    explicit JurvanServiceProviderListViewController(std::shared_ptr<JurvanSPCategory> category,
+                                                     QObject *parent = nullptr);
+    ~JurvanServiceProviderListViewController() override;
+
+    const std::shared_ptr<JurvanSPCategory> &category() const { return m_category; }
+    const ServiceProviderListRules &rules() const { return m_rules; }
+    bool isRefreshing() const { return m_refreshing; }
+    bool isFetchingMore() const { return m_fetchingMore; }
+    JVNavigationBar *navigationBar() const;
+    ColumnBoardBar *bar() const { return m_bar; }
+    pf::TableView *tableView() const { return m_tableView; }
+    JVDragFooterView *tableFooterView() const { return m_footerView; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
+    pf::Label *promptLabel() const { return m_promptLabel; }
+
+    void fetchServiceProviders();
+    void fetchMoreServiceProviders();
+    void reloadData();
+    void pullTableViewToRefresh();
+    void navigationLeftButtonTapped();
+    void showSPdetailViewWithServiceProvider(const ServiceProviderListRules::Provider &provider);
+    void showMapDetailViewWithServiceProvider(const ServiceProviderListRules::Provider &provider);
+
+    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
+    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
+    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
+    void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+                                  const pf::IndexPath &indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    void scrollViewDidScroll(pf::ScrollView *scrollView) override;
+    void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
+
+    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
+    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
+    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
+    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
+
+    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
+    void mapViewControllerDidSelectData(JVMapBaseViewController *controller, const pf::CodingPtr &data) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+private:
+    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void resetTableRefreshSubview();
+    void startRefresh();
+    void serviceProviderPhoneDidCall(const pf::Notification &notification);
+    void queueDisplay(bool withMap);
+    void setUpMap();
+    void markProviders(const ServiceProviderListRules::Providers &providers, bool replacing);
+    void showPrompt();
+    void showFailure();
+
+    std::shared_ptr<JurvanSPCategory> m_category;
+    ServiceProviderListRules m_rules;
+    bool m_refreshing = false;
+    bool m_fetchingMore = false;
+    bool m_mapViewDidSetup = false;
+    ColumnBoardBar *m_bar = nullptr;
+    QPointer<pf::TableView> m_tableView;
+    QPointer<JVDragFooterView> m_footerView;
+    QPointer<JVDragRefreshTableHeaderView> m_refreshView;
+    QPointer<pf::Label> m_promptLabel;
+};

@@ -1,0 +1,12 @@
+#include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
+
+#include "Core/Model/JurvanServiceProvider.h"
+#include "ViewControllers/ServiceProvider/MapCoordinateText.h"
+
+#include <utility>
+
+JurvanSPAnnotation::JurvanSPAnnotation(std::shared_ptr<JurvanServiceProvider> sp) : m_sp(std::move(sp))
+{
+    if (const auto coordinate = MapCoordinateText::coordinate(m_sp->lat, m_sp->lng))
+        setCoordinate(*coordinate);
+}
