@@ -70,8 +70,9 @@ constexpr double kCommitmentFadeSeconds = 0.25;
                 page->initWithProductId(request.argument);
                 break;
             case ScreenRequest::Initializer::WithProduct:
+                // A record of another kind is refused; nil makes an empty page, as on the phone.
                 page->initWithProduct(std::dynamic_pointer_cast<RenderableProduct>(request.record));
-                if (!page->product())
+                if (request.record && !page->product())
                     return nullptr;
                 break;
             default:
