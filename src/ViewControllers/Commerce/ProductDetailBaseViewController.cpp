@@ -147,8 +147,9 @@ void ProductDetailBaseViewController::reloadView()
 {
     reloadBottomButton();
     reloadNavigationBar();
-    reloadFlowView();
+    // Fitted above the button first, so that the flow sizes its content for the height it has.
     adjustFlowViewFrame();
+    reloadFlowView();
 }
 
 void ProductDetailBaseViewController::reloadBottomButton()
