@@ -129,15 +129,15 @@ void ProductDetailBaseViewController::loadBackButton()
     m_backButtonDisc->setClipsToBounds(true);
     m_backButtonDisc->setUserInteractionEnabled(false);
 
+    // Above the flow and the bar; in the view first, so that the arrow's place converts.
+    view()->addSubview(m_backButton);
     if (pf::Button *left = navigationBar()->leftButton()) {
+        left->layoutIfNeeded(); // places its image view
         auto *arrow = new pf::ImageView(m_backButton);
         arrow->setImage(left->currentImage());
-        arrow->setFrame(left->imageView()->superview()
-                            ? left->imageView()->superview()->convertRectTo(left->imageView()->frame(), m_backButton)
-                            : left->imageView()->frame());
+        arrow->setFrame(left->convertRectTo(left->imageView()->frame(), m_backButton));
         arrow->setUserInteractionEnabled(false);
     }
-    view()->addSubview(m_backButton);
     navigationBar()->setAlpha(0);
 }
 

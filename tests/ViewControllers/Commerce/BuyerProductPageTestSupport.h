@@ -37,6 +37,7 @@ protected:
     // The page made by id, once its product (or the failure toast) has come.
     BuyerProductDetailViewController *openById(const QString &productId)
     {
+        const qsizetype asked = requestsTo("product/info").size();
         auto *page = new BuyerProductDetailViewController;
         page->initWithProductId(productId);
         stack = new JurvanNavigationController(new pf::ViewController);
@@ -44,7 +45,7 @@ protected:
         stack->pushViewController(page, false);
         EXPECT_TRUE(waitUntil([&] {
             uitest::settle();
-            return requestsTo("product/info").size() == 1 && toastText() != BuyerProductDetailViewController::FetchingText;
+            return requestsTo("product/info").size() == asked + 1 && toastText() != BuyerProductDetailViewController::FetchingText;
         }));
         uitest::settle();
         return page;
