@@ -10,6 +10,9 @@
 #include "ViewControllers/Commerce/CommercialCellView.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Controls/NumberSelectView.h"
 
 namespace {
@@ -185,6 +188,42 @@ TEST_F(BuyerProductPageTest, BuysThroughTheSheetAndLandsOnTheOrder)
     EXPECT_EQ(detail->order, order);
     EXPECT_TRUE(detail->maybeShowShareToast);
     EXPECT_EQ(page->selectedCount(), 0);
+}
+
+// While the number is typed the sheet rides on the keyboard and the chips follow the digits; a
+// typed quantity over the stock stays and the second tap refuses it, leaving the sheet open.
+TEST_F(BuyerProductPageTest, TypingRidesTheKeyboardAndAQuantityOverTheStockIsRefused)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    auto *page = openById(QStringLiteral("8130")); // stock 30
+    ASSERT_TRUE(shown(page));
+    tap(page->bottomButton());
+    BuyerProductDetailConfirmView *sheet = page->presentingConfirmView();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    const qreal restingBottom = sheet->frame().bottom();
+
+    pf::TextField *field = sheet->quantityView()->numberSelectView()->textField();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_TRUE(sheet->resignTagGesture()->isEnabled());
+    EXPECT_EQ(sheet->frame().bottom(), 568 - pf::SimulatedKeyboard::kHeight);
+
+    field->setText(QStringLiteral("3"));
+    auto *keys = static_cast<pf::TextFieldDelegate *>(field->delegate());
+    EXPECT_TRUE(keys->textFieldShouldChangeCharacters(field, {1, 0, "1"}));
+    EXPECT_EQ(tagTexts(sheet), (QStringList{"不可自提", "可配送"})) << "31 x 16.67 reaches 50.00";
+    field->setText(QStringLiteral("31"));
+    field->resignFirstResponder();
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_FALSE(sheet->resignTagGesture()->isEnabled());
+    EXPECT_EQ(sheet->frame().bottom(), restingBottom);
+    EXPECT_EQ(sheet->quantityView()->quantity(), 31);
+
+    tap(page->bottomButton());
+    EXPECT_EQ(toastText(), BuyerProductDetailViewController::BeyondStockText);
+    EXPECT_EQ(page->presentingConfirmView(), sheet);
+    EXPECT_TRUE(page->bottomButton()->isSelected());
 }
 
 TEST_F(BuyerProductPageTest, WithoutTheConfirmationScreenNothingOpens)
