@@ -26,6 +26,7 @@
 #include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/UIViewFlowView.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
+#include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
 #include "UIUtils/UIViewControllerExtensions.h"
@@ -208,6 +209,7 @@ void BuyerProductDetailViewController::didFetchProductInfoWithData(const QJsonVa
     const bool succeeded = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
     const auto fetched = succeeded ? productFromData(reply) : nullptr;
     if (!fetched || !conformsToProductBasedProtocol(*fetched)) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
         showToast(error ? FetchFailedText : ProductCommentRules::messageOfReply(reply, FetchFailedText));
         return;
     }
@@ -240,9 +242,12 @@ void BuyerProductDetailViewController::maybeFetchShopInfo()
 void BuyerProductDetailViewController::didFetchShopInfo(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const bool succeeded = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    const auto shop = succeeded ? JurvanShop::fromDictionary(reply) : nullptr;
+    // The shop reply is the shop itself; one that carries a "code" other than 0 is a refusal.
+    const bool refused = reply.toObject().contains(QStringLiteral("code"))
+                         && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    const auto shop = error || refused ? nullptr : JurvanShop::fromDictionary(reply);
     if (!shop) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
         showToast(FetchFailedText);
         return;
     }

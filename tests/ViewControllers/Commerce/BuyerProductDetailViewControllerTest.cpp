@@ -1,6 +1,8 @@
 #include "ViewControllers/Commerce/BuyerProductPageTestSupport.h"
 
 #include "Core/Model/JurvanOrder.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/JurvanShop.h"
 #include "Core/Model/RenderableProduct.h"
 #include "UICategories/JurvanSeparator.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -103,6 +105,41 @@ TEST_F(BuyerProductPageTest, ARelatedProductOpensItsOwnPage)
     ASSERT_NE(related, nullptr);
     EXPECT_EQ(related->product()->renderProductId(), QStringLiteral("8003"));
     EXPECT_EQ(related->shop(), page->shop());
+}
+
+// Opened with a product (from a list): shown at once, only the shop and the commitments are
+// asked for; a shop that cannot be had leaves the page without one.
+TEST_F(BuyerProductPageTest, AGivenProductFetchesOnlyItsShopAndCommitments)
+{
+    const auto productOfShop = [](const char *shopId) {
+        auto product = std::make_shared<JurvanProduct>();
+        product->productId = QStringLiteral("8130");
+        product->shopId = QString::fromLatin1(shopId);
+        product->name = QStringLiteral("厨房深度清洁（三小时）");
+        product->online = true;
+        product->stock = 30;
+        product->commitments = {QStringLiteral("送货上门")};
+        return product;
+    };
+    stack = new JurvanNavigationController(new pf::ViewController);
+    showRoot(stack);
+    auto *page = new BuyerProductDetailViewController;
+    page->initWithProduct(productOfShop("6005"));
+    stack->pushViewController(page, false);
+    uitest::settle();
+    EXPECT_FALSE(page->bottomButton()->isHidden()) << "shown before any reply";
+    ASSERT_TRUE(shown(page));
+    EXPECT_EQ(page->shop()->formId, QStringLiteral("6005"));
+    EXPECT_EQ(requestsTo("order/item").first().queryValue(QStringLiteral("itemId")), QStringLiteral("6005"));
+    EXPECT_TRUE(waitUntil([&] { return page->commitmentsInfo().has_value(); }));
+    EXPECT_TRUE(requestsTo("product/info").isEmpty());
+
+    auto *orphan = new BuyerProductDetailViewController;
+    orphan->initWithProduct(productOfShop("6999"));
+    stack->pushViewController(orphan, false);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("order/item").size() == 2 && !toastText().isEmpty(); }));
+    EXPECT_EQ(toastText(), BuyerProductDetailViewController::FetchFailedText);
+    EXPECT_EQ(orphan->shop(), nullptr);
 }
 
 // An error envelope is no product: its message shows and the id stays for the next pull.
