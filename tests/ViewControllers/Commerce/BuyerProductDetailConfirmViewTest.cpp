@@ -2,7 +2,10 @@
 // dismissal that reports once, after both animations, also when one of them is stopped.
 #include "ViewControllers/FrameTestSupport.h"
 
+#include "Core/Model/JurvanProduct.h"
 #include "Platform/UI/AnimationDriver.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TapGestureRecognizer.h"
@@ -65,6 +68,26 @@ TEST_F(BuyerProductDetailConfirmViewTest, ThePanelRisesFlushWithTheBottomOverThe
     EXPECT_EQ(sheet->infoWrapperView()->frame(), QRectF(0, sheet->bounds().height() - 170, 320, 170));
     EXPECT_EQ(sheet->infoView()->frame(), QRectF(0, 0, 320, 105));
     EXPECT_EQ(sheet->quantityView()->frame(), QRectF(0, 105, 320, 65));
+}
+
+TEST_F(BuyerProductDetailConfirmViewTest, TheHeaderStacksTheStockOverThePriceAtTheBottom)
+{
+    auto product = std::make_shared<JurvanProduct>();
+    product->name = QStringLiteral("厨房深度清洁（三小时）");
+    product->price = Money::fromText(QStringLiteral("16.67"));
+    product->regularPrice = Money::fromText(QStringLiteral("20.00"));
+    product->stock = 30;
+    ProductConfirmInfoView *header = sheet->infoView();
+    header->setProduct(product);
+    showSheet();
+    const QRectF price = header->detailTextLabel()->frame();
+    const QRectF stock = header->stockLabel()->frame();
+    EXPECT_EQ(header->imageView()->frame(), QRectF(15, 15, 75, 75)); // insets 15, image gap 10
+    EXPECT_EQ(header->textLabel()->frame().topLeft(), QPointF(100, 15));
+    EXPECT_EQ(price.bottom(), 90);
+    EXPECT_EQ(price.left(), 100);
+    EXPECT_EQ(stock.bottom(), price.top() - ProductConfirmInfoView::StockGap);
+    EXPECT_EQ(header->stockLabel()->text(), QStringLiteral("库存:  30"));
 }
 
 TEST_F(BuyerProductDetailConfirmViewTest, ClosingReportsOnceAfterBothAnimations)
