@@ -229,6 +229,8 @@ template <class View>
 View *ProductDetailBaseViewController::keptView(QPointer<View> &slot)
 {
     if (!slot) {
+        if (!m_shelf)
+            view(); // the cell views live in the page's view
         slot = new View(QRectF(), m_shelf);
         keepCellView(slot);
     }
