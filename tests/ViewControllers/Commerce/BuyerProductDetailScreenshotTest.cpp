@@ -58,7 +58,7 @@ TEST_F(BuyerProductDetailScreenshotTest, SoldOutAndOfflineProducts)
     shownPage(QStringLiteral("8131"));
     writeShot(QStringLiteral("product-page-sold-out"));
     EXPECT_TRUE(shows({BuyerProductDetailViewController::SoldOutMaskText, ProductDetailBaseViewController::RelatedTagline,
-                       QStringLiteral("云溪蜜桔（五斤）"), QStringLiteral("成交 64")}));
+                       QStringLiteral("明前绿茶（二两）"), QStringLiteral("成交 64")}));
 
     shownPage(QStringLiteral("8132"));
     writeShot(QStringLiteral("product-page-offline"));

@@ -159,7 +159,7 @@ TEST_F(BuyerProductPageTest, AnErrorReplyKeepsThePageAndItsId)
 
 TEST_F(BuyerProductPageTest, TheOwnerIsToldBeforeTheStock)
 {
-    signIn(QStringLiteral("aming")); // owns the fruit shop, whose oranges are sold out
+    signIn(QStringLiteral("aming")); // owns the tea shop, whose spring tea is sold out
     auto *page = openById(QStringLiteral("8131"));
     ASSERT_TRUE(shown(page));
     page->bottomButtonTapped(page->bottomButton());
