@@ -12,7 +12,9 @@
 #include "Vendors/MapService/MAUserLocation.h"
 #include "support/WaitUntil.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -348,6 +350,22 @@ TEST_F(MAMapViewTest, ATapPicksTheFrontMarkAndPassesThroughMarksThatTakeNoTouche
     frontView->setUserInteractionEnabled(false);
     finger.tap(windowPoint(overlap));
     EXPECT_EQ(map->selectedAnnotations(), QList<MAAnnotationPtr>{back});
+}
+
+TEST_F(MAMapViewTest, AWheelNotchZoomsHalfALevelAroundThePointer)
+{
+    const QPointF pointer(80, 120);
+    const MapPoint under = map->convertPoint(pointer);
+    for (const int notches : {1, -2}) {
+        const double before = map->zoomLevel();
+        QWheelEvent wheel(map->pointToWidget(pointer), map->mapToGlobal(map->pointToWidget(pointer)), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map, &wheel);
+        EXPECT_DOUBLE_EQ(map->zoomLevel(), before + 0.5 * notches);
+        const QPointF stays = map->convertCoordinate(under);
+        EXPECT_NEAR(stays.x(), pointer.x(), 1e-6);
+        EXPECT_NEAR(stays.y(), pointer.y(), 1e-6);
+    }
 }
 
 } // namespace
