@@ -5,7 +5,6 @@
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/ScrollView.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponEditorNotifications.h"
@@ -15,7 +14,6 @@ JV_REGISTER_VIEW_CONTROLLER(CouponEditPreviewViewController)
 namespace {
 
 const QRectF kSaveButtonFrame(255, 6, 55, 31);
-constexpr qint32 kCountdownToStart = 0;
 
 } // namespace
 
@@ -63,10 +61,5 @@ void CouponEditPreviewViewController::loadScrollSubviews()
 
 void CouponEditPreviewViewController::loadTimerView()
 {
-    const qint32 seconds = coupon()->remainSeconds;
-    m_timerView = new JurvanTimerView(QRectF(0, 0, scrollView()->bounds().width(), JurvanTimerView::kHeight), seconds,
-                                      kCountdownToStart);
-    m_timerView->setDelegate(this);
-    addCustomScrollSubview(m_timerView);
-    m_timerView->loadTimerWithTime(seconds, kCountdownToStart);
+    m_timerView = loadStartCountdownView(coupon()->remainSeconds, this);
 }
