@@ -16,6 +16,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponScreenRegistration.h"
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
 
@@ -103,7 +104,7 @@ void CouponNumberPickedUserListViewController::getCoupon()
 
 void CouponNumberPickedUserListViewController::fetchData()
 {
-    JVSDUtilitiesToast::showToastInView(view(), LoadingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, kCentre);
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, QStringLiteral(""), CouponClaimersRules::kPageSize,
@@ -133,7 +134,7 @@ void CouponNumberPickedUserListViewController::pageArrived(const std::optional<C
                                                            bool first)
 {
     if (!page) {
-        JVSDUtilitiesToast::showToastInView(view(), LoadFailedToast, 2, kCentre);
+        JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadFailedToast, 2, kCentre);
         return;
     }
     if (first) {

@@ -28,8 +28,6 @@ class CouponNumberPickedUserListViewController : public JurvanCouponListBaseView
 public:
     static inline const QString Title = QStringLiteral("领取优惠券用户列表");
     static inline const QString SwitchText = QStringLiteral("用户领取该劵后,给您发消息提示");
-    static inline const QString LoadingToast = QStringLiteral("努力获取中…");
-    static inline const QString LoadFailedToast = QStringLiteral("获取数据失败");
     static inline const QString SavingToast = QStringLiteral("保存设置中...");
     static inline const QString SaveFailedToast = QStringLiteral("修改失败");
     static inline const QString NotifyParam = QStringLiteral("notify");
