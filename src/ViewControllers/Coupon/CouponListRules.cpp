@@ -4,6 +4,7 @@
 #include "Core/Model/JurvanCoupon.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 std::optional<CouponListRules::Coupons> CouponListRules::readCoupons(const QJsonValue &reply)
 {
@@ -18,6 +19,13 @@ std::optional<CouponListRules::Coupons> CouponListRules::readCoupons(const QJson
             coupons.append(coupon);
     }
     return coupons;
+}
+
+std::optional<CouponListRules::Coupons> CouponListRules::readAllCoupons(const QJsonValue &reply)
+{
+    if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) && !reply.toObject().contains(QStringLiteral("items")))
+        return Coupons();
+    return readCoupons(reply);
 }
 
 void CouponListRules::applyUpdate(Coupons &coupons, const std::shared_ptr<JurvanCoupon> &updated)

@@ -24,6 +24,8 @@ public:
     // The coupons of an accepted reply ("code" 0 with an "items" list), items that are no coupon
     // skipped; nil for anything else, so that a refusal never empties a list.
     static std::optional<Coupons> readCoupons(const QJsonValue &reply);
+    // The overview's reading: an accepted reply without "items" is an empty list.
+    static std::optional<Coupons> readAllCoupons(const QJsonValue &reply);
     // A changed coupon replaces the one listed with the same id; one not listed (or listed twice)
     // goes first.
     static void applyUpdate(Coupons &coupons, const std::shared_ptr<JurvanCoupon> &updated);
