@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-CouponFlashsaleSection::CouponFlashsaleSection(JurvanScrollViewController *form, std::function<bool()> isPickingDate)
-    : QObject(form), m_form(form), m_isPickingDate(std::move(isPickingDate))
+CouponFlashsaleSection::CouponFlashsaleSection(JurvanScrollViewController *form, std::function<bool()> isPickingDate,
+                                               std::function<bool()> isOnScreen)
+    : QObject(form), m_form(form), m_isPickingDate(std::move(isPickingDate)), m_isOnScreen(std::move(isOnScreen))
 {
 }
 
@@ -100,7 +101,7 @@ void CouponFlashsaleSection::flashsaleViewSwitcherValueChanged(JurvanCouponFlash
 
 void CouponFlashsaleSection::flashsaleViewWillChangeSize(JurvanCouponFlashsaleView *view, const QSizeF &size)
 {
-    if (!m_form || !m_form->isViewLoaded() || !view || !m_form->scrollView())
+    if (!m_form || !m_form->isViewLoaded() || !m_isOnScreen() || !view || !m_form->scrollView())
         return;
     const qreal delta = size.height() - view->frame().height();
     QPointer<CouponFlashsaleSection> self(this);

@@ -25,8 +25,10 @@ public:
     static constexpr double kPickerSeconds = 0.3;
     static constexpr double kResizeSeconds = 0.25;
 
-    // `isPickingDate` tells whether the form's validity sheet has its wheels open.
-    CouponFlashsaleSection(JurvanScrollViewController *form, std::function<bool()> isPickingDate);
+    // `isPickingDate` tells whether the form's validity sheet has its wheels open, `isOnScreen`
+    // whether the form shows (while it is built, the stack moves nothing).
+    CouponFlashsaleSection(JurvanScrollViewController *form, std::function<bool()> isPickingDate,
+                           std::function<bool()> isOnScreen);
 
     // Makes the row (appended to the form's stack) and the hidden picker over the form's view.
     void load();
@@ -46,6 +48,7 @@ public:
 private:
     QPointer<JurvanScrollViewController> m_form;
     std::function<bool()> m_isPickingDate;
+    std::function<bool()> m_isOnScreen;
     QPointer<JurvanCouponFlashsaleView> m_flashsaleView;
     QPointer<pf::DatePicker> m_datePicker;
 };

@@ -67,7 +67,8 @@ QString dayText(const QDateTime &date)
 
 JurvanCouponCreativeBaseViewController::JurvanCouponCreativeBaseViewController(QObject *parent)
     : JurvanScrollViewController(QString(), parent),
-      m_flashsale(new CouponFlashsaleSection(this, [this] { return m_isPickingDate; }))
+      m_flashsale(new CouponFlashsaleSection(
+          this, [this] { return m_isPickingDate; }, [this] { return isOnScreen(); }))
 {
     setTitle(Title);
     setLeftNaviButtonType(1);
@@ -458,7 +459,8 @@ void JurvanCouponCreativeBaseViewController::pickerSelectionViewWillEndPicking(J
 void JurvanCouponCreativeBaseViewController::pickerSelectionViewWillChangeSize(JurvanPickerSelectionView *sheet,
                                                                               const QSizeF &size)
 {
-    if (!isViewLoaded() || !sheet)
+    // While the form is built, the stack is laid out afterwards anyway.
+    if (!isViewLoaded() || !isOnScreen() || !sheet)
         return;
     const qreal delta = size.height() - sheet->frame().height();
     QPointer<JurvanCouponCreativeBaseViewController> self(this);

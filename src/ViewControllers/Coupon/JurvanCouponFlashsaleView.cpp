@@ -1,6 +1,7 @@
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
 
 #include "Core/Model/SkinPalette.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Button.h"
@@ -42,7 +43,7 @@ JurvanCouponFlashsaleView::JurvanCouponFlashsaleView(const QRectF &frame, QWidge
     m_switcherView->textLabel()->setText(SwitcherTitle);
     switcher()->addTarget(this, pf::Control::ValueChanged, [this](pf::Control *) { flashsaleSwitcherValueChanged(); });
     m_timeView->textLabel()->setText(TimeTitle);
-    m_timeView->setDate(pf::Clock::now());
+    setDate(pf::Clock::now());
     m_timeView->setHidden(true);
     for (pf::Button *button : {m_timeView->dateButton(), m_timeView->timeButton()})
         button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
@@ -51,7 +52,7 @@ JurvanCouponFlashsaleView::JurvanCouponFlashsaleView(const QRectF &frame, QWidge
         });
     for (int row = 0; row < 2; ++row)
         m_insetSeparators.append(new JurvanSeparator(QRectF(), this));
-    fitToSize();
+    fitToSize(false);
 }
 
 pf::Switch *JurvanCouponFlashsaleView::switcher() const
@@ -66,7 +67,9 @@ QDateTime JurvanCouponFlashsaleView::date() const
 
 void JurvanCouponFlashsaleView::setDate(const QDateTime &date)
 {
-    m_timeView->setDate(date);
+    // Written out every time: a row without a stamp reads as "now", so setting now would be
+    // taken for no change and leave the buttons blank.
+    m_timeView->setDateString(JVSDUtilities::stringFromDate(date, JurvanPSETimeView::StampFormat));
 }
 
 QString JurvanCouponFlashsaleView::dateString() const
@@ -96,7 +99,7 @@ void JurvanCouponFlashsaleView::setTimeViewHidden(bool hidden, bool animated)
 {
     if (!animated) {
         m_timeView->setHidden(hidden);
-        fitToSize();
+        fitToSize(!hidden);
         return;
     }
     // The row stays in the layout while it fades, so the height follows the fade.
@@ -109,7 +112,7 @@ void JurvanCouponFlashsaleView::setTimeViewHidden(bool hidden, bool animated)
             if (!self)
                 return;
             self->m_timeView->setAlpha(hidden ? 0 : 1);
-            self->fitToSize();
+            self->fitToSize(!hidden);
         },
         [self, hidden](bool) {
             if (!self)
@@ -135,22 +138,25 @@ void JurvanCouponFlashsaleView::setUserInteractionEnabled(bool enabled)
 
 QSizeF JurvanCouponFlashsaleView::sizeThatFits(const QSizeF &size) const
 {
-    const qreal width = size.width() == 0 ? pf::Screen::main().applicationFrame().width() : size.width();
-    qreal height = 0;
-    for (const pf::View *row : {static_cast<const pf::View *>(m_switcherView), static_cast<const pf::View *>(m_timeView)}) {
-        if (isShown(row))
-            height += row->sizeThatFits(QSizeF(width, 0)).height();
-    }
+    return fittedSize(size.width(), isShown(m_timeView));
+}
+
+QSizeF JurvanCouponFlashsaleView::fittedSize(qreal width, bool timeShown) const
+{
+    if (width == 0)
+        width = pf::Screen::main().applicationFrame().width();
+    qreal height = m_switcherView->sizeThatFits(QSizeF(width, 0)).height();
+    if (timeShown)
+        height += m_timeView->sizeThatFits(QSizeF(width, 0)).height();
     const QSizeF fitted(width, height);
     if (fitted != bounds().size() && m_delegate)
         m_delegate->flashsaleViewWillChangeSize(const_cast<JurvanCouponFlashsaleView *>(this), fitted);
     return fitted;
 }
 
-void JurvanCouponFlashsaleView::fitToSize()
+void JurvanCouponFlashsaleView::fitToSize(bool timeShown)
 {
-    const QSizeF fitted = sizeThatFits(QSizeF(bounds().width(), 0));
-    setFrame(QRectF(frame().topLeft(), fitted));
+    setFrame(QRectF(frame().topLeft(), fittedSize(bounds().width(), timeShown)));
 }
 
 void JurvanCouponFlashsaleView::layoutSubviews()

@@ -63,7 +63,9 @@ protected:
 private:
     void flashsaleSwitcherValueChanged();
     void layoutInsetSeparators();
-    void fitToSize();
+    // Sized for the start row shown or not, told to the delegate first.
+    QSizeF fittedSize(qreal width, bool timeShown) const;
+    void fitToSize(bool timeShown);
 
     pf::DelegatePointer<JurvanCouponFlashsaleViewDelegate> m_delegate;
     pf::View *m_wrapperView;
