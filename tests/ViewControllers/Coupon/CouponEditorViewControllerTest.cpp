@@ -148,7 +148,7 @@ TEST_F(CouponEditorViewControllerTest, SwitchingTheFlashSaleOffHidesThePickerAnd
 TEST_F(CouponEditorViewControllerTest, AnEditSendsOnlyChangesAndLocksTheStart)
 {
     List *list = push(new List(shop(QStringLiteral("6006"))));
-    ASSERT_TRUE(sectionsShown(list->tableView(), 2));
+    ASSERT_TRUE(sectionsShown(list->tableView(), 3));
     const auto coupon = couponRecord(QStringLiteral("6601"));
     ASSERT_TRUE(coupon);
     auto *page = new CouponCheckViewController(coupon);
@@ -186,7 +186,7 @@ TEST_F(CouponEditorViewControllerTest, AnEditSendsOnlyChangesAndLocksTheStart)
     EXPECT_EQ(sent.param(QStringLiteral("startTime")),
               JVSDUtilities::stringFromDate(coupon->startTime, JurvanPSETimeView::StampFormat))
         << "the locked start goes as it was";
-    ASSERT_EQ(list->data().size(), 2);
+    ASSERT_EQ(list->data().size(), 3);
     EXPECT_EQ(list->data().at(1)->couponId, QStringLiteral("6601")) << "replaced where it stood";
     EXPECT_EQ(list->data().at(1)->images.size(), 2);
 }

@@ -104,7 +104,7 @@ TEST_F(MerchantCouponListsTest, TheOverviewListsEveryCouponAndKeepsThemOnAFailed
 {
     auto *overview = push(new Overview);
     ASSERT_TRUE(sectionsShown(overview->tableView(), 1));
-    EXPECT_EQ(overview->dataArray().size(), 6) << "the coupons of 6003 and 6006";
+    EXPECT_EQ(overview->dataArray().size(), 7) << "the coupons of 6003 and 6006";
     const sample::RecordedRequest asked = requestsTo(QStringLiteral("coupon/shop")).first();
     EXPECT_EQ(asked.param(QStringLiteral("status")), QStringLiteral("-2"));
     EXPECT_FALSE(asked.hasParam(QStringLiteral("itemId")));
@@ -119,7 +119,7 @@ TEST_F(MerchantCouponListsTest, TheOverviewListsEveryCouponAndKeepsThemOnAFailed
     EXPECT_TRUE(toastShows(Overview::FailedToast));
     server.faults().clearAll();
     EXPECT_EQ(requestsTo(QStringLiteral("coupon/shop")).size(), 2) << "a pull while one runs starts nothing";
-    EXPECT_EQ(overview->dataArray().size(), 6);
+    EXPECT_EQ(overview->dataArray().size(), 7);
     EXPECT_EQ(overview->tableView()->numberOfSections(), 1);
 
     overview->tableViewDidSelectRowAtIndexPath(overview->tableView(), pf::IndexPath(0, 0));

@@ -11,6 +11,16 @@
 
 namespace coupontest {
 
+// The other user's home, opened by name with the user's id.
+class OpenedUserHome : public OpenedScreen
+{
+    Q_OBJECT
+    Q_PROPERTY(QString userId MEMBER userId)
+
+public:
+    QString userId;
+};
+
 // The merchant's coupon screens against the sample portal, signed in as aming (2001), who owns
 // the shops 6003 (云溪鲜果行: coupons 9003 and 9004 valid, 9005 expired) and 6006.
 class MerchantCouponScreenTest : public CouponNumberScreenTest
@@ -19,7 +29,7 @@ protected:
     MerchantCouponScreenTest()
     {
         registrations.registerClass(QStringLiteral("OtherUserHomeViewController"), [this](const ScreenRequest &request) {
-            auto screen = std::make_unique<OpenedScreen>();
+            auto screen = std::make_unique<OpenedUserHome>();
             screen->className = QStringLiteral("OtherUserHomeViewController");
             screen->request = request;
             opened.append(screen.get());
