@@ -215,7 +215,8 @@ pf::View *CouponNumberPickedUserListViewController::countViewWithHeadHint(const 
     text->setTextColor(skinColor(SkinPalette::b));
     text->setText(whole);
     const qreal slotLeft = oneLine(head, font).width();
-    auto *number = new pf::Label(QRectF(slotLeft, 0, oneLine(kCountSlot, font).width(), view->bounds().height()), view);
+    // A point wider at both sides, so that no edge of the placeholder shows beside the count.
+    auto *number = new pf::Label(QRectF(slotLeft - 1, 0, oneLine(kCountSlot, font).width() + 2, view->bounds().height()), view);
     number->setBackgroundColor(background);
     number->setFont(font);
     number->setTextAlignment(pf::TextAlignment::Right);
