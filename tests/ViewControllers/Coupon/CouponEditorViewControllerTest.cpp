@@ -2,6 +2,8 @@
 
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/Support/JVSDUtilities.h"
+#include "Platform/Device/CameraDevice.h"
+#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/DatePicker.h"
 #include "Platform/UI/Controls/Switch.h"
@@ -21,9 +23,18 @@
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
 #include "sample/ReplyHold.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 using sample::Fault;
+
+class NoCamera : public pf::CameraDevice
+{
+public:
+    bool isAvailable() const override { return false; }
+    void capture(pf::ContextGuard, Completion) override {}
+};
 using List = CouponManagementListViewController;
 
 class CouponEditorViewControllerTest : public coupontest::MerchantCouponScreenTest
@@ -230,6 +241,30 @@ TEST_F(CouponEditorViewControllerTest, ThePreviewsSaveRunsTheEditorBelowIt)
     preview->navigationRightButtonTapped();
     ASSERT_TRUE(waitUntil([&] { return top() == list; })) << "the list closes preview and editor";
     EXPECT_EQ(requestsTo(QStringLiteral("coupon/add")).size(), 1);
+}
+
+TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCameraSaysSo)
+{
+    QTemporaryDir album;
+    pf::PhotoLibrary::setFolder(album.path());
+    auto *create = push(new CouponCreateViewController(shop(QStringLiteral("6003"))));
+    create->setSelectedDraftImages(serverPictures(1));
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(QColor(220, 160, 40));
+    create->imagePickerControllerDidFinishPicking(nullptr, photo);
+    uitest::settle();
+    ASSERT_EQ(create->selectedDraftImages().size(), 2);
+    const auto taken = std::dynamic_pointer_cast<JurvanDraftImage>(create->selectedDraftImages().last());
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(waitUntil([&] { return taken->assetURL().isValid(); })) << "written to the album, its address kept";
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(create->view(), {QStringLiteral("图片（2/8）")}));
+
+    pf::CameraDevice::install(std::make_shared<NoCamera>());
+    create->presentCameraView();
+    EXPECT_TRUE(toastShows(JurvanCouponCreativeBaseViewController::NoCameraToast));
+    EXPECT_EQ(top(), create);
+    pf::CameraDevice::install(nullptr);
+    pf::PhotoLibrary::setFolder(QString());
 }
 
 // Screenshots
