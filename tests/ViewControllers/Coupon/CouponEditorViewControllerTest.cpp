@@ -13,6 +13,7 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Sheets/JurvanPSETimeView.h"
+#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/Coupon/CouponCheckViewController.h"
 #include "ViewControllers/Coupon/CouponCreateViewController.h"
 #include "ViewControllers/Coupon/CouponEditPreviewViewController.h"
@@ -174,10 +175,13 @@ TEST_F(CouponEditorViewControllerTest, AnEditSendsOnlyChangesAndLocksTheStart)
     EXPECT_FALSE(edit->flashsaleView()->isUserInteractionEnabled());
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(edit->view(), {JurvanCouponFlashsaleView::LockedSwitcherTitle}));
 
-    edit->saveButtonTapped();
+    edit->previewButtonTapped();
+    uitest::settle();
+    ASSERT_TRUE(qobject_cast<CouponEditPreviewViewController *>(top()));
+    qobject_cast<CouponEditPreviewViewController *>(top())->navigationRightButtonTapped();
     uitest::settle();
     EXPECT_TRUE(requestsTo(QStringLiteral("coupon/edit")).isEmpty());
-    EXPECT_EQ(top(), page) << "nothing changed: the editor leaves";
+    EXPECT_EQ(top(), page) << "nothing changed: preview and editor leave";
 
     page->handleEditTap(nullptr);
     uitest::settle();
@@ -265,6 +269,25 @@ TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCam
     EXPECT_EQ(top(), create);
     pf::CameraDevice::install(nullptr);
     pf::PhotoLibrary::setFolder(QString());
+}
+
+TEST_F(CouponEditorViewControllerTest, APictureDeletedInTheBrowserLeavesTheGrid)
+{
+    auto *create = push(new CouponCreateViewController(shop(QStringLiteral("6003"))));
+    create->setSelectedDraftImages(serverPictures(4));
+    EXPECT_EQ(create->imagePagingGridView()->frame().height(), 135) << "four pictures and the add item";
+    create->pagingGridViewDidSelectItemAtIndexPath(create->imagePagingGridView(), pf::IndexPath(0, 1));
+    uitest::settle();
+    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(top());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->currentImageIndex(), 1);
+    browser->deleteImageAtIndex();
+    uitest::settle();
+    ASSERT_EQ(create->selectedDraftImages().size(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<JurvanImage>(create->selectedDraftImages().at(1))->imageId,
+              QStringLiteral("coupon.640.360.0.3"));
+    EXPECT_EQ(create->imagePagingGridView()->frame().height(), 60) << "three pictures and the add item";
+    EXPECT_EQ(create->imageTextView()->frame().height(), 90);
 }
 
 // Screenshots
