@@ -6,6 +6,8 @@
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/DatePicker.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/ScrollView.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
@@ -288,6 +290,22 @@ TEST_F(CouponEditorViewControllerTest, APictureDeletedInTheBrowserLeavesTheGrid)
               QStringLiteral("coupon.640.360.0.3"));
     EXPECT_EQ(create->imagePagingGridView()->frame().height(), 60) << "three pictures and the add item";
     EXPECT_EQ(create->imageTextView()->frame().height(), 90);
+}
+
+TEST_F(CouponEditorViewControllerTest, TheFormMakesRoomForTheKeyboardAndATapClosesIt)
+{
+    auto *create = push(new CouponCreateViewController(shop(QStringLiteral("6003"))));
+    EXPECT_FALSE(create->tap()->isEnabled());
+    ASSERT_TRUE(create->descTextView()->becomeFirstResponder());
+    ASSERT_TRUE(waitUntil([&] { return create->scrollView()->contentInset().bottom() > 0; }));
+    EXPECT_EQ(create->scrollView()->contentInset().bottom(), pf::SimulatedKeyboard::kHeight);
+    EXPECT_EQ(create->editingTextView(), create->descTextView());
+    EXPECT_TRUE(create->tap()->isEnabled());
+
+    create->resignFirstResponder();
+    ASSERT_TRUE(waitUntil([&] { return create->scrollView()->contentInset().bottom() == 0; }));
+    EXPECT_EQ(create->editingTextView(), nullptr);
+    EXPECT_FALSE(create->tap()->isEnabled());
 }
 
 // Screenshots
