@@ -2,40 +2,26 @@
 
 #include "Core/API/Uploads/JurvanCouponUploadTask.h"
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Model/JurvanDraftImage.h"
-#include "Core/Model/JurvanImage.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/ImageURLs.h"
-#include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/ImagePicker/ImagePickerController.h"
-#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
-#include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "UICategories/JurvanSeparator.h"
-#include "UICategories/UIImageViewJurvanDraftImage.h"
 #include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "UICommon/Scrolling/DraftImageItem.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Sheets/JurvanPSETimeView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"
-#include "ViewControllers/Contribute/DeliverImageGrid.h"
-#include "ViewControllers/Contribute/DeliverSheets.h"
-#include "ViewControllers/Contribute/JurvanMultiImagePickerViewController.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/Coupon/CouponEditPreviewViewController.h"
 #include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
@@ -68,7 +54,12 @@ QString dayText(const QDateTime &date)
 JurvanCouponCreativeBaseViewController::JurvanCouponCreativeBaseViewController(QObject *parent)
     : JurvanScrollViewController(QString(), parent),
       m_flashsale(new CouponFlashsaleSection(
-          this, [this] { return m_isPickingDate; }, [this] { return isOnScreen(); }))
+          this, [this] { return m_isPickingDate; }, [this] { return isOnScreen(); })),
+      m_pictures(new CouponFormPictures(
+          this, [this] { resignFirstResponder(); }, [this] {
+              if (isViewLoaded())
+                  reloadImages();
+          }))
 {
     setTitle(Title);
     setLeftNaviButtonType(1);
@@ -86,9 +77,7 @@ JurvanCouponFlashsaleView *JurvanCouponCreativeBaseViewController::flashsaleView
 
 void JurvanCouponCreativeBaseViewController::setSelectedDraftImages(const QList<pf::CodingPtr> &images)
 {
-    m_selectedDraftImages = images;
-    if (isViewLoaded())
-        reloadImages();
+    m_pictures->setPictures(images);
 }
 
 // Building
@@ -212,12 +201,7 @@ int JurvanCouponCreativeBaseViewController::maxImageCount()
 
 QSizeF JurvanCouponCreativeBaseViewController::imagePagingGridViewSize() const
 {
-    return DeliverImageGrid::size(DeliverImageGrid::itemCount(m_selectedDraftImages.size(), maxImageCount()));
-}
-
-bool JurvanCouponCreativeBaseViewController::isAddItem(int index) const
-{
-    return DeliverImageGrid::isPlusItem(index, m_selectedDraftImages.size());
+    return m_pictures->gridSize();
 }
 
 void JurvanCouponCreativeBaseViewController::reloadImageTextView()
@@ -227,8 +211,8 @@ void JurvanCouponCreativeBaseViewController::reloadImageTextView()
     const QRectF gridFrame(kGridOrigin, imagePagingGridViewSize());
     if (!m_imagePagingGridView) {
         m_imagePagingGridView = new PagingGridView(gridFrame);
-        m_imagePagingGridView->setDataSource(this);
-        m_imagePagingGridView->setDelegate(this);
+        m_imagePagingGridView->setDataSource(m_pictures);
+        m_imagePagingGridView->setDelegate(m_pictures);
         m_imagePagingGridView->setScrollEnabled(false);
     } else if (m_imagePagingGridView->frame() != gridFrame) {
         m_imagePagingGridView->setFrame(gridFrame);
@@ -239,154 +223,13 @@ void JurvanCouponCreativeBaseViewController::reloadImageTextView()
     frame.setHeight(gridFrame.height() + kGridFrameMargin);
     m_imageTextView->setFrame(frame);
     m_imagePagingGridView->reset();
-    reloadImageCountHeaderViewWithCount(m_selectedDraftImages.size());
+    reloadImageCountHeaderViewWithCount(m_pictures->pictures().size());
 }
 
 void JurvanCouponCreativeBaseViewController::reloadImages()
 {
     reloadImageTextView();
     rearrangeScrollView();
-}
-
-int JurvanCouponCreativeBaseViewController::pagingGridViewNumberOfPages(PagingGridView *)
-{
-    return 1;
-}
-
-int JurvanCouponCreativeBaseViewController::pagingGridViewNumberOfItems(PagingGridView *, int)
-{
-    return DeliverImageGrid::itemCount(m_selectedDraftImages.size(), maxImageCount());
-}
-
-PagingGridViewItem *JurvanCouponCreativeBaseViewController::pagingGridViewItemAtIndexPath(PagingGridView *gridView,
-                                                                                          const pf::IndexPath &indexPath)
-{
-    auto *item = qobject_cast<DraftImageItem *>(gridView->dequeueReusableItemWithReuseIdentifier(DraftImageIdentifier));
-    if (!item)
-        item = new DraftImageItem(DraftImageIdentifier);
-    item->setFrame(QRectF(0, 0, DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide));
-    pf::ImageView *imageView = item->imageView();
-    if (isAddItem(indexPath.row())) {
-        imageView->setImage(UIImageThemes::imageWithCurrentThemeNamed(AddImageName));
-        return item;
-    }
-    const pf::CodingPtr &picture = m_selectedDraftImages.at(indexPath.row());
-    if (const auto draft = std::dynamic_pointer_cast<JurvanDraftImage>(picture)) {
-        UIImageViewJurvanDraftImage::setImageWithDraftImage(*imageView, draft);
-    } else if (const auto server = std::dynamic_pointer_cast<JurvanImage>(picture)) {
-        pf::RemoteImageSlot::Request request;
-        const QSizeF side(DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide);
-        request.url = ImageURLs::imageURLWithImageId(server->imageId, int(side.width()), int(side.height()));
-        request.placeholder = pf::ImageCatalog::shared().named(QStringLiteral("image_placeholder"));
-        request.displaySize = side;
-        request.options = pf::ImageLoader::Option::RetryFailed;
-        imageView->loadImage(request);
-    }
-    return item;
-}
-
-std::optional<QPointF> JurvanCouponCreativeBaseViewController::pagingGridViewCenterInPageOfItemAtIndexPath(
-    PagingGridView *, const pf::IndexPath &indexPath)
-{
-    return DeliverImageGrid::centerOfItem(indexPath.row());
-}
-
-void JurvanCouponCreativeBaseViewController::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *,
-                                                                                    const pf::IndexPath &indexPath)
-{
-    if (isAddItem(indexPath.row()))
-        showActionSheetForImagePicker();
-    else
-        showImageBrowser(indexPath.row());
-}
-
-void JurvanCouponCreativeBaseViewController::showActionSheetForImagePicker()
-{
-    resignFirstResponder();
-    DeliverSheets::showImageSource(view(), this, [this] { presentCameraView(); }, [this] { presentImagePickerView(); });
-}
-
-void JurvanCouponCreativeBaseViewController::presentCameraView()
-{
-    using Source = pf::ImagePickerController::SourceType;
-    if (!pf::ImagePickerController::isSourceTypeAvailable(Source::Camera)) {
-        JVSDUtilitiesToast::showToastInView(view(), NoCameraToast, 2, kCentre);
-        return;
-    }
-    auto *camera = new pf::ImagePickerController(Source::Camera);
-    camera->setDelegate(this);
-    presentViewController(camera, true);
-}
-
-void JurvanCouponCreativeBaseViewController::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker,
-                                                                                  const QImage &picture)
-{
-    if (picker)
-        picker->dismissViewController(true);
-    if (picture.isNull())
-        return;
-    const auto image = JurvanDraftImage::withCameraImage(picture);
-    m_selectedDraftImages.append(image);
-    reloadImages();
-    std::weak_ptr<JurvanDraftImage> weakImage = image;
-    pf::PhotoLibrary::writeImageToSavedPhotosAlbum(picture, this, [weakImage](const QUrl &url, const auto &error) {
-        if (const auto kept = weakImage.lock(); kept && !error && url.isValid())
-            kept->setAssetURL(url);
-    });
-}
-
-void JurvanCouponCreativeBaseViewController::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
-{
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void JurvanCouponCreativeBaseViewController::presentImagePickerView()
-{
-    auto *picker = new JurvanMultiImagePickerViewController(quint64(maxImageCount()), m_selectedDraftImages);
-    picker->setPickerDelegate(this);
-    presentViewController(picker, true);
-}
-
-void JurvanCouponCreativeBaseViewController::imagePickerViewControllerDidSelectWithImages(
-    JurvanMultiImagePickerViewController *picker, const QList<pf::CodingPtr> &images)
-{
-    m_selectedDraftImages = images;
-    reloadImages();
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void JurvanCouponCreativeBaseViewController::showImageBrowser(int index)
-{
-    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
-    for (const pf::CodingPtr &picture : std::as_const(m_selectedDraftImages))
-        assets->append(picture);
-    auto *browser = new PostSelectedImageBrowserViewController;
-    browser->setImageAssets(assets);
-    browser->setCurrentImageIndex(index);
-    browser->setHidesBottomBarWhenPushed(true);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, SelectedImageDeletedNotification);
-    center.addObserver(this, SelectedImageDeletedNotification, [this](const pf::Notification &n) { imageDeleted(n); });
-    m_browser = browser;
-    if (pf::NavigationController *stack = navigationController())
-        stack->pushViewController(browser, true);
-    else
-        delete browser;
-}
-
-void JurvanCouponCreativeBaseViewController::imageDeleted(const pf::Notification &notification)
-{
-    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(notification.object().value<QObject *>());
-    if (!browser || browser != m_browser || !browser->imageAssets())
-        return;
-    QList<pf::CodingPtr> kept;
-    for (const auto &asset : *browser->imageAssets())
-        if (const auto *record = std::get_if<pf::CodingPtr>(&asset))
-            kept.append(*record);
-    m_selectedDraftImages = kept;
-    reloadImages();
 }
 
 // Text views
@@ -567,7 +410,7 @@ JurvanCouponDraft JurvanCouponCreativeBaseViewController::couponDraft() const
     if (flashsaleView() && flashsaleView()->switcher()->isOn())
         coupon->startTime = flashsaleView()->date();
     draft.virtualCoupon = coupon;
-    draft.draftImages = m_selectedDraftImages;
+    draft.draftImages = m_pictures->pictures();
     return draft;
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "Core/Model/JurvanCouponDraft.h"
-#include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Scrolling/PagingGridView.h"
-#include "UICommon/Scrolling/PagingGridViewDataSource.h"
-#include "UICommon/Scrolling/PagingGridViewDelegate.h"
 #include "UICommon/Sheets/JurvanPSCountView.h"
 #include "UICommon/Sheets/JurvanPSDateView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
-#include "ViewControllers/Contribute/JurvanMultiImagePickerViewControllerDelegate.h"
 #include "ViewControllers/Coupon/CouponFlashsaleSection.h"
+#include "ViewControllers/Coupon/CouponFormPictures.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,10 +27,6 @@ class JurvanCouponUploadTask;
 // builds the draft, checks it and sends it through one upload task at a time, whose result it
 // hears as a notification. A tap on the form or a drag closes whatever is being edited.
 class JurvanCouponCreativeBaseViewController : public JurvanScrollViewController,
-                                               public PagingGridViewDataSource,
-                                               public PagingGridViewDelegate,
-                                               public pf::ImagePickerControllerDelegate,
-                                               public JurvanMultiImagePickerViewControllerDelegate,
                                                public JurvanPickerSelectionViewDelegate
 {
     Q_OBJECT
@@ -42,10 +35,7 @@ public:
     static inline const QString Title = QStringLiteral("添加优惠券信息");
     static inline const QString NamePlaceholder = QStringLiteral("必填");
     static inline const QString DescriptionTitle = QStringLiteral("优惠券描述");
-    static inline const QString DraftImageIdentifier = QStringLiteral("draftImage");
-    static inline const QString AddImageName = QStringLiteral("post_add_image_button.png");
     static inline const QString UploadingToast = QStringLiteral("上传中…");
-    static inline const QString NoCameraToast = QStringLiteral("呜呜，设备不支持");
     static inline const QString UploadFailedToast = QStringLiteral("上传失败");
     static constexpr QPointF kGridOrigin {18, 15};
     static constexpr qreal kGridFrameMargin = 30;
@@ -53,7 +43,7 @@ public:
     explicit JurvanCouponCreativeBaseViewController(QObject *parent = nullptr);
     ~JurvanCouponCreativeBaseViewController() override;
 
-    const QList<pf::CodingPtr> &selectedDraftImages() const { return m_selectedDraftImages; }
+    const QList<pf::CodingPtr> &selectedDraftImages() const { return m_pictures->pictures(); }
     void setSelectedDraftImages(const QList<pf::CodingPtr> &images);
     const std::shared_ptr<JurvanCouponUploadTask> &task() const { return m_task; }
     // A save while this is set sends nothing: a coupon goes out once.
@@ -68,6 +58,7 @@ public:
     JurvanPSDateView *datePickerSelectionView() const { return m_datePickerSelectionView; }
     JurvanPSCountView *countPickerSelectionView() const { return m_countPickerSelectionView; }
     CouponFlashsaleSection *flashsale() const { return m_flashsale; }
+    CouponFormPictures *pictures() const { return m_pictures; }
     JurvanCouponFlashsaleView *flashsaleView() const;
     pf::TapGestureRecognizer *tap() const { return m_tap; }
     JVSDTextView *editingTextView() const { return m_editingTextView; }
@@ -95,20 +86,6 @@ public:
     virtual void previewButtonTapped() {}
     virtual void saveButtonTapped() {}
     virtual void deleteButtonTapped() {}
-
-    // Image grid.
-    int pagingGridViewNumberOfPages(PagingGridView *gridView) override;
-    int pagingGridViewNumberOfItems(PagingGridView *gridView, int page) override;
-    PagingGridViewItem *pagingGridViewItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
-    std::optional<QPointF> pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *gridView,
-                                                                       const pf::IndexPath &indexPath) override;
-    void pagingGridViewDidSelectItemAtIndexPath(PagingGridView *gridView, const pf::IndexPath &indexPath) override;
-    void presentCameraView();
-    void presentImagePickerView();
-    void imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture) override;
-    void imagePickerControllerDidCancel(pf::ImagePickerController *picker) override;
-    void imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
-                                                      const QList<pf::CodingPtr> &images) override;
 
     // Text views and sheets.
     bool jurvanTextViewShouldBeginEditing(JVSDTextView *textView) override;
@@ -157,10 +134,6 @@ protected:
     static std::shared_ptr<JurvanCoupon> uploadedCoupon(const pf::Notification &notification);
 
 private:
-    bool isAddItem(int index) const;
-    void showActionSheetForImagePicker();
-    void showImageBrowser(int index);
-    void imageDeleted(const pf::Notification &notification);
     void reloadImages();
     void endEditing(JVSDTextView *textView);
     void keyboardWillShow(const pf::Notification &notification);
@@ -169,7 +142,6 @@ private:
     void scrollToShow(const QRectF &rect, qreal keyboardHeight);
     bool isOwnTask(const pf::Notification &notification) const;
 
-    QList<pf::CodingPtr> m_selectedDraftImages;
     std::shared_ptr<JurvanCouponUploadTask> m_task;
     QPointer<PagingGridView> m_imagePagingGridView;
     QPointer<JVSDTextView> m_nameTextView;
@@ -182,7 +154,7 @@ private:
     QPointer<JurvanPSDateView> m_datePickerSelectionView;
     QPointer<JurvanPSCountView> m_countPickerSelectionView;
     QPointer<pf::TapGestureRecognizer> m_tap;
-    QPointer<QObject> m_browser;
     CouponFlashsaleSection *m_flashsale;
+    CouponFormPictures *m_pictures;
     bool m_isPickingDate = false;
 };

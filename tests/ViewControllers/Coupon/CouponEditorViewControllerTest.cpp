@@ -257,7 +257,7 @@ TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCam
     create->setSelectedDraftImages(serverPictures(1));
     QImage photo(80, 60, QImage::Format_RGB32);
     photo.fill(QColor(220, 160, 40));
-    create->imagePickerControllerDidFinishPicking(nullptr, photo);
+    create->pictures()->imagePickerControllerDidFinishPicking(nullptr, photo);
     uitest::settle();
     ASSERT_EQ(create->selectedDraftImages().size(), 2);
     const auto taken = std::dynamic_pointer_cast<JurvanDraftImage>(create->selectedDraftImages().last());
@@ -266,8 +266,8 @@ TEST_F(CouponEditorViewControllerTest, APhotoJoinsThePicturesAndTheAlbumAndNoCam
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(create->view(), {QStringLiteral("图片（2/8）")}));
 
     pf::CameraDevice::install(std::make_shared<NoCamera>());
-    create->presentCameraView();
-    EXPECT_TRUE(toastShows(JurvanCouponCreativeBaseViewController::NoCameraToast));
+    create->pictures()->presentCameraView();
+    EXPECT_TRUE(toastShows(CouponFormPictures::NoCameraToast));
     EXPECT_EQ(top(), create);
     pf::CameraDevice::install(nullptr);
     pf::PhotoLibrary::setFolder(QString());
@@ -278,7 +278,7 @@ TEST_F(CouponEditorViewControllerTest, APictureDeletedInTheBrowserLeavesTheGrid)
     auto *create = push(new CouponCreateViewController(shop(QStringLiteral("6003"))));
     create->setSelectedDraftImages(serverPictures(4));
     EXPECT_EQ(create->imagePagingGridView()->frame().height(), 135) << "four pictures and the add item";
-    create->pagingGridViewDidSelectItemAtIndexPath(create->imagePagingGridView(), pf::IndexPath(0, 1));
+    create->pictures()->pagingGridViewDidSelectItemAtIndexPath(create->imagePagingGridView(), pf::IndexPath(0, 1));
     uitest::settle();
     auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(top());
     ASSERT_TRUE(browser);
