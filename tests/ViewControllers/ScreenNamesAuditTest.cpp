@@ -61,6 +61,13 @@ const QList<NamesUsedOn> &namesUsed()
         {"CouponNumberCheckShopViewController", {}, {}, {Init::WithCoupon}},
         {"CouponNumberCheckViewController", {"shop"}, {}, {Init::WithCoupon}},
         {"CouponNumberPickedUserListViewController", {}, {}, {Init::WithCoupon}},
+        {"CouponCheckViewController", {}, {}, {Init::Plain, Init::WithCoupon}},
+        {"CouponCreateViewController", {"form"}},
+        {"CouponEditPreviewViewController"},
+        {"CouponEditViewController", {"coupon"}},
+        {"CouponManagementListViewController", {"form"}},
+        {"CouponNumberInputViewController"},
+        {"CouponOutdatedListViewController", {"form"}},
         {"CouponNumberQRCodeShopViewController", {"shop"}, {}, {Init::WithCoupon}},
         {"CouponNumberQRCodeViewController", {"shop"}, {}, {Init::WithCouponNum, Init::WithCoupon}},
         // The code scanner's coupon-number screens (made directly by its routing, registered by name).

@@ -64,6 +64,8 @@ public:
 
     // "无" when no description was given.
     QString desc() const;
+    // The description as given, empty when there is none (what an editor shows).
+    const QString &rawDesc() const { return m_desc; }
     void setDesc(const QString &desc) { m_desc = desc; }
 
     static QString dateFormat() { return QStringLiteral("yyyy-MM-dd"); }

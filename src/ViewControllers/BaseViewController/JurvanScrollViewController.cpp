@@ -109,6 +109,15 @@ void JurvanScrollViewController::loadScrollView()
     view()->insertSubviewBelow(m_scrollView, m_navigationBar);
 }
 
+void JurvanScrollViewController::replaceScrollView(pf::ScrollView *scrollView)
+{
+    if (m_scrollView && m_scrollView != scrollView) {
+        m_scrollView->removeFromSuperview();
+        m_scrollView->deleteLater();
+    }
+    m_scrollView = scrollView;
+}
+
 void JurvanScrollViewController::loadNavigationTitle()
 {
     m_navigationBar->setTitle(title());

@@ -120,6 +120,9 @@ protected:
     virtual void loadScrollView();
     // Forms build their rows here, then call rearrangeScrollView().
     virtual void loadScrollSubviews() {}
+    // A screen that lists instead of stacking puts its table in the scroll view's place; the
+    // old scroll view leaves the screen.
+    void replaceScrollView(pf::ScrollView *scrollView);
     virtual void loadNavigationTitle();
 
 private:

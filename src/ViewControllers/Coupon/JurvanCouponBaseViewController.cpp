@@ -8,7 +8,9 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/Countdown/JurvanTimerView.h"
 #include "ViewControllers/Coupon/CouponSharing.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "ViewControllers/Coupon/JurvanCouponDetailView.h"
@@ -113,6 +115,18 @@ void JurvanCouponBaseViewController::loadEditActionView()
     loadHeaderViewWithHeight(kEditActionGap);
     addCustomScrollSubview(tappableRow(QStringLiteral("编辑修改"), false,
                                        [this](pf::GestureRecognizer *recognizer) { handleEditTap(recognizer); }));
+}
+
+JurvanTimerView *JurvanCouponBaseViewController::loadStartCountdownView(qint32 seconds,
+                                                                      JurvanTimerViewDelegate *delegate)
+{
+    constexpr qint32 countdownToStart = 0;
+    auto *timer = new JurvanTimerView(QRectF(0, 0, scrollView()->bounds().width(), JurvanTimerView::kHeight), seconds,
+                                      countdownToStart);
+    timer->setDelegate(delegate);
+    addCustomScrollSubview(timer);
+    timer->loadTimerWithTime(seconds, countdownToStart);
+    return timer;
 }
 
 void JurvanCouponBaseViewController::reloadCouponWithPicked(bool picked)

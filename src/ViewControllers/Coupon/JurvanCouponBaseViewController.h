@@ -11,6 +11,8 @@
 
 class CouponSharing;
 class JurvanCoupon;
+class JurvanTimerView;
+class JurvanTimerViewDelegate;
 
 namespace pf {
 class GestureRecognizer;
@@ -60,6 +62,8 @@ protected:
     void loadCouponCountView();
     void loadCheckPlacedActionView();
     void loadEditActionView();
+    // A countdown to the start of claiming, as wide as the form, appended and started.
+    JurvanTimerView *loadStartCountdownView(qint32 seconds, JurvanTimerViewDelegate *delegate);
     // Cancels the request in flight and pops the page.
     void leave();
 

@@ -42,14 +42,23 @@ JurvanCouponDetailView::JurvanCouponDetailView(const QRectF &frame, QWidget *par
 
 QList<pf::View *> JurvanCouponDetailView::cellsWithCoupon(const JurvanCoupon &coupon)
 {
+    QList<pf::CodingPtr> pictures;
+    for (const auto &image : coupon.images)
+        pictures.append(image);
+    return cellsWithCoupon(coupon, pictures);
+}
+
+QList<pf::View *> JurvanCouponDetailView::cellsWithCoupon(const JurvanCoupon &coupon,
+                                                          const QList<pf::CodingPtr> &pictures)
+{
     QList<pf::View *> cells;
-    if (coupon.hasImages()) {
-        auto *pictures = new JurvanCouponDetailImagesCell;
+    if (!pictures.isEmpty()) {
+        auto *pager = new JurvanCouponDetailImagesCell;
         QList<JurvanImageScrollView::PagerImage> images;
-        for (const auto &image : coupon.images)
-            images.append(pf::CodingPtr(image));
-        pictures->imagesScrollView()->setImages(images);
-        cells.append(pictures);
+        for (const pf::CodingPtr &picture : pictures)
+            images.append(picture);
+        pager->imagesScrollView()->setImages(images);
+        cells.append(pager);
     }
     auto *title = new JurvanCouponDetailDynamicCell;
     title->textLabel()->setText(coupon.title);
@@ -70,6 +79,12 @@ void JurvanCouponDetailView::setCoupon(const std::shared_ptr<JurvanCoupon> &coup
 {
     m_coupon = coupon;
     setCells(coupon ? cellsWithCoupon(*coupon) : QList<pf::View *>());
+}
+
+void JurvanCouponDetailView::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon, const QList<pf::CodingPtr> &pictures)
+{
+    m_coupon = coupon;
+    setCells(coupon ? cellsWithCoupon(*coupon, pictures) : QList<pf::View *>());
 }
 
 void JurvanCouponDetailView::setCells(const QList<pf::View *> &cells)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Coding.h"
 #include "Platform/UI/View.h"
 
 #include <QList>
@@ -21,9 +22,12 @@ public:
 
     // New row views each time, in order: pictures (when any), title, description, validity.
     static QList<pf::View *> cellsWithCoupon(const JurvanCoupon &coupon);
+    // The same with other pictures than the coupon's (a draft's, which may not be uploaded yet).
+    static QList<pf::View *> cellsWithCoupon(const JurvanCoupon &coupon, const QList<pf::CodingPtr> &pictures);
 
     const std::shared_ptr<JurvanCoupon> &coupon() const { return m_coupon; }
     void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon);
+    void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon, const QList<pf::CodingPtr> &pictures);
     QList<pf::View *> cells() const { return m_cells; }
     // Takes the rows; nothing changes for the list already shown.
     void setCells(const QList<pf::View *> &cells);

@@ -2,6 +2,7 @@
 
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/JurvanImage.h"
 
 #include <QStringList>
 
@@ -19,8 +20,13 @@ QString JurvanMultiImageDataUploadTask::imageString(const QList<pf::CodingPtr> &
 {
     QStringList ids;
     for (const pf::CodingPtr &picture : pictures) {
-        const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture);
-        ids.append(draftImage ? draftImage->imageId : QString());
+        // A picture already on the server keeps its place with its own id.
+        if (const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture))
+            ids.append(draftImage->imageId);
+        else if (const auto serverImage = std::dynamic_pointer_cast<JurvanImage>(picture))
+            ids.append(serverImage->imageId);
+        else
+            ids.append(QString());
     }
     // Empty, not nil, without pictures: the field is still sent.
     return ids.isEmpty() ? QStringLiteral("") : ids.join(QLatin1Char(';'));

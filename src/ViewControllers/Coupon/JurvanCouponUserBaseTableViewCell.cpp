@@ -1,0 +1,148 @@
+#include "ViewControllers/Coupon/JurvanCouponUserBaseTableViewCell.h"
+
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Utilities/ImageURLs.h"
+#include "Core/Utilities/NSStringMySizeWithFont.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+#include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
+#include "ViewControllers/FeedCommon/FeedGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal kAvatarBorderWidth = 0.5;
+
+QColor skin(const QString &key)
+{
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
+}
+
+QSizeF measured(const QString &text, const QFont &font, qreal width)
+{
+    const QSizeF size = NSStringMySizeWithFont::mySizeWithFont(text, font, width,
+                                                               NSStringMySizeWithFont::LineBreakMode::TruncateTail);
+    return {std::ceil(size.width()), std::ceil(size.height())};
+}
+
+} // namespace
+
+JurvanCouponUserBaseTableViewCell::JurvanCouponUserBaseTableViewCell(const QString &reuseIdentifier, QWidget *parent)
+    : pf::TableViewCell(reuseIdentifier, parent),
+      m_imageView(new pf::ImageView(contentView())),
+      m_textLabel(new pf::Label(contentView())),
+      m_detailTextLabel(new pf::Label(contentView())),
+      m_subdetailTextLabel(new RLBAttributedLabel(contentView())),
+      m_messageIconView(new pf::ImageView(contentView()))
+{
+    setSelectionStyle(SelectionStyle::None);
+    m_imageView->setBorderWidth(kAvatarBorderWidth);
+    m_imageView->setBorderColor(skin(SkinPalette::k));
+    m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
+    m_textLabel->setFont(pf::Font::system(15));
+    m_textLabel->setTextColor(skin(SkinPalette::a));
+    m_detailTextLabel->setFont(pf::Font::system(12));
+    m_detailTextLabel->setTextColor(skin(SkinPalette::b));
+    m_subdetailTextLabel->setFont(m_detailTextLabel->font());
+    m_subdetailTextLabel->setTextColor(m_detailTextLabel->textColor());
+    m_subdetailTextLabel->setNumberOfLines(1);
+
+    m_messageIconView->setImage(pf::ImageCatalog::shared().named(MessageIconImage));
+    m_messageIconView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFit);
+    m_messageIconView->setUserInteractionEnabled(true);
+    auto *tap = new pf::TapGestureRecognizer(m_messageIconView);
+    tap->addAction([this](pf::GestureRecognizer *recognizer) { handleMessageViewTap(recognizer); });
+    m_messageIconView->addGestureRecognizer(tap);
+}
+
+void JurvanCouponUserBaseTableViewCell::setContentInset(const QMarginsF &inset)
+{
+    m_contentInset = inset;
+    setNeedsLayout();
+}
+
+void JurvanCouponUserBaseTableViewCell::setImageViewRightGap(qreal gap)
+{
+    m_imageViewRightGap = gap;
+    setNeedsLayout();
+}
+
+void JurvanCouponUserBaseTableViewCell::setGapBetweenTexts(qreal gap)
+{
+    m_gapBetweenTexts = gap;
+    setNeedsLayout();
+}
+
+void JurvanCouponUserBaseTableViewCell::setTextLabelTopGap(qreal gap)
+{
+    m_textLabelTopGap = gap;
+    setNeedsLayout();
+}
+
+AttributedText JurvanCouponUserBaseTableViewCell::attributedTextWithHintText(const QString &hint, const QString &text,
+                                                                             const QColor &textColor)
+{
+    AttributedText result;
+    if (!hint.isEmpty())
+        result.append(hint, {{AttributedText::ForegroundColorAttribute, skin(SkinPalette::c)}});
+    const QColor color = textColor.isValid() ? textColor : skin(SkinPalette::b);
+    result.append(text.isNull() ? QStringLiteral("无") : text, {{AttributedText::ForegroundColorAttribute, color}});
+    return result;
+}
+
+void JurvanCouponUserBaseTableViewCell::handleMessageViewTap(pf::GestureRecognizer *recognizer)
+{
+    (void)recognizer;
+    if (m_delegate)
+        m_delegate->couponUserTableViewCellDidClickMessageIcon(this);
+}
+
+void JurvanCouponUserBaseTableViewCell::loadAvatar(const QString &avatarId)
+{
+    static const pf::Image placeholder =
+        pf::ImageCatalog::shared().named(QStringLiteral("image_placeholder")).resizableWithCapInsets(QMarginsF());
+    pf::RemoteImageSlot::Request request;
+    request.url = ImageURLs::imageURLWithUserAvatar(avatarId);
+    request.placeholder = placeholder;
+    request.displaySize = QSizeF(kAvatarSide, kAvatarSide);
+    request.options = pf::ImageLoader::Option::RetryFailed;
+    m_imageView->loadImage(request);
+}
+
+qreal JurvanCouponUserBaseTableViewCell::textWidth(const QRectF &content) const
+{
+    return content.width() - (kAvatarSide + m_imageViewRightGap) - kMessageIconSide;
+}
+
+void JurvanCouponUserBaseTableViewCell::layoutSubviews()
+{
+    pf::TableViewCell::layoutSubviews();
+    const QRectF bounds = contentView()->bounds();
+    const QRectF content = bounds.marginsRemoved(m_contentInset);
+
+    const QRectF avatar(content.left(), content.top(), kAvatarSide, kAvatarSide);
+    if (avatar != m_imageView->frame()) {
+        m_imageView->setFrame(avatar);
+        m_imageView->setCornerRadius(avatar.width() / 2);
+        m_imageView->setClipsToBounds(true);
+    }
+    FeedGeometry::setFrame(m_messageIconView,
+                           QRectF(content.right() - kMessageIconSide, (bounds.height() - kMessageIconSide) / 2,
+                                  kMessageIconSide, kMessageIconSide));
+
+    const qreal width = textWidth(content);
+    const qreal textLeft = content.left() + kAvatarSide + m_imageViewRightGap;
+    const QRectF name(QPointF(textLeft, content.top() + m_textLabelTopGap),
+                      measured(m_textLabel->text(), m_textLabel->font(), width));
+    FeedGeometry::setFrame(m_textLabel, name);
+    FeedGeometry::setFrame(m_detailTextLabel, QRectF());
+    FeedGeometry::setFrame(m_subdetailTextLabel,
+                           QRectF(QPointF(textLeft, name.bottom() + m_gapBetweenTexts),
+                                  measured(m_subdetailTextLabel->text(), m_subdetailTextLabel->font(), width)));
+}
