@@ -89,6 +89,11 @@ TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMa
     EXPECT_EQ(list->tableView()->tableHeaderView(), list->mapView());
     EXPECT_EQ(list->mapView()->frame().size(), QSizeF(320, Screen::kMapHeight));
     EXPECT_TRUE(list->mapView()->showsUserLocation());
+    auto *first = qobject_cast<SPShopRowCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(first, nullptr);
+    pf::Label *firstTitle = first->card()->textLabel();
+    EXPECT_GT(list->tableView()->convertRectFrom(firstTitle->bounds(), firstTitle).top(), list->mapView()->frame().bottom())
+        << "the first title keeps off the map";
 
     tapRow(list, 0);
     ASSERT_NE(lastOpened(), nullptr);
