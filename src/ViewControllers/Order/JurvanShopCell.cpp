@@ -18,6 +18,7 @@
 #include "UIUtils/Drawing/PointRounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -177,8 +178,23 @@ void JurvanShopCell::setUpStyle()
         m_textLabel = addLabel(Font::boldSystem(15), SkinPalette::a, 1);
         m_detailTextLabel = addLabel(Font::system(12), SkinPalette::b, 1);
         m_subDetailTextLabel = addLabel(Font::boldSystem(12), SkinPalette::b, 1);
+        fitBriefIconInsets();
         break;
     }
+}
+
+// The card's height is fixed, so the vertical insets take the room its three lines leave: the
+// table's 10 points on fonts with short lines, less on fonts with taller ones (CJK), where the
+// third line would otherwise be cut off.
+void JurvanShopCell::fitBriefIconInsets()
+{
+    const qreal lines = m_textLabelTopGap + shopCellLineHeight(m_textLabel) + m_otherTextLabelTopGap
+                        + shopCellLineHeight(m_detailTextLabel) + m_otherTextLabelTopGap
+                        + shopCellLineHeight(m_subDetailTextLabel);
+    const qreal room = std::max<qreal>(0, kBriefIconHeight - lines);
+    const qreal top = std::min(m_contentInset.top(), std::floor(room / 2));
+    m_contentInset.setTop(top);
+    m_contentInset.setBottom(std::min(m_contentInset.bottom(), room - top));
 }
 
 // The round picture: a square frame in skin colour "k" holding the picture half a point inside
@@ -441,8 +457,11 @@ QRectF JurvanShopCell::captionFrame(const QRectF &button) const
 {
     if (!hasText(m_accessoryTextLabel) || m_accessoryType == AccessoryNone)
         return QRectF();
-    const qreal height = PointRounding::up(m_accessoryTextLabel->sizeThatFits(QSizeF()).height());
-    return QRectF(button.x() + (button.width() - kCaptionWidth) / 2, button.bottom() + 4, kCaptionWidth, height);
+    // A caption wider than the usual width ("拨打9999+次") keeps its whole text, still centred.
+    const QSizeF natural = m_accessoryTextLabel->sizeThatFits(QSizeF());
+    const qreal width = std::max(kCaptionWidth, PointRounding::up(natural.width()));
+    return QRectF(button.x() + (button.width() - width) / 2, button.bottom() + 4, width,
+                  PointRounding::up(natural.height()));
 }
 
 void JurvanShopCell::layoutSubviews()
@@ -649,7 +668,7 @@ QSizeF JurvanShopCell::sizeThatFits(const QSizeF &size) const
         height = 100;
         break;
     case BriefIcon:
-        height = 75;
+        height = kBriefIconHeight;
         break;
     }
     return QSizeF(width, height);

@@ -44,6 +44,7 @@ public:
     static constexpr qreal kTextColumnLeft = 67;
     static constexpr int kMaxStripPictures = 4;
     static constexpr qreal kCaptionWidth = 53;
+    static constexpr qreal kBriefIconHeight = 75;
     static inline const QString FollowedTitle = QStringLiteral("已收藏");
     static inline const QString UnfollowTitle = QStringLiteral("收藏");
 
@@ -134,6 +135,7 @@ private:
     void setUpStyle();
     void setUpPicture(bool placeholder);
     void setUpGallery();
+    void fitBriefIconInsets();
     ColoredPrefixLabel *addLabel(const QFont &font, const QString &skinKey, int lines);
     void adjustAccessoryStyle();
     void makeAccessory();

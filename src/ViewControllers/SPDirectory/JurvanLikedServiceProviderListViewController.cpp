@@ -18,15 +18,12 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
-#include "ViewControllers/SPDirectory/SPPhoneCall.h"
-#include "ViewControllers/SPDirectory/SPShopRowCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanLikedServiceProviderListViewController)
 
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
-constexpr qreal kSectionGap = 0.1;
 
 std::shared_ptr<JurvanServiceProvider> providerOf(const pf::Notification &notification)
 {
@@ -36,7 +33,7 @@ std::shared_ptr<JurvanServiceProvider> providerOf(const pf::Notification &notifi
 } // namespace
 
 JurvanLikedServiceProviderListViewController::JurvanLikedServiceProviderListViewController(QObject *parent)
-    : JVBaseViewController(QString(), parent)
+    : JVBaseViewController(QString(), parent), ServiceProviderRowsTable(this)
 {
     setTitle(DefaultTitle);
     setLeftNaviButtonType(JVNavigationBar::Back);
@@ -120,15 +117,15 @@ void JurvanLikedServiceProviderListViewController::likedAnswered(const QJsonValu
     if (!providers) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
     } else {
-        m_rules.replace(*providers);
+        rowRules().replace(*providers);
         queueReload();
-        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), ArchiveId);
+        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(rowRules().providers(), ArchiveId);
     }
-    if (m_rules.count() > 0)
+    if (rowRules().count() > 0)
         return;
     const auto archived = JurvanSDLibraryServiceProviders::serviceProvidersFromCacheOfCategoryId(ArchiveId);
     if (archived && !archived->isEmpty()) {
-        m_rules.replace(*archived);
+        rowRules().replace(*archived);
         queueReload();
     }
 }
@@ -146,7 +143,7 @@ void JurvanLikedServiceProviderListViewController::queueReload()
 void JurvanLikedServiceProviderListViewController::detailControllerDidLikeSP(const pf::Notification &notification)
 {
     if (const auto provider = providerOf(notification)) {
-        m_rules.insertFirst(provider);
+        rowRules().insertFirst(provider);
         queueReload();
     }
 }
@@ -154,61 +151,24 @@ void JurvanLikedServiceProviderListViewController::detailControllerDidLikeSP(con
 void JurvanLikedServiceProviderListViewController::detailControllerDidUnlikeSP(const pf::Notification &notification)
 {
     if (const auto provider = providerOf(notification)) {
-        m_rules.removeEqual(*provider);
+        rowRules().removeEqual(*provider);
         queueReload();
     }
 }
 
 void JurvanLikedServiceProviderListViewController::serviceProviderPhoneDidCall(const pf::Notification &notification)
 {
-    if (m_rules.raiseCallCount(notification.object().toString()))
+    if (rowRules().raiseCallCount(notification.object().toString()))
         queueReload();
 }
 
 // Table.
 
-int JurvanLikedServiceProviderListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
-{
-    return m_rules.count();
-}
-
-pf::TableViewCell *JurvanLikedServiceProviderListViewController::tableViewCellForRowAtIndexPath(
-    pf::TableView *tableView, const pf::IndexPath &indexPath)
-{
-    SPShopRowCell *cell = SPShopRowCell::dequeue(tableView, this);
-    cell->card()->setServiceProvider(m_rules.providerAt(indexPath.row()));
-    return cell;
-}
-
-qreal JurvanLikedServiceProviderListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *,
-                                                                                     const pf::IndexPath &)
-{
-    return SPShopRowCell::kRowHeight;
-}
-
-qreal JurvanLikedServiceProviderListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
-{
-    return kSectionGap;
-}
-
-qreal JurvanLikedServiceProviderListViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
-{
-    return kSectionGap;
-}
-
 void JurvanLikedServiceProviderListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
                                                                                     const pf::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    if (auto provider = m_rules.providerAt(indexPath.row()))
+    if (auto provider = rowRules().providerAt(indexPath.row()))
         FramePresenter::push(JurvanSPDetailViewController::withLikedServiceProvider(std::move(provider)), this);
 }
 
-void JurvanLikedServiceProviderListViewController::shopCellAccessoryButtonTappedWithAccessoryType(
-    JurvanShopCell *cell, quint32 accessoryType)
-{
-    auto *card = qobject_cast<JurvanSPShopCell *>(cell);
-    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->serviceProvider())
-        return;
-    SPPhoneCall::offer(this, card->serviceProvider()->spTel, card->serviceProvider()->spId);
-}

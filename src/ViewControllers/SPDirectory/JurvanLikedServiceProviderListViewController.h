@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
-#include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
+#include "ViewControllers/SPDirectory/ServiceProviderRowsTable.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -24,9 +21,7 @@ class Notification;
 // unmarked ones go) and the calls made anywhere (the counts go up). A row opens the provider's
 // page already marked as a favourite.
 class JurvanLikedServiceProviderListViewController : public JVBaseViewController,
-                                                     public pf::TableViewDataSource,
-                                                     public pf::TableViewDelegate,
-                                                     public JurvanShopCellDelegate
+                                                     public ServiceProviderRowsTable
 {
     Q_OBJECT
 
@@ -39,21 +34,14 @@ public:
     explicit JurvanLikedServiceProviderListViewController(QObject *parent = nullptr);
     ~JurvanLikedServiceProviderListViewController() override;
 
-    const ServiceProviderListRules &rules() const { return m_rules; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
 
     void fetchLikedServiceProviders();
     void navigationLeftButtonTapped();
 
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
 
 protected:
     void loadView() override;
@@ -67,7 +55,6 @@ private:
     void serviceProviderPhoneDidCall(const pf::Notification &notification);
     void queueReload();
 
-    ServiceProviderListRules m_rules;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
 };

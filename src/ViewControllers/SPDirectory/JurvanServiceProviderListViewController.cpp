@@ -15,6 +15,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/MapService/MAMapView.h"
@@ -26,14 +27,11 @@
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
-#include "ViewControllers/SPDirectory/SPPhoneCall.h"
-#include "ViewControllers/SPDirectory/SPShopRowCell.h"
 
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
 constexpr qreal kPromptHeight = 40;
-constexpr qreal kSectionGap = 0.1;
 
 // Made for a category (WithSPCategory, the columns of sub-type 2) or plain, as a tab root that
 // takes its category from its tab column.
@@ -62,7 +60,7 @@ bool hasPosition(const JurvanServiceProvider &provider)
 } // namespace
 
 JurvanServiceProviderListViewController::JurvanServiceProviderListViewController(QObject *parent)
-    : JVMapServiceProviderViewController(parent)
+    : JVMapServiceProviderViewController(parent), ServiceProviderRowsTable(this)
 {
     setTitle(DefaultTitle);
     setLeftNaviButtonType(JVNavigationBar::Back);
@@ -157,10 +155,10 @@ void JurvanServiceProviderListViewController::setUpMap()
 {
     mapView()->setShowsUserLocation(true);
     setDelegate(this);
-    if (m_rules.count() > 0) {
+    if (rowRules().count() > 0) {
         if (!m_tableView->tableHeaderView())
             m_tableView->setTableHeaderView(mapView());
-        markProviders(m_rules.providers(), true);
+        markProviders(rowRules().providers(), true);
     }
     m_mapViewDidSetup = true;
 }
@@ -206,18 +204,18 @@ void JurvanServiceProviderListViewController::firstPageAnswered(const QJsonValue
     if (!providers) {
         showFailure();
     } else {
-        m_rules.replace(*providers);
-        m_rules.takeNext(reply);
-        if (m_rules.isNoMore())
+        rowRules().replace(*providers);
+        rowRules().takeNext(reply);
+        if (rowRules().isNoMore())
             m_tableView->setTableFooterView(nullptr);
         queueDisplay(true);
-        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), m_category->catId);
+        JurvanSDLibraryServiceProviders::setServiceProvidersToCache(rowRules().providers(), m_category->catId);
     }
-    if (m_rules.count() > 0)
+    if (rowRules().count() > 0)
         return;
     const auto archived = JurvanSDLibraryServiceProviders::serviceProvidersFromCacheOfCategoryId(m_category->catId);
     if (archived && !archived->isEmpty()) {
-        m_rules.replace(*archived);
+        rowRules().replace(*archived);
         queueDisplay(true);
     }
 }
@@ -226,7 +224,7 @@ void JurvanServiceProviderListViewController::fetchMoreServiceProviders()
 {
     QPointer<JurvanServiceProviderListViewController> self(this);
     setActiveOperation(JurvanSDLibraryServiceProviders::getServiceProviderListWithCategoryId(
-        m_category ? m_category->catId : QString(), m_rules.next(), kPageSize,
+        m_category ? m_category->catId : QString(), rowRules().next(), kPageSize,
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             if (self)
                 self->nextPageAnswered(reply, error);
@@ -243,14 +241,14 @@ void JurvanServiceProviderListViewController::nextPageAnswered(const QJsonValue 
         showFailure();
         return;
     }
-    m_rules.append(*page);
-    m_rules.takeNext(reply);
-    if (m_rules.isNoMore())
+    rowRules().append(*page);
+    rowRules().takeNext(reply);
+    if (rowRules().isNoMore())
         m_tableView->setTableFooterView(nullptr);
     if (m_mapViewDidSetup)
         markProviders(*page, false);
     queueDisplay(false);
-    JurvanSDLibraryServiceProviders::setServiceProvidersToCache(m_rules.providers(), m_category->catId);
+    JurvanSDLibraryServiceProviders::setServiceProvidersToCache(rowRules().providers(), m_category->catId);
 }
 
 void JurvanServiceProviderListViewController::showFailure()
@@ -264,13 +262,13 @@ void JurvanServiceProviderListViewController::queueDisplay(bool withMap)
     pf::MainQueue::post(this, [this, withMap] {
         reloadData();
         if (withMap && m_mapViewDidSetup)
-            markProviders(m_rules.providers(), true);
+            markProviders(rowRules().providers(), true);
     });
 }
 
 void JurvanServiceProviderListViewController::reloadData()
 {
-    if (m_rules.count() == 0) {
+    if (rowRules().count() == 0) {
         showPrompt();
         return;
     }
@@ -348,7 +346,7 @@ void JurvanServiceProviderListViewController::refreshFooterDidTriggerRefresh(JVD
 
 bool JurvanServiceProviderListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_fetchingMore || m_rules.isNoMore();
+    return m_fetchingMore || rowRules().isNoMore();
 }
 
 void JurvanServiceProviderListViewController::scrollViewDidScroll(pf::ScrollView *)
@@ -369,48 +367,19 @@ void JurvanServiceProviderListViewController::scrollViewDidEndDragging(pf::Scrol
 
 // Table.
 
-int JurvanServiceProviderListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
-{
-    return m_rules.count();
-}
-
-pf::TableViewCell *JurvanServiceProviderListViewController::tableViewCellForRowAtIndexPath(
-    pf::TableView *tableView, const pf::IndexPath &indexPath)
-{
-    SPShopRowCell *cell = SPShopRowCell::dequeue(tableView, this);
-    cell->card()->setServiceProvider(m_rules.providerAt(indexPath.row()));
-    return cell;
-}
-
-qreal JurvanServiceProviderListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *,
-                                                                                 const pf::IndexPath &)
-{
-    return SPShopRowCell::kRowHeight;
-}
-
-qreal JurvanServiceProviderListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
-{
-    return kSectionGap;
-}
-
-qreal JurvanServiceProviderListViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
-{
-    return kSectionGap;
-}
-
 void JurvanServiceProviderListViewController::tableViewWillDisplayCell(pf::TableView *tableView,
                                                                        pf::TableViewCell *cell,
                                                                        const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, m_rules.isNoMore());
+    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, rowRules().isNoMore());
 }
 
 void JurvanServiceProviderListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
                                                                                const pf::IndexPath &indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath, true);
-    const auto provider = m_rules.providerAt(indexPath.row());
+    const auto provider = rowRules().providerAt(indexPath.row());
     if (!provider)
         return;
     if (m_category && m_category->lbs && hasPosition(*provider))
@@ -435,7 +404,7 @@ void JurvanServiceProviderListViewController::showMapDetailViewWithServiceProvid
         return;
     ScreenByName::set(map.get(), "serviceProvider", QVariant::fromValue(pf::CodingPtr(provider)));
     QVariantList spArray;
-    for (const auto &listed : m_rules.providers())
+    for (const auto &listed : rowRules().providers())
         spArray.append(QVariant::fromValue(pf::CodingPtr(listed)));
     ScreenByName::set(map.get(), "spArray", spArray);
     map->setTitle(MapTitle);
@@ -451,17 +420,8 @@ void JurvanServiceProviderListViewController::mapViewControllerDidSelectData(JVM
 
 // Phone and call counts.
 
-void JurvanServiceProviderListViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell,
-                                                                                             quint32 accessoryType)
-{
-    auto *card = qobject_cast<JurvanSPShopCell *>(cell);
-    if (accessoryType != JurvanShopCell::AccessoryPhone || !card || !card->serviceProvider())
-        return;
-    SPPhoneCall::offer(this, card->serviceProvider()->spTel, card->serviceProvider()->spId);
-}
-
 void JurvanServiceProviderListViewController::serviceProviderPhoneDidCall(const pf::Notification &notification)
 {
-    if (m_rules.raiseCallCount(notification.object().toString()))
+    if (rowRules().raiseCallCount(notification.object().toString()))
         queueDisplay(false);
 }

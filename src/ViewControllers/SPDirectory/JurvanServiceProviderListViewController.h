@@ -2,14 +2,11 @@
 
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/TableViewDataSource.h"
-#include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
-#include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
+#include "ViewControllers/SPDirectory/ServiceProviderRowsTable.h"
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
 #include <QJsonValue>
@@ -32,9 +29,7 @@ class Notification;
 // above the list marking them. A row or a mark opens the provider's page or, with a position,
 // the detail map. The list is archived per category and shown when the server gives nothing.
 class JurvanServiceProviderListViewController : public JVMapServiceProviderViewController,
-                                                public pf::TableViewDataSource,
-                                                public pf::TableViewDelegate,
-                                                public JurvanShopCellDelegate,
+                                                public ServiceProviderRowsTable,
                                                 public JVDragFooterViewDelegate,
                                                 public JVRefreshTableHeaderDelegate,
                                                 public JVMapBaseViewControllerDelegate
@@ -57,7 +52,6 @@ public:
     ~JurvanServiceProviderListViewController() override;
 
     const std::shared_ptr<JurvanSPCategory> &category() const { return m_category; }
-    const ServiceProviderListRules &rules() const { return m_rules; }
     bool isRefreshing() const { return m_refreshing; }
     bool isFetchingMore() const { return m_fetchingMore; }
     JVNavigationBar *navigationBar() const;
@@ -75,11 +69,6 @@ public:
     void showSPdetailViewWithServiceProvider(const ServiceProviderListRules::Provider &provider);
     void showMapDetailViewWithServiceProvider(const ServiceProviderListRules::Provider &provider);
 
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
     void tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
@@ -91,7 +80,6 @@ public:
     void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
     bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
-    void shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *cell, quint32 accessoryType) override;
     void mapViewControllerDidSelectData(JVMapBaseViewController *controller, const pf::CodingPtr &data) override;
 
 protected:
@@ -112,7 +100,6 @@ private:
     void showFailure();
 
     std::shared_ptr<JurvanSPCategory> m_category;
-    ServiceProviderListRules m_rules;
     bool m_refreshing = false;
     bool m_fetchingMore = false;
     bool m_mapViewDidSetup = false;

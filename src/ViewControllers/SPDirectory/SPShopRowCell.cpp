@@ -11,7 +11,9 @@ SPShopRowCell::SPShopRowCell(JurvanShopCellDelegate *delegate)
     m_card->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
     m_card->setAccessoryType(JurvanShopCell::AccessoryPhone);
     m_card->setDelegate(delegate);
-    m_card->setContentInset(QMarginsF(kCardLeftInset, 0, 0, 0));
+    QMarginsF inset = m_card->contentInset();
+    inset.setLeft(kCardLeftInset);
+    m_card->setContentInset(inset);
     contentView()->addSubview(m_card);
 }
 

@@ -13,14 +13,14 @@ class TableView;
 } // namespace pf
 
 // The row of the provider lists: a provider card (BriefIcon, phone accessory, its content inset
-// only 15 points on the left) over the whole content view, without a selection highlight.
+// 15 points on the left) over the whole content view, without a selection highlight.
 class SPShopRowCell : public pf::TableViewCell
 {
     Q_OBJECT
 
 public:
     static inline const QString CellIdentifier = QStringLiteral("CellIdentifier");
-    static constexpr qreal kRowHeight = 75;
+    static constexpr qreal kRowHeight = JurvanShopCell::kBriefIconHeight;
     static constexpr qreal kCardLeftInset = 15;
 
     explicit SPShopRowCell(JurvanShopCellDelegate *delegate);

@@ -3,6 +3,7 @@
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 
 #include "Core/Model/JurvanImage.h"
+#include "Core/Model/JurvanServiceProvider.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
@@ -13,6 +14,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
+#include "ViewControllers/Order/JurvanSPShopCell.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +87,10 @@ TEST_F(JurvanShopCellTest, EachStyleHasItsSpacingPartsAndHeight)
         SCOPED_TRACE(c.style);
         JurvanShopCell *shown = card(c.style, QStringLiteral("溪口早餐铺"), QStringLiteral("现磨豆浆"));
         EXPECT_EQ(shown->style(), c.style);
-        EXPECT_EQ(shown->contentInset(), c.inset);
+        if (c.style == JurvanShopCell::BriefIcon) // the vertical insets follow the fonts (below)
+            EXPECT_EQ(std::pair(shown->contentInset().left(), shown->contentInset().right()), std::pair(10.0, 10.0));
+        else
+            EXPECT_EQ(shown->contentInset(), c.inset);
         EXPECT_EQ(shown->accessoryLeftGap(), c.leftGap);
         EXPECT_EQ(shown->accessoryRightGap(), c.rightGap);
         EXPECT_EQ(shown->textLabelTopGap(), c.titleGap);
@@ -300,6 +305,50 @@ TEST_F(JurvanShopCellTest, TapsAreReportedWithTheCurrentAccessoryType)
     coupon->setDelegate(nullptr);
     coupon->accessoryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
     EXPECT_EQ(delegate.taps.size(), 2) << "without a delegate a tap does nothing";
+}
+
+// The provider card keeps its fixed height; its three lines and the call count must still show
+// whole, as a bare card and as a list row (left inset 15), below the card's top edge.
+TEST_F(JurvanShopCellTest, TheProviderCardShowsEveryLineAndTheCountWhole)
+{
+    struct Case {
+        qreal leftInset;
+        const char *times;
+        const char *caption;
+    } cases[] = {{10, "12000", "拨打9999+次"}, {15, "9999", "拨打9999次"}, {15, "12000", "拨打9999+次"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.times);
+        auto provider = std::make_shared<JurvanServiceProvider>();
+        provider->spName = QStringLiteral("云溪快递网点12");
+        provider->spAddress = QStringLiteral("城区网点12号");
+        provider->spTel = QStringLiteral("13900003333");
+        provider->spTimes = QString::fromLatin1(c.times);
+        provider->lat = QStringLiteral("27.83");
+        provider->lng = QStringLiteral("119.65");
+        auto *shown = new JurvanSPShopCell(JurvanShopCell::BriefIcon);
+        shown->setAccessoryType(JurvanShopCell::AccessoryPhone);
+        QMarginsF inset = shown->contentInset();
+        inset.setLeft(c.leftInset);
+        shown->setContentInset(inset);
+        shown->setServiceProvider(provider);
+        root->addSubview(shown);
+        fit(shown);
+        ASSERT_EQ(shown->frame().size(), QSizeF(320, 75));
+        EXPECT_EQ(shown->accessoryTextLabel()->text(), QString::fromUtf8(c.caption));
+        for (pf::Label *label : std::initializer_list<pf::Label *>{shown->textLabel(), shown->detailTextLabel(),
+                                                                  shown->subDetailTextLabel(), shown->accessoryTextLabel()}) {
+            SCOPED_TRACE(label->text().toStdString());
+            const QRectF frame = shown->convertRectFrom(label->bounds(), label);
+            const QSizeF natural = label->sizeThatFits(QSizeF());
+            EXPECT_TRUE(shown->bounds().contains(frame)) << "cut by the card";
+            if (label != shown->accessoryTextLabel()) // the title's line box rises 3 points above it
+                EXPECT_LE(frame.bottom(), shown->contentView()->frame().bottom()) << "cut by the content view";
+            EXPECT_GE(frame.width(), std::ceil(natural.width())) << "truncated";
+            EXPECT_GE(frame.height(), std::ceil(natural.height()));
+        }
+        EXPECT_GT(shown->convertRectFrom(shown->textLabel()->bounds(), shown->textLabel()).top(), 0)
+            << "the title keeps off the card's top edge";
+    }
 }
 
 } // namespace

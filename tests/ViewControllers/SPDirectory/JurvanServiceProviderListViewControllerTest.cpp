@@ -9,6 +9,7 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/UrlOpener.h"
+#include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -86,9 +87,26 @@ TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMa
     ASSERT_NE(list->mapView(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return list->annotations().size() == 375; })) << list->annotations().size();
     shoot(QStringLiteral("sp-provider-list-map"));
+    const QRectF inner = list->mapView()->bounds().marginsRemoved(MAMapView::kFittingPadding);
+    QPointF least(1e9, 1e9);
+    QPointF most(-1e9, -1e9);
+    for (const auto &annotation : list->annotations()) {
+        const QPointF point = list->mapView()->convertCoordinate(annotation->coordinate());
+        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+        if (MAAnnotationView *pin = list->mapView()->viewForAnnotation(annotation))
+            EXPECT_TRUE(list->mapView()->bounds().contains(pin->frame())) << "every pin shows whole";
+    }
+    EXPECT_GT(most.x() - least.x(), inner.width() / 2) << "the pins spread over the map rather than piling up";
+    EXPECT_GT(most.y() - least.y(), inner.height() * 0.9);
     EXPECT_EQ(list->tableView()->tableHeaderView(), list->mapView());
     EXPECT_EQ(list->mapView()->frame().size(), QSizeF(320, Screen::kMapHeight));
     EXPECT_TRUE(list->mapView()->showsUserLocation());
+    auto *first = qobject_cast<SPShopRowCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    ASSERT_NE(first, nullptr);
+    pf::Label *firstTitle = first->card()->textLabel();
+    EXPECT_GT(list->tableView()->convertRectFrom(firstTitle->bounds(), firstTitle).top(), list->mapView()->frame().bottom())
+        << "the first title keeps off the map";
 
     tapRow(list, 0);
     ASSERT_NE(lastOpened(), nullptr);

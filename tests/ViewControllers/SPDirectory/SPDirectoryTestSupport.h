@@ -2,6 +2,7 @@
 
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/UiTestSupport.h"
@@ -37,6 +38,7 @@ class SPDirectoryScreenTest : public articletest::ArticleScreenTest
 protected:
     SPDirectoryScreenTest()
     {
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
         for (const char *name : {"JurvanSPDetailMapViewController", "SpCommentsListViewController", "ShopListViewController"}) {
             const QString className = QString::fromLatin1(name);
             registrations.registerClass(className, [this, className](const ScreenRequest &request) {
@@ -47,6 +49,11 @@ protected:
                 return screen;
             });
         }
+    }
+
+    ~SPDirectoryScreenTest() override
+    {
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
     }
 
     template <class Screen>

@@ -7,6 +7,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanServiceProvider.h"
 #include "Core/Model/SkinPalette.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Device/LocationServices.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -85,6 +86,7 @@ class JurvanSPDetailMapViewControllerTest : public frametest::FrameTest
 protected:
     JurvanSPDetailMapViewControllerTest()
     {
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
         m_track.open();
         m_track.write(kSPTrack);
         m_track.flush();
@@ -104,6 +106,7 @@ protected:
     }
     ~JurvanSPDetailMapViewControllerTest() override
     {
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
         pf::UrlOpener::shared().unregisterScheme(QStringLiteral("iosamap"));
         pf::UrlOpener::shared().setRecording(false);
         auto &defaults = pf::UserDefaults::standardUserDefaults();

@@ -3,6 +3,7 @@
 #include "ViewControllers/PostDetail/PostDetailTestSupport.h"
 
 #include "Core/Model/JurvanServiceProvider.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -17,6 +18,12 @@ namespace spcommentstest {
 class SpCommentsTest : public posttest::DetailPageTest
 {
 protected:
+    SpCommentsTest() { JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01")); }
+    ~SpCommentsTest() override
+    {
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+    }
+
     SpCommentsListViewController *open(const QString &spId)
     {
         auto provider = std::make_shared<JurvanServiceProvider>();
