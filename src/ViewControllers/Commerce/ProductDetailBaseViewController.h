@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/ScrollViewDelegate.h"
+#include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/JurvanFlowViewDataSource.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
@@ -15,7 +16,6 @@
 
 #include <memory>
 
-class JurvanFlowView;
 class JurvanTaglineLabel;
 class ProductCommitmentInfoCellView;
 class ProductDescriptionView;
