@@ -3,7 +3,6 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/ImageURLs.h"
-#include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -13,7 +12,9 @@
 #include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -24,11 +25,12 @@ QColor skin(const QString &key)
     return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
 }
 
-QSizeF measured(const QString &text, const QFont &font, qreal width)
+// Measured by the label's own layout, which its drawing then reuses, so that a reused row lays
+// its texts out once rather than once to measure and again to draw.
+QSizeF fitted(const pf::View &label, qreal width)
 {
-    const QSizeF size = NSStringMySizeWithFont::mySizeWithFont(text, font, width,
-                                                               NSStringMySizeWithFont::LineBreakMode::TruncateTail);
-    return {std::ceil(size.width()), std::ceil(size.height())};
+    const QSizeF size = label.sizeThatFits(QSizeF(width, std::numeric_limits<qreal>::max()));
+    return {std::ceil(std::min(size.width(), width)), std::ceil(size.height())};
 }
 
 } // namespace
@@ -139,10 +141,10 @@ void JurvanCouponUserBaseTableViewCell::layoutSubviews()
     const qreal width = textWidth(content);
     const qreal textLeft = content.left() + kAvatarSide + m_imageViewRightGap;
     const QRectF name(QPointF(textLeft, content.top() + m_textLabelTopGap),
-                      measured(m_textLabel->text(), m_textLabel->font(), width));
+                      fitted(*m_textLabel, width));
     FeedGeometry::setFrame(m_textLabel, name);
     FeedGeometry::setFrame(m_detailTextLabel, QRectF());
     FeedGeometry::setFrame(m_subdetailTextLabel,
                            QRectF(QPointF(textLeft, name.bottom() + m_gapBetweenTexts),
-                                  measured(m_subdetailTextLabel->text(), m_subdetailTextLabel->font(), width)));
+                                  fitted(*m_subdetailTextLabel, width)));
 }

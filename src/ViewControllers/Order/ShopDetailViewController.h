@@ -49,6 +49,7 @@ class ShopDetailViewController : public RefreshMoreTableViewController,
     Q_OBJECT
     Q_PROPERTY(QString formId READ shopId WRITE setShopId)
     Q_PROPERTY(pf::CodingPtr form READ formRecord WRITE setFormRecord)
+    Q_PROPERTY(int memberStatus READ memberStatus WRITE setMemberStatus)
 
 public:
     static constexpr qreal kTagsViewHeight = 34;
@@ -67,6 +68,9 @@ public:
     void setFormRecord(const pf::CodingPtr &record);
 
     int memberStatus() const { return m_memberStatus; }
+    // What the opener knows (a member card opens the page as a member's); the page's own status
+    // fetch replaces it when the shop's member function is open.
+    void setMemberStatus(int status) { m_memberStatus = status; }
     // NO until a status reply or a confirmed follow says otherwise.
     bool isLiked() const { return m_liked.value_or(false); }
     const QList<std::shared_ptr<JurvanProduct>> &products() const { return m_products; }

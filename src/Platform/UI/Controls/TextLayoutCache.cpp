@@ -7,7 +7,7 @@ namespace pf {
 
 namespace {
 
-constexpr qsizetype kTexts = 512;
+constexpr qsizetype kTexts = 2048;
 // Layouts of one text under different terms (widths, fonts), newest first.
 constexpr qsizetype kLayoutsPerText = 4;
 

@@ -8,7 +8,7 @@ namespace pf {
 
 // The text layouts made lately, shared by every label of the thread: a reused cell that shows a
 // record again draws the lines laid out the first time, instead of measuring its texts anew.
-// Holds the layouts of the last few hundred texts.
+// Holds the layouts of the last two thousand texts, enough for a long list scrolled back and forth.
 class TextLayoutCache
 {
 public:

@@ -1,0 +1,38 @@
+#include "ViewControllers/Member/MembershipReplies.h"
+
+#include "Core/Model/JurvanShop.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/RecordReader.h"
+
+bool MembershipReplies::isAccepted(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+}
+
+std::optional<int> MembershipReplies::statusOfReply(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    if (!isAccepted(reply, error))
+        return std::nullopt;
+    bool isNumber = false;
+    const int result = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("result")]).toInt(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    if (result == 1)
+        return Member;
+    return result == 0 ? NotMember : Unknown;
+}
+
+std::optional<QList<std::shared_ptr<JurvanShop>>> MembershipReplies::shopsOfReply(const QJsonValue &reply,
+                                                                                  const std::optional<pf::Error> &error)
+{
+    if (!isAccepted(reply, error))
+        return std::nullopt;
+    return RecordLists::listWithArray<JurvanShop>(reply[QStringLiteral("items")])
+        .value_or(QList<std::shared_ptr<JurvanShop>>());
+}
+
+std::shared_ptr<JurvanShop> MembershipReplies::updatedShopOfReply(const QJsonValue &reply,
+                                                                  const std::optional<pf::Error> &error)
+{
+    return isAccepted(reply, error) ? JurvanShop::fromDictionary(reply) : nullptr;
+}
