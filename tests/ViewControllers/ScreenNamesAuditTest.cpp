@@ -121,6 +121,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"UserCreatedGroupProductsViewController", {"userId"}},
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
         {"WebViewController", {"orginURL", "toolBarHidden"}},
+        {"ProductShareDiscountWebViewController"},
     };
     return table;
 }
