@@ -2,6 +2,7 @@
 
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "UICommon/Flow/JurvanFlowViewDataSource.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/Commerce/ProductDetailImagesViewDelegate.h"
@@ -14,7 +15,6 @@
 
 #include <memory>
 
-class JVDragRefreshTableHeaderView;
 class JurvanFlowView;
 class JurvanTaglineLabel;
 class ProductCommitmentInfoCellView;

@@ -1,7 +1,6 @@
 #include "ViewControllers/Order/ShopDetailTagsView.h"
 
 #include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
-#include "ViewControllers/Commerce/ProductConfirmQuantityCollectionViewCell.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ const QMarginsF kShopTagsContentInset(15, 10, 15, 10);
 } // namespace
 
 ShopDetailTagsView::ShopDetailTagsView(QWidget *parent)
-    : pf::View(QRectF(), parent), m_collectionView(new JurvanMaximumSpacingCollectionView(QRectF(), nullptr, this))
+    : pf::View(QRectF(), parent), m_chips(CellIdentifier), m_collectionView(new JurvanMaximumSpacingCollectionView(QRectF(), nullptr, this))
 {
     QColor background(Qt::black);
     background.setAlphaF(kShopTagsBackgroundAlpha);
@@ -22,9 +21,9 @@ ShopDetailTagsView::ShopDetailTagsView(QWidget *parent)
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setContentInset(kShopTagsContentInset);
     m_collectionView->setScrollsToTop(false);
-    m_collectionView->setDataSource(this);
+    m_collectionView->setDataSource(&m_chips);
     m_collectionView->setDelegate(this);
-    m_collectionView->maximumSpacingLayout()->setDelegate(this);
+    m_collectionView->maximumSpacingLayout()->setDelegate(&m_chips);
 }
 
 ShopDetailTagsView::~ShopDetailTagsView()
@@ -36,31 +35,7 @@ ShopDetailTagsView::~ShopDetailTagsView()
 
 void ShopDetailTagsView::setTags(const QList<ProductPromptTag> &tags)
 {
-    m_tags = tags;
+    m_chips.setTags(tags);
     m_collectionView->setFrame(bounds());
     m_collectionView->reloadData();
-}
-
-int ShopDetailTagsView::collectionViewNumberOfItemsInSection(pf::CollectionView *, int)
-{
-    return int(m_tags.size());
-}
-
-pf::CollectionViewCell *ShopDetailTagsView::collectionViewCellForItemAtIndexPath(pf::CollectionView *collectionView,
-                                                                                const pf::IndexPath &indexPath)
-{
-    auto *cell = qobject_cast<ProductConfirmQuantityCollectionViewCell *>(collectionView->dequeueReusableCell(CellIdentifier));
-    if (!cell)
-        cell = new ProductConfirmQuantityCollectionViewCell(CellIdentifier);
-    cell->setProductTag(m_tags.value(indexPath.item()));
-    return cell;
-}
-
-QSizeF ShopDetailTagsView::collectionViewLayoutSizeForItemAtIndexPath(pf::CollectionView *, pf::CollectionViewFlowLayout *,
-                                                                      const pf::IndexPath &indexPath)
-{
-    if (!m_sizingCell)
-        m_sizingCell = std::make_unique<ProductConfirmQuantityCollectionViewCell>();
-    m_sizingCell->setProductTag(m_tags.value(indexPath.item()));
-    return m_sizingCell->sizeThatFits(QSizeF());
 }

@@ -1,0 +1,120 @@
+#include "ViewControllers/Commerce/CommercialCellView.h"
+
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/SkinColor.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
+#include "UICommon/Cells/JurvanCellViewContentView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UIUtils/Drawing/PointRounding.h"
+#include "UIUtils/Text/AttributedText.h"
+#include "UIUtils/Text/NSAttributedStringExtensions.h"
+#include "UIUtils/Text/ParagraphStyle.h"
+
+namespace {
+
+// (left, top, right, bottom)
+const QMarginsF kCommercialInsets(15, 10, 12, 10);
+constexpr qreal kCommercialLabelGap = 5;
+constexpr qreal kCommercialTitleLineSpacing = 4;
+constexpr qreal kCommercialBorder = 0.5;
+
+} // namespace
+
+CommercialCellView::CommercialCellView(const QRectF &frame, QWidget *parent)
+    : JurvanCellView(frame, parent), m_soldLabel(newStatisticLabel()), m_commentsCountLabel(newStatisticLabel()),
+      m_distanceLabel(newStatisticLabel())
+{
+    setContentInsets(kCommercialInsets);
+    setBetweenTextLabelsGap(kCommercialLabelGap);
+    imageView()->setBorderWidth(kCommercialBorder);
+    imageView()->setBorderColor(skinColor(SkinPalette::k));
+    textLabel()->setFont(pf::Font::system(13));
+    textLabel()->setNumberOfLines(2);
+    detailTextLabel()->setFont(pf::Font::boldSystem(14));
+    detailTextLabel()->setNumberOfLines(1);
+}
+
+pf::Label *CommercialCellView::newStatisticLabel()
+{
+    auto *label = new pf::Label(contentView());
+    label->setBackgroundColor(Qt::transparent);
+    label->setClipsToBounds(true);
+    label->setTextColor(skinColor(SkinPalette::b));
+    label->setFont(pf::Font::system(11));
+    return label;
+}
+
+void CommercialCellView::setImage(const QString &imageId)
+{
+    showImageSource(imageView(), imageId.isNull() ? JurvanImageSource() : JurvanImageSource(imageId), ImageSide,
+                    ImageSide);
+}
+
+void CommercialCellView::setTitle(const QString &title)
+{
+    textLabel()->setLineBreakMode(pf::LineBreakMode::TruncateTail);
+    textLabel()->setTextAfterInheritingLabelAttributesAndConfiguringWithBlock(
+        title.isNull() ? QString(QLatin1String("")) : title, [](AttributedText text) {
+            ParagraphStyle style;
+            style.lineSpacing = kCommercialTitleLineSpacing;
+            text.addAttribute(AttributedText::ParagraphStyleAttribute, QVariant::fromValue(style), 0, text.length());
+            return text;
+        });
+}
+
+void CommercialCellView::setPrice(double price, double originPrice)
+{
+    detailTextLabel()->setText(
+        NSAttributedStringExtensions::attributedStringWithPrice(price, pf::Font::boldSystem(14), originPrice, std::nullopt));
+}
+
+void CommercialCellView::setFinishTotal(qint32 finishTotal, qint32 reviewsCount, const QString &distance)
+{
+    m_soldLabel->setText(QStringLiteral("成交 %1").arg(finishTotal));
+    m_commentsCountLabel->setText(QStringLiteral("评价数 %1").arg(reviewsCount));
+    m_distanceLabel->setText(distance);
+}
+
+void CommercialCellView::setDistanceHiddenValue(std::optional<bool> hidden)
+{
+    m_distanceLabel->setHidden(hidden.value_or(false));
+}
+
+QSizeF CommercialCellView::sizeThatFits(const QSizeF &) const
+{
+    return QSizeF(fittingWidth(0), contentInsets().top() + ImageSide + contentInsets().bottom());
+}
+
+void CommercialCellView::layoutSubviews()
+{
+    JurvanCellView::layoutSubviews();
+    const QRectF content = contentRect();
+    const qreal column = ImageSide + imageViewRightGap();
+    const QRectF text = content.adjusted(column, 0, 0, 0);
+    imageView()->setFrame(QRectF(content.topLeft(), QSizeF(ImageSide, ImageSide)));
+    textLabel()->setFrame(QRectF(text.topLeft(), PointRounding::up(textLabel()->sizeThatFits(text.size()))));
+
+    // The statistics share the bottom row in thirds: left, centred, right.
+    const qreal third = PointRounding::nearest(text.width() / 3);
+    qreal row = 0;
+    for (const pf::Label *label : {m_soldLabel, m_commentsCountLabel, m_distanceLabel})
+        row = qMax(row, PointRounding::up(label->sizeThatFits(QSizeF()).height()));
+    const QRectF bottom(text.left(), text.bottom() - row, text.width(), row);
+    const auto widthOf = [third](const pf::Label *label) {
+        return qMin(PointRounding::up(label->sizeThatFits(QSizeF()).width()), third);
+    };
+    m_soldLabel->setFrame(QRectF(bottom.left(), bottom.top(), widthOf(m_soldLabel), row));
+    const qreal comments = widthOf(m_commentsCountLabel);
+    m_commentsCountLabel->setFrame(
+        QRectF(bottom.left() + third + PointRounding::nearest((third - comments) / 2), bottom.top(), comments, row));
+    const qreal distance = widthOf(m_distanceLabel);
+    m_distanceLabel->setFrame(QRectF(bottom.right() - distance, bottom.top(), distance, row));
+
+    const QSizeF price = detailTextLabel()->sizeThatFits(QSizeF());
+    const QRectF upper(text.left(), text.top(), text.width(), text.height() - row);
+    const QSizeF priceSize(PointRounding::up(qMin(price.width(), upper.width())), PointRounding::up(price.height()));
+    detailTextLabel()->setFrame(
+        QRectF(QPointF(upper.left(), bottom.top() - betweenTextLabelsGap() - priceSize.height()), priceSize));
+}
