@@ -9,13 +9,12 @@
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/Countdown/TimeIntervalCellView.h"
 #include "ViewControllers/Commerce/ProductPriceStatusCellView.h"
+#include "ViewControllers/Commerce/TimeLimitedSale.h"
 
 
 namespace {
 
-// Sale status of a time-limited product.
-enum SaleStatus : qint32 { kNotStarted = 0, kStarting = 1, kRunning = 2, kEnded = 3 };
-enum ProductType : qint32 { kFlashSale = 1, kGroupBuy = 2 };
+using namespace TimeLimitedSale;
 
 const QColor kBuyColor(249, 135, 0);
 const QColor kRunningCaptionColor(207, 113, 2);
@@ -29,17 +28,12 @@ QColor skin(const QString &key)
     return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
 }
 
-bool isBeforeSale(qint32 status)
-{
-    return status == kNotStarted || status == kStarting;
-}
-
 QString typeName(qint32 productType)
 {
     switch (productType) {
-    case kFlashSale:
+    case FlashSale:
         return QStringLiteral("抢购");
-    case kGroupBuy:
+    case GroupBuy:
         return QStringLiteral("拼团");
     default:
         return QString();
@@ -73,38 +67,38 @@ QString ProductDetailTimeIntervalCellView::timeIntervalViewTitleOfStatus(qint32 
     const QString name = typeName(productType);
     if (isBeforeSale(status))
         return name.isNull() ? QStringLiteral("距离开始仅剩：") : QStringLiteral("距%1开始仅剩").arg(name);
-    if (status == kRunning)
+    if (status == Running)
         return name.isNull() ? QStringLiteral("距离结束仅剩：") : QStringLiteral("距%1结束仅剩").arg(name);
     return QString();
 }
 
 QColor ProductDetailTimeIntervalCellView::timeIntervalViewTitleColorOfStatus(qint32 status)
 {
-    return status == kRunning ? kRunningCaptionColor : QColor(Qt::white);
+    return status == Running ? kRunningCaptionColor : QColor(Qt::white);
 }
 
 QColor ProductDetailTimeIntervalCellView::timeIntervalViewBackgroundColorOfStatus(qint32 status)
 {
     if (isBeforeSale(status))
         return skin(SkinPalette::f);
-    return status == kRunning ? kRunningBackground : skin(SkinPalette::b);
+    return status == Running ? kRunningBackground : skin(SkinPalette::b);
 }
 
 QColor ProductDetailTimeIntervalCellView::timeColorOfStatus(qint32 status)
 {
-    return status == kRunning ? QColor(Qt::white) : skin(SkinPalette::a);
+    return status == Running ? QColor(Qt::white) : skin(SkinPalette::a);
 }
 
 QColor ProductDetailTimeIntervalCellView::unitColorOfStatus(qint32 status)
 {
-    return status == kRunning ? kRunningUnitColor : QColor(Qt::white);
+    return status == Running ? kRunningUnitColor : QColor(Qt::white);
 }
 
 QString ProductDetailTimeIntervalCellView::textOfStatus(qint32 status, qint32 amount)
 {
     if (isBeforeSale(status))
         return QStringLiteral("想买人数%1人").arg(amount);
-    if (status == kRunning || status == kEnded)
+    if (status == Running || status == Ended)
         return QStringLiteral("%1件已售").arg(amount);
     return QStringLiteral("%1人").arg(amount);
 }
@@ -115,7 +109,7 @@ QList<ProductStatusIndicator> ProductDetailTimeIntervalCellView::priceStatusIndi
     const qint32 joined = product.renderGroupSellAmount() + product.renderGroupUnpayAmount();
     const QString joinedText = QString::number(joined);
     switch (product.renderType()) {
-    case kGroupBuy: {
+    case GroupBuy: {
         const auto *group = dynamic_cast<const RenderableGroupProduct *>(&product);
         const qint32 missing = (group ? group->renderGroupAmount() : 0) - joined;
         if (missing > 0)
@@ -125,7 +119,7 @@ QList<ProductStatusIndicator> ProductDetailTimeIntervalCellView::priceStatusIndi
                 {QStringLiteral("已成团"), QString(),
                  UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_product_group_closed"))}};
     }
-    case kFlashSale:
+    case FlashSale:
         return {{QStringLiteral("已抢"), joinedText, {}},
                 {QStringLiteral("仅剩"), QString::number(product.renderStock()), {}}};
     default:
@@ -165,9 +159,9 @@ void ProductDetailTimeIntervalCellView::setPriceStatusToClosedWithProduct(
 {
     setPriceArea(product, Qt::white, kBuyColor, kBuyColor);
     QString prefix;
-    if (product.renderType() == kGroupBuy)
+    if (product.renderType() == GroupBuy)
         prefix = QStringLiteral("已参团");
-    else if (product.renderType() == kFlashSale)
+    else if (product.renderType() == FlashSale)
         prefix = QStringLiteral("已抢购");
     m_priceStatusCellView->setAmountString(QStringLiteral("%1%2人").arg(prefix).arg(product.renderGroupSellAmount()));
     m_priceStatusCellView->setAmountHidden(false);
@@ -179,7 +173,7 @@ void ProductDetailTimeIntervalCellView::reloadPriceStatusWithProduct(const Rende
 {
     if (!isProductAvailable)
         setPriceStatusToClosedWithProduct(product);
-    else if (product.renderGroupStatus() == kRunning)
+    else if (product.renderGroupStatus() == Running)
         setPriceStatusToAvailableWithProduct(product);
     else
         setPriceStatusToNotStartWithProduct(product);
@@ -192,7 +186,7 @@ void ProductDetailTimeIntervalCellView::reloadTimeIntervalWithProduct(const Rend
     m_timeIntervalCellView->setHidden(!isProductAvailable);
     m_endIndicatorLabel->setHidden(isProductAvailable);
     const qint32 status = product.renderGroupStatus();
-    const bool known = isBeforeSale(status) || status == kRunning || status == kEnded;
+    const bool known = isBeforeSale(status) || status == Running || status == Ended;
     const QColor unitColor = unitColorOfStatus(status);
     m_timeIntervalCellView->setBackgroundColor(timeIntervalViewBackgroundColorOfStatus(status));
     m_timeIntervalCellView->setTitle(timeIntervalViewTitleOfStatus(status, product.renderType()),
