@@ -121,7 +121,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"UserCreatedGroupProductsViewController", {"userId"}},
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
         {"WebViewController", {"orginURL", "toolBarHidden"}},
-        {"ProductShareDiscountWebViewController"},
+        {"ProductShareDiscountWebViewController", {"url"}},
     };
     return table;
 }

@@ -16,11 +16,11 @@
 #include "UICommon/ShareDiscount/ShareDiscountCodeCopyView.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductPageRegistration.h"
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellView.h"
-#include "ViewControllers/Commerce/ProductShareDiscountWebViewController.h"
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
 #include "ViewControllers/Share/ShareGroupProductActionView.h"
 
@@ -29,6 +29,8 @@
 
 namespace {
 
+// The offer's web page, opened by name (tests put a stand-in in its place).
+const QString kOfferScreen = QStringLiteral("ProductShareDiscountWebViewController");
 constexpr double kPopupFadeSeconds = 0.25;
 constexpr int kChatScene = 0;
 constexpr int kTimelineScene = 1;
@@ -227,9 +229,11 @@ void BuyerGroupProductDetailViewController::productSharableIndicatorCellViewDidC
     const auto group = groupProduct();
     if (!group || !navigationController())
         return;
-    auto *offer = new ProductShareDiscountWebViewController;
-    offer->setUrl(QUrl(group->renderShareFlowURL()));
-    navigationController()->pushViewController(offer, true);
+    auto offer = ScreenByName::make(kOfferScreen);
+    if (!offer)
+        return;
+    ScreenByName::set(offer.get(), "url", QUrl(group->renderShareFlowURL()));
+    navigationController()->pushViewController(offer.release(), true);
 }
 
 void BuyerGroupProductDetailViewController::shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *popup)

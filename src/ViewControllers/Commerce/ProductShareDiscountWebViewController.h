@@ -6,6 +6,8 @@
 class ProductShareDiscountWebViewController : public WebBaseViewController
 {
     Q_OBJECT
+    // The group product page opens the page by name and hands it the offer's address.
+    Q_PROPERTY(QUrl url READ url WRITE setUrl)
 
 public:
     static inline const QString OfferTitle = QStringLiteral("分享获免单");
