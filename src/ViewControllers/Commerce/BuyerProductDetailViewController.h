@@ -2,7 +2,7 @@
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Coding.h"
-#include "ViewControllers/Commerce/BuyerProductDetailConfirmViewDelegate.h"
+#include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailViewDelegate.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellViewDelegate.h"
 #include "ViewControllers/Commerce/ProductDetailBaseViewController.h"
@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class BuyerProductDetailConfirmView;
 class JurvanShop;
 
 namespace pf {

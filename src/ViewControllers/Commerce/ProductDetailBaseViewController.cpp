@@ -83,6 +83,10 @@ void ProductDetailBaseViewController::loadView()
     loadFlowViwe();
     loadBottomButton();
     loadBackButton();
+    // The refresh header stands from the start, so that a page whose first fetch failed can
+    // still be pulled to fetch again.
+    ProductDetailBaseViewController::reloadCellViews();
+    m_flowView->reload();
 }
 
 void ProductDetailBaseViewController::loadFlowViwe()
@@ -143,8 +147,9 @@ void ProductDetailBaseViewController::reloadView()
 {
     reloadBottomButton();
     reloadNavigationBar();
-    reloadFlowView();
+    // Fitted above the button first, so that the flow sizes its content for the height it has.
     adjustFlowViewFrame();
+    reloadFlowView();
 }
 
 void ProductDetailBaseViewController::reloadBottomButton()
@@ -327,6 +332,8 @@ void ProductDetailBaseViewController::setNavigationBarAlpha(qreal alpha)
 
 void ProductDetailBaseViewController::pullTableViewToRefresh()
 {
+    if (!m_tableRefreshSubview)
+        return;
     m_flowView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
     m_tableRefreshSubview->refreshScrollViewDidEndDragging(m_flowView);
 }

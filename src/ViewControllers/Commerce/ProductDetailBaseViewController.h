@@ -96,7 +96,7 @@ public:
     bool shouldBeginInteraction() const;
     virtual void fetchProductInfoIfPossible() {}
     virtual void bottomButtonTapped(pf::Button *button) { (void)button; }
-    // Bottom button, navigation bar, flow, flow frame.
+    // Bottom button, navigation bar, flow frame, flow.
     virtual void reloadView();
     virtual void reloadBottomButton();
     virtual void reloadCellViews();

@@ -10,7 +10,7 @@
 #include <memory>
 
 // Registers a product page under its class name: made by id (fetched when it shows) or with a
-// product of the page's kind (a product of another kind makes nothing), and given the shop.
+// product of the page's kind (a record of another kind makes nothing), and given the shop.
 template <class Page>
 bool registerProductPage(const QString &className)
 {
@@ -21,8 +21,9 @@ bool registerProductPage(const QString &className)
             page->initWithProductId(request.argument);
             break;
         case ScreenRequest::Initializer::WithProduct:
+            // A record of another kind is refused; nil makes an empty page, as on the phone.
             page->initWithProduct(std::dynamic_pointer_cast<RenderableProduct>(request.record));
-            if (!page->product())
+            if (request.record && !page->product())
                 return nullptr;
             break;
         default:

@@ -35,6 +35,7 @@ class OpenedShopScreen : public JVBaseViewController
     Q_PROPERTY(bool isSelfFetchEnabled MEMBER isSelfFetchEnabled)
     Q_PROPERTY(bool isToHomeEnabled MEMBER isToHomeEnabled)
     Q_PROPERTY(bool isCashEnabled MEMBER isCashEnabled)
+    Q_PROPERTY(bool isGroupProductOrder MEMBER isGroupProductOrder)
     Q_PROPERTY(std::shared_ptr<JurvanOrder> order MEMBER order)
     Q_PROPERTY(bool maybeShowShareToast MEMBER maybeShowShareToast)
     Q_PROPERTY(QVariantList pictures MEMBER pictures)
@@ -62,6 +63,7 @@ public:
     bool isSelfFetchEnabled = false;
     bool isToHomeEnabled = false;
     bool isCashEnabled = false;
+    bool isGroupProductOrder = false;
     std::shared_ptr<JurvanOrder> order;
     bool maybeShowShareToast = false;
     QVariantList pictures;
