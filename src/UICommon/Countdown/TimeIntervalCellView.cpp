@@ -68,8 +68,9 @@ TimeIntervalCellView::~TimeIntervalCellView()
 
 void TimeIntervalCellView::setTitle(const QString &title, const QColor &textColor)
 {
-    textLabel()->setText(title);
+    // The label's colour goes into the text as it is set.
     textLabel()->setTextColor(textColor);
+    textLabel()->setText(title);
 }
 
 void TimeIntervalCellView::setTimeIntervale(double seconds, const QColor &timeColor,

@@ -138,6 +138,11 @@ TEST_F(ProductDetailTimeIntervalCellViewTest, EachStateFillsBothSides)
     EXPECT_FALSE(strip.timeIntervalCellView()->isHidden());
     EXPECT_TRUE(strip.endIndicatorLabel()->isHidden());
     EXPECT_EQ(strip.timeIntervalCellView()->textLabel()->text(), QStringLiteral("距抢购开始仅剩"));
+    const auto captionColour = [this] {
+        return strip.timeIntervalCellView()->textLabel()->attributedText().runs().first().attributes.value(
+            AttributedText::ForegroundColorAttribute).value<QColor>();
+    };
+    EXPECT_EQ(captionColour(), QColor(Qt::white)) << "the caption is drawn in its status colour";
     EXPECT_EQ(strip.timeIntervalCellView()->timeInterval(), 600) << "to the start";
 
     const auto running = groupProduct(2, 3, 0, 20);
@@ -148,6 +153,7 @@ TEST_F(ProductDetailTimeIntervalCellViewTest, EachStateFillsBothSides)
     EXPECT_FALSE(price->statusIndicator()->isHidden());
     EXPECT_EQ(chipTexts(price->statusIndicator()->indicators()), (QStringList{"已参团:|3", "还差:|17成团"}));
     EXPECT_EQ(strip.timeIntervalCellView()->timeInterval(), 3) << "to the end";
+    EXPECT_EQ(captionColour(), QColor(207, 113, 2));
     EXPECT_EQ(strip.timeIntervalCellView()->timeBackgroundColor(), QColor(116, 69, 32)) << "boxes take the unit colour";
 
     strip.reloadPriceStatusWithProduct(*running, false);
