@@ -2,7 +2,6 @@
 
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
@@ -24,22 +23,6 @@ const QMarginsF kTimeIntervalInsets(8, 9, 7, 11);
 constexpr qreal kCaptionGap = 3;
 constexpr qreal kFontSize = 12;
 constexpr double kTickSeconds = 1.0;
-
-struct TimeIntervalParts
-{
-    qint64 days;
-    qint64 hours;
-    qint64 minutes;
-    qint64 seconds;
-};
-
-// Asia/Shanghai keeps no daylight saving, so every calendar day there is 86,400 s and the
-// calendar difference is the whole seconds between the dates, split.
-TimeIntervalParts timeIntervalParts(const QDateTime &start, const QDateTime &end)
-{
-    const qint64 total = start.msecsTo(end) / 1000;
-    return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
-}
 
 QString twoDigits(qint64 value)
 {
@@ -80,12 +63,14 @@ void TimeIntervalCellView::setTimeIntervale(double seconds, const QColor &timeCo
     updateTimeIntervalViewWithInterval(seconds, timeColor, timeBackgroundColor, unitColor);
 }
 
+// From now to now plus the seconds is the seconds themselves: the split needs no dates, which
+// keeps the tick free of time-zone arithmetic.
 void TimeIntervalCellView::updateTimeIntervalViewWithInterval(double seconds, const QColor &timeTextColor,
                                                               const std::optional<QColor> &timeBackgroundColor,
                                                               const QColor &unitTextColor)
 {
-    const QDateTime now = pf::Clock::now();
-    setStartDate(now, now.addMSecs(std::llround(seconds * 1000)), timeTextColor, timeBackgroundColor, unitTextColor);
+    m_timeIntervalView->setItems(
+        itemsOfMilliseconds(std::llround(seconds * 1000), timeTextColor, timeBackgroundColor, unitTextColor));
 }
 
 void TimeIntervalCellView::setStartDate(const QDateTime &startDate, const QDateTime &endDate,
@@ -102,16 +87,33 @@ QList<JurvanTimeIntervalItem> TimeIntervalCellView::itemsOfStartDate(const QDate
                                                                      const std::optional<QColor> &timeBackgroundColor,
                                                                      const QColor &unitTextColor)
 {
+    if (!startDate.isValid() || !endDate.isValid()) {
+        keepColours(timeTextColor, timeBackgroundColor, unitTextColor);
+        return {};
+    }
+    return itemsOfMilliseconds(startDate.msecsTo(endDate), timeTextColor, timeBackgroundColor, unitTextColor);
+}
+
+void TimeIntervalCellView::keepColours(const QColor &timeTextColor, const std::optional<QColor> &timeBackgroundColor,
+                                       const QColor &unitTextColor)
+{
     m_timeTextColor = timeTextColor;
     m_timeBackgroundColor = timeBackgroundColor;
     m_unitTextColor = unitTextColor;
-    if (!startDate.isValid() || !endDate.isValid())
-        return {};
-    const TimeIntervalParts parts = timeIntervalParts(startDate, endDate);
-    QList<JurvanTimeIntervalItem> items{{twoDigits(parts.days), DayUnit},
-                                        {twoDigits(parts.hours), ClockUnit},
-                                        {twoDigits(parts.minutes), ClockUnit},
-                                        {twoDigits(parts.seconds), QString()}};
+}
+
+// Asia/Shanghai keeps no daylight saving, so every calendar day there is 86,400 s and the
+// calendar difference is the whole seconds between the dates, split.
+QList<JurvanTimeIntervalItem> TimeIntervalCellView::itemsOfMilliseconds(qint64 milliseconds, const QColor &timeTextColor,
+                                                                        const std::optional<QColor> &timeBackgroundColor,
+                                                                        const QColor &unitTextColor)
+{
+    keepColours(timeTextColor, timeBackgroundColor, unitTextColor);
+    const qint64 total = milliseconds / 1000;
+    QList<JurvanTimeIntervalItem> items{{twoDigits(total / 86400), DayUnit},
+                                        {twoDigits(total / 3600 % 24), ClockUnit},
+                                        {twoDigits(total / 60 % 60), ClockUnit},
+                                        {twoDigits(total % 60), QString()}};
     for (JurvanTimeIntervalItem &item : items) {
         item.timeTextColor = timeTextColor;
         item.unitTextColor = unitTextColor;

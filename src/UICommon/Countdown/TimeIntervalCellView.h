@@ -42,7 +42,7 @@ public:
     // Keeps the seconds for the next countdown and shows them at once.
     void setTimeIntervale(double seconds, const QColor &timeColor, const std::optional<QColor> &timeBackgroundColor,
                           const QColor &unitColor);
-    // The time from now to now plus the seconds.
+    // The time from now to now plus the seconds (whole seconds).
     void updateTimeIntervalViewWithInterval(double seconds, const QColor &timeTextColor,
                                             const std::optional<QColor> &timeBackgroundColor,
                                             const QColor &unitTextColor);
@@ -66,6 +66,11 @@ protected:
     void layoutSubviews() override;
 
 private:
+    QList<JurvanTimeIntervalItem> itemsOfMilliseconds(qint64 milliseconds, const QColor &timeTextColor,
+                                                      const std::optional<QColor> &timeBackgroundColor,
+                                                      const QColor &unitTextColor);
+    void keepColours(const QColor &timeTextColor, const std::optional<QColor> &timeBackgroundColor,
+                     const QColor &unitTextColor);
     void showRemain(double seconds);
     void countdownDidFinish(double remain);
     QSizeF captionSize(qreal contentWidth) const;
