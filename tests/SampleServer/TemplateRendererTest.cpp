@@ -103,4 +103,16 @@ TEST_F(TemplateRendererTest, ReadsTheTimeOffTheSetClock)
     EXPECT_EQ(render(R"({"t": {"$secondsUntil": "$sale.start"}})"), QJsonValue(30));
 }
 
+TEST_F(TemplateRendererTest, SalePhaseFollowsTheClockThroughTheWindow)
+{
+    renderer.bind("sale", QJsonObject{{"start", 60}, {"end", "120"}});
+    const char *phase = R"({"t": {"$salePhase": {"start": "$sale.start", "end": "$sale.end"}}})";
+    const std::pair<qint64, int> cases[] = {{0, 1}, {59, 1}, {60, 2}, {119, 2}, {120, 3}, {5000, 3}};
+    for (const auto &[at, expected] : cases) {
+        clock.setSecondsAfterOrigin(at);
+        EXPECT_EQ(render(phase), QJsonValue(expected)) << at;
+    }
+    EXPECT_EQ(render(R"({"t": {"$salePhase": {"start": "$sale.start"}}})"), std::nullopt) << "no end, no phase";
+}
+
 } // namespace

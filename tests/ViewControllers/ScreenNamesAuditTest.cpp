@@ -144,6 +144,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"UserCreatedGroupProductsViewController", {"userId"}},
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
         {"WebViewController", {"orginURL", "toolBarHidden"}},
+        {"ProductShareDiscountWebViewController", {"url"}},
     };
     return table;
 }

@@ -14,6 +14,9 @@ JurvanTimeIntervalItemView::JurvanTimeIntervalItemView(const QRectF &frame, QWid
     m_intervalLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::a));
     m_intervalLabel->setFont(pf::Font::system(12));
     m_intervalLabel->setCornerRadius(2);
+    // The box paints its own rounded fill; clipping to it would send the box through an offscreen
+    // compositor on every frame the countdown shows.
+    m_intervalLabel->setClipsToBounds(false);
     m_textLabel->setTextColor(Qt::white);
     m_textLabel->setFont(pf::Font::system(12));
 }

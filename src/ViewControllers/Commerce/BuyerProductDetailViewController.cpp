@@ -43,6 +43,7 @@
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
 #include "ViewControllers/Commerce/ProductDescriptionView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
+#include "ViewControllers/Commerce/ProductPageRegistration.h"
 #include "ViewControllers/Commerce/ProductPromptTag.h"
 #include "ViewControllers/Commerce/ProductRecommendedCellView.h"
 #include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
@@ -62,28 +63,8 @@ const QString kSoldQualifier = QStringLiteral("销量");
 constexpr std::chrono::milliseconds kRefreshCloseDelay(300);
 constexpr double kCommitmentFadeSeconds = 0.25;
 
-[[maybe_unused]] const bool buyerProductPageRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        BuyerProductDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            auto page = std::make_unique<BuyerProductDetailViewController>();
-            switch (request.initializer) {
-            case ScreenRequest::Initializer::WithProductId:
-                page->initWithProductId(request.argument);
-                break;
-            case ScreenRequest::Initializer::WithProduct:
-                // A record of another kind is refused; nil makes an empty page, as on the phone.
-                page->initWithProduct(std::dynamic_pointer_cast<RenderableProduct>(request.record));
-                if (request.record && !page->product())
-                    return nullptr;
-                break;
-            default:
-                return nullptr;
-            }
-            page->setShop(request.shop);
-            return page;
-        });
-    return true;
-}();
+[[maybe_unused]] const bool buyerProductPageRegistered =
+    registerProductPage<BuyerProductDetailViewController>(BuyerProductDetailViewController::ClassName);
 
 } // namespace
 

@@ -96,7 +96,9 @@ QSizeF ProductStatusIndicatorsCellView::sizeThatFits(const QSizeF &size) const
 void ProductStatusIndicatorsCellView::layoutSubviews()
 {
     JurvanCellView::layoutSubviews();
+    // The fill is drawn rounded and the chips never reach the ends; clipping the pill to its
+    // corners (as a cell view clips) would send it through an offscreen compositor every frame.
     setCornerRadius(bounds().height() / 2);
-    setClipsToBounds(true);
+    setClipsToBounds(false);
     m_collectionView->setFrame(contentRect());
 }

@@ -109,6 +109,8 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderEach(templateObject.value(QLatin1String("$each")), templateObject.value(QLatin1String("item")));
     if (templateObject.contains(QLatin1String("$secondsUntil")))
         return renderSecondsUntil(templateObject.value(QLatin1String("$secondsUntil")));
+    if (templateObject.contains(QLatin1String("$salePhase")))
+        return renderSalePhase(templateObject.value(QLatin1String("$salePhase")));
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -161,14 +163,35 @@ std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, c
     return rendered;
 }
 
-std::optional<QJsonValue> TemplateRenderer::renderSecondsUntil(const QJsonValue &secondsAfterOrigin) const
+std::optional<qint64> TemplateRenderer::secondsAfterOrigin(const QJsonValue &expression) const
 {
-    const auto value = render(secondsAfterOrigin);
+    const auto value = render(expression);
     const auto seconds = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
     if (!seconds)
         return std::nullopt;
-    const qint64 left = clock_.origin() + seconds->toInteger() - clock_.now();
+    return seconds->toInteger();
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSecondsUntil(const QJsonValue &expression) const
+{
+    const auto seconds = secondsAfterOrigin(expression);
+    if (!seconds)
+        return std::nullopt;
+    const qint64 left = clock_.origin() + *seconds - clock_.now();
     return QJsonValue(std::max<qint64>(left, 0));
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSalePhase(const QJsonValue &window) const
+{
+    const QJsonObject bounds = window.toObject();
+    const auto start = secondsAfterOrigin(bounds.value(QLatin1String("start")));
+    const auto end = secondsAfterOrigin(bounds.value(QLatin1String("end")));
+    if (!start || !end)
+        return std::nullopt;
+    const qint64 now = clock_.now() - clock_.origin();
+    if (now < *start)
+        return QJsonValue(1);
+    return QJsonValue(now < *end ? 2 : 3);
 }
 
 std::optional<QJsonValue> TemplateRenderer::walk(const QJsonValue &value, const QString &field)

@@ -34,7 +34,10 @@ private:
     // The item rendered for every element of the list, with $self bound to the element.
     std::optional<QJsonValue> renderEach(const QJsonValue &list, const QJsonValue &item) const;
     // Seconds from now to the given seconds after the clock's origin, never below 0.
-    std::optional<QJsonValue> renderSecondsUntil(const QJsonValue &secondsAfterOrigin) const;
+    std::optional<QJsonValue> renderSecondsUntil(const QJsonValue &expression) const;
+    // 1 before the start, 2 until the end, 3 after it (seconds after the clock's origin).
+    std::optional<QJsonValue> renderSalePhase(const QJsonValue &window) const;
+    std::optional<qint64> secondsAfterOrigin(const QJsonValue &expression) const;
     static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
     static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
 

@@ -1,0 +1,258 @@
+#include "ViewControllers/Commerce/BuyerGroupProductDetailViewController.h"
+
+#include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/ProductShareInfo.h"
+#include "Core/Model/RenderableGroupProduct.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Core/Utilities/UtilHelper.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Pasteboard.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/ViewAnimation.h"
+#include "UICommon/Flow/JurvanFlowView.h"
+#include "UICommon/Flow/UIViewFlowView.h"
+#include "UICommon/ShareDiscount/ShareDiscountCodeCopyView.h"
+#include "UIUtils/FailureDiagnostic.h"
+#include "UIUtils/UIViewControllerExtensions.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
+#include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
+#include "ViewControllers/Commerce/ProductPageRegistration.h"
+#include "ViewControllers/Commerce/ProductSharableIndicatorCellView.h"
+#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Share/ShareGroupProductActionView.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+// The offer's web page, opened by name (tests put a stand-in in its place).
+const QString kOfferScreen = QStringLiteral("ProductShareDiscountWebViewController");
+constexpr double kPopupFadeSeconds = 0.25;
+constexpr int kChatScene = 0;
+constexpr int kTimelineScene = 1;
+
+[[maybe_unused]] const bool groupPageRegistered =
+    registerProductPage<BuyerGroupProductDetailViewController>(BuyerGroupProductDetailViewController::ClassName);
+
+} // namespace
+
+BuyerGroupProductDetailViewController::BuyerGroupProductDetailViewController(QObject *parent)
+    : TimeLimitedBuyingProductDetailBaseViewController(parent)
+{
+    setTitle(PageTitle);
+}
+
+std::shared_ptr<RenderableGroupProduct> BuyerGroupProductDetailViewController::groupProduct() const
+{
+    return std::dynamic_pointer_cast<RenderableGroupProduct>(product());
+}
+
+bool BuyerGroupProductDetailViewController::conformsToProductBasedProtocol(const RenderableProduct &product) const
+{
+    return dynamic_cast<const RenderableGroupProduct *>(&product) != nullptr;
+}
+
+JurvanSDLibraryBase::OperationPtr
+BuyerGroupProductDetailViewController::productInfoOperation(const QString &productId,
+                                                            JurvanSDLibraryBase::CompletionBlock completion)
+{
+    return JurvanSDLibraryProducts::getGroupProductInfoWithId(productId, true, std::move(completion));
+}
+
+ProductSharableIndicatorCellView *BuyerGroupProductDetailViewController::sharableCellView()
+{
+    if (!m_sharableCellView) {
+        m_sharableCellView = new ProductSharableIndicatorCellView(QRectF(), view());
+        m_sharableCellView->setDelegate(this);
+        keepCellView(m_sharableCellView);
+    }
+    return m_sharableCellView;
+}
+
+pf::Button *BuyerGroupProductDetailViewController::sharableBottomButton()
+{
+    if (!m_sharableBottomButton) {
+        m_sharableBottomButton = new pf::Button;
+        m_sharableBottomButton->setBackgroundColor(Qt::white);
+        m_sharableBottomButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(ShareButtonImageName));
+        pf::Button *button = m_sharableBottomButton;
+        button->addTarget(this, pf::Control::TouchUpInside, [this, button](pf::Control *) { sharableButtonTapped(button); });
+    }
+    return m_sharableBottomButton;
+}
+
+bool BuyerGroupProductDetailViewController::shouldShowShareComponents() const
+{
+    const auto group = groupProduct();
+    return group && isProductOnline(*group) && group->renderShareDiscount();
+}
+
+// The bottom strip: split at the middle between sharing and buying while the offer shows.
+void BuyerGroupProductDetailViewController::reloadBottomButton()
+{
+    TimeLimitedBuyingProductDetailBaseViewController::reloadBottomButton();
+    if (!shouldBeginInteraction())
+        return;
+    const QRectF bounds = view()->bounds();
+    const QRectF strip(bounds.left(), bounds.bottom() - BottomButtonHeight, bounds.width(), BottomButtonHeight);
+    if (!shouldShowShareComponents()) {
+        if (m_sharableBottomButton)
+            m_sharableBottomButton->removeFromSuperview();
+        bottomButton()->setFrame(strip);
+        return;
+    }
+    const qreal middle = bounds.center().x();
+    bottomButton()->setFrame(QRectF(middle, strip.top(), bounds.width() / 2, strip.height()));
+    sharableBottomButton()->setFrame(QRectF(strip.left(), strip.top(), middle - strip.left(), strip.height()));
+    view()->addSubview(sharableBottomButton());
+}
+
+void BuyerGroupProductDetailViewController::reloadOnlineCellViewsWithProduct(const RenderableProduct &product,
+                                                                             const JurvanShop *shop)
+{
+    TimeLimitedBuyingProductDetailBaseViewController::reloadOnlineCellViewsWithProduct(product, shop);
+    const auto *group = dynamic_cast<const RenderableGroupProduct *>(&product);
+    if (group && shouldShowShareComponents())
+        reloadSharableCellViewWithProduct(*group);
+}
+
+// The offer's line follows the commitments, and shows only where they are in the flow with
+// something after them.
+void BuyerGroupProductDetailViewController::reloadSharableCellViewWithProduct(const RenderableGroupProduct &product)
+{
+    ProductSharableIndicatorCellView *line = sharableCellView();
+    line->setTitle(OfferLineTitle);
+    const QSizeF size = product.renderShareFlowImageSize();
+    line->setImageRatio(size.height() == 0 ? DefaultImageRatio : size.width() / size.height());
+    const QString imageId = product.renderShareFlowImageId();
+    line->setImage(imageId.isEmpty() ? JurvanImageSource() : JurvanImageSource(imageId));
+    UIViewFlowView::setOffsetFrame(line, QRectF(QPointF(), line->sizeThatFits(QSizeF(0, 0))));
+    QList<pf::View *> &views = cellViews();
+    const qsizetype commitments = views.indexOf(commitmentInfoCellView());
+    if (commitments >= 0 && commitments < views.size() - 1)
+        views.insert(commitments + 1, line);
+}
+
+// Share data ---------------------------------------------------------------------------------------
+
+void BuyerGroupProductDetailViewController::fetchAdditionalInfo()
+{
+    TimeLimitedBuyingProductDetailBaseViewController::fetchAdditionalInfo();
+    fetchShareInfoIfPossible();
+}
+
+void BuyerGroupProductDetailViewController::fetchShareInfoIfPossible()
+{
+    const QString productId = product() ? product()->renderProductId() : QString();
+    if (productId.isEmpty())
+        return;
+    QPointer<BuyerGroupProductDetailViewController> self(this);
+    JurvanSDLibraryProducts::getProductShareInfo(productId,
+                                                 [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                                     if (self)
+                                                         self->didFetchShareInfo(reply, error);
+                                                 });
+}
+
+// A failed request keeps the share data fetched before.
+void BuyerGroupProductDetailViewController::didFetchShareInfo(const QJsonValue &reply,
+                                                              const std::optional<pf::Error> &error)
+{
+    if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+        const auto data = JurvanAPIUtil::dictionaryOrNilOfData(reply.toObject().value(QStringLiteral("data")));
+        m_shareInfo = data && !data->isEmpty() ? ProductShareInfo::fromDictionary(*data) : nullptr;
+        return;
+    }
+    m_shareInfoErrorMessage =
+        JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(JurvanSDLibraryCompletionMessageKey));
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+}
+
+// Sharing ------------------------------------------------------------------------------------------
+
+void BuyerGroupProductDetailViewController::sharableButtonTapped(pf::Button *)
+{
+    if (!UIViewControllerExtensions::isWeiboBinded(this))
+        return;
+    auto *panel = new ShareGroupProductActionView;
+    panel->setDelegate(this);
+    panel->showInView(view());
+}
+
+void BuyerGroupProductDetailViewController::showNoShareInfoToast()
+{
+    showToast(m_shareInfoErrorMessage.isEmpty() ? NoShareInfoText : m_shareInfoErrorMessage);
+}
+
+void BuyerGroupProductDetailViewController::shareViaWXIfPossibleWithScene(int scene)
+{
+    if (!m_shareInfo) {
+        showNoShareInfoToast();
+        return;
+    }
+    const auto group = groupProduct();
+    const QStringList images = group ? group->renderImages() : QStringList();
+    JVSDUtilitiesShare::shareProductViaWXWithScene(scene, m_shareInfo->shareURL, m_shareInfo->shareName,
+                                                   m_shareInfo->shareText, m_shareInfo->shareDesc,
+                                                   images.isEmpty() ? QString() : images.first(),
+                                                   std::dynamic_pointer_cast<JurvanProduct>(product()));
+}
+
+void BuyerGroupProductDetailViewController::shareActionViewDidSelectWechat(pf::View *)
+{
+    shareViaWXIfPossibleWithScene(kChatScene);
+}
+
+void BuyerGroupProductDetailViewController::shareActionViewDidSelectRoll(pf::View *)
+{
+    shareViaWXIfPossibleWithScene(kTimelineScene);
+}
+
+void BuyerGroupProductDetailViewController::shareActionViewDidSelectFriend(pf::View *)
+{
+    if (!m_shareInfo || m_shareInfo->shareCode.isNull()) {
+        showNoShareInfoToast();
+        return;
+    }
+    auto *popup = new ShareDiscountCodeCopyView(m_shareInfo->shareCode, UtilHelper::currentAppSoftName(),
+                                                m_shareInfo->shareName, m_shareInfo->shareURL, view());
+    popup->setFrame(view()->bounds());
+    popup->setDelegate(this);
+}
+
+void BuyerGroupProductDetailViewController::productSharableIndicatorCellViewDidClick(ProductSharableIndicatorCellView *)
+{
+    const auto group = groupProduct();
+    if (!group || !navigationController())
+        return;
+    auto offer = ScreenByName::make(kOfferScreen);
+    if (!offer)
+        return;
+    ScreenByName::set(offer.get(), "url", QUrl(group->renderShareFlowURL()));
+    navigationController()->pushViewController(offer.release(), true);
+}
+
+void BuyerGroupProductDetailViewController::shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *popup)
+{
+    QPointer<ShareDiscountCodeCopyView> guard(popup);
+    pf::ViewAnimation::animate(
+        kPopupFadeSeconds, [popup] { popup->setAlpha(0); },
+        [guard](bool) {
+            if (guard) {
+                guard->removeFromSuperview();
+                guard->deleteLater();
+            }
+        });
+}
+
+void BuyerGroupProductDetailViewController::shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *popup)
+{
+    pf::Pasteboard::general().setString(popup->shareString());
+    popup->removeFromSuperview();
+    popup->deleteLater();
+    showToast(CopiedText);
+}
