@@ -205,7 +205,7 @@ TEST_F(ShopDetailViewControllerTest, FollowingKeepsItsStateAcrossRebuildsAndAFai
 {
     signIn(QStringLiteral("xiaoyu"));
     ShopDetailViewController *page = openById(QStringLiteral("6002"));
-    ASSERT_TRUE(productsShown(page, 2));
+    ASSERT_TRUE(productsShown(page, 7));
     ASSERT_TRUE(waitUntil([this] { return requestsTo("order/status").size() == 1; }));
     uitest::settle();
     EXPECT_FALSE(page->isLiked());

@@ -80,7 +80,9 @@ protected:
 TEST_F(JurvanSDLibraryProductListsTest, SampleListsBecomeProductsOfTheirKinds)
 {
     const auto shop = products([](auto block) { return Library::getProductListOfShop(QStringLiteral("6002"), false, QString(), 20, block); });
-    ASSERT_EQ(shop.size(), 2) << "the product off sale is left out";
+    ASSERT_EQ(shop.size(), 7) << "the three products off sale are left out";
+    for (const auto &product : shop)
+        EXPECT_EQ(product->status, 0) << product->name.toStdString();
     EXPECT_EQ(shop.at(0)->price, Money::fromCents(1800));
     ASSERT_TRUE(std::dynamic_pointer_cast<FlashSaleProduct>(shop.at(1)));
     EXPECT_EQ(std::dynamic_pointer_cast<FlashSaleProduct>(shop.at(1))->groupPrice, Money::fromCents(2990));
@@ -101,7 +103,7 @@ TEST_F(JurvanSDLibraryProductListsTest, PagesEndWithTheLastCursor)
     apitest::Completion deleted;
     sentRequest([](auto block) { return Library::getProductListOfShop(QStringLiteral("6003"), true, QString(), 20, block); },
                 deleted);
-    EXPECT_EQ(deleted.reply[QStringLiteral("items")].toArray().size(), 3) << "deleted products included";
+    EXPECT_EQ(deleted.reply[QStringLiteral("items")].toArray().size(), 8) << "deleted products included";
     EXPECT_EQ(deleted.reply[QStringLiteral("next")].toInt(), -1);
 }
 
