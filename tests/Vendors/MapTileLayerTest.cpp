@@ -189,7 +189,7 @@ TEST_F(MapTilesOnScreenTest, WithoutATileServerTheGroundShowsAndNothingIsFetched
     for (const QString &urlTemplate : {QString(), QStringLiteral("http://127.0.0.1:1/tile/{z}/{x}/{y}")}) {
         MAMapView *map = showMap(urlTemplate);
         uitest::settle();
-        processEventsFor(300);
+        ASSERT_TRUE(waitUntil([map] { return map->tileLayer()->loadingTileCount() == 0; }));
         EXPECT_EQ(map->tileLayer()->loadedTileCount(), 0);
         EXPECT_FALSE(rendered(map).isNull());
     }

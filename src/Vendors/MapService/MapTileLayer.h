@@ -74,6 +74,8 @@ public:
     // Whether every tile the region shows is at hand, so that nothing of the ground shows.
     bool covers(const MapRegion &region, const QSizeF &viewSize) const;
     int loadedTileCount() const { return int(m_images.size()); }
+    // Tiles asked for and not yet answered, either way.
+    int loadingTileCount() const { return int(m_loads.size()); }
 
     // Images loaded through this loader instead of the application's.
     void setImageLoader(pf::ImageLoader *loader) { m_loader = loader; }
