@@ -1,5 +1,6 @@
 #include "Platform/UI/View.h"
 
+#include "Platform/UI/DrawnBorder.h"
 #include "Platform/UI/GestureDispatcher.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "Platform/UI/LayoutScheduler.h"
@@ -544,7 +545,8 @@ void View::paintEvent(QPaintEvent *event)
     painter.save();
     draw(painter);
     painter.restore();
-    chrome.paintBorder(painter, bounds());
+    if (!DrawnBorder::take(this))
+        chrome.paintBorder(painter, bounds());
 }
 
 void View::applyGeometry()

@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/ImageView.h"
 
+#include "Platform/UI/DrawnBorder.h"
 #include "Platform/UI/Images/RoundedImageCache.h"
 #include "Platform/UI/PainterScale.h"
 
@@ -39,11 +40,13 @@ void drawPixelForPixel(QPainter &painter, const Image &image, const QRectF &targ
     painter.drawImage(shown, bitmap, QRectF(QRect(origin, size).intersected(bitmap.rect())));
 }
 
-// The picture as the rounded view shows it, rounded once at the painter's scale and copied.
-void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const QRectF &bounds, qreal radius)
+// The picture as the rounded view shows it, border included, rounded once at the painter's
+// scale and copied.
+void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const View &view)
 {
-    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), radius,
-                                         PainterScale::of(painter)};
+    const QRectF bounds = view.bounds();
+    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), view.cornerRadius(),
+                                         PainterScale::of(painter), view.borderWidth(), view.borderColor()};
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(bounds.topLeft(), RoundedImageCache::rounded(image, shape));
 }
@@ -222,7 +225,8 @@ void ImageView::draw(QPainter &painter)
         return;
     const QRectF target = imageRect(m_contentMode, shown.size(), bounds());
     if (clipsToBounds() && cornerRadius() > 0) {
-        drawRounded(painter, shown, target, bounds(), cornerRadius());
+        drawRounded(painter, shown, target, *this);
+        DrawnBorder::mark(this);
         return;
     }
     if (mapsPixelForPixel(painter, shown, target)) {
