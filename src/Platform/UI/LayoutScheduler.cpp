@@ -18,9 +18,10 @@ int depthOf(const View *view)
     return depth;
 }
 
-// A layout pass may ask for more layout (a parent resizing its children); passes repeat until
-// quiet, bounded so that two views resizing each other cannot hang the event loop.
-constexpr int kMaxPasses = 8;
+// A layout pass may ask for more layout (a parent resizing or making its children, each of which
+// is then pending by itself); passes repeat until quiet, bounded so that two views resizing each
+// other cannot hang the event loop.
+constexpr int kMaxPasses = 32;
 
 } // namespace
 
@@ -79,7 +80,7 @@ void LayoutScheduler::run()
         QList<QPointer<View>> guarded(views.begin(), views.end());
         for (const QPointer<View> &view : guarded) {
             if (view)
-                view->layoutIfNeeded();
+                view->layoutSelfIfNeeded();
         }
     }
     if (!m_pending.isEmpty())

@@ -365,13 +365,18 @@ void View::setNeedsLayout()
 
 void View::layoutIfNeeded()
 {
-    if (m_needsLayout) {
-        m_needsLayout = false;
-        LayoutScheduler::countLayout();
-        layoutSubviews();
-    }
+    layoutSelfIfNeeded();
     for (View *subview : subviews())
         subview->layoutIfNeeded();
+}
+
+void View::layoutSelfIfNeeded()
+{
+    if (!m_needsLayout)
+        return;
+    m_needsLayout = false;
+    LayoutScheduler::countLayout();
+    layoutSubviews();
 }
 
 QSizeF View::sizeThatFits(const QSizeF &size) const
@@ -544,7 +549,8 @@ void View::paintEvent(QPaintEvent *event)
     painter.save();
     draw(painter);
     painter.restore();
-    chrome.paintBorder(painter, bounds());
+    if (!drawsBorder())
+        chrome.paintBorder(painter, bounds());
 }
 
 void View::applyGeometry()

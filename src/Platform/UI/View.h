@@ -133,7 +133,11 @@ public:
     // Layout: layoutSubviews() runs after a size change or setNeedsLayout(), once per
     // event-loop turn, parents before children.
     void setNeedsLayout();
+    // Lays out this view and then its whole subtree.
     void layoutIfNeeded();
+    // Lays out this view alone: the scheduler's road, where every view that needs layout is
+    // pending by itself, so no subtree is walked.
+    void layoutSelfIfNeeded();
     bool needsLayout() const { return m_needsLayout; }
     virtual QSizeF sizeThatFits(const QSizeF &size) const;
     void sizeToFit();
@@ -168,6 +172,8 @@ protected:
     virtual void layoutSubviews() {}
     // Drawing above the background, in bounds coordinates.
     virtual void draw(QPainter &painter) { Q_UNUSED(painter); }
+    // Whether draw() already drew the border, so it is not stroked again over it.
+    virtual bool drawsBorder() const { return false; }
     virtual void didMoveToSuperview() {}
     virtual void didAddSubview(View *subview) { Q_UNUSED(subview); }
     // The bounds origin moved (scrolling); the default moves the subviews.

@@ -39,11 +39,13 @@ void drawPixelForPixel(QPainter &painter, const Image &image, const QRectF &targ
     painter.drawImage(shown, bitmap, QRectF(QRect(origin, size).intersected(bitmap.rect())));
 }
 
-// The picture as the rounded view shows it, rounded once at the painter's scale and copied.
-void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const QRectF &bounds, qreal radius)
+// The picture as the rounded view shows it, border included, rounded once at the painter's
+// scale and copied.
+void drawRounded(QPainter &painter, const Image &image, const QRectF &target, const View &view)
 {
-    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), radius,
-                                         PainterScale::of(painter)};
+    const QRectF bounds = view.bounds();
+    const RoundedImageCache::Shape shape{bounds.size(), target.translated(-bounds.topLeft()), view.cornerRadius(),
+                                         PainterScale::of(painter), view.borderWidth(), view.borderColor()};
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(bounds.topLeft(), RoundedImageCache::rounded(image, shape));
 }
@@ -213,16 +215,31 @@ QSizeF ImageView::sizeThatFits(const QSizeF &size) const
     return m_image.size();
 }
 
+Image ImageView::shownImage() const
+{
+    if (isAnimating())
+        return m_animationImages.value(m_frame);
+    return m_highlighted && !m_highlightedImage.isNull() ? m_highlightedImage : m_image;
+}
+
+bool ImageView::drawsRounded() const
+{
+    return clipsToBounds() && cornerRadius() > 0;
+}
+
+bool ImageView::drawsBorder() const
+{
+    return drawsRounded() && !shownImage().isNull();
+}
+
 void ImageView::draw(QPainter &painter)
 {
-    Image shown = m_highlighted && !m_highlightedImage.isNull() ? m_highlightedImage : m_image;
-    if (isAnimating())
-        shown = m_animationImages.value(m_frame);
+    const Image shown = shownImage();
     if (shown.isNull())
         return;
     const QRectF target = imageRect(m_contentMode, shown.size(), bounds());
-    if (clipsToBounds() && cornerRadius() > 0) {
-        drawRounded(painter, shown, target, bounds(), cornerRadius());
+    if (drawsRounded()) {
+        drawRounded(painter, shown, target, *this);
         return;
     }
     if (mapsPixelForPixel(painter, shown, target)) {

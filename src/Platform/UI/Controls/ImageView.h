@@ -73,9 +73,13 @@ public:
 
 protected:
     void draw(QPainter &painter) override;
+    // A rounded picture is kept with its ring drawn in.
+    bool drawsBorder() const override;
 
 private:
     void init();
+    Image shownImage() const;
+    bool drawsRounded() const;
     void advanceFrame();
     void showImage(const Image &image);
 

@@ -1,6 +1,7 @@
 #include "Platform/UI/Images/RoundedImageCache.h"
 
 #include "Platform/UI/Images/ImageCacheKey.h"
+#include "Platform/UI/ViewChrome.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +18,8 @@ QString keyFor(const Image &image, const RoundedImageCache::Shape &shape)
     static const QString prefix = QStringLiteral("pf.rounded/");
     const QRectF &p = shape.placed;
     return ImageCacheKey::of(prefix, image, {shape.size.width(), shape.size.height(), p.x(), p.y(), p.width(),
-                                             p.height(), shape.radius, shape.scale});
+                                             p.height(), shape.radius, shape.scale, shape.borderWidth,
+                                             qreal(shape.borderColor.rgba())});
 }
 
 QImage canvas(const RoundedImageCache::Shape &shape)
@@ -45,6 +47,11 @@ QPixmap draw(const Image &image, const RoundedImageCache::Shape &shape)
     painter.fillPath(corners, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.drawImage(QPointF(0, 0), picture);
+    // Stroked once here rather than over the picture on every frame; over is associative, so
+    // what shows is the same.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ViewChrome{QColor(), shape.radius, shape.borderWidth, shape.borderColor}.paintBorder(painter,
+                                                                                     QRectF(QPointF(0, 0), shape.size));
     painter.end();
     return QPixmap::fromImage(std::move(rounded));
 }

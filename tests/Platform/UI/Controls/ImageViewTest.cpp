@@ -1,6 +1,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Images/ImageLoader.h"
+#include "Platform/UI/Images/RoundedImageCache.h"
 #include "Platform/UI/Images/ScaledImageCache.h"
+#include "Platform/UI/ViewChrome.h"
 
 #include "Platform/UI/Images/LoopbackImageServer.h"
 
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 using pf::ImageView;
@@ -199,6 +202,59 @@ TEST(ImageView, RoundedPictureIsDrawnRoundWithoutAnEffect)
     const QImage image = drawn();
     EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::red));
+}
+
+// A round bordered avatar keeps its ring in the rounded picture: it looks as the ring stroked over
+// the picture on every frame did, a new ring colour is a new picture, and without a picture the
+// view still strokes its ring.
+TEST(ImageView, RoundedPictureHoldsItsBorder)
+{
+    QImage blue(80, 80, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const pf::Image picture(blue, 2);
+    pf::View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *avatar = new ImageView(QRectF(0, 0, 40, 40), &root);
+    avatar->setImage(picture);
+    avatar->setCornerRadius(20);
+    avatar->setClipsToBounds(true);
+    avatar->setBorderWidth(2);
+    avatar->setBorderColor(Qt::red);
+    const auto drawn = [&root] {
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        QPainter painter(&image);
+        root.render(&painter);
+        return image;
+    };
+
+    QImage stroked(80, 80, QImage::Format_ARGB32_Premultiplied);
+    stroked.setDevicePixelRatio(2);
+    stroked.fill(Qt::white);
+    {
+        QPainter painter(&stroked);
+        painter.drawPixmap(QPointF(0, 0), pf::RoundedImageCache::rounded(picture, {QSizeF(40, 40), QRectF(0, 0, 40, 40), 20, 2, 0, QColor()}));
+        painter.setRenderHint(QPainter::Antialiasing);
+        pf::ViewChrome{QColor(), 20, 2, Qt::red}.paintBorder(painter, QRectF(0, 0, 40, 40));
+    }
+    const QImage image = drawn();
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const QColor a = image.pixelColor(x, y), b = stroked.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2
+                || std::abs(a.blue() - b.blue()) > 2;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(image.pixelColor(40, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor(Qt::blue));
+
+    avatar->setBorderColor(Qt::green);
+    EXPECT_EQ(drawn().pixelColor(40, 1), QColor(Qt::green));
+    avatar->setImage(pf::Image());
+    const QImage ringOnly = drawn();
+    EXPECT_EQ(ringOnly.pixelColor(40, 1), QColor(Qt::green));
+    EXPECT_EQ(ringOnly.pixelColor(40, 40), QColor(Qt::white));
 }
 
 // A picture shown at another size than its own (a stretched placeholder, a nine-slice background,
