@@ -145,6 +145,15 @@ const QList<NamesUsedOn> &namesUsed()
         {"UserHomeViewController", {"user", "leftNaviButtonType"}, {"pushToNewMessagesView", "showMyCoupons"}},
         {"WebViewController", {"orginURL", "toolBarHidden"}},
         {"ProductShareDiscountWebViewController", {"url"}},
+        // Seller payouts: the shop management menu and the product editors open these by name.
+        {"WithdrawSettingViewController", {"form"}},
+        {"PaymentSettingViewController", {"shop"}},
+        {"PaymentRateViewController"},
+        {"WithdrawVerificationViewController"},
+        {"WithdrawHistoryViewController"},
+        {"CardBindingViewController"},
+        {"CardAlteringViewController"},
+        {"CardCheckingViewController"},
     };
     return table;
 }

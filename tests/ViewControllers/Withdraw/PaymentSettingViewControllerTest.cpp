@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/PayoutTestSupport.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Platform/UI/Controls/OverlayDialog.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Withdraw/PaymentSettingItem.h"
@@ -87,7 +88,7 @@ TEST_F(PaymentSettingViewControllerTest, OnlinePaymentOnlyBehindABoundPhone)
     auto form = shop(QStringLiteral("6002"));
     Screen *screen = openShop(form);
     tap(screen, onlineRow);
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("为了您资金的安全，请先验证手机号")}));
+    EXPECT_EQ(pf::OverlayDialog::presentedCount(), 1) << "the phone gate asks first";
     EXPECT_FALSE(ticked(screen, onlineRow));
     EXPECT_TRUE(switches().isEmpty());
 

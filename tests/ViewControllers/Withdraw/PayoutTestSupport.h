@@ -4,7 +4,9 @@
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "Platform/UI/Controls/OverlayDialog.h"
 #include "Platform/UI/TableView.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "support/WaitUntil.h"
 
@@ -17,8 +19,17 @@ namespace payouttest {
 class PayoutScreenTest : public articletest::ArticleScreenTest
 {
 protected:
-    PayoutScreenTest() { JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01")); }
-    ~PayoutScreenTest() override { JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme); }
+    PayoutScreenTest()
+    {
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+        pf::OverlayDialog::dismissAllAsCancelled();
+    }
+    ~PayoutScreenTest() override
+    {
+        pf::OverlayDialog::dismissAllAsCancelled();
+        JVSDUtilitiesPhoneBinding::phoneBindingCleanup();
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+    }
 
     // Signed in with a bound phone (or none).
     void signInWithPhone(const QString &username, const QString &phone)

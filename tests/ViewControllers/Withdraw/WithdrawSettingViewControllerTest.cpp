@@ -66,7 +66,7 @@ TEST_F(WithdrawSettingViewControllerTest, WithoutACardTheButtonWaitsAndTheCardRo
     // A saved card: the settings load the account again and come back on top.
     pf::NotificationCenter::defaultCenter().post(BankCardBindingBaseViewController::DidUpdateNotification, QVariant());
     ASSERT_TRUE(waitUntil([this, screen] { uitest::settle(); return top() == screen; }));
-    EXPECT_EQ(requestsTo(QStringLiteral("account/info")).size(), 2);
+    EXPECT_TRUE(waitUntil([this] { return requestsTo(QStringLiteral("account/info")).size() == 2; }));
 }
 
 TEST_F(WithdrawSettingViewControllerTest, AWithdrawalUnderWayAndTheRowsThatOpenScreens)

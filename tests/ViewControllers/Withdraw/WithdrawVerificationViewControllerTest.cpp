@@ -65,7 +65,7 @@ TEST_F(WithdrawVerificationViewControllerTest, ARefusalShowsTheServersMessageUnd
     screen->footerViewButtonTapped();
     ASSERT_TRUE(waitUntil([screen] { uitest::settle(); return !screen->passwordPrompt().isEmpty(); }));
     EXPECT_EQ(screen->passwordPrompt(), QStringLiteral("登录密码错误，请重新输入"));
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("登录密码错误，请重新输入")}));
+    EXPECT_TRUE(waitUntil([this] { uitest::settle(); return bool(uitest::showsTexts(&window(), {QStringLiteral("登录密码错误，请重新输入")})); }));
     EXPECT_EQ(cell(screen, 1)->textField()->text(), QStringLiteral("000000"));
     EXPECT_FALSE(screen->isWithdrawing()) << "the seller may try again";
 }
