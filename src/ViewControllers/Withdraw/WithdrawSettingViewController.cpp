@@ -171,20 +171,16 @@ void WithdrawSettingViewController::addWithdrawSection(JurvanTableViewDataSource
     auto *footer = new ButtonHeaderFooterView;
     footer->topSeparator()->setHidden(true);
     pf::Button *button = footer->button();
-    switch (WithdrawGate::buttonState(*m_gatherAccount)) {
-    case WithdrawGate::ButtonState::Processing:
+    const WithdrawGate::ButtonState state = WithdrawGate::buttonState(*m_gatherAccount);
+    if (state == WithdrawGate::ButtonState::Processing) {
         button->setBackgroundColor(ProcessingColor);
         button->setTitle(ProcessingTitle);
-        break;
-    case WithdrawGate::ButtonState::Ready:
-    case WithdrawGate::ButtonState::Unavailable: {
-        const bool ready = WithdrawGate::buttonState(*m_gatherAccount) == WithdrawGate::ButtonState::Ready;
+    } else {
+        const bool ready = state == WithdrawGate::ButtonState::Ready;
         button->setBackgroundColor(skinColor(ready ? SkinPalette::e : SkinPalette::c));
         button->setTitle(WithdrawTitle);
         button->setEnabled(ready);
         button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { footerViewButtonTapped(); });
-        break;
-    }
     }
     m_withdrawButton = button;
     section->footerHeight = footer->sizeThatFits(QSizeF()).height();

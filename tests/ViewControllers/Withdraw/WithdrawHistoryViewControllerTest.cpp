@@ -67,7 +67,8 @@ TEST_F(WithdrawHistoryViewControllerTest, PagesUntilTheEndShowingEveryStateOnce)
         ASSERT_TRUE(waitUntil([this] { return requestsTo(QStringLiteral("withdraw/list")).size() == 2; }));
     }
     ASSERT_TRUE(rows(screen, 4));
-    EXPECT_EQ(requestsTo(QStringLiteral("withdraw/list")).last().param(QStringLiteral("offset")), screen->data().isEmpty() ? QString() : QStringLiteral("3"));
+    EXPECT_EQ(requestsTo(QStringLiteral("withdraw/list")).last().param(QStringLiteral("offset")), QStringLiteral("3"))
+        << "the cursor of the first page";
     EXPECT_TRUE(screen->paging().isNoMore());
     EXPECT_TRUE(cell(screen, 3)->detailTextLabel()->text().isEmpty()) << "status 3 has no text";
     EXPECT_EQ(screen->tableView()->tableFooterView(), nullptr);

@@ -11,6 +11,8 @@
 #include "ViewControllers/Withdraw/WithdrawHistoryViewController.h"
 #include "ViewControllers/Withdraw/WithdrawSettingViewController.h"
 #include "ViewControllers/Withdraw/WithdrawVerificationViewController.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "support/ScopedScreenRegistrations.h"
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST_F(WithdrawSettingViewControllerTest, WithoutACardTheButtonWaitsAndTheCardRo
     pf::NotificationCenter::defaultCenter().post(BankCardBindingBaseViewController::DidUpdateNotification, QVariant());
     ASSERT_TRUE(waitUntil([this, screen] { uitest::settle(); return top() == screen; }));
     EXPECT_TRUE(waitUntil([this] { return requestsTo(QStringLiteral("account/info")).size() == 2; }));
+}
+
+TEST_F(WithdrawSettingViewControllerTest, WithoutAPhoneTheCardScreenTakesThePhoneBindingsPlace)
+{
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(JVSDUtilitiesPhoneBinding::PhoneBindingViewController,
+                                [](const ScreenRequest &) { return std::make_unique<pf::ViewController>(); });
+    signInWithPhone(QStringLiteral("aming"), QString());
+    Screen *screen = openShop(QStringLiteral("6003"));
+    ASSERT_TRUE(built(screen));
+    tap(screen, 0, 0);
+    ASSERT_NE(top(), screen);
+    EXPECT_EQ(top()->metaObject(), &pf::ViewController::staticMetaObject) << "the phone binding first";
+
+    pf::NotificationCenter::defaultCenter().post(JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification,
+                                                 QVariant());
+    ASSERT_TRUE(waitUntil([this] { uitest::settle(); return qobject_cast<CardCheckingViewController *>(top()) != nullptr; }));
+    EXPECT_EQ(stack->viewControllers().size(), 3) << "root, the settings, the card";
+    EXPECT_EQ(stack->viewControllers().at(1), screen);
 }
 
 TEST_F(WithdrawSettingViewControllerTest, AWithdrawalUnderWayAndTheRowsThatOpenScreens)
