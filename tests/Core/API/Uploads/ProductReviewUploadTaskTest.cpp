@@ -215,7 +215,7 @@ TEST_F(ProductReviewUploadTaskTest, ACancelledTaskReportsNothingAndSendsNoReview
     EXPECT_EQ(reviewsSent(), 0);
 }
 
-TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerRemovesAReview)
+TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerMarksAReviewDeleted)
 {
     run(makeTask({}, QStringLiteral("删掉试试")));
     const QString reviewId = storedReviews().first()[QStringLiteral("reviewId")].toVariant().toString();
@@ -231,7 +231,10 @@ TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerRemovesAReview)
     JurvanSDLibraryProducts::removeReview(reviewId, QStringLiteral("8002"), own.block());
     ASSERT_TRUE(own.waitForCall());
     EXPECT_TRUE(JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(own.reply));
-    EXPECT_NE(storedReviews().first()[QStringLiteral("reviewId")].toVariant().toString(), reviewId);
+    // A removed review stays listed as deleted, so the order shows it as such.
+    const QJsonObject removed = storedReviews().first().toObject();
+    EXPECT_EQ(removed[QStringLiteral("reviewId")].toVariant().toString(), reviewId);
+    EXPECT_EQ(removed[QStringLiteral("status")].toInt(), -1);
 }
 
 } // namespace
