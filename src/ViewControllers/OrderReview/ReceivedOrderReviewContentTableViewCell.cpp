@@ -2,15 +2,16 @@
 
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/ProductReview.h"
+#include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/Commerce/ProductReviewContentInfoCellView.h"
 
 ReceivedOrderReviewContentTableViewCell::ReceivedOrderReviewContentTableViewCell(const QString &reuseIdentifier,
                                                                                  QWidget *parent)
-    : pf::TableViewCell(reuseIdentifier, parent), m_cellView(new ProductReviewContentInfoCellView(contentView()->bounds()))
+    : pf::TableViewCell(reuseIdentifier, parent),
+      m_cellView(new ProductReviewContentInfoCellView)
 {
     setSelectionStyle(SelectionStyle::None);
-    m_cellView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);
     m_cellView->bottomSeparator()->setHidden(false);
     m_cellView->setDelegate(this);
     contentView()->addSubview(m_cellView);
@@ -34,11 +35,20 @@ void ReceivedOrderReviewContentTableViewCell::fill(ProductReviewContentInfoCellV
     view->setImages(images);
 }
 
+void ReceivedOrderReviewContentTableViewCell::layoutSubviews()
+{
+    pf::TableViewCell::layoutSubviews();
+    m_cellView->setFrame(contentView()->bounds().marginsRemoved(kContentMargins));
+}
+
 qreal ReceivedOrderReviewContentTableViewCell::heightOfProductReview(const std::shared_ptr<ProductReview> &review)
 {
     static auto *const measuring = new ProductReviewContentInfoCellView;
     fill(measuring, review.get());
-    return measuring->sizeThatFits(QSizeF()).height();
+    const qreal width = pf::Screen::main().applicationFrame().width() - kContentMargins.left() - kContentMargins.right();
+    const qreal height = measuring->sizeThatFits(QSizeF(width, 0)).height();
+    // A review without text and pictures takes no room at all.
+    return height > 0 ? height + kContentMargins.top() + kContentMargins.bottom() : 0;
 }
 
 void ReceivedOrderReviewContentTableViewCell::cellViewDidSelectImage(ContentInfoCellView *, const JurvanImageSource &,

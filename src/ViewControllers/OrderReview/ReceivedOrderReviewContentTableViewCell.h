@@ -5,6 +5,8 @@
 #include "ViewControllers/Commerce/ContentInfoCellViewDelegate.h"
 #include "ViewControllers/OrderReview/ReceivedOrderReviewContentTableViewCellDelegate.h"
 
+#include <QMarginsF>
+
 #include <memory>
 
 class ProductReview;
@@ -17,6 +19,8 @@ class ReceivedOrderReviewContentTableViewCell : public pf::TableViewCell, public
 
 public:
     static inline const QString CellIdentifier = QStringLiteral("ReceivedOrderReviewContentTableViewCell");
+    // Text and pictures line up with the review's time and stars above them.
+    static constexpr QMarginsF kContentMargins{10, 0, 10, 10};
 
     explicit ReceivedOrderReviewContentTableViewCell(const QString &reuseIdentifier = CellIdentifier,
                                                      QWidget *parent = nullptr);
@@ -30,6 +34,9 @@ public:
     static qreal heightOfProductReview(const std::shared_ptr<ProductReview> &review);
 
     void cellViewDidSelectImage(ContentInfoCellView *cellView, const JurvanImageSource &image, quint64 index) override;
+
+protected:
+    void layoutSubviews() override;
 
 private:
     static void fill(ProductReviewContentInfoCellView *view, const ProductReview *review);

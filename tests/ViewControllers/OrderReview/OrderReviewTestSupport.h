@@ -6,9 +6,13 @@
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/ProductInfo.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
+#include "UICommon/Controls/JurvanStarRating.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/OrderReview/PlacedOrderReviewEditingViewController.h"
 
 #include <QJsonObject>
+#include <QTest>
 
 namespace orderreviewtest {
 
@@ -56,6 +60,24 @@ protected:
         auto *screen = qobject_cast<Screen *>(made.release());
         EXPECT_NE(screen, nullptr);
         return push(screen);
+    }
+    // As a finger does: a touch on the stars where they read the rating.
+    void rate(PlacedOrderReviewEditingViewController *editor, int stars)
+    {
+        JurvanStarRating *row = editor->starRatingCellView()->starRating();
+        qreal x = 0;
+        while (x < row->bounds().width() && int(row->ratingAtX(x)) != stars)
+            x += 1;
+        ASSERT_LT(x, row->bounds().width());
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
+                          row->mapTo(&window(), QPointF(x, row->bounds().height() / 2).toPoint()));
+        uitest::settle();
+    }
+    static void type(PlacedOrderReviewEditingViewController *editor, const QString &text)
+    {
+        editor->textCellView()->becomeFirstResponder();
+        editor->textCellView()->textView()->setText(text);
+        uitest::settle();
     }
     QList<sample::RecordedRequest> reviewRequests() { return server.requests().to(QStringLiteral("/api/product/reviews")); }
 };

@@ -11,7 +11,6 @@
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
-#include "UICommon/Controls/JurvanStarRating.h"
 #include "UICommon/Grids/JurvanGridingImagesView.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
@@ -21,7 +20,6 @@
 #include "sample/ReplyHold.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -63,24 +61,6 @@ protected:
         return open<Editor>(QStringLiteral("PlacedOrderReviewEditingViewController"),
                             {{QStringLiteral("order"), QVariant::fromValue(order)},
                              {QStringLiteral("productInfo"), QVariant::fromValue(productOf(*order, QStringLiteral("8106")))}});
-    }
-    // As a finger does: a touch on the stars where they read the rating.
-    void rate(Editor *editor, int stars)
-    {
-        JurvanStarRating *row = editor->starRatingCellView()->starRating();
-        qreal x = 0;
-        while (x < row->bounds().width() && int(row->ratingAtX(x)) != stars)
-            x += 1;
-        ASSERT_LT(x, row->bounds().width());
-        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
-                          row->mapTo(&window(), QPointF(x, row->bounds().height() / 2).toPoint()));
-        uitest::settle();
-    }
-    static void type(Editor *editor, const QString &text)
-    {
-        editor->textCellView()->becomeFirstResponder();
-        editor->textCellView()->textView()->setText(text);
-        uitest::settle();
     }
     static void publish(Editor *editor)
     {
