@@ -11,6 +11,7 @@
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
+#include "Platform/UI/Touch.h"
 #include "UICommon/Grids/JurvanGridingImagesView.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
@@ -233,6 +234,24 @@ TEST_F(PlacedOrderReviewEditingViewControllerTest, APictureDeletedInTheBrowserLe
     ASSERT_EQ(editor->pictures()->pictures().size(), 2);
     EXPECT_EQ(editor->pictures()->pictures().at(1), picked.at(2));
     EXPECT_EQ(editor->imagesCellView()->images().size(), 2);
+}
+
+// A swipe that starts on the stars rates; anywhere else it may take the editor back.
+TEST_F(PlacedOrderReviewEditingViewControllerTest, TheStarsKeepTheSwipeBackAway)
+{
+    Editor *editor = openEditor();
+    pf::View *stars = editor->starRatingCellView();
+    const auto touchAt = [](const pf::View *view, const QPointF &point) {
+        pf::Touch touch;
+        touch.windowPosition = view->convertPointTo(point, nullptr);
+        return touch;
+    };
+    pf::GestureRecognizer *swipe = editor->panGestureRecognizerForPopViewController();
+    ASSERT_NE(swipe, nullptr);
+    const QPointF middle = stars->bounds().center();
+    EXPECT_FALSE(editor->gestureRecognizerShouldReceiveTouch(swipe, touchAt(stars, middle)));
+    EXPECT_TRUE(editor->gestureRecognizerShouldReceiveTouch(swipe, touchAt(editor->textCellView(), middle)));
+    EXPECT_TRUE(editor->gestureRecognizerShouldReceiveTouch(editor->tap(), touchAt(stars, middle)));
 }
 
 } // namespace
