@@ -83,6 +83,8 @@ FILLED = {
  'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
  # The scanner's sweeping line, stretched to 200 x 2 points: bright in the middle, fading at the ends.
  'scanLine': '<rect x="0" y="0" width="24" height="24" fill-opacity="0.3"/><rect x="3" y="0" width="18" height="24" fill-opacity="0.65"/><rect x="6" y="0" width="12" height="24"/>',
+ # A review star, filled; the rating rows draw five side by side.
+ 'star': '<path d="M12.00 1.60L14.76 9.00L22.65 9.34L16.47 14.25L18.58 21.86L12.00 17.50L5.42 21.86L7.53 14.25L1.35 9.34L9.24 9.00z" stroke-linejoin="round"/>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -188,6 +190,11 @@ add('line', 'scanLine', '#1CFF55', 200, 2)
 # The group product page: the formed group's mark on the status pill and the share button.
 add('icon_product_group_closed', 'check', '#FFFFFF', 12, 12, 2.2)
 add('icon_button_share_groupProduct', 'share', '#F98700', 24, 24, 1.8)
+# The review stars of an order's product: unlit, lit in the buy-side orange, and the faded lit
+# star of a deleted review.
+add('star_large', 'star', '#D8D8D8', 20, 20)
+add('star_highlighted_large', 'star', '#F98700', 20, 20)
+add('star_highlighted_large_invalid', 'star', '#F3CFA6', 20, 20)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -114,6 +114,11 @@ const QList<NamesUsedOn> &namesUsed()
         {"OtherUserPostsListViewController", {"userId"}},
         {"PlacedOrderDetailViewController", {"order", "maybeShowShareToast"}, {}, {Init::Plain, Init::WithOrderId}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
+        // The review screens of an order, opened by the order lists and the order pages.
+        {"PlacedOrderReviewManagementViewController", {"order"}},
+        {"ReceivedOrderReviewManagementViewController", {"order"}},
+        {"PlacedOrderReviewEditingViewController", {"order", "productInfo"}},
+        {"PlacedOrderReviewDetailViewController", {"order", "productInfo", "productReview"}},
         {"PublicTaskListViewController", {"showTaskId"}, {"showTask"}},
         {"PublicViewController", {"taskId", "taskType", "task", "leftNaviButtonType"}},
         {"ReceivedOrderDetailViewController", {"order"}, {}, {Init::WithOrderId}},
