@@ -257,7 +257,7 @@ pf::IndexPath FormConfirmViewController::indexPathForRow(const std::shared_ptr<J
     const auto &sections = m_dataSource.dataSource();
     for (qsizetype s = sections.size() - 1; row && s >= 0; --s) {
         if (const qsizetype at = sections.at(s)->rows.indexOf(row); at >= 0)
-            return pf::IndexPath(int(at), int(s));
+            return pf::IndexPath(int(s), int(at));
     }
     return pf::IndexPath();
 }
