@@ -117,8 +117,11 @@ void PhoneVerificationViewController::dataSourceDidBeginReload(JurvanTableViewDa
 void PhoneVerificationViewController::viewDidAppear(bool animated)
 {
     PaymentBaseTableViewController::viewDidAppear(animated);
-    if (m_phoneEditable)
-        pf::NotificationCenter::defaultCenter().post(PhoneVerificationViewControllerRequestBecomeFirstResponderNotification);
+    if (!m_phoneEditable)
+        return;
+    // The rows' cells listen for the request, so they must exist by now.
+    tableView()->layoutIfNeeded();
+    pf::NotificationCenter::defaultCenter().post(PhoneVerificationViewControllerRequestBecomeFirstResponderNotification);
 }
 
 void PhoneVerificationViewController::resignEditing()
