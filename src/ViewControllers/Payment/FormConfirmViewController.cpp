@@ -407,8 +407,10 @@ void FormConfirmViewController::keyboardWillShow(const pf::Notification &notific
     const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
     const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
     m_keyboardRect = end;
+    const qreal added = begin.top() - end.top();
+    m_keyboardInset += added;
     QMarginsF inset = tableView()->contentInset();
-    inset.setBottom(inset.bottom() + begin.top() - end.top());
+    inset.setBottom(inset.bottom() + added);
     tableView()->setContentInset(inset);
     if (begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
         return;
@@ -420,16 +422,15 @@ void FormConfirmViewController::keyboardWillShow(const pf::Notification &notific
         tableView()->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() * 0.5), true);
 }
 
+// Gives back exactly the room the shows took: the code field forgets the edited view before the
+// keyboard goes, so the room cannot hang on that view.
 void FormConfirmViewController::keyboardWillHide(const pf::Notification &notification)
 {
-    if (!m_editingTextView)
-        return;
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
+    m_keyboardRect = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
     QMarginsF inset = tableView()->contentInset();
-    inset.setBottom(inset.bottom() + begin.top() - end.top());
+    inset.setBottom(inset.bottom() - m_keyboardInset);
     tableView()->setContentInset(inset);
-    m_keyboardRect = end;
+    m_keyboardInset = 0;
 }
 
 // Phone verification -----------------------------------------------------------------------------

@@ -209,4 +209,5 @@ private:
     QPointer<ConfirmBottomBar> m_bottomBar;
     QPointer<pf::TextView> m_editingTextView;
     QRectF m_keyboardRect;
+    qreal m_keyboardInset = 0; // the room the keyboard's shows added below the table
 };

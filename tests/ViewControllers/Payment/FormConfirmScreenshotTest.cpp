@@ -88,15 +88,7 @@ TEST_F(FormConfirmScreenshotTest, EachOnlineRowSuffix)
 TEST_F(FormConfirmScreenshotTest, AGroupBuyWithAnAcceptedShareCode)
 {
     signIn(QStringLiteral("xiaoyu"));
-    auto group = product("8006", "杨梅团购（十斤装）", 6800, 2);
-    group->shareDiscount = true;
-    group->deliveryArea = QStringLiteral("云溪城区");
-    auto *screen = new FormConfirmViewController(QStringLiteral("6003"), {{"8006", 2}}, {group});
-    screen->setIsCashEnabled(false);
-    screen->setIsToHomeEnabled(true);
-    screen->setIsSelfFetchEnabled(true);
-    screen->setIsGroupProductOrder(true);
-    open(screen);
+    FormConfirmViewController *screen = openGroupBuy();
     settled(screen);
     ASSERT_TRUE(waitUntil([screen] { return screen->inviteCount() == 3; }));
     screen->checkShareCode(QStringLiteral("YX8006"));

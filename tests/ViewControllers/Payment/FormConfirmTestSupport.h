@@ -91,6 +91,19 @@ protected:
         screen->setIsCashEnabled(cash);
         return open(screen);
     }
+    // The fruit shop 6003: two boxes of a group-buy product with a share discount, cash off.
+    FormConfirmViewController *openGroupBuy()
+    {
+        auto group = product("8006", "杨梅团购（十斤装）", 6800, 2);
+        group->shareDiscount = true;
+        group->deliveryArea = QStringLiteral("云溪城区");
+        auto *screen = new FormConfirmViewController(QStringLiteral("6003"), {{"8006", 2}}, {group});
+        screen->setIsCashEnabled(false);
+        screen->setIsToHomeEnabled(true);
+        screen->setIsSelfFetchEnabled(true);
+        screen->setIsGroupProductOrder(true);
+        return open(screen);
+    }
     FormConfirmViewController *open(FormConfirmViewController *screen)
     {
         stack = new JurvanNavigationController(new pf::ViewController);

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Payment/ConfirmBottomBar.h"
@@ -227,14 +228,7 @@ TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenRe
 TEST_F(FormConfirmTest, AGroupBuyTakesAShareCodeAndShowsItsNoticeOnceBeforeTheOrder)
 {
     signIn(QStringLiteral("xiaoyu"));
-    auto group = product("8006", "杨梅团购（十斤装）", 6800, 2);
-    group->shareDiscount = true;
-    group->deliveryArea = QStringLiteral("云溪城区");
-    auto *screen = new FormConfirmViewController(QStringLiteral("6003"), {{"8006", 2}}, {group});
-    screen->setIsCashEnabled(false);
-    screen->setIsToHomeEnabled(true);
-    screen->setIsGroupProductOrder(true);
-    open(screen);
+    FormConfirmViewController *screen = openGroupBuy();
     ASSERT_TRUE(loaded(screen));
     ASSERT_TRUE(waitUntil([screen] { return screen->inviteCount() == 3; }));
     EXPECT_EQ(screen->bottomBar()->shareStatLabel()->text(),
@@ -271,6 +265,46 @@ TEST_F(FormConfirmTest, AGroupBuyTakesAShareCodeAndShowsItsNoticeOnceBeforeTheOr
     EXPECT_EQ(sent.param("codes"), QStringLiteral("YX8006"));
     EXPECT_EQ(sent.param("types"), QStringLiteral("2"));
     EXPECT_EQ(sent.param("pay"), QStringLiteral("1"));
+}
+
+TEST_F(FormConfirmTest, AShopThatCannotBeLoadedLeavesProductsAndTotalsAndNoShopIdLeaves)
+{
+    signIn(QStringLiteral("aming"));
+    auto *missing = open(new FormConfirmViewController(QStringLiteral("6999"), {{"8003", 1}},
+                                                       {product("8003", "招牌骨汤面", 1800)}));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == QStringLiteral("获取数据失败"); }));
+    uitest::settle();
+    EXPECT_FALSE(missing->form()) << "the refusal envelope makes no shop";
+    EXPECT_EQ(rowTexts(missing), (QStringList{"招牌骨汤面", "共计"}));
+    EXPECT_EQ(stack->topViewController(), missing);
+
+    auto *none = open(new FormConfirmViewController(QString(), {}, {}));
+    EXPECT_EQ(toastText(), QStringLiteral("数据异常"));
+    ASSERT_TRUE(waitUntil([&] { return stack->topViewController() != none; })) << "it pops itself after the toast";
+}
+
+TEST_F(FormConfirmTest, TheKeyboardMakesRoomAndBringsTheEditedCodeIntoView)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    FormConfirmViewController *screen = openGroupBuy();
+    ASSERT_TRUE(loaded(screen));
+    auto *codeCell = visibleCell<DiscountCodeVerifyCell>(screen);
+    ASSERT_NE(codeCell, nullptr);
+    pf::TableView *table = screen->tableView();
+    const QPointF before = table->contentOffset();
+
+    ASSERT_TRUE(codeCell->textField()->becomeFirstResponder());
+    ASSERT_TRUE(waitUntil([table] { return table->contentInset().bottom() == pf::SimulatedKeyboard::kHeight; }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    const QRectF caret = codeCell->textField()->convertRectTo(codeCell->textField()->caretRect(), table);
+    const QRectF visible(table->contentOffset(),
+                         QSizeF(table->bounds().width(), table->bounds().height() - pf::SimulatedKeyboard::kHeight));
+    EXPECT_TRUE(visible.contains(caret)) << "the caret is above the keyboard";
+    EXPECT_NE(table->contentOffset(), before);
+
+    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerRequestResignFirstResponderNotification);
+    ASSERT_TRUE(waitUntil([table] { return table->contentInset().bottom() == 0; })) << "the room is given back";
+    EXPECT_FALSE(codeCell->textField()->isFirstResponder());
 }
 
 } // namespace
