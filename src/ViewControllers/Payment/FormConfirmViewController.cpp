@@ -34,13 +34,13 @@
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Payment/TableKeyboardRoom.h"
 
 JV_REGISTER_VIEW_CONTROLLER(FormConfirmViewController)
 
-FormConfirmViewController::FormConfirmViewController(QObject *parent) : PaymentBaseTableViewController(parent)
+FormConfirmViewController::FormConfirmViewController(QObject *parent) : PaymentSectionsTableViewController(parent)
 {
     setTitle(TitleText);
-    m_dataSource.setDelegate(this);
 }
 
 FormConfirmViewController::FormConfirmViewController(const QString &formId, const QVariantMap &countInfo,
@@ -96,7 +96,7 @@ bool FormConfirmViewController::shareDiscountSupported() const
 
 void FormConfirmViewController::viewDidLoad()
 {
-    PaymentBaseTableViewController::viewDidLoad();
+    PaymentSectionsTableViewController::viewDidLoad();
     m_bottomBar = new ConfirmBottomBar(TitleText, shareDiscountSupported(), false, this,
                                        [this](pf::Control *) { confirmButtonTapped(); });
     view()->addSubview(m_bottomBar);
@@ -172,19 +172,6 @@ void FormConfirmViewController::fetchShareStat()
 
 // The table --------------------------------------------------------------------------------------
 
-JurvanTableViewDataSource &FormConfirmViewController::dataSource()
-{
-    if (!m_dataSourceBuilt)
-        reloadDataSource();
-    return m_dataSource;
-}
-
-void FormConfirmViewController::reloadDataSource()
-{
-    m_dataSourceBuilt = true;
-    m_dataSource.reloadDataSource();
-}
-
 void FormConfirmViewController::applyOnlineOffer()
 {
     m_onlineOffer = OnlinePaymentOffer::of(OnlinePaymentOffer::current(m_form && m_form->onlinePaymentEnabled));
@@ -252,9 +239,9 @@ void FormConfirmViewController::reloadBottomBar()
 
 // Selection --------------------------------------------------------------------------------------
 
-pf::IndexPath FormConfirmViewController::indexPathForRow(const std::shared_ptr<JurvanRow> &row) const
+pf::IndexPath FormConfirmViewController::indexPathForRow(const std::shared_ptr<JurvanRow> &row)
 {
-    const auto &sections = m_dataSource.dataSource();
+    const auto &sections = dataSource().dataSource();
     for (qsizetype s = sections.size() - 1; row && s >= 0; --s) {
         if (const qsizetype at = sections.at(s)->rows.indexOf(row); at >= 0)
             return pf::IndexPath(int(s), int(at));
@@ -285,8 +272,8 @@ void FormConfirmViewController::selectChosenRows()
 void FormConfirmViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
 {
     postResignFirstResponder();
-    const auto section = m_dataSource.sectionDataSourceForSection(indexPath.section());
-    const auto row = m_dataSource.rowDataSourceForIndexPath(indexPath);
+    const auto section = dataSource().sectionDataSourceForSection(indexPath.section());
+    const auto row = dataSource().rowDataSourceForIndexPath(indexPath);
     if (section && section == m_built.paymentSection) {
         if (row == m_built.onlineRow && !m_hasPaymentClient) {
             tableView->deselectRowAtIndexPath(indexPath, false);
@@ -319,46 +306,13 @@ void FormConfirmViewController::postResignFirstResponder()
                                                  QVariant::fromValue(static_cast<QObject *>(this)));
 }
 
-int FormConfirmViewController::numberOfSectionsInTableView(pf::TableView *)
-{
-    return dataSource().numberOfSections();
-}
 
-int FormConfirmViewController::tableViewNumberOfRowsInSection(pf::TableView *, int section)
-{
-    return dataSource().numberOfRowsInSection(section);
-}
 
-pf::TableViewCell *FormConfirmViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                                             const pf::IndexPath &indexPath)
-{
-    return dataSource().tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
 
-qreal FormConfirmViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
-{
-    return dataSource().heightForRowAtIndexPath(indexPath);
-}
 
-qreal FormConfirmViewController::tableViewHeightForHeaderInSection(pf::TableView *, int section)
-{
-    return dataSource().heightForHeaderInSection(section);
-}
 
-qreal FormConfirmViewController::tableViewHeightForFooterInSection(pf::TableView *, int section)
-{
-    return dataSource().heightForFooterInSection(section);
-}
 
-pf::View *FormConfirmViewController::tableViewViewForHeaderInSection(pf::TableView *, int section)
-{
-    return dataSource().viewForHeaderInSection(section);
-}
 
-pf::View *FormConfirmViewController::tableViewViewForFooterInSection(pf::TableView *, int section)
-{
-    return dataSource().viewForFooterInSection(section);
-}
 
 // Editing ----------------------------------------------------------------------------------------
 
@@ -386,51 +340,22 @@ void FormConfirmViewController::cellDidEndEditing(FormConfirmVerifyTableViewCell
 
 void FormConfirmViewController::viewWillAppear(bool animated)
 {
-    PaymentBaseTableViewController::viewWillAppear(animated);
+    PaymentSectionsTableViewController::viewWillAppear(animated);
     auto &center = pf::NotificationCenter::defaultCenter();
     center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &note) { keyboardWillShow(note); });
+                       [this](const pf::Notification &note) {
+                           m_keyboardRoom.keyboardWillShow(note, tableView(), m_editingTextView);
+                       });
     center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &note) { keyboardWillHide(note); });
+                       [this](const pf::Notification &note) { m_keyboardRoom.keyboardWillHide(note, tableView()); });
 }
 
 void FormConfirmViewController::viewWillDisappear(bool animated)
 {
-    PaymentBaseTableViewController::viewWillDisappear(animated);
+    PaymentSectionsTableViewController::viewWillDisappear(animated);
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
     center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-}
-
-void FormConfirmViewController::keyboardWillShow(const pf::Notification &notification)
-{
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    m_keyboardRect = end;
-    const qreal added = begin.top() - end.top();
-    m_keyboardInset += added;
-    QMarginsF inset = tableView()->contentInset();
-    inset.setBottom(inset.bottom() + added);
-    tableView()->setContentInset(inset);
-    if (begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
-        return;
-    const QPointF offset = tableView()->contentOffset();
-    const QRectF visible(offset, QSizeF(tableView()->bounds().width(), tableView()->bounds().height() - end.height()));
-    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->caretRect(m_editingTextView->selectedRange().location),
-                                                          tableView());
-    if (!visible.contains(caret))
-        tableView()->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() * 0.5), true);
-}
-
-// Gives back exactly the room the shows took: the code field forgets the edited view before the
-// keyboard goes, so the room cannot hang on that view.
-void FormConfirmViewController::keyboardWillHide(const pf::Notification &notification)
-{
-    m_keyboardRect = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    QMarginsF inset = tableView()->contentInset();
-    inset.setBottom(inset.bottom() - m_keyboardInset);
-    tableView()->setContentInset(inset);
-    m_keyboardInset = 0;
 }
 
 // Phone verification -----------------------------------------------------------------------------

@@ -2,14 +2,13 @@
 
 #include "Core/Model/Money.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
-#include "UICommon/Tables/JurvanTableViewDataSource.h"
-#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
 #include "ViewControllers/Payment/FormConfirmSections.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCellDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Payment/PaymentSectionsTableViewController.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
+#include "ViewControllers/Payment/TableKeyboardRoom.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -38,8 +37,7 @@ class TextView;
 // "order/place" once. A cash order is announced at once with
 // FormConfirmViewControllerDidPlaceOrderNotification; an online one opens the online payment
 // screen and relays its announcement. The openers set the properties below, then push it.
-class FormConfirmViewController : public PaymentBaseTableViewController,
-                                  public JurvanTableViewDataSourceDelegate,
+class FormConfirmViewController : public PaymentSectionsTableViewController,
                                   public PaymentTextViewTableViewCellDelegate,
                                   public FormConfirmVerifyTableViewCellDelegate,
                                   public DiscountCodeVerifyCellDelegate,
@@ -119,8 +117,6 @@ public:
     const FormConfirmSections::Built &rows() const { return m_built; }
     bool shareDiscountSupported() const;
 
-    JurvanTableViewDataSource &dataSource();
-    void reloadDataSource();
     void reloadTableView();
     void reloadBottomBar();
 
@@ -144,14 +140,6 @@ public:
     // pf::AlertViewDelegate: the group-buy notice's "我知道了".
     void clickedButtonAtIndex(pf::AlertView *alert, int index) override;
 
-    int numberOfSectionsInTableView(pf::TableView *tableView) override;
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void tableViewDidDeselectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
@@ -168,7 +156,7 @@ private:
     void applyOnlineOffer();
     FormConfirmSections::State sectionsState();
     void selectChosenRows();
-    pf::IndexPath indexPathForRow(const std::shared_ptr<JurvanRow> &row) const;
+    pf::IndexPath indexPathForRow(const std::shared_ptr<JurvanRow> &row);
     void selectRow(const std::shared_ptr<JurvanRow> &row);
     void deselectRow(const std::shared_ptr<JurvanRow> &row);
     void postResignFirstResponder();
@@ -177,8 +165,6 @@ private:
     void placeOrderDidFinish(bool payOnline, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void openOnlinePayment(const std::shared_ptr<JurvanOrder> &order);
     void onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification);
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
     void showToast(const QString &text, unsigned gravity);
 
     QString m_formId;
@@ -204,10 +190,7 @@ private:
     bool m_placing = false;
     OnlinePaymentOffer m_onlineOffer;
     FormConfirmSections::Built m_built;
-    JurvanTableViewDataSource m_dataSource;
-    bool m_dataSourceBuilt = false;
     QPointer<ConfirmBottomBar> m_bottomBar;
     QPointer<pf::TextView> m_editingTextView;
-    QRectF m_keyboardRect;
-    qreal m_keyboardInset = 0; // the room the keyboard's shows added below the table
+    TableKeyboardRoom m_keyboardRoom;
 };

@@ -41,10 +41,9 @@ std::shared_ptr<JurvanRow> verificationRow(const QString &cellClass, const QStri
 } // namespace
 
 PhoneVerificationViewController::PhoneVerificationViewController(QObject *parent)
-    : PaymentBaseTableViewController(parent)
+    : PaymentSectionsTableViewController(parent)
 {
     setTitle(TitleText);
-    m_dataSource.setDelegate(this);
 }
 
 PhoneVerificationViewController::PhoneVerificationViewController(const QString &phone, bool editable, QObject *parent)
@@ -67,19 +66,9 @@ QString PhoneVerificationViewController::shownPhone(const QString &phone, bool e
     return editable ? phone : NSStringExtensions::maskedStringForPhone(NSStringExtensions::alphanumeric(phone));
 }
 
-JurvanTableViewDataSource &PhoneVerificationViewController::dataSource()
-{
-    if (!m_dataSourceBuilt) {
-        m_dataSourceBuilt = true;
-        m_dataSource.reloadDataSource();
-    }
-    return m_dataSource;
-}
-
 void PhoneVerificationViewController::reloadTableView()
 {
-    m_dataSourceBuilt = true;
-    m_dataSource.reloadDataSource();
+    reloadDataSource();
     if (tableView())
         tableView()->reloadData();
 }
@@ -116,7 +105,7 @@ void PhoneVerificationViewController::dataSourceDidBeginReload(JurvanTableViewDa
 
 void PhoneVerificationViewController::viewDidAppear(bool animated)
 {
-    PaymentBaseTableViewController::viewDidAppear(animated);
+    PaymentSectionsTableViewController::viewDidAppear(animated);
     if (!m_phoneEditable)
         return;
     // The rows' cells listen for the request, so they must exist by now.
@@ -218,46 +207,13 @@ void PhoneVerificationViewController::showToast(const QString &text)
     JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
 }
 
-int PhoneVerificationViewController::numberOfSectionsInTableView(pf::TableView *)
-{
-    return dataSource().numberOfSections();
-}
 
-int PhoneVerificationViewController::tableViewNumberOfRowsInSection(pf::TableView *, int section)
-{
-    return dataSource().numberOfRowsInSection(section);
-}
 
-pf::TableViewCell *PhoneVerificationViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
-                                                                                   const pf::IndexPath &indexPath)
-{
-    return dataSource().tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
 
-qreal PhoneVerificationViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
-{
-    return dataSource().heightForRowAtIndexPath(indexPath);
-}
 
-qreal PhoneVerificationViewController::tableViewHeightForHeaderInSection(pf::TableView *, int section)
-{
-    return dataSource().heightForHeaderInSection(section);
-}
 
-qreal PhoneVerificationViewController::tableViewHeightForFooterInSection(pf::TableView *, int section)
-{
-    return dataSource().heightForFooterInSection(section);
-}
 
-pf::View *PhoneVerificationViewController::tableViewViewForHeaderInSection(pf::TableView *, int section)
-{
-    return dataSource().viewForHeaderInSection(section);
-}
 
-pf::View *PhoneVerificationViewController::tableViewViewForFooterInSection(pf::TableView *, int section)
-{
-    return dataSource().viewForFooterInSection(section);
-}
 
 void PhoneVerificationViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
                                                                        const pf::IndexPath &indexPath)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "UICommon/Tables/JurvanTableViewDataSource.h"
-#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Payment/PaymentSectionsTableViewController.h"
 #include "ViewControllers/Payment/PhoneCodeCheck.h"
 #include "ViewControllers/Payment/PhoneVerificationCheckTableViewCellDelegate.h"
 
@@ -17,8 +15,7 @@ class JurvanRow;
 // with the digest on the device and posts PhoneVerificationViewControllerDidVerifyNotification
 // with the phone the code was sent to; the opener pops the screen. A code proves only the phone
 // it was sent to: editing the phone forgets it.
-class PhoneVerificationViewController : public PaymentBaseTableViewController,
-                                        public JurvanTableViewDataSourceDelegate,
+class PhoneVerificationViewController : public PaymentSectionsTableViewController,
                                         public PhoneVerificationCheckTableViewCellDelegate
 {
     Q_OBJECT
@@ -67,14 +64,6 @@ public:
     bool cellShouldBeginCheck(PhoneVerificationCheckTableViewCell *cell) override;
     void cellDidClickCheckButton(PhoneVerificationCheckTableViewCell *cell) override;
 
-    int numberOfSectionsInTableView(pf::TableView *tableView) override;
-    int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
-    pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
-    qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
-    qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForFooterInSection(pf::TableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void scrollViewWillBeginDragging(pf::ScrollView *scrollView) override;
 
@@ -82,7 +71,6 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
-    JurvanTableViewDataSource &dataSource();
     void resignEditing();
     void requestCode();
     void codeRequestDidFinish(const QString &phone, const QJsonValue &reply, bool failed);
@@ -96,6 +84,4 @@ private:
     PhoneCodeCheck m_check;
     std::shared_ptr<JurvanRow> m_phoneRow;
     std::shared_ptr<JurvanRow> m_codeRow;
-    JurvanTableViewDataSource m_dataSource;
-    bool m_dataSourceBuilt = false;
 };
