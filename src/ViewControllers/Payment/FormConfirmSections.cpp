@@ -30,11 +30,14 @@ std::shared_ptr<JurvanRow> confirmRow(const QString &cellClass, const QString &t
     return row;
 }
 
-std::shared_ptr<JurvanSection> sectionWithHeaderText(const QString &text, qreal width)
+// An invalid edge colour keeps the header's own.
+std::shared_ptr<JurvanSection> sectionWithHeaderText(const QString &text, qreal width, const QColor &edge = {})
 {
     auto section = std::make_shared<JurvanSection>();
     auto *header = new EdgeColorableHeaderFooterView;
     header->textLabel()->setText(text);
+    if (edge.isValid())
+        header->colorIndicator()->setBackgroundColor(edge);
     section->headerHeight = header->sizeThatFits(QSizeF(width, 0)).height();
     section->setHeaderView(header);
     return section;
@@ -170,8 +173,7 @@ void FormConfirmSections::addDelivery(const State &state, Built &built)
 
 void FormConfirmSections::addProducts(const State &state, Built &built)
 {
-    auto section = sectionWithHeaderText(state.form ? state.form->title : QString(), state.tableWidth);
-    static_cast<EdgeColorableHeaderFooterView *>(section->headerView())->colorIndicator()->setBackgroundColor(kConfirmOrange);
+    auto section = sectionWithHeaderText(state.form ? state.form->title : QString(), state.tableWidth, kConfirmOrange);
     for (const auto &product : state.products) {
         if (!product)
             continue;
