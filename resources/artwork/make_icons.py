@@ -79,6 +79,8 @@ FILLED = {
  'badgeSoon': '<path d="M0 0h34L0 34z" stroke="none"/><circle cx="10" cy="10" r="5.2" fill="none" stroke="#FFFFFF" stroke-width="1.6"/><path d="M10 7v3.4l2.3 1.4" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"/>',
  'badgeOn': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M11.5 3.5L6 11h4l-1.5 6.5L14 9.5h-4z" fill="#FFFFFF" stroke="none"/>',
  'badgeEnd': '<path d="M0 0h34L0 34z" stroke="none"/><rect x="5" y="9" width="10" height="2.4" rx="1.2" fill="#FFFFFF" stroke="none"/>',
+ # The unchosen payment or delivery way: a thin grey ring around a white middle.
+ 'wayRing': '<circle cx="12" cy="12" r="11.2"/><circle cx="12" cy="12" r="9.8" fill="#FFFFFF"/>',
  # A coupon picture still on its way: a grey ticket on a pale ground.
  'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
  # The scanner's sweeping line, stretched to 200 x 2 points: bright in the middle, fading at the ends.
@@ -159,6 +161,10 @@ add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
 add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # A product's commitments: the badge on their chips and in their popup.
 add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)
+# The check mark of the order confirmation's payment and delivery ways: a white tick on the
+# commerce orange when chosen, a grey ring when not.
+add('checkmark_check', 'guarantee', '#F98700', 25, 25)
+add('checkmark_uncheck', 'wayRing', '#C7C7CC', 25, 25)
 # The coupon rows: the flash-sale badges by phase and the picture placeholder.
 add('coupon_flashsale', 'badgeSoon', '#F98700', 50, 46)
 add('coupon_availiable', 'badgeOn', '#FF3A2F', 50, 46)

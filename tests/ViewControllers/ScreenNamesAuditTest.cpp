@@ -126,6 +126,8 @@ const QList<NamesUsedOn> &namesUsed()
         {"FormConfirmViewController",
          {"formId", "countInfo", "products", "isSelfFetchEnabled", "isToHomeEnabled", "isCashEnabled",
           "isGroupProductOrder"}},
+        {"PhoneVerificationViewController", {"phone", "phoneEditable"}},
+        {"OrderOnlinePaymentViewController", {"order"}},
         {"MemberIntroViewController", {"form", "memberStatus"}},
         {"MyMemberCardListViewController", {}},
         {"ShopMemberManageViewController", {"form"}},
