@@ -8,8 +8,7 @@
 
 class JurvanRow;
 class OrderClosedDetailTextViewTableViewCellDelegate;
-class RLBAttributedLabel;
-class SeparatorHeaderFooterView;
+class CountTitleHeaderView;
 
 // The message row of the closing form: "给买家留言（count/100）" above a text view; the count turns
 // to the warning colour past the limit, typing goes on. The text stays what was typed whatever
@@ -31,9 +30,7 @@ public:
 
     std::shared_ptr<JurvanRow> row() const { return m_row; }
     void setRow(const std::shared_ptr<JurvanRow> &row) { m_row = row; }
-    SeparatorHeaderFooterView *headerView() const { return m_headerView; }
-    // The header's text: the title and the count.
-    RLBAttributedLabel *countLabel() const { return m_countLabel; }
+    CountTitleHeaderView *headerView() const { return m_headerView; }
     OrderClosedDetailTextViewTableViewCellDelegate *closingDelegate() const;
 
     // pf::TextViewDelegate
@@ -44,9 +41,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    void refreshCount();
-
-    SeparatorHeaderFooterView *m_headerView;
-    RLBAttributedLabel *m_countLabel;
+    CountTitleHeaderView *m_headerView;
     std::shared_ptr<JurvanRow> m_row;
 };
