@@ -60,6 +60,7 @@ public:
     pf::PickerView *pickerView() const { return m_pickerView; }
     pf::Button *submitButton() const { return m_submitButton; }
     bool isPickerShown();
+    bool isFetchingReasons() const { return m_fetchingReasons; }
 
     // "提交"
     void submit();
