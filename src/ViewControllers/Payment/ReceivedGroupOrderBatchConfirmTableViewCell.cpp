@@ -21,11 +21,11 @@ ReceivedGroupOrderBatchConfirmTableViewCell::ReceivedGroupOrderBatchConfirmTable
 {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::transparent);
-    m_titleLabel->setText(NoticeText);
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
     m_titleLabel->setTextColor(skinColor(SkinPalette::c));
     m_titleLabel->setFont(pf::Font::system(11));
     m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setText(NoticeText);
     m_button->setBackgroundColor(OrderOrangeColor);
     m_button->setTitle(ButtonTitle);
     m_button->setTitleColor(Qt::white);
