@@ -52,7 +52,7 @@ TEST_F(ComplainDetailViewControllerTest, TheOrderSummaryTotalsInCents)
     const QList<QStringList> rows = rowTexts(page->dataSource());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0), (QStringList{QStringLiteral("订单号"), QStringLiteral("下单时间"), QStringLiteral("支付方式"),
-                                       QStringLiteral("云溪蜜桔（五斤）"), QStringLiteral("高山云雾茶（半斤）"),
+                                       QStringLiteral("云溪蜜桔（五斤）"), QStringLiteral("去年的冬枣"),
                                        QStringLiteral("3件商品  共计：25.50元")}));
     EXPECT_EQ(page->dataSource().dataSource().at(0)->rows.at(2)->detailText, QStringLiteral("支付宝已支付"));
     EXPECT_TRUE(page->dataSource().dataSource().at(0)->rows.at(4)->separatorHidden);

@@ -91,7 +91,7 @@ TEST_F(OrderActionsScreenshotTest, TheComplaint)
     settled();
     writeShot(QStringLiteral("order-acts-complaint"));
     EXPECT_TRUE(shows({QStringLiteral("3件商品  共计：25.50元"), QStringLiteral("申诉理由（17/100）"),
-                       QStringLiteral("提交申诉"), QStringLiteral("高山云雾茶（半斤）")}));
+                       QStringLiteral("提交申诉"), QStringLiteral("去年的冬枣")}));
     EXPECT_EQ(page->submitButton()->frame().height(), 45);
     const QRectF button = page->submitButton()->convertRectTo(page->submitButton()->bounds(), page->view());
     EXPECT_LE(button.bottom(), 568) << "the button is in view";

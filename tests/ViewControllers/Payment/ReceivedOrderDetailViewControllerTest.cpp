@@ -66,7 +66,7 @@ TEST_F(ReceivedOrderDetailViewControllerTest, AnOrderOpenedByIdShowsProductsBuye
 
     const QList<QStringList> rows = rowTexts(page->dataSource());
     ASSERT_EQ(rows.size(), 3) << "not a group order: no group section";
-    EXPECT_EQ(rows.at(0), (QStringList{QStringLiteral("云溪蜜桔（五斤）"), QStringLiteral("高山云雾茶（半斤）"),
+    EXPECT_EQ(rows.at(0), (QStringList{QStringLiteral("云溪蜜桔（五斤）"), QStringLiteral("去年的冬枣"),
                                        QStringLiteral("4件商品  共计：63.30元")}));
     EXPECT_EQ(rows.at(1), (QStringList{QStringLiteral("用户名"), QStringLiteral("地址"), QStringLiteral("买家留言"),
                                        QStringLiteral("联系电话")}))
