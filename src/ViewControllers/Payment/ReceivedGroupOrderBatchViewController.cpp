@@ -243,6 +243,8 @@ bool ReceivedGroupOrderBatchViewController::shouldDisplayDragFooterViewAtIndexPa
 
 void ReceivedGroupOrderBatchViewController::openSubOrder(const std::shared_ptr<JurvanOrder> &subOrder)
 {
+    if (!navigationController())
+        return;
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, ReceivedOrderDetailViewController::OrderDidProcessNotification);
     center.addObserver(this, ReceivedOrderDetailViewController::OrderDidProcessNotification,

@@ -220,7 +220,7 @@ void ReceivedOrderDetailViewController::setProcessing(bool processing)
 
 void ReceivedOrderDetailViewController::closeButtonTapped(const OrderActionItem &)
 {
-    if (m_processing || !order())
+    if (m_processing || !order() || !navigationController())
         return;
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, kClosedNotification);
@@ -266,7 +266,7 @@ void ReceivedOrderDetailViewController::cancelButtonTapped(const OrderActionItem
 void ReceivedOrderDetailViewController::checkReviewButtonTapped(const OrderActionItem &)
 {
     auto reviews = ScreenByName::make(kReviewScreen);
-    if (!reviews || !order())
+    if (!reviews || !order() || !navigationController())
         return;
     ScreenByName::set(reviews.get(), "order", QVariant::fromValue(order()));
     navigationController()->pushViewController(reviews.release(), true);
@@ -349,7 +349,7 @@ void ReceivedOrderDetailViewController::callBuyer()
 void ReceivedOrderDetailViewController::messageBuyer()
 {
     auto conversation = ScreenByName::make(kConversationScreen);
-    if (!conversation || !order()->buyer)
+    if (!conversation || !order()->buyer || !navigationController())
         return;
     ScreenByName::set(conversation.get(), "taskId", order()->buyer->userId);
     ScreenByName::set(conversation.get(), "taskType", kOneUserConversation);

@@ -2,7 +2,10 @@
 
 #include "Core/Model/Context/ScreenRequest.h"
 #include "Core/Model/JurvanOrder.h"
+#include "Platform/UI/Controls/ActionSheet.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
 #include "ViewControllers/Payment/PaymentButton.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
@@ -78,6 +81,20 @@ TEST_F(ReceivedOrderDetailViewControllerTest, AnOrderOpenedByIdShowsProductsBuye
     EXPECT_EQ(rows.at(2), (QStringList{QStringLiteral("订单号"), QStringLiteral("下单时间"), QStringLiteral("配送方式")}));
     EXPECT_EQ(page->dataSource().dataSource().at(2)->rows.at(2)->detailText, QStringLiteral("商家配送"));
     EXPECT_EQ(barTitles(page), (QStringList{QStringLiteral("关闭订单"), QStringLiteral("确认订单")}));
+
+    // The phone row's button offers to call the buyer.
+    page->tableView()->scrollToRowAtIndexPath(pf::IndexPath(1, 3), pf::TableView::ScrollPosition::Middle, false);
+    uitest::settle();
+    for (pf::TableViewCell *cell : page->tableView()->visibleCells()) {
+        auto *row = qobject_cast<OrderCommonTableViewCell *>(cell);
+        if (row && row->textLabel()->text() == QStringLiteral("联系电话"))
+            row->accessoryButtonTapped();
+    }
+    uitest::settle();
+    const QList<pf::ActionSheet *> sheets = window().findChildren<pf::ActionSheet *>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets.first()->title(), QStringLiteral("电话：13800002003"));
+    pf::OverlayDialog::dismissAllAsCancelled();
 }
 
 TEST_F(ReceivedOrderDetailViewControllerTest, EachActionAsksWhereMoneyIsInvolvedRunsOncePostsAtOnceAndReloads)
