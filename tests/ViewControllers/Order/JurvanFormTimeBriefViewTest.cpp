@@ -8,8 +8,12 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/ViewRenderer.h"
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,11 @@ TEST_F(JurvanFormTimeBriefViewTest, ThreeLinesStackedInTheInsetWithTheColumnStan
     EXPECT_EQ(band->createLabel()->frame(), QRectF(17, 7, 286, row));
     EXPECT_EQ(band->updateLabel()->frame(), QRectF(17, 7 + row + 1, 286, row));
     EXPECT_EQ(band->clipLabel()->frame(), QRectF(17, 7 + 2 * (row + 1), 286, row));
+
+    // screenshots/shop-time-brief.png beside the test program.
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(pf::ViewRenderer::writePng(&window(), QDir(folder).filePath(QStringLiteral("shop-time-brief.png"))));
 }
 
 TEST_F(JurvanFormTimeBriefViewTest, WithoutAShopTheBandIsOnlyItsInset)
