@@ -23,6 +23,7 @@ constexpr qreal kCommercialLabelGap = 5;
 constexpr qreal kCommercialTitleLineSpacing = 4;
 constexpr qreal kCommercialBorder = 0.5;
 constexpr qreal kCommercialBadgeOverhang = 5;
+constexpr int kCommercialTitleLines = 2;
 
 enum CommercialProductType : qint32 { RetailProduct = 0, FlashSaleKind = 1, GroupBuyKind = 2 };
 enum CommercialPhase : quint32 { NotSet = 0, NotStarted = 1, Running = 2, Ended = 3 };
@@ -38,7 +39,7 @@ CommercialCellView::CommercialCellView(const QRectF &frame, QWidget *parent)
     imageView()->setBorderWidth(kCommercialBorder);
     imageView()->setBorderColor(skinColor(SkinPalette::k));
     textLabel()->setFont(pf::Font::system(13));
-    textLabel()->setNumberOfLines(2);
+    textLabel()->setNumberOfLines(kCommercialTitleLines);
     detailTextLabel()->setFont(pf::Font::boldSystem(14));
     detailTextLabel()->setNumberOfLines(1);
 }
@@ -149,7 +150,6 @@ void CommercialCellView::layoutSubviews()
     imageView()->setFrame(QRectF(content.topLeft(), QSizeF(ImageSide, ImageSide)));
     m_statusIndicator->setFrame(
         QRectF(content.topLeft() - QPointF(kCommercialBadgeOverhang, kCommercialBadgeOverhang), BadgeSize));
-    textLabel()->setFrame(QRectF(text.topLeft(), PointRounding::up(textLabel()->sizeThatFits(text.size()))));
 
     // The statistics share the bottom row in thirds: left, centred, right.
     const qreal third = PointRounding::nearest(text.width() / 3);
@@ -172,4 +172,14 @@ void CommercialCellView::layoutSubviews()
     const QSizeF priceSize(PointRounding::up(qMin(price.width(), upper.width())), PointRounding::up(price.height()));
     detailTextLabel()->setFrame(
         QRectF(QPointF(upper.left(), bottom.top() - betweenTextLabelsGap() - priceSize.height()), priceSize));
+    // The name ends above the price: when its second line does not fit there (tall CJK lines), the
+    // first one ends with an ellipsis instead of running into the price.
+    const qreal nameRoom = detailTextLabel()->frame().top() - text.top();
+    textLabel()->setNumberOfLines(kCommercialTitleLines);
+    QSizeF name = PointRounding::up(textLabel()->sizeThatFits(text.size()));
+    if (name.height() > nameRoom) {
+        textLabel()->setNumberOfLines(1);
+        name = PointRounding::up(textLabel()->sizeThatFits(text.size()));
+    }
+    textLabel()->setFrame(QRectF(text.topLeft(), QSizeF(qMin(name.width(), text.width()), name.height())));
 }
