@@ -55,6 +55,8 @@ const QList<NamesUsedOn> &namesUsed()
         {"CouponListViewController", {"form"}},
         {"CommentListViewController", {"articleId", "comments", "commentsCount", "post", "showsKeyboardWhenDidAppear"}},
         {"CommercialColumnViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {}, {Init::WithClip}},
+        {"CommercialColumnGroupProductViewController", {"leftNaviButtonType", "segmentedBarHidden"}, {},
+         {Init::Plain, Init::WithClip}},
         {"CouponDetailViewController", {"coupon"}},
         {"CouponFeedDetailViewController", {"coupon", "ownerShop"}, {}, {Init::WithCouponId, Init::Plain, Init::WithCoupon}},
         {"CouponFeedListViewController", {"clip"}},
