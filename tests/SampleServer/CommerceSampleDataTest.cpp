@@ -59,7 +59,7 @@ TEST_F(CommerceSampleData, OrdersComeInEveryStatusFromShopsAndProductsThatExist)
             EXPECT_EQ(text(products[text(line["id"])]["itemId"]), shopId);
         statuses.insert(order["status"].toInt());
     }
-    EXPECT_EQ(statuses, (QSet<int>{-1, 0, 1, 3, 10, 11}));
+    EXPECT_EQ(statuses, (QSet<int>{-1, 0, 1, 2, 3, 10, 11, 14}));
 }
 
 TEST_F(CommerceSampleData, CouponsNumbersAndMembersBelongToTheirShops)
