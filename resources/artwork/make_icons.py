@@ -188,6 +188,9 @@ add('line', 'scanLine', '#1CFF55', 200, 2)
 # The group product page: the formed group's mark on the status pill and the share button.
 add('icon_product_group_closed', 'check', '#FFFFFF', 12, 12, 2.2)
 add('icon_button_share_groupProduct', 'share', '#F98700', 24, 24, 1.8)
+# The order rows: the shop's mark before its name and the group-buy badge of a group order.
+add('coupon_feed_list_store', 'shop', '#8E8E93', 16, 16, 1.7)
+add('order_detail_tuan', 'group', '#FFFFFF', 15, 15, 1.8, '#F98700')
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -114,6 +114,11 @@ const QList<NamesUsedOn> &namesUsed()
         {"OtherUserPostsListViewController", {"userId"}},
         {"OrderOnlinePaymentViewController", {"order"}},
         {"PlacedOrderDetailViewController", {"order", "maybeShowShareToast"}, {}, {Init::Plain, Init::WithOrderId}},
+        // The review and complaint screens the buyer's order page opens.
+        {"PlacedOrderReviewEditingViewController", {"order", "productInfo"}},
+        {"PlacedOrderReviewDetailViewController", {"order", "productInfo"}},
+        {"PlacedOrderReviewManagementViewController", {"order"}},
+        {"ComplainDetailViewController", {"order"}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
         {"PublicTaskListViewController", {"showTaskId"}, {"showTask"}},
         {"PublicViewController", {"taskId", "taskType", "task", "leftNaviButtonType"}},

@@ -29,3 +29,5 @@ public:
     // The page of the line's product, given the shop; nullptr when its type has none.
     std::unique_ptr<QObject> productControllerWithShop(const std::shared_ptr<JurvanShop> &shop) const;
 };
+
+Q_DECLARE_METATYPE(std::shared_ptr<ProductInfo>)

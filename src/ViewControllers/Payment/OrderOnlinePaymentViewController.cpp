@@ -141,7 +141,7 @@ std::optional<pf::IndexPath> OrderOnlinePaymentViewController::indexPathOfRow(co
     for (qsizetype s = sections.size() - 1; s >= 0; --s)
         for (qsizetype r = sections.at(s)->rows.size() - 1; r >= 0; --r)
             if (sections.at(s)->rows.at(r) == row)
-                return pf::IndexPath(int(r), int(s));
+                return pf::IndexPath(int(s), int(r));
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/FormConfirmNotifications.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
@@ -14,7 +15,6 @@
 #include <optional>
 
 class AlipayResult;
-class ButtonHeaderFooterView;
 struct WXBaseResp;
 
 namespace pf {
