@@ -4,6 +4,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -34,6 +35,7 @@ protected:
         alipay->setAppInstalled(true);
         alipay->setResultRoute(AlipayStandIn::ResultRoute::LibraryCallback);
         weChat->setInstalled(true);
+        JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
         signIn();
         pf::NotificationCenter::defaultCenter().addObserver(
             &listener, OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
@@ -45,6 +47,7 @@ protected:
     {
         JVSDUtilitiesToast::removeToastFromParentView();
         JurvanAppDelegateBridges::install(nullptr);
+        JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
         JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
         JurvanSDLibraryAccount::setToken(QString());
     }
