@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
 #include "ViewControllers/Payment/FormConfirmSections.h"
