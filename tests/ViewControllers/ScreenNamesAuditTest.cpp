@@ -114,7 +114,13 @@ const QList<NamesUsedOn> &namesUsed()
         {"OtherUserHomeViewController", {"userId", "user", "sendMessageType"}},
         {"OtherUserMessagesViewController", {"requestType", "userId"}},
         {"OtherUserPostsListViewController", {"userId"}},
+        {"OrderOnlinePaymentViewController", {"order"}},
         {"PlacedOrderDetailViewController", {"order", "maybeShowShareToast"}, {}, {Init::Plain, Init::WithOrderId}},
+        // The review and complaint screens the buyer's order page opens.
+        {"PlacedOrderReviewEditingViewController", {"order", "productInfo"}},
+        {"PlacedOrderReviewDetailViewController", {"order", "productInfo"}},
+        {"PlacedOrderReviewManagementViewController", {"order"}},
+        {"ComplainDetailViewController", {"order"}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
         // The review screens of an order, opened by the order lists and the order pages.
         {"PlacedOrderReviewManagementViewController", {"order"}},

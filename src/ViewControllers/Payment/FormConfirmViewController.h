@@ -2,6 +2,9 @@
 
 #include "Core/Model/Money.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
+#include "UICommon/Tables/JurvanTableViewDataSource.h"
+#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
 #include "ViewControllers/Payment/FormConfirmSections.h"
