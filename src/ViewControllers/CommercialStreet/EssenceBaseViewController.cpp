@@ -62,14 +62,15 @@ void EssenceBaseViewController::loadTableView()
     const qreal width = table->bounds().width();
     m_headerView = new pf::View(QRectF(0, 0, width, kHeaderMinimumHeight));
     table->setTableHeaderView(m_headerView);
-    m_focusImageView = new JurvanFocusImageView(QRectF(0, 0, width, width / kFocusAspect));
+    m_focusImageView = new JurvanFocusImageView(QRectF(0, 0, width, width / kFocusAspect), m_headerView);
     m_focusImageView->setDelegate(this);
-    m_promptLabel = new JurvanActionLabel(QRectF(0, 0, width, kPromptHeight));
+    m_focusImageView->setHidden(true);
+    m_promptLabel = new JurvanActionLabel(QRectF(0, 0, width, kPromptHeight), m_headerView);
     m_promptLabel->setHidden(true);
     m_promptLabel->setTextAlignment(pf::TextAlignment::Center);
     m_promptLabel->setTextColor(skinColor(SkinPalette::b));
     m_promptLabel->setFont(pf::Font::system(kPromptFontSize));
-    m_typesView = new EssenceTypesView;
+    m_typesView = new EssenceTypesView(QRectF(), m_headerView);
     m_typesView->setDelegate(this);
 }
 
@@ -194,7 +195,6 @@ void EssenceBaseViewController::reloadTableHeaderView()
     pf::TableView *table = tableView();
     if (!table || !m_headerView)
         return;
-    table->setTableHeaderView(nullptr);
     const qreal width = table->bounds().width();
     qreal height = 0;
 
@@ -203,17 +203,13 @@ void EssenceBaseViewController::reloadTableHeaderView()
         m_focusImageView->stopAnimating();
     else
         m_focusImageView->startAnimating();
-    if (m_list.headlines().isEmpty()) {
-        m_focusImageView->removeFromSuperview();
-    } else {
+    m_focusImageView->setHidden(m_list.headlines().isEmpty());
+    if (!m_list.headlines().isEmpty()) {
         m_focusImageView->setFrame(QRectF(0, 0, width, width / kFocusAspect));
-        m_headerView->addSubview(m_focusImageView);
         height += m_focusImageView->frame().height();
     }
 
     m_typesView->setColumns(m_list.displayingColumns());
-    if (m_typesView->superview() != m_headerView)
-        m_headerView->addSubview(m_typesView);
     const QSizeF strip = m_typesView->sizeThatFits(QSizeF(width, 0));
     m_typesView->setFrame(QRectF(QPointF(0, height), strip));
     height += strip.height();
@@ -222,11 +218,9 @@ void EssenceBaseViewController::reloadTableHeaderView()
     if (offline || m_list.products().isEmpty()) {
         showPrompt(offline);
         m_promptLabel->setFrame(QRectF(0, height + kPromptGap, width, kPromptHeight));
-        m_headerView->addSubview(m_promptLabel);
         height += kPromptGap + kPromptHeight;
     } else {
         m_promptLabel->setHidden(true);
-        m_promptLabel->removeFromSuperview();
     }
 
     m_headerView->setFrame(QRectF(0, 0, width, std::max(height, kHeaderMinimumHeight)));

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "Platform/Foundation/Error.h"
+#include "UICommon/Labels/JurvanActionLabel.h"
+#include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCellDelegate.h"
 #include "ViewControllers/CommercialStreet/EssenceFeedList.h"
+#include "ViewControllers/CommercialStreet/EssenceTypesView.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesViewDelegate.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewControllerDelegate.h"
 
 #include <QJsonValue>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-class EssenceTypesView;
-class JurvanActionLabel;
-class JurvanFocusImageView;
 
 // A page of the commercial-street tab: a pulled, paged list of products under a header of
 // headlines, the strip of street columns with their new-content dots, and a line for an empty or
@@ -108,8 +108,9 @@ private:
 
     EssenceFeedList m_list;
     PagedListRequests m_requests{this};
-    pf::View *m_headerView = nullptr;
-    JurvanFocusImageView *m_focusImageView = nullptr;
-    JurvanActionLabel *m_promptLabel = nullptr;
-    EssenceTypesView *m_typesView = nullptr;
+    // The header's parts stay in the header; a part left out is hidden with no height.
+    QPointer<pf::View> m_headerView;
+    QPointer<JurvanFocusImageView> m_focusImageView;
+    QPointer<JurvanActionLabel> m_promptLabel;
+    QPointer<EssenceTypesView> m_typesView;
 };

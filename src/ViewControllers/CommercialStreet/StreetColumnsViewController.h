@@ -1,18 +1,16 @@
 #pragma once
 
 #include "Platform/Foundation/DelegatePointer.h"
+#include "Platform/UI/CollectionView.h"
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewControllerDelegate.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <memory>
-
-namespace pf {
-class CollectionView;
-} // namespace pf
 
 // "全部分类": every street column of the feed's last reply as an icon with its name, four a row.
 // A chosen column goes back to the delegate, which puts the column's screen in the grid's place.
@@ -46,6 +44,6 @@ protected:
 
 private:
     pf::DelegatePointer<StreetColumnsViewControllerDelegate> m_delegate;
-    pf::CollectionView *m_collectionView = nullptr;
+    QPointer<pf::CollectionView> m_collectionView;
     QList<std::shared_ptr<SteetColumn>> m_data;
 };
