@@ -399,9 +399,11 @@ void EssenceBaseViewController::cellDidClickCommentButton(EssenceBaseViewTableVi
     const auto product = productOfCell(cell);
     if (!product)
         return;
-    FramePresenter::push(ScreenByName::makeWithArgument(QStringLiteral("BuyerProductReviewsViewController"),
-                                                        product->productId),
-                         this);
+    ScreenRequest request;
+    request.className = QStringLiteral("BuyerProductReviewsViewController");
+    request.initializer = ScreenRequest::Initializer::WithProductId;
+    request.argument = product->productId;
+    FramePresenter::push(ScreenByName::make(request), this);
 }
 
 void EssenceBaseViewController::cellDidClickExpandButton(EssenceBaseViewTableViewCell *cell)

@@ -20,6 +20,7 @@
 #include "ViewControllers/CommercialStreet/EssenceRecommendedCellView.h"
 #include "ViewControllers/CommercialStreet/EssenceTimeIntervalCellView.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
+#include "ViewControllers/CommercialStreet/EssenceUserInfoCellView.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewController.h"
 
 namespace {
@@ -40,12 +41,35 @@ public:
     bool segmentedBarHidden = false;
 };
 
+// A screen a card opens by name: what it was made with, and the user id a home is given.
+class OpenedScreen : public JVBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString userId MEMBER userId)
+
+public:
+    QString className;
+    ScreenRequest request;
+    QString userId;
+};
+
 class EssenceColumnViewControllerTest : public messageslisttest::MessagesListTest
 {
 protected:
     EssenceColumnViewControllerTest()
     {
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+        for (const QString &name : {QStringLiteral("OtherUserHomeViewController"),
+                                    QStringLiteral("BuyerProductDetailViewController"),
+                                    QStringLiteral("BuyerProductReviewsViewController"),
+                                    QStringLiteral("ShopDetailMapViewController")})
+            registrations.registerClass(name, [this, name](const ScreenRequest &request) {
+                auto page = std::make_unique<OpenedScreen>();
+                page->className = name;
+                page->request = request;
+                screens.append(page.get());
+                return page;
+            });
         registrations.registerClass(QStringLiteral("CommercialColumnViewController"), [this](const ScreenRequest &request) {
             auto column = std::make_unique<OpenedColumn>();
             column->clip = request.record;
@@ -78,6 +102,7 @@ protected:
     }
 
     QList<QPointer<OpenedColumn>> columns;
+    QList<QPointer<OpenedScreen>> screens;
 };
 
 TEST_F(EssenceColumnViewControllerTest, ShowsTheFeaturedCardsUnderTheHeadlinesAndTheStrip)
@@ -211,6 +236,70 @@ TEST_F(EssenceColumnViewControllerTest, AllOpensTheGridWhoseColumnReplacesIt)
     EXPECT_EQ(int(stack()->viewControllers().size()), stackDepth + 1) << "going back skips the grid";
     EXPECT_EQ(std::dynamic_pointer_cast<JurvanClip>(columns.first()->clip)->name, QStringLiteral("宠物用品"));
     EXPECT_TRUE(columns.first()->segmentedBarHidden) << "sub-type 5";
+}
+
+// The owner row answers the avatar inside its circle, the address only while it shows, and the
+// review counter; each opens its screen by name. A tap the row does not take selects the card,
+// which opens the product's page.
+TEST_F(EssenceColumnViewControllerTest, TheOwnerRowOpensHomeMapAndReviews)
+{
+    Screen *feed = openFeed();
+    // In the tab the pager owns horizontal swipes; here a tap by the left edge would start a swipe-back.
+    feed->disablePopGestureRecognizer();
+    const auto tapIn = [this, feed](const QString &productId, const std::function<QPointF(EssenceUserInfoCellView *)> &where) {
+        auto *card = cardOf(feed, productId);
+        EXPECT_NE(card, nullptr);
+        if (!card)
+            return;
+        feed->tableView()->scrollToRowAtIndexPath(feed->tableView()->indexPathForCell(card),
+                                                  pf::TableView::ScrollPosition::Top, false);
+        uitest::settle();
+        EssenceUserInfoCellView *row = card->recommendedCellView()->userInfoCellView();
+        uitest::Finger(window()).tap(where(row));
+        uitest::settle();
+    };
+    const auto topClass = [this] {
+        auto *page = qobject_cast<OpenedScreen *>(stack()->topViewController());
+        return page ? page->className : QString();
+    };
+    const auto opens = [&topClass, this](const QString &name) -> ::testing::AssertionResult {
+        if (waitUntil([&] { return topClass() == name; }))
+            return ::testing::AssertionSuccess();
+        QStringList shown;
+        for (pf::ViewController *screen : stack()->viewControllers())
+            shown.append(QString::fromUtf8(screen->metaObject()->className()));
+        return ::testing::AssertionFailure() << "stack: " << shown.join(QStringLiteral(", ")).toStdString() << " top "
+                                             << topClass().toStdString();
+    };
+    const auto back = [this] {
+        stack()->popViewController(false);
+        uitest::settle();
+    };
+
+    // Points in the window: the middle of a part, or near a corner of its frame.
+    const auto at = [](pf::View *part, QPointF inPart) { return part->convertPointTo(inPart, nullptr); };
+    const auto middle = [at](pf::View *part) { return at(part, part->bounds().center()); };
+    tapIn(QStringLiteral("8003"), [at](EssenceUserInfoCellView *row) { return at(row->imageView(), QPointF(1, 1)); });
+    EXPECT_TRUE(opens(QStringLiteral("BuyerProductDetailViewController"))) << "the square corner lies outside the circle";
+    back();
+    tapIn(QStringLiteral("8003"), [middle](EssenceUserInfoCellView *row) { return middle(row->imageView()); });
+    EXPECT_TRUE(opens(QStringLiteral("OtherUserHomeViewController")));
+    EXPECT_EQ(screens.last()->userId, QStringLiteral("2002"));
+    back();
+    tapIn(QStringLiteral("8003"), [middle](EssenceUserInfoCellView *row) { return middle(row->textLabel()); });
+    EXPECT_TRUE(opens(QStringLiteral("ShopDetailMapViewController")));
+    back();
+    cardOf(feed, QStringLiteral("8003"))
+        ->recommendedCellView()
+        ->userInfoCellView()
+        ->accessoryButton()
+        ->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(opens(QStringLiteral("BuyerProductReviewsViewController")));
+    EXPECT_EQ(screens.last()->request.argument, QStringLiteral("8003"));
+    EXPECT_EQ(screens.last()->request.initializer, ScreenRequest::Initializer::WithProductId);
+    back();
+    tapIn(QStringLiteral("9705"), [middle](EssenceUserInfoCellView *row) { return middle(row->indicatorImageView()); });
+    EXPECT_TRUE(opens(QStringLiteral("BuyerProductDetailViewController"))) << "a shop without coordinates shows no address";
 }
 
 TEST_F(EssenceColumnViewControllerTest, AFailedRefreshKeepsTheRowsAndSaysSo)
