@@ -38,6 +38,7 @@ G = {
  'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
+ 'close': '<path d="M6 6l12 12M18 6L6 18"/>',
  'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
@@ -79,6 +80,8 @@ FILLED = {
  'badgeSoon': '<path d="M0 0h34L0 34z" stroke="none"/><circle cx="10" cy="10" r="5.2" fill="none" stroke="#FFFFFF" stroke-width="1.6"/><path d="M10 7v3.4l2.3 1.4" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"/>',
  'badgeOn': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M11.5 3.5L6 11h4l-1.5 6.5L14 9.5h-4z" fill="#FFFFFF" stroke="none"/>',
  'badgeEnd': '<path d="M0 0h34L0 34z" stroke="none"/><rect x="5" y="9" width="10" height="2.4" rx="1.2" fill="#FFFFFF" stroke="none"/>',
+ # A sold-out offer: a white cross on the ribbon.
+ 'badgeOut': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M6.5 6.5l7 7M13.5 6.5l-7 7" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round"/>',
  # A coupon picture still on its way: a grey ticket on a pale ground.
  'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
  # The scanner's sweeping line, stretched to 200 x 2 points: bright in the middle, fading at the ends.
@@ -191,6 +194,14 @@ add('line', 'scanLine', '#1CFF55', 200, 2)
 # The group product page: the formed group's mark on the status pill and the share button.
 add('icon_product_group_closed', 'check', '#FFFFFF', 12, 12, 2.2)
 add('icon_button_share_groupProduct', 'share', '#F98700', 24, 24, 1.8)
+# The commerce lists' product badges by kind and phase, and the one-time tooltip's close button.
+add('icon_flashSaleProduct_notStart', 'badgeSoon', '#F98700', 50, 46)
+add('icon_flashSaleProduct_avaliable', 'badgeOn', '#FF3A2F', 50, 46)
+add('icon_flashSaleProduct_soldout', 'badgeOut', '#7A7A7A', 50, 46)
+add('icon_groupProduct_notStart', 'badgeSoon', '#4A90E2', 50, 46)
+add('icon_groupProduct_avaliable', 'badgeOn', '#E94B8A', 50, 46)
+add('icon_groupProduct_closed', 'badgeEnd', '#A8A8A8', 50, 46)
+add('icon_close_tooltipCellView', 'close', '#FFFFFF', 14, 14, 1.8)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
