@@ -14,6 +14,9 @@ StreetColumnCollectionViewCell::StreetColumnCollectionViewCell(const QString &re
     : pf::CollectionViewCell(reuseIdentifier, parent), m_imageView(new pf::ImageView(contentView())),
       m_textLabel(new pf::Label(contentView())), m_badgeIndicator(new pf::View(contentView()))
 {
+    // A long name spills past the item's sides, over its neighbours' clear ground.
+    setBackgroundColor(Qt::transparent);
+    contentView()->setBackgroundColor(Qt::transparent);
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);
     m_imageView->setImage(UIImageThemes::imageWithCurrentThemeNamed(PlaceholderImageName));
