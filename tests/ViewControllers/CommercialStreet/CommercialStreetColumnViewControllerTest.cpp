@@ -106,6 +106,8 @@ TEST_F(CommercialStreetColumnViewControllerTest, BothFeedsShowTheirStripsAndNewC
     auto *groups = qobject_cast<GroupProductColumnViewController *>(tab->viewControllers().at(1));
     ASSERT_TRUE(waitUntil([&] { return settled(featured) && !featured->list().products().isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return settled(groups) && !groups->list().products().isEmpty(); }));
+    // The strips take their columns on a later turn than the reply.
+    ASSERT_TRUE(waitUntil([&] { return !featured->typesView()->columns().isEmpty() && !groups->typesView()->columns().isEmpty(); }));
     pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
     uitest::settle();
 

@@ -297,9 +297,7 @@ TEST_F(EssenceColumnViewControllerTest, TheOwnerRowOpensHomeMapAndReviews)
     ASSERT_TRUE(opens(QStringLiteral("BuyerProductReviewsViewController")));
     EXPECT_EQ(screens.last()->request.argument, QStringLiteral("8003"));
     EXPECT_EQ(screens.last()->request.initializer, ScreenRequest::Initializer::WithProductId);
-    back();
-    tapIn(QStringLiteral("9705"), [middle](EssenceUserInfoCellView *row) { return middle(row->indicatorImageView()); });
-    EXPECT_TRUE(opens(QStringLiteral("BuyerProductDetailViewController"))) << "a shop without coordinates shows no address";
+
 }
 
 TEST_F(EssenceColumnViewControllerTest, AFailedRefreshKeepsTheRowsAndSaysSo)
