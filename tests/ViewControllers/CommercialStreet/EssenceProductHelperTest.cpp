@@ -15,6 +15,12 @@ protected:
     void SetUp() override { pf::Clock::setFixedTime(start); }
     void TearDown() override { pf::Clock::useSystemTime(); }
     void advance(int seconds) { pf::Clock::setFixedTime(start.addSecs(seconds)); }
+    // The stamps last for the process: every run of a test takes ids of its own.
+    static QString freshKey()
+    {
+        static int made = 0;
+        return QStringLiteral("helper-%1").arg(++made);
+    }
 
     const QDateTime start = QDateTime::fromSecsSinceEpoch(1717300000);
 };
@@ -23,7 +29,7 @@ protected:
 // a fresh load starts from the reply again.
 TEST_F(EssenceProductHelperTest, RemainingSecondsCountFromTheFirstFillAfterALoad)
 {
-    const QString key = QStringLiteral("helper-remain");
+    const QString key = freshKey();
     EXPECT_EQ(EssenceProductHelper::remainSeconds(key, 100, true), 100);
     advance(30);
     EXPECT_EQ(EssenceProductHelper::remainSeconds(key, 100, false), 70);
@@ -36,7 +42,7 @@ TEST_F(EssenceProductHelperTest, RemainingSecondsCountFromTheFirstFillAfterALoad
 
 TEST_F(EssenceProductHelperTest, AFirstStampIsKeptAndAMissingOneCountsAsNow)
 {
-    const QString key = QStringLiteral("helper-stamp");
+    const QString key = freshKey();
     EXPECT_EQ(EssenceProductHelper::timeIntervalForKey(key), 0);
     EssenceProductHelper::setStampForKey(key);
     advance(5);
