@@ -161,6 +161,9 @@ add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # The product rows of a shop page: the group-buy badge on a picture's corner and the arrow beside
 # the group-buy notice, both in the notice's orange.
 add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
+# The commercial-street tab (both states) and the street columns' default icon, a grid on a blue tile.
+add('square_tab_street', 'shop', '#8E9399'); add('square_tab_street_pressed', 'shop', '#2F7BD9')
+add('street_column_all', 'plugins', '#FFFFFF', 45, 45, 2.0, '#4A90E2')
 add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # A product's commitments: the badge on their chips and in their popup.
 add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)

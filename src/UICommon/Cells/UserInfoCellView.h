@@ -36,7 +36,8 @@ public:
 
     QSizeF sizeThatFits(const QSizeF &size) const override;
     bool gestureRecognizerShouldBegin(pf::GestureRecognizer *recognizer) override;
-    void handleTap();
+    // A tap the recogniser let begin; subclasses with more tappable parts tell them apart here.
+    virtual void handleTap();
 
 protected:
     void layoutSubviews() override;
