@@ -188,6 +188,8 @@ add('line', 'scanLine', '#1CFF55', 200, 2)
 # The group product page: the formed group's mark on the status pill and the share button.
 add('icon_product_group_closed', 'check', '#FFFFFF', 12, 12, 2.2)
 add('icon_button_share_groupProduct', 'share', '#F98700', 24, 24, 1.8)
+# The order lists' empty notice.
+add('image_no_order', 'order', '#C7C7CC', 75, 75, 1.2)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
