@@ -1,4 +1,4 @@
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"

@@ -1,4 +1,4 @@
-#include "ViewControllers/Commerce/SellerOrderHeaderCellView.h"
+#include "UICommon/Cells/SellerOrderHeaderCellView.h"
 
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Commerce/SellerOrderHeaderCellViewDelegate.h"
+#include "UICommon/Cells/SellerOrderHeaderCellViewDelegate.h"
 
 #include <algorithm>
 

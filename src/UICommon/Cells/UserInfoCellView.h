@@ -3,7 +3,7 @@
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Images/Image.h"
 #include "UICommon/Cells/JurvanCellView.h"
-#include "ViewControllers/Commerce/UserInfoCellViewDelegate.h"
+#include "UICommon/Cells/UserInfoCellViewDelegate.h"
 
 namespace pf {
 class GestureRecognizer;

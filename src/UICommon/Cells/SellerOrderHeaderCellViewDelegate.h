@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/UserInfoCellViewDelegate.h"
+#include "UICommon/Cells/UserInfoCellViewDelegate.h"
 
 class SellerOrderHeaderCellView;
 
