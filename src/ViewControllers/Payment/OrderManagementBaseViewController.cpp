@@ -22,7 +22,10 @@
 #include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
-#include "ViewControllers/Payment/OrderRow.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
+#include "ViewControllers/Payment/OrderFooterTableViewCell.h"
+#include "ViewControllers/Payment/PaymentButton.h"
+#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 
 #include <cmath>
@@ -289,6 +292,13 @@ void OrderManagementBaseViewController::reloadActionStates()
     }
 }
 
+void OrderManagementBaseViewController::setActionsEnabledOfCell(pf::TableViewCell *cell, bool enabled)
+{
+    if (auto *footer = qobject_cast<OrderFooterTableViewCell *>(cell))
+        for (PaymentButton *button : footer->buttonItemView()->buttons())
+            button->setEnabled(enabled);
+}
+
 void OrderManagementBaseViewController::showToast(const QString &text)
 {
     JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
@@ -367,12 +377,10 @@ pf::TableViewCell *OrderManagementBaseViewController::tableViewCellForRowAtIndex
 
 void OrderManagementBaseViewController::fillCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanRow> &row)
 {
-    if (const auto orderRow = std::dynamic_pointer_cast<OrderRow>(row); orderRow) {
-        setOrderOfCell(cell, orderRow->order);
-        setActionsEnabledOfCell(cell, !orderRow->order || !m_rules.isActing(orderRow->order->orderId));
-    } else if (auto *rowCell = dynamic_cast<JurvanRowCell *>(cell)) {
+    if (auto *rowCell = dynamic_cast<JurvanRowCell *>(cell))
         rowCell->setRow(row);
-    }
+    if (const auto orderRow = std::dynamic_pointer_cast<OrderTableViewRow>(row); orderRow && orderRow->order)
+        setActionsEnabledOfCell(cell, !m_rules.isActing(orderRow->order->orderId));
     if (auto *separated = dynamic_cast<JurvanSeparatorTableViewCell *>(cell))
         separated->separator()->setHidden(row->separatorHidden);
 }

@@ -108,8 +108,6 @@ protected:
     virtual std::shared_ptr<JurvanSection> sectionForOrder(const std::shared_ptr<JurvanOrder> &order) = 0;
     // A cell just made: a list becomes the delegate of its own cells.
     virtual void didMakeCell(pf::TableViewCell *cell) { (void)cell; }
-    // Hands the order to a cell of an order row.
-    virtual void setOrderOfCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanOrder> &order) = 0;
     virtual bool isSelectableIndexPath(const pf::IndexPath &indexPath) const;
     // Opens what the row shows; nothing by default.
     virtual void didSelectOrderRow(const pf::IndexPath &indexPath) { (void)indexPath; }
