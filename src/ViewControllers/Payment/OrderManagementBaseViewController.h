@@ -5,6 +5,7 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementRules.h"
 
 #include <QJsonValue>
@@ -18,7 +19,6 @@
 
 class JurvanOrder;
 class JurvanSegmentedView;
-class OrderManagementIndicatorView;
 class OrderManagementSegmentedItem;
 
 namespace pf {

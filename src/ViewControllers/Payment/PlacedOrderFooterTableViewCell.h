@@ -18,6 +18,7 @@ public:
     PlacedOrderFooterTableViewCell(qint64 style, const QString &reuseIdentifier);
 
     PlacedOrderFooterTableViewCellDelegate *delegate() const { return m_delegate.get(); }
+    using JurvanRowCell::setDelegate;
     void setDelegate(PlacedOrderFooterTableViewCellDelegate *delegate) { m_delegate = delegate; }
 
     void setOrder(const std::shared_ptr<JurvanOrder> &order) override;

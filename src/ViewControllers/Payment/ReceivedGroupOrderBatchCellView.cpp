@@ -6,7 +6,7 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Commerce/SellerOrderHeaderCellView.h"
+#include "UICommon/Cells/SellerOrderHeaderCellView.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchCellViewDelegate.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchFooterCellView.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderTexts.h"

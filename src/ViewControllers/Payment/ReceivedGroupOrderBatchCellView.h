@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Cells/JurvanCellView.h"
-#include "ViewControllers/Commerce/SellerOrderHeaderCellViewDelegate.h"
+#include "UICommon/Cells/SellerOrderHeaderCellViewDelegate.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchCellViewDelegate.h"
 
 class JurvanOrder;

@@ -18,6 +18,7 @@ public:
     ReceivedOrderFooterTableViewCell(qint64 style, const QString &reuseIdentifier);
 
     ReceivedOrderFooterTableViewCellDelegate *delegate() const { return m_delegate.get(); }
+    using JurvanRowCell::setDelegate;
     void setDelegate(ReceivedOrderFooterTableViewCellDelegate *delegate) { m_delegate = delegate; }
 
     void setOrder(const std::shared_ptr<JurvanOrder> &order) override;

@@ -149,7 +149,6 @@ void ReceivedOrderManagementViewController::openGroupBatch(const std::shared_ptr
     ScreenByName::set(batch.get(), "order", QVariant::fromValue(order));
     ScreenByName::set(batch.get(), "groupSegmentedTitle", selectedTitle());
     ScreenByName::set(batch.get(), "groupSegmentedStatus", status().toInt());
-    ScreenByName::set(batch.get(), "delegate", QVariant::fromValue<QObject *>(this));
     pushScreen(std::move(batch));
 }
 
@@ -164,11 +163,6 @@ void ReceivedOrderManagementViewController::openOrderDetail(const std::shared_pt
         popBackToSelf();
     });
     pushScreen(std::move(detail));
-}
-
-void ReceivedOrderManagementViewController::receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *)
-{
-    reloadFirstPage();
 }
 
 // The actions.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
-#include "ViewControllers/Payment/ReceivedGroupOrderBatchViewControllerDelegate.h"
 #include "ViewControllers/Payment/ReceivedOrderFooterTableViewCellDelegate.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCellDelegate.h"
 
@@ -10,8 +9,7 @@
 // group purchase shows as one summary row that opens its batch; any other order opens its page.
 class ReceivedOrderManagementViewController : public OrderManagementBaseViewController,
                                               public ReceivedOrderFooterTableViewCellDelegate,
-                                              public ReceivedOrderHeaderTableViewCellDelegate,
-                                              public ReceivedGroupOrderBatchViewControllerDelegate
+                                              public ReceivedOrderHeaderTableViewCellDelegate
 {
     Q_OBJECT
 
@@ -28,7 +26,6 @@ public:
     void cellDidClickCancelButton(ReceivedOrderFooterTableViewCell *cell) override;
     void cellDidClickCheckReviewButton(ReceivedOrderFooterTableViewCell *cell) override;
     void cellDidClickPhoneButton(ReceivedOrderHeaderTableViewCell *cell) override;
-    void receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *screen) override;
 
 protected:
     void viewDidLoad() override;
