@@ -122,6 +122,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"OtherUserHomeViewController", {"userId", "user", "sendMessageType"}},
         {"OtherUserMessagesViewController", {"requestType", "userId"}},
         {"OtherUserPostsListViewController", {"userId"}},
+        {"OrderOnlinePaymentViewController", {"order"}},
         {"PlacedOrderDetailViewController", {"order", "maybeShowShareToast"}, {}, {Init::Plain, Init::WithOrderId}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
         {"PublicTaskListViewController", {"showTaskId"}, {"showTask"}},

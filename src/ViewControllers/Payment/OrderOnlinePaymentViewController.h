@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/Payment/FormConfirmNotifications.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
 #include <QJsonValue>
@@ -14,14 +15,11 @@
 
 class AlipayResult;
 class ButtonHeaderFooterView;
-class WXBaseResp;
+struct WXBaseResp;
 
 namespace pf {
 class Error;
 } // namespace pf
-
-inline const QString OrderOnlinePaymentViewControllerDidPlaceOrderNotification =
-    QStringLiteral("OrderOnlinePaymentViewControllerDidPlaceOrderNotification");
 
 // Paying a placed order online: the amounts, the ways offered (WeChat Pay first, Alipay), and
 // "去支付", which asks the server for the platform's parameters, hands them to the platform
@@ -84,7 +82,7 @@ protected:
 private:
     std::shared_ptr<JurvanSection> amountsSection() const;
     std::shared_ptr<JurvanSection> waysSection();
-    std::shared_ptr<JurvanRow> wayRow(const QString &text) const;
+    std::shared_ptr<JurvanRow> wayRow(const QString &text);
     std::optional<pf::IndexPath> indexPathOfRow(const std::shared_ptr<JurvanRow> &row);
     void selectPreselectedWay();
 
