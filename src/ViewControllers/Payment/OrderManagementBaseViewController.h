@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
@@ -18,7 +19,6 @@
 #include <optional>
 
 class JurvanOrder;
-class JurvanSegmentedView;
 class OrderManagementSegmentedItem;
 
 namespace pf {

@@ -136,7 +136,11 @@ void PlacedOrderManagementViewController::openShop(const std::shared_ptr<JurvanO
 {
     if (!order->item)
         return;
-    auto shop = ScreenByName::makeWithArgument(kShopScreen, order->item->formId);
+    ScreenRequest request;
+    request.className = kShopScreen;
+    request.initializer = ScreenRequest::Initializer::WithFormId;
+    request.argument = order->item->formId;
+    auto shop = ScreenByName::make(request);
     if (!shop)
         return;
     observeOnce(ShopDetailViewControllerDidPlaceOrderNotification, [this](const pf::Notification &) { reloadFirstPage(); });

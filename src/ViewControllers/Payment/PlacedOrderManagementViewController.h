@@ -2,10 +2,10 @@
 
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 #include "ViewControllers/Payment/PlacedOrderFooterTableViewCellDelegate.h"
+#include "ViewControllers/Payment/PlacedOrderSharing.h"
 
 #include <QPointer>
 
-class PlacedOrderSharing;
 
 // "我的订单": the orders the user placed, in five status tabs, each with the actions its status
 // gives the buyer (refund, cancel, confirm receipt or completion, continue paying, complain,
