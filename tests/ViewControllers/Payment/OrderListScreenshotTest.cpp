@@ -5,6 +5,8 @@
 #include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/PlacedOrderManagementViewController.h"
+#include "ViewControllers/Payment/ProductsAmountTableViewCell.h"
+#include "ViewControllers/Payment/ReceivedGroupOrderIndicatorTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderManagementViewController.h"
 #include "Platform/UI/ScreenTexts.h"
 
@@ -17,6 +19,13 @@ namespace {
 class OrderListScreenshotTest : public ordertest::OrderListTest
 {
 protected:
+    template <typename Cell>
+    static bool shows(OrderManagementBaseViewController *list)
+    {
+        const auto cells = list->tableView()->visibleCells();
+        return std::any_of(cells.begin(), cells.end(), [](pf::TableViewCell *cell) { return qobject_cast<Cell *>(cell); });
+    }
+
     // Every tab of the list, its first page at the top, then the foot of the last page.
     void shootTabs(OrderManagementBaseViewController *list, const QString &prefix)
     {
@@ -35,7 +44,7 @@ protected:
                     EXPECT_TRUE(texts.contains(item->badge)) << item->title.toStdString();
             if (list->rules().count() > 0) {
                 EXPECT_TRUE(list->indicatorView()->isHidden());
-                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.contains("共计："); }))
+                EXPECT_TRUE(shows<ProductsAmountTableViewCell>(list) || shows<ReceivedGroupOrderIndicatorTableViewCell>(list))
                     << prefix.toStdString() << tab;
             } else {
                 EXPECT_TRUE(texts.contains(OrderManagementBaseViewController::EmptyText));
@@ -75,9 +84,10 @@ TEST_F(OrderListScreenshotTest, TheSellersListOnEachTabWithItsGroupPurchase)
     ASSERT_GE(group, 0);
     list->tableView()->scrollToRowAtIndexPath(pf::IndexPath(group, 0), pf::TableView::ScrollPosition::Top, false);
     ASSERT_TRUE(uitest::waitForRest(&window()));
-    const QStringList texts = uitest::visibleTexts(list->view());
-    EXPECT_TRUE(texts.contains(QStringLiteral("杨梅团购（十斤装）")));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.contains("x12件商品"); }));
+    auto *row = qobject_cast<ReceivedGroupOrderIndicatorTableViewCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(group, 0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->frame().height(), ReceivedGroupOrderIndicatorTableViewCell::heightForOrder(list->rules().orderAt(group)));
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(group), 1) << "one summary row for the group purchase";
     writeShot(QStringLiteral("order-list-seller-group"));
 }
 
