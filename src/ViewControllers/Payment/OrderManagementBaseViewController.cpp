@@ -26,7 +26,6 @@
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/PaymentButton.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 
 #include <cmath>
 
@@ -399,13 +398,6 @@ qreal OrderManagementBaseViewController::tableViewHeightForHeaderInSection(pf::T
 qreal OrderManagementBaseViewController::tableViewHeightForFooterInSection(pf::TableView *, int section)
 {
     return section >= 0 && section < m_sections.size() ? m_sections.at(section)->footerHeight : 0;
-}
-
-pf::View *OrderManagementBaseViewController::tableViewViewForHeaderInSection(pf::TableView *, int)
-{
-    auto *header = new SeparatorHeaderFooterView;
-    header->setBackgroundColor(Qt::transparent);
-    return header;
 }
 
 void OrderManagementBaseViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,

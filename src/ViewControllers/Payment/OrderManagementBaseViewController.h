@@ -92,7 +92,6 @@ public:
     qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     qreal tableViewHeightForHeaderInSection(pf::TableView *tableView, int section) override;
     qreal tableViewHeightForFooterInSection(pf::TableView *tableView, int section) override;
-    pf::View *tableViewViewForHeaderInSection(pf::TableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
 protected:

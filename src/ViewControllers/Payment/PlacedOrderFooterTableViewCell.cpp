@@ -5,6 +5,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
+#include "ViewControllers/Payment/OrderFooterButtons.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 
 JURVAN_REGISTER_CELL_CLASS(PlacedOrderFooterTableViewCell)
@@ -19,7 +20,7 @@ void PlacedOrderFooterTableViewCell::setOrder(const std::shared_ptr<JurvanOrder>
     OrderFooterTableViewCell::setOrder(order);
     textLabel()->setText(order ? order->notice : QString());
     textLabel()->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
-    setBarButtonItems(order ? order->statusItemsForBuyerActor(this) : QList<OrderActionItem>());
+    OrderFooterButtons::setItems(this, order ? order->statusItemsForBuyerActor(this) : QList<OrderActionItem>());
     setNeedsLayout();
 }
 

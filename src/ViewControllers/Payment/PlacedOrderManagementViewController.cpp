@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/PlacedOrderManagementViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"
@@ -13,10 +14,9 @@
 #include "Platform/UI/TableView.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Tables/JurvanSection.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
-#include "ViewControllers/Order/ShopPhoneCall.h"
 #include "ViewControllers/Payment/OrderHeaderTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/OrderSectionBuilder.h"
@@ -38,6 +38,7 @@ const QString kReviewEditorScreen = QStringLiteral("PlacedOrderReviewEditingView
 const QString kReviewDetailScreen = QStringLiteral("PlacedOrderReviewDetailViewController");
 const QString kConversationScreen = QStringLiteral("PublicViewController");
 
+const QString kShopDidPlaceOrder = QStringLiteral("ShopDetailViewControllerDidPlaceOrderNotification");
 const QString kOrderDidProcess = QStringLiteral("PlacedOrderDetailViewControllerOrderDidProcessNotification");
 const QString kDidPay = QStringLiteral("OrderOnlinePaymentViewControllerDidPlaceOrderNotification");
 const QString kDidComplain = QStringLiteral("ComplainDetailViewControllerDidComplainNotification");
@@ -143,7 +144,7 @@ void PlacedOrderManagementViewController::openShop(const std::shared_ptr<JurvanO
     auto shop = ScreenByName::make(request);
     if (!shop)
         return;
-    observeOnce(ShopDetailViewControllerDidPlaceOrderNotification, [this](const pf::Notification &) { reloadFirstPage(); });
+    observeOnce(kShopDidPlaceOrder, [this](const pf::Notification &) { reloadFirstPage(); });
     pushScreen(std::move(shop));
 }
 
@@ -213,11 +214,20 @@ void PlacedOrderManagementViewController::cellDidClickRevertButton(PlacedOrderFo
         if (!self || !order->item)
             return;
         if (index == sheet->firstOtherButtonIndex())
-            ShopPhoneCall::sheetFor(*order->item, ShopPhoneCall::Record::Call)->showInView(self->view());
+            self->callWithTelNumber(order->item->owner ? order->item->owner->tel : QString(), order->item->formId);
         else if (index == sheet->firstOtherButtonIndex() + 1)
             self->messageWithOwnerOf(order);
     });
     sheet->showInView(view());
+}
+
+// A placed call is recorded for the shop; a call without a number or shop id is not.
+void PlacedOrderManagementViewController::callWithTelNumber(const QString &tel, const QString &shopId)
+{
+    JVSDUtilitiesAlerts::actionSheetWithPhone(tel, [tel, shopId] {
+        if (!tel.isEmpty() && !shopId.isEmpty())
+            JurvanSDLibraryShops::recordFormPhoneCalledWithFormId(shopId, tel);
+    })->showInView(view());
 }
 
 void PlacedOrderManagementViewController::messageWithOwnerOf(const std::shared_ptr<JurvanOrder> &order)

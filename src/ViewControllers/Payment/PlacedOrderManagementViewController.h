@@ -50,6 +50,7 @@ private:
     void openShop(const std::shared_ptr<JurvanOrder> &order);
     void openOrderDetail(const std::shared_ptr<JurvanOrder> &order);
     void openReviews(const std::shared_ptr<JurvanOrder> &order, bool reviewing);
+    void callWithTelNumber(const QString &tel, const QString &shopId);
     void messageWithOwnerOf(const std::shared_ptr<JurvanOrder> &order);
     void didPlaceOrder(const pf::Notification &notification);
 

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
+#include "ViewControllers/Payment/OrderFooterButtons.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 
 JURVAN_REGISTER_CELL_CLASS(ReceivedOrderFooterTableViewCell)
@@ -23,7 +24,7 @@ void ReceivedOrderFooterTableViewCell::setOrder(const std::shared_ptr<JurvanOrde
 {
     OrderFooterTableViewCell::setOrder(order);
     textLabel()->setText(order ? order->notice : QString());
-    setBarButtonItems(order ? order->statusItemsForSellerActor(this) : QList<OrderActionItem>());
+    OrderFooterButtons::setItems(this, order ? order->statusItemsForSellerActor(this) : QList<OrderActionItem>());
     groupBuyIndicator()->setHidden(!order || order->type != kGroupProductOrderType);
     setNeedsLayout();
 }
