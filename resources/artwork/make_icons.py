@@ -218,6 +218,8 @@ add('icon_close_tooltipCellView', 'close', '#FFFFFF', 14, 14, 1.8)
 # The order rows: the shop's mark before its name and the group-buy badge of a group order.
 add('coupon_feed_list_store', 'shop', '#8E8E93', 16, 16, 1.7)
 add('order_detail_tuan', 'group', '#FFFFFF', 15, 15, 1.8, '#F98700')
+# The order lists' empty notice.
+add('image_no_order', 'order', '#C7C7CC', 75, 75, 1.2)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -60,7 +60,7 @@ TEST_F(CommerceSampleData, OrdersComeInEveryStatusFromShopsAndProductsThatExist)
         statuses.insert(order["status"].toInt());
     }
     // The statuses the buyer's and the seller's order actions start from.
-    for (int status : {-1, 0, 1, 2, 3, 10, 11, 14, 15, 20, 22})
+    for (int status : {-1, 0, 1, 2, 3, 10, 11, 14, 15, 20, 22, 10003})
         EXPECT_TRUE(statuses.contains(status)) << status;
 }
 
