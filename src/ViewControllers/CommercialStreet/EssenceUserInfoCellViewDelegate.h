@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/UserInfoCellViewDelegate.h"
+#include "UICommon/Cells/UserInfoCellViewDelegate.h"
 
 // The featured card's owner row adds the review counter and the shop's address to the avatar.
 class EssenceUserInfoCellViewDelegate : public UserInfoCellViewDelegate

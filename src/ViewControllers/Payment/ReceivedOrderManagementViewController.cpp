@@ -11,8 +11,8 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
-#include "ViewControllers/Payment/OrderRow.h"
 #include "ViewControllers/Payment/OrderSectionBuilder.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderIndicatorTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCell.h"
@@ -103,8 +103,8 @@ std::shared_ptr<JurvanSection> ReceivedOrderManagementViewController::sectionFor
     auto section = std::make_shared<JurvanSection>();
     section->headerHeight = OrderSectionBuilder::kHeaderHeight;
     section->footerHeight = OrderSectionBuilder::kFooterHeight;
-    // The group cells read their order from an OrderRow.
-    auto row = std::make_shared<OrderRow>();
+    // The group cells read their order from the row.
+    auto row = std::make_shared<OrderTableViewRow>();
     row->setCellClass(ReceivedGroupOrderIndicatorTableViewCell::ClassName);
     row->height = ReceivedGroupOrderIndicatorTableViewCell::heightForOrder(order);
     row->order = order;
