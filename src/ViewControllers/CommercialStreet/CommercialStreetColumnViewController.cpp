@@ -113,6 +113,9 @@ void CommercialStreetColumnViewController::loadView()
 void CommercialStreetColumnViewController::viewDidLoad()
 {
     JurvanNavigationBarBaseViewController::viewDidLoad();
+    // Pushed (from a tile), the swipe from the screen's edge leaves it before the pager pages.
+    if (auto *swipeBack = panGestureRecognizerForPopViewController())
+        m_scrollView->panGestureRecognizer()->requireGestureRecognizerToFail(swipeBack);
     reloadView();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class CommercialStreetToolbar;
 
 // A page title tapped in the street tab's switcher.

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanUserContact.h"
+#include "Core/Model/ProductInfo.h"
 #include "support/WaitUntil.h"
 
 #include <QSet>
@@ -109,12 +110,18 @@ TEST_F(JurvanSDLibraryOrdersTest, PlacingAnswersTheNewOrderAndPaymentFollows)
 {
     signIn(QStringLiteral("aming"));
     const auto placed = run([](Block b) {
-        return Orders::placeOrderWithFormId("6002", "4", orderForm, {{"8003", 1}}, QJsonObject{{"8003", 0}}, true, b);
+        return Orders::placeOrderWithFormId("6002", "4", orderForm, {{"8003", 2}, {"8004", 1}},
+                                            QJsonObject{{"8003", 0}, {"8004", 0}}, true, b);
     });
     const auto order = JurvanOrder::fromDictionary(placed.reply);
     ASSERT_TRUE(order);
     ASSERT_FALSE(order->orderId.isEmpty());
     EXPECT_EQ(order->status, 0);
+    // The new order carries its lines and their sum, as the order pages show it.
+    ASSERT_EQ(order->productInfos.size(), 2);
+    EXPECT_EQ(order->productInfos[0]->name, QStringLiteral("招牌骨汤面"));
+    EXPECT_EQ(order->productAmount.value(QStringLiteral("8003")), 2);
+    EXPECT_EQ(order->turnover, Money::fromText(QStringLiteral("65.90")));
 
     const QString orderId = order->orderId;
     const auto alipay = run([orderId](Block b) { return Orders::setAlipayWithOrder(orderId, b); });
