@@ -4,7 +4,6 @@
 #include "Core/Model/ProductRecommendInfo.h"
 #include "Core/Model/RenderableTimeLimitedBuyingProduct.h"
 #include "Core/Model/SimpleShop.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Screen.h"
 #include "UIUtils/Text/JurvanTextDescriptor.h"
@@ -154,44 +153,24 @@ void EssenceBaseViewTableViewCell::layoutSubviews()
 
 void EssenceBaseViewTableViewCell::cellViewDidClickAvatar(EssenceRecommendedCellView *)
 {
-    partWasTapped();
     if (auto *cellDelegate = m_delegate.get())
         cellDelegate->cellDidClickAvatar(this);
 }
 
 void EssenceBaseViewTableViewCell::cellViewDidClickCommentButton(EssenceRecommendedCellView *)
 {
-    partWasTapped();
     if (auto *cellDelegate = m_delegate.get())
         cellDelegate->cellDidClickCommentButton(this);
 }
 
 void EssenceBaseViewTableViewCell::cellViewDidClickExpandButton(EssenceRecommendedCellView *)
 {
-    partWasTapped();
     if (auto *cellDelegate = m_delegate.get())
         cellDelegate->cellDidClickExpandButton(this);
 }
 
 void EssenceBaseViewTableViewCell::cellViewDidClickRegionArea(EssenceRecommendedCellView *)
 {
-    partWasTapped();
     if (auto *cellDelegate = m_delegate.get())
         cellDelegate->cellDidClickRegionArea(this);
-}
-
-// The row's own tap and a part's tap end with the same release, in either order: the row's is
-// decided a turn later, and the part's mark lasts one turn beyond that.
-void EssenceBaseViewTableViewCell::partWasTapped()
-{
-    m_partTapped = true;
-    pf::MainQueue::post(this, [this] { pf::MainQueue::post(this, [this] { m_partTapped = false; }); });
-}
-
-void EssenceBaseViewTableViewCell::wasTapped()
-{
-    pf::MainQueue::post(this, [this] {
-        if (!m_partTapped)
-            pf::TableViewCell::wasTapped();
-    });
 }

@@ -60,12 +60,8 @@ public:
 
 protected:
     void layoutSubviews() override;
-    // A tap that one of the card's parts answered does not also select the row.
-    void wasTapped() override;
 
 private:
-    void partWasTapped();
-
     void fillRecommendation(const JurvanProduct &product);
     void runCountdown(const JurvanProduct &product, bool reset);
 
@@ -76,5 +72,4 @@ private:
     EssenceRecommendedCellView *m_recommendedCellView;
     pf::View *m_seperatorLine;
     pf::View *m_footerView;
-    bool m_partTapped = false;
 };
