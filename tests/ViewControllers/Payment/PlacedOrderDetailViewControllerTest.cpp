@@ -326,7 +326,7 @@ TEST_F(PlacedOrderDetailViewControllerTest, TheCodeViewCopiesTheCodeOfTheSharedL
     ASSERT_TRUE(codeView);
     EXPECT_EQ(codeView->frame(), page->view()->bounds());
     EXPECT_TRUE(codeView->titleLabel()->text().endsWith(QStringLiteral("YX9111")));
-    EXPECT_TRUE(codeView->shareString().contains(QStringLiteral("下单桂花糕可以获得减免。http://127.0.0.1/share/9111")))
+    EXPECT_TRUE(codeView->shareString().contains(QStringLiteral("下单现磨豆浆可以获得减免。http://127.0.0.1/share/9111")))
         << "the last line's name and the order's link";
     EXPECT_TRUE(uitest::waitForRest(&window()));
     writeShot(QStringLiteral("placed-order-share-code"));
