@@ -2,6 +2,7 @@
 
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
+#include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/Device/ScreenBrightness.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -21,6 +22,8 @@
 #include "ViewControllers/Payment/PlacedOrderDetailRules.h"
 #include "ViewControllers/Payment/ShareDiscountToastView.h"
 #include "ViewControllers/Share/ShareGroupProductActionView.h"
+#include "Vendors/WeChat/WXApi.h"
+#include "Vendors/WeChat/WXApiStandIn.h"
 
 #include "sample/ReplyHold.h"
 
@@ -31,6 +34,27 @@
 #include <QPointer>
 
 namespace {
+
+// The shell's bridges as far as the chat share goes: what the page handed over.
+class ChatShareRecorder : public JurvanAppDelegateBridges
+{
+public:
+    struct Message
+    {
+        int scene;
+        QString url;
+        QString title;
+        QString imageId;
+        QString productId;
+    };
+    void sendWXMessageWithScene(int scene, const QString &webURL, const QString &title, const QString &,
+                                const QString &imageId, const AppDelegateSharedEntity &sharedEntity) override
+    {
+        const auto *product = std::get_if<std::shared_ptr<JurvanProduct>>(&sharedEntity);
+        messages.append({scene, webURL, title, imageId, product && *product ? (*product)->productId : QString()});
+    }
+    QList<Message> messages;
+};
 
 class PlacedOrderDetailViewControllerTest : public articletest::ArticleScreenTest
 {
@@ -310,6 +334,32 @@ TEST_F(PlacedOrderDetailViewControllerTest, ThePromptsShareGoesAtOnceToThePanelO
     page = openPlaced(QStringLiteral("9106"));
     EXPECT_EQ(overlay<ShareDiscountToastView>(page), nullptr);
     EXPECT_TRUE(page->shareIconButton()->isHidden());
+}
+
+TEST_F(PlacedOrderDetailViewControllerTest, TheChatShareSendsTheOrdersLinkWithTheLastLinesImageIfAny)
+{
+    auto weChat = std::make_shared<WXApiStandIn>();
+    weChat->setInstalled(true);
+    WXApi::install(weChat);
+    auto recorder = std::make_shared<ChatShareRecorder>();
+    JurvanAppDelegateBridges::install(recorder);
+
+    openById(QStringLiteral("9111"))->shareActionViewDidSelectWechat(nullptr);
+    openById(QStringLiteral("9112"))->shareActionViewDidSelectRoll(nullptr);
+
+    JurvanAppDelegateBridges::install(nullptr);
+    WXApi::install(nullptr);
+    ASSERT_EQ(recorder->messages.size(), 2);
+    const ChatShareRecorder::Message chat = recorder->messages.at(0);
+    EXPECT_EQ(chat.scene, 0);
+    EXPECT_EQ(chat.url, QStringLiteral("http://127.0.0.1/share/9111"));
+    EXPECT_EQ(chat.title, QStringLiteral("溪口早餐铺·现磨豆浆"));
+    EXPECT_EQ(chat.imageId, QStringLiteral("product.400.400.0.2"));
+    EXPECT_EQ(chat.productId, QStringLiteral("8002"));
+    const ChatShareRecorder::Message timeline = recorder->messages.at(1);
+    EXPECT_EQ(timeline.scene, 1);
+    EXPECT_EQ(timeline.url, QStringLiteral("http://127.0.0.1/share/9112"));
+    EXPECT_TRUE(timeline.imageId.isEmpty()) << "a line without pictures shares the link alone";
 }
 
 TEST_F(PlacedOrderDetailViewControllerTest, TheCodeViewCopiesTheCodeOfTheSharedLine)
