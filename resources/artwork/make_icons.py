@@ -90,6 +90,14 @@ FILLED = {
  'scanLine': '<rect x="0" y="0" width="24" height="24" fill-opacity="0.3"/><rect x="3" y="0" width="18" height="24" fill-opacity="0.65"/><rect x="6" y="0" width="12" height="24"/>',
  # A review star, filled; the rating rows draw five side by side.
  'star': '<path d="M12.00 1.60L14.76 9.00L22.65 9.34L16.47 14.25L18.58 21.86L12.00 17.50L5.42 21.86L7.53 14.25L1.35 9.34L9.24 9.00z" stroke-linejoin="round"/>',
+ # The order page's floating share-for-discount badge: an orange disc with the share mark over a ribbon.
+ 'shareFree': '<g stroke="none"><circle cx="12" cy="11" r="10.5" fill="#F98800"/><g fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"><circle cx="15.5" cy="6.8" r="1.9"/><circle cx="8" cy="11" r="1.9"/><circle cx="15.5" cy="15.2" r="1.9"/><path d="M9.7 10l4.1-2.3M9.7 12l4.1 2.3"/></g><path d="M4 21h16l-2 2.5 2 2.5H4l2-2.5z" fill="#E8412C"/></g>',
+ # The share prompt's picture: a gift box between two friends, in the offer's orange.
+ 'giftFriends': '<g stroke="none"><rect x="-7" y="-1" width="38" height="26" fill="#FFF4E5"/><rect x="8" y="10" width="8" height="8" fill="#F98800"/><rect x="7.4" y="8.2" width="9.2" height="2.4" fill="#E8412C"/><rect x="11.3" y="8.2" width="1.4" height="9.8" fill="#FFD35C"/><path d="M12 8.2c-1-1.8-3.2-2.2-3.3-.9S10.5 8.2 12 8.2c1-1.8 3.2-2.2 3.3-.9S13.5 8.2 12 8.2z" fill="#E8412C"/><circle cx="4" cy="11.5" r="1.6" fill="#FFB85C"/><path d="M1.2 18c0-2.4 1.2-3.8 2.8-3.8s2.8 1.4 2.8 3.8z" fill="#FFB85C"/><circle cx="20" cy="11.5" r="1.6" fill="#FFB85C"/><path d="M17.2 18c0-2.4 1.2-3.8 2.8-3.8s2.8 1.4 2.8 3.8z" fill="#FFB85C"/></g>',
+ # The prompt's sentence, drawn as text in the offer's orange.
+ 'shareText': '<g stroke="none"><text x="86" y="20" font-family="Noto Sans CJK SC" font-size="16" font-weight="bold" text-anchor="middle" fill="#F98800">邀请好友下单 即得免单</text></g>',
+ # The prompt's close button: a grey disc with a white cross.
+ 'closeDisc': '<g stroke="none"><circle cx="12" cy="12" r="11" fill="#B4B4B4"/><path d="M8 8l8 8M16 8l-8 8" stroke="#FFFFFF" stroke-width="2.2" stroke-linecap="round"/></g>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -220,6 +228,11 @@ add('coupon_feed_list_store', 'shop', '#8E8E93', 16, 16, 1.7)
 add('order_detail_tuan', 'group', '#FFFFFF', 15, 15, 1.8, '#F98700')
 # The order lists' empty notice.
 add('image_no_order', 'order', '#C7C7CC', 75, 75, 1.2)
+# The order page's share-for-discount badge and prompt.
+add('icon_order_share_for_free', 'shareFree', '#F98800', 54.5, 61.5)
+add('discount_share_image', 'giftFriends', '#F98800', 203, 136)
+add('discount_share_text', 'shareText', '#F98800', 172, 28)
+add('discount_share_close', 'closeDisc', '#B4B4B4', 26.5, 26.5)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
@@ -240,6 +253,12 @@ def svg(glyph, colour, w, h, stroke, tile=None):
             view = '0 0 30 46'
         if glyph.startswith('badge'):
             view = '0 0 50 46'
+        if glyph == 'shareFree':
+            view = '0 0 24 27'
+        if glyph == 'giftFriends':
+            view = '-6 0 36 24'
+        if glyph == 'shareText':
+            view = '0 0 172 28'
     else:
         body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
                 'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])

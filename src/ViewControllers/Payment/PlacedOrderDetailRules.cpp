@@ -1,6 +1,8 @@
 #include "ViewControllers/Payment/PlacedOrderDetailRules.h"
 
 #include "Core/Model/JurvanOrder.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/ProductInfo.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -61,4 +63,38 @@ std::optional<qint32> PlacedOrderDetailRules::polledStatus(const QJsonValue &rep
     if (text.isNull())
         return std::nullopt;
     return qint32(RecordReader::intValue(text));
+}
+
+namespace {
+
+std::shared_ptr<ProductInfo> sharedLine(const JurvanOrder &order)
+{
+    return order.productInfos.isEmpty() ? nullptr : order.productInfos.last();
+}
+
+} // namespace
+
+QString PlacedOrderDetailRules::sharedImageId(const JurvanOrder &order)
+{
+    const auto line = sharedLine(order);
+    return line ? line->image() : QString();
+}
+
+QString PlacedOrderDetailRules::sharedProductName(const JurvanOrder &order)
+{
+    const auto line = sharedLine(order);
+    return line ? line->name : QString();
+}
+
+std::shared_ptr<JurvanProduct> PlacedOrderDetailRules::sharedProduct(const JurvanOrder &order)
+{
+    const auto line = sharedLine(order);
+    if (!line)
+        return nullptr;
+    auto product = std::make_shared<JurvanProduct>();
+    product->productId = line->productId;
+    product->name = line->name;
+    product->imageIds = line->images;
+    product->type = line->type;
+    return product;
 }

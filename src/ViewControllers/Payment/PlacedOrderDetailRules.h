@@ -4,12 +4,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 class JurvanOrder;
+class JurvanProduct;
 
 // What the buyer's order page decides from an order, apart from the page: the total line, the
-// voucher and its brightness, the delivery lines, the closing reason and the poll's answer.
+// voucher and its brightness, the delivery lines, the closing reason, the poll's answer and what
+// a share for the discount sends.
 class PlacedOrderDetailRules
 {
 public:
@@ -39,4 +42,10 @@ public:
     // "order/orderStatus" answers a bare number or text; anything else (an error envelope) is
     // no status at all, so the shown one stays.
     static std::optional<qint32> polledStatus(const QJsonValue &reply);
+    // The shared product is the order's last line: its first image id, nil without any.
+    static QString sharedImageId(const JurvanOrder &order);
+    static QString sharedProductName(const JurvanOrder &order);
+    // The last line as a product, so that the share is reported as a product's; nullptr
+    // without lines.
+    static std::shared_ptr<JurvanProduct> sharedProduct(const JurvanOrder &order);
 };

@@ -9,14 +9,22 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductInfo.h"
+#include "Core/Model/JurvanProduct.h"
 #include "Core/Model/Support/JVSDUtilities.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Device/ScreenBrightness.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/ViewAnimation.h"
+#include "UICommon/ShareDiscount/ShareDiscountCodeCopyView.h"
+#include "UIUtils/UIViewControllerExtensions.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -38,6 +46,9 @@
 #include "ViewControllers/Payment/ProductTableViewCell.h"
 #include "ViewControllers/Payment/ProductTableViewRow.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Payment/ShareDiscountToastView.h"
+#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Share/ShareGroupProductActionView.h"
 
 namespace {
 
@@ -53,6 +64,10 @@ const QString kReviewManagementScreen = QStringLiteral("PlacedOrderReviewManagem
 const QString kConversationScreen = QStringLiteral("PublicViewController");
 constexpr int kUserConversation = 1;
 constexpr int kBackButton = 1;
+constexpr int kChatScene = 0;
+constexpr int kTimelineScene = 1;
+const QSizeF kShareIconSize(54.5, 61.5);
+constexpr qreal kShareIconMargin = 15;
 
 [[maybe_unused]] const bool placedOrderDetailRegistered = [] {
     ViewControllerRegistry::registerClass(
@@ -101,9 +116,11 @@ PlacedOrderDetailViewController::~PlacedOrderDetailViewController()
 void PlacedOrderDetailViewController::viewDidLoad()
 {
     OrderDetailBaseViewController::viewDidLoad();
+    loadShareIconButton();
     if (order()) {
         reloadBottomBar();
         reloadGroupProductStatusRefreshTimerIfNeeded();
+        reloadShareIconButton();
     } else if (!orderId().isEmpty()) {
         pullTableViewToRefresh();
     }
@@ -117,8 +134,14 @@ void PlacedOrderDetailViewController::viewDidAppear(bool animated)
         m_brightness = screen.brightness();
         screen.setBrightness(1.0);
     }
-    // The share-for-discount prompt is not part of this page yet: the wish is consumed all the same.
+    if (!m_maybeShowShareToast)
+        return;
     m_maybeShowShareToast = false;
+    if (order() && order()->shareDiscount()) {
+        auto *toast = new ShareDiscountToastView(view()->bounds());
+        toast->setDelegate(this);
+        view()->addSubview(toast);
+    }
 }
 
 void PlacedOrderDetailViewController::viewDidDisappear(bool animated)
@@ -145,6 +168,7 @@ void PlacedOrderDetailViewController::didFetchOrderData(const QJsonValue &reply,
 {
     OrderDetailBaseViewController::didFetchOrderData(reply, error);
     reloadGroupProductStatusRefreshTimerIfNeeded();
+    reloadShareIconButton();
 }
 
 // --- Sections -----------------------------------------------------------------------------------
@@ -305,7 +329,7 @@ void PlacedOrderDetailViewController::reloadBottomBar()
     const QList<OrderActionItem> items = shown ? shown->statusBottomItemsForBuyerActor(this) : QList<OrderActionItem>();
     bottomBar()->setBarButtonItems(items);
     bottomBar()->setHidden(items.isEmpty());
-    // The share item stands first; its floating stand-in is not on this page yet, so it stays hidden.
+    // The share item stands first; the floating share button stands in for it.
     if (shown && shown->shareDiscount())
         setBarButtonItemHidden(true, 0);
     OrderDetailBaseViewController::reloadBottomBar();
@@ -316,6 +340,126 @@ void PlacedOrderDetailViewController::setBarButtonItemHidden(bool hidden, qsizet
     const QList<PaymentButton *> buttons = bottomBar()->buttonItemView()->buttons();
     if (index < buttons.size())
         buttons.at(index)->setHidden(hidden);
+}
+
+// --- Sharing for the discount -------------------------------------------------------------------
+
+void PlacedOrderDetailViewController::loadShareIconButton()
+{
+    const QRectF bounds = view()->bounds();
+    const qreal barTop = bottomBar()->frame().top();
+    auto *button = new pf::Button;
+    button->setImage(UIImageThemes::imageWithCurrentThemeNamed(ShareIconName));
+    button->setFrame(QRectF(QPointF(bounds.width() - kShareIconMargin - kShareIconSize.width(),
+                                    barTop - kShareIconMargin - kShareIconSize.height()),
+                            kShareIconSize));
+    button->setAutoresizingMask(pf::View::FlexibleLeftMargin | pf::View::FlexibleTopMargin);
+    button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { showShareActionView(); });
+    view()->addSubview(button);
+    m_shareIconButton = button;
+}
+
+void PlacedOrderDetailViewController::reloadShareIconButton()
+{
+    if (m_shareIconButton)
+        m_shareIconButton->setHidden(!order() || !order()->shareDiscount());
+}
+
+void PlacedOrderDetailViewController::shareButtonTapped(const OrderActionItem &)
+{
+    showShareActionView();
+}
+
+void PlacedOrderDetailViewController::showShareActionView()
+{
+    if (!UIViewControllerExtensions::isWeiboBinded(this))
+        return;
+    auto *panel = new ShareGroupProductActionView;
+    panel->setDelegate(this);
+    panel->showInView(view());
+}
+
+void PlacedOrderDetailViewController::shareViaWXIfPossibleWithScene(int scene)
+{
+    const std::shared_ptr<JurvanOrder> shown = order();
+    if (!shown) {
+        showToast(NoShareInfoText);
+        return;
+    }
+    JVSDUtilitiesShare::shareProductViaWXWithScene(scene, shown->shareURL(), shown->shareName(), shown->shareText(),
+                                                   shown->shareDesc(), Rules::sharedImageId(*shown),
+                                                   Rules::sharedProduct(*shown));
+}
+
+void PlacedOrderDetailViewController::shareActionViewDidSelectWechat(pf::View *)
+{
+    shareViaWXIfPossibleWithScene(kChatScene);
+}
+
+void PlacedOrderDetailViewController::shareActionViewDidSelectRoll(pf::View *)
+{
+    shareViaWXIfPossibleWithScene(kTimelineScene);
+}
+
+void PlacedOrderDetailViewController::shareActionViewDidSelectFriend(pf::View *)
+{
+    const std::shared_ptr<JurvanOrder> shown = order();
+    if (!shown || shown->shareCode().isNull()) {
+        showToast(NoShareInfoText);
+        return;
+    }
+    auto *codeView = new ShareDiscountCodeCopyView(shown->shareCode(), UtilHelper::currentAppSoftName(),
+                                                   Rules::sharedProductName(*shown), shown->shareURL());
+    codeView->setFrame(view()->bounds());
+    codeView->setDelegate(this);
+    view()->addSubview(codeView);
+}
+
+void PlacedOrderDetailViewController::shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *codeView)
+{
+    pf::Pasteboard::general().setString(codeView->shareString());
+    codeView->removeFromSuperview();
+    codeView->deleteLater();
+    showToast(CopiedText);
+}
+
+void PlacedOrderDetailViewController::shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *codeView)
+{
+    fadeOutOverlay(codeView);
+}
+
+void PlacedOrderDetailViewController::shareDiscountToastViewShouldDismiss(ShareDiscountToastView *toast)
+{
+    fadeOutOverlay(toast);
+}
+
+void PlacedOrderDetailViewController::shareDiscountToastViewShouldShare(ShareDiscountToastView *toast)
+{
+    toast->removeFromSuperview();
+    toast->deleteLater();
+    const std::shared_ptr<JurvanOrder> shown = order();
+    if (shown && !shown->shareCode().isNull())
+        showShareActionView();
+    else
+        showToast(NoShareInfoText);
+}
+
+void PlacedOrderDetailViewController::fadeOutOverlay(pf::View *overlay)
+{
+    QPointer<pf::View> guard(overlay);
+    pf::ViewAnimation::animate(
+        kOverlayFadeSeconds, [overlay] { overlay->setAlpha(0); },
+        [guard](bool) {
+            if (guard) {
+                guard->removeFromSuperview();
+                guard->deleteLater();
+            }
+        });
+}
+
+void PlacedOrderDetailViewController::showToast(const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
 }
 
 // --- Group-buy poll -----------------------------------------------------------------------------

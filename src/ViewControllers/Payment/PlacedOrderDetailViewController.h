@@ -4,7 +4,12 @@
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/OrderActor.h"
 #include "Platform/Foundation/Timer.h"
+#include "UICommon/ShareDiscount/ShareDiscountCodeCopyViewDelegate.h"
+#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
+#include "ViewControllers/Payment/ShareDiscountToastViewDelegate.h"
+
+#include <QPointer>
 
 #include <QString>
 
@@ -14,6 +19,7 @@
 class JurvanUser;
 
 namespace pf {
+class Button;
 class Notification;
 } // namespace pf
 
@@ -23,7 +29,14 @@ class Notification;
 // on its stack. An action request goes once; after a successful one the page posts
 // PlacedOrderDetailViewControllerOrderDidProcessNotification, and a page nobody listens to
 // fetches the order again so that it never shows a stale status.
-class PlacedOrderDetailViewController : public OrderDetailBaseViewController, public OrderActor
+// An order with the share-for-discount offer gets a floating share button, and right after it
+// was placed a one-time prompt; both open the share panel (the chat, the timeline, or the
+// buyer's discount code to copy).
+class PlacedOrderDetailViewController : public OrderDetailBaseViewController,
+                                        public OrderActor,
+                                        public ShareActionViewDelegate,
+                                        public ShareDiscountCodeCopyViewDelegate,
+                                        public ShareDiscountToastViewDelegate
 {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<JurvanOrder> order READ order WRITE setOrder)
@@ -35,7 +48,11 @@ public:
         QStringLiteral("PlacedOrderDetailViewControllerOrderDidProcessNotification");
     static inline const QString ProcessingText = QStringLiteral("处理订单中…");
     static inline const QString ProcessFailedText = QStringLiteral("订单处理失败");
+    static inline const QString NoShareInfoText = QStringLiteral("暂时没有分享信息");
+    static inline const QString CopiedText = QStringLiteral("复制成功");
+    static inline const QString ShareIconName = QStringLiteral("icon_order_share_for_free");
     static constexpr int kPollMilliseconds = 3000;
+    static constexpr double kOverlayFadeSeconds = 0.25;
 
     explicit PlacedOrderDetailViewController(QObject *parent = nullptr);
     ~PlacedOrderDetailViewController() override;
@@ -45,6 +62,7 @@ public:
     bool isPolling() const { return m_pollTimer.isActive(); }
     bool isProcessing() const { return m_processing; }
     std::shared_ptr<JurvanSection> productsSection() const { return m_productsSection; }
+    pf::Button *shareIconButton() const { return m_shareIconButton; }
 
     void reloadDataSource() override;
     void reloadBottomBar() override;
@@ -63,6 +81,20 @@ public:
     void complainButtonTapped(const OrderActionItem &sender) override;
     void requestReviewButtonTapped(const OrderActionItem &sender) override;
     void checkReviewButtonTapped(const OrderActionItem &sender) override;
+    void shareButtonTapped(const OrderActionItem &sender) override;
+
+    // Sharing for the discount.
+    void reloadShareIconButton();
+    void showShareActionView();
+    // 0 a chat, 1 the timeline.
+    void shareViaWXIfPossibleWithScene(int scene);
+    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
+    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
+    void shareActionViewDidSelectFriend(pf::View *shareActionView) override;
+    void shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *view) override;
+    void shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *view) override;
+    void shareDiscountToastViewShouldDismiss(ShareDiscountToastView *view) override;
+    void shareDiscountToastViewShouldShare(ShareDiscountToastView *view) override;
 
     void groupProductStatusRefreshTimerFire();
 
@@ -97,8 +129,12 @@ private:
                        const std::function<void()> &handler);
     void followUpDidEnd(const QString &notification);
     void refreshAfterReview();
+    void loadShareIconButton();
+    void fadeOutOverlay(pf::View *overlay);
+    void showToast(const QString &text);
 
     pf::Timer m_pollTimer;
+    QPointer<pf::Button> m_shareIconButton;
     std::shared_ptr<JurvanSection> m_productsSection;
     double m_brightness = 0;
     bool m_maybeShowShareToast = false;
