@@ -7,6 +7,7 @@
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
 #include "UIUtils/Drawing/PointRounding.h"
+#include "ViewControllers/Payment/OrderColors.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ ReceivedGroupOrderBatchAmountTableViewCell::ReceivedGroupOrderBatchAmountTableVi
 {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::white);
-    m_titleLabel->setTextColor(QColor(249, 135, 0));
+    m_titleLabel->setTextColor(OrderOrangeColor);
     m_titleLabel->setFont(pf::Font::system(12));
     m_separatorView->setBackgroundColor(Qt::transparent);
     m_separatorView->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleHeight);

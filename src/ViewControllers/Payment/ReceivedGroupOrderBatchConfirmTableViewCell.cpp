@@ -9,6 +9,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
 #include "UIUtils/Drawing/PointRounding.h"
+#include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCellDelegate.h"
 
 JURVAN_REGISTER_CELL_CLASS(ReceivedGroupOrderBatchConfirmTableViewCell)
@@ -20,12 +21,12 @@ ReceivedGroupOrderBatchConfirmTableViewCell::ReceivedGroupOrderBatchConfirmTable
 {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::transparent);
-    m_titleLabel->setText(NoticeText);
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);
     m_titleLabel->setTextColor(skinColor(SkinPalette::c));
     m_titleLabel->setFont(pf::Font::system(11));
     m_titleLabel->setNumberOfLines(0);
-    m_button->setBackgroundColor(QColor(249, 135, 0));
+    m_titleLabel->setText(NoticeText);
+    m_button->setBackgroundColor(OrderOrangeColor);
     m_button->setTitle(ButtonTitle);
     m_button->setTitleColor(Qt::white);
     m_button->titleLabel()->setFont(pf::Font::system(17));

@@ -3,7 +3,7 @@
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
-#include "ViewControllers/Payment/OrderRow.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchCellView.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchTableViewCellDelegate.h"
 
@@ -37,7 +37,7 @@ void ReceivedGroupOrderBatchTableViewCell::setOrder(const std::shared_ptr<Jurvan
 
 void ReceivedGroupOrderBatchTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)
 {
-    if (const auto orderRow = std::dynamic_pointer_cast<OrderRow>(row))
+    if (const auto orderRow = std::dynamic_pointer_cast<OrderTableViewRow>(row))
         setOrder(orderRow->order);
 }
 

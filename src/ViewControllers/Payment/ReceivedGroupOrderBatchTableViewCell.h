@@ -13,7 +13,7 @@
 class JurvanOrder;
 class ReceivedGroupOrderBatchCellView;
 
-// One buyer's sub-order on the group-order batch screen (the order of an OrderRow); its phone
+// One buyer's sub-order on the group-order batch screen (an OrderTableViewRow's order); its phone
 // button goes to the delegate, which the table model takes from the screen.
 class ReceivedGroupOrderBatchTableViewCell : public pf::TableViewCell,
                                              public JurvanRowCell,

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
-#include "ViewControllers/Payment/OrderRow.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderIndicatorCellView.h"
 
 JURVAN_REGISTER_CELL_CLASS(ReceivedGroupOrderIndicatorTableViewCell)
@@ -36,7 +36,7 @@ void ReceivedGroupOrderIndicatorTableViewCell::setOrder(const std::shared_ptr<Ju
 
 void ReceivedGroupOrderIndicatorTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)
 {
-    if (const auto orderRow = std::dynamic_pointer_cast<OrderRow>(row))
+    if (const auto orderRow = std::dynamic_pointer_cast<OrderTableViewRow>(row))
         setOrder(orderRow->order);
 }
 

@@ -11,7 +11,7 @@ class JurvanOrder;
 class ReceivedGroupOrderIndicatorCellView;
 
 // A group purchase in the seller's order list (an order of type 3), on a beige ground; tapping it
-// opens the group's batch screen. Takes the order of an OrderRow.
+// opens the group's batch screen. Takes the order of an OrderTableViewRow.
 class ReceivedGroupOrderIndicatorTableViewCell : public pf::TableViewCell, public JurvanRowCell
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     void setOrder(const std::shared_ptr<JurvanOrder> &order);
     ReceivedGroupOrderIndicatorCellView *cellView() const { return m_cellView; }
 
-    // JurvanRowCell: the order of an OrderRow.
+    // JurvanRowCell: the order of an OrderTableViewRow.
     void setRow(const std::shared_ptr<JurvanRow> &row) override;
 
     QSizeF sizeThatFits(const QSizeF &size) const override;

@@ -4,28 +4,23 @@
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Payment/OrderRow.h"
+#include "ViewControllers/Payment/OrderColors.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderTexts.h"
 
 #include <algorithm>
 
-namespace {
-
-const QColor kGroupStatusColor(249, 135, 0);
-
-} // namespace
-
 ReceivedGroupOrderInfoCellView::ReceivedGroupOrderInfoCellView(const QRectF &frame, QWidget *parent)
     : ReceivedGroupOrderBaseCellView(frame, parent), m_statusLabel(new RLBAttributedLabel(this))
 {
-    m_statusLabel->setTextColor(kGroupStatusColor);
+    m_statusLabel->setTextColor(OrderOrangeColor);
     m_statusLabel->setFont(pf::Font::system(13));
     detailTextLabel()->setTextColor(skinColor(SkinPalette::a));
     detailTextLabel()->setFont(pf::Font::system(13));
     detailTextLabel()->setNumberOfLines(1);
 }
 
-void ReceivedGroupOrderInfoCellView::setRow(const OrderRow &row)
+void ReceivedGroupOrderInfoCellView::setRow(const OrderTableViewRow &row)
 {
     detailTextLabel()->setText(row.detailText);
     if (row.order)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class OrderRow;
+class OrderTableViewRow;
 
 // The summary row of a group purchase: the common part, the group's state ("未成团", "已成团")
 // at the top right in the buy colour and the status tab's title at the bottom left.
@@ -18,7 +18,7 @@ public:
     RLBAttributedLabel *statusLabel() const { return m_statusLabel; }
 
     // The row's detail text is the tab's title, its order the group order.
-    void setRow(const OrderRow &row);
+    void setRow(const OrderTableViewRow &row);
     void setOrder(const JurvanOrder &order) override;
 
 protected:

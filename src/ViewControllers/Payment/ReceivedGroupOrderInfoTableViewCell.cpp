@@ -1,7 +1,7 @@
 #include "ViewControllers/Payment/ReceivedGroupOrderInfoTableViewCell.h"
 
 #include "UICommon/Tables/TableCellClassRegistry.h"
-#include "ViewControllers/Payment/OrderRow.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderInfoCellView.h"
 
 JURVAN_REGISTER_CELL_CLASS(ReceivedGroupOrderInfoTableViewCell)
@@ -26,7 +26,7 @@ void ReceivedGroupOrderInfoTableViewCell::setRow(const std::shared_ptr<JurvanRow
     if (row == m_row)
         return;
     m_row = row;
-    if (const auto orderRow = std::dynamic_pointer_cast<OrderRow>(row))
+    if (const auto orderRow = std::dynamic_pointer_cast<OrderTableViewRow>(row))
         m_cellView->setRow(*orderRow);
     setNeedsLayout();
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class OrderRow;
+class OrderTableViewRow;
 class ReceivedGroupOrderInfoCellView;
 
 // The summary row of the group-order batch screen: the group order (the row's order) with its
@@ -27,7 +27,7 @@ public:
     std::shared_ptr<JurvanRow> row() const { return m_row; }
     ReceivedGroupOrderInfoCellView *cellView() const { return m_cellView; }
 
-    // JurvanRowCell: a new OrderRow only reloads the view.
+    // JurvanRowCell: a new OrderTableViewRow only reloads the view.
     void setRow(const std::shared_ptr<JurvanRow> &row) override;
 
     QSizeF sizeThatFits(const QSizeF &size) const override;
