@@ -11,8 +11,8 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
-#include "ViewControllers/Payment/OrderRow.h"
 #include "ViewControllers/Payment/OrderSectionBuilder.h"
+#include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderIndicatorTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCell.h"
@@ -103,8 +103,7 @@ std::shared_ptr<JurvanSection> ReceivedOrderManagementViewController::sectionFor
     auto section = std::make_shared<JurvanSection>();
     section->headerHeight = OrderSectionBuilder::kHeaderHeight;
     section->footerHeight = OrderSectionBuilder::kFooterHeight;
-    // The group cells read their order from an OrderRow.
-    auto row = std::make_shared<OrderRow>();
+    auto row = std::make_shared<OrderTableViewRow>();
     row->setCellClass(ReceivedGroupOrderIndicatorTableViewCell::ClassName);
     row->height = ReceivedGroupOrderIndicatorTableViewCell::heightForOrder(order);
     row->order = order;
@@ -150,7 +149,13 @@ void ReceivedOrderManagementViewController::openGroupBatch(const std::shared_ptr
     ScreenByName::set(batch.get(), "order", QVariant::fromValue(order));
     ScreenByName::set(batch.get(), "groupSegmentedTitle", selectedTitle());
     ScreenByName::set(batch.get(), "groupSegmentedStatus", status().toInt());
+    ScreenByName::set(batch.get(), "delegate", QVariant::fromValue<QObject *>(this));
     pushScreen(std::move(batch));
+}
+
+void ReceivedOrderManagementViewController::receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *)
+{
+    reloadFirstPage();
 }
 
 void ReceivedOrderManagementViewController::openOrderDetail(const std::shared_ptr<JurvanOrder> &order)
