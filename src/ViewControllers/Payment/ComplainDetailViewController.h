@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/JurvanOrder.h"
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class JurvanOrder;
 class JurvanRow;
 
 namespace pf {

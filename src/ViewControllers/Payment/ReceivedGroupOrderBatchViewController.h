@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/JurvanOrder.h"
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class JurvanOrder;
 class ReceivedGroupOrderBatchViewControllerDelegate;
 
 namespace pf {

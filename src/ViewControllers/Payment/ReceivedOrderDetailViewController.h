@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/Model/JurvanOrder.h"
 #include "Core/Model/OrderActor.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class JurvanOrder;
 
 // The seller's detail of a received order: products under the status header, the buyer's form
 // (message and call buttons), the group-buy facts of a group order, the order's facts, and the

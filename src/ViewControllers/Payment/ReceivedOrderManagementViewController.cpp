@@ -150,7 +150,13 @@ void ReceivedOrderManagementViewController::openGroupBatch(const std::shared_ptr
     ScreenByName::set(batch.get(), "order", QVariant::fromValue(order));
     ScreenByName::set(batch.get(), "groupSegmentedTitle", selectedTitle());
     ScreenByName::set(batch.get(), "groupSegmentedStatus", status().toInt());
+    ScreenByName::set(batch.get(), "delegate", QVariant::fromValue<QObject *>(this));
     pushScreen(std::move(batch));
+}
+
+void ReceivedOrderManagementViewController::receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *)
+{
+    reloadFirstPage();
 }
 
 void ReceivedOrderManagementViewController::openOrderDetail(const std::shared_ptr<JurvanOrder> &order)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
+#include "ViewControllers/Payment/ReceivedGroupOrderBatchViewControllerDelegate.h"
 #include "ViewControllers/Payment/ReceivedOrderFooterTableViewCellDelegate.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCellDelegate.h"
 
@@ -9,7 +10,8 @@
 // group purchase shows as one summary row that opens its batch; any other order opens its page.
 class ReceivedOrderManagementViewController : public OrderManagementBaseViewController,
                                               public ReceivedOrderFooterTableViewCellDelegate,
-                                              public ReceivedOrderHeaderTableViewCellDelegate
+                                              public ReceivedOrderHeaderTableViewCellDelegate,
+                                              public ReceivedGroupOrderBatchViewControllerDelegate
 {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ public:
     void cellDidClickCancelButton(ReceivedOrderFooterTableViewCell *cell) override;
     void cellDidClickCheckReviewButton(ReceivedOrderFooterTableViewCell *cell) override;
     void cellDidClickPhoneButton(ReceivedOrderHeaderTableViewCell *cell) override;
+    void receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *screen) override;
 
 protected:
     void viewDidLoad() override;

@@ -28,6 +28,7 @@ class OpenedOrderScreen : public JVBaseViewController
     Q_PROPERTY(bool maybeShowShareToast MEMBER maybeShowShareToast)
     Q_PROPERTY(QString groupSegmentedTitle MEMBER groupSegmentedTitle)
     Q_PROPERTY(int groupSegmentedStatus MEMBER groupSegmentedStatus)
+    Q_PROPERTY(QObject *delegate MEMBER delegate)
     Q_PROPERTY(QString taskId MEMBER taskId)
     Q_PROPERTY(int taskType MEMBER taskType)
 
@@ -39,6 +40,7 @@ public:
     bool maybeShowShareToast = false;
     QString groupSegmentedTitle;
     int groupSegmentedStatus = -1;
+    QObject *delegate = nullptr;
     QString taskId;
     int taskType = -1;
 };

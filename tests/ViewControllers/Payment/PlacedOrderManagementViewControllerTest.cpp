@@ -135,7 +135,7 @@ TEST_F(PlacedOrderManagementViewControllerTest, EachActionAsksItsQuestionAndSend
     const QList<Case> cases = {
         {"5101", "取消订单", "是否确认取消订单？", "/api/order/cancel", false},
         {"8902", "申请退款", "是否申请退款？", "/api/refund/apply", false},
-        {"8902", "确认收货", "确认后将无法再退款，是否确认收货？", "/api/order/finish", true},
+        {"5106", "确认收货", "确认后将无法再退款，是否确认收货？", "/api/order/finish", true},
         {"8909", "确认完成", "是否确认完成这笔订单？", "/api/order/finish", true},
     };
     List *list = openSignedIn();
@@ -187,11 +187,14 @@ TEST_F(PlacedOrderManagementViewControllerTest, AnActionGoesOutOnceAndItsSuccess
     EXPECT_EQ(toastText(), QStringLiteral("取消订单成功")) << "the reload leaves the toast";
     EXPECT_EQ(server.requests().to("/api/order/cancel").size(), 1);
 
+    EXPECT_EQ(buttonTitled(footerOf(list, QStringLiteral("5101")), QStringLiteral("取消订单")), nullptr)
+        << "fresh rows show the order as the server has it";
+
     // A refusal says why and lets the buyer try again.
     server.faults().inject(QStringLiteral("/api/order/cancel"), Fault::of(Fault::Kind::ServerError));
-    button = buttonTitled(footerOf(list, QStringLiteral("5101")), QStringLiteral("取消订单"));
+    button = buttonTitled(footerOf(list, QStringLiteral("8802")), QStringLiteral("取消订单"));
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled()) << "fresh rows show the order as the server has it";
+    ASSERT_TRUE(button->isEnabled());
     button->sendActionsForControlEvents(pf::Control::TouchUpInside);
     shownAlert()->dismissWithClickedButtonIndex(shownAlert()->firstOtherButtonIndex(), false);
     ASSERT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("订单处理失败"); }));

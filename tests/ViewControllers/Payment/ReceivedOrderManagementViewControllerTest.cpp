@@ -3,6 +3,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
+#include "ViewControllers/Payment/ReceivedGroupOrderBatchViewControllerDelegate.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderIndicatorTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderManagementViewController.h"
 
@@ -49,6 +50,14 @@ TEST_F(ReceivedOrderManagementViewControllerTest, OpensOnUnhandledOrdersWithTheG
     EXPECT_EQ(top()->order->orderId, "8950");
     EXPECT_EQ(top()->groupSegmentedTitle, "未处理");
     EXPECT_EQ(top()->groupSegmentedStatus, 101);
+    // The batch processed some of its orders: the list reloads its first page behind it.
+    auto *batchDelegate = dynamic_cast<ReceivedGroupOrderBatchViewControllerDelegate *>(top()->delegate);
+    ASSERT_NE(batchDelegate, nullptr);
+    const qsizetype pagesBeforeBatch = listRequests().size();
+    batchDelegate->receivedGroupOrderBatchViewControllerDidProcessSomeOrders(top());
+    ASSERT_TRUE(waitUntil([&] { return listRequests().size() == pagesBeforeBatch + 1 && loaded(list); }));
+    EXPECT_EQ(listRequests().last().param("status"), "101");
+    EXPECT_EQ(top()->className, "ReceivedGroupOrderBatchViewController") << "the seller stays on the batch";
     stack->popToViewController(list, false);
 
     // The goods' worth, whatever the buyer paid; the buyer can be called from the buyer line.
@@ -84,7 +93,7 @@ TEST_F(ReceivedOrderManagementViewControllerTest, EachSellerActionAsksWhatItMust
         {0, "8940", "确认订单", "", "/api/order/confirm"},
         {1, "8941", "退款给用户", "是否确认退款给买家？", "/api/order/cancel"},
         {4, "8942", "拒绝退款", "确认拒绝退款给买家？", "/api/refund/deny"},
-        {4, "8942", "退款", "是否确认退款给买家？", "/api/refund/confirm"},
+        {4, "9003", "退款", "是否确认退款给买家？", "/api/refund/confirm"},
     };
     List *list = openSignedIn();
     for (const Case &c : cases) {
