@@ -76,9 +76,8 @@ TEST_F(FormConfirmScreenshotTest, EachOnlineRowSuffix)
         writeShot(QString::fromLatin1(c.name));
         EXPECT_TRUE(shows({"确认下单", "选择付款方式", "货到付款", c.online, "支持支付宝、微信支付；担保交易、可退款",
                            "选择配送方式", "到店自提", "共计 42.00"}));
-        // The buyer has ordered from the noodle shop before, never from the bicycle shop.
-        const bool known = QLatin1String(c.shop) == QLatin1String("6002");
-        EXPECT_TRUE(shows(known ? QStringList{"13800002001", "修改手机", "城南桂花巷"} : QStringList{"验证手机", "地址"}));
+        // The buyer has ordered from both shops before: his last phone and address come back.
+        EXPECT_TRUE(shows({"13800002001", "修改手机", "城南桂花巷"}));
         const bool online = c.online == QStringLiteral("在线支付");
         EXPECT_EQ(checkMarks(screen).mid(0, 2), (QList<bool>{!online, online})) << "the chosen way is checked";
         EXPECT_EQ(screen->bottomBar()->button()->backgroundColor(), QColor(249, 135, 0));
