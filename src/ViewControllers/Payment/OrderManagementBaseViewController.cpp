@@ -96,6 +96,23 @@ void OrderManagementBaseViewController::viewDidLoad()
     RefreshMoreTableViewController::viewDidLoad();
     reloadSegmentedView();
     pullTableViewToRefresh();
+    // The table's top hairline hides under the tab bar's.
+    tableView()->setFrame(tableView()->frame().adjusted(0, -1, 0, 0));
+}
+
+OrderManagementBaseViewController::Items OrderManagementBaseViewController::itemsOfTabs(std::span<const Tab> tabs)
+{
+    Items items;
+    for (const Tab &tab : tabs) {
+        auto item = std::make_shared<OrderManagementSegmentedItem>();
+        item->title = QString::fromUtf8(tab.title);
+        item->status = QString::fromUtf8(tab.status);
+        item->width = JurvanSegmentedView::widthOfItem(item.get()) + kTabGap;
+        items.append(item);
+    }
+    if (!items.isEmpty())
+        items.last()->width -= kTabGap;
+    return items;
 }
 
 void OrderManagementBaseViewController::prepareForPopover()

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class JurvanOrder;
 class OrderManagementSegmentedItem;
@@ -47,6 +48,12 @@ public:
     static inline const QString ProcessFailedText = QStringLiteral("订单处理失败");
     static constexpr qreal kSegmentsHeight = 40;
     static constexpr qreal kTabGap = 19;
+    // A tab: its title and the status it asks the server for.
+    struct Tab
+    {
+        const char *title;
+        const char *status;
+    };
     static constexpr qint32 kPageSize = 20;
     static constexpr float kToastSeconds = 2.0f;
 
@@ -102,6 +109,7 @@ protected:
 
     // The tabs, in order.
     virtual Items makeSegmentedItems() = 0;
+    static Items itemsOfTabs(std::span<const Tab> tabs);
     // The list's request of a page ("offset" null for the first).
     virtual Operation getOrdersWithStatus(const QString &status, const QString &offset, Completion completion) = 0;
     virtual std::shared_ptr<JurvanSection> sectionForOrder(const std::shared_ptr<JurvanOrder> &order) = 0;

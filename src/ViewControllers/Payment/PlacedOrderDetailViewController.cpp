@@ -660,44 +660,31 @@ void PlacedOrderDetailViewController::refreshAfterReview()
 
 void PlacedOrderDetailViewController::requestReviewButtonTapped(const OrderActionItem &)
 {
-    if (!order())
-        return;
-    const QList<std::shared_ptr<ProductInfo>> products = order()->amountedProductInfos();
-    if (products.size() >= 2) {
-        auto screen = ScreenByName::make(kReviewManagementScreen);
-        if (!screen)
-            return;
-        ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-        FramePresenter::push(std::move(screen), this, true);
-        return;
-    }
-    auto screen = ScreenByName::make(kReviewEditingScreen);
-    if (!screen)
-        return;
-    ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-    if (!products.isEmpty())
-        ScreenByName::set(screen.get(), "productInfo", QVariant::fromValue(products.last()));
-    pushObserving(std::move(screen), kReviewedNotification, [this] { refreshAfterReview(); });
+    openReviewScreen(kReviewEditingScreen, kReviewedNotification);
 }
 
 void PlacedOrderDetailViewController::checkReviewButtonTapped(const OrderActionItem &)
 {
+    openReviewScreen(kReviewDetailScreen, kReviewRemovedNotification);
+}
+
+// Several reviewed lines open the order's review list; one line opens its own screen, whose
+// notification refreshes the page.
+void PlacedOrderDetailViewController::openReviewScreen(const QString &singleLineScreen, const QString &notification)
+{
     if (!order())
         return;
     const QList<std::shared_ptr<ProductInfo>> products = order()->amountedProductInfos();
-    if (products.size() >= 2) {
-        auto screen = ScreenByName::make(kReviewManagementScreen);
-        if (!screen)
-            return;
-        ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-        FramePresenter::push(std::move(screen), this, true);
-        return;
-    }
-    auto screen = ScreenByName::make(kReviewDetailScreen);
+    const bool several = products.size() >= 2;
+    auto screen = ScreenByName::make(several ? kReviewManagementScreen : singleLineScreen);
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
+    if (several) {
+        FramePresenter::push(std::move(screen), this, true);
+        return;
+    }
     if (!products.isEmpty())
         ScreenByName::set(screen.get(), "productInfo", QVariant::fromValue(products.last()));
-    pushObserving(std::move(screen), kReviewRemovedNotification, [this] { refreshAfterReview(); });
+    pushObserving(std::move(screen), notification, [this] { refreshAfterReview(); });
 }

@@ -129,6 +129,7 @@ private:
                        const std::function<void()> &handler);
     void followUpDidEnd(const QString &notification);
     void refreshAfterReview();
+    void openReviewScreen(const QString &singleLineScreen, const QString &notification);
     void loadShareIconButton();
     void fadeOutOverlay(pf::View *overlay);
     void showToast(const QString &text);

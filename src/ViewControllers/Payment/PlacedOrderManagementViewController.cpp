@@ -48,12 +48,7 @@ const QString kDidRemoveReview = QStringLiteral("PlacedOrderReviewDetailViewCont
 constexpr qint32 kPersonConversation = 1;
 constexpr qint32 kBackButton = 1;
 
-struct Tab
-{
-    const char *title;
-    const char *status;
-};
-constexpr Tab kTabs[] = {{"全部订单", ""}, {"进行中", "201"}, {"待评价", "204"}, {"退款中", "202"}, {"已关闭", "203"}};
+constexpr OrderManagementBaseViewController::Tab kTabs[] = {{"全部订单", ""}, {"进行中", "201"}, {"待评价", "204"}, {"退款中", "202"}, {"已关闭", "203"}};
 
 std::shared_ptr<JurvanOrder> orderOf(PlacedOrderFooterTableViewCell *cell)
 {
@@ -76,24 +71,9 @@ PlacedOrderManagementViewController::PlacedOrderManagementViewController(QObject
     setTitle(Title);
 }
 
-void PlacedOrderManagementViewController::viewDidLoad()
-{
-    OrderManagementBaseViewController::viewDidLoad();
-    tableView()->setFrame(tableView()->frame().adjusted(0, -1, 0, 0));
-}
-
 OrderManagementBaseViewController::Items PlacedOrderManagementViewController::makeSegmentedItems()
 {
-    Items items;
-    for (const Tab &tab : kTabs) {
-        auto item = std::make_shared<OrderManagementSegmentedItem>();
-        item->title = QString::fromUtf8(tab.title);
-        item->status = QString::fromUtf8(tab.status);
-        item->width = JurvanSegmentedView::widthOfItem(item.get()) + kTabGap;
-        items.append(item);
-    }
-    items.last()->width -= kTabGap;
-    return items;
+    return itemsOfTabs(kTabs);
 }
 
 OrderManagementBaseViewController::Operation

@@ -33,12 +33,7 @@ const QString kRefundQuestion = QStringLiteral("是否确认退款给买家？")
 
 constexpr qint32 kGroupOrderType = 3;
 
-struct Tab
-{
-    const char *title;
-    const char *status;
-};
-constexpr Tab kTabs[] = {{"未处理", "101"}, {"已确认", "102"}, {"已完成", "103"}, {"已关闭", "104"}, {"退款处理", "105"}};
+constexpr OrderManagementBaseViewController::Tab kTabs[] = {{"未处理", "101"}, {"已确认", "102"}, {"已完成", "103"}, {"已关闭", "104"}, {"退款处理", "105"}};
 
 std::shared_ptr<JurvanOrder> orderOf(ReceivedOrderFooterTableViewCell *cell)
 {
@@ -67,24 +62,9 @@ ReceivedOrderManagementViewController::ReceivedOrderManagementViewController(QOb
     setTitle(Title);
 }
 
-void ReceivedOrderManagementViewController::viewDidLoad()
-{
-    OrderManagementBaseViewController::viewDidLoad();
-    tableView()->setFrame(tableView()->frame().adjusted(0, -1, 0, 0));
-}
-
 OrderManagementBaseViewController::Items ReceivedOrderManagementViewController::makeSegmentedItems()
 {
-    Items items;
-    for (const Tab &tab : kTabs) {
-        auto item = std::make_shared<OrderManagementSegmentedItem>();
-        item->title = QString::fromUtf8(tab.title);
-        item->status = QString::fromUtf8(tab.status);
-        item->width = JurvanSegmentedView::widthOfItem(item.get()) + kTabGap;
-        items.append(item);
-    }
-    items.last()->width -= kTabGap;
-    return items;
+    return itemsOfTabs(kTabs);
 }
 
 OrderManagementBaseViewController::Operation

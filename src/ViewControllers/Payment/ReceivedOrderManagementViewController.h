@@ -31,7 +31,6 @@ public:
     void receivedGroupOrderBatchViewControllerDidProcessSomeOrders(pf::ViewController *screen) override;
 
 protected:
-    void viewDidLoad() override;
     Items makeSegmentedItems() override;
     Operation getOrdersWithStatus(const QString &status, const QString &offset, Completion completion) override;
     std::shared_ptr<JurvanSection> sectionForOrder(const std::shared_ptr<JurvanOrder> &order) override;
