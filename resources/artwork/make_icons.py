@@ -38,6 +38,7 @@ G = {
  'couponManage': '<path d="M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z"/><path d="M8.5 12.2l2.3 2.3 4.7-4.7"/>',
  'bell': '<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 2h-15z"/><path d="M10 21h4"/>',
  'chevron': '<path d="M7 3l10 9-10 9"/>',
+ 'close': '<path d="M6 6l12 12M18 6L6 18"/>',
  'phone': '<path d="M6.5 3.5h3l1.5 4-2 1.5a11 11 0 0 0 6 6l1.5-2 4 1.5v3a2 2 0 0 1-2 2A16.5 16.5 0 0 1 4.5 5.5a2 2 0 0 1 2-2z"/>',
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
@@ -79,10 +80,24 @@ FILLED = {
  'badgeSoon': '<path d="M0 0h34L0 34z" stroke="none"/><circle cx="10" cy="10" r="5.2" fill="none" stroke="#FFFFFF" stroke-width="1.6"/><path d="M10 7v3.4l2.3 1.4" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"/>',
  'badgeOn': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M11.5 3.5L6 11h4l-1.5 6.5L14 9.5h-4z" fill="#FFFFFF" stroke="none"/>',
  'badgeEnd': '<path d="M0 0h34L0 34z" stroke="none"/><rect x="5" y="9" width="10" height="2.4" rx="1.2" fill="#FFFFFF" stroke="none"/>',
+ # The unchosen payment or delivery way: a thin grey ring around a white middle.
+ 'wayRing': '<circle cx="12" cy="12" r="11.2"/><circle cx="12" cy="12" r="9.8" fill="#FFFFFF"/>',
+ # A sold-out offer: a white cross on the ribbon.
+ 'badgeOut': '<path d="M0 0h34L0 34z" stroke="none"/><path d="M6.5 6.5l7 7M13.5 6.5l-7 7" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round"/>',
  # A coupon picture still on its way: a grey ticket on a pale ground.
  'couponWait': '<rect x="-2" y="-2" width="28" height="28" fill="#F2F2F2" stroke="none"/><path d="M5 8h14v2.6a1.4 1.4 0 0 0 0 2.8V16H5v-2.6a1.4 1.4 0 0 0 0-2.8z" fill="#D5D5D5" stroke="none"/>',
  # The scanner's sweeping line, stretched to 200 x 2 points: bright in the middle, fading at the ends.
  'scanLine': '<rect x="0" y="0" width="24" height="24" fill-opacity="0.3"/><rect x="3" y="0" width="18" height="24" fill-opacity="0.65"/><rect x="6" y="0" width="12" height="24"/>',
+ # A review star, filled; the rating rows draw five side by side.
+ 'star': '<path d="M12.00 1.60L14.76 9.00L22.65 9.34L16.47 14.25L18.58 21.86L12.00 17.50L5.42 21.86L7.53 14.25L1.35 9.34L9.24 9.00z" stroke-linejoin="round"/>',
+ # The order page's floating share-for-discount badge: an orange disc with the share mark over a ribbon.
+ 'shareFree': '<g stroke="none"><circle cx="12" cy="11" r="10.5" fill="#F98800"/><g fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round"><circle cx="15.5" cy="6.8" r="1.9"/><circle cx="8" cy="11" r="1.9"/><circle cx="15.5" cy="15.2" r="1.9"/><path d="M9.7 10l4.1-2.3M9.7 12l4.1 2.3"/></g><path d="M4 21h16l-2 2.5 2 2.5H4l2-2.5z" fill="#E8412C"/></g>',
+ # The share prompt's picture: a gift box between two friends, in the offer's orange.
+ 'giftFriends': '<g stroke="none"><rect x="-7" y="-1" width="38" height="26" fill="#FFF4E5"/><rect x="8" y="10" width="8" height="8" fill="#F98800"/><rect x="7.4" y="8.2" width="9.2" height="2.4" fill="#E8412C"/><rect x="11.3" y="8.2" width="1.4" height="9.8" fill="#FFD35C"/><path d="M12 8.2c-1-1.8-3.2-2.2-3.3-.9S10.5 8.2 12 8.2c1-1.8 3.2-2.2 3.3-.9S13.5 8.2 12 8.2z" fill="#E8412C"/><circle cx="4" cy="11.5" r="1.6" fill="#FFB85C"/><path d="M1.2 18c0-2.4 1.2-3.8 2.8-3.8s2.8 1.4 2.8 3.8z" fill="#FFB85C"/><circle cx="20" cy="11.5" r="1.6" fill="#FFB85C"/><path d="M17.2 18c0-2.4 1.2-3.8 2.8-3.8s2.8 1.4 2.8 3.8z" fill="#FFB85C"/></g>',
+ # The prompt's sentence, drawn as text in the offer's orange.
+ 'shareText': '<g stroke="none"><text x="86" y="20" font-family="Noto Sans CJK SC" font-size="16" font-weight="bold" text-anchor="middle" fill="#F98800">邀请好友下单 即得免单</text></g>',
+ # The prompt's close button: a grey disc with a white cross.
+ 'closeDisc': '<g stroke="none"><circle cx="12" cy="12" r="11" fill="#B4B4B4"/><path d="M8 8l8 8M16 8l-8 8" stroke="#FFFFFF" stroke-width="2.2" stroke-linecap="round"/></g>',
  'heat': '<path d="M12.5 1c.8 4.2 6.5 6.8 6.5 13.2A7 7 0 0 1 5 14.2c0-3.4 2-5.6 3.6-7.4.1 2.4 1.1 3.9 2.6 4.4-.3-3.6-.2-6.9 1.3-10.2z"/>',
 }
 ICONS = []  # (file name, glyph, colour, width pt, height pt, stroke, tile colour or None)
@@ -154,9 +169,16 @@ add('public_article_bg', 'articleCard', '#FFFFFF', 40, 40)
 # The product rows of a shop page: the group-buy badge on a picture's corner and the arrow beside
 # the group-buy notice, both in the notice's orange.
 add('street_group_icon', 'group', '#FFFFFF', 20, 20, 1.6, '#F98700')
+# The commercial-street tab (both states) and the street columns' default icon, a grid on a blue tile.
+add('square_tab_street', 'shop', '#8E9399'); add('square_tab_street_pressed', 'shop', '#2F7BD9')
+add('street_column_all', 'plugins', '#FFFFFF', 45, 45, 2.0, '#4A90E2')
 add('yellow_disclosure', 'chevron', '#F98700', 7.5, 12.5, 1.4)
 # A product's commitments: the badge on their chips and in their popup.
 add('icon_product_guarantee_info', 'guarantee', '#F98700', 16, 16)
+# The check mark of the order confirmation's payment and delivery ways: a white tick on the
+# commerce orange when chosen, a grey ring when not.
+add('checkmark_check', 'guarantee', '#F98700', 25, 25)
+add('checkmark_uncheck', 'wayRing', '#C7C7CC', 25, 25)
 # The coupon rows: the flash-sale badges by phase and the picture placeholder.
 add('coupon_flashsale', 'badgeSoon', '#F98700', 50, 46)
 add('coupon_availiable', 'badgeOn', '#FF3A2F', 50, 46)
@@ -188,6 +210,29 @@ add('line', 'scanLine', '#1CFF55', 200, 2)
 # The group product page: the formed group's mark on the status pill and the share button.
 add('icon_product_group_closed', 'check', '#FFFFFF', 12, 12, 2.2)
 add('icon_button_share_groupProduct', 'share', '#F98700', 24, 24, 1.8)
+# The review stars of an order's product: unlit, lit in the buy-side orange, and the faded lit
+# star of a deleted review.
+add('star_large', 'star', '#D8D8D8', 20, 20)
+add('star_highlighted_large', 'star', '#F98700', 20, 20)
+add('star_highlighted_large_invalid', 'star', '#F3CFA6', 20, 20)
+# The commerce lists' product badges by kind and phase, and the one-time tooltip's close button.
+add('icon_flashSaleProduct_notStart', 'badgeSoon', '#F98700', 50, 46)
+add('icon_flashSaleProduct_avaliable', 'badgeOn', '#FF3A2F', 50, 46)
+add('icon_flashSaleProduct_soldout', 'badgeOut', '#7A7A7A', 50, 46)
+add('icon_groupProduct_notStart', 'badgeSoon', '#4A90E2', 50, 46)
+add('icon_groupProduct_avaliable', 'badgeOn', '#E94B8A', 50, 46)
+add('icon_groupProduct_closed', 'badgeEnd', '#A8A8A8', 50, 46)
+add('icon_close_tooltipCellView', 'close', '#FFFFFF', 14, 14, 1.8)
+# The order rows: the shop's mark before its name and the group-buy badge of a group order.
+add('coupon_feed_list_store', 'shop', '#8E8E93', 16, 16, 1.7)
+add('order_detail_tuan', 'group', '#FFFFFF', 15, 15, 1.8, '#F98700')
+# The order lists' empty notice.
+add('image_no_order', 'order', '#C7C7CC', 75, 75, 1.2)
+# The order page's share-for-discount badge and prompt.
+add('icon_order_share_for_free', 'shareFree', '#F98800', 54.5, 61.5)
+add('discount_share_image', 'giftFriends', '#F98800', 203, 136)
+add('discount_share_text', 'shareText', '#F98800', 172, 28)
+add('discount_share_close', 'closeDisc', '#B4B4B4', 26.5, 26.5)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
@@ -208,6 +253,12 @@ def svg(glyph, colour, w, h, stroke, tile=None):
             view = '0 0 30 46'
         if glyph.startswith('badge'):
             view = '0 0 50 46'
+        if glyph == 'shareFree':
+            view = '0 0 24 27'
+        if glyph == 'giftFriends':
+            view = '-6 0 36 24'
+        if glyph == 'shareText':
+            view = '0 0 172 28'
     else:
         body = ('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
                 'stroke-linejoin="round">%s</g>') % (colour, stroke * 24.0 / max(w, h) * (25.0 / 24.0), G[glyph])

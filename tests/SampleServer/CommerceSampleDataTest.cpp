@@ -59,7 +59,9 @@ TEST_F(CommerceSampleData, OrdersComeInEveryStatusFromShopsAndProductsThatExist)
             EXPECT_EQ(text(products[text(line["id"])]["itemId"]), shopId);
         statuses.insert(order["status"].toInt());
     }
-    EXPECT_EQ(statuses, (QSet<int>{-1, 0, 1, 3, 10, 11}));
+    // The statuses the buyer's and the seller's order actions start from.
+    for (int status : {-1, 0, 1, 2, 3, 10, 11, 14, 15, 20, 22, 10003})
+        EXPECT_TRUE(statuses.contains(status)) << status;
 }
 
 TEST_F(CommerceSampleData, CouponsNumbersAndMembersBelongToTheirShops)

@@ -38,7 +38,7 @@ QSet<QString> valuesOf(const QJsonArray &records, const QString &field)
 
 TEST(SamplePortalData, HoldsThePortalTheClientExpects)
 {
-    EXPECT_EQ(collection("columns").size(), 23);
+    EXPECT_EQ(collection("columns").size(), 24);
     EXPECT_EQ(collection("articles").size(), 99);
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);

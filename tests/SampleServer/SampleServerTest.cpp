@@ -295,6 +295,10 @@ TEST_F(SampleServerTest, ServesPagesAndRedirects)
     EXPECT_TRUE(page.body.contains("县城公交 1 路"));
     EXPECT_EQ(client.get("/web/missing.html").status, 404);
     EXPECT_EQ(client.postForm("/web/plain.html", {}).status, 404);
+    // A page without a suffix is HTML, whatever its query.
+    const HttpResult rates = client.get("/rate/rate?appId=12");
+    EXPECT_EQ(rates.contentType, "text/html; charset=utf-8");
+    EXPECT_TRUE(rates.body.contains("在线支付费率明细"));
 
     const HttpResult redirect = client.get("/web/redirect?to=http://127.0.0.1:1/done%3Fcode%3D7");
     EXPECT_EQ(redirect.status, 302);

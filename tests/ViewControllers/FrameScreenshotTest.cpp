@@ -51,7 +51,7 @@ TEST_F(FrameScreenshotTest, TabRootOfNavigationStyleFour)
 {
     loadColumns(4);
     const JurvanAppStatus::ClipList tabColumns = JurvanAppStatus::sharedInstance().userTabColumns;
-    ASSERT_EQ(tabColumns.size(), 4);
+    ASSERT_EQ(tabColumns.size(), 5);
     UIViewControllerJVTabBarController::setTabClass(UIViewControllerJVTabBarController::UnderlineStyleTabClass);
     QList<pf::ViewController *> tabs;
     for (const auto &clip : tabColumns) {
@@ -80,7 +80,7 @@ TEST_F(FrameScreenshotTest, TabRootOfNavigationStyleFour)
     EXPECT_EQ(root->tabBar()->convertRectTo(root->tabBar()->bounds(), nullptr), QRectF(0, 568 - 50, 320, 50));
     EXPECT_EQ(uitest::visibleTexts(root->tabBar()),
               QStringList({QStringLiteral("新闻"), "3", QStringLiteral("论坛"), "5", QStringLiteral("美食"),
-                           QStringLiteral("服务")}))
+                           QStringLiteral("服务"), QStringLiteral("商街")}))
         << "the news and forum columns' counts of new articles";
     // The forum's count stands at the top right of its tab; the first tab shows the dot.
     auto *forum = qobject_cast<BadgedTab *>(

@@ -2,6 +2,12 @@
 
 #include "Core/Model/RecordReader.h"
 
+namespace {
+
+const Money gatherAccountWithdrawMinimum = Money::fromCents(10000);
+
+} // namespace
+
 std::shared_ptr<JurvanGatherAccount> JurvanGatherAccount::fromDictionary(const QJsonValue &value)
 {
     const auto dictionary = RecordReader::dictionaryGuard(value);
@@ -26,5 +32,15 @@ bool JurvanGatherAccount::isValid() const
 
 bool JurvanGatherAccount::shouldWithdraw() const
 {
-    return isValid() && RecordReader::intValue(amount) > 99;
+    return isValid() && amountValue() >= gatherAccountWithdrawMinimum;
+}
+
+Money JurvanGatherAccount::amountValue() const
+{
+    return Money::fromText(amount);
+}
+
+Money JurvanGatherAccount::withdrawTotalValue() const
+{
+    return Money::fromText(withdrawTotal);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
+#include "Core/Model/Money.h"
 
 #include <QJsonValue>
 #include <QString>
+
+#include <memory>
 
 // The seller's payout account as the server reports it.
 class JurvanGatherAccount
@@ -22,6 +24,9 @@ public:
 
     // Card, bank and holder are all given (an empty text counts).
     bool isValid() const;
-    // A valid account holding at least 100 whole yuan.
+    // A valid account holding at least 100 yuan, read in whole cents.
     bool shouldWithdraw() const;
+    // The amounts in whole cents; 0 for an empty or unreadable text.
+    Money amountValue() const;
+    Money withdrawTotalValue() const;
 };

@@ -29,6 +29,17 @@ Money Money::fromText(const QString &text)
     return fromRoundedCents(shifted.toDouble());
 }
 
+Money Money::fromPriceText(const QString &text)
+{
+    static const QRegularExpression price(QStringLiteral(
+        "^\\s*([+-]?)\\s*[\\x{00A5}\\x{FFE5}]?\\s*([+-]?)((?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
+    const QRegularExpressionMatch match = price.match(text);
+    if (!match.hasMatch() || (!match.capturedView(1).isEmpty() && !match.capturedView(2).isEmpty()))
+        return Money();
+    const QString sign = match.captured(1) + match.captured(2);
+    return fromText(sign + match.captured(3).remove(QLatin1Char(',')));
+}
+
 Money Money::fromDouble(double amount)
 {
     return fromRoundedCents(amount * 100.0);

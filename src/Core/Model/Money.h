@@ -15,6 +15,10 @@ public:
     // The leading decimal number of the text (blanks, sign, digits, fraction, exponent), rounded
     // half away from zero to the cent; 0 when there is none or it cannot be held.
     static Money fromText(const QString &text);
+    // A price as shown: an optional sign before or after the currency sign, which may be the
+    // half-width "¥" or the full-width "￥" (componentsForPrice writes the latter), digits with
+    // grouping commas and a fraction: "￥1,234.50", "-¥3", "¥-3". 0 when the text is no price.
+    static Money fromPriceText(const QString &text);
     static Money fromDouble(double amount);
     static Money fromFloat(float amount) { return fromDouble(double(amount)); }
 

@@ -24,4 +24,6 @@ public:
     virtual void continueButtonTapped(const OrderActionItem &) {}
     virtual void requestReviewButtonTapped(const OrderActionItem &) {}
     virtual void complainButtonTapped(const OrderActionItem &) {}
+    // The buyer deletes the review of an order's product.
+    virtual void deleteButtonTapped(const OrderActionItem &) {}
 };

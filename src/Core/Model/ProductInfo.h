@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QJsonValue>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,3 +30,6 @@ public:
     // The page of the line's product, given the shop; nullptr when its type has none.
     std::unique_ptr<QObject> productControllerWithShop(const std::shared_ptr<JurvanShop> &shop) const;
 };
+
+// Screens hand an order's product line to one another in properties.
+Q_DECLARE_METATYPE(std::shared_ptr<ProductInfo>)

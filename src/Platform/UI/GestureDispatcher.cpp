@@ -174,10 +174,14 @@ void GestureDispatcher::touchesMoved(const QList<Touch> &touches)
 
 void GestureDispatcher::touchesEnded(const QList<Touch> &touches)
 {
+    // The lifting touches stay down while delivered, so that a recogniser ending with them still
+    // takes them away from the touched view (a tap on a part of a row must not select the row).
     for (const Touch &touch : touches)
-        m_touches.remove(touch.id);
+        m_touches.insert(touch.id, touch);
     for (GestureRecognizer *recognizer : receivers())
         recognizer->deliverEnded(touches);
+    for (const Touch &touch : touches)
+        m_touches.remove(touch.id);
     if (m_touches.isEmpty()) {
         m_receiving.clear();
         scheduleReset();

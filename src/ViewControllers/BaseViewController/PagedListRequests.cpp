@@ -22,8 +22,10 @@ void PagedListRequests::startFirstPage(const QString &busyText, const Start &sta
 {
     if (!m_list)
         return;
-    JVSDUtilitiesToast::showToastInView(m_list->view(), busyText, JVSDUtilitiesToast::kGravityCenter);
-    m_busyToastShown = true;
+    if (!busyText.isNull()) {
+        JVSDUtilitiesToast::showToastInView(m_list->view(), busyText, JVSDUtilitiesToast::kGravityCenter);
+        m_busyToastShown = true;
+    }
     cancelRunning(m_firstPage);
     m_firstPage = started(start, std::move(answered));
 }

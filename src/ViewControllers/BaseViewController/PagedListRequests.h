@@ -26,8 +26,8 @@ public:
     // Held by the list itself, which outlives every answer it lets through.
     explicit PagedListRequests(RefreshMoreTableViewController *list);
 
-    // Shows the busy text in the list's view, cancels a first page still on its way and starts
-    // this one.
+    // Shows the busy text in the list's view (a null text shows none), cancels a first page still
+    // on its way and starts this one.
     void startFirstPage(const QString &busyText, const Start &start, Completion answered);
     void startNextPage(const Start &start, Completion answered);
     // The first page's answer takes the busy toast away (a toast shown since by anyone else stays

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 // The recommending user's line: a 32-point avatar with the name (bold 14) at its top and the
 // region (12) at its bottom, one line each.

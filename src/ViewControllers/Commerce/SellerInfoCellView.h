@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UIUtils/Text/AttributedText.h"
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 // The shop owner's line: a 50-point avatar, the name in bold 14 and under it the sold and
 // rating line in 12, the two centred as one block beside the avatar.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "ViewControllers/Commerce/ContentInfoCellView.h"
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 UserContentContainerCellView::UserContentContainerCellView(const QRectF &frame, QWidget *parent)
     : UserContentContainerCellView(new UserInfoCellView, new ContentInfoCellView, frame, parent)

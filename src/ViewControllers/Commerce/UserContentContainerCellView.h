@@ -4,7 +4,7 @@
 #include "UICommon/Cells/JurvanCellView.h"
 #include "ViewControllers/Commerce/ContentInfoCellViewDelegate.h"
 #include "ViewControllers/Commerce/UserContentContainerCellViewDelegate.h"
-#include "ViewControllers/Commerce/UserInfoCellViewDelegate.h"
+#include "UICommon/Cells/UserInfoCellViewDelegate.h"
 
 #include <QList>
 

@@ -14,7 +14,8 @@ PaymentButton::PaymentButton(const QRectF &frame, QWidget *parent) : pf::Button(
     titleLabel()->setAdjustsFontSizeToFitWidth(true);
     titleLabel()->setMinimumScaleFactor(kMinimumScaleFactor);
     setTitleColor(outline);
-    setClipsToBounds(true);
+    // The capsule is the view's own rounded border; clipping to it would composite every button
+    // through an offscreen picture on each paint, and the title never reaches the corners.
 }
 
 void PaymentButton::layoutSubviews()

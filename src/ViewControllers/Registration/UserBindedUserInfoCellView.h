@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 
 // The existing account's line: a 60-point avatar centred over its name, between two hairlines;
 // 101 points high on the screen's width.

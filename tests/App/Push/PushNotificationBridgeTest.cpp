@@ -169,6 +169,7 @@ TEST_F(PushNotificationBridgeTest, ACouponPushInUseShowsItsCardWhoseDetailOpensT
 TEST_F(PushNotificationBridgeTest, BadPayloadsAreLoggedWithoutTheirValuesAndIgnored)
 {
     LogLines log("app.bridges");
+    m_registrations.unregisterClass(PushRouter::ReceivedOrderScreen);
     EXPECT_FALSE(pushService.deliverLine("open [1,2,3]"));
     EXPECT_FALSE(pushService.deliverLine("not json at all"));
     receive(R"({"aid":{"id":"3001"},"taskid":["secret-task"]})", Arrival::Opened);

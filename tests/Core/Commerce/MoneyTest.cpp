@@ -32,6 +32,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, MoneyFromText,
                                          TextCase{"1e400", 0}, TextCase{"1e99999999999999999999", 0},
                                          TextCase{"99999999999999999999", 0}, TextCase{"-", 0}));
 
+class MoneyFromPriceText : public testing::TestWithParam<TextCase>
+{
+};
+
+// Both yen signs, the sign on either side of them, grouping; anything else is no price.
+TEST_P(MoneyFromPriceText, ReadsShownPricesWithEitherSign)
+{
+    EXPECT_EQ(Money::fromPriceText(QString::fromUtf8(GetParam().text)).cents(), GetParam().cents) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MoneyFromPriceText,
+                         testing::Values(TextCase{"￥12.50", 1250}, TextCase{"¥12.50", 1250}, TextCase{"12.5", 1250},
+                                         TextCase{"￥1,234.56", 123456}, TextCase{"-￥3.05", -305},
+                                         TextCase{"¥-3.05", -305}, TextCase{" ￥ 8 ", 800}, TextCase{"￥.5", 50},
+                                         TextCase{"-￥-3", 0}, TextCase{"￥12,34", 0}, TextCase{"$12", 0},
+                                         TextCase{"￥12元", 0}, TextCase{"￥", 0}, TextCase{"", 0}));
+
 TEST(Money, WritesTwoDecimals)
 {
     EXPECT_EQ(Money::fromCents(1250).toText(), QStringLiteral("12.50"));

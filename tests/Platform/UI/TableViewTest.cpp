@@ -2,6 +2,7 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/Window.h"
 #include "UiTestSupport.h"
@@ -50,6 +51,16 @@ public:
     int headerViewsAsked = 0;
     QList<IndexPath> selected, deselected;
     bool giveNoCell = false;
+    bool badges = false;  // rows carry a badge with its own tap
+    QList<int> badgeTaps; // rows whose badge was tapped
+
+    void addBadge(CountedCell *cell)
+    {
+        auto *badge = new View(QRectF(0, 0, 40, 44), cell->contentView());
+        auto *tap = new TapGestureRecognizer;
+        tap->addAction([this, cell](GestureRecognizer *) { badgeTaps << cell->row; });
+        badge->addGestureRecognizer(tap);
+    }
 
     int numberOfSectionsInTableView(TableView *) override { return int(rows.size()); }
     int tableViewNumberOfRowsInSection(TableView *, int section) override { return rows.value(section); }
@@ -58,8 +69,11 @@ public:
         if (giveNoCell)
             return nullptr;
         auto *cell = static_cast<CountedCell *>(table->dequeueReusableCell("row"));
-        if (!cell)
+        if (!cell) {
             cell = new CountedCell("row");
+            if (badges)
+                addBadge(cell);
+        }
         cell->row = path.row();
         return cell;
     }
@@ -209,6 +223,32 @@ TEST_F(TableViewTest, TappingSelectsAndDraggingDoesNot)
     finger.up();
     EXPECT_EQ(model.selected.size(), 2);
     EXPECT_FALSE(table->visibleCells().first()->isHighlighted());
+}
+
+TEST(TableViewPartTap, ATappedPartOfARowAnswersAloneAndTheRestOfTheRowSelects)
+{
+    Model model;
+    model.badges = true;
+    Window window;
+    auto *controller = new ViewController;
+    window.setRootViewController(controller);
+    auto *table = new TableView(QRectF(0, 20, 320, 548), TableView::Style::Plain, controller->view());
+    table->setDataSource(&model);
+    table->setDelegate(&model);
+    uitest::show(window);
+
+    uitest::Finger finger(window);
+    const qreal row2 = 20 + 44 * 2 + 20;
+    finger.tap(QPointF(20, row2));
+    uitest::settle();
+    EXPECT_EQ(model.badgeTaps, QList<int>{2});
+    EXPECT_TRUE(model.selected.isEmpty());
+    EXPECT_FALSE(table->cellForRowAtIndexPath(IndexPath(0, 2))->isHighlighted());
+
+    finger.tap(QPointF(200, row2));
+    uitest::settle();
+    EXPECT_EQ(model.selected, QList<IndexPath>{IndexPath(0, 2)});
+    EXPECT_EQ(model.badgeTaps, QList<int>{2});
 }
 
 TEST_F(TableViewTest, InsertAndDeleteMoveCellsAndSelection)

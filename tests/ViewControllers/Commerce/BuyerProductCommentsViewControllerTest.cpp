@@ -7,7 +7,7 @@
 #include "UICommon/Input/JurvanReplyTextView.h"
 #include "ViewControllers/Commerce/ProductCommentCellView.h"
 #include "ViewControllers/Commerce/ProductCommentContentInfoCellView.h"
-#include "ViewControllers/Commerce/UserInfoCellView.h"
+#include "UICommon/Cells/UserInfoCellView.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>

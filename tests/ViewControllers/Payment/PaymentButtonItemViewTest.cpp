@@ -82,6 +82,7 @@ TEST(PaymentButtonItemView, TheRowAsksForItsItemsWidthsButSharesItsOwnWidthEqual
     EXPECT_EQ(buttons.at(0)->frame(), QRectF(0, 0, 145, 30));
     EXPECT_EQ(buttons.at(1)->frame(), QRectF(155, 0, 145, 30));
     EXPECT_EQ(buttons.at(0)->cornerRadius(), 15) << "a capsule";
+    EXPECT_EQ(buttons.at(0)->graphicsEffect(), nullptr) << "its own border, not an offscreen composite on every paint";
 }
 
 TEST(PaymentButtonItemView, ButtonsTakeTheItemsFillTintAndTitle)

@@ -56,7 +56,7 @@ protected:
     {
         pf::ViewController *root = showRootOfStyle(style);
         if (auto *tabs = qobject_cast<JVTabBarController *>(root)) {
-            EXPECT_EQ(tabs->viewControllers().size(), style == 3 ? 5 : 4) << "the sample's four tab columns";
+            EXPECT_EQ(tabs->viewControllers().size(), style == 3 ? 6 : 5) << "the sample's five tab columns";
         }
         writeShot(QString::fromLatin1(name));
         EXPECT_TRUE(uitest::showsTexts(&window(), texts)) << name;

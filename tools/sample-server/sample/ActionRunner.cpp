@@ -17,6 +17,17 @@ QString passwordDigest(const RecordedRequest &request)
                                                         QCryptographicHash::Sha256).toHex());
 }
 
+// Prices travel as texts with two decimals ("6.00"); sums are kept in whole cents.
+qint64 centsOf(const QJsonValue &price)
+{
+    return qRound64(price.toVariant().toString().toDouble() * 100);
+}
+
+QString textOfCents(qint64 cents)
+{
+    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
 qint64 nextUserId(const QJsonArray &users)
 {
     qint64 highest = 0;
@@ -47,6 +58,8 @@ std::optional<ActionResult> ActionRunner::run(const QString &action, const Recor
         return bindPhone(request);
     if (action == QLatin1String("signPayment"))
         return signPayment(request);
+    if (action == QLatin1String("priceOrder"))
+        return priceOrder(request);
     if (action == QLatin1String("checkMember"))
         return checkMember(request);
     if (action == QLatin1String("confirmMember"))
@@ -185,9 +198,14 @@ void ActionRunner::addPhoneAccount(const RecordedRequest &request, qint64 userId
 
 std::optional<QJsonObject> ActionRunner::account(const QString &field, const QString &value) const
 {
+    return firstRecord(QStringLiteral("accounts"), field, value);
+}
+
+std::optional<QJsonObject> ActionRunner::firstRecord(const QString &collection, const QString &field, const QString &value) const
+{
     if (value.isEmpty())
         return std::nullopt;
-    for (const QJsonValue &record : state_.collections.all(QStringLiteral("accounts"))) {
+    for (const QJsonValue &record : state_.collections.all(collection)) {
         const QJsonObject object = record.toObject();
         if (RecordFilter::texts(object.value(field)).contains(value))
             return object;
@@ -220,6 +238,38 @@ ActionResult ActionRunner::signPayment(const RecordedRequest &request) const
         result = verdict + QStringLiteral("&sign_type=\"RSA2\"&sign=\"%1\"").arg(state_.payments.sign(verdict));
     }
     const QJsonObject values{{"resultStatus", status}, {"memo", QString()}, {"result", result}};
+    return {QStringLiteral("ok"), values, std::nullopt};
+}
+
+// The product lines of an order placed with "pids" and "amounts" (";"-separated, aligned), read
+// from the product collections at their retail price, and their sum: what the order pages show of a new order. An
+// unknown product or a count that is not a positive number gives "unknownProduct".
+ActionResult ActionRunner::priceOrder(const RecordedRequest &request) const
+{
+    const QStringList ids = request.param(QStringLiteral("pids")).split(u';', Qt::SkipEmptyParts);
+    const QStringList counts = request.param(QStringLiteral("amounts")).split(u';', Qt::SkipEmptyParts);
+    if (ids.isEmpty() || ids.size() != counts.size())
+        return {QStringLiteral("unknownProduct"), {}, std::nullopt};
+    QJsonArray lines;
+    qint64 turnover = 0;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        auto product = firstRecord(QStringLiteral("products"), QStringLiteral("id"), ids[i]);
+        if (!product)
+            product = firstRecord(QStringLiteral("commerceColumnProducts"), QStringLiteral("id"), ids[i]);
+        const int count = counts[i].toInt();
+        if (!product || count <= 0)
+            return {QStringLiteral("unknownProduct"), {}, std::nullopt};
+        const qint64 total = centsOf(product->value("price")) * count;
+        turnover += total;
+        lines.append(QJsonObject{{"id", product->value("id")}, {"name", product->value("name")},
+                                 {"price", textOfCents(centsOf(product->value("price")))}, {"num", count},
+                                 {"type", product->value("type")},
+                                 {"image", product->value("images").toArray().first().toObject().value("imageId")},
+                                 {"total", textOfCents(total)}});
+    }
+    const QString firstName = lines.first().toObject().value("name").toString();
+    const QJsonObject values{{"products", lines}, {"turnover", textOfCents(turnover)},
+                             {"title", lines.size() > 1 ? firstName + QStringLiteral("等") : firstName}};
     return {QStringLiteral("ok"), values, std::nullopt};
 }
 

@@ -21,7 +21,7 @@ struct ActionResult {
 // The few steps a route file cannot express: signing in and out, binding a social account,
 // registering a member or binding a phone number (both give the phone a sign-in account),
 // granting an upload token and signing a payment result; the check and confirmation of a
-// registration by SMS.
+// registration by SMS; the product lines and amount of a placed order.
 class ActionRunner {
 public:
     // The SMS code the sample accepts for every phone number.
@@ -42,6 +42,7 @@ private:
     ActionResult registerMember(const RecordedRequest &request) const;
     ActionResult bindPhone(const RecordedRequest &request) const;
     ActionResult signPayment(const RecordedRequest &request) const;
+    ActionResult priceOrder(const RecordedRequest &request) const;
     ActionResult checkMember(const RecordedRequest &request) const;
     ActionResult confirmMember(const RecordedRequest &request) const;
     std::optional<ActionResult> refusedPhone(const RecordedRequest &request, std::optional<qint64> owner) const;
@@ -49,6 +50,7 @@ private:
     // A new user of the nickname and avatar of the request; its id.
     qint64 addMember(const RecordedRequest &request, const QString &phone) const;
     std::optional<QJsonObject> account(const QString &field, const QString &value) const;
+    std::optional<QJsonObject> firstRecord(const QString &collection, const QString &field, const QString &value) const;
     ActionResult openSession(qint64 userId) const;
 
     ServerState &state_;

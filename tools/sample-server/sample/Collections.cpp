@@ -12,6 +12,19 @@ namespace sample {
 
 namespace {
 
+// Sets the value at the dotted path, making the objects on the way when they are missing or
+// of another kind.
+void setFieldAtPath(QJsonObject &record, const QStringList &path, const QJsonValue &value)
+{
+    if (path.size() == 1) {
+        record.insert(path.first(), value);
+        return;
+    }
+    QJsonObject inner = record.value(path.first()).toObject();
+    setFieldAtPath(inner, path.mid(1), value);
+    record.insert(path.first(), inner);
+}
+
 qint64 highestId(const QJsonArray &records)
 {
     qint64 highest = 0;
@@ -104,7 +117,7 @@ int Collections::updateIf(const QString &name, const std::function<bool(const QJ
         if (!matches(record))
             continue;
         for (auto it = changes.begin(); it != changes.end(); ++it)
-            record.insert(it.key(), it.value());
+            setFieldAtPath(record, it.key().split(u'.'), it.value());
         records.replace(i, record);
         ++updated;
     }

@@ -23,7 +23,8 @@ public:
     // New records go first: lists show the newest at the top.
     void prepend(const QString &name, const QJsonObject &record);
     int removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed);
-    // Sets the fields of the changes on every matching record, in its place in the list.
+    // Sets the fields of the changes on every matching record, in its place in the list. A
+    // dotted name ("pay.result") changes that nested field and keeps its siblings.
     int updateIf(const QString &name, const std::function<bool(const QJsonObject &)> &matches,
                  const QJsonObject &changes);
 

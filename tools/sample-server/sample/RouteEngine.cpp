@@ -66,6 +66,7 @@ Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request)
         userId = result->userId ? result->userId : userId;
     }
     bindUser(renderer, userId);
+    renderer.bind(QStringLiteral("nth"), requestNumber(route, request, renderer));
     const auto variant = chooseVariant(route, request, renderer, outcome);
     if (!variant)
         return Reply::error(400, QStringLiteral("no sample reply for these parameters"));
@@ -79,10 +80,41 @@ std::optional<QJsonObject> RouteEngine::chooseVariant(const QJsonObject &route, 
     for (const QJsonValue &value : variants) {
         const QJsonObject variant = value.toObject();
         const bool outcomeFits = !variant.contains("outcome") || variant.value("outcome").toString() == outcome;
-        if (outcomeFits && conditionsHold(variant.value("when").toObject(), request, renderer))
+        if (outcomeFits && nthFits(variant.value("nth"), renderer)
+            && conditionsHold(variant.value("when").toObject(), request, renderer))
             return variant;
     }
     return std::nullopt;
+}
+
+// The request's number on its path, counted apart for each value of the route's "countBy"
+// expression (a parameter's name, or an expression such as "$param.orderId").
+int RouteEngine::requestNumber(const QJsonObject &route, const RecordedRequest &request,
+                               const TemplateRenderer &renderer) const
+{
+    QString key;
+    const QString countBy = route.value("countBy").toString();
+    if (countBy.startsWith('$')) {
+        if (const auto value = renderer.resolve(countBy))
+            key = RecordFilter::texts(*value).value(0);
+    } else if (!countBy.isEmpty()) {
+        key = request.param(countBy);
+    }
+    return state_.sequences.next(request.path, key);
+}
+
+// "nth": a number is exactly that request; {"from": a, "to": b} the requests from a to b, either
+// end open when left out.
+bool RouteEngine::nthFits(const QJsonValue &nth, const TemplateRenderer &renderer)
+{
+    if (nth.isUndefined())
+        return true;
+    const int number = renderer.resolve(QStringLiteral("$nth")).value_or(QJsonValue(0)).toInt();
+    if (nth.isDouble())
+        return number == nth.toInt();
+    const QJsonObject range = nth.toObject();
+    return (!range.contains("from") || number >= range.value("from").toInt())
+           && (!range.contains("to") || number <= range.value("to").toInt());
 }
 
 // A key is a parameter's name, or an expression such as "$user.userId", so that a variant can

@@ -15,7 +15,7 @@ struct ServerState;
 class TemplateRenderer;
 
 // Answers a request from its route file: checks method and sign-in, runs the route's action,
-// picks the first variant whose conditions hold, then runs its steps (find, remove, update,
+// counts the request on its path ($nth), picks the first variant whose conditions hold, then runs its steps (find, remove, update,
 // append, page, take) and renders its reply template, or its redirect target. The format is described in docs/SAMPLE_SERVER.md.
 class RouteEngine {
 public:
@@ -26,6 +26,8 @@ public:
 private:
     static std::optional<QJsonObject> chooseVariant(const QJsonObject &route, const RecordedRequest &request,
                                                     const TemplateRenderer &renderer, const QString &outcome);
+    int requestNumber(const QJsonObject &route, const RecordedRequest &request, const TemplateRenderer &renderer) const;
+    static bool nthFits(const QJsonValue &nth, const TemplateRenderer &renderer);
     static bool conditionsHold(const QJsonObject &when, const RecordedRequest &request,
                                const TemplateRenderer &renderer);
     Reply runVariant(const QJsonObject &variant, const RecordedRequest &request, TemplateRenderer &renderer) const;

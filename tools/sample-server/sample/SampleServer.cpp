@@ -92,6 +92,7 @@ bool SampleServer::Impl::loadData(QString *error)
         return false;
     }
     state.clock.restart();
+    state.sequences.reset();
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
         && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
         && state.pages.load(dataFolder + QStringLiteral("/pages"), error)
@@ -242,6 +243,11 @@ RequestLog &SampleServer::requests()
 ServerClock &SampleServer::clock()
 {
     return d->state.clock;
+}
+
+RequestSequences &SampleServer::sequences()
+{
+    return d->state.sequences;
 }
 
 FaultPlan &SampleServer::faults()

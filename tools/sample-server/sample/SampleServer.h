@@ -4,6 +4,7 @@
 #include "sample/FaultPlan.h"
 #include "sample/HostsDocument.h"
 #include "sample/RequestLog.h"
+#include "sample/RequestSequences.h"
 #include "sample/ServerClock.h"
 
 #include <QString>
@@ -49,6 +50,8 @@ public:
     FaultPlan &faults();
     // Its origin is set anew by every start().
     ServerClock &clock();
+    // The request counts of the routes' sequences ("$nth"); every start() resets them.
+    RequestSequences &sequences();
     void setHosts(const HostRoles &roles);
     void setUploadTokenLifetime(std::chrono::seconds lifetime);
     // Take effect at the next start().

@@ -5,6 +5,7 @@
 #include "sample/MemberChecks.h"
 #include "sample/PageTable.h"
 #include "sample/PaymentSigner.h"
+#include "sample/RequestSequences.h"
 #include "sample/RouteTable.h"
 #include "sample/ServerClock.h"
 #include "sample/Sessions.h"
@@ -25,6 +26,7 @@ struct ServerState {
     PaymentSigner payments;
     MemberChecks memberChecks;
     ServerClock clock;
+    RequestSequences sequences;
 };
 
 } // namespace sample

@@ -5,6 +5,7 @@
 #include "sample/ServerClock.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -232,6 +233,22 @@ std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, c
         if (parts.isEmpty())
             return std::nullopt;
         return QJsonArray::fromStringList(parts);
+    }
+    if (conversion == QLatin1String("json")) {
+        // Only an object or a list: a form field that carries a JSON document.
+        const QJsonDocument document = QJsonDocument::fromJson(value.toString().toUtf8());
+        if (document.isObject())
+            return QJsonValue(document.object());
+        if (document.isArray())
+            return QJsonValue(document.array());
+        return std::nullopt;
+    }
+    if (conversion == QLatin1String("jsonText")) {
+        if (value.isObject())
+            return QJsonValue(QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)));
+        if (value.isArray())
+            return QJsonValue(QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)));
+        return std::nullopt;
     }
     return std::nullopt;
 }

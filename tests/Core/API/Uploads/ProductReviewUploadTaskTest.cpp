@@ -81,6 +81,7 @@ protected:
     qsizetype reviewsSent() { return server.requests().to(QStringLiteral("/api/product/addReview")).size(); }
 
     // The order's stored reviews, newest first, as the review lists read them.
+    // An order's reviews come oldest first: the last one is the latest.
     QJsonArray storedReviews()
     {
         apitest::Completion fetched;
@@ -135,7 +136,7 @@ TEST_F(ProductReviewUploadTaskTest, SendsTheReviewWithEveryPictureIdJoinedAndUpl
             expected["review"] = c.text;
         EXPECT_EQ(paramsOf(lastTo(QStringLiteral("/api/product/addReview"))), expected) << c.name;
 
-        const QJsonObject stored = storedReviews().first().toObject();
+        const QJsonObject stored = storedReviews().last().toObject();
         EXPECT_EQ(stored[QStringLiteral("rating")].toInt(), c.rate) << c.name;
         EXPECT_EQ(stored[QStringLiteral("review")].toString(), c.text) << c.name;
         QStringList storedIds;
@@ -215,10 +216,10 @@ TEST_F(ProductReviewUploadTaskTest, ACancelledTaskReportsNothingAndSendsNoReview
     EXPECT_EQ(reviewsSent(), 0);
 }
 
-TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerRemovesAReview)
+TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerMarksAReviewDeleted)
 {
     run(makeTask({}, QStringLiteral("删掉试试")));
-    const QString reviewId = storedReviews().first()[QStringLiteral("reviewId")].toVariant().toString();
+    const QString reviewId = storedReviews().last()[QStringLiteral("reviewId")].toVariant().toString();
 
     signIn(QStringLiteral("xiaoyu"));
     apitest::Completion foreign;
@@ -231,7 +232,10 @@ TEST_F(ProductReviewUploadTaskTest, OnlyTheReviewerRemovesAReview)
     JurvanSDLibraryProducts::removeReview(reviewId, QStringLiteral("8002"), own.block());
     ASSERT_TRUE(own.waitForCall());
     EXPECT_TRUE(JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(own.reply));
-    EXPECT_NE(storedReviews().first()[QStringLiteral("reviewId")].toVariant().toString(), reviewId);
+    // A removed review stays listed as deleted, so the order shows it as such.
+    const QJsonObject removed = storedReviews().last().toObject();
+    EXPECT_EQ(removed[QStringLiteral("reviewId")].toVariant().toString(), reviewId);
+    EXPECT_EQ(removed[QStringLiteral("status")].toInt(), -1);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class JurvanHeadline;
+class JurvanProduct;
+class SteetColumn;
+
+// The content of a street feed page and the rules that change it, without widgets: the rows,
+// the paging cursor, the headlines and the street columns of the last good first page. A failed
+// or refused reply (an error, not a dictionary, or a "code" other than 0) changes nothing. The
+// strip shows up to 8 columns; with more, the first 7 and the "全部" placeholder.
+class EssenceFeedList
+{
+public:
+    using ProductPtr = std::shared_ptr<JurvanProduct>;
+    using HeadlinePtr = std::shared_ptr<JurvanHeadline>;
+    using ColumnPtr = std::shared_ptr<SteetColumn>;
+    // The new-content counter as the badges need it: whether a key has something new, how much.
+    using HasNewContent = std::function<bool(const QString &key)>;
+    using BadgeNumber = std::function<qint64(const QString &key)>;
+    using CounterKey = std::function<QString(const SteetColumn &column)>;
+
+    static constexpr int kStripLimit = 8;
+    static constexpr int kPageSize = 20;
+    static inline const QString FailureText = QStringLiteral("获取数据失败");
+    static inline const QString EndOfPages = QStringLiteral("-1");
+    // The column that keeps its badge when opened (the user's own post notices).
+    static inline const QString KeptBadgeColumnId = QStringLiteral("1003");
+
+    // Whether a reply may change the feed.
+    static bool isUsableReply(const QJsonValue &reply, bool failed);
+    static QList<ColumnPtr> displayingColumnsOf(const QList<ColumnPtr> &all);
+    static bool hasColumnId(const SteetColumn &column);
+    // Badges by bare column id for the columns of the strip that have an id.
+    static QHash<QString, qint64> badgesOf(const QList<ColumnPtr> &columns, const QHash<QString, qint64> &previous,
+                                           const CounterKey &keyOf, const HasNewContent &hasNew,
+                                           const BadgeNumber &badgeNumber);
+
+    // Each answers whether the reply was taken.
+    bool firstPageAnswered(const QJsonValue &reply, bool failed);
+    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+
+    const QList<ProductPtr> &products() const { return m_products; }
+    const QList<HeadlinePtr> &headlines() const { return m_headlines; }
+    const QList<ColumnPtr> &allColumns() const { return m_allColumns; }
+    const QList<ColumnPtr> &displayingColumns() const { return m_displayingColumns; }
+    // The cursor of the last page; null when its reply named none.
+    QString next() const { return m_next; }
+    bool isNoMore() const { return m_noMore; }
+
+    // The headline whose item id is exactly the tapped one (the last such); null when none.
+    HeadlinePtr headlineWithItemId(const QString &itemId) const;
+
+    // A product's countdown restarts from its reply at its first fill after a load.
+    bool takeCountReset(const QString &productId);
+    bool isExpanded(int row) const { return m_expandedRows.contains(row); }
+    void expandRow(int row) { m_expandedRows.insert(row); }
+
+private:
+    void takeCursor(const QJsonValue &next);
+    void appendProducts(const QJsonValue &products);
+
+    QList<ProductPtr> m_products;
+    QList<HeadlinePtr> m_headlines;
+    QList<ColumnPtr> m_allColumns;
+    QList<ColumnPtr> m_displayingColumns;
+    QString m_next;
+    bool m_noMore = false;
+    QSet<QString> m_countResetProductIds;
+    QSet<int> m_expandedRows;
+};

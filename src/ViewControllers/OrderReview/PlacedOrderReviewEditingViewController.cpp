@@ -1,0 +1,214 @@
+#include "ViewControllers/OrderReview/PlacedOrderReviewEditingViewController.h"
+
+#include "Core/API/Uploads/ProductReviewUploadTask.h"
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/SkinColor.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/Touch.h"
+#include "UICategories/JurvanSeparator.h"
+#include "UICommon/Cells/JurvanTextCellView.h"
+#include "UICommon/Flow/JurvanFlowView.h"
+#include "UICommon/Flow/UIViewFlowView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
+#include "ViewControllers/OrderReview/JurvanImagesCellView.h"
+#include "ViewControllers/OrderReview/OrderReviewNotifications.h"
+#include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
+#include "ViewControllers/OrderReview/ProductStarRatingView.h"
+
+JV_REGISTER_VIEW_CONTROLLER(PlacedOrderReviewEditingViewController)
+
+namespace {
+
+const QRectF kPublishButtonFrame(235, 6, 75, 31);
+
+QList<JurvanImageSource> imageSourcesOf(const QList<pf::CodingPtr> &pictures)
+{
+    QList<JurvanImageSource> sources;
+    for (const pf::CodingPtr &picture : pictures)
+        sources.append(picture);
+    return sources;
+}
+
+} // namespace
+
+PlacedOrderReviewEditingViewController::PlacedOrderReviewEditingViewController(std::shared_ptr<ProductInfo> productInfo,
+                                                                               std::shared_ptr<JurvanOrder> order,
+                                                                               QObject *parent)
+    : PlacedOrderReviewingBaseViewController(std::move(productInfo), std::move(order), parent)
+{
+}
+
+void PlacedOrderReviewEditingViewController::loadNavigationRightButton()
+{
+    m_publishButton = new pf::Button(kPublishButtonFrame);
+    m_publishButton->setTitle(PublishTitle);
+    m_publishButton->setTitleColor(skinColor(SkinPalette::i));
+    m_publishButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
+    navigationBar()->setRightButton(m_publishButton);
+}
+
+void PlacedOrderReviewEditingViewController::viewDidLoad()
+{
+    PlacedOrderReviewingBaseViewController::viewDidLoad();
+    reloadView();
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, ProductReviewUploadTask::ImageUploadFailedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            imageUploadFailed();
+    });
+    center.addObserver(this, ProductReviewUploadTask::UploadFailedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            uploadFailed(n);
+    });
+    center.addObserver(this, ProductReviewUploadTask::UploadSucceedNotification, [this](const pf::Notification &n) {
+        if (isOwnTask(n))
+            uploadSucceed();
+    });
+}
+
+void PlacedOrderReviewEditingViewController::reloadCellViews()
+{
+    PlacedOrderReviewingBaseViewController::reloadCellViews();
+    fillProductHeader();
+
+    ProductStarRatingView *stars = starRatingCellView();
+    stars->setRate(m_inputRate);
+    UIViewFlowView::setOffsetFrame(stars, QRectF(QPointF(0, kStarsGap), stars->sizeThatFits(QSizeF())));
+
+    JurvanTextCellView *text = textCellView();
+    text->bottomSeparator()->setHidden(true);
+    text->textLabel()->setText(TextTitle);
+    text->textView()->setPlaceholder(TextPlaceholder);
+    text->textView()->setText(m_inputReview);
+    UIViewFlowView::setOffsetFrame(text, QRectF(QPointF(0, 0), text->sizeThatFits(QSizeF())));
+
+    JurvanImagesCellView *images = imagesCellView();
+    images->setImages(imageSourcesOf(pictures()->pictures()));
+    UIViewFlowView::setOffsetFrame(images, QRectF(QPointF(0, 0), images->sizeThatFits(QSizeF())));
+}
+
+void PlacedOrderReviewEditingViewController::starRatingViewRatingDidChange(ProductStarRatingView *view)
+{
+    m_inputRate = view->rate();
+}
+
+bool PlacedOrderReviewEditingViewController::cellViewShouldEndEditing(JurvanTextCellView *cellView)
+{
+    m_inputReview = cellView->textView()->text();
+    return PlacedOrderReviewingBaseViewController::cellViewShouldEndEditing(cellView);
+}
+
+// A swipe that starts on the stars rates the product instead of leaving the editor.
+bool PlacedOrderReviewEditingViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer,
+                                                                                const pf::Touch &touch)
+{
+    if (recognizer != panGestureRecognizerForPopViewController() || !starRatingCellView() || !flowView())
+        return PlacedOrderReviewingBaseViewController::gestureRecognizerShouldReceiveTouch(recognizer, touch);
+    const QPointF inFlow = flowView()->convertPointFrom(touch.windowPosition, nullptr);
+    return !starRatingCellView()->frame().contains(inFlow);
+}
+
+void PlacedOrderReviewEditingViewController::navigationRightButtonTapped()
+{
+    if (textCellView())
+        textCellView()->resignFirstResponder();
+    if (!PlacedOrderReviewEditorRules::canPublish(m_publishing))
+        return;
+    const auto check = PlacedOrderReviewEditorRules::check(m_inputRate, m_inputReview);
+    if (check != PlacedOrderReviewEditorRules::Check::Accepted) {
+        JVSDUtilitiesToast::showToastInView(view(), PlacedOrderReviewEditorRules::textOf(check), kToastSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    JVSDUtilitiesToast::showToastInView(view(), UploadingText, JVSDUtilitiesToast::kGravityCenter);
+    startTask();
+}
+
+// The task shares the picture records, so ids it obtains stay for a retry.
+void PlacedOrderReviewEditingViewController::startTask()
+{
+    auto task = std::make_shared<ProductReviewUploadTask>();
+    task->text = m_inputReview;
+    task->images = pictures()->pictures();
+    task->rate = qint32(m_inputRate);
+    task->productId = productInfo() ? productInfo()->productId : QString();
+    task->orderId = order() ? order()->orderId : QString();
+    m_task = task;
+    setPublishing(PlacedOrderReviewEditorRules::Publishing::Running);
+    task->start();
+}
+
+bool PlacedOrderReviewEditingViewController::isOwnTask(const pf::Notification &notification) const
+{
+    const auto task = notification.object().value<std::shared_ptr<JurvanUploadDataTask>>();
+    return task && task == m_task.lock();
+}
+
+void PlacedOrderReviewEditingViewController::setPublishing(PlacedOrderReviewEditorRules::Publishing state)
+{
+    m_publishing = state;
+    if (m_publishButton)
+        m_publishButton->setEnabled(PlacedOrderReviewEditorRules::canPublish(state));
+}
+
+void PlacedOrderReviewEditingViewController::imageUploadFailed()
+{
+    setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
+    JVSDUtilitiesToast::showToastInView(view(), ImageUploadFailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+void PlacedOrderReviewEditingViewController::uploadFailed(const pf::Notification &notification)
+{
+    setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
+    JVSDUtilitiesToast::showToastInView(view(), notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString(),
+                                        kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+// The opener hears of the review at once; only the closing waits for the toast.
+void PlacedOrderReviewEditingViewController::uploadSucceed()
+{
+    setPublishing(PlacedOrderReviewEditorRules::Publishing::Done);
+    pf::NotificationCenter::defaultCenter().post(PlacedOrderReviewEditingViewControllerDidReviewNotification, QVariant());
+    QPointer<PlacedOrderReviewEditingViewController> self(this);
+    JVSDUtilitiesToast::showToastInView(view(), SucceedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter, [self] {
+        if (self && self->navigationController())
+            self->navigationController()->popViewController(true);
+    });
+}
+
+void PlacedOrderReviewEditingViewController::pushAlbumViewControllerWithSelectedImage(const JurvanImageSource &, qint32 index)
+{
+    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
+    for (const pf::CodingPtr &picture : pictures()->pictures())
+        assets->append(picture);
+    auto *browser = new PostSelectedImageBrowserViewController;
+    browser->setImageAssets(assets);
+    browser->setCurrentImageIndex(index);
+    browser->setHidesBottomBarWhenPushed(true);
+    m_browser = browser;
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, SelectedImageDeletedNotification);
+    center.addObserver(this, SelectedImageDeletedNotification, QVariant::fromValue<QObject *>(browser),
+                       [this](const pf::Notification &n) { imageDeleted(n); });
+    push(browser);
+}
+
+void PlacedOrderReviewEditingViewController::imageDeleted(const pf::Notification &notification)
+{
+    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(notification.object().value<QObject *>());
+    if (!browser || browser != m_browser || !browser->imageAssets())
+        return;
+    QList<pf::CodingPtr> kept;
+    for (const auto &asset : *browser->imageAssets()) {
+        if (const auto *record = std::get_if<pf::CodingPtr>(&asset))
+            kept.append(*record);
+    }
+    pictures()->setPictures(kept);
+    pf::MainQueue::post(this, [this] { reloadView(); });
+}

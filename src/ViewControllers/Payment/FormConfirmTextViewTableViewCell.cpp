@@ -1,0 +1,39 @@
+#include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
+
+#include "Platform/Foundation/NotificationCenter.h"
+#include "UICommon/Tables/JurvanRow.h"
+#include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "UICommon/Tables/TableCellClassRegistry.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
+#include "ViewControllers/Payment/FormConfirmNotifications.h"
+
+JURVAN_REGISTER_CELL_CLASS(FormConfirmTextViewTableViewCell)
+
+FormConfirmTextViewTableViewCell::FormConfirmTextViewTableViewCell(qint64, const QString &reuseIdentifier)
+    : PaymentTextViewTableViewCell(reuseIdentifier)
+{
+    textView()->setAutoresizingMask({});
+    pf::NotificationCenter::defaultCenter().addObserver(
+        this, FormConfirmViewControllerRequestResignFirstResponderNotification,
+        [this](const pf::Notification &) { textView()->resignFirstResponder(); });
+}
+
+void FormConfirmTextViewTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)
+{
+    if (!row || row == m_row)
+        return;
+    m_row = row;
+    textView()->setText(row->text);
+    textView()->setPlaceholder(row->detailText);
+}
+
+void FormConfirmTextViewTableViewCell::setDelegate(JurvanTableViewDataSourceDelegate *screen)
+{
+    PaymentTextViewTableViewCell::setDelegate(dynamic_cast<PaymentTextViewTableViewCellDelegate *>(screen));
+}
+
+void FormConfirmTextViewTableViewCell::layoutSubviews()
+{
+    PaymentTextViewTableViewCell::layoutSubviews();
+    textView()->setFrame(contentView()->bounds().adjusted(10, 15, -10, -15));
+}

@@ -1,0 +1,538 @@
+#include "ViewControllers/Payment/FormConfirmViewController.h"
+
+#include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/JurvanOrder.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/JurvanShop.h"
+#include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/NavigationController.h"
+#include "Platform/UI/TableView.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
+#include "ViewControllers/Payment/FormConfirmNotifications.h"
+#include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
+#include "ViewControllers/Payment/FormConfirmVerifyTableViewCell.h"
+#include "ViewControllers/Payment/OrderConfirmChecks.h"
+#include "ViewControllers/Payment/OrderConfirmTotals.h"
+#include "ViewControllers/Payment/OrderPlacement.h"
+#include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
+#include "ViewControllers/Payment/PhoneVerificationNotifications.h"
+#include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Payment/TableKeyboardRoom.h"
+
+JV_REGISTER_VIEW_CONTROLLER(FormConfirmViewController)
+
+FormConfirmViewController::FormConfirmViewController(QObject *parent) : PaymentSectionsTableViewController(parent)
+{
+    setTitle(TitleText);
+}
+
+FormConfirmViewController::FormConfirmViewController(const QString &formId, const QVariantMap &countInfo,
+                                                     const Products &products, QObject *parent)
+    : FormConfirmViewController(parent)
+{
+    m_formId = formId;
+    m_countInfo = countInfo;
+    setProducts(products);
+}
+
+FormConfirmViewController::~FormConfirmViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+// Setup -----------------------------------------------------------------------------------------
+
+void FormConfirmViewController::setCountInfo(const QVariantMap &countInfo)
+{
+    m_countInfo = countInfo;
+    m_turnover = OrderConfirmTotals::turnover(m_products, m_countInfo);
+}
+
+void FormConfirmViewController::setProducts(const Products &products)
+{
+    m_products = products;
+    m_turnover = OrderConfirmTotals::turnover(m_products, m_countInfo);
+}
+
+QVariantList FormConfirmViewController::productRecords() const
+{
+    QVariantList records;
+    for (const auto &product : m_products)
+        records.append(QVariant::fromValue(pf::CodingPtr(product)));
+    return records;
+}
+
+void FormConfirmViewController::setProductRecords(const QVariantList &records)
+{
+    Products products;
+    for (const QVariant &record : records)
+        if (auto product = std::dynamic_pointer_cast<JurvanProduct>(record.value<pf::CodingPtr>()))
+            products.append(product);
+    setProducts(products);
+}
+
+bool FormConfirmViewController::shareDiscountSupported() const
+{
+    return m_isGroupProductOrder && !m_products.isEmpty() && m_products.last() && m_products.last()->type == 2
+           && m_products.last()->shareDiscount;
+}
+
+void FormConfirmViewController::viewDidLoad()
+{
+    PaymentSectionsTableViewController::viewDidLoad();
+    m_bottomBar = new ConfirmBottomBar(TitleText, shareDiscountSupported(), false, this,
+                                       [this](pf::Control *) { confirmButtonTapped(); });
+    view()->addSubview(m_bottomBar);
+    if (shareDiscountSupported())
+        fetchShareStat();
+    tableView()->setAllowsMultipleSelection(true);
+    reloadBottomBar();
+    reloadTableView();
+    if (m_form && !m_form->fields.isEmpty())
+        return;
+    if (!m_formId.isEmpty()) {
+        fetchForm();
+        return;
+    }
+    QPointer<FormConfirmViewController> self(this);
+    JVSDUtilitiesToast::showToastInView(view(), NoShopText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter, [self] {
+        if (self && self->navigationController())
+            self->navigationController()->popViewController(true);
+    });
+}
+
+void FormConfirmViewController::fetchForm()
+{
+    JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<FormConfirmViewController> self(this);
+    setActiveOperation(JurvanSDLibraryShops::getFormWithFormId(
+        m_formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->formDidArrive(reply, error);
+        }));
+}
+
+void FormConfirmViewController::formDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    const std::shared_ptr<JurvanShop> form = error ? nullptr : JurvanShop::fromDictionary(reply);
+    // An error envelope makes no shop, though it reads as a dictionary.
+    const bool refused = reply.isObject() && reply[QStringLiteral("code")].isDouble()
+                         && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    if (!form || refused) {
+        showToast(FetchFailedText, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    setForm(form);
+    pf::MainQueue::post(this, [this] { reloadBottomBar(); });
+    pf::MainQueue::post(this, [this] { reloadTableView(); });
+}
+
+void FormConfirmViewController::setForm(const std::shared_ptr<JurvanShop> &form)
+{
+    m_form = form;
+    if (!form)
+        return;
+    m_phone = form->phone();
+    m_phoneStatus = m_phone.isEmpty() ? VerifyPhoneTitle : ChangePhoneTitle;
+    m_shouldVerifyPhone = true;
+    m_addr = form->addr();
+    m_memo = form->memoOfData();
+}
+
+void FormConfirmViewController::fetchShareStat()
+{
+    QPointer<FormConfirmViewController> self(this);
+    JurvanSDLibraryProducts::getProductShareStat(
+        m_products.last()->productId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self || error || !reply.isObject())
+                return;
+            self->m_inviteCount = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("inviteCount")]).toInt();
+            self->m_inviteDiscount = Money::fromText(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("inviteAmount")]));
+            self->reloadBottomBar();
+        });
+}
+
+// The table --------------------------------------------------------------------------------------
+
+void FormConfirmViewController::applyOnlineOffer()
+{
+    m_onlineOffer = OnlinePaymentOffer::of(OnlinePaymentOffer::current(m_form && m_form->onlinePaymentEnabled));
+    if (m_onlineOffer.hasPaymentClient)
+        m_hasPaymentClient = *m_onlineOffer.hasPaymentClient;
+    m_choices.applyPaymentDefault(m_hasPaymentClient, m_isCashEnabled);
+    m_choices.applyDeliveryDefault(m_isToHomeEnabled, m_isSelfFetchEnabled);
+}
+
+FormConfirmSections::State FormConfirmViewController::sectionsState()
+{
+    FormConfirmSections::State state;
+    state.form = m_form;
+    state.products = m_products;
+    state.countInfo = m_countInfo;
+    state.phone = m_phone;
+    state.phoneStatus = m_phoneStatus;
+    state.addr = m_addr;
+    state.memo = m_memo;
+    state.discountCode = m_discountCode;
+    state.isCashEnabled = m_isCashEnabled;
+    state.isToHomeEnabled = m_isToHomeEnabled;
+    state.isSelfFetchEnabled = m_isSelfFetchEnabled;
+    state.isGroupProductOrder = m_isGroupProductOrder;
+    state.shareDiscountSupported = shareDiscountSupported();
+    state.onlineOffer = m_onlineOffer;
+    state.turnover = m_turnover;
+    state.discount = m_discount;
+    state.tableWidth = tableView() ? tableView()->bounds().width() : view()->bounds().width();
+    return state;
+}
+
+void FormConfirmViewController::dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource)
+{
+    if (m_form)
+        applyOnlineOffer();
+    m_built = FormConfirmSections::build(sectionsState());
+    for (const auto &section : m_built.sections)
+        dataSource->addSectionDataSource(section);
+}
+
+void FormConfirmViewController::reloadTableView()
+{
+    reloadDataSource();
+    if (!tableView())
+        return;
+    tableView()->reloadData();
+    QRectF frame = view()->bounds();
+    frame.setTop(navigationBar()->frame().height());
+    if (m_bottomBar)
+        frame.setBottom(frame.bottom() - m_bottomBar->frame().height());
+    tableView()->setFrame(frame);
+    selectChosenRows();
+}
+
+void FormConfirmViewController::reloadBottomBar()
+{
+    if (!m_bottomBar)
+        return;
+    m_bottomBar->setTotal(OrderConfirmTotals::total(m_turnover, m_discount), m_discount);
+    m_bottomBar->setInviteCount(m_inviteCount, m_inviteDiscount);
+    const QRectF bar = m_bottomBar->frame();
+    m_bottomBar->setFrame(QRectF(QPointF(bar.left(), view()->bounds().height() - bar.height()), bar.size()));
+}
+
+// Selection --------------------------------------------------------------------------------------
+
+pf::IndexPath FormConfirmViewController::indexPathForRow(const std::shared_ptr<JurvanRow> &row)
+{
+    const auto &sections = dataSource().dataSource();
+    for (qsizetype s = sections.size() - 1; row && s >= 0; --s) {
+        if (const qsizetype at = sections.at(s)->rows.indexOf(row); at >= 0)
+            return pf::IndexPath(int(s), int(at));
+    }
+    return pf::IndexPath();
+}
+
+void FormConfirmViewController::selectRow(const std::shared_ptr<JurvanRow> &row)
+{
+    if (const pf::IndexPath path = indexPathForRow(row); path.isValid())
+        tableView()->selectRowAtIndexPath(path, true, pf::TableView::ScrollPosition::None);
+}
+
+void FormConfirmViewController::deselectRow(const std::shared_ptr<JurvanRow> &row)
+{
+    if (const pf::IndexPath path = indexPathForRow(row); path.isValid())
+        tableView()->deselectRowAtIndexPath(path, true);
+}
+
+void FormConfirmViewController::selectChosenRows()
+{
+    selectRow(isPayOnline() ? m_built.onlineRow : m_built.cashRow);
+    selectRow(isSellerDelivery() ? m_built.sellerDeliveryRow : m_built.buyerDeliveryRow);
+}
+
+// The table has no will-select hook: a refused selection is taken back at once, and a refused
+// deselection (a tap on the chosen row) is selected again.
+void FormConfirmViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
+{
+    postResignFirstResponder();
+    const auto section = dataSource().sectionDataSourceForSection(indexPath.section());
+    const auto row = dataSource().rowDataSourceForIndexPath(indexPath);
+    if (section && section == m_built.paymentSection) {
+        if (row == m_built.onlineRow && !m_hasPaymentClient) {
+            tableView->deselectRowAtIndexPath(indexPath, false);
+            return;
+        }
+        deselectRow(row == m_built.onlineRow ? m_built.cashRow : m_built.onlineRow);
+        m_choices.choosePayOnline(row == m_built.onlineRow);
+    } else if (section && section == m_built.deliverySection) {
+        deselectRow(row == m_built.sellerDeliveryRow ? m_built.buyerDeliveryRow : m_built.sellerDeliveryRow);
+        m_choices.chooseSellerDelivery(row == m_built.sellerDeliveryRow);
+    } else if (!dynamic_cast<PaymentCheckedTableViewCell *>(tableView->cellForRowAtIndexPath(indexPath))) {
+        tableView->deselectRowAtIndexPath(indexPath, false);
+    }
+}
+
+void FormConfirmViewController::tableViewDidDeselectRowAtIndexPath(pf::TableView *tableView,
+                                                                   const pf::IndexPath &indexPath)
+{
+    tableView->selectRowAtIndexPath(indexPath, false, pf::TableView::ScrollPosition::None);
+}
+
+void FormConfirmViewController::scrollViewWillBeginDragging(pf::ScrollView *)
+{
+    postResignFirstResponder();
+}
+
+void FormConfirmViewController::postResignFirstResponder()
+{
+    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerRequestResignFirstResponderNotification,
+                                                 QVariant::fromValue(static_cast<QObject *>(this)));
+}
+
+
+
+
+
+
+
+
+
+// Editing ----------------------------------------------------------------------------------------
+
+void FormConfirmViewController::cellDidBeginEditing(PaymentTextViewTableViewCell *cell)
+{
+    m_editingTextView = cell->textView();
+}
+
+void FormConfirmViewController::cellDidEndEditing(PaymentTextViewTableViewCell *cell)
+{
+    const auto *textCell = dynamic_cast<FormConfirmTextViewTableViewCell *>(cell);
+    if (!textCell)
+        return;
+    if (textCell->row() == m_built.addrRow)
+        m_addr = cell->textView()->text();
+    else if (textCell->row() == m_built.memoRow)
+        m_memo = cell->textView()->text();
+}
+
+void FormConfirmViewController::cellDidEndEditing(FormConfirmVerifyTableViewCell *cell)
+{
+    if (cell->row() == m_built.phoneRow)
+        m_phone = cell->textField()->text();
+}
+
+void FormConfirmViewController::viewWillAppear(bool animated)
+{
+    PaymentSectionsTableViewController::viewWillAppear(animated);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
+                       [this](const pf::Notification &note) {
+                           m_keyboardRoom.keyboardWillShow(note, tableView(), m_editingTextView);
+                       });
+    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
+                       [this](const pf::Notification &note) { m_keyboardRoom.keyboardWillHide(note, tableView()); });
+}
+
+void FormConfirmViewController::viewWillDisappear(bool animated)
+{
+    PaymentSectionsTableViewController::viewWillDisappear(animated);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+}
+
+// Phone verification -----------------------------------------------------------------------------
+
+void FormConfirmViewController::cellDidClickVerifyButton(FormConfirmVerifyTableViewCell *)
+{
+    if (!m_shouldVerifyPhone || !navigationController())
+        return;
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, PhoneVerificationViewControllerDidVerifyNotification);
+    center.addObserver(this, PhoneVerificationViewControllerDidVerifyNotification,
+                       [this](const pf::Notification &note) { didVerify(note); });
+    auto *screen = new PhoneVerificationViewController(m_phone, true);
+    screen->setHidesBottomBarWhenPushed(true);
+    navigationController()->pushViewController(screen, true);
+}
+
+void FormConfirmViewController::didVerify(const pf::Notification &notification)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, PhoneVerificationViewControllerDidVerifyNotification);
+    const QVariant object = notification.object();
+    const bool isText = object.typeId() == QMetaType::QString || object.canConvert<double>();
+    m_phone = isText ? object.toString() : QString();
+    m_phoneStatus = VerifiedPhoneTitle;
+    m_shouldVerifyPhone = false;
+    pf::MainQueue::post(this, [this] { reloadTableView(); });
+    if (navigationController())
+        navigationController()->popToViewController(this, true);
+}
+
+// Share discount code ----------------------------------------------------------------------------
+
+void FormConfirmViewController::discountCodeVerifyCellWillBeginEditing(DiscountCodeVerifyCell *, pf::TextView *textView)
+{
+    m_editingTextView = textView;
+}
+
+void FormConfirmViewController::discountCodeVerifyCellDidEndEditing(DiscountCodeVerifyCell *, pf::TextView *)
+{
+    m_editingTextView = nullptr;
+}
+
+void FormConfirmViewController::discountCodeVerifyCellDidTapButton(DiscountCodeVerifyCell *cell)
+{
+    const QString code = cell->textField()->text();
+    if (code.isEmpty()) {
+        showToast(NoCodeText, JVSDUtilitiesToast::kGravityBottom);
+        return;
+    }
+    cell->textField()->resignFirstResponder();
+    checkShareCode(code);
+}
+
+void FormConfirmViewController::checkShareCode(const QString &code)
+{
+    if (m_products.isEmpty() || !m_products.last())
+        return;
+    const JurvanProduct &product = *m_products.last();
+    const qint32 amount = qint32(OrderConfirmTotals::countOf(m_countInfo, product.productId));
+    tableView()->setUserInteractionEnabled(false);
+    m_bottomBar->setUserInteractionEnabled(false);
+    JVSDUtilitiesToast::showToastInView(view(), CheckingCodeText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<FormConfirmViewController> self(this);
+    JurvanSDLibraryProducts::getProductDiscount(
+        product.productId, code, amount, [self, code](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->shareCodeDidCheck(code, reply, error);
+        });
+}
+
+void FormConfirmViewController::shareCodeDidCheck(const QString &code, const QJsonValue &reply,
+                                                  const std::optional<pf::Error> &error)
+{
+    tableView()->setUserInteractionEnabled(true);
+    m_bottomBar->setUserInteractionEnabled(true);
+    if (error || !reply.isObject()) {
+        showToast(CodeCheckFailedText, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+        m_discount = Money::fromText(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("discount")]));
+        m_discountCode = code;
+        reloadTableView();
+        reloadBottomBar();
+        return;
+    }
+    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
+    (new pf::AlertView(QString(), message.isEmpty() ? WrongCodeText : message, nullptr, QStringLiteral("确定")))->show();
+}
+
+// Placing the order ------------------------------------------------------------------------------
+
+void FormConfirmViewController::confirmButtonTapped()
+{
+    // An order request goes once: taps while it runs are ignored.
+    if (m_placing)
+        return;
+    const QString failure = OrderConfirmChecks::failure(
+        {m_phone, m_addr, m_isGroupProductOrder, isPayOnline(), m_isCashEnabled});
+    if (!failure.isNull()) {
+        showToast(failure, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    auto &defaults = pf::UserDefaults::standardUserDefaults();
+    if (m_isGroupProductOrder && defaults.stringForKey(GroupNoticeKey).isEmpty()) {
+        auto *alert = new pf::AlertView(QString(), GroupNoticeText, this, GroupNoticeButton);
+        alert->show();
+        defaults.setObject(QStringLiteral("1"), GroupNoticeKey);
+        defaults.synchronize();
+        return;
+    }
+    payWithOnline(isPayOnline());
+}
+
+void FormConfirmViewController::clickedButtonAtIndex(pf::AlertView *, int)
+{
+    if (!m_placing)
+        payWithOnline(isPayOnline());
+}
+
+void FormConfirmViewController::payWithOnline(bool payOnline)
+{
+    m_placing = true;
+    JVSDUtilitiesToast::showToastInView(view(), PlacingText, JVSDUtilitiesToast::kGravityCenter);
+    const QString formId = m_form ? m_form->formId : m_formId;
+    const QString rev = m_form ? m_form->rev : QString();
+    QPointer<FormConfirmViewController> self(this);
+    setActiveOperation(JurvanSDLibraryOrders::placeOrderWithFormId(
+        formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()),
+        OrderPlacement::productCounts(m_countInfo), OrderPlacement::productTypes(m_products), payOnline,
+        OrderPlacement::codes(m_discountCode),
+        [self, payOnline](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->placeOrderDidFinish(payOnline, reply, error);
+        }));
+}
+
+void FormConfirmViewController::placeOrderDidFinish(bool payOnline, const QJsonValue &reply,
+                                                    const std::optional<pf::Error> &error)
+{
+    m_placing = false;
+    const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(reply, error);
+    if (!verdict.order) {
+        showToast(verdict.message, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    if (payOnline)
+        openOnlinePayment(verdict.order);
+    else
+        pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification,
+                                                     QVariant::fromValue(verdict.order));
+}
+
+void FormConfirmViewController::openOnlinePayment(const std::shared_ptr<JurvanOrder> &order)
+{
+    auto screen = ScreenByName::make(QStringLiteral("OrderOnlinePaymentViewController"));
+    if (!screen || !navigationController())
+        return;
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification);
+    center.addObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
+                       [this](const pf::Notification &note) { onlinePaymentControllerDidPlacedOrder(note); });
+    ScreenByName::set(screen.get(), "order", QVariant::fromValue(order));
+    screen->setHidesBottomBarWhenPushed(true);
+    navigationController()->pushViewController(screen.release(), true);
+}
+
+void FormConfirmViewController::onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification);
+    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification,
+                                                 notification.object());
+}
+
+void FormConfirmViewController::showToast(const QString &text, unsigned gravity)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, gravity);
+}

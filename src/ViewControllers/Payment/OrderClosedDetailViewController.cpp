@@ -1,0 +1,378 @@
+#include "ViewControllers/Payment/OrderClosedDetailViewController.h"
+
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Skins/SkinColor.h"
+#include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/PickerView.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/TableView.h"
+#include "Platform/UI/ViewAnimation.h"
+#include "UICategories/JurvanSeparator.h"
+#include "UICommon/Tables/JurvanRow.h"
+#include "UICommon/TextViews/JurvanPlaceholderTextView.h"
+#include "UIUtils/FailureDiagnostic.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/Payment/OrderClosedDetailTableViewCell.h"
+#include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCell.h"
+#include "ViewControllers/Payment/OrderReply.h"
+#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+
+namespace {
+
+[[maybe_unused]] const bool orderClosedDetailRegistered = [] {
+    ViewControllerRegistry::registerClass(
+        OrderClosedDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
+            if (request.initializer != ScreenRequest::Initializer::WithOrderId)
+                return nullptr;
+            auto screen = std::make_unique<OrderClosedDetailViewController>(request.argument);
+            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+            return screen;
+        });
+    return true;
+}();
+
+const QRectF kSubmitButtonFrame(265, 6, 45, 31);
+const QMarginsF kHeaderInsets(13, 8.5, 13, 8.5);
+const QString kReasonIdentifier = QStringLiteral("OrderClosedDetailTableViewCell");
+const QString kRemarkIdentifier = QStringLiteral("OrderClosedDetailTextViewTableViewCell");
+constexpr qreal kNoFooter = 0.01;
+constexpr double kPickerSeconds = 0.3;
+constexpr int kReasonRow = 0;
+constexpr int kRemarkRow = 1;
+
+SeparatorHeaderFooterView *closingHeaderView()
+{
+    auto *header = new SeparatorHeaderFooterView;
+    header->textLabel()->setText(OrderClosedDetailViewController::HeaderText);
+    header->setTextInset(kHeaderInsets);
+    header->textLabel()->setTextColor(skinColor(SkinPalette::b));
+    header->textLabel()->setFont(pf::Font::system(14));
+    return header;
+}
+
+} // namespace
+
+OrderClosedDetailViewController::OrderClosedDetailViewController(const QString &orderId, QObject *parent)
+    : PaymentBaseTableViewController(parent), m_orderId(orderId), m_reasonRow(std::make_shared<JurvanRow>()),
+      m_remarkRow(std::make_shared<JurvanRow>())
+{
+    setTitle(TitleText);
+}
+
+OrderClosedDetailViewController::~OrderClosedDetailViewController()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void OrderClosedDetailViewController::loadView()
+{
+    PaymentBaseTableViewController::loadView();
+    loadSubmitButton();
+    loadPickerView();
+}
+
+void OrderClosedDetailViewController::loadSubmitButton()
+{
+    m_submitButton = new pf::Button(kSubmitButtonFrame);
+    m_submitButton->setTitle(SubmitText);
+    m_submitButton->setTitleColor(skinColor(SkinPalette::i));
+    m_submitButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { submit(); });
+    navigationBar()->setRightButton(m_submitButton);
+}
+
+void OrderClosedDetailViewController::loadPickerView()
+{
+    const QRectF area = view()->bounds();
+    m_pickerView = new pf::PickerView(QRectF(0, area.bottom(), area.width(), kPickerHeight));
+    m_pickerView->setBackgroundColor(Qt::white);
+    m_pickerView->setDataSource(this);
+    m_pickerView->setDelegate(this);
+    m_pickerView->addSubview(new JurvanSeparator(QRectF(0, 0, area.width(), 0.5)));
+    view()->addSubview(m_pickerView);
+}
+
+void OrderClosedDetailViewController::viewDidLoad()
+{
+    PaymentBaseTableViewController::viewDidLoad();
+    fetchReasons(true);
+}
+
+void OrderClosedDetailViewController::viewWillAppear(bool animated)
+{
+    PaymentBaseTableViewController::viewWillAppear(animated);
+    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
+                                                        [this](const pf::Notification &) { keyboardWillShow(); });
+}
+
+void OrderClosedDetailViewController::viewWillDisappear(bool animated)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    PaymentBaseTableViewController::viewWillDisappear(animated);
+}
+
+void OrderClosedDetailViewController::showToast(const QString &text)
+{
+    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+}
+
+// Reasons
+
+void OrderClosedDetailViewController::fetchReasons(bool busyToast)
+{
+    if (m_fetchingReasons)
+        return;
+    m_fetchingReasons = true;
+    if (busyToast)
+        JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<OrderClosedDetailViewController> self(this);
+    setActiveOperation(JurvanSDLibraryOrders::getReasonOfClosingOrder(
+        m_orderId, [self, busyToast](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (busyToast)
+                JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->reasonsAnswered(busyToast, reply, error);
+        }));
+}
+
+void OrderClosedDetailViewController::reasonsAnswered(bool busyToast, const QJsonValue &reply,
+                                                      const std::optional<pf::Error> &error)
+{
+    m_fetchingReasons = false;
+    if (error || !m_form.takeReasons(reply)) {
+        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
+        if (busyToast)
+            showToast(FetchFailedText);
+    }
+    reloadSoon();
+}
+
+void OrderClosedDetailViewController::reloadSoon()
+{
+    pf::MainQueue::post(this, [this] {
+        tableView()->reloadData();
+        m_pickerView->reloadAllComponents();
+    });
+}
+
+// The picker
+
+bool OrderClosedDetailViewController::isPickerShown()
+{
+    return m_pickerView && m_pickerView->center().y() < view()->bounds().bottom();
+}
+
+void OrderClosedDetailViewController::showPicker()
+{
+    const qsizetype chosen = m_form.chosenIndex();
+    if (chosen >= 0)
+        m_pickerView->selectRow(int(chosen), 0, false);
+    const QPointF shown(m_pickerView->center().x(), view()->bounds().bottom() - kPickerHeight / 2);
+    pf::ViewAnimation::animate(kPickerSeconds, [this, shown] { m_pickerView->setCenter(shown); });
+}
+
+void OrderClosedDetailViewController::hidePicker()
+{
+    const QPointF hidden(m_pickerView->center().x(), view()->bounds().bottom() + kPickerHeight / 2);
+    pf::ViewAnimation::animate(kPickerSeconds, [this, hidden] { m_pickerView->setCenter(hidden); });
+}
+
+int OrderClosedDetailViewController::numberOfComponents(pf::PickerView *)
+{
+    return 1;
+}
+
+int OrderClosedDetailViewController::numberOfRowsInComponent(pf::PickerView *, int)
+{
+    return int(m_form.reasons().size());
+}
+
+QString OrderClosedDetailViewController::titleForRow(pf::PickerView *, int row, int)
+{
+    return m_form.reasons().value(row);
+}
+
+void OrderClosedDetailViewController::didSelectRow(pf::PickerView *, int row, int)
+{
+    if (m_form.chooseReason(row))
+        reloadSoon();
+}
+
+// Editing
+
+void OrderClosedDetailViewController::endAllEditing()
+{
+    if (m_endingEditing)
+        return;
+    m_endingEditing = true;
+    if (isPickerShown())
+        hidePicker();
+    pf::NotificationCenter::defaultCenter().post(OrderClosedDetailTextViewTableViewCell::RequestResignFirstResponderNotification,
+                                                 QVariant::fromValue(static_cast<QObject *>(this)));
+    m_endingEditing = false;
+}
+
+OrderClosedDetailTextViewTableViewCell *OrderClosedDetailViewController::messageCell() const
+{
+    return qobject_cast<OrderClosedDetailTextViewTableViewCell *>(
+        tableView()->cellForRowAtIndexPath(pf::IndexPath(0, kRemarkRow)));
+}
+
+bool OrderClosedDetailViewController::cellShouldBeginEditing(BankCardTableViewCell *)
+{
+    endAllEditing();
+    if (!m_form.reasons().isEmpty()) {
+        showPicker();
+        return false;
+    }
+    showToast(NoReasonsText);
+    fetchReasons(false);
+    return false;
+}
+
+bool OrderClosedDetailViewController::cellShouldBeginEditing(OrderClosedDetailTextViewTableViewCell *)
+{
+    endAllEditing();
+    return true;
+}
+
+void OrderClosedDetailViewController::cellDidBeginEditing(PaymentTextViewTableViewCell *)
+{
+    if (isPickerShown())
+        hidePicker();
+}
+
+void OrderClosedDetailViewController::cellDidEndEditing(PaymentTextViewTableViewCell *cell)
+{
+    m_form.setRemark(cell->textView()->text());
+}
+
+void OrderClosedDetailViewController::keyboardWillShow()
+{
+    const QRectF row = tableView()->rectForRowAtIndexPath(pf::IndexPath(0, kRemarkRow));
+    tableView()->setContentOffset(QPointF(tableView()->contentOffset().x(), row.top()), true);
+}
+
+void OrderClosedDetailViewController::scrollViewWillBeginDragging(pf::ScrollView *)
+{
+    endAllEditing();
+}
+
+void OrderClosedDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
+{
+    endAllEditing();
+}
+
+// Sending
+
+void OrderClosedDetailViewController::submit()
+{
+    if (m_submission != Submission::Idle)
+        return;
+    endAllEditing();
+    if (OrderClosedDetailTextViewTableViewCell *cell = messageCell(); cell && !cell->textView()->text().isEmpty())
+        m_form.setRemark(cell->textView()->text());
+    switch (m_form.check()) {
+    case OrderClosingForm::Check::TooLong:
+        showToast(TooLongText);
+        return;
+    case OrderClosingForm::Check::NoReason:
+        showToast(NoReasonsText);
+        fetchReasons(false);
+        return;
+    case OrderClosingForm::Check::NeedsDetail:
+        showToast(NeedsDetailText);
+        return;
+    case OrderClosingForm::Check::Ready:
+        break;
+    }
+    m_submission = Submission::Running;
+    m_submitButton->setEnabled(false);
+    JVSDUtilitiesToast::showToastInView(view(), ClosingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<OrderClosedDetailViewController> self(this);
+    setActiveOperation(JurvanSDLibraryOrders::cancelOrder(
+        m_orderId, m_form.reason(), m_form.remark(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->closeAnswered(reply, error);
+        }));
+}
+
+void OrderClosedDetailViewController::closeAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    if (!OrderReply::succeeded(reply, error)) {
+        m_submission = Submission::Idle;
+        m_submitButton->setEnabled(true);
+        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
+        showToast(OrderReply::failureText(reply, CloseFailedText));
+        return;
+    }
+    m_submission = Submission::Done;
+    showToast(ClosedText);
+    // Posted now: the toast only shows it, and a later toast would drop it.
+    pf::NotificationCenter::defaultCenter().post(DidSubmitNotification);
+}
+
+// The table: the reason row, then the message row.
+
+int OrderClosedDetailViewController::numberOfSectionsInTableView(pf::TableView *)
+{
+    return 1;
+}
+
+int OrderClosedDetailViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
+{
+    return 2;
+}
+
+pf::TableViewCell *OrderClosedDetailViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
+                                                                                  const pf::IndexPath &indexPath)
+{
+    if (indexPath.row() == kReasonRow) {
+        auto *cell = qobject_cast<OrderClosedDetailTableViewCell *>(tableView->dequeueReusableCell(kReasonIdentifier));
+        if (!cell) {
+            cell = new OrderClosedDetailTableViewCell(0, kReasonIdentifier);
+            cell->setDelegate(static_cast<BankCardTableViewCellDelegate *>(this));
+        }
+        // A new row each time, so the cell takes the reason chosen since.
+        m_reasonRow = std::make_shared<JurvanRow>();
+        m_reasonRow->text = m_form.reason();
+        cell->setRow(m_reasonRow);
+        return cell;
+    }
+    auto *cell = qobject_cast<OrderClosedDetailTextViewTableViewCell *>(tableView->dequeueReusableCell(kRemarkIdentifier));
+    if (!cell) {
+        cell = new OrderClosedDetailTextViewTableViewCell(kRemarkIdentifier);
+        cell->setDelegate(static_cast<OrderClosedDetailTextViewTableViewCellDelegate *>(this));
+    }
+    m_remarkRow->text = m_form.remark();
+    cell->setRow(m_remarkRow);
+    return cell;
+}
+
+qreal OrderClosedDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
+{
+    return indexPath.row() == kReasonRow ? OrderClosedDetailTableViewCell::height()
+                                         : OrderClosedDetailTextViewTableViewCell::height();
+}
+
+qreal OrderClosedDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
+{
+    static SeparatorHeaderFooterView *const measuring = closingHeaderView();
+    return measuring->sizeThatFits(QSizeF(view()->bounds().width(), 0)).height();
+}
+
+qreal OrderClosedDetailViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
+{
+    return kNoFooter;
+}
+
+pf::View *OrderClosedDetailViewController::tableViewViewForHeaderInSection(pf::TableView *, int)
+{
+    return closingHeaderView();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Core/Model/Money.h"
+
+#include <QString>
+
+#include <memory>
+
+class JurvanOrder;
+class JurvanSection;
+
+// The section of one order in the order lists: the shop or buyer line, up to two product lines
+// (the first with the order's status), the amount line counting every line's quantity, and the
+// action line. The lists choose the two order lines and the total.
+class OrderSectionBuilder
+{
+public:
+    static constexpr qreal kHeaderHeight = 1;
+    static constexpr qreal kFooterHeight = 9;
+    static constexpr int kMaxProductRows = 2;
+
+    struct Shape
+    {
+        QString headerCellClass;
+        qreal headerRowHeight = 0;
+        QString footerCellClass;
+        Money total;
+    };
+
+    static std::shared_ptr<JurvanSection> sectionForOrder(const std::shared_ptr<JurvanOrder> &order, const Shape &shape);
+};

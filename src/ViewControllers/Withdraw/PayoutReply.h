@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Foundation/Error.h"
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace pf {
+class View;
+} // namespace pf
+
+// How the payout screens read a reply and tell the seller: a request shows a busy toast in the
+// middle without a timer, its reply removes it, and the outcome stays 2 s in the middle.
+class PayoutReply
+{
+public:
+    static constexpr float kToastSeconds = 2.0f;
+
+    PayoutReply() = delete;
+
+    // No error and "code" is the number 0.
+    static bool succeeded(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    // The reply's "message" when it is a non-empty text (a number as its decimal text), else the
+    // fallback.
+    static QString messageOr(const QJsonValue &reply, const QString &fallback);
+
+    static void showBusy(pf::View *view, const QString &text);
+    static void removeBusy();
+    static void showOutcome(pf::View *view, const QString &text);
+};

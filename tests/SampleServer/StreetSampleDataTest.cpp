@@ -1,0 +1,64 @@
+#include "TestHttpClient.h"
+#include "support/LocalServer.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The commercial street's two feeds: the featured page's columns pass the strip's eight and the
+// group page's do not, and the sale status of each card follows the server's settable clock.
+class StreetSampleDataTest : public ::testing::Test {
+protected:
+    QJsonObject street(const char *type) { return client.get(std::string("/api/app/street?type=") + type + "&offset=&size=20").object(); }
+    static QHash<QString, QJsonObject> byId(const QJsonObject &page)
+    {
+        QHash<QString, QJsonObject> products;
+        for (const QJsonValue &product : page["products"].toArray())
+            products.insert(QString::number(product["id"].toInt()), product.toObject());
+        return products;
+    }
+
+    LocalServer server;
+    TestHttpClient client{server.port()};
+};
+
+TEST_F(StreetSampleDataTest, BothFeedsAnswerWithColumnsOnBothSidesOfTheStripLimit)
+{
+    const QJsonObject featured = street("1");
+    EXPECT_EQ(featured["code"].toInt(), 0);
+    EXPECT_EQ(featured["columns"].toArray().size(), 9);
+    EXPECT_EQ(featured["hl"].toArray().size(), 3);
+    EXPECT_EQ(featured["hl"][0]["article"]["itemId"], featured["hl"][0]["itemId"]);
+    EXPECT_EQ(featured["next"].toInt(), -1);
+    const QJsonObject groups = street("2");
+    EXPECT_EQ(groups["columns"].toArray().size(), 8);
+    for (const QJsonValue &product : groups["products"].toArray())
+        EXPECT_EQ(product["type"].toInt(), 2);
+    EXPECT_EQ(street("3")["code"].toInt(), 1) << "another street type is refused";
+}
+
+TEST_F(StreetSampleDataTest, CardsTakeTheirSaleStatusFromTheClock)
+{
+    server.clock().setSecondsAfterOrigin(0);
+    const auto atOrigin = byId(street("1"));
+    for (const auto &[id, status] : std::initializer_list<std::pair<const char *, int>>{
+             {"9701", 1}, {"9702", 2}, {"9703", 3}, {"9706", 0}, {"9704", 2}}) {
+        ASSERT_TRUE(atOrigin.contains(id)) << id;
+        EXPECT_EQ(atOrigin[id]["groupStatus"].toInt(), status) << id;
+    }
+    EXPECT_EQ(atOrigin["9701"]["remainSeconds"].toInt(), 1800);
+    EXPECT_EQ(atOrigin["9702"]["endSeconds"].toInt(), 5400);
+    EXPECT_EQ(atOrigin["9700"]["recommend"]["words"].toString().isEmpty(), false);
+
+    server.clock().advance(1800);
+    const auto later = byId(street("1"));
+    EXPECT_EQ(later["9701"]["groupStatus"].toInt(), 2) << "the sale starts on time";
+    EXPECT_EQ(later["9702"]["endSeconds"].toInt(), 3600);
+    EXPECT_EQ(later["9706"]["groupStatus"].toInt(), 0) << "an untimed card keeps its status";
+}
+
+} // namespace

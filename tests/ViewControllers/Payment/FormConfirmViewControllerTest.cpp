@@ -1,0 +1,310 @@
+#include "ViewControllers/Payment/FormConfirmTestSupport.h"
+
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
+#include "ViewControllers/Payment/FormConfirmVerifyTableViewCell.h"
+#include "ViewControllers/Payment/OnlinePaymentOffer.h"
+#include "ViewControllers/Payment/PhoneVerificationNotifications.h"
+#include "ViewControllers/Payment/PhoneVerificationViewController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <type_traits>
+
+namespace {
+
+using confirmtest::FormConfirmTest;
+
+QStringList rowTexts(FormConfirmViewController *screen)
+{
+    QStringList texts;
+    for (const auto &section : screen->dataSource().dataSource())
+        for (const auto &row : section->rows)
+            texts << row->text;
+    return texts;
+}
+
+template <typename Cell>
+Cell *visibleCell(FormConfirmViewController *screen)
+{
+    if (std::is_same_v<Cell, DiscountCodeVerifyCell>) {
+        pf::TableView *table = screen->tableView();
+        table->scrollToRowAtIndexPath(pf::IndexPath(table->numberOfSections() - 1, 0), pf::TableView::ScrollPosition::Bottom,
+                                      false);
+        uitest::settle();
+    }
+    for (pf::TableViewCell *cell : screen->tableView()->visibleCells())
+        if (auto *found = qobject_cast<Cell *>(cell))
+            return found;
+    return nullptr;
+}
+
+TEST_F(FormConfirmTest, TheShopsReplyPrefillsTheBuyersContactAndTheTableShowsWaysProductsAndTotals)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    ASSERT_TRUE(waitUntil([this] { return toastText().isNull(); })) << "the busy toast goes with the reply";
+
+    EXPECT_EQ(screen->phone(), QStringLiteral("13800002001")) << "his last order with the shop";
+    EXPECT_EQ(screen->phoneStatus(), QStringLiteral("修改手机"));
+    EXPECT_EQ(screen->addr(), QStringLiteral("城南桂花巷"));
+    EXPECT_EQ(rowTexts(screen), (QStringList{"13800002001", "城南桂花巷", "", "货到付款", "在线支付", "商家配送",
+                                             "到店自提", "招牌骨汤面", "凉拌黄瓜", "共计"}))
+        << "the set chosen 0 times is not listed";
+    const FormConfirmSections::Built &rows = screen->rows();
+    EXPECT_EQ(rows.phoneRow->cellClass(), QStringLiteral("FormConfirmVerifyTableViewCell"));
+    EXPECT_TRUE(rows.sellerDeliveryRow->attributedDetailText->string().startsWith("配送范围:桂花巷、城南一带\n"));
+    EXPECT_EQ(rows.buyerDeliveryRow->detailText, QStringLiteral("城北新村3栋"));
+    EXPECT_TRUE(isSelected(screen, rows.onlineRow)) << "online payment preselected when usable";
+    EXPECT_TRUE(isSelected(screen, rows.sellerDeliveryRow));
+
+    EXPECT_EQ(screen->turnover(), Money::fromCents(4200));
+    EXPECT_EQ(screen->bottomBar()->priceLabel()->text(), QStringLiteral("共计 42.00"));
+    EXPECT_EQ(screen->bottomBar()->frame(), QRectF(0, 523, 320, 45));
+    EXPECT_EQ(screen->tableView()->frame(), QRectF(0, 64, 320, 459)) << "between the bar and the navigation bar";
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(screen->view(), {"确认下单", "13800002001", "修改手机",
+                                                                        "选择付款方式", "在线支付", "选择配送方式"}));
+}
+
+TEST_F(FormConfirmTest, TheOnlineRowSaysWhyOnlinePaymentCannotBeUsedAndThenCannotBeChosen)
+{
+    struct Case {
+        const char *shop;
+        bool appAllows;
+        bool weChat;
+        QString suffix;
+    } cases[] = {
+        {"6002", false, true, OnlinePaymentOffer::AppRefusesSuffix},
+        {"6004", true, true, OnlinePaymentOffer::ShopRefusesSuffix},
+        {"6002", true, false, OnlinePaymentOffer::NoClientSuffix},
+    };
+    signIn(QStringLiteral("aming"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.suffix.toStdString());
+        setPayment(c.appAllows, c.weChat);
+        auto *screen = open(new FormConfirmViewController(QString::fromLatin1(c.shop), {{"8003", 1}},
+                                                          {product("8003", "招牌骨汤面", 1800)}));
+        ASSERT_TRUE(loaded(screen));
+        const auto online = screen->rows().onlineRow;
+        EXPECT_EQ(online->text, QStringLiteral("在线支付") + c.suffix);
+        EXPECT_TRUE(online->textColor.isValid()) << "in the secondary colour";
+        EXPECT_TRUE(isSelected(screen, screen->rows().cashRow));
+        tapRow(screen, online);
+        EXPECT_FALSE(isSelected(screen, online));
+        EXPECT_FALSE(screen->isPayOnline());
+    }
+}
+
+TEST_F(FormConfirmTest, TheBuyersCashAndSelfPickUpSurviveAVerifiedPhone)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    tapRow(screen, screen->rows().cashRow);
+    tapRow(screen, screen->rows().buyerDeliveryRow);
+    tapRow(screen, screen->rows().cashRow);
+    EXPECT_TRUE(isSelected(screen, screen->rows().cashRow)) << "the chosen row stays chosen when tapped again";
+    EXPECT_FALSE(isSelected(screen, screen->rows().onlineRow));
+    EXPECT_FALSE(isSelected(screen, screen->rows().sellerDeliveryRow));
+
+    auto *phoneCell = visibleCell<FormConfirmVerifyTableViewCell>(screen);
+    ASSERT_NE(phoneCell, nullptr);
+    phoneCell->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<PhoneVerificationViewController *>(stack->topViewController()); }));
+    EXPECT_EQ(static_cast<PhoneVerificationViewController *>(stack->topViewController())->phone(),
+              QStringLiteral("13800002001"));
+
+    pf::NotificationCenter::defaultCenter().post(PhoneVerificationViewControllerDidVerifyNotification,
+                                                 QStringLiteral("13800002002"));
+    ASSERT_TRUE(waitUntil([&] {
+        uitest::settle();
+        return stack->topViewController() == screen && screen->rows().phoneRow->text == QStringLiteral("13800002002");
+    }));
+    EXPECT_EQ(screen->rows().phoneRow->detailText, QStringLiteral("已验证手机"));
+    EXPECT_FALSE(screen->shouldVerifyPhone());
+    EXPECT_TRUE(isSelected(screen, screen->rows().cashRow)) << "the rebuild keeps the buyer's way";
+    EXPECT_TRUE(isSelected(screen, screen->rows().buyerDeliveryRow));
+    EXPECT_FALSE(screen->isPayOnline());
+    EXPECT_FALSE(screen->isSellerDelivery());
+
+    visibleCell<FormConfirmVerifyTableViewCell>(screen)->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    EXPECT_EQ(stack->topViewController(), screen) << "a verified phone's button does nothing";
+}
+
+TEST_F(FormConfirmTest, ACashOrderGoesOnceWithAlignedListsAndIsAnnouncedWithItsOrder)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    tapRow(screen, screen->rows().cashRow);
+    tapRow(screen, screen->rows().buyerDeliveryRow);
+
+    pf::Button *confirm = screen->bottomBar()->button();
+    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return placed.size() == 1; }));
+    uitest::settle();
+    ASSERT_EQ(placeRequests().size(), 1) << "a second tap while the order is placed sends nothing";
+
+    const sample::RecordedRequest sent = placeRequests().first();
+    EXPECT_EQ(sent.param("itemId"), QStringLiteral("6002"));
+    EXPECT_EQ(sent.param("rev"), screen->form()->rev);
+    EXPECT_EQ(sent.param("pids"), QStringLiteral("8003;8011"));
+    EXPECT_EQ(sent.param("amounts"), QStringLiteral("2;1"));
+    EXPECT_EQ(sent.param("types"), QStringLiteral("0,0"));
+    EXPECT_FALSE(sent.hasParam("pay")) << "cash sends no pay";
+    EXPECT_FALSE(sent.hasParam("codes"));
+    EXPECT_TRUE(sent.hasParam("sec"));
+    const QJsonObject form = QJsonDocument::fromJson(sent.param("data").toUtf8()).object();
+    EXPECT_EQ(form, (QJsonObject{{"tel", "13800002001"}, {"addr", "城南桂花巷"}, {"memo", ""}, {"self", "1"}}));
+
+    ASSERT_TRUE(placed.first());
+    EXPECT_FALSE(placed.first()->orderId.isEmpty());
+    EXPECT_FALSE(screen->isPlacing());
+}
+
+TEST_F(FormConfirmTest, AnOnlineOrderOpensThePaymentScreenAndRelaysItsAnnouncement)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return payment && payment->order; }));
+    EXPECT_TRUE(placed.isEmpty()) << "announced only when the payment screen reports";
+    const sample::RecordedRequest sent = placeRequests().first();
+    EXPECT_EQ(sent.param("pay"), QStringLiteral("1"));
+    EXPECT_EQ(QJsonDocument::fromJson(sent.param("data").toUtf8()).object().value("toHome"), QStringLiteral("1"));
+
+    const std::shared_ptr<JurvanOrder> paid = payment->order;
+    pf::NotificationCenter::defaultCenter().post(OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
+                                                 QVariant::fromValue(paid));
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_EQ(placed.first(), paid);
+    pf::NotificationCenter::defaultCenter().post(OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
+                                                 QVariant::fromValue(paid));
+    EXPECT_EQ(placed.size(), 1) << "relayed once";
+}
+
+TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenReady)
+{
+    struct Case {
+        const char *productId;
+        QString toast;
+    } cases[] = {
+        {"92001", QStringLiteral("店铺休息中，暂不接单")},
+        {"92002", QStringLiteral("订单生成失败")},
+        {"92003", QStringLiteral("库存不足")},
+    };
+    signIn(QStringLiteral("aming"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.productId);
+        auto *screen = open(new FormConfirmViewController(QStringLiteral("6002"), {{c.productId, 1}},
+                                                          {product(c.productId, "面", 100)}));
+        ASSERT_TRUE(loaded(screen));
+        screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        ASSERT_TRUE(waitUntil([&] { return toastText() == c.toast; }));
+        EXPECT_FALSE(screen->isPlacing());
+        EXPECT_TRUE(placed.isEmpty());
+        EXPECT_FALSE(payment);
+    }
+    signIn(QStringLiteral("chake")); // no order with this shop: no phone to prefill
+    auto *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    const qsizetype before = placeRequests().size();
+    screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    EXPECT_EQ(toastText(), QStringLiteral("请先验证手机号"));
+    EXPECT_EQ(screen->rows().phoneRow->cellClass(), QStringLiteral("FormConfirmLeftVerifyTableViewCell"));
+    EXPECT_EQ(placeRequests().size(), before);
+}
+
+TEST_F(FormConfirmTest, AGroupBuyTakesAShareCodeAndShowsItsNoticeOnceBeforeTheOrder)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    FormConfirmViewController *screen = openGroupBuy();
+    ASSERT_TRUE(loaded(screen));
+    ASSERT_TRUE(waitUntil([screen] { return screen->inviteCount() == 3; }));
+    EXPECT_EQ(screen->bottomBar()->shareStatLabel()->text(),
+              QStringLiteral("累计邀请3人购买，团购结束后您本次拼团订单预计将返￥15.00"));
+    EXPECT_EQ(screen->rows().sellerDeliveryRow->attributedDetailText->string().section('\n', 0, 0),
+              QStringLiteral("配送范围:云溪城区")) << "the group product's own area";
+
+    auto *codeCell = visibleCell<DiscountCodeVerifyCell>(screen);
+    ASSERT_NE(codeCell, nullptr);
+    codeCell->textField()->setText(QStringLiteral("YX8006"));
+    codeCell->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([screen] { return !screen->discount().isZero(); }));
+    EXPECT_EQ(screen->discountCode(), QStringLiteral("YX8006"));
+    EXPECT_EQ(screen->bottomBar()->priceLabel()->text(), QStringLiteral("共计 131.00 优惠 5.00"));
+    EXPECT_EQ(rowTexts(screen).mid(rowTexts(screen).size() - 3), (QStringList{"订单金额", "优惠", "共计"}));
+
+    codeCell = visibleCell<DiscountCodeVerifyCell>(screen);
+    codeCell->textField()->setText(QStringLiteral("WRONG1"));
+    codeCell->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([] { return shownAlert() != nullptr; }));
+    EXPECT_EQ(shownAlert()->message(), QStringLiteral("分享码无效"));
+    pf::OverlayDialog::dismissAllAsCancelled();
+    EXPECT_EQ(screen->discountCode(), QStringLiteral("YX8006")) << "a refused code leaves the accepted one";
+
+    screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([] { return shownAlert() != nullptr; }));
+    EXPECT_EQ(shownAlert()->message(), FormConfirmViewController::GroupNoticeText);
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(FormConfirmViewController::GroupNoticeKey), "1");
+    uitest::settle();
+    EXPECT_TRUE(placeRequests().isEmpty()) << "the order waits for 我知道了";
+    screen->clickedButtonAtIndex(shownAlert(), 0);
+    ASSERT_TRUE(waitUntil([this] { return payment && payment->order; }));
+    const sample::RecordedRequest sent = placeRequests().first();
+    EXPECT_EQ(sent.param("codes"), QStringLiteral("YX8006"));
+    EXPECT_EQ(sent.param("types"), QStringLiteral("2"));
+    EXPECT_EQ(sent.param("pay"), QStringLiteral("1"));
+}
+
+TEST_F(FormConfirmTest, AShopThatCannotBeLoadedLeavesProductsAndTotalsAndNoShopIdLeaves)
+{
+    signIn(QStringLiteral("aming"));
+    auto *missing = open(new FormConfirmViewController(QStringLiteral("6999"), {{"8003", 1}},
+                                                       {product("8003", "招牌骨汤面", 1800)}));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == QStringLiteral("获取数据失败"); }));
+    uitest::settle();
+    EXPECT_FALSE(missing->form()) << "the refusal envelope makes no shop";
+    EXPECT_EQ(rowTexts(missing), (QStringList{"招牌骨汤面", "共计"}));
+    EXPECT_EQ(stack->topViewController(), missing);
+
+    auto *none = open(new FormConfirmViewController(QString(), {}, {}));
+    EXPECT_EQ(toastText(), QStringLiteral("数据异常"));
+    ASSERT_TRUE(waitUntil([&] { return stack->topViewController() != none; })) << "it pops itself after the toast";
+}
+
+TEST_F(FormConfirmTest, TheKeyboardMakesRoomAndBringsTheEditedCodeIntoView)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    FormConfirmViewController *screen = openGroupBuy();
+    ASSERT_TRUE(loaded(screen));
+    auto *codeCell = visibleCell<DiscountCodeVerifyCell>(screen);
+    ASSERT_NE(codeCell, nullptr);
+    pf::TableView *table = screen->tableView();
+    const QPointF before = table->contentOffset();
+
+    ASSERT_TRUE(codeCell->textField()->becomeFirstResponder());
+    ASSERT_TRUE(waitUntil([table] { return table->contentInset().bottom() == pf::SimulatedKeyboard::kHeight; }));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    const QRectF caret = codeCell->textField()->convertRectTo(codeCell->textField()->caretRect(), table);
+    const QRectF visible(table->contentOffset(),
+                         QSizeF(table->bounds().width(), table->bounds().height() - pf::SimulatedKeyboard::kHeight));
+    EXPECT_TRUE(visible.contains(caret)) << "the caret is above the keyboard";
+    EXPECT_NE(table->contentOffset(), before);
+
+    pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerRequestResignFirstResponderNotification);
+    ASSERT_TRUE(waitUntil([table] { return table->contentInset().bottom() == 0; })) << "the room is given back";
+    EXPECT_FALSE(codeCell->textField()->isFirstResponder());
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "ViewControllers/Payment/ConfirmChoices.h"
+#include "ViewControllers/Payment/OnlinePaymentOffer.h"
+#include "ViewControllers/Payment/OrderConfirmChecks.h"
+#include "ViewControllers/Payment/OrderConfirmTotals.h"
+#include "ViewControllers/Payment/OrderPlacement.h"
+#include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
+#include "ViewControllers/Payment/PhoneCodeCheck.h"
+
+#include "Core/Model/FlashSaleProduct.h"
+#include "Core/Model/GroupProduct.h"
+#include "Core/Model/JurvanOrder.h"
+#include "Platform/Foundation/Error.h"
+#include "Platform/UI/Controls/Font.h"
+#include "UICommon/Tables/JurvanRow.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<JurvanProduct> product(const char *id, qint64 priceCents, qint32 type = 0)
+{
+    std::shared_ptr<JurvanProduct> made;
+    if (type == 2) {
+        auto group = std::make_shared<GroupProduct>();
+        group->groupPrice = Money::fromCents(priceCents);
+        made = group;
+    } else if (type == 1) {
+        auto flash = std::make_shared<FlashSaleProduct>();
+        flash->groupPrice = Money::fromCents(priceCents);
+        made = flash;
+    } else {
+        made = std::make_shared<JurvanProduct>();
+    }
+    made->productId = QString::fromLatin1(id);
+    made->type = type;
+    // A timed product's own price is far off, so that a sum taking it shows.
+    made->price = type == 0 ? Money::fromCents(priceCents) : Money::fromCents(99999);
+    return made;
+}
+
+TEST(OrderConfirmTotals, TurnoverIsExactAndCountsOnlyChosenProductsAtTheirSellingPrice)
+{
+    // Ten lines of 0.10 and 0.20 sum to exactly 3.00 in cents, where float yuan drift.
+    OrderConfirmTotals::Products products;
+    QVariantMap counts;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray id = QByteArray::number(100 + i);
+        products << product(id.constData(), i % 2 ? 20 : 10);
+        counts.insert(QString::fromLatin1(id), 2);
+    }
+    EXPECT_EQ(OrderConfirmTotals::turnover(products, counts), Money::fromCents(300));
+
+    // Flash-sale and group products sell at their group price; count 0 and unknown ids are out;
+    // a count given as text counts.
+    const OrderConfirmTotals::Products mixed = {product("1", 1250), product("2", 1990, 1), product("3", 3000, 2),
+                                                product("4", 500)};
+    const QVariantMap chosen = {{"1", 3}, {"2", "2"}, {"3", 1}, {"4", 0}, {"9", 5}};
+    EXPECT_EQ(OrderConfirmTotals::turnover(mixed, chosen), Money::fromCents(3 * 1250 + 2 * 1990 + 3000));
+    EXPECT_EQ(OrderConfirmTotals::total(Money::fromCents(10730), Money::fromCents(500)), Money::fromCents(10230));
+}
+
+TEST(OrderConfirmChecks, TheFirstFailingTestNamesTheToast)
+{
+    struct Case {
+        OrderConfirmChecks::Entries entries;
+        QString expected;
+    } cases[] = {
+        {{"", "", false, true, true}, OrderConfirmChecks::NoPhoneText},
+        {{"138", "", false, true, true}, OrderConfirmChecks::NoAddressText},
+        {{"138", "城南", true, false, false}, OrderConfirmChecks::GroupNeedsOnlineText},
+        {{"138", "城南", false, false, false}, OrderConfirmChecks::NoPaymentWayText},
+        {{"138", "城南", false, false, true}, QString()},
+        {{"138", "城南", true, true, false}, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(OrderConfirmChecks::failure(c.entries), c.expected) << c.expected.toStdString();
+}
+
+TEST(OnlinePaymentOffer, ConfigurationThenShopThenAUsableAppDecideTheOnlineRow)
+{
+    struct Case {
+        OnlinePaymentOffer::Situation situation;
+        QString suffix;
+        bool greyed;
+        std::optional<bool> client;
+    } cases[] = {
+        {{false, true, true, true}, OnlinePaymentOffer::AppRefusesSuffix, true, std::nullopt},
+        {{true, false, true, true}, OnlinePaymentOffer::ShopRefusesSuffix, true, std::nullopt},
+        {{true, true, false, false}, OnlinePaymentOffer::NoClientSuffix, true, false},
+        {{true, true, true, false}, QString(), false, true},
+        {{true, true, false, true}, QString(), false, true},
+    };
+    for (const Case &c : cases) {
+        const OnlinePaymentOffer offer = OnlinePaymentOffer::of(c.situation);
+        EXPECT_EQ(offer.suffix, c.suffix);
+        EXPECT_EQ(offer.greyed, c.greyed);
+        EXPECT_EQ(offer.hasPaymentClient, c.client);
+    }
+}
+
+TEST(ConfirmChoices, ABuyersOwnChoiceSurvivesRebuildsWhileItIsStillOffered)
+{
+    ConfirmChoices choices;
+    choices.applyPaymentDefault(true, true);
+    choices.applyDeliveryDefault(true, true);
+    EXPECT_TRUE(choices.isPayOnline()) << "online when usable";
+    EXPECT_TRUE(choices.isSellerDelivery()) << "seller delivery when offered";
+
+    choices.choosePayOnline(false);
+    choices.chooseSellerDelivery(false);
+    choices.applyPaymentDefault(true, true); // the rebuild after a phone check or a code
+    choices.applyDeliveryDefault(true, true);
+    EXPECT_FALSE(choices.isPayOnline());
+    EXPECT_FALSE(choices.isSellerDelivery());
+
+    choices.applyPaymentDefault(true, false); // cash no longer offered
+    EXPECT_TRUE(choices.isPayOnline());
+
+    ConfirmChoices selfOnly;
+    selfOnly.applyDeliveryDefault(false, true);
+    EXPECT_FALSE(selfOnly.isSellerDelivery());
+}
+
+TEST(OrderPlacement, TheOrderInfoCarriesExactlyOneDeliveryKeyAndKeepsNilApartFromEmpty)
+{
+    const QVariantMap seller = OrderPlacement::orderInfo("13800002001", "城南", QString(), true);
+    EXPECT_EQ(seller, (QVariantMap{{"tel", "13800002001"}, {"addr", "城南"}, {"toHome", "1"}}));
+    const QVariantMap self = OrderPlacement::orderInfo("13800002001", "城南", QStringLiteral(""), false);
+    EXPECT_EQ(self, (QVariantMap{{"tel", "13800002001"}, {"addr", "城南"}, {"memo", ""}, {"self", "1"}}));
+
+    EXPECT_EQ(OrderPlacement::productTypes({product("1", 100), product("2", 100, 2)}),
+              (QJsonObject{{"1", 0}, {"2", 2}}));
+    EXPECT_TRUE(OrderPlacement::codes(QString()).isEmpty());
+    EXPECT_EQ(OrderPlacement::codes("YX8006"), QStringList{"YX8006"});
+    EXPECT_EQ(OrderPlacement::productCounts({{"1", 2}, {"2", "3"}, {"3", "x"}}),
+              (QMap<QString, qint32>{{"1", 2}, {"2", 3}}));
+}
+
+TEST(OrderPlacement, OnlyAnAcceptedEnvelopeWithAnOrderIdPlacesAnOrder)
+{
+    const QJsonObject order{{"orderId", "9201"}, {"status", 0}};
+    struct Case {
+        QJsonValue reply;
+        bool failed;
+        QString message; // null: placed
+    } cases[] = {
+        {QJsonObject{{"code", 0}, {"orderId", "9201"}}, false, QString()},
+        {QJsonObject{{"code", "0"}, {"orderId", "9201"}}, false, QString()},
+        {order, false, QString()},
+        {QJsonObject{{"code", 0}}, false, OrderPlacement::FailedText},
+        {QJsonObject{{"code", 0}, {"orderId", ""}}, false, OrderPlacement::FailedText},
+        {QJsonObject{{"code", 5}, {"message", "店铺休息中"}}, false, "店铺休息中"},
+        {QJsonObject{{"code", 5}}, false, OrderPlacement::FailedText},
+        {QJsonObject{{"result", 2}, {"message", "库存不足"}, {"orderId", "1"}}, false, "库存不足"},
+        {QJsonValue(QJsonArray{}), false, OrderPlacement::FailedText},
+        {order, true, OrderPlacement::FailedText},
+    };
+    for (const Case &c : cases) {
+        const std::optional<pf::Error> error =
+            c.failed ? std::optional<pf::Error>(pf::Error::withDescription("net", -1, "lost", "")) : std::nullopt;
+        const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(c.reply, error);
+        EXPECT_EQ(verdict.order == nullptr, !c.message.isNull()) << QJsonDocument(c.reply.toObject()).toJson().toStdString();
+        if (!c.message.isNull())
+            EXPECT_EQ(verdict.message, c.message);
+    }
+}
+
+TEST(PhoneCodeCheck, ACodeProvesOnlyThePhoneItWasSentTo)
+{
+    PhoneCodeCheck check;
+    EXPECT_FALSE(check.accepts("135790")) << "nothing sent yet";
+    check.codeWasSent("13800002001", PhoneCodeCheck::digestOfCode("135790"));
+    EXPECT_EQ(PhoneCodeCheck::digestOfCode("135790"), QStringLiteral("15f595b4bdf14c5a02853ccc044f0cac"));
+    EXPECT_TRUE(check.accepts("135790"));
+    EXPECT_FALSE(check.accepts(" 135790")) << "the digest covers the text as typed";
+    EXPECT_FALSE(check.accepts("135791"));
+
+    check.phoneDidChange("13800002001");
+    EXPECT_TRUE(check.accepts("135790")) << "the same phone keeps its code";
+    check.phoneDidChange("13900000000");
+    EXPECT_FALSE(check.accepts("135790"));
+    EXPECT_TRUE(check.sentPhone().isEmpty());
+}
+
+TEST(PaymentCheckedTableViewCell, HeightIsTheTextsWithInsetsAndAGapButAtLeast47)
+{
+    const qreal title = std::ceil(pf::Font::lineHeight(pf::Font::system(17)));
+    const qreal titleOnly = std::max<qreal>(47, 24 + title);
+    EXPECT_EQ(PaymentCheckedTableViewCell::heightForText("货到付款", QString(), 320), titleOnly);
+    EXPECT_EQ(PaymentCheckedTableViewCell::heightForText("货到付款", QStringLiteral(""), 320), titleOnly) << "no gap";
+    EXPECT_EQ(PaymentCheckedTableViewCell::heightForText(QString(), QString(), 320), 47) << "never below 47";
+
+    const qreal oneLine = PaymentCheckedTableViewCell::heightForText("在线支付", QStringLiteral("担保"), 320);
+    const qreal detailLine = oneLine - 24 - title - 5;
+    EXPECT_GT(detailLine, 0) << "title, gap and detail";
+    const QString longDetail = QStringLiteral("支持支付宝、微信支付；担保交易、可退款。").repeated(4);
+    EXPECT_GT(PaymentCheckedTableViewCell::heightForText("在线支付", longDetail, 320), oneLine) << "a wrapping detail grows";
+
+    JurvanRow row;
+    row.text = QStringLiteral("商家配送");
+    row.detailText = longDetail;
+    row.attributedDetailText = AttributedText(QStringLiteral("短"));
+    EXPECT_EQ(PaymentCheckedTableViewCell::heightForRow(row, 320), oneLine) << "the styled detail wins";
+}
+
+} // namespace
