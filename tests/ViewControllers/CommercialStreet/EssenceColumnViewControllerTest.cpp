@@ -82,7 +82,8 @@ protected:
     {
         auto *feed = push(new Screen);
         EXPECT_TRUE(waitUntil([feed] { return settled(feed) && feed->list().products().size() > 0; }));
-        uitest::settle();
+        // A tap on a table still moving (the refresh control closing) only stops it.
+        EXPECT_TRUE(uitest::waitForRest(feed->view()));
         return feed;
     }
     static QStringList stripNames(const EssenceTypesView *strip)
@@ -280,14 +281,14 @@ TEST_F(EssenceColumnViewControllerTest, TheOwnerRowOpensHomeMapAndReviews)
     const auto at = [](pf::View *part, QPointF inPart) { return part->convertPointTo(inPart, nullptr); };
     const auto middle = [at](pf::View *part) { return at(part, part->bounds().center()); };
     tapIn(QStringLiteral("8003"), [at](EssenceUserInfoCellView *row) { return at(row->imageView(), QPointF(1, 1)); });
-    EXPECT_TRUE(opens(QStringLiteral("BuyerProductDetailViewController"))) << "the square corner lies outside the circle";
+    ASSERT_TRUE(opens(QStringLiteral("BuyerProductDetailViewController"))) << "the square corner lies outside the circle";
     back();
     tapIn(QStringLiteral("8003"), [middle](EssenceUserInfoCellView *row) { return middle(row->imageView()); });
-    EXPECT_TRUE(opens(QStringLiteral("OtherUserHomeViewController")));
+    ASSERT_TRUE(opens(QStringLiteral("OtherUserHomeViewController")));
     EXPECT_EQ(screens.last()->userId, QStringLiteral("2002"));
     back();
     tapIn(QStringLiteral("8003"), [middle](EssenceUserInfoCellView *row) { return middle(row->textLabel()); });
-    EXPECT_TRUE(opens(QStringLiteral("ShopDetailMapViewController")));
+    ASSERT_TRUE(opens(QStringLiteral("ShopDetailMapViewController")));
     back();
     cardOf(feed, QStringLiteral("8003"))
         ->recommendedCellView()
