@@ -6,6 +6,7 @@
 
 #include "Core/API/Community/JurvanSDLibraryPublics.h"
 #include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/VIPStatus.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanDiscover.h"
 #include "Core/Model/JurvanPublic.h"
@@ -79,6 +80,10 @@ protected:
     void fetchUnreadCounts()
     {
         auto &counts = JurvanNotificationCenter::defaultCenter();
+        // As a sign-in does: the counts start again from this user's (empty) store, so the first
+        // reply becomes the base and no reply is still on its way when the list opens.
+        pf::NotificationCenter::defaultCenter().post(VIPStatus::ChangedNotification);
+        ASSERT_TRUE(counts.baseCountsInfo().isEmpty());
         counts.getLatestServerInfo();
         ASSERT_TRUE(waitUntil([&counts] { return !counts.baseCountsInfo().isEmpty(); }));
         counts.getLatestServerInfo();

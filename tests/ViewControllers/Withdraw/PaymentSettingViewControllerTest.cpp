@@ -75,6 +75,8 @@ TEST_F(PaymentSettingViewControllerTest, ARefusedSwitchPutsTheRowAndTheShopBack)
     signInWithPhone(QStringLiteral("xiaoyu"), QStringLiteral("13905760002"));
     auto form = shop(QStringLiteral("6003")); // not hers: "code" 3
     Screen *screen = openShop(form);
+    // The refusal is held back so that the row is seen as the tap left it.
+    server.faults().inject(QStringLiteral("/api/order/setCashPay"), sample::Fault::delayed(std::chrono::milliseconds(1500)));
     tap(screen, cashRow);
     EXPECT_TRUE(ticked(screen, cashRow));
     ASSERT_TRUE(toastShows(QStringLiteral("无权管理该店铺")));

@@ -262,12 +262,15 @@ TEST_F(ScorePagesTest, ThePointsPageOpensThePointsRulesWithGainsAndLosses)
     stack->popToRootViewController(false);
     uitest::settle();
 
-    server.faults().inject("/api/user/score", sample::Fault::delayed(800ms).limitedTo(1));
+    // Every score reply is held back until the creator's numbers are seen: a late request of the
+    // page popped above must not use up the delay meant for this one.
+    server.faults().inject("/api/user/score", sample::Fault::delayed(800ms));
     auto *points = openByName<MyIntegralViewController>(QStringLiteral("MyIntegralViewController"), score(0, 0));
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->navigationBar()->title(), QStringLiteral("我的积分"));
     EXPECT_EQ(points->scoreLabel()->text(), QStringLiteral("12"));
     EXPECT_EQ(points->todayScoreLabel()->text(), QStringLiteral("2"));
+    server.faults().clear("/api/user/score");
     ASSERT_TRUE(waitUntil([&] { return points->scoreLabel()->text() == QStringLiteral("320"); }));
     EXPECT_EQ(points->todayScoreLabel()->text(), QStringLiteral("5"));
     EXPECT_EQ(points->limitLabel()->text(), QStringLiteral("(每日上限50)"));
