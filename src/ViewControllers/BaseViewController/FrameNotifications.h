@@ -9,3 +9,7 @@ inline const QString JurvanFormViewControllerDidDeleteFormNotification =
     QStringLiteral("JurvanFormViewControllerDidDeleteFormNotification");
 inline const QString JurvanFormViewControllerDidUpdateFormNotification =
     QStringLiteral("JurvanFormViewControllerDidUpdateFormNotification");
+// Posted by the map position picker after it closed: the object is the chosen pf::Location
+// (latitude and longitude only).
+inline const QString JVMapSelectionViewControllerDidSelectCenterLocationNotification =
+    QStringLiteral("JVMapSelectionViewControllerDidSelectCenterLocationNotification");
