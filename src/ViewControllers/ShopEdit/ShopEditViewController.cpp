@@ -334,7 +334,7 @@ void ShopEditViewController::loadNextButton()
     m_nextButton->setBackgroundImage(JVSDUtilitiesDrawing::selectedRoundedRectImageWithRect(
         QRectF(0, 0, kButtonWidth, kFieldHeight), Qt::transparent, kPreviewButtonColor, kFieldHeight / 2,
         ImageCornerStyle::Default));
-    m_nextButton->addAction(this, [this](pf::Control *) { nextButtonTapped(); }, pf::Control::TouchUpInside);
+    m_nextButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { nextButtonTapped(); });
     addCustomScrollSubview(m_nextButton);
     loadHeaderViewWithHeight(kBottomGap);
 }
@@ -619,7 +619,7 @@ bool ShopEditViewController::jurvanTextViewShouldBeginEditing(JVSDTextView *text
     m_editingTextView = textView;
     m_tap->setEnabled(true);
     if (switching && m_keyboardRect.isValid()) {
-        const QRectF keyboard = scrollView()->mapRectFromWindow(m_keyboardRect);
+        const QRectF keyboard = scrollView()->convertRectFrom(m_keyboardRect, nullptr);
         const qreal below = textView->convertRectTo(textView->bounds(), scrollView()).bottom() - keyboard.top();
         if (below > 0)
             scrollView()->setContentOffset(scrollView()->contentOffset() + QPointF(0, below));

@@ -4,6 +4,13 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/Controls/Switch.h"
+#include "Platform/UI/TapGestureRecognizer.h"
+#include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
+#include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Scrolling/PagingGridView.h"
+#include "UICommon/Sheets/JurvanPSHoursView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 
@@ -16,23 +23,13 @@
 #include <optional>
 
 class CouponFormPictures;
-class JVSDTextView;
-class JurvanAttributedHeaderFooterView;
 class JurvanClip;
 class JurvanFormContact;
-class JurvanFormDraft;
 class JurvanFormField;
-class JurvanPSHoursView;
+struct JurvanFormDraft;
 class JurvanShop;
-class PagingGridView;
 class ShopEditColumnChoice;
 class ShopEditPicture;
-
-namespace pf {
-class Label;
-class Switch;
-class TapGestureRecognizer;
-} // namespace pf
 
 // The one screen on which a merchant creates a shop or changes one: a scrolling form of column,
 // name, picture, introduction, gallery, address, map position, contact, phone and business

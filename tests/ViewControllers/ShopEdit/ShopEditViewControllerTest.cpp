@@ -1,0 +1,238 @@
+#include "ViewControllers/ShopEdit/ShopEditTestSupport.h"
+
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanClipTag.h"
+#include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/JurvanFormContact.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/Switch.h"
+#include "UICommon/Scrolling/PagingGridView.h"
+#include "UICommon/Sheets/JurvanPSHoursView.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
+#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
+#include "ViewControllers/Coupon/CouponFormPictures.h"
+#include "ViewControllers/Secondhand/JurvanColumnTagPickerViewController.h"
+#include "ViewControllers/ShopEdit/ShopEditColumnChoice.h"
+#include "ViewControllers/ShopEdit/ShopEditPicture.h"
+#include "ViewControllers/ShopEdit/ShopEditRules.h"
+
+namespace {
+
+class ShopEditViewControllerTest : public shopedittest::ShopEditScreenTest
+{
+protected:
+    static std::shared_ptr<JurvanShop> editedShop()
+    {
+        auto shop = std::make_shared<JurvanShop>();
+        shop->formId = QStringLiteral("6003");
+        shop->title = QStringLiteral("云溪鲜果行");
+        shop->memo = QStringLiteral("当季水果，当天送达");
+        shop->owner = std::make_shared<JurvanFormContact>();
+        shop->owner->name = QStringLiteral("阿明");
+        shop->owner->tel = QStringLiteral("13905760001");
+        shop->owner->address = QStringLiteral("城南桂花巷 12 号");
+        shop->clipId = QStringLiteral("120");
+        shop->clipName = QStringLiteral("商家");
+        shop->tagId = QStringLiteral("31");
+        shop->type = 2;
+        shop->status = 1;
+        shop->createTime = QDateTime::fromSecsSinceEpoch(1717200000);
+        shop->openTime = QStringLiteral("00:00");
+        shop->closeTime = QStringLiteral("24:00");
+        shop->msg = false;
+        shop->lat = QStringLiteral("28.654321");
+        shop->lng = QStringLiteral("121.412345");
+        shop->imageId = QStringLiteral("shop.640.640.0.9");
+        for (const auto &picture : serverPictures(3))
+            shop->pics.append(std::static_pointer_cast<JurvanImage>(picture));
+        return shop;
+    }
+};
+
+} // namespace
+
+TEST_F(ShopEditViewControllerTest, ANewShopStartsFromTheDefaultsAndGoesToThePreviewOnlyWhenEveryCheckPasses)
+{
+    ShopEditViewController *editor = openEditor(3);
+    ASSERT_TRUE(formShown(editor));
+    EXPECT_EQ(editor->defaultFields().size(), 4);
+    EXPECT_EQ(editor->contactNameTextView()->text(), QStringLiteral("溪畔阿明")) << "the defaults' contact";
+    EXPECT_EQ(editor->contactAddressTextView()->text(), QStringLiteral("城南桂花巷"));
+    EXPECT_TRUE(editor->msgSwitcher()->isOn());
+    EXPECT_EQ(editor->shopTimeView()->starts(), QStringLiteral("09:00"));
+    EXPECT_EQ(editor->shopTimeView()->ends(), QStringLiteral("21:00"));
+
+    editor->nextButtonTapped();
+    EXPECT_EQ(takeAlert(), ShopEditRules::NoPictureAlert) << "the picture comes before every other check";
+    fillValid(editor);
+    editor->contactNameTextView()->setText(QString());
+    editor->titleTextView()->setText(QString());
+    editor->nextButtonTapped();
+    EXPECT_EQ(takeAlert(), ShopEditRules::NoContactNameAlert);
+    fillValid(editor);
+    editor->contactTelTextView()->setText(QStringLiteral("0576--8888"));
+    editor->nextButtonTapped();
+    EXPECT_EQ(takeAlert(), ShopEditRules::BadPhoneAlert);
+    EXPECT_EQ(top(), editor);
+    EXPECT_EQ(editor->contactTelTextView()->text(), QStringLiteral("0576--8888")) << "the form keeps what was typed";
+
+    fillValid(editor);
+    editor->setShopDraftImages(serverPictures(2));
+    editor->nextButtonTapped();
+    uitest::settle();
+    ASSERT_EQ(top(), lastOpened());
+    EXPECT_EQ(lastOpened()->className, ShopEditViewController::PreviewClassName);
+    EXPECT_EQ(lastOpened()->flowType, 3);
+    const auto draft = lastOpened()->formDraft;
+    ASSERT_TRUE(draft && draft->virtualForm);
+    const JurvanShop &record = *draft->virtualForm;
+    EXPECT_TRUE(record.formId.isEmpty());
+    EXPECT_EQ(record.title, QStringLiteral("云溪鲜果行"));
+    EXPECT_EQ(record.type, 2);
+    EXPECT_TRUE(record.createTime.isValid());
+    EXPECT_EQ(record.fields.size(), 4);
+    ASSERT_TRUE(record.owner && record.owner->user);
+    EXPECT_EQ(record.owner->user->userId, QStringLiteral("2001"));
+    EXPECT_EQ(record.owner->tel, QStringLiteral("0576-8888 1234"));
+    EXPECT_TRUE(record.msg);
+    EXPECT_TRUE(record.lat.isEmpty() && record.lng.isEmpty()) << "no position chosen";
+    EXPECT_TRUE(record.imageId.isEmpty()) << "a picked picture travels as the draft's picture";
+    ASSERT_TRUE(draft->formDraftImage);
+    EXPECT_EQ(draft->pics, editor->gallery()->pictures());
+}
+
+TEST_F(ShopEditViewControllerTest, ARefusedDefaultsRequestLeavesTheFormHiddenWithTheFailureToast)
+{
+    ShopEditViewController *editor = openEditor(3, nullptr, QStringLiteral("qixing"));
+    EXPECT_EQ(toastText(), ShopEditViewController::LoadFailedToast);
+    EXPECT_FALSE(formShown(editor));
+    EXPECT_TRUE(editor->defaultFields().isEmpty());
+}
+
+TEST_F(ShopEditViewControllerTest, EditingKeepsTheShopsMessageSettingPictureAndHours)
+{
+    ShopEditViewController *editor = openEditor(ShopEditRules::kEditFlow, editedShop());
+    editor->setTagId(QStringLiteral("31")); // as the management menu passes the shop's tag
+    ASSERT_TRUE(formShown(editor));
+    EXPECT_EQ(editor->titleTextView()->text(), QStringLiteral("云溪鲜果行"));
+    EXPECT_EQ(editor->contactTelTextView()->text(), QStringLiteral("13905760001"));
+    EXPECT_FALSE(editor->msgSwitcher()->isOn()) << "the shop had messages off";
+    EXPECT_EQ(editor->shopTimeView()->starts(), QStringLiteral("00:00"));
+    EXPECT_EQ(editor->shopTimeView()->ends(), QStringLiteral("24:00"));
+    EXPECT_EQ(editor->contactAddressLocationTextView()->placeHolderLable()->text(),
+              QStringLiteral("已添加（N: 28.654, E: 121.412）"));
+    EXPECT_TRUE(editor->imageTextView()->viewWithTag(ShopEditPicture::kServerTag));
+    EXPECT_EQ(editor->gallery()->pictures().size(), 3);
+    EXPECT_FALSE(editor->columnTagTextView()) << "an update sends no column: nothing to pick";
+    EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("商家"));
+
+    editor->nextButtonTapped();
+    uitest::settle();
+    ASSERT_EQ(top(), lastOpened());
+    EXPECT_EQ(lastOpened()->flowType, ShopEditRules::kEditFlow);
+    const auto draft = lastOpened()->formDraft;
+    ASSERT_TRUE(draft);
+    const JurvanShop &record = *draft->virtualForm;
+    EXPECT_EQ(record.formId, QStringLiteral("6003"));
+    EXPECT_FALSE(record.msg);
+    EXPECT_EQ(record.status, 1);
+    EXPECT_EQ(record.createTime, QDateTime::fromSecsSinceEpoch(1717200000));
+    EXPECT_TRUE(record.updateTime.isValid());
+    EXPECT_EQ(record.imageId, QStringLiteral("shop.640.640.0.9")) << "the kept picture goes by its id";
+    EXPECT_FALSE(draft->formDraftImage);
+    EXPECT_EQ(record.lat, QStringLiteral("28.654321"));
+    EXPECT_EQ(record.lng, QStringLiteral("121.412345"));
+    EXPECT_EQ(record.tagId, QStringLiteral("31")) << "the shop's own tag, from the opener";
+}
+
+TEST_F(ShopEditViewControllerTest, TheTagPickedOnTheFormIsTheOneTheRecordTakes)
+{
+    auto column = std::make_shared<JurvanClip>();
+    column->clipId = QStringLiteral("120");
+    column->name = QStringLiteral("商家");
+    column->tags = QList<std::shared_ptr<JurvanClipTag>> {std::make_shared<JurvanClipTag>()};
+    column->tags->first()->tagId = QStringLiteral("31");
+    column->tags->first()->name = QStringLiteral("水果");
+    JurvanSDLibraryAccount::saveLastFormClip(column);
+    ShopEditViewController *editor = openEditor(3);
+    EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("商家")) << "the last shop column";
+    EXPECT_EQ(editor->columnTagTextView()->text(), ShopEditRules::PlaceholderTagName);
+    fillValid(editor);
+    EXPECT_TRUE(editor->formDraft()->virtualForm->tagId.isEmpty()) << "the column itself is no tag";
+
+    auto *picker = new JurvanColumnTagPickerViewController(*column->tags);
+    editor->presentViewController(picker, false);
+    editor->columns()->columnTagPickerViewControllerDidSelectedTag(picker, column->tags->first());
+    uitest::settle();
+    EXPECT_EQ(editor->columnTagTextView()->text(), QStringLiteral("水果"));
+    EXPECT_EQ(editor->formDraft()->virtualForm->tagId, QStringLiteral("31"));
+    EXPECT_EQ(editor->formDraft()->virtualForm->clipId, QStringLiteral("120"));
+    JurvanSDLibraryAccount::saveLastFormClip(nullptr);
+}
+
+TEST_F(ShopEditViewControllerTest, TheMapPickerStartsAtTheChosenPositionAndItsAnswerFillsTheRow)
+{
+    ShopEditViewController *editor = openEditor(3);
+    editor->selectUserLocation();
+    uitest::settle();
+    ASSERT_EQ(top(), lastOpened());
+    EXPECT_EQ(lastOpened()->className, ShopEditViewController::MapPickerClassName);
+    EXPECT_FALSE(lastOpened()->centerLocation.isValid()) << "no position yet: the picker finds one";
+
+    pf::Location picked;
+    picked.latitude = 28.6;
+    picked.longitude = 121.4;
+    stack->popViewController(false);
+    pf::NotificationCenter::defaultCenter().post(JVMapSelectionViewControllerDidSelectCenterLocationNotification,
+                                                 QVariant::fromValue(picked));
+    EXPECT_EQ(editor->selectedLocation(), (GeoCoordinate {28.6, 121.4}));
+    EXPECT_EQ(editor->contactAddressLocationTextView()->placeHolderLable()->text(),
+              QStringLiteral("已添加（N: 28.600, E: 121.400）"));
+    fillValid(editor);
+    EXPECT_EQ(editor->formDraft()->virtualForm->lat, QStringLiteral("28.600000"));
+
+    picked.latitude = 1;
+    pf::NotificationCenter::defaultCenter().post(JVMapSelectionViewControllerDidSelectCenterLocationNotification,
+                                                 QVariant::fromValue(picked));
+    EXPECT_EQ(editor->selectedLocation()->latitude, 28.6) << "one answer per opening";
+
+    editor->selectUserLocation();
+    uitest::settle();
+    ASSERT_TRUE(lastOpened()->centerLocation.canConvert<pf::Location>());
+    EXPECT_EQ(lastOpened()->centerLocation.value<pf::Location>().longitude, 121.4);
+}
+
+TEST_F(ShopEditViewControllerTest, TheGalleryGrowsByRowsAndStopsOfferingMoreAtEight)
+{
+    ShopEditViewController *editor = openEditor(3);
+    struct Case
+    {
+        int pictures;
+        int items;
+        qreal gridHeight;
+    };
+    for (const Case c : {Case {0, 1, 60}, Case {7, 8, 135}, Case {8, 8, 135}}) {
+        editor->setShopDraftImages(serverPictures(c.pictures));
+        uitest::settle();
+        EXPECT_EQ(editor->gallery()->itemCount(), c.items) << c.pictures;
+        EXPECT_EQ(editor->detailImageGridView()->frame().height(), c.gridHeight) << c.pictures;
+        EXPECT_EQ(editor->detailImageTextView()->frame().height(), c.gridHeight + 30) << c.pictures;
+        EXPECT_EQ(editor->detailImageTextView()->frame().bottom() + 38, editor->contactAddressTextView()->frame().top())
+            << "the sections below follow without a gap";
+    }
+}
+
+TEST_F(ShopEditViewControllerTest, DeletingTheShopPictureInTheBrowserBringsBackTheAddButton)
+{
+    ShopEditViewController *editor = openEditor(ShopEditRules::kEditFlow, editedShop());
+    editor->picture()->tapAddedImage();
+    uitest::settle();
+    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(top());
+    ASSERT_TRUE(browser);
+    pf::NotificationCenter::defaultCenter().post(SelectedImageDeletedNotification, QVariant::fromValue<QObject *>(browser));
+    EXPECT_TRUE(editor->picture()->showsAddButton());
+    stack->popViewController(false);
+    editor->nextButtonTapped();
+    EXPECT_EQ(takeAlert(), ShopEditRules::NoPictureAlert);
+}
