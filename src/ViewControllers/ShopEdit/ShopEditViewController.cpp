@@ -19,6 +19,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
@@ -70,14 +71,6 @@ const QColor kPreviewButtonColor(0x34, 0x98, 0xDB);
 QColor skin(const QString &key)
 {
     return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
-QFont boldFont(qreal points)
-{
-    QFont font;
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
 }
 
 QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
@@ -206,7 +199,7 @@ void ShopEditViewController::loadColumnSection()
 
 void ShopEditViewController::loadPublishLine()
 {
-    const QFont font = boldFont(14);
+    const QFont font = pf::Font::boldSystem(14);
     const qreal lineHeight = std::ceil(QFontMetricsF(font).height());
     auto *line = new pf::View(QRectF(0, 0, scrollView()->bounds().width(), kPublishLineTop + lineHeight));
     QFont italic = font;
@@ -244,6 +237,7 @@ void ShopEditViewController::loadContentSection()
     addSectionTitle(QStringLiteral("店铺简介"));
     m_contentTextView = addField(kIntroductionHeight, QStringLiteral("输入简介"));
     m_contentTextView->setAcceptNewLine(true);
+    m_contentTextView->adjustPlaceholderFromCaret();
 }
 
 void ShopEditViewController::loadDetailImageSection()
@@ -291,7 +285,7 @@ void ShopEditViewController::loadContactInfoSection()
     m_contactLine = new pf::View(QRectF(kTextInsetX, kFieldHeight, width - kTextInsetX, 0.5), m_contactBox);
     m_contactLine->setBackgroundColor(skin(SkinPalette::k));
     m_msgLabel = new pf::Label(m_contactBox);
-    m_msgLabel->setFont(QFont(QString(), 17));
+    m_msgLabel->setFont(pf::Font::system(17));
     m_msgLabel->setTextColor(skin(SkinPalette::a));
     m_msgLabel->setText(MessageSwitchText);
     const QSizeF labelSize = m_msgLabel->sizeThatFits(QSizeF());
@@ -330,7 +324,7 @@ void ShopEditViewController::loadNextButton()
     m_nextButton = new pf::Button(QRectF(kButtonX, 0, kButtonWidth, kFieldHeight));
     m_nextButton->setTitle(QStringLiteral("预览"));
     m_nextButton->setTitleColor(Qt::white);
-    m_nextButton->titleLabel()->setFont(boldFont(17));
+    m_nextButton->titleLabel()->setFont(pf::Font::boldSystem(17));
     m_nextButton->setBackgroundImage(JVSDUtilitiesDrawing::selectedRoundedRectImageWithRect(
         QRectF(0, 0, kButtonWidth, kFieldHeight), Qt::transparent, kPreviewButtonColor, kFieldHeight / 2,
         ImageCornerStyle::Default));

@@ -58,10 +58,11 @@ protected:
 
     // The editor pushed and its defaults answered (the form shown, or the failure toast).
     ShopEditViewController *openEditor(int flowType, const std::shared_ptr<JurvanShop> &shop = nullptr,
-                                       const QString &user = QStringLiteral("aming"))
+                                       const QString &user = QStringLiteral("aming"), const QString &title = {})
     {
         signIn(user);
         auto *editor = new ShopEditViewController;
+        editor->setTitle(title);
         editor->setFlowType(flowType);
         editor->setUpdatingFormRecord(shop);
         stack = new JurvanNavigationController(new pf::ViewController);
