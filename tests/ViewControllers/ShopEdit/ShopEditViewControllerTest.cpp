@@ -5,9 +5,12 @@
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanFormContact.h"
+#include "Platform/Device/CameraDevice.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "UICommon/Scrolling/PagingGridView.h"
+#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "UICommon/Sheets/JurvanPSHoursView.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
@@ -235,4 +238,43 @@ TEST_F(ShopEditViewControllerTest, DeletingTheShopPictureInTheBrowserBringsBackT
     stack->popViewController(false);
     editor->nextButtonTapped();
     EXPECT_EQ(takeAlert(), ShopEditRules::NoPictureAlert);
+}
+
+namespace {
+
+class NoCamera : public pf::CameraDevice
+{
+public:
+    bool isAvailable() const override { return false; }
+    void capture(pf::ContextGuard, Completion) override {}
+};
+
+} // namespace
+
+TEST_F(ShopEditViewControllerTest, APickedPictureIsCroppedSquareAndNoCameraSaysSo)
+{
+    ShopEditViewController *editor = openEditor(3);
+    editor->picture()->presentPicker(false);
+    uitest::settle();
+    auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+    ASSERT_TRUE(picker);
+    QImage photo(200, 120, QImage::Format_RGB32);
+    photo.fill(QColor(0x27, 0xAE, 0x60));
+    picker->finishPicking(photo);
+    uitest::settle();
+    auto *crop = qobject_cast<UserAvatarSettingViewController *>(picker->topViewController());
+    ASSERT_TRUE(crop) << "the square crop step comes on the picker's own stack";
+    crop->imageConfirmmed();
+    ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    const QImage picked = editor->picture()->pickedImage();
+    ASSERT_FALSE(picked.isNull());
+    EXPECT_EQ(picked.width(), picked.height());
+    EXPECT_TRUE(editor->imageTextView()->viewWithTag(ShopEditPicture::kPickedTag));
+    EXPECT_FALSE(editor->picture()->showsAddButton());
+
+    pf::CameraDevice::install(std::make_shared<NoCamera>());
+    editor->picture()->presentPicker(true);
+    EXPECT_TRUE(waitUntil([&] { return toastText() == ShopEditPicture::NoDeviceToast; }));
+    EXPECT_FALSE(stack->presentedViewController());
+    pf::CameraDevice::install(nullptr);
 }
