@@ -18,6 +18,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 namespace shopedittest {
@@ -58,11 +59,14 @@ protected:
 
     // The editor pushed and its defaults answered (the form shown, or the failure toast).
     ShopEditViewController *openEditor(int flowType, const std::shared_ptr<JurvanShop> &shop = nullptr,
-                                       const QString &user = QStringLiteral("aming"), const QString &title = {})
+                                       const QString &user = QStringLiteral("aming"), const QString &title = {},
+                                       const std::function<void(ShopEditViewController *)> &configure = {})
     {
         signIn(user);
         auto *editor = new ShopEditViewController;
         editor->setTitle(title);
+        if (configure)
+            configure(editor);
         editor->setFlowType(flowType);
         editor->setUpdatingFormRecord(shop);
         stack = new JurvanNavigationController(new pf::ViewController);

@@ -278,3 +278,28 @@ TEST_F(ShopEditViewControllerTest, APickedPictureIsCroppedSquareAndNoCameraSaysS
     EXPECT_FALSE(stack->presentedViewController());
     pf::CameraDevice::install(nullptr);
 }
+
+TEST_F(ShopEditViewControllerTest, UnderTheOpenersColumnThePublishLineNamesItAndTheOpenersTagHolds)
+{
+    auto column = std::make_shared<JurvanClip>();
+    column->clipId = QStringLiteral("120");
+    column->name = QStringLiteral("商家");
+    column->tags = QList<std::shared_ptr<JurvanClipTag>> {std::make_shared<JurvanClipTag>()};
+    column->tags->first()->tagId = QStringLiteral("31");
+    column->tags->first()->name = QStringLiteral("水果");
+    ShopEditViewController *editor =
+        openEditor(32, nullptr, QStringLiteral("aming"), QStringLiteral("创建店铺"), [&](ShopEditViewController *e) {
+            e->setPostClipRecord(column);
+            e->setTagId(QStringLiteral("31"));
+        });
+    ASSERT_TRUE(editor->publishColumnLabel());
+    EXPECT_EQ(editor->publishColumnLabel()->text(), QStringLiteral("商家/水果"));
+    EXPECT_FALSE(editor->columnTextView());
+    EXPECT_FALSE(editor->columnTagTextView());
+    EXPECT_EQ(JurvanSDLibraryAccount::lastFormClip()->clipId, QStringLiteral("120")) << "kept as the last shop column";
+    fillValid(editor);
+    const auto record = editor->formDraft()->virtualForm;
+    EXPECT_EQ(record->clipId, QStringLiteral("120"));
+    EXPECT_EQ(record->tagId, QStringLiteral("31"));
+    JurvanSDLibraryAccount::saveLastFormClip(nullptr);
+}
