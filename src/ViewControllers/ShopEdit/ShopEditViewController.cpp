@@ -717,8 +717,10 @@ void ShopEditViewController::scrollViewWillBeginDragging(pf::ScrollView *)
 
 void ShopEditViewController::viewTapped()
 {
+    // Closing from outside tells the delegate nothing, so the picking ends here.
     if (m_shopTimeView)
         m_shopTimeView->resignPicker();
+    m_pickingSelectionView = nullptr;
     endEditing();
 }
 

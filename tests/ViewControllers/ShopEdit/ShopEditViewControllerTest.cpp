@@ -11,6 +11,7 @@
 #include "Platform/UI/Controls/Switch.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
+#include "UICommon/Sheets/JurvanPSEButtonView.h"
 #include "UICommon/Sheets/JurvanPSHoursView.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
@@ -302,4 +303,27 @@ TEST_F(ShopEditViewControllerTest, UnderTheOpenersColumnThePublishLineNamesItAnd
     EXPECT_EQ(record->clipId, QStringLiteral("120"));
     EXPECT_EQ(record->tagId, QStringLiteral("31"));
     JurvanSDLibraryAccount::saveLastFormClip(nullptr);
+}
+
+TEST_F(ShopEditViewControllerTest, OpeningAnHoursPickerPushesThePreviewButtonDownAndATapClosesIt)
+{
+    ShopEditViewController *editor = openEditor(3);
+    JurvanPSHoursView *hours = editor->shopTimeView();
+    const qreal closedHeight = hours->frame().height();
+    const qreal buttonTop = editor->nextButton()->frame().top();
+    const qreal offset = editor->scrollView()->contentOffset().y();
+    hours->startsButtonEmbeddedView()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    ASSERT_TRUE(hours->isPicking());
+    const qreal grown = hours->frame().height() - closedHeight;
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(editor->nextButton()->frame().top(), buttonTop + grown);
+    EXPECT_EQ(editor->scrollView()->contentOffset().y(), offset + grown) << "the form scrolls by the same amount";
+    EXPECT_TRUE(editor->tap()->isEnabled());
+
+    editor->viewTapped();
+    uitest::settle();
+    EXPECT_FALSE(hours->isPicking());
+    EXPECT_EQ(editor->nextButton()->frame().top(), buttonTop);
+    EXPECT_FALSE(editor->tap()->isEnabled());
 }
