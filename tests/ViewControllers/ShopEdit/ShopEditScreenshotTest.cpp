@@ -84,6 +84,13 @@ TEST_F(ShopEditScreenshotTest, CreatingAShop)
         << "the box grows with the name, keeping the switch band";
     EXPECT_EQ(editor->nextButton()->frame().top(), editor->shopTimeView()->frame().bottom() + 16);
     EXPECT_EQ(editor->scrollView()->contentSize().height(), editor->nextButton()->frame().bottom() + 30);
+
+    pf::ScrollView *form = editor->scrollView();
+    form->setContentOffset(QPointF(0, form->contentSize().height() - form->bounds().height()));
+    rest(editor);
+    writeShot(QStringLiteral("shop-edit-create-bottom"));
+    EXPECT_TRUE(uitest::showsTexts(editor->view(), {QStringLiteral("开始"), QStringLiteral("结束"), QStringLiteral("预览")}));
+    EXPECT_EQ(editor->nextButton()->frame().width(), 300);
 }
 
 TEST_F(ShopEditScreenshotTest, EditingAShopWithItsPictures)

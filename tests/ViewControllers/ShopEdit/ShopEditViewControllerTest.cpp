@@ -66,6 +66,9 @@ TEST_F(ShopEditViewControllerTest, ANewShopStartsFromTheDefaultsAndGoesToThePrev
     EXPECT_TRUE(editor->msgSwitcher()->isOn());
     EXPECT_EQ(editor->shopTimeView()->starts(), QStringLiteral("09:00"));
     EXPECT_EQ(editor->shopTimeView()->ends(), QStringLiteral("21:00"));
+    EXPECT_EQ(editor->columnTagTextView()->placeHolderLable()->text(), QStringLiteral("无二级栏目"));
+    editor->columns()->selectColumnTag();
+    EXPECT_EQ(toastText(), ShopEditColumnChoice::ChooseColumnText) << "no column chosen yet";
 
     editor->nextButtonTapped();
     EXPECT_EQ(takeAlert(), ShopEditRules::NoPictureAlert) << "the picture comes before every other check";
