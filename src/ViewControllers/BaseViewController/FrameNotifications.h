@@ -13,3 +13,7 @@ inline const QString JurvanFormViewControllerDidUpdateFormNotification =
 // (latitude and longitude only).
 inline const QString JVMapSelectionViewControllerDidSelectCenterLocationNotification =
     QStringLiteral("JVMapSelectionViewControllerDidSelectCenterLocationNotification");
+// Posted by a product editor after the server saved the product: the object is the product the
+// editor was opened with (invalid for a new one), userInfo "product" the saved JurvanProduct.
+inline const QString ProductEditControllerDidConfirmProductNotification =
+    QStringLiteral("ProductEditControllerDidConfirmProductNotification");
