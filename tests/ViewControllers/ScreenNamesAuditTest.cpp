@@ -170,9 +170,6 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShopDetailMapViewController", {}, {}, {Init::WithForm}},
         {"ShopDetailViewController", {"formId", "form", "memberStatus"}, {}, {Init::Plain, Init::WithFormId, Init::WithForm}},
         {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId", "updatingForm"}},
-        // The shop editor hands its draft to the preview and asks the map picker for a position.
-        {"ShopPreviewViewController", {"flowType", "formDraft"}},
-        {"JVMapSelectionViewController", {"centerLocation"}},
         {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},
         {"ShopManagementViewController", {"form"}},
         {"SpCommentsListViewController", {"serviceProvider"}},

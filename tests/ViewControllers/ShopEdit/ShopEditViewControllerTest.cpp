@@ -20,6 +20,10 @@
 #include "ViewControllers/ShopEdit/ShopEditColumnChoice.h"
 #include "ViewControllers/ShopEdit/ShopEditPicture.h"
 #include "ViewControllers/ShopEdit/ShopEditRules.h"
+#include "ViewControllers/Order/JurvanFormTimeBriefView.h"
+#include "ViewControllers/Order/JurvanShopDetailView.h"
+#include "ViewControllers/ShopEdit/ShopPreviewPublisher.h"
+#include "ViewControllers/ShopEdit/ShopPreviewViewController.h"
 
 namespace {
 
@@ -329,4 +333,41 @@ TEST_F(ShopEditViewControllerTest, OpeningAnHoursPickerPushesThePreviewButtonDow
     EXPECT_FALSE(hours->isPicking());
     EXPECT_EQ(editor->nextButton()->frame().top(), buttonTop);
     EXPECT_FALSE(editor->tap()->isEnabled());
+}
+
+TEST_F(ShopEditViewControllerTest, AnEditedShopGoesThroughTheRealPreviewWithItsOwnMessageSetting)
+{
+    registrations.registerClass(ShopEditViewController::PreviewClassName,
+                                [](const ScreenRequest &) { return std::make_unique<ShopPreviewViewController>(); });
+    ShopEditViewController *editor = openEditor(ShopEditRules::kEditFlow, editedShop());
+    QList<pf::CodingPtr> announced;
+    QObject observer;
+    pf::NotificationCenter::defaultCenter().addObserver(&observer, JurvanFormViewControllerDidUpdateFormNotification,
+                                                        [&](const pf::Notification &n) {
+                                                            announced.append(n.object().value<pf::CodingPtr>());
+                                                        });
+    editor->titleTextView()->setText(QStringLiteral("云溪鲜果行·城南店"));
+    editor->nextButtonTapped();
+    uitest::settle();
+    auto *preview = qobject_cast<ShopPreviewViewController *>(top());
+    ASSERT_TRUE(preview);
+    preview->confirmButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return !announced.isEmpty(); }));
+
+    const auto sent = server.requests().to(QStringLiteral("/api/order/updateSimple"));
+    ASSERT_EQ(sent.size(), 1);
+    const sample::RecordedRequest &request = sent.first();
+    EXPECT_EQ(request.param(QStringLiteral("itemId")), QStringLiteral("6003"));
+    EXPECT_EQ(request.param(QStringLiteral("title")), QStringLiteral("云溪鲜果行·城南店"));
+    EXPECT_EQ(request.param(QStringLiteral("msg")), QStringLiteral("0")) << "messages stay off";
+    EXPECT_EQ(request.param(QStringLiteral("imageId")), QStringLiteral("shop.640.640.0.9"));
+    EXPECT_EQ(request.param(QStringLiteral("pics")), QStringLiteral("shop.640.640.0.1;shop.640.640.0.2;shop.640.640.0.3"));
+    EXPECT_EQ(request.param(QStringLiteral("lat")), QStringLiteral("28.654321"));
+    EXPECT_EQ(request.param(QStringLiteral("lng")), QStringLiteral("121.412345"));
+    EXPECT_EQ(request.param(QStringLiteral("openTime")), QStringLiteral("00:00"));
+    EXPECT_EQ(request.param(QStringLiteral("closeTime")), QStringLiteral("24:00"));
+    EXPECT_EQ(request.param(QStringLiteral("fieldNames")), QStringLiteral("name;tel;addr;memo"));
+    EXPECT_FALSE(request.hasParam(QStringLiteral("clipId")));
+    EXPECT_TRUE(server.requests().to(QStringLiteral("/")).isEmpty()) << "pictures on the server are not uploaded again";
+    EXPECT_EQ(top(), preview) << "the opener moves the stack, not the preview";
 }
