@@ -765,10 +765,10 @@ void ShopEditViewController::keyboardWillShow(const pf::Notification &notificati
         form->setContentOffset(QPointF(form->contentOffset().x(), std::max<qreal>(0, caret.top() - visibleHeight / 2)), true);
 }
 
+// Also once the field was let go (a tap on the form forgets it first): the room made for the
+// keyboard is always given back.
 void ShopEditViewController::keyboardWillHide(const pf::Notification &notification)
 {
-    if (!m_editingTextView)
-        return;
     const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
     const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
     changeBottomInset(begin.top() - end.top());

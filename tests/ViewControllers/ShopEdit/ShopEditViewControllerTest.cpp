@@ -8,6 +8,7 @@
 #include "Platform/Device/CameraDevice.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
@@ -370,4 +371,19 @@ TEST_F(ShopEditViewControllerTest, AnEditedShopGoesThroughTheRealPreviewWithItsO
     EXPECT_FALSE(request.hasParam(QStringLiteral("clipId")));
     EXPECT_TRUE(server.requests().to(QStringLiteral("/")).isEmpty()) << "pictures on the server are not uploaded again";
     EXPECT_EQ(top(), preview) << "the opener moves the stack, not the preview";
+}
+
+TEST_F(ShopEditViewControllerTest, TheFormMakesRoomForTheKeyboardAndATapGivesItBack)
+{
+    ShopEditViewController *editor = openEditor(3);
+    EXPECT_FALSE(editor->tap()->isEnabled());
+    ASSERT_TRUE(editor->contactTelTextView()->becomeFirstResponder());
+    ASSERT_TRUE(waitUntil([&] { return editor->scrollView()->contentInset().bottom() > 0; }));
+    EXPECT_EQ(editor->scrollView()->contentInset().bottom(), pf::SimulatedKeyboard::kHeight);
+    EXPECT_TRUE(editor->tap()->isEnabled());
+
+    editor->viewTapped();
+    ASSERT_TRUE(waitUntil([&] { return editor->scrollView()->contentInset().bottom() == 0; }));
+    EXPECT_FALSE(editor->contactTelTextView()->isFirstResponder());
+    EXPECT_FALSE(editor->tap()->isEnabled());
 }
