@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Coding.h"
 
 #include <QList>
+#include <QMetaType>
 
 #include <memory>
 
@@ -19,3 +20,5 @@ struct JurvanFormDraft
     std::shared_ptr<JurvanShop> virtualForm;
     QList<pf::CodingPtr> pics;
 };
+
+Q_DECLARE_METATYPE(std::shared_ptr<JurvanFormDraft>)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMetaType>
 
 namespace pf {
 
@@ -17,3 +18,5 @@ struct Location
 };
 
 } // namespace pf
+
+Q_DECLARE_METATYPE(pf::Location)

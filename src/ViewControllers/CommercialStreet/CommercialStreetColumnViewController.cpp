@@ -1,11 +1,28 @@
 #include "ViewControllers/CommercialStreet/CommercialStreetColumnViewController.h"
 
+#include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
+#include "Core/Config/JurvanAppStatus.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/JurvanShop.h"
+#include "Core/Model/JurvanUser.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/NavigationController.h"
+#include "UIUtils/BlockAlert.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
+#include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollView.h"
@@ -15,6 +32,10 @@
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbarItemView.h"
 #include "ViewControllers/CommercialStreet/EssenceColumnViewController.h"
 #include "ViewControllers/CommercialStreet/GroupProductColumnViewController.h"
+#include "ViewControllers/CommercialStreet/OpenGroupRoad.h"
+#include "ViewControllers/Feed/FeedScreenRules.h"
+#include "ViewControllers/Order/CreatedShopListViewController.h"
+#include "ViewControllers/Order/ShopListRules.h"
 
 #include <QLoggingCategory>
 
@@ -170,10 +191,171 @@ void CommercialStreetColumnViewController::reloadNavigationBar()
         disablePopGestureRecognizer();
 }
 
+// The "开团" road.
+
+pf::ViewController *CommercialStreetColumnViewController::viewControllerForPresenting()
+{
+    if (FeedScreenRules::presentsLoginFromRoot(WelmAppInfoManager::defaultManager().naviStyle())) {
+        if (pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController())
+            return root;
+    }
+    return this;
+}
+
+pf::NavigationController *CommercialStreetColumnViewController::roadStack()
+{
+    if (showAsTabbedView()) {
+        if (pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController())
+            return root;
+    }
+    return navigationController();
+}
+
 void CommercialStreetColumnViewController::navigationRightButtonTapped()
 {
-    // The road into the seller tools comes with the product editors.
-    qCInfo(lcStreet) << "open group tapped";
+    if (!OpenGroupRoad::passesLoginGate(WelmAppInfoManager::defaultManager().loginType(),
+                                        JurvanAppStatus::sharedInstance().isVipNow(),
+                                        JVSDUtilities::isAnonymouseUser())) {
+        JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(viewControllerForPresenting());
+        return;
+    }
+    pf::NavigationController *stack = roadStack();
+    if (!stack)
+        return;
+    const auto user = JurvanSDLibraryAccount::getCurrentUser();
+    if (!user || !user->shop) {
+        openShopCreation(stack);
+        return;
+    }
+    auto shops = std::make_unique<CreatedShopListViewController>();
+    shops->setHidesBottomBarWhenPushed(true);
+    shops->setDelegate(this);
+    stack->pushViewController(shops.release(), true);
+}
+
+void CommercialStreetColumnViewController::openShopCreation(pf::NavigationController *stack)
+{
+    const auto steps = [](const QString &title, const QString &message) {
+        return [title, message] { BlockAlert::show(title, message, {StepsButton, {}}, {}); };
+    };
+    QPointer<CommercialStreetColumnViewController> self(this);
+    JVSDUtilitiesPhoneBinding::alertPhoneBindingIfNeededWithNavigationControllerShopEditViewControllerConfigureBlock(
+        stack, steps(TwoStepsTitle, TwoStepsMessage), steps(ThreeStepsTitle, ThreeStepsMessage),
+        [self](pf::ViewController *editor) {
+            if (self)
+                self->configureShopEditor(editor);
+        });
+}
+
+void CommercialStreetColumnViewController::configureShopEditor(pf::ViewController *editor)
+{
+    editor->setTitle(ShopEditorTitle);
+    ScreenByName::set(editor, "flowType", ShopCreationFlow);
+    ScreenByName::set(editor, "leftNaviButtonType", JVNavigationBar::Back);
+    editor->setHidesBottomBarWhenPushed(true);
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, JurvanFormViewControllerDidCreateFormNotification);
+    center.addObserver(this, JurvanFormViewControllerDidCreateFormNotification,
+                       [this](const pf::Notification &n) { didCreatedNewForm(n); });
+}
+
+void CommercialStreetColumnViewController::didCreatedNewForm(const pf::Notification &notification)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, JurvanFormViewControllerDidCreateFormNotification);
+    const auto shop = std::dynamic_pointer_cast<JurvanShop>(notification.object().value<pf::CodingPtr>());
+    auto *publisher = qobject_cast<pf::ViewController *>(
+        notification.userInfo().value(QStringLiteral("viewController")).value<QObject *>());
+    pf::NavigationController *publishing = publisher ? publisher->navigationController() : nullptr;
+    pf::NavigationController *own = navigationController();
+    if (publishing && publishing == own)
+        own->popToViewController(this, false);
+    else if (publishing)
+        publishing->popToRootViewController(false);
+
+    if (!own)
+        return;
+    // Over the stack, which stays on screen while the shops come in.
+    const bool inReview = shop && ShopListRules::isInReview(*shop);
+    JVSDUtilitiesToast::showToastInView(own->view(), inReview ? InReviewToast : PublishedToast, 2,
+                                        JVSDUtilitiesToast::kGravityCenter);
+    auto shops = std::make_unique<CreatedShopListViewController>();
+    shops->setTitle(MyShopsTitle);
+    shops->setHidesBottomBarWhenPushed(true);
+    own->pushViewController(shops.release(), true);
+}
+
+void CommercialStreetColumnViewController::controllerDidSelectShop(CreatedShopListViewController *controller,
+                                                                   const std::shared_ptr<JurvanShop> &shop)
+{
+    if (!shop)
+        return;
+    if (!OpenGroupRoad::opensEditorForShop(*shop)) {
+        JVSDUtilitiesToast::showToastInView(controller ? controller->view() : view(), ShopInReviewToast, 2,
+                                            JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    auto &center = pf::NotificationCenter::defaultCenter();
+    center.removeObserver(this, ProductEditControllerDidConfirmProductNotification);
+    center.addObserver(this, ProductEditControllerDidConfirmProductNotification,
+                       [this](const pf::Notification &n) { didAddProduct(n); });
+
+    std::unique_ptr<pf::ViewController> editor = ScreenByName::make(GroupEditorClassName);
+    if (!editor)
+        return;
+    ScreenByName::set(editor.get(), "shop", QVariant::fromValue(pf::CodingPtr(shop)));
+    editor->setTitle(m_openGroupButton ? m_openGroupButton->title(pf::Control::Normal) : OpenGroupTitle);
+    editor->setHidesBottomBarWhenPushed(true);
+    if (pf::NavigationController *own = navigationController())
+        own->pushViewController(editor.release(), true);
+}
+
+void CommercialStreetColumnViewController::didAddProduct(const pf::Notification &notification)
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this, ProductEditControllerDidConfirmProductNotification);
+    refreshCurrentPage();
+    const auto product = std::dynamic_pointer_cast<JurvanProduct>(
+        notification.userInfo().value(QStringLiteral("product")).value<pf::CodingPtr>());
+    std::unique_ptr<pf::ViewController> columnScreen;
+    if (product && !product->cliped) {
+        columnScreen = ScreenByName::make(ColumnApplicationClassName);
+        if (columnScreen)
+            ScreenByName::set(columnScreen.get(), "product", QVariant::fromValue(pf::CodingPtr(product)));
+    }
+    showColumnApplication(columnScreen.release());
+}
+
+void CommercialStreetColumnViewController::refreshCurrentPage()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_viewControllers.size())
+        return;
+    QPointer<pf::ViewController> page = m_viewControllers.at(m_currentIndex);
+    pf::MainQueue::post(this, [page] {
+        if (page)
+            ScreenByName::invoke(page, "pullTableViewToRefresh");
+    });
+}
+
+// One animated change of whichever stack holds the editor; the column screen, when there is one,
+// becomes the stack's new top.
+void CommercialStreetColumnViewController::showColumnApplication(pf::ViewController *columnScreen)
+{
+    pf::NavigationController *own = navigationController();
+    pf::NavigationController *root = JurvanAppDelegateServices::current()->rootNavigationController();
+    if (own && OpenGroupRoad::holdsEditor(own->viewControllers())) {
+        if (columnScreen)
+            own->setViewControllers(OpenGroupRoad::tabStackAfterSave(own->viewControllers(), this, columnScreen), true);
+        else
+            own->popToViewController(this, true);
+        return;
+    }
+    if (root && OpenGroupRoad::holdsEditor(root->viewControllers())) {
+        if (columnScreen)
+            root->setViewControllers(OpenGroupRoad::rootStackAfterSave(root->viewControllers(), columnScreen), true);
+        else
+            root->popToRootViewController(true);
+        return;
+    }
+    delete columnScreen;
 }
 
 // Appearance of the tab: only the page in view takes part.

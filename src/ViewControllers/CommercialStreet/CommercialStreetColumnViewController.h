@@ -6,6 +6,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbar.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbarDelegate.h"
+#include "ViewControllers/Order/CreatedShopListViewControllerDelegate.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,13 +14,21 @@
 
 #include <memory>
 
+namespace pf {
+class NavigationController;
+class Notification;
+} // namespace pf
+
 // The commercial-street tab ("商街"): its pages side by side in a horizontal pager, switched by
 // swiping or by the two titles in the middle of the bar. A page gets its appearance calls as it
 // comes into view and leaves it, in that order; the page out of view gets none while the tab
-// itself appears. "开团" sits at the right of the bar.
+// itself appears. "开团" sits at the right of the bar: the road of a seller into the group editor,
+// through the login and phone-binding gates and the created shops (or creating one); a saved
+// product goes on to the column application when it has no column yet.
 class CommercialStreetColumnViewController : public JurvanNavigationBarBaseViewController,
                                              public pf::ScrollViewDelegate,
-                                             public CommercialStreetToolbarDelegate
+                                             public CommercialStreetToolbarDelegate,
+                                             public CreatedShopListViewControllerDelegate
 {
     Q_OBJECT
 
@@ -29,6 +38,19 @@ public:
     static inline const QString OpenGroupTitle = QStringLiteral("开团");
     static inline const QString TabImageName = QStringLiteral("square_tab_street");
     static inline const QString HighlightedTabImageName = QStringLiteral("square_tab_street_pressed");
+    static inline const QString GroupEditorClassName = QStringLiteral("GroupProductEditViewController");
+    static inline const QString ColumnApplicationClassName = QStringLiteral("ProductClipsViewController");
+    static inline const QString ShopEditorTitle = QStringLiteral("创建店铺");
+    static inline const QString MyShopsTitle = QStringLiteral("我的店铺");
+    static inline const QString InReviewToast = QStringLiteral("店铺正在审核中...");
+    static inline const QString PublishedToast = QStringLiteral("店铺发布成功");
+    static inline const QString ShopInReviewToast = QStringLiteral("店铺在审核状态下无法查看");
+    static inline const QString TwoStepsTitle = QStringLiteral("只要2步就开始赚钱了");
+    static inline const QString TwoStepsMessage = QStringLiteral("1.创建店铺\n2.创建团购");
+    static inline const QString ThreeStepsTitle = QStringLiteral("只要3步就开始赚钱了");
+    static inline const QString ThreeStepsMessage = QStringLiteral("1.绑定手机\n2.创建店铺\n3.创建团购");
+    static inline const QString StepsButton = QStringLiteral("知道了");
+    static constexpr int ShopCreationFlow = 3;
 
     explicit CommercialStreetColumnViewController(QObject *parent = nullptr);
     // Takes the pages; their titles become the switcher's items.
@@ -51,7 +73,12 @@ public:
     pf::Image highlightedTabImage() const override;
 
     void reloadView();
+    // The "开团" road.
     void navigationRightButtonTapped();
+    void controllerDidSelectShop(CreatedShopListViewController *controller,
+                                 const std::shared_ptr<JurvanShop> &shop) override;
+    // The root stack under navigation styles 3 and 4, else the tab itself.
+    pf::ViewController *viewControllerForPresenting();
     void prepareForPopover() override;
 
     void toolbarDidClickItemViewAtIndex(CommercialStreetToolbar *toolbar, quint64 index) override;
@@ -80,6 +107,14 @@ private:
     void cleanupViewControllers();
     static void beginAppearance(pf::ViewController *page, bool appearing);
     static void endAppearance(pf::ViewController *page);
+    // The tab's own stack; the root stack when the tab is a tab root, so the road covers the tabs.
+    pf::NavigationController *roadStack();
+    void openShopCreation(pf::NavigationController *stack);
+    void configureShopEditor(pf::ViewController *editor);
+    void didCreatedNewForm(const pf::Notification &notification);
+    void didAddProduct(const pf::Notification &notification);
+    void refreshCurrentPage();
+    void showColumnApplication(pf::ViewController *columnScreen);
 
     qint32 m_currentIndex = 0;
     QPointer<pf::ScrollView> m_scrollView;

@@ -1,6 +1,8 @@
 #include "ViewControllers/Order/JurvanShopDetailView.h"
 
+#include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanFormContact.h"
+#include "Core/Model/JurvanFormDraft.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
@@ -55,13 +57,28 @@ void JurvanShopDetailView::setForm(const std::shared_ptr<JurvanShop> &form)
     const bool sameShop = m_form && form && !form->formId.isEmpty() && form->formId == m_form->formId;
     m_liked = sameShop && m_liked;
     m_form = form;
+    m_formDraft.reset();
     m_rows = ShopDetailRowTable::forShop(form.get(), m_liked);
+    reloadData();
+}
+
+void JurvanShopDetailView::setFormDraft(const std::shared_ptr<JurvanFormDraft> &draft)
+{
+    m_liked = false;
+    m_formDraft = draft;
+    m_form = draft ? draft->virtualForm : nullptr;
+    m_rows = ShopDetailRowTable::forShop(m_form.get(), m_liked, draft && !draft->pics.isEmpty());
     reloadData();
 }
 
 QVariantList JurvanShopDetailView::pictures() const
 {
     QVariantList pictures;
+    if (m_formDraft) {
+        for (const pf::CodingPtr &picture : m_formDraft->pics)
+            pictures << QVariant::fromValue(picture);
+        return pictures;
+    }
     if (!m_form)
         return pictures;
     for (const std::shared_ptr<JurvanImage> &picture : m_form->pics)
@@ -105,6 +122,8 @@ JurvanShopCell *JurvanShopDetailView::makeCard(int row)
     card->setDelegate(this);
     if (style == ShopDetailRowTable::StyleGallery)
         card->setPictures(pictures());
+    else if (style == ShopDetailRowTable::StyleBanner2 && m_formDraft && m_formDraft->formDraftImage)
+        card->setImageIdOrDraftImage(pf::CodingPtr(m_formDraft->formDraftImage));
     else if (style == ShopDetailRowTable::StyleBanner2)
         card->setImageIdOrDraftImage(m_form ? m_form->imageId : QString());
     card->sizeToFit();

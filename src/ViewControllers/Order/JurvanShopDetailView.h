@@ -13,6 +13,7 @@
 #include <memory>
 
 class JurvanShop;
+struct JurvanFormDraft;
 class JurvanShopCell;
 
 // The header of a shop's page: a white view stacking one shop card per row (the shop with its
@@ -36,6 +37,10 @@ public:
     const std::shared_ptr<JurvanShop> &form() const { return m_form; }
     // Rebuilds every row from the shop.
     void setForm(const std::shared_ptr<JurvanShop> &form);
+    // A shop on its way from the editor: the record's rows, the draft's gallery (pictures picked
+    // here beside those already on the server) and its newly picked shop picture.
+    void setFormDraft(const std::shared_ptr<JurvanFormDraft> &draft);
+    const std::shared_ptr<JurvanFormDraft> &formDraft() const { return m_formDraft; }
 
     JurvanShopDetailViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(JurvanShopDetailViewDelegate *delegate) { m_delegate = delegate; }
@@ -50,7 +55,7 @@ public:
     bool isLikeAnimating() const;
     bool isLiked() const { return m_liked; }
 
-    // The shop's pictures as pf::CodingPtr records; empty without a shop.
+    // The shop's pictures (a draft's gallery) as pf::CodingPtr records; empty without a shop.
     QVariantList pictures() const;
     const ShopDetailRowTable &rows() const { return m_rows; }
     QList<JurvanShopCell *> cards() const;
@@ -73,6 +78,7 @@ private:
     void setFrameIfChanged(pf::View *view, const QRectF &frame);
 
     std::shared_ptr<JurvanShop> m_form;
+    std::shared_ptr<JurvanFormDraft> m_formDraft;
     ShopDetailRowTable m_rows;
     bool m_liked = false;
     bool m_hasRequestedLikeActivity = false;

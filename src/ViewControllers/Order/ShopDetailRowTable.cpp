@@ -48,10 +48,14 @@ bool ShopDetailRowTable::hasPictures(const JurvanShop *shop)
 
 ShopDetailRowTable ShopDetailRowTable::forShop(const JurvanShop *shop, bool liked)
 {
+    return forShop(shop, liked, hasPictures(shop));
+}
+
+ShopDetailRowTable ShopDetailRowTable::forShop(const JurvanShop *shop, bool liked, bool pictures)
+{
     ShopDetailRowTable table;
     if (!shop)
         return table;
-    const bool pictures = hasPictures(shop);
     table.titles = titlesWithFormOrDraft(shop, pictures);
     table.descriptions = descriptionsWithFormOrDraft(shop, pictures);
     table.attributedDescriptions = attributedDescriptionsWithFormOrDraft(shop, pictures);

@@ -37,6 +37,8 @@ public:
 
     // No shop gives no rows.
     static ShopDetailRowTable forShop(const JurvanShop *shop, bool liked);
+    // The same for a shop whose gallery travels beside the record (a draft's).
+    static ShopDetailRowTable forShop(const JurvanShop *shop, bool liked, bool hasPictures);
 
     static bool hasPictures(const JurvanShop *shop);
     // Row builders; a null shop gives empty texts of the right count.
