@@ -4,6 +4,8 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/Order/JurvanFormTimeBriefView.h"
+#include "ViewControllers/Order/JurvanShopDetailView.h"
 #include "ViewControllers/ShopManagement/ShopManagementMenuRules.h"
 
 #include <QJsonValue>
@@ -12,9 +14,7 @@
 #include <memory>
 #include <optional>
 
-class JurvanFormTimeBriefView;
 class JurvanShop;
-class JurvanShopDetailView;
 
 namespace pf {
 class Button;
