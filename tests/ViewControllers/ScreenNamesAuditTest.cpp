@@ -165,7 +165,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShopCommentsListViewController", {}, {}, {Init::WithForm, Init::Plain}},
         {"ShopDetailMapViewController", {}, {}, {Init::WithForm}},
         {"ShopDetailViewController", {"formId", "form", "memberStatus"}, {}, {Init::Plain, Init::WithFormId, Init::WithForm}},
-        {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId"}},
+        {"ShopEditViewController", {"flowType", "leftNaviButtonType", "postClip", "tagId", "updatingForm"}},
         {"ShopListViewController", {"leftNaviButtonType", "clip"}, {}, {Init::WithClip, Init::Plain}},
         {"ShopManagementViewController", {"form"}},
         {"SpCommentsListViewController", {"serviceProvider"}},
@@ -183,6 +183,11 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardBindingViewController"},
         {"CardAlteringViewController"},
         {"CardCheckingViewController"},
+        // Merchant management: the shop management menu opens these by name.
+        {"CouponManagementListViewController", {"form"}},
+        {"ProductManagementViewController", {"shop"}},
+        {"DeliverySettingViewController"},
+        {"WithdrawDeleteShopViewController"},
     };
     return table;
 }
