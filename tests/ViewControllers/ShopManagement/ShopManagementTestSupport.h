@@ -7,8 +7,25 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
 namespace shopmanagementtest {
+
+// The shop editor of another area, as the menu's edit road sets it up.
+class ShopEditorStandIn : public JurvanNavigationBarBaseViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(pf::CodingPtr updatingForm MEMBER updatingForm)
+    Q_PROPERTY(pf::CodingPtr postClip MEMBER postClip)
+    Q_PROPERTY(int flowType MEMBER flowType)
+    Q_PROPERTY(QString tagId MEMBER tagId)
+
+public:
+    pf::CodingPtr updatingForm;
+    pf::CodingPtr postClip;
+    int flowType = 0;
+    QString tagId;
+};
 
 // The merchant's shop screens against the sample portal: xiaobian owns 79001 (member cards,
 // delivery and pick-up, nothing to withdraw), 79002 (268.50 yuan to withdraw) and 79003 (no

@@ -1,6 +1,9 @@
 #include "ViewControllers/ShopManagement/ShopManagementTestSupport.h"
 
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/JurvanClip.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -190,6 +193,42 @@ TEST_F(ShopManagementViewControllerTest, AShopWithMoneyGoesOnToTheWithdrawalWhic
     ASSERT_TRUE(waitUntil([&] { return deleted.size() == 1; }));
     EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/order/removeItem"))->param(QStringLiteral("withdraw")),
               QStringLiteral("1"));
+}
+
+TEST_F(ShopManagementViewControllerTest, EditingGoesThroughThePhoneGateWithTheShopAndItsColumn)
+{
+    ScopedScreenRegistrations registrations;
+    registrations.registerClass(QStringLiteral("ShopEditViewController"), [](const ScreenRequest &) {
+        return std::make_unique<shopmanagementtest::ShopEditorStandIn>();
+    });
+    registrations.registerClass(JVSDUtilitiesPhoneBinding::PhoneBindingViewController,
+                                [](const ScreenRequest &) { return std::make_unique<pf::ViewController>(); });
+    Menu *menu = openMenu(QStringLiteral("79001"));
+    menu->form()->tagId = QStringLiteral("31");
+    tapRow(menu, 1, 0);
+    auto *editor = qobject_cast<shopmanagementtest::ShopEditorStandIn *>(top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->updatingForm, menu->form());
+    EXPECT_EQ(editor->flowType, Menu::EditFlow);
+    EXPECT_EQ(editor->tagId, QStringLiteral("31"));
+    EXPECT_EQ(editor->postClip, nullptr) << "the shop's column is none of the user's";
+    EXPECT_EQ(editor->title(), QStringLiteral("编辑店铺"));
+
+    auto column = std::make_shared<JurvanClip>();
+    column->clipId = menu->form()->clipId;
+    JurvanAppStatus::sharedInstance().userColumns = {column};
+    stack->popToViewController(menu, false);
+    tapRow(menu, 1, 0);
+    editor = qobject_cast<shopmanagementtest::ShopEditorStandIn *>(top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->postClip, column);
+
+    signInWithPhone(QStringLiteral("xiaobian"), QString());
+    stack->popToViewController(menu, false);
+    tapRow(menu, 1, 0);
+    EXPECT_EQ(top(), menu) << "a user without a phone is asked first";
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), QStringLiteral("为了您资金的安全，请先验证手机号"));
 }
 
 // The created-shops list opens the menu of the chosen shop.
