@@ -19,7 +19,9 @@
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "UICommon/Labels/AttributedTextOnLabel.h"
 #include "UIUtils/Text/AttributedText.h"
+#include "UIUtils/Text/ParagraphStyle.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 #include <cmath>
@@ -114,7 +116,12 @@ void DeliverySettingViewController::makeRows()
 
     m_toHomeNoticeView = new pf::View(QRectF(0, 0, pf::Screen::main().applicationFrame().width(), kNoteHeight));
     m_toHomeNoticeView->setBackgroundColor(Qt::transparent);
-    pf::Label *note = greyLabel(NoteText, 12, skinColor(SkinPalette::c));
+    pf::Label *note = greyLabel(QString(), 12, skinColor(SkinPalette::c));
+    ParagraphStyle spaced;
+    spaced.lineSpacing = 5;
+    AttributedTextOnLabel::apply(note, AttributedText(NoteText, {{AttributedText::FontAttribute, pf::Font::system(12)},
+                                                                 {AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::c)},
+                                                                 {AttributedText::ParagraphStyleAttribute, QVariant::fromValue(spaced)}}));
     const QSizeF noteSize = note->sizeThatFits(QSizeF(m_toHomeNoticeView->bounds().width() - 30, kNoteHeight));
     note->setFrame(QRectF(15, (kNoteHeight - noteSize.height()) / 2, noteSize.width(), noteSize.height()));
     m_toHomeNoticeView->addSubview(note);
