@@ -184,7 +184,10 @@ void ShopManagementViewController::reloadTableFooterView()
     detail.moveTopLeft(QPointF(0, m_timeView->frame().bottom()));
     m_shopDetailView->setFrame(detail);
     container->setFrame(QRectF(0, 0, width, detail.bottom() + kFooterBandHeight));
+    pf::View *previous = tableView()->tableFooterView();
     tableView()->setTableFooterView(container);
+    if (previous)
+        previous->deleteLater();
 }
 
 // Rows.
