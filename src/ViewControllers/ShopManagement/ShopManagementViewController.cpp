@@ -203,17 +203,17 @@ void ShopManagementViewController::openItem(ShopManagementMenuRules::Item item)
     case Item::Withdraw:
         return pushScreen(QStringLiteral("WithdrawSettingViewController"), "form");
     case Item::Product:
-        return pushScreen(QStringLiteral("ProductManagementViewController"), "shop");
+        return pushScreen(QStringLiteral("ProductManagementViewController"), "shop", QStringLiteral("商品管理"));
     case Item::Delivery:
         return openDeliverySettings();
     }
 }
 
-void ShopManagementViewController::pushScreen(const QString &className, const char *property)
+void ShopManagementViewController::pushScreen(const QString &className, const char *property, const QString &title)
 {
     auto screen = ScreenByName::make(className);
-    if (screen && className == QLatin1String("ProductManagementViewController"))
-        screen->setTitle(QStringLiteral("商品管理"));
+    if (screen && !title.isNull())
+        screen->setTitle(title);
     ScreenByName::set(screen.get(), property, QVariant::fromValue(pf::CodingPtr(m_form)));
     FramePresenter::push(std::move(screen), this);
 }

@@ -73,7 +73,8 @@ private:
     void addEditSection(JurvanTableViewDataSource *dataSource);
     void reloadTableFooterView();
     void openDeliverySettings();
-    void pushScreen(const QString &className, const char *property);
+    // The screen of another area, given the shop under the property (and the title, when one is given).
+    void pushScreen(const QString &className, const char *property, const QString &title = QString());
     void deletionAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
 
     std::shared_ptr<JurvanShop> m_form;
