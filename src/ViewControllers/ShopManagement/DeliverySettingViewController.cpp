@@ -386,14 +386,23 @@ void DeliverySettingViewController::viewWillDisappear(bool animated)
     center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
 }
 
-// The table's foot grows by what the keyboard covers, so the last rows can scroll above it.
+// The table's foot grows by what the keyboard covers, so the last rows can scroll above it; a
+// caret the keyboard would hide moves to the middle of what stays visible.
 void DeliverySettingViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
 {
     if (!showing && !m_editingTextView)
         return;
     const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
     const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    QMarginsF inset = tableView()->contentInset();
+    pf::TableView *table = tableView();
+    QMarginsF inset = table->contentInset();
     inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
-    tableView()->setContentInset(inset);
+    table->setContentInset(inset);
+    if (!showing || begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
+        return;
+    const QPointF offset = table->contentOffset();
+    const QRectF visible(offset, QSizeF(table->bounds().width(), table->bounds().height() - end.height()));
+    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), table);
+    if (!visible.contains(caret))
+        table->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() / 2), true);
 }
