@@ -1,6 +1,8 @@
 #include "ViewControllers/ShopManagement/ShopManagementTestSupport.h"
 
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
+#include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Input/SwitchCell.h"
@@ -98,6 +100,18 @@ TEST_F(DeliverySettingViewControllerTest, LeavingChecksSendsTheKeysOnceAndTheSho
     EXPECT_EQ(stored->toHomeArea, QStringLiteral("城关镇及溪口村")) << "the next fetch shows the change";
     EXPECT_EQ(stored->toHomeMinAmount, Money::fromCents(1250));
     EXPECT_FALSE(stored->selfFetchEnabled);
+}
+
+TEST_F(DeliverySettingViewControllerTest, TheTableMakesRoomForTheKeyboard)
+{
+    Screen *screen = openSettings(fetchShop(QStringLiteral("79001")));
+    EXPECT_FALSE(screen->dismissTapGesture()->isEnabled());
+    ASSERT_TRUE(screen->addressCell()->textView()->becomeFirstResponder());
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->contentInset().bottom() > 0; }));
+    EXPECT_EQ(screen->tableView()->contentInset().bottom(), pf::SimulatedKeyboard::kHeight);
+    EXPECT_TRUE(screen->dismissTapGesture()->isEnabled());
+    screen->addressCell()->textView()->resignFirstResponder();
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->contentInset().bottom() == 0; }));
 }
 
 TEST_F(DeliverySettingViewControllerTest, AFailedSaveKeepsTheShopAndOffersARetry)
