@@ -187,6 +187,11 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardBindingViewController"},
         {"CardAlteringViewController"},
         {"CardCheckingViewController"},
+        // Merchant management: the shop management menu opens these by name.
+        {"CouponManagementListViewController", {"form"}},
+        {"ProductManagementViewController", {"shop"}},
+        {"DeliverySettingViewController"},
+        {"WithdrawDeleteShopViewController"},
     };
     return table;
 }

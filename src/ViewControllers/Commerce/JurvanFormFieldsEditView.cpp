@@ -57,9 +57,11 @@ void JurvanFormFieldsEditView::stackCells()
     qreal y = 0;
     m_titleView->setFrame(QRectF(0, y, width, m_titleView->sizeThatFits(QSizeF(width, 0)).height()));
     y = m_titleView->frame().bottom();
+    m_stackedHeights.clear();
     for (FieldEditCell *cell : m_cells) {
         cell->setFrame(QRectF(0, y, width, cell->frame().height()));
         y += cell->frame().height();
+        m_stackedHeights.append(cell->frame().height());
     }
 }
 
@@ -101,18 +103,34 @@ bool JurvanFormFieldsEditView::jurvanTextViewShouldBeginEditing(JVSDTextView *)
     return m_delegate && m_delegate->fieldsEditViewShouldBeginEditing(this);
 }
 
-void JurvanFormFieldsEditView::jurvanTextViewDidReturn(JVSDTextView *textView)
+void JurvanFormFieldsEditView::jurvanTextViewDidReturn(JVSDTextView *)
 {
-    textView->resignFirstResponder();
 }
 
-void JurvanFormFieldsEditView::fieldEditCellDidChangeFrameTo(FieldEditCell *, const QRectF &)
+void JurvanFormFieldsEditView::setBackgroundColor(const QColor &color)
 {
+    pf::View::setBackgroundColor(color);
+    m_titleView->setBackgroundColor(color);
+    m_titleView->textLabel()->setBackgroundColor(color);
+    for (FieldEditCell *cell : m_cells)
+        cell->setBackgroundColor(Qt::white);
+}
+
+// The field has taken its new height already; a refusal gives it back its old one.
+void JurvanFormFieldsEditView::fieldEditCellDidChangeFrameTo(FieldEditCell *cell, const QRectF &frame)
+{
+    const qsizetype index = m_cells.indexOf(cell);
+    if (index < 0)
+        return;
+    const qreal before = m_stackedHeights.value(index);
+    const qreal change = frame.height() - before;
+    if (change == 0)
+        return;
     if (!m_delegate || !m_delegate->fieldsEditViewShouldChangeFrame(this)) {
-        stackCells();
+        cell->setFrame(QRectF(cell->frame().topLeft(), QSizeF(cell->frame().width(), before)));
         return;
     }
-    const QRectF grown(frame().topLeft(), QSizeF(frame().width(), stackedHeight()));
+    const QRectF grown(this->frame().topLeft(), QSizeF(this->frame().width(), this->frame().height() + change));
     m_delegate->fieldsEditViewWillChangeFrame(this, grown);
     setFrame(grown);
     stackCells();

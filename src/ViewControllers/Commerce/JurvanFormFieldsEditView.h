@@ -15,9 +15,9 @@ class JurvanHeaderFooterView;
 class JurvanUserContact;
 
 // The form of a contact card's fields, titled "添加联系电话": one-line fields "名称:", "地址:" and
-// "电话:" (the phone on the phone pad), filled from the card given. A field grows with its text;
-// the form then grows too, when its delegate allows it. Without a delegate no field may be
-// edited.
+// "电话:" (the phone on the phone pad), filled from the card given. A field grows with its text
+// only when the delegate lets the form grow with it; without a delegate no field may be edited or
+// grow. Return ends no line and moves nowhere.
 class JurvanFormFieldsEditView : public pf::View, public FieldEditCellDelegate
 {
     Q_OBJECT
@@ -44,10 +44,13 @@ public:
     // The caret where the edited field was touched, in the form's coordinates; empty when none.
     QRectF touchedFocusRect() const;
     bool isFirstResponder() const;
+    // The form and its title take the colour; the fields stay white.
+    void setBackgroundColor(const QColor &color);
     // False when no field was being edited.
     bool resignFirstResponder();
 
     bool jurvanTextViewShouldBeginEditing(JVSDTextView *textView) override;
+    // Nothing: the field keeps the keyboard, and the host decides when editing ends.
     void jurvanTextViewDidReturn(JVSDTextView *textView) override;
     void fieldEditCellDidChangeFrameTo(FieldEditCell *cell, const QRectF &frame) override;
 
@@ -62,4 +65,6 @@ private:
     pf::DelegatePointer<JurvanFormFieldsEditViewDelegate> m_delegate;
     JurvanHeaderFooterView *m_titleView;
     QList<FieldEditCell *> m_cells;
+    // The fields' heights as last stacked, so that a refused growth can be taken back.
+    QList<qreal> m_stackedHeights;
 };
