@@ -91,6 +91,8 @@ const QList<NamesUsedOn> &namesUsed()
          {"reloadData", "feedPostArticleButtonTapped", "clearOnDismiss"}},
         {"ForumArticleDetailViewController", {}, {}, {Init::WithArticle}},
         {"GradeViewController", {"user", "userScore"}},
+        {"GroupProductEditViewController", {"shop", "product"}},
+        {"GroupProductSelectViewController", {"shop"}},
         {"ImageArticleDetailViewController", {}, {}, {Init::Plain, Init::WithArticle}},
         {"JVNavigationBarViewController", {"leftNaviButtonType", "dismissType", "viewController"}},
         {"JVSDExternalViewController", {"itemId", "clip", "leftNaviButtonType"}},
@@ -131,6 +133,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"PlacedOrderReviewManagementViewController", {"order"}},
         {"ComplainDetailViewController", {"order"}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
+        {"ProductRecommendViewController", {"product"}},
         // The review screens of an order, opened by the order lists and the order pages.
         {"PlacedOrderReviewManagementViewController", {"order"}},
         {"ReceivedOrderReviewManagementViewController", {"order"}},
