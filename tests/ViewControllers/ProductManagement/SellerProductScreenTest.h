@@ -4,6 +4,8 @@
 
 #include "Core/Model/JurvanProduct.h"
 
+#include <QTest>
+
 namespace sellertest {
 
 // The group product editor, which another area builds, stands in by name and keeps what the
@@ -42,7 +44,12 @@ protected:
         made->name = name;
         return made;
     }
-    bool shows(const QString &text) { return uitest::showsTexts(top() ? top()->view() : nullptr, {text}); }
+    // A finger's tap at a point of a view (its own coordinates).
+    void tapAt(pf::View *view, QPointF point)
+    {
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, view->mapTo(&window(), point.toPoint()));
+        uitest::settle();
+    }
 
     QList<QPointer<OpenedEditor>> editors;
 };
