@@ -44,10 +44,12 @@ TEST_F(ProductRecommendViewControllerTest, SendsOnceAndLeavesAfterTheSuccessToas
     tap(screen->rightButton());
     tap(screen->rightButton());
     EXPECT_TRUE(toastShows(ProductRecommendViewController::SucceededText));
+    EXPECT_EQ(screen->state(), ProductRecommendViewController::State::Done);
+    tap(screen->rightButton()); // while the success toast shows
     EXPECT_TRUE(popped(screen));
 
     const QList<sample::RecordedRequest> sent = requestsTo(QStringLiteral("product/recommend"));
-    ASSERT_EQ(sent.size(), 1) << "a second tap while sending sends nothing";
+    ASSERT_EQ(sent.size(), 1) << "taps while sending and after success send nothing";
     EXPECT_EQ(sent.first().param(QStringLiteral("productId")), QStringLiteral("76010"));
     EXPECT_EQ(sent.first().param(QStringLiteral("words")), QStringLiteral("\n\n"))
         << "line breaks alone are a reason, sent as typed";
