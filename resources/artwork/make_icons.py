@@ -43,9 +43,16 @@ G = {
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
  'sp': '<path d="M5.5 16.5a6.5 6.5 0 0 1 13 0"/><path d="M12 10V7.5M10 7.5h4"/><path d="M3.5 16.5h17M5 19.5h14"/>',
+ 'bag': '<path d="M5 8h14l-1 12.5H6z"/><path d="M9 10.5V7a3 3 0 0 1 6 0v3.5"/>',
+ 'plus': '<path d="M12 5v14M5 12h14"/>',
+ 'chevronDown': '<path d="M3 6l9 12 9-12"/>',
+ 'toTop': '<path d="M5 4.5h14M12 20V9M7 13.5l5-5 5 5"/>',
+ 'tag': '<path d="M3.5 12V4h8l9 9-8 8z"/><circle cx="8" cy="8.5" r="1.6"/>',
  'group': '<circle cx="9" cy="8.5" r="3"/><path d="M3.5 19c0-3.4 2.5-5.5 5.5-5.5s5.5 2.1 5.5 5.5"/><circle cx="16.5" cy="9.5" r="2.4"/><path d="M16 13.6c2.8 0 4.6 1.9 4.6 4.9"/>',
 }
 FILLED = {
+ # The sort arrow of a product list segment, pointing up (ascending) as drawn.
+ 'caretUp': '<path d="M2 20h20L12 4z"/>',
  'triangle': '<path d="M2 4h20L12 20z"/>',
  'dot': '<circle cx="12" cy="12" r="11"/>',
  'bubble': '<rect x="1" y="1" width="22" height="22" rx="11"/>',
@@ -233,6 +240,20 @@ add('icon_order_share_for_free', 'shareFree', '#F98800', 54.5, 61.5)
 add('discount_share_image', 'giftFriends', '#F98800', 203, 136)
 add('discount_share_text', 'shareText', '#F98800', 172, 28)
 add('discount_share_close', 'closeDisc', '#B4B4B4', 26.5, 26.5)
+# Product management's create pop-up: a retail product (a shopping bag) and a group buy.
+add('create_product_icon', 'bag', '#4A90E2', 40, 40, 1.8)
+add('create_groupproduct_icon', 'group', '#F98700', 40, 40, 1.8)
+# Product management: the add button, the empty list's shop, the batch check marks, the sort
+# arrow, a row's expand arrow and its pinned, on-sale and group-buy marks.
+add('product_add', 'plus', '#0079FF', 18, 18, 2.0)
+add('product_shop', 'shop', '#C7C7CC', 75, 75, 1.4)
+add('icon_notselected', 'wayRing', '#C7C7CC', 20, 20)
+add('icon_selected', 'guarantee', '#2F7BD9', 20, 20)
+add('product_sort_icon', 'caretUp', '#2F7BD9', 7, 3.5)
+add('product_cell_expand', 'chevronDown', '#B4B4B4', 12, 7.5, 1.6)
+add('icon_pin', 'toTop', '#FFFFFF', 20, 20, 1.8, '#F98700')
+add('icon_onSale', 'tag', '#FFFFFF', 20, 20, 1.8, '#3DAA5C')
+add('icon_coupon', 'group', '#FFFFFF', 20, 20, 1.8, '#F2624B')
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)
@@ -247,7 +268,7 @@ def svg(glyph, colour, w, h, stroke, tile=None):
     if glyph in FILLED:
         body = '<g fill="%s">%s</g>' % (colour, FILLED[glyph])
         view = '0 0 24 24'
-        if glyph == 'triangle':
+        if glyph in ('triangle', 'caretUp'):
             view = '0 2 24 20'
         if glyph == 'pin':
             view = '0 0 30 46'

@@ -95,6 +95,8 @@ const QList<NamesUsedOn> &namesUsed()
          {"reloadData", "feedPostArticleButtonTapped", "clearOnDismiss"}},
         {"ForumArticleDetailViewController", {}, {}, {Init::WithArticle}},
         {"GradeViewController", {"user", "userScore"}},
+        {"GroupProductEditViewController", {"shop", "product"}},
+        {"GroupProductSelectViewController", {"shop"}},
         {"ImageArticleDetailViewController", {}, {}, {Init::Plain, Init::WithArticle}},
         {"JVNavigationBarViewController", {"leftNaviButtonType", "dismissType", "viewController"}},
         {"JVSDExternalViewController", {"itemId", "clip", "leftNaviButtonType"}},
@@ -135,6 +137,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"PlacedOrderReviewManagementViewController", {"order"}},
         {"ComplainDetailViewController", {"order"}},
         {"PostDetailViewController", {"post"}, {}, {Init::Plain, Init::WithArticle}},
+        {"ProductRecommendViewController", {"product"}},
         // The review screens of an order, opened by the order lists and the order pages.
         {"PlacedOrderReviewManagementViewController", {"order"}},
         {"ReceivedOrderReviewManagementViewController", {"order"}},
@@ -192,6 +195,12 @@ const QList<NamesUsedOn> &namesUsed()
         {"ProductManagementViewController", {"shop"}},
         {"DeliverySettingViewController"},
         {"WithdrawDeleteShopViewController"},
+        // Product management: the list (opened by the shop menu) and what it opens by name.
+        {"ProductEditViewController", {"shop", "product"}},
+        {"GroupProductEditViewController", {"shop", "product"}},
+        {"GroupProductSelectViewController", {"shop"}},
+        {"ProductRecommendViewController", {"product"}},
+        {"ProductClipsViewController", {"product", "productIds", "leftNaviButtonType"}},
     };
     return table;
 }

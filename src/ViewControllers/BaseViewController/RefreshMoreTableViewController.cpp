@@ -58,7 +58,8 @@ void RefreshMoreTableViewController::scrollViewDidScroll(pf::ScrollView *scrollV
 {
     if (footerIsInstalled())
         m_footerView->refreshScrollViewDidScroll(tableView());
-    m_refreshView->refreshScrollViewDidScroll(scrollView == tableView() ? tableView() : scrollView);
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDidScroll(scrollView == tableView() ? tableView() : scrollView);
 }
 
 void RefreshMoreTableViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
@@ -66,7 +67,8 @@ void RefreshMoreTableViewController::scrollViewDidEndDragging(pf::ScrollView *sc
     Q_UNUSED(willDecelerate);
     if (footerIsInstalled())
         m_footerView->refreshScrollViewDidEndDragging(tableView());
-    m_refreshView->refreshScrollViewDidEndDragging(scrollView);
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDidEndDragging(scrollView);
 }
 
 void RefreshMoreTableViewController::tableViewWillDisplayCell(pf::TableView *table, pf::TableViewCell *cell,
@@ -126,7 +128,8 @@ void RefreshMoreTableViewController::resetTableRefreshSubview()
 {
     m_isNoMore = false;
     m_isRefreshing = false;
-    m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+    if (m_refreshView)
+        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
 }
 
 void RefreshMoreTableViewController::resetTableDragFooterView()

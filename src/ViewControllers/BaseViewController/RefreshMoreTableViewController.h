@@ -66,6 +66,7 @@ public:
 protected:
     void loadTableView() override;
     virtual void loadDragFooterView();
+    // A list that pages only downward overrides it to make no header.
     virtual void loadRefreshSubview();
 
     // Start the first-page request.

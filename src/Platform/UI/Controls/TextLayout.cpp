@@ -17,6 +17,7 @@ std::atomic<quint64> layouts{0};
 
 constexpr qreal kUnbounded = 1e7;
 constexpr qreal kEpsilon = 1e-3;
+constexpr qreal kTextLayoutTabInterval = 28;
 
 Qt::TextElideMode elideModeFor(LineBreakMode mode, bool singleLine)
 {
@@ -75,6 +76,8 @@ void TextLayout::layOut()
         option.setWrapMode(QTextOption::WrapAnywhere);
     else
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The phone's text puts a tab stop every 28 points; Qt's default is 80.
+    option.setTabStopDistance(kTextLayoutTabInterval);
     m_whole->setTextOption(option);
 
     int laidOut = 0;

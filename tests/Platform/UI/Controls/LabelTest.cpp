@@ -159,3 +159,22 @@ TEST(Label, EmptyTextMeasuresZeroAndTouchesPassThrough)
     EXPECT_EQ(label.sizeThatFits(QSizeF(100, 100)), QSizeF(0, 0));
     EXPECT_FALSE(label.isUserInteractionEnabled());
 }
+
+TEST(Label, TabsStopEvery28Points)
+{
+    Label label;
+    label.setFont(pf::Font::system(12));
+    label.setNumberOfLines(0);
+    label.setText(QStringLiteral("x"));
+    const qreal x = label.sizeThatFits(QSizeF()).width();
+    const struct
+    {
+        const char *text;
+        qreal width;
+    } cases[] = {{"\tx", 28 + x}, {"x\tx", 28 + x}, {"\t\tx", 56 + x}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        label.setText(QString::fromLatin1(c.text));
+        EXPECT_NEAR(label.sizeThatFits(QSizeF()).width(), c.width, 1);
+    }
+}
