@@ -294,14 +294,13 @@ void CommercialStreetColumnViewController::controllerDidSelectShop(CreatedShopLi
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
+    std::unique_ptr<pf::ViewController> editor = ScreenByName::make(GroupEditorClassName);
+    if (!editor)
+        return;
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, ProductEditControllerDidConfirmProductNotification);
     center.addObserver(this, ProductEditControllerDidConfirmProductNotification,
                        [this](const pf::Notification &n) { didAddProduct(n); });
-
-    std::unique_ptr<pf::ViewController> editor = ScreenByName::make(GroupEditorClassName);
-    if (!editor)
-        return;
     ScreenByName::set(editor.get(), "shop", QVariant::fromValue(pf::CodingPtr(shop)));
     editor->setTitle(m_openGroupButton ? m_openGroupButton->title(pf::Control::Normal) : OpenGroupTitle);
     editor->setHidesBottomBarWhenPushed(true);

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "Core/Model/JurvanFormDraft.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/ScrollView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/Order/JurvanFormTimeBriefView.h"
+#include "ViewControllers/Order/JurvanShopDetailView.h"
+#include "ViewControllers/ShopEdit/ShopPreviewPublisher.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-
-class JurvanFormTimeBriefView;
-class JurvanShopDetailView;
-class ShopPreviewPublisher;
-
-namespace pf {
-class Button;
-class ScrollView;
-} // namespace pf
 
 // The last step of creating or editing a shop: the shop as buyers will see it (the time and
 // column band over the shop page's detail view) and "确认发布". Publishing announces the shop with

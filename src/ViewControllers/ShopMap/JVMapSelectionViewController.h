@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Device/Location.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/ServiceProvider/JVMapBaseViewController.h"
 
@@ -9,11 +11,6 @@
 #include <QVariant>
 
 #include <optional>
-
-namespace pf {
-class ImageView;
-class Label;
-} // namespace pf
 
 // Where a shop stands: the merchant moves the map under a pin fixed over its centre and taps
 // "确认". The screen pops itself, then posts the map's centre (latitude and longitude only) as

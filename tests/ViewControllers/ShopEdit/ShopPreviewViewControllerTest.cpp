@@ -235,6 +235,21 @@ TEST_F(ShopPreviewViewControllerTest, ANewShopSendsItsPictureOnceAndIsAnnouncedO
     EXPECT_EQ(announced.size(), 1);
 }
 
+// A column that reviews new shops: the shop is announced all the same, under review.
+TEST_F(ShopPreviewViewControllerTest, AShopGoingToReviewIsAnnouncedWithItsStatus)
+{
+    const auto draft = newShopDraft(QStringLiteral("溪口鲜果铺"));
+    draft->virtualForm->clipId = QStringLiteral("74001");
+    Preview *preview = open(draft, 12);
+    confirm(preview);
+    ASSERT_TRUE(ended(preview));
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.first().name, JurvanFormViewControllerDidCreateFormNotification);
+    const auto shop = std::dynamic_pointer_cast<JurvanShop>(announced.first().shop);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->status, 11);
+}
+
 TEST_F(ShopPreviewViewControllerTest, TheFlowTypeChoosesTheAnnouncement)
 {
     EXPECT_EQ(ShopPreviewPublisher::successNotificationForFlowType(3), JurvanFormViewControllerDidCreateFormNotification);
