@@ -43,6 +43,7 @@ G = {
  'discover': '<circle cx="12" cy="12" r="8.5"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>',
  'home': '<path d="M3 11.5L12 4l9 7.5"/><path d="M5.5 9.5V20h5v-5.5h3V20h5V9.5"/>',
  'sp': '<path d="M5.5 16.5a6.5 6.5 0 0 1 13 0"/><path d="M12 10V7.5M10 7.5h4"/><path d="M3.5 16.5h17M5 19.5h14"/>',
+ 'bag': '<path d="M5 8h14l-1 12.5H6z"/><path d="M9 10.5V7a3 3 0 0 1 6 0v3.5"/>',
  'group': '<circle cx="9" cy="8.5" r="3"/><path d="M3.5 19c0-3.4 2.5-5.5 5.5-5.5s5.5 2.1 5.5 5.5"/><circle cx="16.5" cy="9.5" r="2.4"/><path d="M16 13.6c2.8 0 4.6 1.9 4.6 4.9"/>',
 }
 FILLED = {
@@ -233,6 +234,9 @@ add('icon_order_share_for_free', 'shareFree', '#F98800', 54.5, 61.5)
 add('discount_share_image', 'giftFriends', '#F98800', 203, 136)
 add('discount_share_text', 'shareText', '#F98800', 172, 28)
 add('discount_share_close', 'closeDisc', '#B4B4B4', 26.5, 26.5)
+# Product management's create pop-up: a retail product (a shopping bag) and a group buy.
+add('create_product_icon', 'bag', '#4A90E2', 40, 40, 1.8)
+add('create_groupproduct_icon', 'group', '#F98700', 40, 40, 1.8)
 # Bar artwork: dark on the light default bar; the blue theme's bundle holds white ones.
 for folder, colour in (('', '#555555'), ('blue_st01.bundle/', '#FFFFFF')):
     add(folder + 'image_button_back_navi', 'back', colour, 22, 22, 2.2)

@@ -183,6 +183,13 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardBindingViewController"},
         {"CardAlteringViewController"},
         {"CardCheckingViewController"},
+        // Product management: the list (opened by the shop menu) and what it opens by name.
+        {"ProductManagementViewController", {"shop"}},
+        {"ProductEditViewController", {"shop", "product"}},
+        {"GroupProductEditViewController", {"shop", "product"}},
+        {"GroupProductSelectViewController", {"shop"}},
+        {"ProductRecommendViewController", {"product"}},
+        {"ProductClipsViewController", {"product", "productIds", "leftNaviButtonType"}},
     };
     return table;
 }

@@ -9,3 +9,7 @@ inline const QString JurvanFormViewControllerDidDeleteFormNotification =
     QStringLiteral("JurvanFormViewControllerDidDeleteFormNotification");
 inline const QString JurvanFormViewControllerDidUpdateFormNotification =
     QStringLiteral("JurvanFormViewControllerDidUpdateFormNotification");
+// A product editor saved a product: object the product it was opened with (none for a new one),
+// "product" in the user info the saved one.
+inline const QString ProductEditControllerDidConfirmProductNotification =
+    QStringLiteral("ProductEditControllerDidConfirmProductNotification");

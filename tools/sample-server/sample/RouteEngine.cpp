@@ -5,6 +5,8 @@
 #include "sample/ServerState.h"
 #include "sample/TemplateRenderer.h"
 
+#include <algorithm>
+
 namespace sample {
 
 namespace {
@@ -32,6 +34,14 @@ QJsonArray reversedRecords(const QJsonArray &records)
     for (qsizetype i = records.size() - 1; i >= 0; --i)
         reversed.append(records.at(i));
     return reversed;
+}
+
+double numberAt(const QJsonObject &record, const QString &dottedField)
+{
+    QJsonValue value = record;
+    for (const QString &field : dottedField.split('.'))
+        value = value.toObject().value(field);
+    return value.isString() ? value.toString().toDouble() : value.toDouble();
 }
 
 const QJsonObject &notSignedInReply()
@@ -247,6 +257,7 @@ void RouteEngine::runPage(const QJsonValue &step, const RecordedRequest &request
     QJsonArray records = select(options, renderer);
     if (options.contains("reversedWhen") && conditionsHold(options.value("reversedWhen").toObject(), request, renderer))
         records = reversedRecords(records);
+    records = sortedRecords(records, options.value("sortBy").toArray(), request, renderer);
     const qsizetype size = qMax(1, options.value("size").toInt(10));
     const qsizetype start = pageStart(options, records, size, renderer);
     const qsizetype end = qMin(records.size(), start + size);
@@ -261,6 +272,39 @@ void RouteEngine::runPage(const QJsonValue &step, const RecordedRequest &request
     }
     renderer.bind(QStringLiteral("page"), renderEach(page, options.value("item"), renderer));
     renderer.bind(QStringLiteral("next"), next);
+}
+
+// "sortBy" lists numeric keys, the first deciding most: {"field": "stat.total", "descending":
+// true} or "descendingWhen" (conditions as a variant's "when"). Equal records keep their order.
+QJsonArray RouteEngine::sortedRecords(const QJsonArray &records, const QJsonArray &keys,
+                                      const RecordedRequest &request, const TemplateRenderer &renderer)
+{
+    if (keys.isEmpty())
+        return records;
+    QList<QPair<QString, bool>> order;
+    for (const QJsonValue &key : keys) {
+        const QJsonObject options = key.toObject();
+        const bool descending = options.value("descending").toBool()
+            || (options.contains("descendingWhen")
+                && conditionsHold(options.value("descendingWhen").toObject(), request, renderer));
+        order.append({options.value("field").toString(), descending});
+    }
+    QList<QJsonObject> sorted;
+    for (const QJsonValue &record : records)
+        sorted.append(record.toObject());
+    std::stable_sort(sorted.begin(), sorted.end(), [&order](const QJsonObject &left, const QJsonObject &right) {
+        for (const auto &[field, descending] : order) {
+            const double a = numberAt(left, field);
+            const double b = numberAt(right, field);
+            if (a != b)
+                return descending ? a > b : a < b;
+        }
+        return false;
+    });
+    QJsonArray result;
+    for (const QJsonObject &record : sorted)
+        result.append(record);
+    return result;
 }
 
 void RouteEngine::runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const

@@ -36,6 +36,8 @@ private:
     void runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runAppend(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const;
+    static QJsonArray sortedRecords(const QJsonArray &records, const QJsonArray &keys, const RecordedRequest &request,
+                                    const TemplateRenderer &renderer);
     void runTakes(const QJsonValue &steps, TemplateRenderer &renderer) const;
     QJsonArray select(const QJsonObject &step, const TemplateRenderer &renderer) const;
     static qsizetype pageStart(const QJsonObject &step, const QJsonArray &records, qsizetype size,

@@ -234,6 +234,13 @@ std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, c
             return std::nullopt;
         return QJsonArray::fromStringList(parts);
     }
+    if (conversion == QLatin1String("ids")) {
+        // Several ids in one parameter, joined with "," as the batch calls send them.
+        const QStringList parts = value.toString().split(',', Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            return std::nullopt;
+        return QJsonArray::fromStringList(parts);
+    }
     if (conversion == QLatin1String("json")) {
         // Only an object or a list: a form field that carries a JSON document.
         const QJsonDocument document = QJsonDocument::fromJson(value.toString().toUtf8());

@@ -1,0 +1,101 @@
+#include "ViewControllers/ProductManagement/ProductManagementRules.h"
+
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/JurvanProduct.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const QString kNoMoreNext = QStringLiteral("-1");
+
+} // namespace
+
+bool ProductManagementRules::isGoodReply(const QJsonValue &reply)
+{
+    return reply.isObject() && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+}
+
+QString ProductManagementRules::messageOr(const QJsonValue &reply, const QString &fallback)
+{
+    const QString message = reply.toObject().value(QStringLiteral("message")).toString();
+    return message.isEmpty() ? fallback : message;
+}
+
+bool ProductManagementRules::acceptFirstPage(const QJsonValue &reply)
+{
+    return acceptPage(reply, true);
+}
+
+bool ProductManagementRules::acceptNextPage(const QJsonValue &reply)
+{
+    return acceptPage(reply, false);
+}
+
+bool ProductManagementRules::acceptPage(const QJsonValue &reply, bool replace)
+{
+    if (!isGoodReply(reply))
+        return false;
+    const QJsonObject page = reply.toObject();
+    if (replace)
+        m_products.clear();
+    for (const QJsonValue &element : page.value(QStringLiteral("items")).toArray())
+        if (auto product = JurvanProduct::productWithDictionary(element))
+            m_products.append(std::move(product));
+    m_next = JurvanAPIUtil::stringOrNilOfData(page.value(QStringLiteral("next")));
+    return true;
+}
+
+bool ProductManagementRules::isNoMore() const
+{
+    return m_next.isNull() || m_next.toLongLong() == kNoMoreNext.toLongLong();
+}
+
+int ProductManagementRules::rowOfProductId(const QString &productId) const
+{
+    for (int row = 0; row < m_products.size(); ++row)
+        if (m_products.at(row)->productId == productId)
+            return row;
+    return -1;
+}
+
+std::shared_ptr<JurvanProduct> ProductManagementRules::productWithId(const QString &productId) const
+{
+    const int row = rowOfProductId(productId);
+    return row < 0 ? nullptr : m_products.at(row);
+}
+
+bool ProductManagementRules::movePinned(const QString &productId, bool pinned)
+{
+    const int row = rowOfProductId(productId);
+    if (row < 0)
+        return false;
+    std::shared_ptr<JurvanProduct> product = m_products.takeAt(row);
+    product->pin = pinned ? 1 : 0;
+    if (pinned)
+        m_products.prepend(product);
+    else
+        m_products.append(product);
+    return true;
+}
+
+void ProductManagementRules::insertNewProduct(const std::shared_ptr<JurvanProduct> &product)
+{
+    for (int row = 0; row < m_products.size(); ++row)
+        if (m_products.at(row)->pin == 0) {
+            m_products.insert(row, product);
+            return;
+        }
+    m_products.append(product);
+}
+
+bool ProductManagementRules::replaceProduct(const JurvanProduct &old, const std::shared_ptr<JurvanProduct> &saved)
+{
+    for (auto &product : m_products)
+        if (*product == old) {
+            product = saved;
+            return true;
+        }
+    return false;
+}

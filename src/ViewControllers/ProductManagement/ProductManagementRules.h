@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class JurvanProduct;
+
+// The seller's product list without widgets: which replies count, the pages and their cursor, and
+// how a product moves in the list after a pin, an unpin, an addition or an edit. Rows are found by
+// product id when an answer lands, never by a row number taken before.
+class ProductManagementRules
+{
+public:
+    using ProductList = QList<std::shared_ptr<JurvanProduct>>;
+
+    static constexpr int kPageSize = 20;
+
+    // A dictionary whose "code" is 0.
+    static bool isGoodReply(const QJsonValue &reply);
+    // A good reply's "message" when it is a non-empty text, else the fallback.
+    static QString messageOr(const QJsonValue &reply, const QString &fallback);
+
+    // A good first page replaces the products and the cursor; a good next page appends. A bad
+    // reply changes nothing and answers false, so the rows shown stay.
+    bool acceptFirstPage(const QJsonValue &reply);
+    bool acceptNextPage(const QJsonValue &reply);
+
+    const ProductList &products() const { return m_products; }
+    void setProducts(const ProductList &products) { m_products = products; }
+    QString next() const { return m_next; }
+    // The server's "-1"; "0" is an offset like any other.
+    bool isNoMore() const;
+
+    // -1 when no row shows the product.
+    int rowOfProductId(const QString &productId) const;
+    std::shared_ptr<JurvanProduct> productWithId(const QString &productId) const;
+
+    // Pinned: the product heads the list. Unpinned: it goes to the end. Answers whether it was
+    // in the list.
+    bool movePinned(const QString &productId, bool pinned);
+    // A new product goes before the first product that is not pinned (last when all are).
+    void insertNewProduct(const std::shared_ptr<JurvanProduct> &product);
+    // The entry equal to the old product (same id, name, description, pictures and price) becomes
+    // the saved one; answers whether one was found.
+    bool replaceProduct(const JurvanProduct &old, const std::shared_ptr<JurvanProduct> &saved);
+
+private:
+    bool acceptPage(const QJsonValue &reply, bool replace);
+
+    ProductList m_products;
+    QString m_next;
+};
