@@ -117,6 +117,10 @@ void ViewCompositor::drawShadow(QPainter *painter, const QImage &shadow, QPointF
 
 void ViewCompositor::draw(QPainter *painter)
 {
+    // Fully transparent, shadow included: rendering the subtree offscreen would show nothing
+    // (a row's folded actions, waiting at alpha 0 to fade in).
+    if (m_view->alpha() <= 0)
+        return;
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
     if (pixmap.isNull())

@@ -9,6 +9,7 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/RichText/RichTextLayoutCache.h"
 #include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
 #include "ViewControllers/FeedCommon/FeedGeometry.h"
 
@@ -54,6 +55,9 @@ JurvanCouponUserBaseTableViewCell::JurvanCouponUserBaseTableViewCell(const QStri
     m_subdetailTextLabel->setFont(m_detailTextLabel->font());
     m_subdetailTextLabel->setTextColor(m_detailTextLabel->textColor());
     m_subdetailTextLabel->setNumberOfLines(1);
+    // Rows of a long list show the same few lines again ("加入日期: " and a day): a reused row
+    // takes the kept layout rather than laying the line out anew.
+    m_subdetailTextLabel->setLayoutCache(&RichTextLayoutCache::shared());
 
     m_messageIconView->setImage(pf::ImageCatalog::shared().named(MessageIconImage));
     m_messageIconView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFit);

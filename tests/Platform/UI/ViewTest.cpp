@@ -198,6 +198,26 @@ TEST(ViewTest, AlphaAndRoundedClippingAreComposited)
     EXPECT_NEAR(middle.red(), 128, 2);
 }
 
+// A fully transparent view (a row's folded actions) costs no offscreen pass and shows nothing,
+// shadow included; at any alpha above zero it is drawn again.
+TEST(ViewTest, AFullyTransparentViewIsNotDrawn)
+{
+    View root(QRectF(0, 0, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *faded = new DrawCountingView(QRectF(5, 5, 30, 30), &root);
+    faded->setBackgroundColor(Qt::black);
+    faded->setShadowOpacity(1);
+    faded->setAlpha(0);
+    const QImage hidden = pf::ViewRenderer::render(&root, 1);
+    EXPECT_EQ(faded->draws, 0);
+    EXPECT_EQ(hidden.pixelColor(20, 20), QColor(Qt::white));
+
+    faded->setAlpha(0.5);
+    const QImage shown = pf::ViewRenderer::render(&root, 1);
+    EXPECT_EQ(faded->draws, 1);
+    EXPECT_LT(shown.pixelColor(20, 20).red(), 160); // half black over its own shadow
+}
+
 TEST(ViewTest, ShadowFallsOutsideTheViewByItsOffset)
 {
     View root(QRectF(0, 0, 60, 60));

@@ -20,6 +20,10 @@ void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show 
             request.completion({cached, {}, ImageLoadResult::Source::Memory});
         return;
     }
+    // No address and no one waiting for the outcome: the placeholder is all there is to show, and
+    // a load would only queue a failure (rows of people without a picture, reused as they scroll).
+    if (request.url.isEmpty() && !request.completion)
+        return;
     m_operation = loader->load(request.url, target, request.options,
                                [show = std::move(show), completion = request.completion](const ImageLoadResult &result) {
                                    if (result.succeeded())

@@ -111,6 +111,21 @@ TEST_F(RemoteImageViewTest, ViewGoneBeforeTheImageArrives)
     EXPECT_EQ(completions, 0);
 }
 
+// A reused row for someone without a picture: the placeholder shows at once, nothing stays
+// loading, and the picture the row asked for before never replaces it.
+TEST_F(RemoteImageViewTest, NoAddressShowsThePlaceholderWithoutLoading)
+{
+    ImageView view(QRectF(0, 0, 50, 50));
+    view.loadImage({server.url("/red.jpg")});
+    QImage placeholderBitmap(4, 4, QImage::Format_RGB32);
+    placeholderBitmap.fill(Qt::gray);
+    view.loadImage({QUrl(), placeholderBitmap});
+    EXPECT_EQ(view.image().size(), QSizeF(4, 4));
+    EXPECT_FALSE(view.remoteImage().isLoading());
+    waitForAnotherRedLoad();
+    EXPECT_EQ(view.image().size(), QSizeF(4, 4));
+}
+
 TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
 {
     ImageView first(QRectF(0, 0, 50, 50));
