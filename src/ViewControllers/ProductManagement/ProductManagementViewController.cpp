@@ -4,6 +4,7 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -40,7 +41,6 @@ constexpr float kToastSeconds = 2;
 constexpr int kCancelledCode = -999;
 constexpr qreal kHairlineSpacing = 0.1;
 const QRectF kAddButtonFrame(250, 6, 60, 30);
-const QColor kAddButtonColor(0x00, 0x79, 0xFF);
 const QColor kSeparatorColor(0xEE, 0xEE, 0xEE);
 const QColor kEmptyTextColor(0x80, 0x80, 0x80);
 constexpr qreal kEmptyImageSide = 75;
@@ -115,7 +115,8 @@ void ProductManagementViewController::loadNavigationRightButton()
     m_addButton = new pf::Button(kAddButtonFrame);
     m_addButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("product_add")));
     m_addButton->setTitle(AddTitle);
-    m_addButton->setTitleColor(kAddButtonColor);
+    // The bar's button colour, so the button reads on every theme's bar (blue on the light one).
+    m_addButton->setTitleColor(skinColor(SkinPalette::i));
     m_addButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     navigationBar()->setRightButton(m_addButton);
 }

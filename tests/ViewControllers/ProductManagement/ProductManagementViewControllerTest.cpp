@@ -106,7 +106,7 @@ TEST_F(ProductManagementTest, AnErrorEnvelopeIsAFailureAndAnEmptyShopSaysSo)
     EXPECT_FALSE(empty->noProductView()->isHidden());
     EXPECT_FALSE(empty->segmentedView()->isHidden());
     EXPECT_TRUE(empty->isNoMore());
-    writeShot(QStringLiteral("product_management_empty"));
+    shoot(QStringLiteral("product_management_empty"));
 }
 
 TEST_F(ProductManagementTest, ExpandsOneRowAtATime)
@@ -201,7 +201,7 @@ TEST_F(ProductManagementTest, OpensTheEditorsAndTakesTheSavedProductBack)
     list->navigationRightButtonTapped();
     ASSERT_TRUE(list->productTypeSelectView());
     EXPECT_EQ(list->productTypeSelectView()->superview(), list->view());
-    writeShot(QStringLiteral("product_management_popup"));
+    shoot(QStringLiteral("product_management_popup"));
     list->navigationRightButtonTapped();
     EXPECT_EQ(list->productTypeSelectView()->superview(), nullptr);
     list->navigationRightButtonTapped();
