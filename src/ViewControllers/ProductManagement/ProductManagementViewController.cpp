@@ -408,6 +408,10 @@ void ProductManagementViewController::setBatchMode(bool on)
     pf::TableView *table = tableView();
     if (on) {
         collapseCell();
+        // The refresh header and the busy toast go; a page on its way still lands.
+        if (isRefreshing())
+            resetTableRefreshSubview();
+        m_requests.removeBusyToast();
         JVSDUtilitiesToast::removeToastFromParentView();
     } else {
         for (const pf::IndexPath &path : table->indexPathsForSelectedRows())
