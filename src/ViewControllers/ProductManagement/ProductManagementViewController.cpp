@@ -1,6 +1,5 @@
 #include "ViewControllers/ProductManagement/ProductManagementViewController.h"
 
-#include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -23,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
+#include "ViewControllers/ProductManagement/ProductActionRequests.h"
 #include "ViewControllers/ProductManagement/CustomizedSegementView.h"
 #include "ViewControllers/ProductManagement/ProductManagementBatchActionBar.h"
 #include "ViewControllers/ProductManagement/ProductManagementScreens.h"
@@ -503,25 +503,7 @@ void ProductManagementViewController::sendBatch(Action action, const ProductBatc
         if (self)
             self->batchAnswered(action, taken, reply, error);
     };
-    switch (action) {
-    case Action::Delete:
-        JurvanSDLibraryProductEditing::removeProduct(plan.productIds, answered);
-        break;
-    case Action::Pin:
-        JurvanSDLibraryProductEditing::pinProduct(plan.productIds, answered);
-        break;
-    case Action::Unpin:
-        JurvanSDLibraryProductEditing::unpinProduct(plan.productIds, answered);
-        break;
-    case Action::PutOnSale:
-        JurvanSDLibraryProductEditing::setProductOnline(plan.productIds, answered);
-        break;
-    case Action::TakeOffSale:
-        JurvanSDLibraryProductEditing::setProductOffline(plan.productIds, answered);
-        break;
-    case Action::Publish:
-        break;
-    }
+    ProductActionRequests::send(action, plan.productIds, answered);
 }
 
 // The list changes by the ids taken at the tap, then the table reloads from it: rows that came
@@ -581,10 +563,7 @@ void ProductManagementViewController::cellPinButtonTapped(ProductManagementTable
         }
         self->didPinProduct(productId, pin);
     };
-    if (pin)
-        JurvanSDLibraryProductEditing::pinProduct(productId, answered);
-    else
-        JurvanSDLibraryProductEditing::unpinProduct(productId, answered);
+    ProductActionRequests::send(pin ? Action::Pin : Action::Unpin, productId, answered);
 }
 
 // Pinned: to the top at once. Unpinned: to the end, then the server's order again.
@@ -610,10 +589,7 @@ void ProductManagementViewController::cellOnSaleButtonTapped(ProductManagementTa
         if (self)
             self->saleAnswered(productId, online, reply, error);
     };
-    if (online)
-        JurvanSDLibraryProductEditing::setProductOnline(productId, answered);
-    else
-        JurvanSDLibraryProductEditing::setProductOffline(productId, answered);
+    ProductActionRequests::send(online ? Action::PutOnSale : Action::TakeOffSale, productId, answered);
 }
 
 // The row is found by its product when the answer lands: the list may have changed meanwhile.
