@@ -246,6 +246,7 @@ add('create_groupproduct_icon', 'group', '#F98700', 40, 40, 1.8)
 # Product management: the add button, the empty list's shop, the batch check marks, the sort
 # arrow, a row's expand arrow and its pinned, on-sale and group-buy marks.
 add('product_add', 'plus', '#0079FF', 18, 18, 2.0)
+add('blue_st01.bundle/product_add', 'plus', '#FFFFFF', 18, 18, 2.0)
 add('product_shop', 'shop', '#C7C7CC', 75, 75, 1.4)
 add('icon_notselected', 'wayRing', '#C7C7CC', 20, 20)
 add('icon_selected', 'guarantee', '#2F7BD9', 20, 20)

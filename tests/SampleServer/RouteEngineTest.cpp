@@ -176,4 +176,50 @@ TEST_F(RouteEngineTest, AnArticlePostedToAColumnOpensInIt)
     EXPECT_EQ(client.get(body).object().value("content").toString(), "芝麻很香");
 }
 
+// The seller's thousand products: every sort and direction lists each product once, the pinned
+// ones first and the rest ordered by the sort's field; a pin with ids joined by "," changes them all.
+TEST_F(RouteEngineTest, SortsTheManagedShopByEachFieldAndPinsSeveralAtOnce)
+{
+    struct Sort {
+        const char *order;
+        const char *field;
+    };
+    const auto valueOf = [](const QJsonObject &product, const QString &field) {
+        QJsonValue value = product;
+        for (const QString &name : field.split('.'))
+            value = value.toObject().value(name);
+        return value.isString() ? value.toString().toDouble() : value.toDouble();
+    };
+    for (const Sort &sort : {Sort{"1", "id"}, Sort{"2", "stat.total"}, Sort{"3", "stock"}}) {
+        for (const char *asc : {"1", "0"}) {
+            QList<QJsonObject> all;
+            QString offset;
+            for (int pages = 0; pages < 60 && offset != QStringLiteral("-1"); ++pages) {
+                const QJsonObject page = client.get(std::string("/api/product/list?itemId=75000&deleted=1&size=20&order=")
+                                                    + sort.order + "&asc=" + asc + "&offset=" + offset.toStdString())
+                                             .object();
+                for (const QJsonValue &item : page.value("items").toArray())
+                    all.append(item.toObject());
+                offset = QString::number(page.value("next").toInt());
+            }
+            ASSERT_EQ(all.size(), 1000) << sort.order << asc;
+            EXPECT_EQ(all.at(0).value("pin").toInt() + all.at(1).value("pin").toInt(), 2);
+            const bool descending = QLatin1String(asc) == QLatin1String("0");
+            for (int i = 3; i < all.size(); ++i) {
+                const double before = valueOf(all.at(i - 1), sort.field);
+                const double after = valueOf(all.at(i), sort.field);
+                ASSERT_TRUE(descending ? before >= after : before <= after) << sort.field << " at " << i;
+            }
+        }
+    }
+
+    const std::string token = client.signIn("laochen");
+    EXPECT_EQ(client.get("/api/product/pin?productId=75003,75005&pin=1", {{"token", token}}).object().value("code").toInt(), 0);
+    const QJsonArray first = client.get("/api/product/list?itemId=75000&deleted=1&order=1&asc=1").object().value("items").toArray();
+    QStringList pinned;
+    for (int i = 0; i < 4; ++i)
+        pinned.append(QString::number(first.at(i).toObject().value("id").toInt()));
+    EXPECT_EQ(pinned, QStringList({"75003", "75005", "75998", "75999"}));
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
-#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 
 namespace {

@@ -29,8 +29,6 @@ constexpr qreal kHairline = 0.5;
 const QSizeF kExpandArrowSize(12, 7.5);
 constexpr qreal kExpandArrowTop = 62.5;
 constexpr qreal kMarkSide = 20;
-// The arrow and the selection mark turn by this literal rather than pi.
-constexpr qreal kHalfTurn = 3.14;
 const QColor kTitleColor(0x43, 0x43, 0x43);
 const QColor kPriceColor(0xF9, 0x87, 0x00);
 const QColor kCounterColor(0x80, 0x80, 0x80);
@@ -158,8 +156,10 @@ void ProductManagementTableViewCell::setExpandActionBar(bool expanded)
 {
     m_expandActionBar = expanded;
     setActionBarAlpha(expanded ? 1 : 0);
+    // Turned by the picture's orientation rather than the view's transform (see the sort arrow).
     if (m_expandImageView)
-        m_expandImageView->setTransform(expanded ? QTransform().rotateRadians(kHalfTurn) : QTransform());
+        m_expandImageView->setImage(m_expandImageView->image().withOrientation(
+            expanded ? pf::Image::Orientation::Down : pf::Image::Orientation::Up));
 }
 
 void ProductManagementTableViewCell::setActionBarAlpha(qreal alpha)

@@ -1,9 +1,9 @@
 #include "ViewControllers/ProductManagement/ProductManagementViewController.h"
 
-#include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -22,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
+#include "ViewControllers/ProductManagement/ProductActionRequests.h"
 #include "ViewControllers/ProductManagement/CustomizedSegementView.h"
 #include "ViewControllers/ProductManagement/ProductManagementBatchActionBar.h"
 #include "ViewControllers/ProductManagement/ProductManagementScreens.h"
@@ -40,7 +41,6 @@ constexpr float kToastSeconds = 2;
 constexpr int kCancelledCode = -999;
 constexpr qreal kHairlineSpacing = 0.1;
 const QRectF kAddButtonFrame(250, 6, 60, 30);
-const QColor kAddButtonColor(0x00, 0x79, 0xFF);
 const QColor kSeparatorColor(0xEE, 0xEE, 0xEE);
 const QColor kEmptyTextColor(0x80, 0x80, 0x80);
 constexpr qreal kEmptyImageSide = 75;
@@ -115,7 +115,8 @@ void ProductManagementViewController::loadNavigationRightButton()
     m_addButton = new pf::Button(kAddButtonFrame);
     m_addButton->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("product_add")));
     m_addButton->setTitle(AddTitle);
-    m_addButton->setTitleColor(kAddButtonColor);
+    // The bar's button colour, so the button reads on every theme's bar (blue on the light one).
+    m_addButton->setTitleColor(skinColor(SkinPalette::i));
     m_addButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     navigationBar()->setRightButton(m_addButton);
 }
@@ -407,6 +408,10 @@ void ProductManagementViewController::setBatchMode(bool on)
     pf::TableView *table = tableView();
     if (on) {
         collapseCell();
+        // The refresh header and the busy toast go; a page on its way still lands.
+        if (isRefreshing())
+            resetTableRefreshSubview();
+        m_requests.removeBusyToast();
         JVSDUtilitiesToast::removeToastFromParentView();
     } else {
         for (const pf::IndexPath &path : table->indexPathsForSelectedRows())
@@ -498,25 +503,7 @@ void ProductManagementViewController::sendBatch(Action action, const ProductBatc
         if (self)
             self->batchAnswered(action, taken, reply, error);
     };
-    switch (action) {
-    case Action::Delete:
-        JurvanSDLibraryProductEditing::removeProduct(plan.productIds, answered);
-        break;
-    case Action::Pin:
-        JurvanSDLibraryProductEditing::pinProduct(plan.productIds, answered);
-        break;
-    case Action::Unpin:
-        JurvanSDLibraryProductEditing::unpinProduct(plan.productIds, answered);
-        break;
-    case Action::PutOnSale:
-        JurvanSDLibraryProductEditing::setProductOnline(plan.productIds, answered);
-        break;
-    case Action::TakeOffSale:
-        JurvanSDLibraryProductEditing::setProductOffline(plan.productIds, answered);
-        break;
-    case Action::Publish:
-        break;
-    }
+    ProductActionRequests::send(action, plan.productIds, answered);
 }
 
 // The list changes by the ids taken at the tap, then the table reloads from it: rows that came
@@ -576,10 +563,7 @@ void ProductManagementViewController::cellPinButtonTapped(ProductManagementTable
         }
         self->didPinProduct(productId, pin);
     };
-    if (pin)
-        JurvanSDLibraryProductEditing::pinProduct(productId, answered);
-    else
-        JurvanSDLibraryProductEditing::unpinProduct(productId, answered);
+    ProductActionRequests::send(pin ? Action::Pin : Action::Unpin, productId, answered);
 }
 
 // Pinned: to the top at once. Unpinned: to the end, then the server's order again.
@@ -605,10 +589,7 @@ void ProductManagementViewController::cellOnSaleButtonTapped(ProductManagementTa
         if (self)
             self->saleAnswered(productId, online, reply, error);
     };
-    if (online)
-        JurvanSDLibraryProductEditing::setProductOnline(productId, answered);
-    else
-        JurvanSDLibraryProductEditing::setProductOffline(productId, answered);
+    ProductActionRequests::send(online ? Action::PutOnSale : Action::TakeOffSale, productId, answered);
 }
 
 // The row is found by its product when the answer lands: the list may have changed meanwhile.

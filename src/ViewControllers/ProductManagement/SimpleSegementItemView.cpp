@@ -7,15 +7,14 @@
 namespace {
 
 const QSizeF kArrowSize(7, 3.5);
-// Turned by this literal rather than pi.
-constexpr qreal kHalfTurn = 3.14;
 
 } // namespace
 
 SimpleSegementItemView::SimpleSegementItemView(const QRectF &frame, QWidget *parent)
     : JurvanSegmentedItemView(frame, parent), m_icon(new pf::ImageView(QRectF(QPointF(), kArrowSize), this))
 {
-    m_icon->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("product_sort_icon")));
+    m_arrow = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("product_sort_icon"));
+    m_icon->setImage(m_arrow);
     m_icon->setHidden(true);
 }
 
@@ -32,7 +31,9 @@ void SimpleSegementItemView::setSelected(bool selected, bool animated)
     m_icon->setHidden(!selected);
     if (selected)
         m_descendSort = descendAfterSelecting(wasSelected, m_descendSort);
-    m_icon->setTransform(m_descendSort ? QTransform().rotateRadians(kHalfTurn) : QTransform());
+    // Turned by the picture's orientation rather than the view's transform, which the offscreen
+    // renderer draws nowhere for so small a view.
+    m_icon->setImage(m_arrow.withOrientation(m_descendSort ? pf::Image::Orientation::Down : pf::Image::Orientation::Up));
 }
 
 void SimpleSegementItemView::layoutSubviews()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Images/Image.h"
 #include "UICommon/Segmented/JurvanSegmentedItemView.h"
 
 namespace pf {
@@ -34,4 +35,5 @@ private:
     bool m_descendSort = false;
     bool m_selected = false;
     pf::ImageView *m_icon;
+    pf::Image m_arrow;
 };

@@ -113,6 +113,12 @@ protected:
         uitest::settle();
     }
     QList<sample::RecordedRequest> listRequests() { return requestsTo(ListPath); }
+    // Drawn once the rows' animations have ended and their pictures arrived.
+    void shoot(const QString &name)
+    {
+        EXPECT_TRUE(uitest::waitForRest(&window()));
+        writeShot(name);
+    }
 
     ScopedScreenRegistrations registrations;
     QList<QPointer<OpenedScreen>> opened;

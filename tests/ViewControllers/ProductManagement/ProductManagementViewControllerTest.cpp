@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
+#include "UICommon/Segmented/JurvanSegmentedItemView.h"
 #include "ViewControllers/ProductManagement/CustomizedSegementView.h"
 #include "ViewControllers/ProductManagement/ProductActionLabel.h"
 #include "sample/Fault.h"
@@ -106,7 +107,7 @@ TEST_F(ProductManagementTest, AnErrorEnvelopeIsAFailureAndAnEmptyShopSaysSo)
     EXPECT_FALSE(empty->noProductView()->isHidden());
     EXPECT_FALSE(empty->segmentedView()->isHidden());
     EXPECT_TRUE(empty->isNoMore());
-    writeShot(QStringLiteral("product_management_empty"));
+    shoot(QStringLiteral("product_management_empty"));
 }
 
 TEST_F(ProductManagementTest, ExpandsOneRowAtATime)
@@ -201,7 +202,7 @@ TEST_F(ProductManagementTest, OpensTheEditorsAndTakesTheSavedProductBack)
     list->navigationRightButtonTapped();
     ASSERT_TRUE(list->productTypeSelectView());
     EXPECT_EQ(list->productTypeSelectView()->superview(), list->view());
-    writeShot(QStringLiteral("product_management_popup"));
+    shoot(QStringLiteral("product_management_popup"));
     list->navigationRightButtonTapped();
     EXPECT_EQ(list->productTypeSelectView()->superview(), nullptr);
     list->navigationRightButtonTapped();
@@ -241,6 +242,44 @@ TEST_F(ProductManagementTest, AGroupBuyNeedsOnlinePayment)
     ASSERT_TRUE(waitUntil([this] { return opened.size() == 2; }));
     EXPECT_EQ(opened.last()->className, QStringLiteral("GroupProductSelectViewController"));
     EXPECT_EQ(opened.last()->title(), QStringLiteral("创建团购"));
+}
+
+// Real taps reach the rows, the row actions and the segments; a greyed action ignores them.
+TEST_F(ProductManagementTest, FingerTapsReachRowsActionsAndSegments)
+{
+    List *list = openList();
+    const auto tapOn = [this](pf::View *view, QPointF at) {
+        uitest::Finger(window()).tap(view->convertPointTo(at, nullptr));
+        uitest::settle();
+    };
+    ProductManagementTableViewCell *locked = cellAt(list, 5);
+    ASSERT_EQ(locked->product()->productId, QStringLiteral("75003"));
+    tapOn(locked, QPointF(160, 40));
+    ASSERT_EQ(list->expandedProductId(), QStringLiteral("75003"));
+    locked = cellAt(list, 5);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    tapOn(locked->editButton(), locked->editButton()->bounds().center());
+    EXPECT_TRUE(opened.isEmpty()) << "a greyed action ignores the tap";
+    tapOn(locked->recommendButton(), locked->recommendButton()->bounds().center());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last()->className, QStringLiteral("ProductRecommendViewController"));
+    EXPECT_EQ(opened.last()->product, locked->product());
+    list->navigationController()->popToViewController(list, false);
+    uitest::settle();
+
+    // While batch mode is off, a tap on the check icon is a tap on "编辑".
+    auto *first = list->segmentedView()->itemViewAtIndex(0);
+    tapOn(first, QPointF(18, 20));
+    EXPECT_TRUE(list->isBatchMode());
+    // Now the icon alone takes it: every row is chosen and batch mode stays.
+    tapOn(first, QPointF(18, 20));
+    EXPECT_TRUE(list->isBatchMode());
+    EXPECT_EQ(list->tableView()->indexPathsForSelectedRows().size(), 20);
+    EXPECT_TRUE(list->actionBar()->isEnabled());
+    tapOn(list->segmentedView()->itemViewAtIndex(2), QPointF(40, 20));
+    ASSERT_TRUE(settled(list));
+    EXPECT_EQ(listRequests().last().param(QStringLiteral("order")), QStringLiteral("2"));
+    EXPECT_TRUE(list->isBatchMode()) << "sorting keeps batch mode";
 }
 
 } // namespace

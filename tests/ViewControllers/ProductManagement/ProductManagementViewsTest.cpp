@@ -77,7 +77,8 @@ TEST(CustomizedSegementViewTest, ReversesTheChosenSortAndKeepsItMarkedInBatchMod
         view->tap(step.tap);
         EXPECT_EQ(view->selectedIndex(), step.chosen);
         EXPECT_EQ(sortView(view.get(), step.chosen)->descendSort(), step.descend) << step.tap;
-        EXPECT_EQ(sortView(view.get(), step.chosen)->icon()->transform().isIdentity(), !step.descend);
+        EXPECT_EQ(sortView(view.get(), step.chosen)->icon()->image().orientation() == pf::Image::Orientation::Down,
+                  step.descend);
         for (unsigned other = 1; other < 4; ++other)
             EXPECT_EQ(sortView(view.get(), other)->icon()->isHidden(), other != step.chosen);
     }
@@ -132,7 +133,7 @@ TEST_F(ProductManagementCellTest, LaysOutTheRowAndItsIconsAndGreysLockedActions)
     EXPECT_FALSE(cell.editButton()->isEnabled());
     EXPECT_EQ(cell.editButton()->label()->textColor(), ProductActionLabel::DisabledColor);
     EXPECT_TRUE(cell.classifyButton()->isEnabled());
-    EXPECT_FALSE(cell.expandImageView()->transform().isIdentity());
+    EXPECT_EQ(cell.expandImageView()->image().orientation(), pf::Image::Orientation::Down);
 
     // The same cell reused for a plain product keeps nothing of the group buy.
     cell.setProduct(product(R"({"id":2,"type":0,"name":"土蜂蜜","price":"48.00","stock":5,"pin":0,"status":1,"admin":{"editable":1}})"));
