@@ -20,7 +20,7 @@ class TemplateRendererTest : public ::testing::Test {
 protected:
     TemplateRendererTest()
     {
-        request.query = {{"articleId", "3001"}, {"images", "a;b;;c"}, {"empty", ""}};
+        request.query = {{"articleId", "3001"}, {"images", "a;b;;c"}, {"clipIds", "121,,123"}, {"empty", ""}};
         request.form = {{"text", "你好"}, {"data", R"({"tel":"13800002001","self":"1"})"}};
         renderer.bind("user", QJsonObject{{"userId", 2001}, {"name", "阿明"}});
     }
@@ -48,6 +48,7 @@ TEST_F(TemplateRendererTest, ConvertsNumbersAndLists)
     EXPECT_EQ(render(R"({"t": "$int:param.text"})"), std::nullopt);
     EXPECT_EQ(render(R"({"t": "$split:param.images"})"), QJsonValue(QJsonArray{"a", "b", "c"}));
     EXPECT_EQ(render(R"({"t": "$split:param.empty"})"), std::nullopt);
+    EXPECT_EQ(render(R"({"t": "$csv:param.clipIds"})"), QJsonValue(QJsonArray{"121", "123"}));
     EXPECT_EQ(render(R"({"t": "$json:param.data"})"), QJsonValue(QJsonObject{{"tel", "13800002001"}, {"self", "1"}}));
     EXPECT_EQ(render(R"({"t": "$json:param.text"})"), std::nullopt) << "only a JSON object or list";
     EXPECT_EQ(render(R"({"t": "$jsonText:user"})"), QJsonValue(R"({"name":"阿明","userId":2001})"));

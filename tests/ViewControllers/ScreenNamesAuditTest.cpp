@@ -183,6 +183,8 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardBindingViewController"},
         {"CardAlteringViewController"},
         {"CardCheckingViewController"},
+        // Seller publishing: the product column application and the group product editor.
+        {"ProductClipsViewController", {"product", "productIds", "leftNaviButtonType"}},
     };
     return table;
 }
