@@ -185,6 +185,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardCheckingViewController"},
         // Seller publishing: the product column application and the group product editor.
         {"ProductClipsViewController", {"product", "productIds", "leftNaviButtonType"}},
+        {"GroupProductEditViewController", {"shop", "product"}},
     };
     return table;
 }

@@ -2,20 +2,7 @@
 
 #include "Core/Model/JurvanProductDraft.h"
 #include "Core/Model/RecordReader.h"
-#include "Core/Model/Support/JVSDUtilities.h"
-
-#include <QDate>
-
-namespace {
-
-bool isSaleOrderWrong(const QString &start, const QString &end)
-{
-    const QDate starts = QDate::fromString(start, Qt::ISODate);
-    const QDate ends = QDate::fromString(end, Qt::ISODate);
-    return starts.isValid() && ends.isValid() && ends <= starts;
-}
-
-} // namespace
+#include "ViewControllers/SellerProduct/ProductEditRules.h"
 
 qint32 GroupProductFormRules::count(const QString &text)
 {
@@ -25,8 +12,8 @@ qint32 GroupProductFormRules::count(const QString &text)
 void GroupProductFormRules::fillDraft(JurvanProductDraft &draft, const GroupProductForm &form, bool overrideShop)
 {
     draft.type = JurvanProductDraft::GroupBuyType;
-    draft.price = Money::fromPriceText(form.price);
-    draft.groupPrice = Money::fromPriceText(form.groupPrice);
+    draft.price = ProductEditRules::priceOfText(form.price);
+    draft.groupPrice = ProductEditRules::priceOfText(form.groupPrice);
     draft.groupAmount = count(form.groupAmount);
     draft.groupLimit = count(form.groupLimit);
     draft.groupMaxAmount = count(form.groupMaxAmount);
@@ -48,17 +35,17 @@ std::optional<QString> GroupProductFormRules::refusal(const GroupProductForm &fo
         if (form.deliveryArea.isEmpty())
             return QStringLiteral("请输入配送范围");
     }
-    const Money price = Money::fromPriceText(form.price);
+    const Money price = ProductEditRules::priceOfText(form.price);
     if (form.price.isEmpty() || price <= Money())
         return QStringLiteral("请输入正确的原价");
-    if (price > kPriceLimit)
+    if (price > ProductEditRules::kMaxPrice)
         return QStringLiteral("原价最高为9,999,999");
     const qint32 total = count(form.groupMaxAmount);
     const qint32 groupAmount = count(form.groupAmount);
     const qint32 limit = count(form.groupLimit);
     if (total >= 1 && groupAmount > total)
         return QStringLiteral("成团量不能超过团购商品总量");
-    const Money groupPrice = Money::fromPriceText(form.groupPrice);
+    const Money groupPrice = ProductEditRules::priceOfText(form.groupPrice);
     if (form.groupPrice.isEmpty())
         return QStringLiteral("请填入团购价格");
     if (groupPrice <= Money())
@@ -73,22 +60,22 @@ std::optional<QString> GroupProductFormRules::refusal(const GroupProductForm &fo
         return QStringLiteral("成团量不能为0");
     if (total == 0 && !form.groupMaxAmount.isEmpty())
         return QStringLiteral("团购商品总量不能为0");
-    if (isSaleOrderWrong(form.startDate, form.endDate))
-        return SaleDatesAlert;
+    if (!ProductEditRules::isSalePeriodValid(form.startDate, form.endDate, DayPattern))
+        return ProductEditRules::SalePeriodAlert;
     return std::nullopt;
 }
 
 QString GroupProductFormRules::editedPriceText(const QString &shown)
 {
-    return shown.isEmpty() ? shown : Money::fromPriceText(shown).toText();
+    return shown.isEmpty() ? shown : ProductEditRules::editingTextOfPrice(shown);
 }
 
 std::optional<QString> GroupProductFormRules::shownPriceText(const QString &typed)
 {
-    const Money amount = Money::fromText(typed);
-    if (amount < Money() || amount > kPriceLimit)
+    const Money amount = ProductEditRules::priceOfText(typed);
+    if (!ProductEditRules::isPriceInRange(amount))
         return std::nullopt;
-    return JVSDUtilities::currencyStringWithPrice(amount.toDouble());
+    return ProductEditRules::currencyTextOfPrice(amount);
 }
 
 QString GroupProductFormRules::deliveryTimeText(int days)

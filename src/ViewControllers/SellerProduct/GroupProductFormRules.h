@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Core/Model/Money.h"
-
 #include <QString>
 
 #include <optional>
@@ -26,16 +24,16 @@ struct GroupProductForm
 };
 
 // The group editor's rules without widgets: what the section puts into the draft, its checks in
-// order, and the texts of its fields while they are edited. Prices are exact cents throughout.
+// order, and the texts of its fields while they are edited. Prices are exact cents throughout,
+// read and limited as every product editor does (ProductEditRules); a sale must end after it
+// starts.
 class GroupProductFormRules
 {
 public:
-    static constexpr Money kPriceLimit = Money::fromCents(999999900);
     static constexpr int kMaxDeliveryDays = 30;
     static inline const QString InvalidPriceAlert = QStringLiteral("输入价格有误，请重新输入");
     static inline const QString DefaultAreaQuestion = QStringLiteral("是否将新的配送范围设为默认？");
-    // An end on or before the start would be sent as a sale that never runs.
-    static inline const QString SaleDatesAlert = QStringLiteral("结束日期必须晚于开始日期");
+    static inline const QString DayPattern = QStringLiteral("yyyy-MM-dd");
 
     // Type 2 and the group fields; the base fills name, description, shop and pictures.
     static void fillDraft(JurvanProductDraft &draft, const GroupProductForm &form, bool overrideShop);

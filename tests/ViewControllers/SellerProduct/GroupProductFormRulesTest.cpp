@@ -1,4 +1,5 @@
 #include "ViewControllers/SellerProduct/GroupProductFormRules.h"
+#include "ViewControllers/SellerProduct/ProductEditRules.h"
 
 #include "Core/Model/JurvanProductDraft.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -70,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase {"limitZero", [](GroupProductForm &f) { f.groupLimit = "0"; }, "限购数量不能为0"},
         CheckCase {"groupZero", [](GroupProductForm &f) { f.groupAmount = "0"; }, "成团量不能为0"},
         CheckCase {"totalZeroLast", [](GroupProductForm &f) { f.groupMaxAmount = "0"; }, "团购商品总量不能为0"},
-        CheckCase {"endOnTheStart", [](GroupProductForm &f) { f.endDate = f.startDate; }, Rules::SaleDatesAlert},
-        CheckCase {"endBeforeTheStart", [](GroupProductForm &f) { f.endDate = "2024-06-02"; }, Rules::SaleDatesAlert}),
+        CheckCase {"endOnTheStart", [](GroupProductForm &f) { f.endDate = f.startDate; }, ProductEditRules::SalePeriodAlert},
+        CheckCase {"endBeforeTheStart", [](GroupProductForm &f) { f.endDate = "2024-06-02"; }, ProductEditRules::SalePeriodAlert}),
     [](const ::testing::TestParamInfo<CheckCase> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(GroupProductFormRulesTest, TheDraftTakesExactPricesAndOnlyTheDeliveryOfAHomeDeliveringShop)
