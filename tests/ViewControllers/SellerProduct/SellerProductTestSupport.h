@@ -12,19 +12,22 @@
 
 namespace sellertest {
 
-// The seller's product screens against the sample portal in the blue skin, pushed over a first
-// screen of the root stack, with aming (a shop owner) signed in.
+// The seller's product screens against the sample portal in the blue skin (pictures go to its
+// cloud store), pushed over a first screen of the root stack, with aming (a shop owner) signed in.
 class SellerProductScreenTest : public articletest::ArticleScreenTest
 {
 protected:
     SellerProductScreenTest()
     {
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
+        m_uploadHost = WelmAppHostInfo::info().qnImageUploadHost();
+        WelmAppHostInfo::info().setQnImageUploadHost(server.host());
         signIn(QStringLiteral("aming"));
     }
     ~SellerProductScreenTest() override
     {
         JurvanSDSkinManager::sharedInstance().setTheme(JurvanSDSkinManager::FallbackTheme);
+        WelmAppHostInfo::info().setQnImageUploadHost(m_uploadHost);
     }
 
     template <class Screen>
@@ -64,6 +67,9 @@ protected:
     }
 
     QPointer<JurvanNavigationController> stack;
+
+private:
+    QString m_uploadHost;
 };
 
 } // namespace sellertest
