@@ -183,6 +183,8 @@ const QList<NamesUsedOn> &namesUsed()
         {"CardBindingViewController"},
         {"CardAlteringViewController"},
         {"CardCheckingViewController"},
+        // Seller publishing: the retail product editor, opened with the shop and, to edit, the product.
+        {"ProductEditViewController", {"shop", "product"}},
         // Seller publishing: the product column application and the group product editor.
         {"ProductClipsViewController", {"product", "productIds", "leftNaviButtonType"}},
         {"GroupProductEditViewController", {"shop", "product"}},

@@ -77,6 +77,7 @@ public:
     JurvanFlowView *flowView() const { return m_flowView; }
     // The form's views in display order; a concrete editor inserts before previewButton().
     QList<pf::View *> &subviewsInFlowView() { return m_subviewsInFlowView; }
+    const QList<pf::View *> &subviewsInFlowView() const { return m_subviewsInFlowView; }
     pf::Button *previewButton() const { return m_previewButton; }
     pf::Button *saveButton() const { return m_saveButton; }
     pf::TapGestureRecognizer *tap() const { return m_tap; }
