@@ -43,14 +43,18 @@ protected:
         return push(made);
     }
     // The product as the server holds it now.
-    std::shared_ptr<JurvanProduct> serverProduct(const QString &productId)
+    std::shared_ptr<JurvanProduct> serverProduct(const QString &productId, bool flashSale = false)
     {
         QJsonValue found;
         bool answered = false;
-        JurvanSDLibraryProducts::getProductInfoWithId(productId, false, [&](const QJsonValue &reply, const auto &) {
+        auto done = [&](const QJsonValue &reply, const auto &) {
             found = reply;
             answered = true;
-        });
+        };
+        if (flashSale)
+            JurvanSDLibraryProducts::getFlashSaleProductInfoWithId(productId, false, done);
+        else
+            JurvanSDLibraryProducts::getProductInfoWithId(productId, false, done);
         EXPECT_TRUE(waitUntil([&] { return answered; }));
         server.requests().clear();
         const QJsonValue product = found.toObject().value(QStringLiteral("product"));
@@ -187,7 +191,7 @@ TEST_F(ProductEditViewControllerTest, AFlashSaleMustEndAfterItStarts)
 
 TEST_F(ProductEditViewControllerTest, EditingLoadsTheProductAndSavesItInPlace)
 {
-    const auto running = serverProduct(QStringLiteral("71001"));
+    const auto running = serverProduct(QStringLiteral("71001"), true);
     ASSERT_TRUE(running);
     Editor *sale = editor(true, running);
     EXPECT_TRUE(sale->groupSwitcher()->isOn());
@@ -196,7 +200,7 @@ TEST_F(ProductEditViewControllerTest, EditingLoadsTheProductAndSavesItInPlace)
     EXPECT_EQ(sale->groupLimitCell()->textView()->text(), QStringLiteral("2"));
     EXPECT_EQ(sale->pickerView()->startValue(), QStringLiteral("2026-12-14 08:00:00"));
 
-    const auto ended = serverProduct(QStringLiteral("71002"));
+    const auto ended = serverProduct(QStringLiteral("71002"), true);
     ASSERT_TRUE(ended);
     EXPECT_FALSE(editor(true, ended)->groupSwitcher()->isOn()) << "an ended sale loads as retail";
 
@@ -285,8 +289,9 @@ TEST_F(ProductEditViewControllerTest, Screenshots)
 {
     Editor *form = editor();
     form->setTitle(Editor::NewTitle);
-    EXPECT_TRUE(uitest::showsTexts(&window(), {Editor::NewTitle, Base::ImageCaption, QStringLiteral("原价"),
-                                                QStringLiteral("开启限时抢购")}));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {Editor::NewTitle, QStringLiteral("原价"), QStringLiteral("开启限时抢购")}));
+    EXPECT_EQ(form->imageLabel()->text(), Base::ImageCaption);
+    EXPECT_EQ(form->contentLabel()->text(), QStringLiteral("商品简介(0/150)"));
     EXPECT_EQ(form->imageTextView()->frame().height(), ProductEditPictures::kEmptyBoxHeight);
     shoot(QStringLiteral("ProductEdit-empty"));
 
