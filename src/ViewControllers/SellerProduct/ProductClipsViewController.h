@@ -8,8 +8,10 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/SellerProduct/ProductClipsState.h"
 
+#include <QColor>
 #include <QJsonValue>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
