@@ -1,11 +1,11 @@
 #pragma once
 
 #include "UICommon/Sheets/StartEndPickerViewDelegate.h"
+#include "ViewControllers/SellerProduct/GroupProductSection.h"
 #include "ViewControllers/SellerProduct/ProductEditBaseViewController.h"
 
 #include <QPointer>
 
-class GroupProductSection;
 
 // The group-buy product editor: the base's pictures, name and description, then the group
 // section (prices, counts, sale dates, the delivery rows of a shop that delivers to the home).

@@ -3,9 +3,13 @@
 #include "Core/Model/ProductClip.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/SellerProduct/ProductClipsState.h"
 
 #include <QColor>
@@ -18,13 +22,6 @@
 #include <optional>
 
 class JurvanProduct;
-class RLBAttributedLabel;
-
-namespace pf {
-class Button;
-class Label;
-class TableView;
-} // namespace pf
 
 // "选择进入的栏目分类": the seller ticks commerce columns for one product (`product`) or a batch
 // (`productIds`, joined with ",") and sends them for review. The header says where the last
