@@ -137,6 +137,18 @@ std::unique_ptr<QObject> JurvanProduct::controllerWithProduct(const std::shared_
     return productPage(product->renderType(), std::move(request));
 }
 
+std::unique_ptr<QObject> JurvanProduct::controllerWithRenderableProduct(
+    const std::shared_ptr<RenderableProduct> &product, const std::shared_ptr<JurvanShop> &shop)
+{
+    if (!product)
+        return nullptr;
+    ScreenRequest request;
+    request.initializer = ScreenRequest::Initializer::WithProduct;
+    request.renderable = product;
+    request.shop = shop;
+    return productPage(product->renderType(), std::move(request));
+}
+
 std::unique_ptr<QObject> JurvanProduct::controllerWithShop(const std::shared_ptr<JurvanShop> &shop) const
 {
     return controllerWithProduct(std::const_pointer_cast<JurvanProduct>(weak_from_this().lock()), shop);

@@ -76,6 +76,11 @@ public:
     static std::unique_ptr<QObject> controllerWithProduct(const std::shared_ptr<JurvanProduct> &product,
                                                           const std::shared_ptr<JurvanShop> &shop);
 
+    // The page of the product's type for something shown as a product that is no record (a
+    // seller's draft, previewed); nullptr as above.
+    static std::unique_ptr<QObject> controllerWithRenderableProduct(const std::shared_ptr<RenderableProduct> &product,
+                                                                    const std::shared_ptr<JurvanShop> &shop);
+
     // This product's page (controllerWithProduct); nullptr for a product no shared pointer holds.
     std::unique_ptr<QObject> controllerWithShop(const std::shared_ptr<JurvanShop> &shop) const;
 

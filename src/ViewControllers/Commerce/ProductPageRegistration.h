@@ -22,8 +22,9 @@ bool registerProductPage(const QString &className)
             break;
         case ScreenRequest::Initializer::WithProduct:
             // A record of another kind is refused; nil makes an empty page, as on the phone.
-            page->initWithProduct(std::dynamic_pointer_cast<RenderableProduct>(request.record));
-            if (request.record && !page->product())
+            page->initWithProduct(request.renderable ? request.renderable
+                                                     : std::dynamic_pointer_cast<RenderableProduct>(request.record));
+            if ((request.record || request.renderable) && !page->product())
                 return nullptr;
             break;
         default:

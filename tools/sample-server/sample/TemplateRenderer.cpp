@@ -228,15 +228,10 @@ std::optional<QJsonValue> TemplateRenderer::convert(const QString &conversion, c
     }
     if (conversion == QLatin1String("count"))
         return value.isArray() ? std::optional<QJsonValue>(QJsonValue(qint64(value.toArray().size()))) : std::nullopt;
-    if (conversion == QLatin1String("split")) {
-        const QStringList parts = value.toString().split(';', Qt::SkipEmptyParts);
-        if (parts.isEmpty())
-            return std::nullopt;
-        return QJsonArray::fromStringList(parts);
-    }
-    if (conversion == QLatin1String("ids")) {
-        // Several ids in one parameter, joined with "," as the batch calls send them.
-        const QStringList parts = value.toString().split(',', Qt::SkipEmptyParts);
+    if (conversion == QLatin1String("split") || conversion == QLatin1String("ids")) {
+        // "ids": several ids in one parameter, joined with "," as the batch calls send them.
+        const QChar separator = conversion == QLatin1String("ids") ? QLatin1Char(',') : QLatin1Char(';');
+        const QStringList parts = value.toString().split(separator, Qt::SkipEmptyParts);
         if (parts.isEmpty())
             return std::nullopt;
         return QJsonArray::fromStringList(parts);

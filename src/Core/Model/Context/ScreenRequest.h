@@ -7,6 +7,7 @@
 #include "Platform/Foundation/Coding.h"
 
 class JurvanShop;
+class RenderableProduct;
 
 // What a routing rule asks for: the screen's class name, which of its initialisers to use and
 // with what. The screen layer's factory (ViewControllerRegistry) turns it into a screen.
@@ -14,7 +15,8 @@ class JurvanShop;
 // `argument` is the text an initialiser takes (an address, a product, coupon, shop or order id,
 // a coupon number);
 // `record` is the record an initialiser takes (the article, the coupon, the product, the column), null when
-// the initialiser takes none or was given nil; `shop` is what the screen's setShop gets.
+// the initialiser takes none or was given nil; `renderable` is a product page's product that is no
+// record (a seller's draft, shown as a preview); `shop` is what the screen's setShop gets.
 struct ScreenRequest
 {
     enum class Initializer {
@@ -36,6 +38,7 @@ struct ScreenRequest
     Initializer initializer = Initializer::Plain;
     QString argument;
     pf::CodingPtr record;
+    std::shared_ptr<RenderableProduct> renderable;
     std::shared_ptr<JurvanShop> shop;
     bool transactionArticle = false;       // a trade-forum post (setIsTransactionArticle)
     bool hidesBottomBarWhenPushed = false;
