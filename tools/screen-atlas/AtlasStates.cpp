@@ -52,12 +52,12 @@ pf::CodingPtr post(int id)
 
 ScreenRequest plain(const QString &className, const QString &argument = {})
 {
-    return {className, Init::Plain, argument, nullptr, nullptr};
+    return {.className = className, .initializer = Init::Plain, .argument = argument};
 }
 
 ScreenRequest withArticle(const QString &className, int id)
 {
-    return {className, Init::WithArticle, QString(), article(id), nullptr};
+    return {.className = className, .initializer = Init::WithArticle, .record = article(id)};
 }
 
 } // namespace
