@@ -32,6 +32,8 @@ namespace {
 constexpr QColor kCaptionColor {0x80, 0x80, 0x80};
 constexpr qreal kCaptionFontSize = 15;
 constexpr qreal kCounterFontSize = 12;
+// The text starts where the placeholder does, 13 from the left.
+constexpr QMarginsF kTextInsets {9, 10, 9, 8};
 
 QColor skin(const QString &key)
 {
@@ -175,7 +177,8 @@ JVSDTextView *ProductEditBaseViewController::textViewWithPlaceHolderText(const Q
     placeholderLabel->setText(placeholder);
     placeholderLabel->setTextColor(QColor::fromRgbF(0.6, 0.6, 0.6));
     placeholderLabel->setFont(pf::Font::system(16));
-    auto *box = new JVSDTextView(QRectF(0, 0, width, size.height()), placeholderLabel);
+    auto *box = new JVSDTextView(QRectF(0, 0, width, size.height()), placeholderLabel, kTextInsets);
+    box->setBackgroundColor(Qt::white);
     box->setDelegate(this);
     box->borderImageView()->setFrame(box->bounds());
     box->borderImageView()->setImage(JVSDTextView::resizableFlatBorderImage());

@@ -38,10 +38,11 @@ struct ScreenRequest
     Initializer initializer = Initializer::Plain;
     QString argument;
     pf::CodingPtr record;
-    std::shared_ptr<RenderableProduct> renderable;
     std::shared_ptr<JurvanShop> shop;
     bool transactionArticle = false;       // a trade-forum post (setIsTransactionArticle)
     bool hidesBottomBarWhenPushed = false;
+    // Last, so that requests written field by field keep their meaning.
+    std::shared_ptr<RenderableProduct> renderable = nullptr;
 
     bool operator==(const ScreenRequest &other) const = default;
 };
