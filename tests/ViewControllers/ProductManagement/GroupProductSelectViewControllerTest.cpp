@@ -8,7 +8,7 @@
 
 namespace {
 
-class GroupProductSelectViewControllerTest : public sellertest::SellerProductScreenTest
+class GroupProductSelectViewControllerTest : public productstarttest::SellerProductScreenTest
 {
 protected:
     GroupProductSelectViewController *open(const QString &shopId)
@@ -61,7 +61,7 @@ TEST_F(GroupProductSelectViewControllerTest, ListsTheShopsGroupBuysPageByPageAnd
     screen->tableViewDidSelectRowAtIndexPath(screen->tableView(), pf::IndexPath(0, 0));
     uitest::settle();
     ASSERT_EQ(editors.size(), 1);
-    sellertest::OpenedEditor *editor = editors.last();
+    productstarttest::OpenedEditor *editor = editors.last();
     EXPECT_EQ(top(), editor);
     EXPECT_EQ(productIdOf(editor->product), screen->products().first()->productId);
     EXPECT_EQ(std::dynamic_pointer_cast<JurvanShop>(editor->shop)->formId, QStringLiteral("76100"));

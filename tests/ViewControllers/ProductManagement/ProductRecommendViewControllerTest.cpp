@@ -12,7 +12,7 @@
 
 namespace {
 
-class ProductRecommendViewControllerTest : public sellertest::SellerProductScreenTest
+class ProductRecommendViewControllerTest : public productstarttest::SellerProductScreenTest
 {
 protected:
     ProductRecommendViewController *open(const QString &productId)

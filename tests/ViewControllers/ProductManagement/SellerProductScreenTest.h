@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace sellertest {
+namespace productstarttest {
 
 // The group product editor, which another area builds, stands in by name and keeps what the
 // screens hand it.
@@ -54,4 +54,4 @@ protected:
     QList<QPointer<OpenedEditor>> editors;
 };
 
-} // namespace sellertest
+} // namespace productstarttest
