@@ -58,11 +58,9 @@ private:
     bool isAddItem(int index) const;
     void showActionSheetForImagePicker();
     void showImageBrowser(int index);
-    void imageDeleted(const pf::Notification &notification);
 
     QPointer<pf::ViewController> m_form;
     std::function<void()> m_willPick;
     std::function<void()> m_changed;
     QList<pf::CodingPtr> m_pictures;
-    QPointer<QObject> m_browser;
 };

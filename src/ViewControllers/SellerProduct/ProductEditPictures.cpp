@@ -16,7 +16,7 @@
 #include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Contribute/DeliverImageGrid.h"
 #include "ViewControllers/Contribute/DeliverSheets.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
+#include "ViewControllers/Contribute/SelectedPicturesBrowsing.h"
 #include "ViewControllers/SellerProduct/ProductEditRules.h"
 
 ProductEditPictures::ProductEditPictures(pf::ViewController *form, std::function<void()> willPick,
@@ -202,32 +202,9 @@ void ProductEditPictures::userAvatarSettingViewControllerDidFinishCreatingAvatar
 
 void ProductEditPictures::showImageBrowser(int index)
 {
-    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
-    for (const pf::CodingPtr &picture : std::as_const(m_pictures))
-        assets->append(picture);
-    auto *browser = new PostSelectedImageBrowserViewController;
-    browser->setImageAssets(assets);
-    browser->setCurrentImageIndex(index);
-    browser->setHidesBottomBarWhenPushed(true);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, SelectedImageDeletedNotification);
-    center.addObserver(this, SelectedImageDeletedNotification, [this](const pf::Notification &n) { imageDeleted(n); });
-    m_browser = browser;
-    if (pf::NavigationController *stack = m_form->navigationController())
-        stack->pushViewController(browser, true);
-    else
-        delete browser;
-}
-
-void ProductEditPictures::imageDeleted(const pf::Notification &notification)
-{
-    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(notification.object().value<QObject *>());
-    if (!browser || browser != m_browser || !browser->imageAssets())
-        return;
-    QList<pf::CodingPtr> kept;
-    for (const auto &asset : *browser->imageAssets())
-        if (const auto *record = std::get_if<pf::CodingPtr>(&asset))
-            kept.append(*record);
-    m_pictures = kept;
-    reloadImageTextView();
+    SelectedPicturesBrowsing::push(this, SelectedPicturesBrowsing::assetsOf(m_pictures), index, m_form->navigationController(),
+                                   [this](const SelectedPicturesBrowsing::Assets &left) {
+                                       m_pictures = SelectedPicturesBrowsing::recordsOf(left);
+                                       reloadImageTextView();
+                                   });
 }

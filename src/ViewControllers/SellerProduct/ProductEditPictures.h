@@ -77,7 +77,6 @@ public:
 private:
     bool isAddItem(int index) const;
     void showImageBrowser(int index);
-    void imageDeleted(const pf::Notification &notification);
 
     QPointer<pf::ViewController> m_form;
     std::function<void()> m_willPick;
@@ -86,5 +85,4 @@ private:
     QPointer<JVSDTextView> m_box;
     QPointer<PagingGridView> m_grid;
     QPointer<pf::ImagePickerController> m_picker;
-    QPointer<QObject> m_browser;
 };

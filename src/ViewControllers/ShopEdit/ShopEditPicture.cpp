@@ -10,7 +10,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Contribute/DeliverSheets.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
+#include "ViewControllers/Contribute/SelectedPicturesBrowsing.h"
 
 namespace {
 
@@ -141,32 +141,17 @@ void ShopEditPicture::didCrop(const QImage &square)
 
 void ShopEditPicture::tapAddedImage()
 {
-    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
+    SelectedPicturesBrowsing::Assets assets;
     const QImage picked = pickedImage();
     if (!picked.isNull())
-        assets->append(pf::Image(picked, picked.devicePixelRatio()));
+        assets.append(pf::Image(picked, picked.devicePixelRatio()));
     else if (!m_serverImageId.isEmpty())
-        assets->append(ImageURLs::imageURLWithImageId(m_serverImageId, int(kSide), int(kSide)));
+        assets.append(ImageURLs::imageURLWithImageId(m_serverImageId, int(kSide), int(kSide)));
     else
         return;
-    auto *browser = new PostSelectedImageBrowserViewController;
-    browser->setImageAssets(assets);
-    browser->setCurrentImageIndex(0);
-    browser->setHidesBottomBarWhenPushed(true);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, SelectedImageDeletedNotification);
-    center.addObserver(this, SelectedImageDeletedNotification, [this](const pf::Notification &n) { imageDeleted(n); });
-    m_browser = browser;
-    if (pf::NavigationController *stack = m_form->navigationController())
-        stack->pushViewController(browser, true);
-    else
-        delete browser;
-}
-
-void ShopEditPicture::imageDeleted(const pf::Notification &notification)
-{
-    if (!m_browser || notification.object().value<QObject *>() != m_browser)
-        return;
-    pf::NotificationCenter::defaultCenter().removeObserver(this, SelectedImageDeletedNotification);
-    setInsertImageInImageTextView();
+    SelectedPicturesBrowsing::push(this, assets, 0, m_form->navigationController(),
+                                   [this](const SelectedPicturesBrowsing::Assets &) {
+                                       pf::NotificationCenter::defaultCenter().removeObserver(this, SelectedImageDeletedNotification);
+                                       setInsertImageInImageTextView();
+                                   });
 }

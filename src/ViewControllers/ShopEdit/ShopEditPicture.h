@@ -59,12 +59,10 @@ private:
     pf::ImageView *addImageView(int tag, void (ShopEditPicture::*tapped)());
     void removeImageViews(std::initializer_list<int> tags);
     void didCrop(const QImage &square);
-    void imageDeleted(const pf::Notification &notification);
 
     QPointer<pf::ViewController> m_form;
     QPointer<pf::View> m_box;
     std::function<void()> m_willPick;
     QString m_serverImageId;
     QPointer<pf::ImagePickerController> m_picker;
-    QPointer<QObject> m_browser;
 };
