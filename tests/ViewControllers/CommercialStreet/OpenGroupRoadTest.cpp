@@ -164,6 +164,9 @@ protected:
         EXPECT_NE(list, nullptr);
         if (!list)
             return nullptr;
+        // The list drops its loading toast when its first page lands, and any toast shown before with it.
+        EXPECT_TRUE(waitUntil([this] { return toastText() != ShopPagedListViewController::BusyText; }));
+        uitest::settle();
         tab->controllerDidSelectShop(list, shop);
         uitest::settle();
         return top<roadtest::GroupProductEditViewController>();
