@@ -32,6 +32,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QApplication>
@@ -319,16 +320,6 @@ private:
     QImage m_thumbnail;
 };
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 // The table scrolled a quarter screen per frame beside the list view; the measures counted are
 // those the whole run made, from the first reload on.
 void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::TableViewDelegate &delegate,
@@ -357,7 +348,7 @@ void scrollBeside(benchmark::State &state, pf::TableViewDataSource &source, pf::
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {kViewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     bench::RowCountModel<PaintedRow> model(painted);
     PaintedRowDelegate rowDelegate(painted, withAvatar);

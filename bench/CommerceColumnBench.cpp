@@ -28,6 +28,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QAbstractListModel>
@@ -168,16 +169,6 @@ private:
     QColor m_line{0xE5, 0xE5, 0xE5};
 };
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 void BM_CommerceColumnScroll(benchmark::State &state)
 {
     TooltipCellView::setHasShown(true, CommercialColumnViewController::TooltipKey);
@@ -195,7 +186,7 @@ void BM_CommerceColumnScroll(benchmark::State &state)
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {kViewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     const std::vector<PaintedProduct> painted = paintedProducts(column.rules().products());
     PaintedProductCount model(painted);

@@ -26,6 +26,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QAbstractListModel>
@@ -159,16 +160,6 @@ private:
     QColor m_line{0xE5, 0xE5, 0xE5};
 };
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 void BM_CouponColumnScroll(benchmark::State &state)
 {
     CouponFeedListViewController column;
@@ -184,7 +175,7 @@ void BM_CouponColumnScroll(benchmark::State &state)
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {kViewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     const std::vector<PaintedCoupon> painted = paintedCoupons(column.rules().listed());
     PaintedCouponCount model(painted);

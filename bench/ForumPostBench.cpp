@@ -26,12 +26,13 @@
 #include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
 #include "support/WaitUntil.h"
-#include "ScrollAreaBody.h"
-#include "ScrollFrames.h"
-#include "TextListBaseline.h"
 #include "AppResources.h"
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
+#include "ScrollAreaBody.h"
+#include "ScrollFrames.h"
+#include "TablePictures.h"
+#include "TextListBaseline.h"
 
 #include <QApplication>
 #include <QColor>
@@ -195,16 +196,6 @@ void BM_PostOpen(benchmark::State &state)
     state.counters["scroll_area_ms"] = median(scrollAreaOpenMs);
 }
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 // Every floor page, one after another, as the reader pulls them.
 bool loadAllFloors(ForumArticleDetailViewController &page)
 {
@@ -240,7 +231,7 @@ void BM_FloorsScroll(benchmark::State &state)
         pf::LayoutScheduler::flush();
     };
     bench::warmPictures(state, table, {table->size(), kScale, qreal(table->height()), maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
     textlist::Baseline yardstick;
     const auto [floorFrame, yardstickFrame] = runPairedScrollFrames(
         state, {table->size(), kScale, qreal(table->height()), 0, {}}, {table, maxOffset, scroll, &floorFrames},

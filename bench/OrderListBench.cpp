@@ -28,6 +28,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QApplication>
@@ -198,15 +199,6 @@ std::vector<PaintedRow> paintedRowsOf(const PlacedOrderManagementViewController 
     return rows;
 }
 
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 bool settled(const PlacedOrderManagementViewController &screen)
 {
     return !screen.isRefreshing() && !screen.isFetchingMore();
@@ -253,7 +245,7 @@ void BM_OrderListScroll(benchmark::State &state)
     const qreal step = qreal(viewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {viewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
     bench::RowCountModel<PaintedRow> model(painted);

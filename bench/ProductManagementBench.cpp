@@ -27,6 +27,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QApplication>
@@ -197,16 +198,6 @@ private:
     QColor m_line{0xE5, 0xE5, 0xE5};
 };
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 void BM_ProductManagementScroll(benchmark::State &state)
 {
     ProductManagementViewController screen;
@@ -222,7 +213,7 @@ void BM_ProductManagementScroll(benchmark::State &state)
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {kViewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     // Taps take effect at once: the frame holds the expansion, not the first step of its animation.
     pf::AnimationDriver::setCompletesImmediately(true);

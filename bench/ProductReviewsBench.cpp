@@ -27,6 +27,7 @@
 #include "BenchSamplePortal.h"
 #include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QApplication>
@@ -189,16 +190,6 @@ std::vector<PaintedRow> paintedRowsOf(BuyerProductReviewsViewController &screen)
     return rows;
 }
 
-// No thumbnail or avatar of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 bool settled(const BuyerProductReviewsViewController &screen)
 {
     return !screen.isRefreshing() && !screen.isFetchingMore();
@@ -249,7 +240,7 @@ void BM_ProductReviewsScroll(benchmark::State &state)
     const qreal step = qreal(viewport.height()) / 4;
     const qreal maxOffset = table->maximumContentOffset().y();
     bench::warmPictures(state, table, {viewport, kScale, step, maxOffset, {}}, scroll,
-                        [table] { return picturesShown(*table); });
+                        [table] { return bench::picturesShown(*table); });
 
     const std::vector<PaintedRow> painted = paintedRowsOf(*screen);
     bench::RowCountModel<PaintedRow> model(painted);

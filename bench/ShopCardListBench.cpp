@@ -23,9 +23,10 @@
 #include "ViewControllers/Order/JurvanFormShopRowCell.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
-#include "PairedFrameReport.h"
 #include "BenchSamplePortal.h"
+#include "PairedFrameReport.h"
 #include "ScrollFrames.h"
+#include "TablePictures.h"
 #include "TextListBaseline.h"
 
 #include <QApplication>
@@ -218,16 +219,6 @@ private:
     QColor m_dark, m_grey, m_line;
 };
 
-// No picture of the rows on screen is still on its way.
-bool picturesShown(const pf::TableView &table)
-{
-    for (pf::TableViewCell *cell : table.visibleCells())
-        for (const pf::ImageView *picture : cell->findChildren<pf::ImageView *>())
-            if (picture->remoteImage().isLoading())
-                return false;
-    return true;
-}
-
 void BM_ShopCardListScroll(benchmark::State &state)
 {
     const ShopList shops = makeShops();
@@ -243,7 +234,7 @@ void BM_ShopCardListScroll(benchmark::State &state)
     const qreal step = qreal(kViewport.height()) / 4;
     const qreal maxOffset = table.maximumContentOffset().y();
     bench::warmPictures(state, &table, {kViewport, kScale, step, maxOffset, {}}, scroll,
-                        [&table] { return picturesShown(table); });
+                        [&table] { return bench::picturesShown(table); });
 
     const std::vector<PaintedShop> painted = paintedShops(shops, rows);
     bench::RowCountModel<PaintedShop> model(painted);
