@@ -56,8 +56,35 @@ function(portal_test_suite dir)
   target_link_libraries(${target} PRIVATE portal_test_support)
   portal_link_layers(${target} ${T_LIBS})
   target_precompile_headers(${target} REUSE_FROM portal_test_support)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(PORTAL_CTEST_EACH_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  else()
+    portal_test_suites(${target})
+  endif()
+endfunction()
+
+# One ctest entry per test suite of a test program (cmake/TestSuitesDiscover.cmake), listed when
+# ctest starts and again only after the program was rebuilt.
+function(portal_test_suites target)
+  set(prefix ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(script ${CMAKE_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake)
+  file(GENERATE OUTPUT ${prefix}_suites_include.cmake CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${prefix}_suites.cmake]==] OR
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[${script}]==])
+    include([==[${script}]==])
+    portal_test_suites_discover(PROGRAM [==[$<TARGET_FILE:${target}>]==] NAME ${target}
+      WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==] CTEST_FILE [==[${prefix}_suites.cmake]==]
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 TIMEOUT_CAP 900)
+  endif()
+  include([==[${prefix}_suites.cmake]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${prefix}_suites_include.cmake)
 endfunction()
 
 # The layers a layer reaches through its link dependencies, at any depth.
