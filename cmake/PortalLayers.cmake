@@ -4,6 +4,11 @@
 # those files belong to the earlier layer only. Each layer's folder and dependencies are also
 # recorded for the layer check (portal_layer_check).
 set(PORTAL_PCH ${CMAKE_SOURCE_DIR}/src/PortalPch.h)
+# The layers that draw (marked UI), the tests and the benchmarks precompile also the Qt GUI headers
+# that Platform/UI/View.h and the cells bring to nearly every screen file: parsing them was about a
+# third of such a file's compile.
+set(PORTAL_UI_PCH <QCache> <QColor> <QFont> <QImage> <QMap> <QMutex> <QPainter> <QPainterPath> <QSet>
+  <QTransform> <QUrl> <QWidget>)
 
 # The files of src/<dir> that no earlier layer claims.
 function(portal_layer_files dir pattern out)
@@ -16,7 +21,7 @@ function(portal_layer_files dir pattern out)
 endfunction()
 
 function(portal_layer name)
-  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "UI" "DIR" "DEPS" ${ARGN})
   portal_layer_files(${L_DIR} "*.cpp" sources)
   portal_layer_files(${L_DIR} "*.h" headers)
   set_property(GLOBAL APPEND PROPERTY PORTAL_LAYER_DIRS ${L_DIR})
@@ -33,6 +38,9 @@ function(portal_layer name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     target_precompile_headers(${name} PRIVATE ${PORTAL_PCH})
+    if(L_UI)
+      target_precompile_headers(${name} PRIVATE ${PORTAL_UI_PCH})
+    endif()
     set_property(GLOBAL APPEND PROPERTY PORTAL_STATIC_LAYERS ${name})
   else()
     add_library(${name} INTERFACE)
