@@ -4,9 +4,9 @@
 # those files belong to the earlier layer only. Each layer's folder and dependencies are also
 # recorded for the layer check (portal_layer_check).
 set(PORTAL_PCH ${CMAKE_SOURCE_DIR}/src/PortalPch.h)
-# The layers that draw (marked UI), the tests and the benchmarks precompile also the Qt GUI headers
+# The layers that draw (marked UI) and the tests precompile also the Qt GUI headers
 # that Platform/UI/View.h and the cells bring to nearly every screen file: parsing them was about a
-# third of such a file's compile.
+# fifth of such a file's compile.
 set(PORTAL_UI_PCH <QCache> <QColor> <QFont> <QImage> <QMap> <QMutex> <QPainter> <QPainterPath> <QSet>
   <QTransform> <QUrl> <QWidget>)
 
