@@ -62,15 +62,18 @@ function(portal_header_check target)
   set(cache ${CMAKE_CURRENT_BINARY_DIR}/${target}/system-closures)
   file(MAKE_DIRECTORY ${cache})
   set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-    "${CMAKE_COMMAND};-DTIERS=${tiers_file};-DCACHE=${cache};-DCCACHE=${CCACHE_PROGRAM};-P;${PORTAL_HEADER_CHECK_SCRIPT};--")
+    "${CMAKE_COMMAND};-DTIERS=${tiers_file};-DCACHE=${cache};-DCCACHE=${CMAKE_CXX_COMPILER_LAUNCHER};-P;${PORTAL_HEADER_CHECK_SCRIPT};--")
   # A changed launcher or tier rechecks every header.
   set_source_files_properties(${sources} PROPERTIES
     OBJECT_DEPENDS "${PORTAL_HEADER_CHECK_SCRIPT};${tiers_file};${tier_pchs}")
 endfunction()
 
 # The flags a check compiles with; the tiers' headers must be built with the very same.
+# Without optimisation: whether a header compiles alone does not depend on it, and the optimiser
+# was most of a check's compile time even though nothing runs the objects.
 function(portal_header_check_flags target libs definitions)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_compile_options(${target} PRIVATE -O0)
   target_link_libraries(${target} PRIVATE ${libs})
   target_compile_definitions(${target} PRIVATE ${definitions})
 endfunction()

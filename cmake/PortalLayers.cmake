@@ -4,6 +4,11 @@
 # those files belong to the earlier layer only. Each layer's folder and dependencies are also
 # recorded for the layer check (portal_layer_check).
 set(PORTAL_PCH ${CMAKE_SOURCE_DIR}/src/PortalPch.h)
+# The layers that draw (marked UI) and the tests precompile also the Qt GUI headers
+# that Platform/UI/View.h and the cells bring to nearly every screen file: parsing them was about a
+# fifth of such a file's compile.
+set(PORTAL_UI_PCH <QCache> <QColor> <QFont> <QImage> <QMap> <QMutex> <QPainter> <QPainterPath> <QSet>
+  <QTransform> <QUrl> <QWidget>)
 
 # The files of src/<dir> that no earlier layer claims.
 function(portal_layer_files dir pattern out)
@@ -16,7 +21,7 @@ function(portal_layer_files dir pattern out)
 endfunction()
 
 function(portal_layer name)
-  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "UI" "DIR" "DEPS" ${ARGN})
   portal_layer_files(${L_DIR} "*.cpp" sources)
   portal_layer_files(${L_DIR} "*.h" headers)
   set_property(GLOBAL APPEND PROPERTY PORTAL_LAYER_DIRS ${L_DIR})
@@ -33,6 +38,9 @@ function(portal_layer name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     target_precompile_headers(${name} PRIVATE ${PORTAL_PCH})
+    if(L_UI)
+      target_precompile_headers(${name} PRIVATE ${PORTAL_UI_PCH})
+    endif()
     set_property(GLOBAL APPEND PROPERTY PORTAL_STATIC_LAYERS ${name})
   else()
     add_library(${name} INTERFACE)
@@ -56,8 +64,35 @@ function(portal_test_suite dir)
   target_link_libraries(${target} PRIVATE portal_test_support)
   portal_link_layers(${target} ${T_LIBS})
   target_precompile_headers(${target} REUSE_FROM portal_test_support)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(PORTAL_CTEST_EACH_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  else()
+    portal_test_suites(${target})
+  endif()
+endfunction()
+
+# One ctest entry per test suite of a test program (cmake/TestSuitesDiscover.cmake), listed when
+# ctest starts and again only after the program was rebuilt.
+function(portal_test_suites target)
+  set(prefix ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(script ${CMAKE_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake)
+  file(GENERATE OUTPUT ${prefix}_suites_include.cmake CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${prefix}_suites.cmake]==] OR
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[${script}]==])
+    include([==[${script}]==])
+    portal_test_suites_discover(PROGRAM [==[$<TARGET_FILE:${target}>]==] NAME ${target}
+      WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==] CTEST_FILE [==[${prefix}_suites.cmake]==]
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 TIMEOUT_CAP 900)
+  endif()
+  include([==[${prefix}_suites.cmake]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${prefix}_suites_include.cmake)
 endfunction()
 
 # The layers a layer reaches through its link dependencies, at any depth.
