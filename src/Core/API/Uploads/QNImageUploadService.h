@@ -16,8 +16,9 @@ class JurvanDraftImage;
 // Sends pictures to the cloud store: an upload token from the platform's server (shared by all
 // uploads to that store until it expires or the store refuses it), an image id
 // "<target name>.<width>.<height>.0.<index>" per picture, and a multipart POST of the JPEG
-// straight to the store's upload host. Several uploads travel at once. Nothing waits: an upload that needs a token waits for the one token request in
-// flight, and its picture is encoded off the GUI thread. Called on the main thread.
+// straight to the store's upload host. Several uploads travel at once. Nothing waits: an upload
+// that needs a token waits for the one token request in flight, and its picture is encoded off
+// the GUI thread. Called on the main thread.
 class QNImageUploadService : public WelmHTTPRequestOperationManager
 {
 public:
