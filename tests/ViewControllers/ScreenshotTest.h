@@ -12,6 +12,7 @@
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/UIViewControllerJVTabBarController.h"
@@ -36,7 +37,7 @@ protected:
         JurvanHttpClient::setAPIHost(server.host());
         WelmAppHostInfo::info().setImageHost(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("frame-shots-images"));
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("frame-shots-images"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(loader.get());
         auto user = std::make_shared<JurvanUser>();

@@ -2,11 +2,15 @@
 
 #include "TempDataRoot.h"
 
+#include "Platform/UI/Images/ImageLoader.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,12 +31,36 @@ class DeferredDeletesAtTestEnd : public ::testing::EmptyTestEventListener
 class DataRootPerTest : public ::testing::EmptyTestEventListener
 {
     void OnTestStart(const ::testing::TestInfo &) override { m_root.emplace(); }
-    void OnTestEnd(const ::testing::TestInfo &) override { m_root.reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        dropAppMadeImageLoaders();
+        m_root.reset();
+    }
+
+    // The shared image loader the app makes on first use keeps its disk cache in the root of
+    // that moment: it goes with the test's root, and the next test's first use makes one in its
+    // own. A loader a test installed is the test's to end; it is no longer the shared one.
+    static void dropAppMadeImageLoaders()
+    {
+        pf::ImageLoader::setShared(nullptr);
+        qDeleteAll(QCoreApplication::instance()->findChildren<pf::ImageLoader *>(Qt::FindDirectChildrenOnly));
+    }
 
     std::optional<TempDataRoot> m_root;
 };
 
+QList<::testing::TestEventListener *> &sharedStateListeners()
+{
+    static QList<::testing::TestEventListener *> listeners;
+    return listeners;
+}
+
 } // namespace
+
+void addSharedStateListener(::testing::TestEventListener *listener)
+{
+    sharedStateListeners().append(listener);
+}
 
 // Widgets and the main queue behave as in the app.
 int runPortalTests(int argc, char **argv)
@@ -44,7 +72,10 @@ int runPortalTests(int argc, char **argv)
     const TempDataRoot dataRoot;
     ::testing::InitGoogleTest(&argc, argv);
     // Listeners hear a test's end in the reverse order: deferred deletes still see the test's root.
-    ::testing::UnitTest::GetInstance()->listeners().Append(new DataRootPerTest);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new DeferredDeletesAtTestEnd);
+    ::testing::TestEventListeners &listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new DataRootPerTest);
+    for (::testing::TestEventListener *listener : std::exchange(sharedStateListeners(), {}))
+        listeners.Append(listener);
+    listeners.Append(new DeferredDeletesAtTestEnd);
     return RUN_ALL_TESTS();
 }

@@ -250,6 +250,63 @@ TEST_F(QNImageUploadServiceTest, AServiceThatGoesAwayEndsItsWaitingUploadsAsCanc
     EXPECT_TRUE(WelmURLError::isCancellation(*upload.error));
 }
 
+TEST_F(QNImageUploadServiceTest, ATokenTheStoreRefusesIsDroppedAndTheNextUploadFetchesAnother)
+{
+    {
+        // A token of another server: this store has never issued it.
+        LocalServer other;
+        JurvanHttpClient::setAPIHost(other.host());
+        service.prepareToken();
+        ASSERT_TRUE(waitUntil([&] { return service.hasValidToken(); }));
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+    }
+    JurvanHttpClient::setAPIHost(server.host());
+    Upload refused, next;
+    service.uploadOriginImage(picture(), refused.block());
+    ASSERT_TRUE(refused.waitForCall());
+    ASSERT_TRUE(refused.error);
+    EXPECT_FALSE(service.hasValidToken());
+
+    service.uploadOriginImage(picture(), next.block());
+    ASSERT_TRUE(next.waitForCall());
+    EXPECT_FALSE(next.error);
+    EXPECT_EQ(tokenRequests(), 1);
+    EXPECT_EQ(uploadRequests(), 2);
+}
+
+TEST(QNImageUploadServiceHostTest, ATokenServesOnlyTheStoreItWasFetchedFor)
+{
+    QNImageUploadService &shared = QNImageUploadService::defaultService();
+    WelmAppHostInfo &hosts = WelmAppHostInfo::info();
+    const QString before = hosts.qnImageUploadHost();
+    const auto useServer = [&hosts](const LocalServer &server) {
+        JurvanHttpClient::setAPIHost(server.host());
+        hosts.setQnImageUploadHost(server.host());
+    };
+    const auto closeConnections = [&shared] {
+        shared.clearConnectionCache();
+        JurvanHttpClient::sharedClient().clearConnectionCache();
+    };
+    {
+        LocalServer first;
+        useServer(first);
+        shared.prepareToken();
+        ASSERT_TRUE(waitUntil([&] { return shared.hasValidToken(); }));
+        closeConnections();
+    }
+    LocalServer moved;
+    useServer(moved);
+    EXPECT_FALSE(shared.hasValidToken());
+    Upload upload;
+    shared.uploadOriginImage(picture(), upload.block());
+    EXPECT_TRUE(upload.waitForCall());
+    closeConnections();
+    hosts.setQnImageUploadHost(before);
+
+    EXPECT_FALSE(upload.error) << "sent with a token of the store it went to";
+    EXPECT_EQ(moved.requests().to(QStringLiteral("/api/upload/qiniu")).size(), 1);
+}
+
 TEST(QNImageUploadServiceHostTest, TheSharedServiceSendsWhereTheHostTableSaysAtEachUpload)
 {
     // A local server named at start-up receives the pictures, not the store's public host.

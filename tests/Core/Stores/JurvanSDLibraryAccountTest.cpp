@@ -9,10 +9,14 @@
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "support/TempDataRoot.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QThread>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,9 @@ protected:
     {
         SecretStore::shared().waitForPendingSaves();
         settle();
+        // The latest launch first: each puts back the root of the launch before it.
+        while (!m_launches.empty())
+            m_launches.pop_back();
     }
 
     static std::shared_ptr<JurvanUser> user(const QString &id, bool anonymous = false)
@@ -38,18 +45,21 @@ protected:
     }
 
     // The next launch: the files of this run, read by fresh stores in a copy of the data root.
+    // The root of each launch stays the data root until a later launch or the test's end, which
+    // then puts back the root before it.
     void relaunch()
     {
         SecretStore::shared().waitForPendingSaves();
         settle();
-        QDirIterator files(pf::AppFolders::dataRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        const QDir launched(pf::AppFolders::dataRoot());
+        const QDir next(m_launches.emplace_back(std::make_unique<TempDataRoot>())->path());
+        QDirIterator files(launched.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            const QString copy = m_nextLaunch.filePath(QDir(pf::AppFolders::dataRoot()).relativeFilePath(path));
+            const QString copy = next.filePath(launched.relativeFilePath(path));
             QDir().mkpath(QFileInfo(copy).path());
             QFile::copy(path, copy);
         }
-        pf::AppFolders::setDataRoot(m_nextLaunch.path());
     }
 
     static QByteArray fileBytesUnder(const QString &folder)
@@ -64,7 +74,7 @@ protected:
         return all;
     }
 
-    QTemporaryDir m_nextLaunch;
+    std::vector<std::unique_ptr<TempDataRoot>> m_launches;
 };
 
 TEST_F(JurvanSDLibraryAccountTest, FirstLaunchHasNobodyAndNoToken)

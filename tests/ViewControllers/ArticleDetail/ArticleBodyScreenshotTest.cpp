@@ -4,6 +4,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/Config/WelmAppHostInfo.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Screen.h"
@@ -74,7 +75,7 @@ protected:
         JurvanSDSkinManager::sharedInstance().setTheme(QStringLiteral("blue_st01"));
         WelmAppHostInfo::info().setImageHost(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("article-body-shots"));
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("article-body-shots"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         m_previousLoader = pf::ImageLoader::shared();
         pf::ImageLoader::setShared(loader.get());

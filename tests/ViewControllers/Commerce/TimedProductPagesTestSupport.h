@@ -7,6 +7,7 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -40,7 +41,7 @@ protected:
         WelmAppHostInfo::info().setImageHost(server.host());
         WelmAppHostInfo::info().setMainHost(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("timed-product-images"));
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("timed-product-images"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(loader.get());
     }

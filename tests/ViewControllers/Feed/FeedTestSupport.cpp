@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Images/ImageLoader.h"
@@ -27,7 +28,7 @@ FeedScreenTest::FeedScreenTest()
     JurvanHttpClient::sharedClient().setValidHosts({});
     WelmAppHostInfo::info().setImageHost(server.host());
     pf::ImageLoader::Settings settings;
-    settings.cacheFolder = QDir::temp().filePath(QStringLiteral("feed-test-images-%1").arg(server.port()));
+    settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("feed-test-images"));
     loader = std::make_unique<pf::ImageLoader>(settings);
     pf::ImageLoader::setShared(loader.get());
     auto &status = JurvanAppStatus::sharedInstance();

@@ -6,6 +6,7 @@
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanAudioComment.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/Screen.h"
@@ -51,7 +52,7 @@ protected:
         JurvanHttpClient::setAPIHost(server.host());
         WelmAppHostInfo::info().setImageHost(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("forum-cells-images"));
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("forum-cells-images"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(loader.get());
         pf::Clock::setFixedTime(QDateTime::fromSecsSinceEpoch(1717203600));

@@ -43,7 +43,11 @@ protected:
         if (review)
             properties.insert(QStringLiteral("productReview"), QVariant::fromValue(review));
         Detail *detail = open<Detail>(QStringLiteral("PlacedOrderReviewDetailViewController"), properties);
-        EXPECT_TRUE(waitUntil([this, review] { return review || !reviewRequests().isEmpty(); }));
+        // Without a review the detail asks for the order's reviews; its fetching toast goes when
+        // the reply has been taken, and only then are the rows and the bar final.
+        EXPECT_TRUE(waitUntil([this, review] {
+            return review || (!reviewRequests().isEmpty() && toastText() != Detail::FetchingText);
+        }));
         waitForPostedTasks();
         uitest::settle();
         return detail;
@@ -66,7 +70,9 @@ protected:
     }
     void confirmDeletion(Detail *detail)
     {
-        detail->bottomBar()->buttonItemView()->buttons().first()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        const auto buttons = detail->bottomBar()->buttonItemView()->buttons();
+        ASSERT_FALSE(buttons.isEmpty()) << "no delete button on the bar";
+        buttons.first()->sendActionsForControlEvents(pf::Control::TouchUpInside);
         uitest::settle();
         const auto alerts = pf::Window::keyWindow()->findChildren<pf::AlertView *>();
         ASSERT_FALSE(alerts.isEmpty());

@@ -9,6 +9,7 @@
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanPublic.h"
 #include "Core/Utilities/UtilHelper.h"
+#include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -85,7 +86,7 @@ protected:
         JurvanHttpClient::setAPIHost(server.host());
         WelmAppHostInfo::info().setImageHost(server.host());
         pf::ImageLoader::Settings settings;
-        settings.cacheFolder = QDir::temp().filePath(QStringLiteral("public-article-cell-images"));
+        settings.cacheFolder = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("public-article-cell-images"));
         loader = std::make_unique<pf::ImageLoader>(settings);
         pf::ImageLoader::setShared(loader.get());
         root = new pf::View(pf::Screen::main().bounds(), &window());

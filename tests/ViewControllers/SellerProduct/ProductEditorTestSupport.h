@@ -5,13 +5,10 @@
 #include "Core/API/Uploads/QNImageUploadService.h"
 #include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanProduct.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "ViewControllers/SellerProduct/ProductEditBaseViewController.h"
 #include "ViewControllers/SellerProduct/ProductEditPictures.h"
-
-#include "support/ScopedNow.h"
 
 #include <QImage>
 #include <QObject>
@@ -23,9 +20,7 @@ namespace producttest {
 class ProductEditorScreenTest : public coupontest::MerchantCouponScreenTest
 {
 protected:
-    // The shared upload service keeps the cloud store's token until it expires, and a token of
-    // an earlier test's server is refused here: each test lives days after the one before.
-    ProductEditorScreenTest() : m_now(pf::Clock::now().addDays(2 * ++s_tests))
+    ProductEditorScreenTest()
     {
         // Pictures go to the local server's cloud store.
         WelmAppHostInfo::info().setQnImageUploadHost(server.host());
@@ -70,8 +65,6 @@ protected:
     QList<pf::Notification> confirmed;
 
 private:
-    static inline int s_tests = 0;
-    ScopedNow m_now;
     QObject m_listener;
 };
 

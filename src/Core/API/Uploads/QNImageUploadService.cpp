@@ -19,6 +19,8 @@ namespace {
 
 // A token is given up five minutes before the store would refuse it.
 constexpr qint64 expirySafetyMargin = 300;
+// What the store answers a token it does not know or no longer takes.
+constexpr int refusedTokenStatus = 401;
 
 QByteArray jpegData(const QImage &image)
 {
@@ -81,7 +83,8 @@ pf::Error QNImageUploadService::noTokenError()
 
 bool QNImageUploadService::hasValidToken() const
 {
-    return !m_token.isEmpty() && pf::Clock::now() <= m_timeExpired;
+    // A token is good only at the store it was fetched for: the host table may name another now.
+    return !m_token.isEmpty() && pf::Clock::now() <= m_timeExpired && m_tokenStore == baseURL();
 }
 
 void QNImageUploadService::prepareToken()
@@ -145,6 +148,7 @@ bool QNImageUploadService::storeToken(const QJsonValue &reply)
                                ? static_cast<qint64>(*expireSeconds)
                                : 0;
     m_token = token;
+    m_tokenStore = baseURL();
     m_targetName = JurvanAPIUtil::stringOrNilOfData(fields->value(QStringLiteral("targetName")));
     m_timeExpired = pf::Clock::now().addSecs(seconds > expirySafetyMargin ? seconds - expirySafetyMargin : seconds);
     return true;
@@ -171,7 +175,20 @@ QNImageUploadService::OperationPtr QNImageUploadService::pendingUpload(SuccessBl
 {
     WelmURLRequest placeholder;
     placeholder.request.setUrl(baseURL());
-    return HTTPRequestOperationWithRequest(placeholder, std::move(success), std::move(failure));
+    return HTTPRequestOperationWithRequest(placeholder, std::move(success), forgettingRefusedToken(std::move(failure)));
+}
+
+QNImageUploadService::FailureBlock QNImageUploadService::forgettingRefusedToken(FailureBlock failure)
+{
+    // Kept, a token the store refuses would fail every upload until it expired; dropped, the next
+    // upload fetches a new one.
+    const std::weak_ptr<bool> alive = m_alive;
+    return [this, alive, failure = std::move(failure)](const OperationPtr &operation, const pf::Error &error) {
+        if (alive.lock() && operation->statusCode() == refusedTokenStatus)
+            m_token.clear();
+        if (failure)
+            failure(operation, error);
+    };
 }
 
 QNImageUploadService::OperationPtr QNImageUploadService::uploadImage(const std::shared_ptr<JurvanDraftImage> &image,

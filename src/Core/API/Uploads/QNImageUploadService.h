@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -13,10 +14,11 @@
 class JurvanDraftImage;
 
 // Sends pictures to the cloud store: an upload token from the platform's server (shared by all
-// uploads until it expires), an image id "<target name>.<width>.<height>.0.<index>" per picture,
-// and a multipart POST of the JPEG straight to the store's upload host. Several uploads travel
-// at once. Nothing waits: an upload that needs a token waits for the one token request in
-// flight, and its picture is encoded off the GUI thread. Called on the main thread.
+// uploads to that store until it expires or the store refuses it), an image id
+// "<target name>.<width>.<height>.0.<index>" per picture, and a multipart POST of the JPEG
+// straight to the store's upload host. Several uploads travel at once. Nothing waits: an upload
+// that needs a token waits for the one token request in flight, and its picture is encoded off
+// the GUI thread. Called on the main thread.
 class QNImageUploadService : public WelmHTTPRequestOperationManager
 {
 public:
@@ -75,6 +77,7 @@ private:
     void tokenRequestEnded(const QJsonValue &reply, bool succeeded);
     bool storeToken(const QJsonValue &reply);
     OperationPtr pendingUpload(SuccessBlock success, FailureBlock failure);
+    FailureBlock forgettingRefusedToken(FailureBlock failure);
     void sendWhenEncoded(const OperationPtr &operation, const QImage &image, const QString &imageId);
     WelmURLRequest uploadRequest(const QString &imageId, const QString &token, const QByteArray &jpeg) const;
     static std::pair<SuccessBlock, FailureBlock> imageIdBlocks(ImageIdBlock completion);
@@ -82,6 +85,7 @@ private:
     bool m_followsHostTable = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QString m_token;
+    QUrl m_tokenStore;
     QString m_targetName;
     QDateTime m_timeExpired;
     quint64 m_index = 0;

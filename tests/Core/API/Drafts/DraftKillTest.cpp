@@ -142,6 +142,8 @@ protected:
         env.insert(QStringLiteral("POSTING_KILL_PHOTOS"), photos.path());
         env.insert(QStringLiteral("POSTING_KILL_TITLE"), title);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A killed child cannot remove its temporary folders: they go with this one.
+        env.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DraftKillChild.Run")});
         EXPECT_TRUE(child.waitForStarted());
@@ -189,6 +191,7 @@ protected:
     LocalServer server;
     QTemporaryDir data;
     QTemporaryDir photos;
+    QTemporaryDir childTemp;
     QString token;
     QHash<QString, QList<bool>> pictureKept;
 };
