@@ -376,6 +376,9 @@ TEST_F(PublicTaskListViewControllerTest, TapsOpenTheConversationTheHomeTheGroupA
         const char *taskId;
         const char *opens; // nullptr: nothing
     };
+    // Read before the pop: a popped screen is deleted a few turns later, which a settle may or may
+    // not reach.
+    QString lastTitle;
     for (const Case &c : {Case{"2004", "OtherUserHomeViewController"}, Case{"t2009", nullptr},
                           Case{"g601", "JurvanGroupDetailViewController"}}) {
         SCOPED_TRACE(c.taskId);
@@ -389,10 +392,11 @@ TEST_F(PublicTaskListViewControllerTest, TapsOpenTheConversationTheHomeTheGroupA
         EXPECT_EQ(lastOpened()->className, QString::fromLatin1(c.opens));
         EXPECT_EQ(lastOpened()->className == "OtherUserHomeViewController" ? lastOpened()->userId : lastOpened()->taskId,
                   QString::fromLatin1(c.taskId));
+        lastTitle = lastOpened()->title();
         stack()->popToViewController(list, false);
         uitest::settle();
     }
-    EXPECT_EQ(opened.last()->title(), Screen::GroupDetailTitle);
+    EXPECT_EQ(lastTitle, Screen::GroupDetailTitle);
 
     list->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
     list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(Rules::DiscoverSection, 0));
