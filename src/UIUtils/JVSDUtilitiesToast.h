@@ -24,6 +24,8 @@ public:
     static constexpr int kToastLabelTag = 13122010;
     static constexpr qreal kToastWidth = 210;
     static constexpr qreal kToastHeight = 54;
+    // How long a toast stays when its caller has no reason to choose otherwise.
+    static constexpr float kDefaultSeconds = 2.0f;
     // Gravities callers pass; any value but top and centre places the box near the bottom.
     static constexpr unsigned kGravityTop = 1;
     static constexpr unsigned kGravityCenter = 2;

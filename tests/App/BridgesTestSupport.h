@@ -28,6 +28,7 @@
 #include "Vendors/WeChat/WXApi.h"
 #include "Vendors/WeChat/WXApiStandIn.h"
 #include "support/LocalServer.h"
+#include "support/QtPrinters.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 
@@ -38,11 +39,6 @@
 #include <QThread>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace bridgestest {
 

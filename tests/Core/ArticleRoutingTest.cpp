@@ -14,7 +14,7 @@ namespace {
 
 using coretest::json;
 using Routing = JurvanArticleUIViewController;
-using Init = ScreenRequest::Initializer;
+using RequestInit = ScreenRequest::Initializer;
 
 std::shared_ptr<JurvanClip> columnWithLayout(const QString &clipId, qint32 layout)
 {
@@ -32,24 +32,24 @@ const QList<Routing::ColumnList> columnLists = {
 
 TEST(ArticleRouting, ScreensInOrderOfTheRules)
 {
-    struct Case { QByteArray dictionary; qint32 action; QStringList screens; Init first; QString argument; };
+    struct Case { QByteArray dictionary; qint32 action; QStringList screens; RequestInit first; QString argument; };
     const Case cases[] = {
-        {R"({"direct": 1, "orgUrl": "http://x"})", 0, {"WebViewController"}, Init::Plain, "http://x"},
+        {R"({"direct": 1, "orgUrl": "http://x"})", 0, {"WebViewController"}, RequestInit::Plain, "http://x"},
         {R"({"direct": 1, "cat": "1", "entity": "p"})", 0,
-         {"BuyerProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
-        {R"({"sellItem": {"itemId": "f"}})", 2, {"ArticleImagesFlowViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
-        {R"({"sellItem": {"itemId": "f"}})", 1, {"ImageArticleDetailViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
-        {R"({"sellItem": {"itemId": "f"}, "cat": 1, "clipId": "2"})", 5, {"ForumArticleDetailViewController"}, Init::WithArticle, ""},
-        {R"({"sellItem": {"itemId": ""}, "cat": 1})", 0, {"ShopDetailViewController", "ArticleDetailViewController"}, Init::WithFormId, ""},
-        {R"({"cat": "2", "entity": "c"})", 0, {"CouponFeedDetailViewController", "ArticleDetailViewController"}, Init::WithCouponId, "c"},
-        {R"({"cat": "3"})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"}, Init::WithCoupon, ""},
+         {"BuyerProductDetailViewController", "ArticleDetailViewController"}, RequestInit::WithProductId, "p"},
+        {R"({"sellItem": {"itemId": "f"}})", 2, {"ArticleImagesFlowViewController", "ArticleDetailViewController"}, RequestInit::WithArticle, ""},
+        {R"({"sellItem": {"itemId": "f"}})", 1, {"ImageArticleDetailViewController", "ArticleDetailViewController"}, RequestInit::WithArticle, ""},
+        {R"({"sellItem": {"itemId": "f"}, "cat": 1, "clipId": "2"})", 5, {"ForumArticleDetailViewController"}, RequestInit::WithArticle, ""},
+        {R"({"sellItem": {"itemId": ""}, "cat": 1})", 0, {"ShopDetailViewController", "ArticleDetailViewController"}, RequestInit::WithFormId, ""},
+        {R"({"cat": "2", "entity": "c"})", 0, {"CouponFeedDetailViewController", "ArticleDetailViewController"}, RequestInit::WithCouponId, "c"},
+        {R"({"cat": "3"})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"}, RequestInit::WithCoupon, ""},
         {R"({"cat": "3", "coupon": {"id": "c"}})", 0, {"CouponNumberCheckViewController", "ArticleDetailViewController"},
-         Init::WithCoupon, ""},
-        {R"({"cat": "4"})", 0, {"AtlasArticleViewController", "ArticleDetailViewController"}, Init::WithArticle, ""},
-        {R"({"cat": "5", "entity": "p"})", 0, {"BuyerFlashSaleProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
-        {R"({"cat": "6", "entity": "p"})", 0, {"BuyerGroupProductDetailViewController", "ArticleDetailViewController"}, Init::WithProductId, "p"},
-        {R"({"cat": "7", "clipId": "1"})", 0, {"ArticleDetailViewController"}, Init::WithArticle, ""},
-        {R"({"clipId": "9"})", 0, {"ArticleDetailViewController"}, Init::WithArticle, ""},
+         RequestInit::WithCoupon, ""},
+        {R"({"cat": "4"})", 0, {"AtlasArticleViewController", "ArticleDetailViewController"}, RequestInit::WithArticle, ""},
+        {R"({"cat": "5", "entity": "p"})", 0, {"BuyerFlashSaleProductDetailViewController", "ArticleDetailViewController"}, RequestInit::WithProductId, "p"},
+        {R"({"cat": "6", "entity": "p"})", 0, {"BuyerGroupProductDetailViewController", "ArticleDetailViewController"}, RequestInit::WithProductId, "p"},
+        {R"({"cat": "7", "clipId": "1"})", 0, {"ArticleDetailViewController"}, RequestInit::WithArticle, ""},
+        {R"({"clipId": "9"})", 0, {"ArticleDetailViewController"}, RequestInit::WithArticle, ""},
     };
     for (const Case &c : cases) {
         auto article = JurvanArticle::fromDictionary(json(c.dictionary));
@@ -64,10 +64,10 @@ TEST(ArticleRouting, ScreensInOrderOfTheRules)
         ASSERT_FALSE(requests.isEmpty());
         EXPECT_EQ(requests.first().initializer, c.first) << c.dictionary.constData();
         EXPECT_EQ(requests.first().argument, c.argument) << c.dictionary.constData();
-        if (c.first == Init::WithArticle) {
+        if (c.first == RequestInit::WithArticle) {
             EXPECT_EQ(requests.first().record, article);
         }
-        if (c.first == Init::WithCoupon) {
+        if (c.first == RequestInit::WithCoupon) {
             EXPECT_EQ(requests.first().record, article->coupon) << "the item's coupon, or none";
         }
     }

@@ -9,11 +9,7 @@
 #include <QJsonValue>
 #include <QString>
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/QtPrinters.h"
 
 namespace coretest {
 

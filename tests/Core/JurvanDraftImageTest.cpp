@@ -15,7 +15,7 @@
 
 namespace {
 
-QImage picture(int width, int height)
+QImage bitmapOfSize(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(30, 120, 200));
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(JurvanDraftImageTest, APickedPictureIsPreparedInTheBackgroundAndPublishedWhole)
 {
-    auto image = JurvanDraftImage::withOriginImage(picture(1280, 960));
+    auto image = JurvanDraftImage::withOriginImage(bitmapOfSize(1280, 960));
     image->setAssetURL(asset);
     EXPECT_EQ(image->showImage().size(), QSize(1280, 960)) << "the picked picture shows at once";
     EXPECT_TRUE(image->localImagePath().isNull());
@@ -48,7 +48,7 @@ TEST_F(JurvanDraftImageTest, APickedPictureIsPreparedInTheBackgroundAndPublished
 
 TEST_F(JurvanDraftImageTest, OnlyTheLatestAddressIsPublished)
 {
-    auto image = JurvanDraftImage::withOriginImage(picture(100, 50));
+    auto image = JurvanDraftImage::withOriginImage(bitmapOfSize(100, 50));
     const QUrl later(QStringLiteral("assets-library://asset/asset.JPG?id=8"));
     image->setAssetURL(asset);
     image->setAssetURL(later);
@@ -65,7 +65,7 @@ TEST_F(JurvanDraftImageTest, AFailedSaveKeepsThePictureInMemoryWithoutAFileName)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    auto image = JurvanDraftImage::withOriginImage(picture(64, 64));
+    auto image = JurvanDraftImage::withOriginImage(bitmapOfSize(64, 64));
     image->setAssetURL(asset);
     ASSERT_TRUE(waitUntil([&] { return isPrepared(*image); }));
     EXPECT_TRUE(image->localImagePath().isNull());
@@ -74,7 +74,7 @@ TEST_F(JurvanDraftImageTest, AFailedSaveKeepsThePictureInMemoryWithoutAFileName)
 
 TEST_F(JurvanDraftImageTest, WithoutAnAddressNothingIsSaved)
 {
-    auto image = JurvanDraftImage::withOriginImage(picture(64, 64));
+    auto image = JurvanDraftImage::withOriginImage(bitmapOfSize(64, 64));
     image->setAssetURL(QUrl());
     processEventsFor(100);
     EXPECT_FALSE(image->originImage.isNull());
@@ -84,14 +84,14 @@ TEST_F(JurvanDraftImageTest, WithoutAnAddressNothingIsSaved)
 
 TEST_F(JurvanDraftImageTest, TheFileIsWrittenEvenWhenTheDraftImageIsGone)
 {
-    JurvanDraftImage::withOriginImage(picture(64, 64))->setAssetURL(asset);
+    JurvanDraftImage::withOriginImage(bitmapOfSize(64, 64))->setAssetURL(asset);
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(draftFile(pf::Digest::md5Hex(asset.toString()))); }));
 }
 
 TEST_F(JurvanDraftImageTest, APickedFileIsReadAtScreenSizeAndSavedAtWidth640)
 {
     const QString path = QDir(root.path()).filePath(QStringLiteral("picked.png"));
-    ASSERT_TRUE(picture(2000, 1000).save(path));
+    ASSERT_TRUE(bitmapOfSize(2000, 1000).save(path));
     EXPECT_FALSE(JurvanDraftImage::withImageFile(QDir(root.path()).filePath(QStringLiteral("missing.png"))));
     const QString notAPicture = QDir(root.path()).filePath(QStringLiteral("notes.txt"));
     QFile text(notAPicture);
@@ -110,7 +110,7 @@ TEST_F(JurvanDraftImageTest, APickedFileIsReadAtScreenSizeAndSavedAtWidth640)
 
 TEST_F(JurvanDraftImageTest, ARestoredImageReadsItsFileOnFirstUseAndRetriesAMissingOne)
 {
-    auto image = JurvanDraftImage::withOriginImage(picture(64, 32));
+    auto image = JurvanDraftImage::withOriginImage(bitmapOfSize(64, 32));
     image->setAssetURL(asset);
     ASSERT_TRUE(waitUntil([&] { return !image->localImagePath().isNull(); }));
     const QString file = draftFile(image->localImagePath());

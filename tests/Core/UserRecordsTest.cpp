@@ -12,6 +12,7 @@
 
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Digest.h"
+#include "support/ScopedNow.h"
 
 #include <QTimeZone>
 
@@ -22,14 +23,6 @@
 namespace {
 
 using coretest::json;
-
-// Fixes the application's clock for one test.
-class FixedClock
-{
-public:
-    explicit FixedClock(const QDateTime &now) { pf::Clock::setFixedTime(now); }
-    ~FixedClock() { pf::Clock::useSystemTime(); }
-};
 
 const QDateTime fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
 
@@ -63,7 +56,7 @@ TEST(JurvanUser, ReadsIdsFlagsAndLevels)
 
 TEST(JurvanUser, ExpiryStatisticsAndGroupProducts)
 {
-    const FixedClock clock(fixedNow);
+    const ScopedNow clock(fixedNow);
     const auto u = user(R"({"id": 1, "expire": 3600, "expireSeconds": 60, "vip": 1, "block": true,
         "stat": {"links": 4, "likes": 9},
         "product": [{"productId": 1, "type": 2}, {"productId": 2, "type": 1}, {"productId": 3, "type": "2"}, {}]})");
@@ -104,7 +97,7 @@ TEST(JurvanUser, EqualityIntegrityAndVendors)
 
 TEST(JurvanVendor, SecretsExpiryAndEquality)
 {
-    const FixedClock clock(fixedNow);
+    const ScopedNow clock(fixedNow);
     struct Case { QByteArray key; QString ssoKey; QString secret; };
     const Case cases[] = {
         {R"({"token": "a", "secret": "abcdef"})", "a", "defabc"},   // 97 % 5 + 1 = 3
@@ -136,7 +129,7 @@ TEST(JurvanVendor, SecretsExpiryAndEquality)
 
 TEST(JurvanVendor, StatusTextsAndLookupById)
 {
-    const FixedClock clock(fixedNow);
+    const ScopedNow clock(fixedNow);
     const auto previousUser = JurvanSDLibraryAccount::getCurrentUser();
     auto signedIn = std::make_shared<JurvanUser>();
     signedIn->userId = QStringLiteral("1");

@@ -12,16 +12,16 @@
 
 namespace {
 
-qint64 idOf(const QJsonValue &message)
+qint64 messageIdOf(const QJsonValue &message)
 {
     return message.toObject().value("id").toVariant().toLongLong();
 }
 
-QList<qint64> idsOf(const QJsonArray &messages)
+QList<qint64> messageIdsOf(const QJsonArray &messages)
 {
     QList<qint64> ids;
     for (const QJsonValue &message : messages)
-        ids.append(idOf(message));
+        ids.append(messageIdOf(message));
     return ids;
 }
 
@@ -44,7 +44,7 @@ TEST_F(ConversationSampleDataTest, PagesBackwardsThroughTheLongConversationWitho
     QJsonArray page = messages("task=t2010");
     QList<qint64> walked;
     for (int pages = 0; !page.isEmpty() && pages < 100; ++pages) {
-        walked += idsOf(page);
+        walked += messageIdsOf(page);
         page = messages("task=t2010&before=" + std::to_string(walked.last()));
     }
 
@@ -64,7 +64,7 @@ TEST_F(ConversationSampleDataTest, AnswersTheMessagesAroundAnId)
                           Case{"task=t2003&before=9503", {9502, 9501}},
                           Case{"task=t2003&before=404", {}},
                           Case{"task=g601&after=9506", {9507, 9515, 9516, 9517}}}) {
-        EXPECT_EQ(idsOf(messages(c.query)), c.ids) << c.query;
+        EXPECT_EQ(messageIdsOf(messages(c.query)), c.ids) << c.query;
     }
 }
 
@@ -110,8 +110,8 @@ TEST_F(ConversationSampleDataTest, ASentMessageIsTheUsersOwnAndTheNewest)
 
     EXPECT_EQ(sent.value("result").toInt(-1), 0);
     EXPECT_EQ(sent.value("dir").toInt(-1), 0) << "dir 0: sent by the user";
-    EXPECT_EQ(client.get("/api/mp/last", auth()).object().value("last").toVariant().toLongLong(), idOf(sent));
-    EXPECT_EQ(idsOf(messages("task=t2003&after=9514")), QList<qint64>{idOf(sent)});
+    EXPECT_EQ(client.get("/api/mp/last", auth()).object().value("last").toVariant().toLongLong(), messageIdOf(sent));
+    EXPECT_EQ(messageIdsOf(messages("task=t2003&after=9514")), QList<qint64>{messageIdOf(sent)});
 }
 
 TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
@@ -121,7 +121,7 @@ TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
     };
     EXPECT_EQ(removed(), 0);
     EXPECT_EQ(removed(), 2) << "a message that is gone is refused";
-    EXPECT_FALSE(idsOf(messages("task=t2003")).contains(9511));
+    EXPECT_FALSE(messageIdsOf(messages("task=t2003")).contains(9511));
 
     EXPECT_EQ(client.get("/api/mp/clear?taskId=t2003", auth()).object().value("result").toInt(-1), 0);
     EXPECT_TRUE(messages("task=t2003").isEmpty());

@@ -1,3 +1,4 @@
+#include "SampleRecords.h"
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
@@ -8,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList idsOf(const QJsonArray &records, const char *key = "id")
-{
-    QStringList ids;
-    for (const QJsonValue &record : records)
-        ids.append(record[key].toVariant().toString());
-    return ids;
-}
 
 // The discussion area's menu lists, the boards' columns and the 1,000-record lists, as the app reads them.
 class ForumListsSampleDataTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "SampleRecords.h"
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
@@ -10,11 +11,6 @@
 #include <functional>
 
 namespace {
-
-QString text(const QJsonValue &value)
-{
-    return value.toVariant().toString();
-}
 
 // My home, the message centre and the related-to-me lists, as each sample account sees them.
 class PersonalCentreSampleDataTest : public ::testing::Test {
@@ -63,14 +59,6 @@ protected:
 QString byPageNumber(const QJsonValue &, const QJsonArray &rows, const QString &cursor)
 {
     return rows.isEmpty() ? QString() : QString::number(cursor.toInt() + 1);
-}
-
-QStringList idsOf(const QJsonArray &records, const char *key = "id")
-{
-    QStringList ids;
-    for (const QJsonValue &record : records)
-        ids.append(text(record[key]));
-    return ids;
 }
 
 bool allDifferent(const QStringList &ids)
@@ -135,7 +123,7 @@ TEST_F(PersonalCentreSampleDataTest, TheMessageCentrePagesMessagesOfEveryKindAbo
     bool voice = false;
     bool ninePictures = false;
     for (const QJsonValue &message : messages) {
-        const std::string id = text(message["id"]).toStdString();
+        const std::string id = textOf(message["id"]).toStdString();
         types.insert(message["type"].toInt());
         if (message["type"].toInt() == 3) {
             replies.insert(message["contrib"].isObject() ? "post"
@@ -145,12 +133,12 @@ TEST_F(PersonalCentreSampleDataTest, TheMessageCentrePagesMessagesOfEveryKindAbo
         voice |= message["audio"]["seconds"].toInt() > 0;
         ninePictures |= message["images"].toString().split(';').size() == 9;
         if (message["article"].isObject()) {
-            const std::string article = text(message["article"]["id"]).toStdString();
+            const std::string article = textOf(message["article"]["id"]).toStdString();
             EXPECT_EQ(object("/api/article/body?type=textwithimage&articleId=" + article, "").value("code").toInt(-1), 0)
                 << id;
         }
         if (message["order"].isObject()) {
-            const QJsonObject order = object("/api/order/order?orderId=" + text(message["order"]["id"]).toStdString(), "aming");
+            const QJsonObject order = object("/api/order/order?orderId=" + textOf(message["order"]["id"]).toStdString(), "aming");
             EXPECT_EQ(order.value("code").toInt(-1), 0) << id;
             const int seller = message["type"].toInt() == 4 ? order["sellerId"].toInt() : 0;
             EXPECT_TRUE(seller == 0 || seller == 2001) << id << " is an order of aming's shop";
@@ -181,11 +169,11 @@ TEST_F(PersonalCentreSampleDataTest, EveryCommentMessageCanBeAnswered)
                                    : message["article"].isObject() ? message["article"]["id"]
                                                                    : message["comment"]["articleId"];
         const QJsonObject reply = client.postForm("/api/article/comment",
-            {{"articleId", text(subject).toStdString()}, {"text", "回复 老街茶客：谢谢"},
-             {"commentId", text(message["id"]).toStdString()}},
+            {{"articleId", textOf(subject).toStdString()}, {"text", "回复 老街茶客：谢谢"},
+             {"commentId", textOf(message["id"]).toStdString()}},
             {{"token", tokens.at("aming")}}).object();
-        EXPECT_EQ(reply.value("result").toInt(-1), 0) << text(message["id"]).toStdString() << " on " << text(subject).toStdString();
-        EXPECT_EQ(text(reply["comment"]["articleId"]), text(subject));
+        EXPECT_EQ(reply.value("result").toInt(-1), 0) << textOf(message["id"]).toStdString() << " on " << textOf(subject).toStdString();
+        EXPECT_EQ(textOf(reply["comment"]["articleId"]), textOf(subject));
     }
 }
 
@@ -199,7 +187,7 @@ TEST_F(PersonalCentreSampleDataTest, SomeAccountsGetRepliesTheScreensMustSurvive
             shapes.insert("not a dictionary");
         else if (item.toObject().isEmpty())
             shapes.insert("empty");
-        else if (text(item["id"]).isEmpty())
+        else if (textOf(item["id"]).isEmpty())
             shapes.insert("no id");
         else if (item["type"].isString())
             shapes.insert("wrong types");
@@ -219,7 +207,7 @@ TEST_F(PersonalCentreSampleDataTest, SomeAccountsGetRepliesTheScreensMustSurvive
 TEST_F(PersonalCentreSampleDataTest, RelatedListsHoldNineteenTwentyAndFortyRows)
 {
     const auto byOffset = [](const QJsonValue &page, const QJsonArray &, const QString &) {
-        const QString next = text(page["next"]);
+        const QString next = textOf(page["next"]);
         return next == QLatin1String("-1") ? QString() : next;
     };
     struct List {

@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include "QtPrinting.h"
+#include "support/QtPrinters.h"
 
 #include <httplib.h>
 

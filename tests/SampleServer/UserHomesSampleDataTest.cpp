@@ -1,3 +1,4 @@
+#include "SampleRecords.h"
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString text(const QJsonValue &value)
-{
-    return value.toVariant().toString();
-}
-
-QStringList idsOf(const QJsonArray &records, const char *key = "id")
-{
-    QStringList ids;
-    for (const QJsonValue &record : records)
-        ids.append(text(record[key]));
-    return ids;
-}
 
 // Other users' homes and lists, the profile editor's changes, the score rules and the comment
 // messages of the message detail, as the sample accounts see them.
@@ -67,7 +55,7 @@ TEST_F(UserHomesSampleDataTest, AUsersRecordSaysWhoBlockedWhomAsTheViewerSeesIt)
     };
     for (const Case &c : cases) {
         const QJsonObject user = userInfo(c.userId, c.viewer);
-        EXPECT_EQ(text(user.value("userId")), QString::fromLatin1(c.userId));
+        EXPECT_EQ(textOf(user.value("userId")), QString::fromLatin1(c.userId));
         EXPECT_EQ(user.value("block"), QJsonValue(c.block)) << c.viewer << " sees " << c.userId;
         EXPECT_EQ(user.value("blocked"), QJsonValue(c.blocked)) << c.viewer << " sees " << c.userId;
     }
@@ -108,12 +96,12 @@ TEST_F(UserHomesSampleDataTest, HomesListGroupBuysShowLikesAndShopsWithAndWithou
         const QJsonObject user = userInfo(c.userId, "xiaoyu");
         QStringList groupBuys;
         for (const QJsonValue &product : user.value("product").toArray()) {
-            const std::string id = text(product["productId"]).toStdString();
-            const QJsonObject record = get("/api/product/info?productId=" + id + "&type=" + text(product["type"]).toStdString()).toObject();
+            const std::string id = textOf(product["productId"]).toStdString();
+            const QJsonObject record = get("/api/product/info?productId=" + id + "&type=" + textOf(product["type"]).toStdString()).toObject();
             EXPECT_EQ(record.value("code").toInt(-1), 0) << id << " is a product of that type";
-            EXPECT_EQ(text(record["simpleShop"]["ownerId"]), QString::fromLatin1(c.userId)) << id;
+            EXPECT_EQ(textOf(record["simpleShop"]["ownerId"]), QString::fromLatin1(c.userId)) << id;
             if (product["type"].toInt() == 2)
-                groupBuys.append(text(product["productId"]));
+                groupBuys.append(textOf(product["productId"]));
         }
         EXPECT_EQ(groupBuys, c.groupBuys) << c.userId;
         EXPECT_EQ(user.value("nextProduct"), c.nextProduct) << c.userId;
@@ -125,7 +113,7 @@ TEST_F(UserHomesSampleDataTest, HomesListGroupBuysShowLikesAndShopsWithAndWithou
         for (const QJsonValue &shop : shops) {
             EXPECT_TRUE(shop["times"].isString()) << "the call count is a text";
             if (!shop["owner"]["tel"].toString().isEmpty())
-                withPhone.append(text(shop["id"]));
+                withPhone.append(textOf(shop["id"]));
         }
         EXPECT_EQ(withPhone, c.shopsWithPhone) << c.userId;
     }
@@ -153,7 +141,7 @@ TEST_F(UserHomesSampleDataTest, PostsOfAUserPageWithATextANumericOrNoCursor)
         EXPECT_EQ(page.value("next"), c.next) << c.query;
         const QString userId = QString::fromLatin1(c.query).section('&', 0, 0).section('=', 1);
         for (const QJsonValue &article : items) {
-            EXPECT_EQ(text(article["creator"]["userId"]), userId) << c.query;
+            EXPECT_EQ(textOf(article["creator"]["userId"]), userId) << c.query;
             EXPECT_FALSE(article["title"].toString().isEmpty());
         }
         if (userId == QLatin1String("2010"))
@@ -203,7 +191,7 @@ TEST_F(UserHomesSampleDataTest, ProfileChangesAreKeptAndRefusedByAccount)
     EXPECT_EQ(me.value("desc").toString(), QStringLiteral("早起跑步"));
     EXPECT_EQ(me.value("addr").toString(), QStringLiteral("城南桂花巷12号"));
     EXPECT_EQ(userInfo("2001", "xiaoyu").value("name").toString(), QStringLiteral("河边阿明"));
-    EXPECT_EQ(text(idsOf(get("/api/discover/users").toObject().value("items").toArray(), "userId").value(0)),
+    EXPECT_EQ(textOf(idsOf(get("/api/discover/users").toObject().value("items").toArray(), "userId").value(0)),
               QStringLiteral("2001"))
         << "a changed user keeps its place";
 
@@ -230,16 +218,16 @@ TEST_F(UserHomesSampleDataTest, ScoreRulesHoldStrayElementsAmongGainsLossesAndTh
             ++strays;
             continue;
         }
-        const int score = text(rule["score"]).toInt();
+        const int score = textOf(rule["score"]).toInt();
         const QString name = rule["text"].toString();
         EXPECT_FALSE(name.isEmpty());
         if (name == QStringLiteral("每日上限"))
-            limits.append(text(rule["score"]) + '/' + text(rule["expr"]));
+            limits.append(textOf(rule["score"]) + '/' + textOf(rule["expr"]));
         else if (score > 0)
             gains.append(name);
         else if (score < 0)
             losses.append(name);
-        if (text(rule["expr"]).toInt() < 1)
+        if (textOf(rule["expr"]).toInt() < 1)
             noExperience.append(name);
     }
     EXPECT_EQ(strays, 4) << "a text, a number, null and a list";
@@ -251,7 +239,7 @@ TEST_F(UserHomesSampleDataTest, ScoreRulesHoldStrayElementsAmongGainsLossesAndTh
     QStringList startUpLimits;
     for (const QJsonValue &rule : get("/api/app/startup")["scoreRules"].toArray()) {
         if (rule["name"] == QStringLiteral("dayMax"))
-            startUpLimits.append(text(rule["score"]));
+            startUpLimits.append(textOf(rule["score"]));
     }
     EXPECT_EQ(startUpLimits, QStringList{QStringLiteral("50")}) << "the start-up limit differs from the rules'";
 }
@@ -264,7 +252,7 @@ TEST_F(UserHomesSampleDataTest, CommentMessagesCarryVoicePicturesOfEveryShapeAnd
     ASSERT_EQ(idsOf(messages), (QStringList{"9901", "9902", "9903", "9904", "9905"}));
     QStringList kinds;
     for (const QJsonValue &message : messages) {
-        const std::string id = text(message["id"]).toStdString();
+        const std::string id = textOf(message["id"]).toStdString();
         const QStringList images = message["images"].toString().split(';', Qt::SkipEmptyParts);
         kinds.append(message["audio"].isObject() ? QStringLiteral("voice") : images.isEmpty() ? QStringLiteral("text")
                                                                                               : QStringLiteral("pictures"));
@@ -278,7 +266,7 @@ TEST_F(UserHomesSampleDataTest, CommentMessagesCarryVoicePicturesOfEveryShapeAnd
         }
         const QJsonValue subject = message["contrib"].isObject() ? message["contrib"]["id"] : message["article"]["id"];
         const QJsonObject reply = post("/api/article/comment",
-            {{"articleId", text(subject).toStdString()}, {"text", "回复 南山骑行者：好"}, {"commentId", id}}, "chake");
+            {{"articleId", textOf(subject).toStdString()}, {"text", "回复 南山骑行者：好"}, {"commentId", id}}, "chake");
         EXPECT_EQ(reply.value("result").toInt(-1), 0) << id;
     }
     EXPECT_EQ(kinds, (QStringList{"voice", "pictures", "text", "pictures", "voice"}));

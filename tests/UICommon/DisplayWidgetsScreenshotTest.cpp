@@ -43,10 +43,7 @@
 // test program (display-*.png) for a person to look at.
 namespace {
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
+using uicommontest::skin;
 
 class CommentRows : public pf::TableViewDataSource, public pf::TableViewDelegate
 {
@@ -77,7 +74,7 @@ public:
     }
 };
 
-class ReplyOwner : public JurvanReplyTextViewDelegate
+class SilentReplyOwner : public JurvanReplyTextViewDelegate
 {
 public:
     void textViewDidStartAudioRecord(JurvanReplyTextView *) override {}
@@ -153,7 +150,7 @@ protected:
         return bar;
     }
 
-    ReplyOwner owner;
+    SilentReplyOwner owner;
     pf::Window window;
     pf::View *root = nullptr;
 };

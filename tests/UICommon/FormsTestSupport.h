@@ -4,6 +4,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Images/ImageCatalog.h"
+#include "support/QtPrinters.h"
 
 #include <QColor>
 #include <QRectF>
@@ -12,21 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QRectF &rect, std::ostream *os)
-{
-    *os << "QRectF(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
-}
-
-inline void PrintTo(const QSizeF &size, std::ostream *os)
-{
-    *os << "QSizeF(" << size.width() << ", " << size.height() << ")";
-}
-
-inline void PrintTo(const QColor &color, std::ostream *os)
-{
-    *os << color.name(QColor::HexArgb).toStdString();
-}
 
 namespace formstest {
 

@@ -32,10 +32,7 @@
 
 namespace {
 
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
+using uicommontest::skin;
 
 pf::Label *caption(pf::View *parent, qreal y, const QString &text)
 {

@@ -34,10 +34,7 @@
 
 namespace {
 
-QColor skin(const char *key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(QLatin1String(key));
-}
+using uicommontest::skin;
 
 class PickersAndFormsScreenshotTest : public ImageHostFixture
 {

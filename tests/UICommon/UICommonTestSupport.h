@@ -6,6 +6,7 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/UiTestSupport.h"
+#include "support/QtPrinters.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -26,17 +27,13 @@ inline void useShippedResources()
     pf::ImageCatalog::shared().setSearchFolders({QStringLiteral(PORTAL_RESOURCES_DIR)});
 }
 
+// The current skin's colour for a key ("a", "l" …).
+inline QColor skin(const QString &key)
+{
+    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
+}
+
 } // namespace uicommontest
-
-inline void PrintTo(const QRectF &rect, std::ostream *os)
-{
-    *os << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height() << ")";
-}
-
-inline void PrintTo(const QColor &color, std::ostream *os)
-{
-    *os << color.name(QColor::HexArgb).toStdString();
-}
 
 // The application's shipped resources (pictures, skins, emoticon sets) for the fixture's life,
 // with the blue theme, and animations that end as they start.

@@ -50,10 +50,7 @@
 
 namespace {
 
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
+using uicommontest::skin;
 
 pf::Label *label(pf::View *parent, const QRectF &frame, const QString &text, qreal size, const QColor &colour)
 {

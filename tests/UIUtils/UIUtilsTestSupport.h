@@ -4,6 +4,7 @@
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/Images/Image.h"
 #include "Platform/UI/Images/ImageCatalog.h"
+#include "support/QtPrinters.h"
 
 #include <QColor>
 #include <QPointF>
@@ -13,16 +14,6 @@
 
 #include <cstdlib>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QColor &color, std::ostream *os)
-{
-    *os << color.name(QColor::HexArgb).toStdString();
-}
 
 namespace uiutilstest {
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QSizeF kMapSize(320, 504);
+const QSizeF kLayerSize(320, 504);
 
 MapRegion regionAt(double latitude, double longitude, double level)
 {
@@ -74,7 +74,7 @@ TEST(MapTileLayerTest, TheSlotsTileTheViewWithTheTilesOfTheNearestLevel)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QList<MapTileLayer::Slot> cover = MapTileLayer::slotsFor(c.region, kMapSize);
+        const QList<MapTileLayer::Slot> cover = MapTileLayer::slotsFor(c.region, kLayerSize);
         ASSERT_FALSE(cover.isEmpty());
         const double side = MapTileLayer::kTileSize * std::exp2(c.region.zoomLevel - c.expectedZ);
         const int count = 1 << c.expectedZ;
@@ -83,7 +83,7 @@ TEST(MapTileLayerTest, TheSlotsTileTheViewWithTheTilesOfTheNearestLevel)
             EXPECT_NEAR(slot.rect.width(), side, 1e-9);
             EXPECT_TRUE(slot.key.x >= 0 && slot.key.x < count && slot.key.y >= 0 && slot.key.y < count);
             // The coordinate at the slot's middle falls inside that tile's square.
-            const MapPoint middle = c.region.coordinateAtPoint(slot.rect.center(), kMapSize);
+            const MapPoint middle = c.region.coordinateAtPoint(slot.rect.center(), kLayerSize);
             const QPointF world = MapRegion::worldPoint(middle) * count / 256.0;
             EXPECT_EQ(int(std::floor(world.x())) % count, slot.key.x);
             EXPECT_EQ(int(std::floor(world.y())), slot.key.y);
@@ -99,7 +99,7 @@ TEST(MapTileLayerTest, TheSlotsTileTheViewWithTheTilesOfTheNearestLevel)
             EXPECT_EQ(holders, 1) << probe.x() << "," << probe.y();
         }
     }
-    const QList<MapTileLayer::Slot> wrapped = MapTileLayer::slotsFor(regionAt(0, 179.999, 12), kMapSize);
+    const QList<MapTileLayer::Slot> wrapped = MapTileLayer::slotsFor(regionAt(0, 179.999, 12), kLayerSize);
     EXPECT_TRUE(std::any_of(wrapped.cbegin(), wrapped.cend(), [](const MapTileLayer::Slot &slot) { return slot.key.x == 0; }))
         << "the columns east of the date line are the world's first";
 }

@@ -51,7 +51,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2;
 constexpr quint16 kImageCacheDays = 30;
 const QString kAppSwitcherNotification = JurvanAppSwitcherViewControllerDidSetAppIdNotification;
 const QString kRegionChooserClass = QStringLiteral("JurvanRegionsListViewController");
@@ -327,7 +326,8 @@ void JurvanAppDelegateBase::startupHandled(const StartupReply &reply)
         return;
     }
     if (!region.isEmpty())
-        JVSDUtilitiesToast::showToastInView(window(), RegionChangedText.arg(region), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(window(), RegionChangedText.arg(region),
+            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
     adoptStoredNaviStyle(reply.columns);
     fetchPaymentChannels();
@@ -362,7 +362,8 @@ void JurvanAppDelegateBase::showStartupFailure(const StartupReply &reply)
         m_statusView->showFailure(QStringLiteral("服务器 %1\n%2").arg(server, reason), [this] { getStartupInfo(); });
         return;
     }
-    JVSDUtilitiesToast::showToastInView(window(), QStringLiteral("无法连接服务器\n显示的是上次保存的内容"), kToastSeconds,
+    JVSDUtilitiesToast::showToastInView(window(), QStringLiteral("无法连接服务器\n显示的是上次保存的内容"),
+        JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qreal kTextX = 12;
+constexpr qreal kCountX = 12;
 constexpr qreal kLabelRise = 4;
 
 QSizeF widestCount()
@@ -23,14 +23,14 @@ QRectF badgeFrame(const QRectF &frame)
 {
     const QSizeF widest = widestCount();
     const qreal height = std::max({frame.height(), 8.0, widest.height() - kLabelRise});
-    return QRectF(frame.topLeft(), QSizeF(std::max(frame.width(), widest.width() + kTextX), height));
+    return QRectF(frame.topLeft(), QSizeF(std::max(frame.width(), widest.width() + kCountX), height));
 }
 
 } // namespace
 
 JVSDLikeStatusView::JVSDLikeStatusView(const QRectF &frame, QWidget *parent)
     : pf::View(badgeFrame(frame), parent), m_likeButton(new pf::Button(QRectF(0, 3, 9, 8), this)),
-      m_likeLabel(new pf::Label(QRectF(QPointF(kTextX, -kLabelRise), widestCount()), this))
+      m_likeLabel(new pf::Label(QRectF(QPointF(kCountX, -kLabelRise), widestCount()), this))
 {
     setClipsToBounds(false);
     m_likeButton->setBackgroundColor(Qt::transparent);
@@ -43,7 +43,7 @@ JVSDLikeStatusView::JVSDLikeStatusView(const QRectF &frame, QWidget *parent)
 
 void JVSDLikeStatusView::setLikeCount(const QString &count)
 {
-    const qreal width = NSStringMySizeWithFont::mySizeWithFont(count, m_likeLabel->font()).width() + kTextX;
+    const qreal width = NSStringMySizeWithFont::mySizeWithFont(count, m_likeLabel->font()).width() + kCountX;
     setFrame(QRectF(frame().topLeft(), QSizeF(width, frame().height())));
     m_likeLabel->setText(count);
 }

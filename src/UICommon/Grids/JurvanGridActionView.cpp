@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString CellIdentifier = QStringLiteral("CellIdentifier");
+const QString ActionCellIdentifier = QStringLiteral("CellIdentifier");
 
 } // namespace
 
@@ -58,9 +58,9 @@ int JurvanGridActionView::collectionViewNumberOfItemsInSection(pf::CollectionVie
 pf::CollectionViewCell *JurvanGridActionView::collectionViewCellForItemAtIndexPath(pf::CollectionView *collectionView,
                                                                                    const pf::IndexPath &indexPath)
 {
-    auto *cell = static_cast<JurvanGridActionCell *>(collectionView->dequeueReusableCell(CellIdentifier));
+    auto *cell = static_cast<JurvanGridActionCell *>(collectionView->dequeueReusableCell(ActionCellIdentifier));
     if (!cell)
-        cell = new JurvanGridActionCell(CellIdentifier);
+        cell = new JurvanGridActionCell(ActionCellIdentifier);
     cell->setItem(m_items.value(indexPath.item()));
     return cell;
 }

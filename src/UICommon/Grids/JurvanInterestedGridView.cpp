@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString CellIdentifier = QStringLiteral("CellIdentifier");
+const QString InterestedCellIdentifier = QStringLiteral("CellIdentifier");
 
 } // namespace
 
@@ -53,9 +53,9 @@ int JurvanInterestedGridView::collectionViewNumberOfItemsInSection(pf::Collectio
 pf::CollectionViewCell *JurvanInterestedGridView::collectionViewCellForItemAtIndexPath(
     pf::CollectionView *collectionView, const pf::IndexPath &indexPath)
 {
-    auto *cell = static_cast<JurvanInterestedGridViewCell *>(collectionView->dequeueReusableCell(CellIdentifier));
+    auto *cell = static_cast<JurvanInterestedGridViewCell *>(collectionView->dequeueReusableCell(InterestedCellIdentifier));
     if (!cell)
-        cell = new JurvanInterestedGridViewCell(CellIdentifier);
+        cell = new JurvanInterestedGridViewCell(InterestedCellIdentifier);
     cell->setRelatedIssue(m_data.value(indexPath.item()));
     return cell;
 }

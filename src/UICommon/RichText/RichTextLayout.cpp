@@ -19,7 +19,7 @@ namespace {
 std::atomic<quint64> layouts{0};
 
 constexpr qreal kUnbounded = 1e7;
-constexpr qreal kEpsilon = 1e-3;
+constexpr qreal kWidthEpsilon = 1e-3;
 
 // One block holds the whole text, so that document positions are text indices: every character
 // that would start a block or a frame becomes one of the same length that does not.
@@ -187,17 +187,17 @@ bool RichTextLayout::serves(const std::shared_ptr<const AttributedText> &text, q
 bool RichTextLayout::servesWidth(qreal width, int maxLines) const
 {
     const qreal wanted = width > 0 ? width : kUnbounded;
-    if (maxLines == m_maxLines && std::abs(wanted - m_width) < kEpsilon)
+    if (maxLines == m_maxLines && std::abs(wanted - m_width) < kWidthEpsilon)
         return true;
     const bool linesFit = maxLines == 0 ? !hasMoreText() : maxLines >= m_lines.size() && !hasMoreText();
     const bool sameLimit = maxLines == m_maxLines;
     if (!linesFit && !sameLimit)
         return false;
     for (const Line &line : m_lines) {
-        if (line.indent + line.width > wanted + kEpsilon)
+        if (line.indent + line.width > wanted + kWidthEpsilon)
             return false;
     }
-    return wanted <= m_width + kEpsilon;
+    return wanted <= m_width + kWidthEpsilon;
 }
 
 qreal RichTextLayout::xForIndex(int line, qsizetype index) const

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr QSizeF BubbleSize(100, 41);
-constexpr qreal FontSize = 14;
+constexpr qreal DurationFontSize = 14;
 constexpr unsigned ReceivedTextColor = 0x0B0B0B;
 constexpr int OtherPartyDirection = 1;
 
@@ -51,7 +51,7 @@ AudioMessageView::AudioMessageView(const QRectF &frame, QWidget *parent)
     m_activityIndicator = new pf::ActivityIndicator(pf::ActivityIndicator::Style::Gray, this);
     m_playView = new pf::ImageView(QRectF(75, 14, 12, 20), this);
     m_durationLabel = new pf::Label(QRectF(30, 14, 40, 14), this);
-    m_durationLabel->setFont(pf::Font::system(FontSize));
+    m_durationLabel->setFont(pf::Font::system(DurationFontSize));
     m_durationLabel->setTextColor(Qt::white);
     m_durationLabel->setTextAlignment(pf::TextAlignment::Left);
     m_durationLabel->setBackgroundColor(Qt::transparent);

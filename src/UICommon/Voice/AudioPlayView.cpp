@@ -24,7 +24,7 @@ constexpr QRectF IndicatorFrame(105, 5, 15, 15);
 constexpr QRectF CentredDurationFrame(27, 7, 30, 13);
 constexpr QRectF RightDurationFrame(55, 7, 30, 13);
 constexpr QRectF LikesFrame(60, 7, 55, 13);
-constexpr qreal FontSize = 13;
+constexpr qreal TimeFontSize = 13;
 constexpr unsigned LikesColor = 0x0B0B0B;
 
 // Lengths come from servers: one that is no number or below 0 reads 0, a huge one stops at a day.
@@ -38,7 +38,7 @@ QString secondsText(double seconds)
 pf::Label *makeLabel(const QRectF &frame, const QColor &color, pf::TextAlignment alignment, pf::View *parent)
 {
     auto *label = new pf::Label(frame, parent);
-    label->setFont(pf::Font::system(FontSize));
+    label->setFont(pf::Font::system(TimeFontSize));
     label->setTextColor(color);
     label->setTextAlignment(alignment);
     label->setBackgroundColor(Qt::transparent);

@@ -17,13 +17,13 @@ constexpr qreal ImageTop = 33;
 constexpr qreal LabelHeight = 22;
 constexpr qreal CounterGap = 14;
 constexpr qreal PromptGap = 20;
-constexpr qreal FontSize = 17;
+constexpr qreal PromptFontSize = 17;
 constexpr unsigned PromptGrey = 0x808080;
 
 pf::Label *makeLabel(const QRectF &frame, pf::View *parent)
 {
     auto *label = new pf::Label(frame, parent);
-    label->setFont(pf::Font::boldSystem(FontSize));
+    label->setFont(pf::Font::boldSystem(PromptFontSize));
     label->setTextAlignment(pf::TextAlignment::Center);
     label->setBackgroundColor(Qt::transparent);
     return label;

@@ -37,7 +37,7 @@ namespace {
 
 using Rows = ArticleCommentRows;
 
-constexpr float kToastSeconds = 1;
+constexpr float kCommentsToastSeconds = 1;
 constexpr qreal kHeaderWidth = 320;
 constexpr qreal kMoreLabelX = 55;
 constexpr qreal kItalicFontSize = 15;
@@ -99,7 +99,7 @@ void ArticleCommentsSection::maybeGetArticleComments()
                 return;
             }
             if (pf::ViewController *page = section->m_host.commentsSectionPage(); page && page->isViewLoaded())
-                JVSDUtilitiesToast::showToastInView(page->view(), FailedToLoadText, kToastSeconds,
+                JVSDUtilitiesToast::showToastInView(page->view(), FailedToLoadText, kCommentsToastSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
         });
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr qreal kArrowSide = 16;
-constexpr qreal kTextFontSize = 13;
+constexpr qreal kRefreshTextFontSize = 13;
 
 QString textOf(JVDragRefreshTableHeaderView::State state)
 {
@@ -33,7 +33,7 @@ JVDragRefreshTableHeaderView::JVDragRefreshTableHeaderView(const QRectF &frame, 
 {
     setAutoresizingMask(pf::View::FlexibleWidth);
     m_statusLabel = new pf::Label;
-    m_statusLabel->setFont(pf::Font::system(kTextFontSize));
+    m_statusLabel->setFont(pf::Font::system(kRefreshTextFontSize));
     m_statusLabel->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::c));
     m_statusLabel->setTextAlignment(pf::TextAlignment::Center);
     addSubview(m_statusLabel);

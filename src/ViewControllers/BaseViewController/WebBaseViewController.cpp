@@ -18,7 +18,6 @@ namespace {
 constexpr qreal kToolbarButtonSide = 44;
 constexpr qreal kToolbarMargin = 8;
 constexpr qreal kIndicatorSide = 20;
-constexpr float kToastSeconds = 2;
 
 pf::Button *toolbarButton(const QString &imageName, qreal x)
 {
@@ -150,7 +149,7 @@ void WebBaseViewController::webViewDidFailLoad(pf::WebView *, const pf::Error &e
     m_loadingIndicator->stopAnimating();
     // A stopped load and an address of a refused scheme are no failures the reader need hear of.
     if (error.code() != pf::WebError::Cancelled && error.code() != pf::WebError::UnsupportedScheme)
-        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("网页加载失败"), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("网页加载失败"), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
 }
 

@@ -342,7 +342,8 @@ void ColumnSearchBar::disposeAdResults(const std::optional<AdItemList> &ads, con
     const bool failed = apiError.has_value();
     const QString failure = m_results.failureText(failed);
     if (!failure.isNull())
-        JVSDUtilitiesToast::showToastInView(this, failure, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(this, failure, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     if (const auto rows = m_results.rowsAfterReply(ads, items, failed))
         setResultData(rows);
     setResultIsNoMore(isNoMoreOfSinglePassResultData(failed ? std::nullopt : items));

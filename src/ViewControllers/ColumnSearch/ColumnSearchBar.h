@@ -69,7 +69,6 @@ public:
     static constexpr int kPageSize = ColumnSearchResults::kPageSize;
     static constexpr qreal kFooterHeight = 56;
     static constexpr double kMoveDuration = 0.3;
-    static constexpr float kToastSeconds = 2;
 
     explicit ColumnSearchBar(const QRectF &frame = {}, QWidget *parent = nullptr);
     ~ColumnSearchBar() override;

@@ -460,13 +460,14 @@ void CommentListViewController::showCommentActions(const std::shared_ptr<JurvanA
 void CommentListViewController::copyComment(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     pf::Pasteboard::general().setString(comment->commentText);
-    JVSDUtilitiesToast::showToastInView(view(), CopiedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), CopiedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void CommentListViewController::replyComment(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     if (comment->blockedByOther.value_or(0) != 0) {
-        showCenterToast(BlockedText, kToastSeconds);
+        showCenterToast(BlockedText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     m_textView->placeHolderLable()->setText(QStringLiteral("回复 @%1:").arg(comment->commentUserName));
@@ -485,7 +486,8 @@ void CommentListViewController::informComment(const std::shared_ptr<JurvanAudioC
             page->m_informCommentOperation.reset();
             JVSDUtilitiesToast::removeToastFromParentView();
             JVSDUtilitiesToast::showToastInView(page->view(), succeeded && !error ? ReportedText : ReportFailedText,
-                                                kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+                                                JVSDUtilitiesToast::kDefaultSeconds,
+                                                JVSDUtilitiesToast::kGravityCenter);
         });
 }
 
@@ -631,7 +633,7 @@ void CommentListViewController::showToastWithMessage(const QString &message)
 {
     const unsigned gravity =
         m_textView && m_textView->isFirstResponder() ? JVSDUtilitiesToast::kGravityTop : JVSDUtilitiesToast::kGravityCenter;
-    JVSDUtilitiesToast::showToastInView(view(), message, kToastSeconds, gravity);
+    JVSDUtilitiesToast::showToastInView(view(), message, JVSDUtilitiesToast::kDefaultSeconds, gravity);
 }
 
 void CommentListViewController::showCenterToast(const QString &message, float seconds)
@@ -654,7 +656,7 @@ bool CommentListViewController::textViewShouldBeginEditing(JurvanReplyTextView *
     }
     const auto author = m_post ? m_post->postUser : nullptr;
     if (author && author->blockedByOther.value_or(0) != 0) {
-        showCenterToast(BlockedText, kToastSeconds);
+        showCenterToast(BlockedText, JVSDUtilitiesToast::kDefaultSeconds);
         return false;
     }
     return UIViewControllerExtensions::isWeiboBinded(this);
@@ -705,10 +707,10 @@ void CommentListViewController::sent(CommentUploadSession::SendResult result)
         resetTextView();
         break;
     case Result::Busy:
-        showCenterToast(CommentUploadSession::BusyText, kToastSeconds);
+        showCenterToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
         break;
     case Result::Empty:
-        showCenterToast(CommentUploadSession::EmptyText, kToastSeconds);
+        showCenterToast(CommentUploadSession::EmptyText, JVSDUtilitiesToast::kDefaultSeconds);
         break;
     case Result::TooShort:
         showCenterToast(CommentUploadSession::TooShortText, 1);

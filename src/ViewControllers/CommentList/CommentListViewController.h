@@ -81,7 +81,6 @@ public:
     static constexpr qreal kReplyBarHeight = 44;
     static constexpr qreal kFilterItemHeight = 45;
     static constexpr qreal kFooterHeight = 56;
-    static constexpr float kToastSeconds = 2;
 
     explicit CommentListViewController(QObject *parent = nullptr);
     ~CommentListViewController() override;

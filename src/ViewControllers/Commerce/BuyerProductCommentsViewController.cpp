@@ -53,7 +53,6 @@ using Rules = ProductCommentRules;
     return true;
 }();
 
-constexpr float kToastSeconds = 2;
 // The list's request: every message, the server's order.
 const QString AllMessages = QStringLiteral("0");
 const QString ServerOrder = QStringLiteral("0");
@@ -602,7 +601,8 @@ void BuyerProductCommentsViewController::textViewDidStopWithAudioFileURL(JurvanR
 void BuyerProductCommentsViewController::toast(const QString &text)
 {
     if (isViewLoaded())
-        JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }
 
 void BuyerProductCommentsViewController::busyToast(const QString &text)

@@ -2,7 +2,7 @@
 
 #include "Core/Model/RenderableGroupProduct.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -11,22 +11,16 @@
 #include "ViewControllers/Commerce/ProductPriceStatusCellView.h"
 #include "ViewControllers/Commerce/TimeLimitedSale.h"
 
-
 namespace {
 
 using namespace TimeLimitedSale;
 
-const QColor kBuyColor(249, 135, 0);
+const QColor kTimeIntervalBuyColor(249, 135, 0);
 const QColor kRunningCaptionColor(207, 113, 2);
 const QColor kRunningBackground(251, 237, 110);
 const QColor kRunningUnitColor(116, 69, 32);
 const QColor kRunningOriginPriceColor(243, 202, 172);
 constexpr qreal kEndedFontSize = 14;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 QString typeName(qint32 productType)
 {
@@ -49,7 +43,7 @@ ProductDetailTimeIntervalCellView::ProductDetailTimeIntervalCellView(const QRect
 {
     setContentInsets(QMarginsF());
     m_timeIntervalCellView->setDelegate(this);
-    m_endIndicatorLabel->setBackgroundColor(skin(SkinPalette::b));
+    m_endIndicatorLabel->setBackgroundColor(skinColor(SkinPalette::b));
     m_endIndicatorLabel->setText(EndedText);
     m_endIndicatorLabel->setTextColor(Qt::white);
     m_endIndicatorLabel->setTextAlignment(pf::TextAlignment::Center);
@@ -80,13 +74,13 @@ QColor ProductDetailTimeIntervalCellView::timeIntervalViewTitleColorOfStatus(qin
 QColor ProductDetailTimeIntervalCellView::timeIntervalViewBackgroundColorOfStatus(qint32 status)
 {
     if (isBeforeSale(status))
-        return skin(SkinPalette::f);
-    return status == Running ? kRunningBackground : skin(SkinPalette::b);
+        return skinColor(SkinPalette::f);
+    return status == Running ? kRunningBackground : skinColor(SkinPalette::b);
 }
 
 QColor ProductDetailTimeIntervalCellView::timeColorOfStatus(qint32 status)
 {
-    return status == Running ? QColor(Qt::white) : skin(SkinPalette::a);
+    return status == Running ? QColor(Qt::white) : skinColor(SkinPalette::a);
 }
 
 QColor ProductDetailTimeIntervalCellView::unitColorOfStatus(qint32 status)
@@ -139,7 +133,7 @@ void ProductDetailTimeIntervalCellView::setPriceArea(const RenderableTimeLimited
 void ProductDetailTimeIntervalCellView::setPriceStatusToNotStartWithProduct(
     const RenderableTimeLimitedBuyingProduct &product)
 {
-    setPriceArea(product, Qt::white, kBuyColor, kBuyColor);
+    setPriceArea(product, Qt::white, kTimeIntervalBuyColor, kTimeIntervalBuyColor);
     m_priceStatusCellView->setAmountString(textOfStatus(product.renderGroupStatus(), product.renderGroupWantAmount()));
     m_priceStatusCellView->setAmountHidden(false);
     m_priceStatusCellView->setStatusIndicatorsHidden(true);
@@ -148,7 +142,7 @@ void ProductDetailTimeIntervalCellView::setPriceStatusToNotStartWithProduct(
 void ProductDetailTimeIntervalCellView::setPriceStatusToAvailableWithProduct(
     const RenderableTimeLimitedBuyingProduct &product)
 {
-    setPriceArea(product, kBuyColor, Qt::white, kRunningOriginPriceColor);
+    setPriceArea(product, kTimeIntervalBuyColor, Qt::white, kRunningOriginPriceColor);
     m_priceStatusCellView->setAmountHidden(true);
     m_priceStatusCellView->setStatusIndicators(priceStatusIndicatorsOfProduct(product));
     m_priceStatusCellView->setStatusIndicatorsHidden(false);
@@ -157,7 +151,7 @@ void ProductDetailTimeIntervalCellView::setPriceStatusToAvailableWithProduct(
 void ProductDetailTimeIntervalCellView::setPriceStatusToClosedWithProduct(
     const RenderableTimeLimitedBuyingProduct &product)
 {
-    setPriceArea(product, Qt::white, kBuyColor, kBuyColor);
+    setPriceArea(product, Qt::white, kTimeIntervalBuyColor, kTimeIntervalBuyColor);
     QString prefix;
     if (product.renderType() == GroupBuy)
         prefix = QStringLiteral("已参团");

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QColor kBackgroundColor(238, 238, 238);
+const QColor kImagesBackgroundColor(238, 238, 238);
 const QColor kInactiveDotColor(153, 153, 153);
 constexpr qreal kShadowHeight = 40;
 constexpr qreal kDotsRise = 11; // from the bottom edge to the dots' top
@@ -25,7 +25,7 @@ ProductImagesView::ProductImagesView(const QRectF &frame, QWidget *parent)
       m_shadowViewBottom(new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(ShadowImageName), this)),
       m_pageControl(new pf::PageControl(this))
 {
-    setBackgroundColor(kBackgroundColor);
+    setBackgroundColor(kImagesBackgroundColor);
     m_scrollView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     m_scrollView->setBackgroundColor(Qt::transparent);
     m_scrollView->setScrollsToTop(false);

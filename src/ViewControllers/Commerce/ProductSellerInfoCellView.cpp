@@ -12,7 +12,7 @@
 namespace {
 
 // (left, top, right, bottom)
-const QMarginsF kInsets(10, 8, 8, 10);
+const QMarginsF kSellerInfoInsets(10, 8, 8, 10);
 
 JurvanCellView *newHeader(pf::View *parent)
 {
@@ -35,7 +35,7 @@ ProductSellerInfoCellView::ProductSellerInfoCellView(const QRectF &frame, QWidge
     : JurvanCellView(frame, parent), m_accessoryCellView(newHeader(contentView())),
       m_sellerInfoCellView(new SellerInfoCellView(QRectF(), contentView()))
 {
-    setContentInsets(kInsets);
+    setContentInsets(kSellerInfoInsets);
     setBetweenTextLabelsGap(HeaderGap);
     m_sellerInfoCellView->setUserInteractionEnabled(false);
 }
@@ -76,9 +76,9 @@ void ProductSellerInfoCellView::layoutSubviews()
 QSizeF ProductSellerInfoCellView::sizeThatFits(const QSizeF &size) const
 {
     const qreal width = fittingWidth(size.width());
-    const QSizeF inner(width - kInsets.left() - kInsets.right(), 0);
+    const QSizeF inner(width - kSellerInfoInsets.left() - kSellerInfoInsets.right(), 0);
     const qreal header = m_accessoryCellView->sizeThatFits(inner).height();
     const qreal seller = m_sellerInfoCellView->sizeThatFits(inner).height();
     const qreal gap = header > 0 && seller > 0 ? HeaderGap : 0;
-    return QSizeF(width, header + gap + seller + kInsets.top() + kInsets.bottom());
+    return QSizeF(width, header + gap + seller + kSellerInfoInsets.top() + kSellerInfoInsets.bottom());
 }

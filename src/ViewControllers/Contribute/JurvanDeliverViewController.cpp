@@ -39,7 +39,6 @@ namespace {
 const QString sinaWeiboVendorId = QStringLiteral("11");
 constexpr qreal kGridLeft = 18;
 constexpr qreal kGridTop = 15;
-constexpr double kToastSeconds = 2;
 const QString itemIdentifier = QStringLiteral("ItemIdentifier");
 
 using Status = pf::LocationServices::AuthorizationStatus;
@@ -61,7 +60,8 @@ JurvanDeliverViewController::~JurvanDeliverViewController()
 
 void JurvanDeliverViewController::showToast(pf::View *view, const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view, text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view, text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // Location gate

@@ -215,7 +215,8 @@ void CouponClaimDetailViewController::scrollViewDidEndDragging(pf::ScrollView *s
 
 void CouponClaimDetailViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, float(kToastSeconds), JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void CouponClaimDetailViewController::showBusyToast(const QString &text)

@@ -43,7 +43,6 @@ public:
     static constexpr qreal kNoSaleSpacerHeight = 10;
     static constexpr qreal kBottomSpacerHeight = 70;
     static constexpr std::chrono::seconds kStartPromptDelay{30};
-    static constexpr double kToastSeconds = 2;
 
     explicit CouponClaimDetailViewController(QObject *parent = nullptr);
     ~CouponClaimDetailViewController() override;

@@ -20,10 +20,9 @@ JV_REGISTER_VIEW_CONTROLLER(CouponEditViewController)
 
 namespace {
 
-constexpr qreal kButtonsGap = 20;
-constexpr qreal kButtonGap = 10;
-constexpr qreal kFootGap = 50;
-constexpr unsigned kCentre = 2;
+constexpr qreal kEditButtonsGap = 20;
+constexpr qreal kEditButtonGap = 10;
+constexpr qreal kEditFootGap = 50;
 constexpr int kDeleteButtonIndex = 1;
 
 } // namespace
@@ -57,13 +56,13 @@ void CouponEditViewController::loadScrollSubviews()
     loadFlashsaleSection();
     loadImageSection();
     loadCountSection();
-    loadHeaderViewWithHeight(kButtonsGap);
+    loadHeaderViewWithHeight(kEditButtonsGap);
     loadPreviewButton();
-    loadHeaderViewWithHeight(kButtonGap);
+    loadHeaderViewWithHeight(kEditButtonGap);
     loadSaveButton();
-    loadHeaderViewWithHeight(kButtonGap);
+    loadHeaderViewWithHeight(kEditButtonGap);
     loadDeleteButton();
-    loadHeaderViewWithHeight(kFootGap);
+    loadHeaderViewWithHeight(kEditFootGap);
 }
 
 void CouponEditViewController::loadFlashsaleSection()
@@ -197,7 +196,7 @@ void CouponEditViewController::deleteCoupon()
     if (m_deleting || isUploading())
         return;
     m_deleting = true;
-    JVSDUtilitiesToast::showToastInView(topScreenView(), DeletingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(topScreenView(), DeletingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponEditViewController> self(this);
     JurvanSDLibraryCoupons::removeCouponWithCouponId(
         m_coupon->couponId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
@@ -210,7 +209,8 @@ void CouponEditViewController::deleteCoupon()
                                                              QVariant::fromValue(pf::CodingPtr(self->m_coupon)));
                 return;
             }
-            JVSDUtilitiesToast::showToastInView(self->topScreenView(), DeleteFailedToast, 2, kCentre);
+            JVSDUtilitiesToast::showToastInView(self->topScreenView(), DeleteFailedToast, 2,
+                                                JVSDUtilitiesToast::kGravityCenter);
         });
 }
 

@@ -43,7 +43,6 @@ namespace {
 
 constexpr qreal kFooterHeight = 56;
 constexpr qreal kSectionGap = 0.1;
-constexpr float kToastSeconds = 2.0f;
 
 // Row 2k + 1 shows coupon k; the even rows are hairlines around them.
 bool isCouponRow(int row)
@@ -466,5 +465,6 @@ void CouponFeedListViewController::navigationLeftButtonTapped()
 
 void CouponFeedListViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

@@ -16,7 +16,6 @@ JV_REGISTER_VIEW_CONTROLLER(CouponListViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 const QString kFlashsaleIdentifier = QStringLiteral("CellIdentifierFlashsale");
 
 } // namespace
@@ -75,7 +74,8 @@ void CouponListViewController::couponsArrived(const QJsonValue &reply, const std
 {
     const bool usable = !error && reply.isObject() && !reply.toObject().isEmpty() && !JurvanServiceRefusal::isRefusal(reply);
     if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     mutableData() = RecordLists::listWithArray<JurvanCoupon>(reply[QStringLiteral("items")]).value_or(Coupons());

@@ -24,7 +24,6 @@ JV_REGISTER_VIEW_CONTROLLER(CouponManagementListViewController)
 
 namespace {
 
-constexpr unsigned kCentre = 2;
 constexpr qreal kRowGap = 20;
 constexpr qreal kFooterBottomGap = 50;
 constexpr qreal kEmptyRowHeight = 45;
@@ -128,7 +127,7 @@ void CouponManagementListViewController::addObservers()
 
 void CouponManagementListViewController::fetchData()
 {
-    JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponManagementListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getValidCouponsWithShopId(
         m_form->formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
@@ -137,7 +136,8 @@ void CouponManagementListViewController::fetchData()
             JVSDUtilitiesToast::removeToastFromParentView();
             const auto coupons = error ? std::nullopt : CouponListRules::readCoupons(reply);
             if (!coupons) {
-                JVSDUtilitiesToast::showToastInView(self->view(), CouponListRules::LoadFailedToast, 2, kCentre);
+                JVSDUtilitiesToast::showToastInView(self->view(), CouponListRules::LoadFailedToast, 2,
+                                                    JVSDUtilitiesToast::kGravityCenter);
                 return;
             }
             self->mutableData() = *coupons;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kConfirmIndex = 0;
-constexpr float kToastSeconds = 2.0f;
 
 } // namespace
 
@@ -31,5 +30,6 @@ void CouponNumberCopySheet::clickedButtonAtIndex(pf::ActionSheet *, int index)
         return;
     pf::Pasteboard::general().setString(m_number);
     if (m_page)
-        JVSDUtilitiesToast::showToastInView(m_page, CopiedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(m_page, CopiedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }

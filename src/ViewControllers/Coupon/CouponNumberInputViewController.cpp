@@ -17,7 +17,6 @@ JV_REGISTER_VIEW_CONTROLLER(CouponNumberInputViewController)
 
 namespace {
 
-constexpr unsigned kCentre = 2;
 constexpr qreal kFooterHeight = 0.1;
 constexpr qreal kNoHeader = 0.01;
 constexpr QPointF kSectionTitleOrigin(15, 20);
@@ -91,7 +90,7 @@ void CouponNumberInputViewController::replyArrived(const std::optional<QList<std
     JVSDUtilitiesToast::removeToastFromParentView();
     restTableRefreshSubview();
     if (!coupons) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedToast, 2, kCentre);
+        JVSDUtilitiesToast::showToastInView(view(), FailedToast, 2, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_dataArray = *coupons;

@@ -26,7 +26,6 @@ JV_REGISTER_COUPON_VIEW_CONTROLLER(CouponNumberPickedUserListViewController)
 
 namespace {
 
-constexpr unsigned kCentre = 2;
 constexpr qreal kNoHeight = 0.01;
 constexpr qreal kSwitchWidth = 51;
 constexpr qreal kSwitchTop = 6;
@@ -104,7 +103,7 @@ void CouponNumberPickedUserListViewController::getCoupon()
 
 void CouponNumberPickedUserListViewController::fetchData()
 {
-    JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, QStringLiteral(""), CouponClaimersRules::kPageSize,
@@ -134,7 +133,8 @@ void CouponNumberPickedUserListViewController::pageArrived(const std::optional<C
                                                            bool first)
 {
     if (!page) {
-        JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadFailedToast, 2, kCentre);
+        JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadFailedToast, 2,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     if (first) {
@@ -251,7 +251,7 @@ void CouponNumberPickedUserListViewController::pop()
 
 void CouponNumberPickedUserListViewController::updateCoupon()
 {
-    JVSDUtilitiesToast::showToastInView(view(), SavingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(view(), SavingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponNumberPickedUserListViewController> self(this);
     m_upDateOperation = JurvanSDLibraryCoupons::updateCouponWithCouponId(
         m_coupon->couponId, NotifyParam, m_coupon->notify,
@@ -274,7 +274,7 @@ void CouponNumberPickedUserListViewController::saveAnswered(bool accepted)
         return;
     }
     // The server keeps the old setting, and so does the screen; a second back leaves.
-    JVSDUtilitiesToast::showToastInView(view(), SaveFailedToast, 2, kCentre);
+    JVSDUtilitiesToast::showToastInView(view(), SaveFailedToast, 2, JVSDUtilitiesToast::kGravityCenter);
     m_coupon->notify = *m_notify;
     if (m_swi)
         m_swi->setOn(*m_notify);

@@ -7,7 +7,7 @@
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -35,10 +35,9 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kLastFooterHeight = 50;
-constexpr qreal kFooterHeight = 0.01;
+constexpr qreal kQRCodeFooterHeight = 0.01;
 constexpr qreal kStateFontSize = 13;
 constexpr qreal kLineInset = 15;
 constexpr int kLineLabelTag = 1;
@@ -48,7 +47,7 @@ const QString kShopIdentifier = QStringLiteral("CellIdentifierShop");
 
 // The push handling opens the page by number, the coupon pages with the claimed coupon.
 template <class Page>
-std::unique_ptr<QObject> makePage(const ScreenRequest &request)
+std::unique_ptr<QObject> makeQRCodePage(const ScreenRequest &request)
 {
     std::unique_ptr<Page> page;
     if (request.initializer == ScreenRequest::Initializer::WithCouponNum)
@@ -64,16 +63,11 @@ std::unique_ptr<QObject> makePage(const ScreenRequest &request)
 
 [[maybe_unused]] const bool qrPagesRegistered = [] {
     ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberQRCodeViewController"),
-                                          &makePage<CouponNumberQRCodeViewController>);
+                                          &makeQRCodePage<CouponNumberQRCodeViewController>);
     ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberQRCodeShopViewController"),
-                                          &makePage<CouponNumberQRCodeShopViewController>);
+                                          &makeQRCodePage<CouponNumberQRCodeShopViewController>);
     return true;
 }();
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 // The card the shop row's height is measured on, one for every page.
 JurvanCouponShopCell &prototypeShopCard()
@@ -205,7 +199,8 @@ void CouponNumberQRCodeViewController::couponInstanceArrived(const QJsonValue &r
     const auto instance = error ? nullptr : JurvanCoupon::fromDictionary(reply);
     if (!instance || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) || instance->num.isEmpty()
         || instance->qr.isEmpty()) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     setCoupon(instance);
@@ -365,7 +360,7 @@ qreal CouponNumberQRCodeViewController::tableViewHeightForHeaderInSection(pf::Ta
 
 qreal CouponNumberQRCodeViewController::tableViewHeightForFooterInSection(pf::TableView *, int section)
 {
-    return section == ShopSection ? kLastFooterHeight : kFooterHeight;
+    return section == ShopSection ? kLastFooterHeight : kQRCodeFooterHeight;
 }
 
 void CouponNumberQRCodeViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *,

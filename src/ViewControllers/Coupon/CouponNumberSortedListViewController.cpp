@@ -24,7 +24,6 @@ namespace {
 
 using Rules = CouponNumberSortedListRules;
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kHeaderHeight = 10;
 
 using Request = WelmRequestOperation::Ptr (*)(const QString &, JurvanSDLibraryCoupons::CompletionBlock);
@@ -275,5 +274,6 @@ void CouponNumberSortedListViewController::didDeleteCoupon(const pf::Notificatio
 
 void CouponNumberSortedListViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

@@ -92,14 +92,14 @@ void CouponSharing::messageComposeViewControllerDidFinishWithResult(pf::MessageC
     if (!m_page || result == pf::MessageComposeResult::Cancelled)
         return;
     if (result == pf::MessageComposeResult::Failed) {
-        JVSDUtilitiesToast::showToastInView(m_page->view(), SMSFailedText, float(kToastSeconds),
+        JVSDUtilitiesToast::showToastInView(m_page->view(), SMSFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     if (m_recordsUsage)
         UsageTrackRecords::recordShare(UsageTrackRecords::Coupon, couponId(), UsageTrackRecords::SMS);
     QPointer<pf::ViewController> page = m_page;
-    JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, float(kToastSeconds),
+    JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter, [page] {
                                             if (page)
                                                 showScoreToast();
@@ -115,7 +115,7 @@ void CouponSharing::showScoreToast()
     if (!rule || !rule->shouldShowToast())
         return;
     rule->setHasShownToast();
-    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, kToastSeconds);
+    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, JVSDUtilitiesToast::kDefaultSeconds);
 }
 
 void CouponSharing::shareActionViewDidSelectEmail(pf::View *)

@@ -31,7 +31,6 @@ public:
     static inline const QString SMSSentText = QStringLiteral("短信发送成功");
     static inline const QString SMSFailedText = QStringLiteral("短信发送失败");
     static inline const QString SMSTarget = QStringLiteral("1");
-    static constexpr double kToastSeconds = 2;
 
     explicit CouponSharing(pf::ViewController *page);
 

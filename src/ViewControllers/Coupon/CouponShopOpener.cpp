@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
-
 void shopEntryArrived(JVBaseViewController *page, const QJsonValue &reply, bool failed)
 {
     auto article = failed ? nullptr : JurvanArticle::fromDictionary(reply);
@@ -23,7 +21,8 @@ void shopEntryArrived(JVBaseViewController *page, const QJsonValue &reply, bool 
     std::unique_ptr<QObject> made = article ? JurvanArticleUIViewController::controller(article) : nullptr;
     auto *screen = qobject_cast<pf::ViewController *>(made.get());
     if (!screen) {
-        JVSDUtilitiesToast::showToastInView(page->view(), CouponShopOpener::FailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(page->view(), CouponShopOpener::FailedText,
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

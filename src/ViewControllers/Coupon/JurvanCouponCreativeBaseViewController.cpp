@@ -4,7 +4,7 @@
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
@@ -30,14 +30,8 @@
 
 namespace {
 
-constexpr unsigned kCentre = 2;
 constexpr double kResizeSeconds = 0.3;
 constexpr qreal kCountSheetMargin = 5;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
 {
@@ -154,19 +148,19 @@ void JurvanCouponCreativeBaseViewController::loadCountSection()
 
 void JurvanCouponCreativeBaseViewController::loadPreviewButton()
 {
-    addCustomScrollSubview(buttonWithTitle(QStringLiteral("预览"), skin(SkinPalette::f), this,
+    addCustomScrollSubview(buttonWithTitle(QStringLiteral("预览"), skinColor(SkinPalette::f), this,
                                            [this](pf::Control *) { previewButtonTapped(); }));
 }
 
 void JurvanCouponCreativeBaseViewController::loadSaveButton()
 {
-    addCustomScrollSubview(buttonWithTitle(QStringLiteral("保存"), skin(SkinPalette::d), this,
+    addCustomScrollSubview(buttonWithTitle(QStringLiteral("保存"), skinColor(SkinPalette::d), this,
                                            [this](pf::Control *) { saveButtonTapped(); }));
 }
 
 void JurvanCouponCreativeBaseViewController::loadDeleteButton()
 {
-    addCustomScrollSubview(buttonWithTitle(QStringLiteral("删除"), skin(SkinPalette::e), this,
+    addCustomScrollSubview(buttonWithTitle(QStringLiteral("删除"), skinColor(SkinPalette::e), this,
                                            [this](pf::Control *) { deleteButtonTapped(); }));
 }
 
@@ -180,9 +174,9 @@ AttributedText JurvanCouponCreativeBaseViewController::attributedTextForNameWith
 
 AttributedText JurvanCouponCreativeBaseViewController::imageCountAttributedTextWithCount(qsizetype count)
 {
-    AttributedText text(QStringLiteral("图片"), {{AttributedText::ForegroundColorAttribute, skin(SkinPalette::b)}});
+    AttributedText text(QStringLiteral("图片"), {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)}});
     text.append(QStringLiteral("（%1/%2）").arg(count).arg(maxImageCount()),
-                {{AttributedText::ForegroundColorAttribute, skin(SkinPalette::c)}});
+                {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::c)}});
     return text;
 }
 
@@ -454,7 +448,7 @@ void JurvanCouponCreativeBaseViewController::startUploadWithCouponDraft(const Ju
     if (isUploading() || !draft.virtualCoupon)
         return;
     const JurvanCoupon &coupon = *draft.virtualCoupon;
-    JVSDUtilitiesToast::showToastInView(topScreenView(), UploadingToast, kCentre);
+    JVSDUtilitiesToast::showToastInView(topScreenView(), UploadingToast, JVSDUtilitiesToast::kGravityCenter);
     removeTaskObserver();
     addTaskObserver();
     auto task = std::make_shared<JurvanCouponUploadTask>();
@@ -545,7 +539,7 @@ void JurvanCouponCreativeBaseViewController::checkEndedTextView(JVSDTextView *te
 
 void JurvanCouponCreativeBaseViewController::showUploadFailure(const pf::Notification &notification)
 {
-    JVSDUtilitiesToast::showToastInView(topScreenView(), UploadFailedToast, 2, kCentre);
+    JVSDUtilitiesToast::showToastInView(topScreenView(), UploadFailedToast, 2, JVSDUtilitiesToast::kGravityCenter);
     const QVariant error = notification.userInfo().value(JurvanUploadDataTaskErrorUserInfoKey);
     PRINT_FAILURE_DIAGNOSTIC(error.canConvert<pf::Error>() ? error.value<pf::Error>().localizedDescription()
                                                           : QStringLiteral("nil"));

@@ -2,7 +2,7 @@
 
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -17,11 +17,6 @@
 namespace {
 
 constexpr qreal kHairline = 0.5;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 bool isShown(const pf::View *row)
 {
@@ -126,10 +121,10 @@ void JurvanCouponFlashsaleView::setUserInteractionEnabled(bool enabled)
 {
     pf::View::setUserInteractionEnabled(enabled);
     switcher()->setEnabled(enabled);
-    const QColor buttons = skin(enabled ? SkinPalette::d : SkinPalette::c);
+    const QColor buttons = skinColor(enabled ? SkinPalette::d : SkinPalette::c);
     m_timeView->dateButton()->setTitleColor(buttons);
     m_timeView->timeButton()->setTitleColor(buttons);
-    const QColor labels = skin(enabled ? SkinPalette::a : SkinPalette::c);
+    const QColor labels = skinColor(enabled ? SkinPalette::a : SkinPalette::c);
     m_switcherView->textLabel()->setTextColor(labels);
     m_timeView->textLabel()->setTextColor(labels);
     m_switcherView->textLabel()->setText(enabled ? SwitcherTitle : LockedSwitcherTitle);

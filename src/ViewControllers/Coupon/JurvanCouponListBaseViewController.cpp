@@ -3,7 +3,7 @@
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -22,11 +22,6 @@ constexpr qreal kFirstHeaderHeight = 45;
 constexpr qreal kHeaderHeight = 10;
 constexpr qreal kFooterHeight = 0.01;
 constexpr int kRowsPerCoupon = 2;
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/Coupon/JurvanCouponUserBaseTableViewCell.h"
 
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -20,11 +20,6 @@
 namespace {
 
 constexpr qreal kAvatarBorderWidth = 0.5;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 // Measured by the label's own layout, which its drawing then reuses, so that a reused row lays
 // its texts out once rather than once to measure and again to draw.
@@ -46,12 +41,12 @@ JurvanCouponUserBaseTableViewCell::JurvanCouponUserBaseTableViewCell(const QStri
 {
     setSelectionStyle(SelectionStyle::None);
     m_imageView->setBorderWidth(kAvatarBorderWidth);
-    m_imageView->setBorderColor(skin(SkinPalette::k));
+    m_imageView->setBorderColor(skinColor(SkinPalette::k));
     m_imageView->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_textLabel->setFont(pf::Font::system(15));
-    m_textLabel->setTextColor(skin(SkinPalette::a));
+    m_textLabel->setTextColor(skinColor(SkinPalette::a));
     m_detailTextLabel->setFont(pf::Font::system(12));
-    m_detailTextLabel->setTextColor(skin(SkinPalette::b));
+    m_detailTextLabel->setTextColor(skinColor(SkinPalette::b));
     m_subdetailTextLabel->setFont(m_detailTextLabel->font());
     m_subdetailTextLabel->setTextColor(m_detailTextLabel->textColor());
     m_subdetailTextLabel->setNumberOfLines(1);
@@ -96,8 +91,8 @@ AttributedText JurvanCouponUserBaseTableViewCell::attributedTextWithHintText(con
 {
     AttributedText result;
     if (!hint.isEmpty())
-        result.append(hint, {{AttributedText::ForegroundColorAttribute, skin(SkinPalette::c)}});
-    const QColor color = textColor.isValid() ? textColor : skin(SkinPalette::b);
+        result.append(hint, {{AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::c)}});
+    const QColor color = textColor.isValid() ? textColor : skinColor(SkinPalette::b);
     result.append(text.isNull() ? QStringLiteral("无") : text, {{AttributedText::ForegroundColorAttribute, color}});
     return result;
 }

@@ -217,7 +217,7 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
     if (!JVSDUtilitiesSystem::isExistedTopsideWindow(view))
         return;
     if (!UtilHelper::isNetWorkReachabled()) {
-        JVSDUtilitiesToast::showToastInView(view, NetworkUnreachableText, FeedsViewController::kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view, NetworkUnreachableText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityTop);
         m_didRetryLoad = false;
     } else if (!FeedReply::hasError(reply)) {
@@ -230,7 +230,7 @@ void FeedPageLoader::getUserArticlesCallback(const QVariantMap &reply)
         return;
     } else {
         m_didRetryLoad = false;
-        JVSDUtilitiesToast::showToastInView(view, failureText(reply), FeedsViewController::kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view, failureText(reply), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityTop);
     }
     // With data (its own, or the device copy in its place) the reply reaches the content

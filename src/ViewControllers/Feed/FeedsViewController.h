@@ -75,7 +75,6 @@ public:
     static constexpr int kDeleteAlertTag = 1404301700;
     static constexpr qreal kTagBarHeight = 40;
     static constexpr qreal kTagGap = FeedScreenRules::kTagGap;
-    static constexpr float kToastSeconds = 2;
 
     static inline const QString DeleteNotification = QStringLiteral("FeedsContentViewPerformDeleteNotification");
     static inline const QString StartupFeedCompletedNotification = Notification_StartupFeedCompleted;

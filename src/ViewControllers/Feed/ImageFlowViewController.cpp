@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2;
 constexpr double kInsetAnimation = 0.2;
 constexpr double kRevealDelaySeconds = 0.35;
 
@@ -175,7 +174,7 @@ void ImageFlowViewController::reloadMoreArticles(const std::optional<ArticleList
 {
     if (!articles) {
         reloadTiles();
-        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityBottom);
         return;
     }
@@ -184,7 +183,7 @@ void ImageFlowViewController::reloadMoreArticles(const std::optional<ArticleList
         m_hasNoMore = true;
     reloadTiles();
     if (m_hasNoMore)
-        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("无更多数据"), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("无更多数据"), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityBottom);
 }
 

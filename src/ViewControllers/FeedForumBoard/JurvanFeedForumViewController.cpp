@@ -42,7 +42,6 @@ namespace {
 
 using Section = ColumnBoardLists::Section;
 
-constexpr float kToastSeconds = 2;
 constexpr qreal kPinnedSectionGap = 5;
 constexpr qreal kNoSectionGap = 0.01;
 
@@ -276,7 +275,8 @@ void JurvanFeedForumViewController::firstPageArrived(bool failed)
     JVSDUtilitiesToast::removeToastFromParentView();
     resetTableRefreshSubview();
     if (failed)
-        JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText,
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
     if (m_loader->isNoMore())
         m_tableView->setTableFooterView(nullptr);
@@ -290,7 +290,8 @@ void JurvanFeedForumViewController::nextPageArrived(bool failed)
     if (m_tableFooterView)
         m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
     if (failed) {
-        JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText,
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2;
 const QString CommentType = QStringLiteral("0");
 // Oldest first, always: the screen keeps no choice of order.
 const QString OldestFirst = QStringLiteral("1");
@@ -496,7 +495,8 @@ void FloorCommentsListViewController::forumCommentBarDidPostComment(ForumComment
 void FloorCommentsListViewController::toast(const QString &text)
 {
     if (isViewLoaded())
-        JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }
 
 void FloorCommentsListViewController::busyToast(const QString &text)

@@ -198,7 +198,8 @@ void ForumPostsViewController::resetTableRefreshSubview()
 
 void ForumPostsViewController::toast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // Only the screen's own busy toast goes: a result toast shown meanwhile (a block, an unblock)

@@ -41,7 +41,6 @@ public:
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
     static inline const QString PostCellIdentifier = QStringLiteral("CellIdentifier");
     static constexpr qreal kFooterHeight = 56;
-    static constexpr float kToastSeconds = 2;
 
     explicit ForumPostsViewController(const ForumPostActions::Options &options, QObject *parent = nullptr);
     ~ForumPostsViewController() override;

@@ -51,7 +51,6 @@ constexpr qreal kTileStep = 85;
 constexpr qreal kTileInset = 15;
 constexpr qreal kThumbnailGap = 10;
 constexpr qreal kStripBottom = 25;
-constexpr float kToastSeconds = 2;
 const QPointF kRecorderOrigin(50, 3);
 const QString OnlyPicturesText = QStringLiteral("对不起，现在仅支持选取图片");
 const QString VoiceFailedText = QStringLiteral("上传评论失败，请重试");
@@ -361,7 +360,7 @@ void ForumCommentBar::iconTileTapped(int tile)
 void ForumCommentBar::replyToComment(const std::shared_ptr<JurvanAudioComment> &comment)
 {
     if (m_state.replyTo(comment) == State::ReplyResult::Blocked) {
-        showToast(BlockedText, kToastSeconds);
+        showToast(BlockedText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     applyState();
@@ -435,7 +434,7 @@ void ForumCommentBar::presentCamera()
     if (!m_page)
         return;
     if (!pf::ImagePickerController::isSourceTypeAvailable(Source::Camera)) {
-        showToast(NoCameraText, kToastSeconds);
+        showToast(NoCameraText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     auto *camera = new pf::ImagePickerController(Source::Camera);
@@ -457,7 +456,7 @@ void ForumCommentBar::presentAlbumPicker()
 void ForumCommentBar::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture)
 {
     if (picture.isNull()) {
-        showToast(OnlyPicturesText, kToastSeconds);
+        showToast(OnlyPicturesText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     const auto draftImage = JurvanDraftImage::withOriginImage(picture);
@@ -556,12 +555,12 @@ void ForumCommentBar::jurvanTextViewDidReturn(JVSDTextView *)
         return;
     const QString text = m_textBar->text();
     if (!m_state.canSend(text)) {
-        showToast(EmptyText, kToastSeconds);
+        showToast(EmptyText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     if (m_uploads->sendPictureComment(text, m_state.pictures(), m_state.replyTarget()) ==
         CommentUploadSession::SendResult::Busy) {
-        showToast(CommentUploadSession::BusyText, kToastSeconds);
+        showToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
         return;
     }
     m_sendingVoice = false;
@@ -600,7 +599,7 @@ void ForumCommentBar::audioRecordViewDidStopWithAudioFileURL(AudioRecordView *, 
         break;
     case CommentUploadSession::SendResult::Busy:
     case CommentUploadSession::SendResult::Empty:
-        showToast(CommentUploadSession::BusyText, kToastSeconds);
+        showToast(CommentUploadSession::BusyText, JVSDUtilitiesToast::kDefaultSeconds);
         break;
     case CommentUploadSession::SendResult::NoTarget: // the page always has its post
         break;
@@ -622,7 +621,7 @@ void ForumCommentBar::uploadSucceeded(const std::shared_ptr<JurvanAudioComment> 
     }
     applyState();
     const bool pictureComment = !m_sendingVoice && hasShopLook();
-    showToast(pictureComment ? ShopPictureSentText : SentText, kToastSeconds);
+    showToast(pictureComment ? ShopPictureSentText : SentText, JVSDUtilitiesToast::kDefaultSeconds);
     if (ForumCommentBarDelegate *delegate = m_delegate.get())
         delegate->forumCommentBarDidPostComment(this, comment);
 }
@@ -632,7 +631,7 @@ void ForumCommentBar::uploadFailed(const QString &message)
 {
     m_uploads->cancel();
     const QString fallback = m_sendingVoice ? VoiceFailedText : CommentUploadSession::PictureCommentFailedText;
-    showToast(message.isEmpty() ? fallback : message, kToastSeconds);
+    showToast(message.isEmpty() ? fallback : message, JVSDUtilitiesToast::kDefaultSeconds);
 }
 
 void ForumCommentBar::showToast(const QString &text, float seconds)

@@ -24,10 +24,10 @@ constexpr qreal kTextGap = 10;
 constexpr qreal kBottom = 10;
 constexpr int kTextLines = 3;
 // The quote sits 93 points in from the screen's edges in a floor.
-constexpr qreal kScreenInset = 93;
+constexpr qreal kRepliedScreenInset = 93;
 constexpr quint32 kBarColor = 0xbcbcbc;
 constexpr quint32 kBackgroundColor = 0xefeff4;
-constexpr quint32 kTextColor = 0x808080;
+constexpr quint32 kRepliedTextColor = 0x808080;
 
 } // namespace
 
@@ -37,19 +37,19 @@ RepliedCommentView::RepliedCommentView(QWidget *parent)
       m_backgroundView(new pf::View(this)),
       m_titleView(new pf::Label(this)),
       m_contentView(new RLBEmojiLabel(
-          QRectF(0, 0, pf::Screen::main().applicationFrame().width() - kScreenInset, 0), this))
+          QRectF(0, 0, pf::Screen::main().applicationFrame().width() - kRepliedScreenInset, 0), this))
 {
     m_lineView->setBackgroundColor(pf::HexColor::fromRgb(kBarColor));
     m_backgroundView->setBackgroundColor(pf::HexColor::fromRgb(kBackgroundColor));
 
     m_titleView->setFont(UIFontItalicFont::italic(pf::Font::boldSystem(13)));
-    m_titleView->setTextColor(pf::HexColor::fromRgb(kTextColor));
+    m_titleView->setTextColor(pf::HexColor::fromRgb(kRepliedTextColor));
     m_titleView->setNumberOfLines(1);
     m_titleView->setLineBreakMode(pf::LineBreakMode::TruncateMiddle);
     m_titleView->setBackgroundColor(Qt::transparent);
 
     m_contentView->setFont(UIFontItalicFont::italic(pf::Font::system(12)));
-    m_contentView->setTextColor(pf::HexColor::fromRgb(kTextColor));
+    m_contentView->setTextColor(pf::HexColor::fromRgb(kRepliedTextColor));
     m_contentView->setNumberOfLines(kTextLines);
     m_contentView->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     m_contentView->setLineSpacing(2);

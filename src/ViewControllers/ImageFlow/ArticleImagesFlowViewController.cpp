@@ -140,7 +140,7 @@ void ArticleImagesFlowViewController::didSelectImageAtIndex(int index)
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool imagesFlowRegistered = [] {
     ViewControllerRegistry::registerClass(
         QStringLiteral("ArticleImagesFlowViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
             if (request.initializer != ScreenRequest::Initializer::WithArticle)

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr qreal kMargin = 15;
-constexpr qreal kDotSide = 9;
-constexpr qint32 kSectionHeaderType = 7;
+constexpr qreal kColumnViewDotSide = 9;
+constexpr qint32 kColumnViewSectionHeaderType = 7;
 constexpr qint32 kPostingRole = 1;
 const QString kCellIdentifiers[] = {QStringLiteral("JVSDColumnCellPlain"), QStringLiteral("JVSDColumnCellDescribed"),
                                     QStringLiteral("JVSDColumnCellHeader")};
@@ -33,7 +33,7 @@ bool staysSelected(const JurvanClip &clip)
 
 JVSDColumnCell::Style styleFor(const JurvanClip &clip)
 {
-    if (clip.typeValue() == kSectionHeaderType)
+    if (clip.typeValue() == kColumnViewSectionHeaderType)
         return JVSDColumnCell::SectionHeader;
     return clip.desc.isEmpty() ? JVSDColumnCell::Plain : JVSDColumnCell::WithDescription;
 }
@@ -77,7 +77,7 @@ void JVSDColumnView::buildTitleView()
     m_avatar->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
     m_avatar->setImage(JVSDUtilitiesAvatars::imageForAnonymousUser());
     m_titleView->addSubview(m_avatar);
-    m_userBadgeDot = new pf::ImageView(QRectF(0, 0, kDotSide, kDotSide));
+    m_userBadgeDot = new pf::ImageView(QRectF(0, 0, kColumnViewDotSide, kColumnViewDotSide));
     m_userBadgeDot->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("icon_prompt_dotSmall.png")));
     m_userBadgeDot->setHidden(true);
     m_titleView->addSubview(m_userBadgeDot);
@@ -123,7 +123,8 @@ void JVSDColumnView::layoutSubviews()
     m_titleView->setFrame(QRectF(0, 0, area.width(), kTitleHeight));
     const qreal avatarTop = FrameMetrics::kStatusBarHeight + (kTitleHeight - FrameMetrics::kStatusBarHeight - kAvatarSide) / 2;
     m_avatar->setFrame(QRectF(kMargin, avatarTop, kAvatarSide, kAvatarSide));
-    m_userBadgeDot->setFrame(QRectF(kMargin + kAvatarSide - kDotSide, avatarTop, kDotSide, kDotSide));
+    m_userBadgeDot->setFrame(
+        QRectF(kMargin + kAvatarSide - kColumnViewDotSide, avatarTop, kColumnViewDotSide, kColumnViewDotSide));
     const qreal nameLeft = kMargin * 2 + kAvatarSide;
     m_userName->setFrame(QRectF(nameLeft, avatarTop, area.width() - nameLeft - kMargin, kAvatarSide));
     m_toolbar->setFrame(QRectF(0, area.height() - kToolbarHeight, area.width(), kToolbarHeight));

@@ -3,7 +3,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -21,18 +21,12 @@ JV_REGISTER_VIEW_CONTROLLER(FormMemberIntroEditViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kCaptionTop = 15;
 constexpr qreal kCaptionLeft = 10;
 constexpr qreal kBoxGap = 5;
 constexpr QMarginsF kTextInsets {15, 10, 15, 10};
 constexpr qreal kSaveGap = 15;
 const QColor kPlaceholderColor = QColor::fromRgbF(0.8f, 0.8f, 0.8f);
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 
@@ -60,7 +54,7 @@ void FormMemberIntroEditViewController::viewDidLoad()
 
     auto *caption = new pf::Label(root);
     caption->setFont(pf::Font::system(15));
-    caption->setTextColor(skin(SkinPalette::b));
+    caption->setTextColor(skinColor(SkinPalette::b));
     caption->setText(QStringLiteral("会员介绍"));
     caption->sizeToFit();
     caption->setFrame(QRectF(QPointF(kCaptionLeft, navigationBar()->frame().bottom() + kCaptionTop), caption->frame().size()));
@@ -68,7 +62,7 @@ void FormMemberIntroEditViewController::viewDidLoad()
     auto *box = new MemberHairlineBlock(QRectF(0, caption->frame().bottom() + kBoxGap, width, kBoxHeight), root);
     m_textView = new pf::TextView(box->bounds().marginsRemoved(kTextInsets), box);
     m_textView->setFont(pf::Font::system(17));
-    m_textView->setTextColor(skin(SkinPalette::a));
+    m_textView->setTextColor(skinColor(SkinPalette::a));
     m_textView->setBackgroundColor(Qt::white);
     m_textView->setDelegate(this);
     m_placeHolder = new pf::Label(box);
@@ -78,7 +72,8 @@ void FormMemberIntroEditViewController::viewDidLoad()
     m_placeHolder->sizeToFit();
     m_placeHolder->setFrame(QRectF(QPointF(kTextInsets.left(), kTextInsets.top()), m_placeHolder->frame().size()));
 
-    m_saveButton = UIButtonCellLikeButton::cellLikeButtonWithTitle(SaveTitle, pf::Font::boldSystem(17), skin(SkinPalette::d));
+    m_saveButton =
+        UIButtonCellLikeButton::cellLikeButtonWithTitle(SaveTitle, pf::Font::boldSystem(17), skinColor(SkinPalette::d));
     m_saveButton->setFrame(QRectF(0, box->frame().top() + m_textView->frame().bottom() + kSaveGap, width, kSaveHeight));
     root->addSubview(m_saveButton);
     m_saveButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { saveButtonTapped(); });
@@ -138,10 +133,12 @@ void FormMemberIntroEditViewController::saveArrived(const QJsonValue &reply, con
     m_saving = false;
     const auto updated = MembershipReplies::updatedShopOfReply(reply, error);
     if (!updated) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(view(), SucceededText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), SucceededText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     pf::NotificationCenter::defaultCenter().post(FormMemberIntroUpdatedNotification, QVariant::fromValue<QObject *>(this),
                                                  {{QStringLiteral("form"), QVariant::fromValue(pf::CodingPtr(updated))}});
     FramePresenter::leave(this, true);

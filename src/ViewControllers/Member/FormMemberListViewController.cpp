@@ -5,7 +5,7 @@
 #include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -22,16 +22,10 @@ JV_REGISTER_VIEW_CONTROLLER(FormMemberListViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr QRectF kRightButtonFrame {266, 6, 44, 31};
 constexpr qreal kNoMemberHeight = 40;
 constexpr qreal kHeaderInset = 15;
 const QString kCellIdentifier = QStringLiteral("Cell");
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 JurvanUser userOf(const JurvanShopMember &member)
 {
@@ -72,7 +66,7 @@ void FormMemberListViewController::viewDidLoad()
     JurvanNavigationBarBaseViewController::viewDidLoad();
     m_rightButton = new pf::Button(kRightButtonFrame);
     m_rightButton->setTitle(SendMemberMessageViewController::Title);
-    m_rightButton->setTitleColor(skin(SkinPalette::i));
+    m_rightButton->setTitleColor(skinColor(SkinPalette::i));
     m_rightButton->setEnabled(false);
     m_rightButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     navigationBar()->setRightButton(m_rightButton);
@@ -80,7 +74,7 @@ void FormMemberListViewController::viewDidLoad()
     const qreal top = navigationBar()->frame().bottom();
     const QRectF bounds = view()->bounds();
     m_tableView = new pf::TableView(QRectF(0, top, bounds.width(), bounds.height() - top), pf::TableView::Style::Grouped);
-    m_tableView->setBackgroundColor(skin(SkinPalette::l));
+    m_tableView->setBackgroundColor(skinColor(SkinPalette::l));
     m_tableView->setSeparatorInset(QMarginsF(JurvanCouponUserBaseTableViewCell::leftGap(), 0, 0, 0));
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -128,7 +122,8 @@ void FormMemberListViewController::getMoreMembers()
 void FormMemberListViewController::firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     if (!m_page.takeFirstPage(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     } else {
         JVSDUtilitiesToast::removeToastFromParentView();
         showMembers();
@@ -141,7 +136,8 @@ void FormMemberListViewController::furtherPageArrived(const QJsonValue &reply, c
     m_page.paging().setFetchingMore(false);
     m_footer->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
     if (!m_page.takeFurtherPage(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     showMembers();
@@ -240,7 +236,7 @@ pf::View *FormMemberListViewController::tableViewViewForHeaderInSection(pf::Tabl
     auto *header = new pf::View(QRectF(0, 0, tableView->bounds().width(), kHeaderHeight));
     auto *label = new pf::Label(header->bounds().adjusted(kHeaderInset, 0, -kHeaderInset, 0), header);
     label->setFont(pf::Font::system(14));
-    label->setTextColor(skin(SkinPalette::b));
+    label->setTextColor(skinColor(SkinPalette::b));
     label->setText(m_page.headerTitle());
     return header;
 }

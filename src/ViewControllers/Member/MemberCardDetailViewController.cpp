@@ -5,7 +5,7 @@
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -26,7 +26,6 @@ JV_REGISTER_VIEW_CONTROLLER(MemberCardDetailViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kFontSize = 15;
 constexpr qreal kButtonFontSize = 17;
 constexpr qreal kLineLeft = 15;
@@ -37,25 +36,20 @@ constexpr qreal kLineGap = 3;
 constexpr qreal kPhoneSide = 30;
 constexpr qreal kPhoneTop = 13;
 constexpr qreal kPhoneRight = 10;
-constexpr qreal kCaptionTop = 15;
-constexpr qreal kCaptionLeft = 10;
+constexpr qreal kCardCaptionTop = 15;
+constexpr qreal kCardCaptionLeft = 10;
 constexpr qreal kIntroGap = 5;
 constexpr qreal kButtonGap = 10;
 const QString kPhoneImage = QStringLiteral("icon_phone_store");
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 // "店铺：" and "电话：" in "b", the value in "a".
 AttributedText hintedLine(const QString &hint, const QString &value)
 {
     const QFont font = pf::Font::system(kFontSize);
     AttributedText text(hint, {{AttributedText::FontAttribute, font},
-                               {AttributedText::ForegroundColorAttribute, skin(SkinPalette::b)}});
+                               {AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)}});
     text.append(value, {{AttributedText::FontAttribute, font},
-                        {AttributedText::ForegroundColorAttribute, skin(SkinPalette::a)}});
+                        {AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::a)}});
     return text;
 }
 
@@ -92,11 +86,12 @@ void MemberCardDetailViewController::viewDidLoad()
     container->setBackgroundColor(root->backgroundColor());
     loadShopView(container);
 
-    pf::Label *caption = MemberHairlineBlock::introCaption(QPointF(kCaptionLeft, kShopBlockHeight + kCaptionTop), container);
+    pf::Label *caption =
+        MemberHairlineBlock::introCaption(QPointF(kCardCaptionLeft, kShopBlockHeight + kCardCaptionTop), container);
     m_introBlock = MemberHairlineBlock::introBlock(QRectF(0, caption->frame().bottom() + kIntroGap, width, kIntroHeight),
                                                    m_form ? m_form->memberIntro : QString(), container);
     m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(LeaveButtonTitle, pf::Font::system(kButtonFontSize),
-                                                               skin(SkinPalette::e));
+                                                               skinColor(SkinPalette::e));
     m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kButtonGap, width, kButtonHeight));
     container->addSubview(m_button);
     m_button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { buttonTapped(); });
@@ -172,10 +167,12 @@ void MemberCardDetailViewController::leave()
 void MemberCardDetailViewController::leaveArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     if (!MembershipReplies::isAccepted(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(view(), LeftText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), LeftText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     pf::NotificationCenter::defaultCenter().post(MemberRemovedSucceedNotification, QVariant::fromValue(pf::CodingPtr(m_form)));
     FramePresenter::leave(this, true);
 }

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -25,11 +25,6 @@ constexpr qreal kHairline = 0.5;
 constexpr qreal kBandCap = 10;
 const QColor kLineColor(220, 220, 220);
 
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
 } // namespace
 
 MemberCardTableViewCell::MemberCardTableViewCell(const QString &reuseIdentifier, QWidget *parent)
@@ -44,19 +39,19 @@ MemberCardTableViewCell::MemberCardTableViewCell(const QString &reuseIdentifier,
       m_bottomLine(new pf::View(contentView()))
 {
     setSelectionStyle(SelectionStyle::None);
-    contentView()->setBackgroundColor(skin(SkinPalette::l));
+    contentView()->setBackgroundColor(skinColor(SkinPalette::l));
     // The band's own colour shows through wherever the stretched picture is transparent.
-    m_band->setBackgroundColor(skin(SkinPalette::d));
+    m_band->setBackgroundColor(skinColor(SkinPalette::d));
     m_band->setImage(pf::ImageCatalog::shared().named(BandImage).resizableWithCapInsets(QMarginsF(kBandCap, 0, kBandCap, 0)));
     m_band->setContentMode(pf::ImageView::ContentMode::ScaleToFill);
     m_body->setBackgroundColor(Qt::white);
     m_shopLabel->setNumberOfLines(1);
     m_seperatorLine->setBackgroundColor(kLineColor);
     m_introTitleLabel->setFont(pf::Font::system(12));
-    m_introTitleLabel->setTextColor(skin(SkinPalette::b));
+    m_introTitleLabel->setTextColor(skinColor(SkinPalette::b));
     m_introTitleLabel->setText(QStringLiteral("会员介绍"));
     m_memberIntroLabel->setFont(pf::Font::system(14));
-    m_memberIntroLabel->setTextColor(skin(SkinPalette::a));
+    m_memberIntroLabel->setTextColor(skinColor(SkinPalette::a));
     m_memberIntroLabel->setNumberOfLines(2);
     m_memberIntroLabel->setLineBreakMode(pf::LineBreakMode::TruncateTail);
     m_accessoryImageView->setImage(pf::ImageCatalog::shared().named(QStringLiteral("icon_accessory_disclosure_indicator")));

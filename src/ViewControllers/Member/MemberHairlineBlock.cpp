@@ -1,7 +1,7 @@
 #include "ViewControllers/Member/MemberHairlineBlock.h"
 
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextView.h"
@@ -13,19 +13,14 @@ constexpr qreal kCaptionFontSize = 15;
 constexpr qreal kIntroFontSize = 17;
 const QColor kCaptionColor(128, 128, 128);
 
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
-
 } // namespace
 
 MemberHairlineBlock::MemberHairlineBlock(const QRectF &frame, QWidget *parent)
     : pf::View(frame, parent), m_topLine(new pf::View(this)), m_bottomLine(new pf::View(this))
 {
     setBackgroundColor(Qt::white);
-    m_topLine->setBackgroundColor(skin(SkinPalette::k));
-    m_bottomLine->setBackgroundColor(skin(SkinPalette::k));
+    m_topLine->setBackgroundColor(skinColor(SkinPalette::k));
+    m_bottomLine->setBackgroundColor(skinColor(SkinPalette::k));
 }
 
 MemberHairlineBlock *MemberHairlineBlock::introBlock(const QRectF &frame, const QString &intro, QWidget *parent)
@@ -35,7 +30,7 @@ MemberHairlineBlock *MemberHairlineBlock::introBlock(const QRectF &frame, const 
         block->bounds().adjusted(kIntroInset, kIntroInset, -kIntroInset, -kIntroInset), block);
     block->m_textView->setEditable(false);
     block->m_textView->setFont(pf::Font::system(kIntroFontSize));
-    block->m_textView->setTextColor(skin(SkinPalette::a));
+    block->m_textView->setTextColor(skinColor(SkinPalette::a));
     block->m_textView->setBackgroundColor(Qt::transparent);
     block->m_textView->setText(intro);
     return block;

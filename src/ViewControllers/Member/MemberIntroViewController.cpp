@@ -3,7 +3,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -20,17 +20,11 @@ JV_REGISTER_VIEW_CONTROLLER(MemberIntroViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kBannerFontSize = 15;
 constexpr qreal kButtonFontSize = 17;
 constexpr qreal kCaptionLeft = 10;
-constexpr qreal kIntroGap = 5;
+constexpr qreal kIntroScreenGap = 5;
 constexpr qreal kButtonGap = 10;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 
@@ -74,7 +68,8 @@ void MemberIntroViewController::statusArrived(const QJsonValue &reply, const std
 {
     const std::optional<int> status = MembershipReplies::statusOfReply(reply, error);
     if (!status) {
-        JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_memberStatus = *status;
@@ -91,7 +86,7 @@ void MemberIntroViewController::loadContentView()
     m_banner = new MemberHairlineBlock(QRectF(0, navigationBar()->frame().bottom(), width, kBannerHeight), root);
     auto *bannerLabel = new pf::Label(m_banner->bounds(), m_banner);
     bannerLabel->setFont(pf::Font::boldSystem(kBannerFontSize));
-    bannerLabel->setTextColor(skin(SkinPalette::f));
+    bannerLabel->setTextColor(skinColor(SkinPalette::f));
     bannerLabel->setTextAlignment(pf::TextAlignment::Center);
     bannerLabel->setText(BannerText);
 
@@ -99,7 +94,7 @@ void MemberIntroViewController::loadContentView()
     m_introBlock = MemberHairlineBlock::introBlock(QRectF(0, 0, width, kIntroHeight), m_form ? m_form->memberIntro : QString(), root);
     const MemberStatusLook look = MemberStatusLook::forStatus(m_memberStatus);
     m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(look.buttonTitle, pf::Font::system(kButtonFontSize),
-                                                               skin(look.buttonColorKey));
+                                                               skinColor(look.buttonColorKey));
     root->addSubview(m_button);
     m_button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { buttonTapped(); });
     reloadView();
@@ -113,7 +108,7 @@ void MemberIntroViewController::reloadView()
     m_banner->setHidden(!look.showsBanner);
     if (pf::Label *label = UIButtonCellLikeButton::cellLikeLabel(m_button)) {
         label->setText(look.buttonTitle);
-        label->setTextColor(skin(look.buttonColorKey));
+        label->setTextColor(skinColor(look.buttonColorKey));
     }
     layoutContent();
 }
@@ -125,7 +120,7 @@ void MemberIntroViewController::layoutContent()
     const QRectF caption = m_caption->frame();
     m_caption->setFrame(QRectF(kCaptionLeft, navigationBar()->frame().bottom() + look.captionTop, caption.width(),
                                caption.height()));
-    m_introBlock->setFrame(QRectF(0, m_caption->frame().bottom() + kIntroGap, width, kIntroHeight));
+    m_introBlock->setFrame(QRectF(0, m_caption->frame().bottom() + kIntroScreenGap, width, kIntroHeight));
     m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kButtonGap, width, kButtonHeight));
 }
 
@@ -160,7 +155,8 @@ void MemberIntroViewController::changeMembership(bool leaves)
 void MemberIntroViewController::changeArrived(bool leaves, const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     if (!MembershipReplies::isAccepted(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_memberStatus = leaves ? MembershipReplies::NotMember : MembershipReplies::Member;

@@ -3,7 +3,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
@@ -18,15 +18,9 @@ JV_REGISTER_VIEW_CONTROLLER(MyMemberCardListViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kSectionGap = 0.1;
 const QString kSpacerIdentifier = QStringLiteral("cell");
 const QString kCardIdentifier = QStringLiteral("formCell");
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 
@@ -54,7 +48,7 @@ void MyMemberCardListViewController::viewDidLoad()
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
     m_tableView->setContentInset(QMarginsF(0, kTopInset, 0, 0));
-    m_tableView->setBackgroundColor(skin(SkinPalette::l));
+    m_tableView->setBackgroundColor(skinColor(SkinPalette::l));
     view()->insertSubview(m_tableView, 0);
     fetchMoreData();
 }
@@ -76,7 +70,8 @@ void MyMemberCardListViewController::cardsArrived(const QJsonValue &reply, const
     JVSDUtilitiesToast::removeToastFromParentView();
     const auto shops = MembershipReplies::shopsOfReply(reply, error);
     if (!shops) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_memberForms.append(*shops);
@@ -106,7 +101,7 @@ pf::TableViewCell *MyMemberCardListViewController::tableViewCellForRowAtIndexPat
         pf::TableViewCell *spacer = tableView->dequeueReusableCell(kSpacerIdentifier);
         if (!spacer) {
             spacer = new pf::TableViewCell(kSpacerIdentifier);
-            spacer->contentView()->setBackgroundColor(skin(SkinPalette::l));
+            spacer->contentView()->setBackgroundColor(skinColor(SkinPalette::l));
             spacer->setSelectionStyle(pf::TableViewCell::SelectionStyle::None);
         }
         return spacer;

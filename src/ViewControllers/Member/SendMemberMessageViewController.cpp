@@ -2,7 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/TextView.h"
@@ -19,18 +19,12 @@ JV_REGISTER_VIEW_CONTROLLER(SendMemberMessageViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr QRectF kRightButtonFrame {266, 6, 44, 31};
 constexpr qreal kCounterInset = 10;
 constexpr qreal kCounterGap = 20;
 constexpr qreal kCounterHeight = 15;
 constexpr qreal kTextGap = 44;
 constexpr qreal kHairline = 0.5;
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 
@@ -49,7 +43,7 @@ void SendMemberMessageViewController::viewDidLoad()
 
     m_rightButton = new pf::Button(kRightButtonFrame);
     m_rightButton->setTitle(QStringLiteral("确定"));
-    m_rightButton->setTitleColor(skin(SkinPalette::i));
+    m_rightButton->setTitleColor(skinColor(SkinPalette::i));
     m_rightButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationRightButtonTapped(); });
     navigationBar()->setRightButton(m_rightButton);
 
@@ -64,7 +58,7 @@ void SendMemberMessageViewController::viewDidLoad()
     m_textView->setDelegate(this);
     for (const qreal y : {m_textView->frame().top(), m_textView->frame().bottom() - kHairline}) {
         auto *line = new pf::View(QRectF(0, y, width, kHairline), root);
-        line->setBackgroundColor(skin(SkinPalette::k));
+        line->setBackgroundColor(skinColor(SkinPalette::k));
     }
 }
 
@@ -105,10 +99,12 @@ void SendMemberMessageViewController::navigationRightButtonTapped()
 void SendMemberMessageViewController::sendArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     if (!MembershipReplies::isAccepted(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         m_rightButton->setEnabled(true);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(view(), SentText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), SentText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     FramePresenter::leave(this, true);
 }

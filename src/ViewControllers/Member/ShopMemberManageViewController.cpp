@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -23,14 +23,9 @@ namespace {
 constexpr qreal kHeaderTop = 15;
 constexpr qreal kTableGap = 15;
 constexpr qreal kWarningGap = 5;
-constexpr qreal kSectionGap = 0.1;
+constexpr qreal kManageSectionGap = 0.1;
 constexpr qreal kRowIndent = 15;
 const QString kOpenedIdentifier = QStringLiteral("memberFunctionOpenedCell");
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 pf::TableViewCell *rowCell(const QString &identifier, const QString &text, pf::TextAlignment alignment)
 {
@@ -39,7 +34,7 @@ pf::TableViewCell *rowCell(const QString &identifier, const QString &text, pf::T
     cell->contentView()->setBackgroundColor(Qt::white);
     auto *label = new pf::Label(cell->contentView());
     label->setFont(pf::Font::boldSystem(17));
-    label->setTextColor(skin(SkinPalette::d));
+    label->setTextColor(skinColor(SkinPalette::d));
     label->setTextAlignment(alignment);
     label->setText(text);
     return cell;
@@ -96,7 +91,7 @@ void ShopMemberManageViewController::viewDidLoad()
 
     m_headerLabel = new pf::Label(root);
     m_headerLabel->setFont(pf::Font::system(15));
-    m_headerLabel->setTextColor(skin(SkinPalette::b));
+    m_headerLabel->setTextColor(skinColor(SkinPalette::b));
     m_headerLabel->setTextAlignment(pf::TextAlignment::Center);
     m_headerLabel->setText(OpenRowText);
 
@@ -104,11 +99,11 @@ void ShopMemberManageViewController::viewDidLoad()
     QFont italic = pf::Font::system(15);
     italic.setItalic(true);
     m_footerLabel->setFont(italic);
-    m_footerLabel->setTextColor(skin(SkinPalette::e));
+    m_footerLabel->setTextColor(skinColor(SkinPalette::e));
     m_footerLabel->setTextAlignment(pf::TextAlignment::Center);
     m_footerLabel->setText(WarningText);
     auto *underline = new pf::View(m_footerLabel);
-    underline->setBackgroundColor(skin(SkinPalette::e));
+    underline->setBackgroundColor(skinColor(SkinPalette::e));
     underline->setAutoresizingMask(pf::View::FlexibleWidth | pf::View::FlexibleTopMargin);
     underline->setTag(1);
     reloadData();
@@ -121,7 +116,7 @@ void ShopMemberManageViewController::reloadData()
     m_headerLabel->setText(isOpened() ? OpenedText : NotOpenedText);
     m_footerLabel->setHidden(isOpened());
     placeCentred(m_headerLabel, width, navigationBar()->frame().bottom() + kHeaderTop);
-    const qreal rows = tableViewNumberOfRowsInSection(m_tableView, 0) * kRowHeight + 2 * kSectionGap;
+    const qreal rows = tableViewNumberOfRowsInSection(m_tableView, 0) * kRowHeight + 2 * kManageSectionGap;
     m_tableView->setFrame(QRectF(0, std::floor(m_headerLabel->frame().bottom() + kTableGap), width, rows));
     placeCentred(m_footerLabel, width, m_tableView->frame().bottom() + kWarningGap);
     if (pf::View *underline = m_footerLabel->viewWithTag(1)) {
@@ -195,12 +190,12 @@ qreal ShopMemberManageViewController::tableViewHeightForRowAtIndexPath(pf::Table
 
 qreal ShopMemberManageViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
 {
-    return kSectionGap;
+    return kManageSectionGap;
 }
 
 qreal ShopMemberManageViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
 {
-    return kSectionGap;
+    return kManageSectionGap;
 }
 
 void ShopMemberManageViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr qreal kHairline = 0.5;
+constexpr qreal kProductCellHairline = 0.5;
 constexpr qreal kRowWidth = 320;
 
 pf::View *hairline(QWidget *parent)
 {
-    auto *line = new pf::View(QRectF(0, 0, kRowWidth, kHairline), parent);
+    auto *line = new pf::View(QRectF(0, 0, kRowWidth, kProductCellHairline), parent);
     line->setBackgroundColor(skinColor(SkinPalette::k0));
     return line;
 }
@@ -27,14 +27,14 @@ JurvanProductTableViewCell::JurvanProductTableViewCell(const QString &reuseIdent
 {
     setSelectionStyle(SelectionStyle::None);
     contentView()->setBackgroundColor(QColor(0xFE, 0xFE, 0xFE));
-    m_itemView->setFrame(QRectF(QPointF(0, kHairline), m_itemView->frame().size()));
+    m_itemView->setFrame(QRectF(QPointF(0, kProductCellHairline), m_itemView->frame().size()));
     m_itemView->setDelegate(this);
 }
 
 qreal JurvanProductTableViewCell::heightForProduct(const std::shared_ptr<JurvanProduct> &product)
 {
     Q_UNUSED(product);
-    return ProductItemView::Height + 2 * kHairline;
+    return ProductItemView::Height + 2 * kProductCellHairline;
 }
 
 void JurvanProductTableViewCell::setProduct(const std::shared_ptr<JurvanProduct> &product)
@@ -87,5 +87,5 @@ void JurvanProductTableViewCell::productItemViewDidBeginEdit(ProductItemView *vi
 void JurvanProductTableViewCell::layoutSubviews()
 {
     pf::TableViewCell::layoutSubviews();
-    m_bottomGap->setFrame(QRectF(0, m_itemView->frame().bottom(), kRowWidth, kHairline));
+    m_bottomGap->setFrame(QRectF(0, m_itemView->frame().bottom(), kRowWidth, kProductCellHairline));
 }

@@ -37,7 +37,7 @@ void ShopCheckoutFlow::confirmButtonTapped()
     if (outcome.presentation == ShopCheckoutChecks::Presentation::Alert)
         JVSDUtilitiesAlerts::alertErrorMessage(outcome.message);
     else
-        JVSDUtilitiesToast::showToastInView(m_page->view(), outcome.message, ShopDetailRules::kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(m_page->view(), outcome.message, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
 }
 

@@ -56,7 +56,8 @@ void ShopDetailHeaderActions::follow(bool unfollowing)
         }
         // The header's button shows the state the server still holds.
         page->setLiked(page->isLiked());
-        JVSDUtilitiesToast::showToastInView(page->view(), Rules::followFailedText(unfollowing), Rules::kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(page->view(), Rules::followFailedText(unfollowing),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
     };
     const QString shopId = m_page->shop()->formId;

@@ -27,7 +27,6 @@ public:
     // The row cell's busy accessory (a spinning indicator).
     static constexpr qint64 BusyAccessory = 102;
     static constexpr qint64 DisclosureAccessory = 1;
-    static constexpr float kToastSeconds = 2;
 
     static inline const QString TitleText = QStringLiteral("店铺详情");
     static inline const QString FetchingText = QStringLiteral("努力获取中…");

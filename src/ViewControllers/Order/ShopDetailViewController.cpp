@@ -208,7 +208,7 @@ void ShopDetailViewController::shopDidArrive(const QJsonValue &reply, const std:
     resetTableRefreshSubview();
     const std::shared_ptr<JurvanShop> shop = error ? nullptr : JurvanShop::fromDictionary(reply);
     if (!shop || shop->formId.isEmpty()) {
-        JVSDUtilitiesToast::showToastInView(view(), Rules::FetchFailedText, Rules::kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), Rules::FetchFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -302,7 +302,8 @@ void ShopDetailViewController::fetchMemberStatus(const QString &shopId)
                 return;
             self->m_memberStatusOperation.reset();
             if (error) {
-                JVSDUtilitiesToast::showToastInView(self->view(), Rules::MemberFetchFailedText, Rules::kToastSeconds,
+                JVSDUtilitiesToast::showToastInView(self->view(), Rules::MemberFetchFailedText,
+                                                    JVSDUtilitiesToast::kDefaultSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
                 return;
             }

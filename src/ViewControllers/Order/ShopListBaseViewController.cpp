@@ -31,7 +31,6 @@
 namespace {
 
 constexpr qreal kFooterHeight = 56;
-constexpr float kToastSeconds = 2.0f;
 const QString kPostShopImage = QStringLiteral("feed_post_shop.png");
 
 // Navigation styles whose screens sit in the application's tab bar controller.
@@ -321,5 +320,6 @@ void ShopListBaseViewController::navigationLeftButtonTapped()
 
 void ShopListBaseViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

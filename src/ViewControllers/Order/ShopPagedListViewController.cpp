@@ -9,12 +9,6 @@
 #include "ViewControllers/Order/JurvanFormShopCell.h"
 #include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
-namespace {
-
-constexpr float kToastSeconds = 2.0f;
-
-} // namespace
-
 ShopPagedListViewController::ShopPagedListViewController(const QString &title, QObject *parent)
     : JurvanTableViewController(pf::TableView::Style::Plain, parent)
 {
@@ -171,5 +165,6 @@ void ShopPagedListViewController::scrollViewDidEndDragging(pf::ScrollView *scrol
 
 void ShopPagedListViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

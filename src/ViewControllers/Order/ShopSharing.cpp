@@ -115,11 +115,11 @@ void ShopSharing::messageComposeViewControllerDidFinishWithResult(pf::MessageCom
     if (!m_page || result == pf::MessageComposeResult::Cancelled)
         return;
     if (result == pf::MessageComposeResult::Failed) {
-        JVSDUtilitiesToast::showToastInView(m_page->view(), SMSFailedText, float(kToastSeconds),
+        JVSDUtilitiesToast::showToastInView(m_page->view(), SMSFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, float(kToastSeconds),
+    JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter, [] { showScoreToast(); });
     if (m_shop)
         JurvanSDLibraryArticles::shareShop(m_shop->formId, SMSTarget, QStringLiteral(""), QString(), {});
@@ -131,7 +131,7 @@ void ShopSharing::showScoreToast()
     if (!rule || !rule->shouldShowToast())
         return;
     rule->setHasShownToast();
-    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, kToastSeconds);
+    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, JVSDUtilitiesToast::kDefaultSeconds);
 }
 
 // The mail program takes the mail from here on and never says whether it was sent: no success

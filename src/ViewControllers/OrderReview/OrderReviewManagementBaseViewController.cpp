@@ -136,7 +136,8 @@ void OrderReviewManagementBaseViewController::show(bool usable, const QJsonValue
     if (m_reviews.paging().isNoMore())
         setNext(NoMoreNext);
     if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), BuyerProductReviewsRules::failureText(reply), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), BuyerProductReviewsRules::failureText(reply),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

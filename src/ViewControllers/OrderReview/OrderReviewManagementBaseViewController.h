@@ -29,7 +29,6 @@ public:
     static inline const QString Title = QStringLiteral("评价详情");
     static inline const QString BusyText = QStringLiteral("努力获取中…");
     static constexpr qreal kSectionGap = 1;
-    static constexpr qreal kToastSeconds = 2;
 
     explicit OrderReviewManagementBaseViewController(QObject *parent = nullptr);
     ~OrderReviewManagementBaseViewController() override;

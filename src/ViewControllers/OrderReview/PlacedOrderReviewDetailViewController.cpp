@@ -260,5 +260,6 @@ void PlacedOrderReviewDetailViewController::pushAlbumViewControllerWithSelectedI
 
 void PlacedOrderReviewDetailViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

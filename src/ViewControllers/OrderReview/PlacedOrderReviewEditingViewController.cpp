@@ -122,7 +122,8 @@ void PlacedOrderReviewEditingViewController::navigationRightButtonTapped()
         return;
     const auto check = PlacedOrderReviewEditorRules::check(m_inputRate, m_inputReview);
     if (check != PlacedOrderReviewEditorRules::Check::Accepted) {
-        JVSDUtilitiesToast::showToastInView(view(), PlacedOrderReviewEditorRules::textOf(check), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), PlacedOrderReviewEditorRules::textOf(check),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -160,14 +161,15 @@ void PlacedOrderReviewEditingViewController::setPublishing(PlacedOrderReviewEdit
 void PlacedOrderReviewEditingViewController::imageUploadFailed()
 {
     setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
-    JVSDUtilitiesToast::showToastInView(view(), ImageUploadFailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), ImageUploadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void PlacedOrderReviewEditingViewController::uploadFailed(const pf::Notification &notification)
 {
     setPublishing(PlacedOrderReviewEditorRules::Publishing::Idle);
     JVSDUtilitiesToast::showToastInView(view(), notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString(),
-                                        kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+                                        JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
 }
 
 // The opener hears of the review at once; only the closing waits for the toast.
@@ -176,7 +178,8 @@ void PlacedOrderReviewEditingViewController::uploadSucceed()
     setPublishing(PlacedOrderReviewEditorRules::Publishing::Done);
     pf::NotificationCenter::defaultCenter().post(PlacedOrderReviewEditingViewControllerDidReviewNotification, QVariant());
     QPointer<PlacedOrderReviewEditingViewController> self(this);
-    JVSDUtilitiesToast::showToastInView(view(), SucceedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter, [self] {
+    JVSDUtilitiesToast::showToastInView(view(), SucceedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter, [self] {
         if (self && self->navigationController())
             self->navigationController()->popViewController(true);
     });

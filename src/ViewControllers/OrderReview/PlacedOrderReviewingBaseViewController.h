@@ -46,7 +46,6 @@ public:
     static inline const QString TextPlaceholder = QStringLiteral("请填写评价…");
     static constexpr qint64 kMaxTextLength = 100;
     static constexpr qreal kExtraContentHeight = 44;
-    static constexpr float kToastSeconds = 2;
 
     explicit PlacedOrderReviewingBaseViewController(std::shared_ptr<ProductInfo> productInfo = nullptr,
                                                     std::shared_ptr<JurvanOrder> order = nullptr,

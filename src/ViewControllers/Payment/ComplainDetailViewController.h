@@ -41,7 +41,6 @@ public:
     static inline const QString SendingText = QStringLiteral("提交申诉中…");
     static inline const QString SentText = QStringLiteral("已提交申诉");
     static inline const QString SendFailedText = QStringLiteral("申诉失败");
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit ComplainDetailViewController(QObject *parent = nullptr);
 

@@ -112,7 +112,8 @@ void FormConfirmViewController::viewDidLoad()
         return;
     }
     QPointer<FormConfirmViewController> self(this);
-    JVSDUtilitiesToast::showToastInView(view(), NoShopText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter, [self] {
+    JVSDUtilitiesToast::showToastInView(view(), NoShopText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter, [self] {
         if (self && self->navigationController())
             self->navigationController()->popViewController(true);
     });
@@ -534,5 +535,5 @@ void FormConfirmViewController::onlinePaymentControllerDidPlacedOrder(const pf::
 
 void FormConfirmViewController::showToast(const QString &text, unsigned gravity)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, gravity);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds, gravity);
 }

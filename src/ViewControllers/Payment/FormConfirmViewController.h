@@ -74,7 +74,6 @@ public:
         "参加团购后，请及时在线支付。如果达到成团人数，则团购成功，商家安排发货。如果没有达到成团人数，系统会自动退款。");
     static inline const QString GroupNoticeButton = QStringLiteral("我知道了");
     static inline const QString GroupNoticeKey = QStringLiteral("GROUP_ONLINEPAY_ALERT_KEY");
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit FormConfirmViewController(QObject *parent = nullptr);
     FormConfirmViewController(const QString &formId, const QVariantMap &countInfo, const Products &products,

@@ -38,7 +38,7 @@ namespace {
 }();
 
 const QRectF kSubmitButtonFrame(265, 6, 45, 31);
-const QMarginsF kHeaderInsets(13, 8.5, 13, 8.5);
+const QMarginsF kClosedDetailHeaderInsets(13, 8.5, 13, 8.5);
 const QString kReasonIdentifier = QStringLiteral("OrderClosedDetailTableViewCell");
 const QString kRemarkIdentifier = QStringLiteral("OrderClosedDetailTextViewTableViewCell");
 constexpr qreal kNoFooter = 0.01;
@@ -50,7 +50,7 @@ SeparatorHeaderFooterView *closingHeaderView()
 {
     auto *header = new SeparatorHeaderFooterView;
     header->textLabel()->setText(OrderClosedDetailViewController::HeaderText);
-    header->setTextInset(kHeaderInsets);
+    header->setTextInset(kClosedDetailHeaderInsets);
     header->textLabel()->setTextColor(skinColor(SkinPalette::b));
     header->textLabel()->setFont(pf::Font::system(14));
     return header;
@@ -118,7 +118,8 @@ void OrderClosedDetailViewController::viewWillDisappear(bool animated)
 
 void OrderClosedDetailViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // Reasons

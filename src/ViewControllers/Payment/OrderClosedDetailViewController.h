@@ -50,7 +50,6 @@ public:
     static inline const QString ClosedText = QStringLiteral("已关闭订单");
     static inline const QString CloseFailedText = QStringLiteral("订单处理失败");
     static constexpr qreal kPickerHeight = 162;
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit OrderClosedDetailViewController(const QString &orderId, QObject *parent = nullptr);
     ~OrderClosedDetailViewController() override;

@@ -127,7 +127,8 @@ void OrderDetailBaseViewController::didFetchOrderData(const QJsonValue &reply, c
     }
     const QJsonValue messageValue = reply[JurvanSDLibraryCompletionMessageKey];
     const QString message = messageValue.isString() ? messageValue.toString() : QString();
-    JVSDUtilitiesToast::showToastInView(view(), message.isEmpty() ? FetchFailedText : message, kToastSeconds,
+    JVSDUtilitiesToast::showToastInView(view(), message.isEmpty() ? FetchFailedText : message,
+                                        JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }
 

@@ -37,7 +37,6 @@ public:
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static constexpr qreal kBottomBarHeight = 45;
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit OrderDetailBaseViewController(QObject *parent = nullptr);
     ~OrderDetailBaseViewController() override;

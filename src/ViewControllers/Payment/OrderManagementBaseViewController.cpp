@@ -317,7 +317,8 @@ void OrderManagementBaseViewController::setActionsEnabledOfCell(pf::TableViewCel
 
 void OrderManagementBaseViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void OrderManagementBaseViewController::observeOnce(const QString &name,

@@ -55,7 +55,6 @@ public:
         const char *status;
     };
     static constexpr qint32 kPageSize = 20;
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit OrderManagementBaseViewController(QObject *parent = nullptr);
     ~OrderManagementBaseViewController() override;

@@ -44,7 +44,7 @@ std::shared_ptr<JurvanRow> amountRow(const QString &text, const QString &detail)
 
 void showTimedToast(pf::View *view, const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view, text, OrderOnlinePaymentViewController::kToastSeconds,
+    JVSDUtilitiesToast::showToastInView(view, text, JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }
 

@@ -43,7 +43,6 @@ public:
     static inline const QString CallingAlipayText = QStringLiteral("调用支付宝安全支付...");
     static inline const QString CallingWechatText = QStringLiteral("调用微信安全支付...");
     static inline const QString ConfirmingText = QStringLiteral("正在确认支付结果");
-    static constexpr float kToastSeconds = 2.0f;
     static constexpr int kClosingToastMilliseconds = 1000;
 
     explicit OrderOnlinePaymentViewController(QObject *parent = nullptr);

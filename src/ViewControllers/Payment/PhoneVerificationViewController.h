@@ -34,7 +34,6 @@ public:
     static inline const QString SendFailedText = QStringLiteral("发送失败");
     static inline const QString NoCodeText = QStringLiteral("请输入验证码");
     static inline const QString WrongCodeText = QStringLiteral("验证失败");
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit PhoneVerificationViewController(QObject *parent = nullptr);
     PhoneVerificationViewController(const QString &phone, bool editable, QObject *parent = nullptr);

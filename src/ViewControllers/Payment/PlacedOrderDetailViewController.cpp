@@ -459,7 +459,8 @@ void PlacedOrderDetailViewController::fadeOutOverlay(pf::View *overlay)
 
 void PlacedOrderDetailViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // --- Group-buy poll -----------------------------------------------------------------------------
@@ -536,10 +537,12 @@ void PlacedOrderDetailViewController::didProcessOrderWithData(const QJsonValue &
     if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
         const QJsonValue message = reply[QStringLiteral("message")];
         const QString text = message.isString() && !message.toString().isEmpty() ? message.toString() : ProcessFailedText;
-        JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(view(), succeedToastText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), succeedToastText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     // Posted at once, not when the toast goes, so that a later toast cannot swallow it.
     pf::NotificationCenter::defaultCenter().post(OrderDidProcessNotification);
     // The order list that listens pops this page; a page still standing shows the new state.

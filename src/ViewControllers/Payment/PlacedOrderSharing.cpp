@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double kPopupFadeSeconds = 0.25;
-constexpr float kToastSeconds = 2.0f;
 
 std::shared_ptr<ProductInfo> lastLineOf(const JurvanOrder &order)
 {
@@ -103,5 +102,6 @@ void PlacedOrderSharing::shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCode
 void PlacedOrderSharing::showToast(const QString &text)
 {
     if (m_screen)
-        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }

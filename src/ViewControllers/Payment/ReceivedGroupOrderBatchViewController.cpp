@@ -121,7 +121,8 @@ void ReceivedGroupOrderBatchViewController::groupOrderAnswered(const QJsonValue 
     const std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
     if (!OrderReply::succeeded(reply, error) || !order) {
         PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -150,7 +151,8 @@ void ReceivedGroupOrderBatchViewController::footerViewDidCancelMore()
 void ReceivedGroupOrderBatchViewController::requestPage(bool first)
 {
     if (!hasGroupOrderId()) {
-        JVSDUtilitiesToast::showToastInView(view(), NoOrderText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), NoOrderText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         first ? resetTableRefreshSubview() : resetTableDragFooterView();
         return;
     }
@@ -183,7 +185,8 @@ void ReceivedGroupOrderBatchViewController::pageAnswered(bool first, int generat
     const OrderPageReply page = OrderPageReply::fromReply(reply, error);
     if (!page.succeeded) {
         PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -283,7 +286,8 @@ void ReceivedGroupOrderBatchViewController::receivedGroupOrderBatchConfirmTableV
     if (m_confirmation != Confirmation::Idle)
         return;
     if (!hasGroupOrderId()) {
-        JVSDUtilitiesToast::showToastInView(view(), NoOrderText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), NoOrderText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_confirmation = Confirmation::Running;
@@ -307,7 +311,8 @@ void ReceivedGroupOrderBatchViewController::confirmAnswered(const QJsonValue &re
         if (m_confirmButton)
             m_confirmButton->setEnabled(true);
         PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ConfirmFailedText), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ConfirmFailedText),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

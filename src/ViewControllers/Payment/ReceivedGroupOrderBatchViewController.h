@@ -47,7 +47,6 @@ public:
     static inline const QString NoOrderText = QStringLiteral("数据异常");
     static inline const QString ConfirmingText = QStringLiteral("上传中…");
     static inline const QString ConfirmFailedText = QStringLiteral("上传失败");
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit ReceivedGroupOrderBatchViewController(QObject *parent = nullptr);
     ~ReceivedGroupOrderBatchViewController() override;

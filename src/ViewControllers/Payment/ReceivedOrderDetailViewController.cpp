@@ -307,13 +307,15 @@ void ReceivedOrderDetailViewController::didProcessOrderWithData(const QJsonValue
     if (!OrderReply::succeeded(reply, error)) {
         setProcessing(false);
         PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ProcessFailedText), kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ProcessFailedText),
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     // Posted now, not when the toast ends: a later toast would drop it and the list would go on
     // offering an action that has been done.
-    JVSDUtilitiesToast::showToastInView(view(), succeedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), succeedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     pf::NotificationCenter::defaultCenter().post(OrderDidProcessNotification);
     orderDidChange();
 }

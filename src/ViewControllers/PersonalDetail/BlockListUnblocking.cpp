@@ -36,7 +36,8 @@ std::shared_ptr<WelmRequestOperation> BlockListUnblocking::change(Call call, con
         const bool failed = result.contains(JurvanSDLibraryProfile::ErrorKey);
         if (!failed && changed)
             changed();
-        JVSDUtilitiesToast::showToastInView(shown, failed ? texts.failed : texts.succeeded, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(shown, failed ? texts.failed : texts.succeeded,
+                                            JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
     });
 }

@@ -27,7 +27,6 @@ public:
     static inline const QString BlockingBusyText = QStringLiteral("拉黑中…");
     static inline const QString BlockSucceededText = QStringLiteral("拉黑成功");
     static inline const QString BlockFailedText = QStringLiteral("拉黑失败");
-    static constexpr float kToastSeconds = 2;
 
     BlockListUnblocking() = delete;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QRectF kAvatarFrame(10, 10, 35, 35);
+constexpr QRectF kCheckAvatarFrame(10, 10, 35, 35);
 constexpr qreal kHeaderTop = 10;
 constexpr qreal kHeaderRight = 10;
 constexpr qreal kHeaderHeight = 20;
@@ -32,7 +32,8 @@ CheckCommentCell::CheckCommentCell(const QString &reuseIdentifier, QWidget *pare
     : pf::TableViewCell(reuseIdentifier, parent),
       m_headerView(new UIheaderView(QRectF(kTextLeft, kHeaderTop, kCreationWidth - kTextLeft - kHeaderRight, kHeaderHeight),
                                     contentView())),
-      m_avatarView(CommentAvatar::make(kAvatarFrame, pf::View::FlexibleRightMargin | pf::View::FlexibleBottomMargin,
+      m_avatarView(CommentAvatar::make(kCheckAvatarFrame,
+                                       pf::View::FlexibleRightMargin | pf::View::FlexibleBottomMargin,
                                        contentView())),
       m_textLabel(new pf::Label(contentView()))
 {
@@ -71,6 +72,6 @@ qreal CheckCommentCell::heightWithMessage(const JurvanNewMessage &message)
 void CheckCommentCell::layoutSubviews()
 {
     pf::TableViewCell::layoutSubviews();
-    m_avatarView->setFrame(kAvatarFrame);
+    m_avatarView->setFrame(kCheckAvatarFrame);
     m_textLabel->setFrame(QRectF(kTextLeft, kTextTop, kTextWidth, textHeight(m_textLabel->text())));
 }

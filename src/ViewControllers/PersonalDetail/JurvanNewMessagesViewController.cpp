@@ -498,7 +498,8 @@ void JurvanNewMessagesViewController::push(std::unique_ptr<QObject> screen)
 
 void JurvanNewMessagesViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void JurvanNewMessagesViewController::showBusyToast()

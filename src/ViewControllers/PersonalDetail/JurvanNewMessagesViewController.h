@@ -55,7 +55,6 @@ public:
     static constexpr qreal kFirstSegmentGap = 25;
     static constexpr qreal kSeparatorLeftInset = 55;
     static constexpr qreal kFooterHeight = 56;
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit JurvanNewMessagesViewController(QObject *parent = nullptr);
     ~JurvanNewMessagesViewController() override;

@@ -54,14 +54,14 @@ namespace {
 
 constexpr qreal kThinSpace = 0.1;
 constexpr qreal kSectionSpace = 15;
-constexpr float kToastSeconds = 2;
 const QString sinaWeiboVendorId = QStringLiteral("11");
 // Signing in with these is offered elsewhere; they have no row here.
 const QStringList vendorsWithoutRow{QStringLiteral("15"), QStringLiteral("16")};
 
 void showToast(pf::View *view, const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view, text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view, text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 } // namespace
@@ -459,7 +459,7 @@ void JurvanUserInfoViewController::userDidStore(const pf::Notification &notifica
     if (!rule || !rule->shouldShowToast())
         return;
     rule->setHasShownToast();
-    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, kToastSeconds);
+    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, JVSDUtilitiesToast::kDefaultSeconds);
 }
 
 // The avatar: picked, cropped, shown at once, uploaded, set on the profile, then the user is

@@ -27,7 +27,7 @@ constexpr qreal kSourceRightGap = 25;
 constexpr qreal kAvatarLeft = 10;
 constexpr qreal kAvatarSide = 35;
 constexpr qreal kRingWidth = 0.5;
-constexpr qreal kEmoticonSide = 20;
+constexpr qreal kMessageEmoticonSide = 20;
 constexpr qreal kNameSize = 15;
 constexpr qreal kDateSize = 12;
 constexpr qreal kSourceSize = 13;
@@ -247,8 +247,8 @@ RLBEmojiLabel *MessagesViewCell::emojiLabelDefault(QWidget *parent)
     label->setTextColor(skinColor(SkinPalette::a));
     label->setFont(pf::Font::system(kNameSize));
     label->setNumberOfLines(0);
-    label->setEmojiWidth(kEmoticonSide);
-    label->setEmojiHeight(kEmoticonSide);
+    label->setEmojiWidth(kMessageEmoticonSide);
+    label->setEmojiHeight(kMessageEmoticonSide);
     label->setEmoticons({QStringLiteral("0")});
     return label;
 }

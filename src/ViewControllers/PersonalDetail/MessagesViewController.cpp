@@ -38,7 +38,6 @@ using Kind = MessagesListRules::Kind;
 using RowKind = MessagesListRules::RowKind;
 
 constexpr quint32 kArticleImageDirection = 1;
-constexpr float kToastSeconds = 2;
 
 // The free cell of the identifier when it is of the class, else a new one.
 template <class Cell, class Make> Cell *reusedCell(pf::TableView *table, const QString &identifier, Make make)
@@ -258,7 +257,8 @@ void MessagesViewController::showBusyToast()
 
 void MessagesViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
     m_busyToastShown = false;
 }
 

@@ -7,9 +7,9 @@
 JURVAN_REGISTER_CELL_CLASS(UserVendorTableViewCell)
 
 namespace {
-constexpr qreal kTextLeft = 54;
-constexpr qreal kTextWidth = 93;
-constexpr qreal kDetailLeft = kTextLeft + kTextWidth;
+constexpr qreal kVendorTextLeft = 54;
+constexpr qreal kVendorTextWidth = 93;
+constexpr qreal kVendorDetailLeft = kVendorTextLeft + kVendorTextWidth;
 constexpr qreal kDetailRightInset = 15;
 } // namespace
 
@@ -26,6 +26,7 @@ void UserVendorTableViewCell::layoutSubviews()
 {
     UserInfoTableViewCell::layoutSubviews();
     imageView()->setFrame(QRectF(15, (contentView()->bounds().height() - kIconSide) / 2, kIconSide, kIconSide));
-    placeLabel(textLabel(), kTextLeft, kTextWidth);
-    placeLabel(detailTextLabel(), kDetailLeft, contentView()->bounds().width() - kDetailLeft - kDetailRightInset);
+    placeLabel(textLabel(), kVendorTextLeft, kVendorTextWidth);
+    placeLabel(detailTextLabel(), kVendorDetailLeft,
+               contentView()->bounds().width() - kVendorDetailLeft - kDetailRightInset);
 }

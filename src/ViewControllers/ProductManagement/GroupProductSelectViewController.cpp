@@ -157,7 +157,8 @@ void GroupProductSelectViewController::nextPageAnswered(const QJsonValue &reply,
 void GroupProductSelectViewController::failed(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // "-1" takes the load-more footer away for good; so does a page without a cursor, which would

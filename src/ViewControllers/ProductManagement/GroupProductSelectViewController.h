@@ -34,7 +34,6 @@ public:
     static inline const QString FailedText = QStringLiteral("获取数据失败");
     static constexpr qreal kRowHeight = 80;
     static constexpr qreal kBottomBarHeight = 45;
-    static constexpr float kToastSeconds = 2;
 
     explicit GroupProductSelectViewController(QObject *parent = nullptr);
     ~GroupProductSelectViewController() override;

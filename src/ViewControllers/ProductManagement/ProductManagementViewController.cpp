@@ -37,7 +37,6 @@ namespace {
 using Action = ProductBatchRules::Action;
 using Outcome = ProductBatchRules::Outcome;
 
-constexpr float kToastSeconds = 2;
 constexpr int kCancelledCode = -999;
 constexpr qreal kHairlineSpacing = 0.1;
 const QRectF kAddButtonFrame(250, 6, 60, 30);
@@ -206,7 +205,8 @@ void ProductManagementViewController::prepareForPopover()
 
 void ProductManagementViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void ProductManagementViewController::push(std::unique_ptr<pf::ViewController> screen)

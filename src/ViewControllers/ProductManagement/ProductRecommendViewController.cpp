@@ -249,7 +249,8 @@ void ProductRecommendViewController::replied(const QJsonValue &reply, const std:
     m_state = answer.outcome == ProductRecommendRules::Outcome::Failed ? State::Editing : State::Done;
     switch (answer.outcome) {
     case ProductRecommendRules::Outcome::Succeeded:
-        JVSDUtilitiesToast::showToastInView(view(), SucceededText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter,
+        JVSDUtilitiesToast::showToastInView(view(), SucceededText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter,
                                             [self] {
                                                 if (self)
                                                     self->pop();
@@ -264,7 +265,8 @@ void ProductRecommendViewController::replied(const QJsonValue &reply, const std:
         return;
     case ProductRecommendRules::Outcome::Failed:
         PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), answer.text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), answer.text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
 }

@@ -35,7 +35,6 @@ public:
     static inline const QString LeaveQuestion = QStringLiteral("是否放弃推荐?");
     static inline const QString NoteText =
         QStringLiteral("注：\t1.将商品推荐给我们，有机会进入精选频道。\n\t2.同一个商品7天内只能推荐一次。");
-    static constexpr float kToastSeconds = 2;
 
     // Done: the success toast or the waiting-time alert is up and the screen is about to leave.
     enum class State { Editing, Sending, Done };

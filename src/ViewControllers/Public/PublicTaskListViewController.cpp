@@ -41,7 +41,6 @@ using Rules = PublicTaskListRules;
 
 const QString kListUpdated = QStringLiteral("PublicTaskListUpdatedNotification");
 const QString kMessagesCleared = QStringLiteral("TaskPublicMessagesClearSuccessNotification");
-constexpr float kToastSeconds = 2;
 constexpr qreal kSectionViewWidth = 305;
 constexpr int kTaskTypeOfficial = 0;
 
@@ -58,7 +57,8 @@ void saveTaskList()
 
 void toast(pf::View *over, const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(over, text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(over, text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // A person's conversation whose id names another user.

@@ -44,7 +44,7 @@ JV_REGISTER_VIEW_CONTROLLER(PublicViewController)
 
 namespace {
 
-using Rules = PublicConversationRules;
+using ConversationRules = PublicConversationRules;
 
 const QColor kConversationBackground(250, 250, 250);
 const QRectF kRightButtonFrame(270, 6, 55, 31);
@@ -94,7 +94,7 @@ void PublicViewController::loadView()
 void PublicViewController::loadNavigationBar()
 {
     JurvanNavigationBarBaseViewController::loadNavigationBar();
-    if (!Rules::hasRightButton(m_taskType))
+    if (!ConversationRules::hasRightButton(m_taskType))
         return;
     auto *more = new pf::Button(kRightButtonFrame);
     more->setImage(UIImageThemes::imageWithCurrentThemeNamed(MoreImage));
@@ -151,7 +151,7 @@ void PublicViewController::viewDidLoad()
     JurvanNavigationBarBaseViewController::viewDidLoad();
     if (m_taskId.isEmpty())
         m_taskId = QStringLiteral("0");
-    m_numberOfSections = Rules::takeFirstUse(m_taskId) ? 2 : 1;
+    m_numberOfSections = ConversationRules::takeFirstUse(m_taskId) ? 2 : 1;
     m_feed = std::make_unique<PublicConversationFeed>(
         m_taskId, [this](PublicConversationFeed::Change change) { feedChanged(change); });
     loadSending();
@@ -280,19 +280,19 @@ bool PublicViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecogn
 
 PublicConversationRules::PublicList PublicViewController::storedMessages() const
 {
-    return m_feed ? m_feed->messages().messages() : Rules::PublicList();
+    return m_feed ? m_feed->messages().messages() : ConversationRules::PublicList();
 }
 
 PublicConversationRules::PublicList PublicViewController::pendingMessages() const
 {
-    return m_sending ? m_sending->pendingMessages() : Rules::PublicList();
+    return m_sending ? m_sending->pendingMessages() : ConversationRules::PublicList();
 }
 
 std::shared_ptr<JurvanPublic> PublicViewController::publicForIndexPath(const pf::IndexPath &indexPath) const
 {
     if (indexPath.section() != m_numberOfSections - 1)
         return nullptr;
-    return Rules::messageAt(storedMessages(), pendingMessages(), indexPath.row());
+    return ConversationRules::messageAt(storedMessages(), pendingMessages(), indexPath.row());
 }
 
 void PublicViewController::feedChanged(ConversationPages::Change change)
@@ -345,7 +345,8 @@ void PublicViewController::keepPositionAfterEarlierPage(qreal oldContentHeight)
 
 void PublicViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // Sending ----------------------------------------------------------------------------------------
@@ -372,7 +373,7 @@ void PublicViewController::loadSending()
 
 void PublicViewController::showUploadProgress(const QString &localId, double fraction)
 {
-    const qsizetype row = Rules::rowOf(storedMessages(), pendingMessages(), localId);
+    const qsizetype row = ConversationRules::rowOf(storedMessages(), pendingMessages(), localId);
     if (row < 0)
         return;
     const pf::IndexPath path(m_numberOfSections - 1, int(row));
@@ -456,9 +457,9 @@ void PublicViewController::imagePickerControllerDidCancel(pf::ImagePickerControl
 
 void PublicViewController::navigationRightButtonTapped()
 {
-    if (m_taskType == Rules::Person)
+    if (m_taskType == ConversationRules::Person)
         pushSettings();
-    else if (m_taskType == Rules::Group)
+    else if (m_taskType == ConversationRules::Group)
         toggleGroupMenu();
 }
 
@@ -522,7 +523,7 @@ int PublicViewController::tableViewNumberOfRowsInSection(pf::TableView *, int se
 {
     if (section != m_numberOfSections - 1)
         return 0;
-    return int(Rules::rowCount(storedMessages(), pendingMessages()));
+    return int(ConversationRules::rowCount(storedMessages(), pendingMessages()));
 }
 
 qreal PublicViewController::tableViewHeightForHeaderInSection(pf::TableView *, int section)
@@ -539,7 +540,7 @@ bool PublicViewController::separatorShownAt(int row) const
 {
     const qsizetype stored = storedMessages().size();
     return row < stored ? m_feed->messages().separatorShown(row)
-                        : Rules::pendingSeparatorShown(pendingMessages(), row - stored);
+                        : ConversationRules::pendingSeparatorShown(pendingMessages(), row - stored);
 }
 
 pf::TableViewCell *PublicViewController::tableViewCellForRowAtIndexPath(pf::TableView *tableView,
@@ -556,7 +557,7 @@ pf::TableViewCell *PublicViewController::tableViewCellForRowAtIndexPath(pf::Tabl
     if (!message)
         return cell;
     const bool separator = separatorShownAt(indexPath.row());
-    if (Rules::showsSenderName(m_taskType, *message))
+    if (ConversationRules::showsSenderName(m_taskType, *message))
         cell->setPublicMessage(message, separator, senderNameFor(*message));
     else
         cell->setPublicMessage(message, separator);
@@ -571,7 +572,7 @@ qreal PublicViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, co
     if (!message)
         return 0;
     return PublicMessageCell::heightForPublicMessage(*message, separatorShownAt(indexPath.row()),
-                                                     Rules::showsSenderName(m_taskType, *message));
+                                                     ConversationRules::showsSenderName(m_taskType, *message));
 }
 
 void PublicViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
@@ -650,14 +651,14 @@ void PublicViewController::messageImageTapped(const pf::Notification &notificati
     for (const QString &id : std::as_const(ids))
         pictures.append(id);
     auto album = std::make_unique<CommonAlbumViewController>(pictures);
-    album->setCurrentPageIndex(Rules::albumIndexOf(ids, message->message), false);
+    album->setCurrentPageIndex(ConversationRules::albumIndexOf(ids, message->message), false);
     FramePresenter::push(std::move(album), this);
 }
 
 void PublicViewController::messageLinkTapped(const pf::Notification &notification)
 {
     const QUrl url = notification.object().toUrl();
-    if (!Rules::opensInWebPage(url))
+    if (!ConversationRules::opensInWebPage(url))
         return;
     auto page = ScreenByName::make(QStringLiteral("WebViewController"));
     ScreenByName::set(page.get(), "orginURL", url.toString());
@@ -684,10 +685,10 @@ void PublicViewController::cellCopyMenuTapped(const pf::Notification &notificati
 void PublicViewController::cellAvatarTapped(const pf::Notification &notification)
 {
     const auto message = messageOfCell(notification);
-    if (!message || !Rules::opensHomeOf(message->publicUserId, JurvanSDLibraryAccount::loggedInUserId()))
+    if (!message || !ConversationRules::opensHomeOf(message->publicUserId, JurvanSDLibraryAccount::loggedInUserId()))
         return;
     auto home = std::make_unique<OtherUserHomeViewController>();
     home->setUserId(message->publicUserId);
-    home->setSendMessageType(Rules::sendMessageTypeFor(m_taskType));
+    home->setSendMessageType(ConversationRules::sendMessageTypeFor(m_taskType));
     FramePresenter::push(std::move(home), this);
 }

@@ -52,7 +52,6 @@ public:
     static constexpr int kGroupMenuTag = 140315150;
     static constexpr QSizeF kGroupMenuSize{110, 90};
     static constexpr qreal kMinimumBottomInset = 40;
-    static constexpr float kToastSeconds = 2;
     static inline const QString WillLeaveNotification = QStringLiteral("Notification_WillLeaveCurrentViewController");
     static inline const QString TaskListUpdatedNotification = QStringLiteral("PublicTaskListUpdatedNotification");
     static inline const QString MoreImage = QStringLiteral("icon_more_column.png");

@@ -23,8 +23,6 @@ JV_REGISTER_VIEW_CONTROLLER(JurvanLikedServiceProviderListViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
-
 std::shared_ptr<JurvanServiceProvider> providerOf(const pf::Notification &notification)
 {
     return std::dynamic_pointer_cast<JurvanServiceProvider>(notification.object().value<pf::CodingPtr>());
@@ -115,7 +113,8 @@ void JurvanLikedServiceProviderListViewController::likedAnswered(const QJsonValu
     JVSDUtilitiesToast::removeToastFromParentView();
     const auto providers = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
     if (!providers) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     } else {
         rowRules().replace(*providers);
         queueReload();

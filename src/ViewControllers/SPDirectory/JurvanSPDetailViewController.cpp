@@ -36,7 +36,6 @@ JV_REGISTER_VIEW_CONTROLLER(JurvanSPDetailViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kSideMargin = 10;
 const char *const kProviderListClass = "JurvanServiceProviderListViewController";
 const char *const kLikedListClass = "JurvanLikedServiceProviderListViewController";
@@ -257,7 +256,7 @@ void JurvanSPDetailViewController::toggleAnswered(bool liking, const QJsonValue 
     if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
         setButtonStatus(m_liked ? ButtonStatus::Liked : ButtonStatus::Unliked);
         JVSDUtilitiesToast::showToastInView(view(), (liking ? LikeTitle : UnlikeActionName) + FailedSuffix,
-                                            kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+                                            JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     m_liked = liking;

@@ -4,7 +4,7 @@
 #include "Core/Model/JurvanServiceProvider.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/Font.h"
@@ -19,11 +19,6 @@ namespace {
 
 constexpr qint64 kMostCallsShown = 9999;
 constexpr double kPictureRatio = 1.777777;
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 qreal screenWidth()
 {

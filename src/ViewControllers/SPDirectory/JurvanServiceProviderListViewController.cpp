@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kPromptHeight = 40;
 
 // Made for a category (WithSPCategory, the columns of sub-type 2) or plain, as a tab root that
@@ -253,7 +252,8 @@ void JurvanServiceProviderListViewController::nextPageAnswered(const QJsonValue 
 
 void JurvanServiceProviderListViewController::showFailure()
 {
-    JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 // A display is queued after the rows are stored, and a first page's markers replace the map's.

@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/Button.h"
@@ -33,13 +33,7 @@ JV_REGISTER_VIEW_CONTROLLER(SPCategoryViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr qreal kFavouritesInset = 15;
-
-QColor skinColor(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 } // namespace
 
@@ -155,7 +149,8 @@ void SPCategoryViewController::categoriesAnswered(const QJsonValue &reply, const
     const auto cate = error ? std::nullopt : JurvanAPIUtil::arrayOrNilOfData(reply[QStringLiteral("cate")]);
     const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
     if (!cate) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     } else {
         const CategoryList tree = SPCategoryListRules::withNearbyShops(
             JurvanSDLibraryServiceProviders::filteredSPCategoriesWithArray(cate->toVariantList()),

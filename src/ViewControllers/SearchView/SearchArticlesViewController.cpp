@@ -382,7 +382,8 @@ std::shared_ptr<JurvanArticle> SearchArticlesViewController::articleForIndexPath
 
 void SearchArticlesViewController::showToastWithMessage(const QString &message)
 {
-    JVSDUtilitiesToast::showToastInView(view(), message, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), message, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void SearchArticlesViewController::showSearchingToast()

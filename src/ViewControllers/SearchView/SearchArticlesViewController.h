@@ -51,7 +51,6 @@ public:
     static constexpr int kPageSize = 20;
     static constexpr int kCancelLeftButton = 2;
     static constexpr qreal kFooterHeight = 56;
-    static constexpr float kToastSeconds = 2;
     static inline const QString PageName = QStringLiteral("搜索");
     static inline const QString ArticleCellIdentifier = QStringLiteral("SearchArticlesViewCellIdentifier");
     static inline const QString AdCellIdentifier = QStringLiteral("SearchArticlesViewCellIdentifier_AD");

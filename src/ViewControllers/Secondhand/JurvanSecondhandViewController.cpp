@@ -45,7 +45,6 @@ namespace {
 
 constexpr qreal kFooterHeight = 56;
 constexpr qreal kEmptySectionHeight = 0.1;
-constexpr float kToastSeconds = 2.0f;
 
 } // namespace
 
@@ -441,5 +440,6 @@ void JurvanSecondhandViewController::didDestroyArticle(const pf::Notification &n
 
 void JurvanSecondhandViewController::showToast(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

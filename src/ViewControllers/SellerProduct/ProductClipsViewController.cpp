@@ -26,7 +26,6 @@ JV_REGISTER_VIEW_CONTROLLER(ProductClipsViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2.0f;
 constexpr float kSubmittedToastSeconds = 1.0f;
 constexpr qreal kInset = 10;
 constexpr qreal kHeaderTop = 8;
@@ -175,7 +174,8 @@ void ProductClipsViewController::clipsArrived(const QJsonValue &reply, const std
         return;
     JVSDUtilitiesToast::removeToastFromParentView();
     if (error || !ProductClipsState::isGoodReply(reply)) {
-        JVSDUtilitiesToast::showToastInView(view(), LoadFailedText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), LoadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
         return;
     }
     if (auto all = m_state.applyReply(reply)) {
@@ -224,7 +224,7 @@ void ProductClipsViewController::applicationArrived(const QJsonValue &reply, con
         return;
     enableConfirmButton(true);
     if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        JVSDUtilitiesToast::showToastInView(view(), SubmitFailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), SubmitFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -3,7 +3,7 @@
 #include "Core/API/Uploads/JurvanProductUploadTask.h"
 #include "Core/Model/JurvanProductDraft.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
@@ -34,11 +34,6 @@ constexpr qreal kCaptionFontSize = 15;
 constexpr qreal kCounterFontSize = 12;
 // The text starts where the placeholder does, 13 from the left.
 constexpr QMarginsF kTextInsets {9, 10, 9, 8};
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
 {
@@ -119,9 +114,9 @@ void ProductEditBaseViewController::loadTextSections()
 
 void ProductEditBaseViewController::loadButtons()
 {
-    m_previewButton = buttonWithFrame(kButtonFrame, skin(SkinPalette::d), PreviewTitle);
+    m_previewButton = buttonWithFrame(kButtonFrame, skinColor(SkinPalette::d), PreviewTitle);
     m_previewButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { previewButtonTapped(); });
-    m_saveButton = buttonWithFillColor(kButtonFrame, skin(SkinPalette::f), SaveTitle);
+    m_saveButton = buttonWithFillColor(kButtonFrame, skinColor(SkinPalette::f), SaveTitle);
     m_saveButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { saveButtonTapped(); });
     auto *spacer = new pf::View;
     spacer->setBackgroundColor(Qt::transparent);
@@ -165,7 +160,7 @@ AttributedText ProductEditBaseViewController::attributedStringWithText(const QSt
                             {AttributedText::ForegroundColorAttribute, kCaptionColor}});
     if (!hintText.isEmpty())
         caption.append(hintText, {{AttributedText::FontAttribute, pf::Font::system(kCounterFontSize)},
-                                  {AttributedText::ForegroundColorAttribute, skin(SkinPalette::b)}});
+                                  {AttributedText::ForegroundColorAttribute, skinColor(SkinPalette::b)}});
     return caption;
 }
 
@@ -196,7 +191,7 @@ pf::Button *ProductEditBaseViewController::buttonWithFrame(const QRectF &frame, 
     button->setBackgroundColor(Qt::white);
     button->setCornerRadius(frame.height() / 2);
     button->setBorderWidth(0.5);
-    button->setBorderColor(skin(SkinPalette::k));
+    button->setBorderColor(skinColor(SkinPalette::k));
     button->titleLabel()->setFont(pf::Font::boldSystem(17));
     button->setTitle(title);
     button->setTitleColor(titleColor);

@@ -13,10 +13,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
-namespace {
-constexpr float kToastSeconds = 2;
-} // namespace
-
 FeedbackViewController::FeedbackViewController()
 {
     setHidesBottomBarWhenPushed(true);
@@ -91,7 +87,8 @@ bool FeedbackViewController::JVSDFeedbackTextViewShouldReturn(JVSDFeedbackTextVi
 
 void FeedbackViewController::showToastWithText(const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }
 
 void FeedbackViewController::leftNavigationButtonTapped()

@@ -39,7 +39,6 @@ constexpr qreal kNoDataImageSide = 75;
 constexpr qreal kNoDataImageTop = 100;
 constexpr qreal kRetryGap = 30;
 constexpr double kDistanceFilterMetres = 100;
-constexpr float kToastSeconds = 2;
 
 using Status = pf::LocationServices::AuthorizationStatus;
 
@@ -126,7 +125,8 @@ void JurvanRegionsListViewController::addObservers()
     pf::NotificationCenter::defaultCenter().addObserver(this, JurvanAppDelegateDidFailedStartupNotification,
                                                         [this](const pf::Notification &) {
                                                             JVSDUtilitiesToast::showToastInView(
-                                                                view(), StartupFailedText, kToastSeconds,
+                                                                view(), StartupFailedText,
+                                                                JVSDUtilitiesToast::kDefaultSeconds,
                                                                 JVSDUtilitiesToast::kGravityCenter);
                                                         });
 }

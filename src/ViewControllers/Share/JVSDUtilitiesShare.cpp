@@ -18,13 +18,11 @@
 #include "ViewControllers/Share/ShareMailContent.h"
 #include "ViewControllers/Share/ShareViaBaseViewController.h"
 
-
 namespace {
 
 constexpr int kSinaWeibo = 11;
 constexpr int kMomentsScene = 1;
 constexpr int kChatScene = 0;
-constexpr float kToastSeconds = 2;
 
 std::shared_ptr<JurvanVendor> vendorWithId(int vendorId)
 {
@@ -125,7 +123,7 @@ void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::
             return;
         const bool sent = result == pf::MessageComposeResult::Sent;
         JVSDUtilitiesToast::showToastInView(guard->view(), sent ? QStringLiteral("短信发送成功") : QStringLiteral("短信发送失败"),
-                                            kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+                                            JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
     });
     JurvanTrace::beginLogSMSView();
 }

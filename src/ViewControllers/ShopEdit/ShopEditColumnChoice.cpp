@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kColumnFlow = 32;
-constexpr float kToastSeconds = 2;
 
 } // namespace
 
@@ -73,7 +72,7 @@ void ShopEditColumnChoice::selectColumnTag()
 {
     const ClipPtr source = tagClip();
     if (!source) {
-        JVSDUtilitiesToast::showToastInView(m_form->view(), ChooseColumnText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(m_form->view(), ChooseColumnText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr QPointF kPictureOrigin {18, 15};
-constexpr float kToastSeconds = 2;
 
 } // namespace
 
@@ -101,7 +100,7 @@ void ShopEditPicture::presentPicker(bool camera)
     using Source = pf::ImagePickerController::SourceType;
     const Source source = camera ? Source::Camera : Source::PhotoLibrary;
     if (!pf::ImagePickerController::isSourceTypeAvailable(source)) {
-        JVSDUtilitiesToast::showToastInView(m_form->view(), NoDeviceToast, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(m_form->view(), NoDeviceToast, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -13,7 +13,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
-#include "Core/Skins/JurvanSDSkinManager.h"
+#include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/Device/Location.h"
 #include "Platform/Foundation/Clock.h"
@@ -54,7 +54,6 @@ JV_REGISTER_VIEW_CONTROLLER(ShopEditViewController)
 
 namespace {
 
-constexpr float kToastSeconds = 2;
 constexpr double kResizeSeconds = 0.25;
 constexpr QPointF kGridOrigin {18, 15};
 constexpr qreal kGridMargin = 30;
@@ -67,11 +66,6 @@ constexpr qreal kButtonX = 10;
 constexpr qreal kButtonWidth = 300;
 constexpr qint32 kShopType = 2;
 const QColor kPreviewButtonColor(0x34, 0x98, 0xDB);
-
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
 
 QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
 {
@@ -206,12 +200,12 @@ void ShopEditViewController::loadPublishLine()
     italic.setItalic(true);
     auto *prefix = new pf::Label(line);
     prefix->setFont(italic);
-    prefix->setTextColor(skin(SkinPalette::c));
+    prefix->setTextColor(skinColor(SkinPalette::c));
     prefix->setText(QStringLiteral("发布到: "));
     prefix->setFrame(QRectF(QPointF(kTextInsetX, kPublishLineTop), prefix->sizeThatFits(QSizeF())));
     m_publishColumnLabel = new pf::Label(line);
     m_publishColumnLabel->setFont(font);
-    m_publishColumnLabel->setTextColor(skin(SkinPalette::b));
+    m_publishColumnLabel->setTextColor(skinColor(SkinPalette::b));
     m_publishColumnLabel->setFrame(QRectF(prefix->frame().right(), kPublishLineTop, 0, lineHeight));
     addCustomScrollSubview(line);
 }
@@ -283,10 +277,10 @@ void ShopEditViewController::loadContactInfoSection()
     m_contactNameTextView->backgroundView()->setHidden(true);
     m_contactBox->addSubview(m_contactNameTextView);
     m_contactLine = new pf::View(QRectF(kTextInsetX, kFieldHeight, width - kTextInsetX, 0.5), m_contactBox);
-    m_contactLine->setBackgroundColor(skin(SkinPalette::k));
+    m_contactLine->setBackgroundColor(skinColor(SkinPalette::k));
     m_msgLabel = new pf::Label(m_contactBox);
     m_msgLabel->setFont(pf::Font::system(17));
-    m_msgLabel->setTextColor(skin(SkinPalette::a));
+    m_msgLabel->setTextColor(skinColor(SkinPalette::a));
     m_msgLabel->setText(MessageSwitchText);
     const QSizeF labelSize = m_msgLabel->sizeThatFits(QSizeF());
     const qreal band = kContactBoxHeight - kFieldHeight;
@@ -369,7 +363,8 @@ void ShopEditViewController::defaultsArrived(const QJsonValue &reply, const std:
         fillFromDefaults(reply);
         scrollView()->setHidden(false);
     } else {
-        JVSDUtilitiesToast::showToastInView(view(), LoadFailedToast, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), LoadFailedToast, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
     }
     loadColumnState();
     rearrangeScrollView();

@@ -27,7 +27,6 @@ namespace {
 constexpr qreal kQRCodeSide = 300;
 constexpr int kMailImageSide = 200;
 constexpr qreal kOverlayOpacity = 0.8;
-constexpr float kToastSeconds = 2;
 
 } // namespace
 
@@ -68,7 +67,8 @@ void MoreTabAppSharing::showSharePanel()
 void MoreTabAppSharing::showToast(const QString &text)
 {
     if (m_screen)
-        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }
 
 QString MoreTabAppSharing::smsBody() const

@@ -18,12 +18,6 @@
 
 JV_REGISTER_VIEW_CONTROLLER(SquareViewController)
 
-namespace {
-
-constexpr float kToastSeconds = 2;
-
-} // namespace
-
 SquareViewController::SquareViewController(QObject *parent) : JurvanTableViewController(pf::TableView::Style::Plain, parent)
 {
 }
@@ -53,7 +47,8 @@ void SquareViewController::loadColumns()
             if (!self)
                 return;
             if (error || !self->takeStartupReply(reply))
-                JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("获取数据失败"), kToastSeconds,
+                JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("获取数据失败"),
+                                                    JVSDUtilitiesToast::kDefaultSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
         }));
 }

@@ -15,7 +15,7 @@ JV_REGISTER_VIEW_CONTROLLER(TabNaviFeedsViewController)
 
 namespace {
 
-enum FeedSource { ColumnFeed = 1 };
+enum TabFeedSource { TabColumnFeed = 1 };
 
 } // namespace
 
@@ -93,7 +93,7 @@ void TabNaviFeedsViewController::reloadFeedsViewWithClip(const std::shared_ptr<J
     m_shownClip = clip;
     const bool hasNew = ColumnOpener::markSeen(*clip);
     ScreenByName::set(m_feeds, "clip", QVariant::fromValue(pf::CodingPtr(clip)));
-    ScreenByName::set(m_feeds, "sourceType", ColumnFeed);
+    ScreenByName::set(m_feeds, "sourceType", TabColumnFeed);
     ScreenByName::set(m_feeds, "layoutType", clip->layout);
     ScreenByName::set(m_feeds, "clipHasNewData", hasNew);
     ScreenByName::invoke(m_feeds, "reloadData");

@@ -18,7 +18,7 @@ const QSizeF kItemSize(90, 56 + JurvanUserHomeShopItemViewCell::kBadgeOverhang);
 const QMarginsF kSectionInset(4, 10 - JurvanUserHomeShopItemViewCell::kBadgeOverhang, 4, 10);
 constexpr qreal kItemSpacing = 21;
 
-void setFrameIfChanged(pf::View *view, const QRectF &frame)
+void setSeparatorFrameIfChanged(pf::View *view, const QRectF &frame)
 {
     if (view->frame() != frame)
         view->setFrame(frame);
@@ -53,8 +53,8 @@ void JurvanUserHomeShopItemView::layoutSubviews()
 {
     JurvanSimpleGridView::layoutSubviews();
     const QRectF area = bounds();
-    setFrameIfChanged(m_topSeparator, QRectF(area.x(), area.y(), area.width(), kSeparatorHeight));
-    setFrameIfChanged(m_bottomSeparator,
+    setSeparatorFrameIfChanged(m_topSeparator, QRectF(area.x(), area.y(), area.width(), kSeparatorHeight));
+    setSeparatorFrameIfChanged(m_bottomSeparator,
                       QRectF(area.x(), area.height() - kSeparatorHeight, area.width(), kSeparatorHeight));
     placeRowSeparators();
 }
@@ -69,7 +69,7 @@ void JurvanUserHomeShopItemView::placeRowSeparators()
         m_rowSeparators.append(new JurvanSeparator(QRectF(), this));
     const qreal width = bounds().width() - 2 * kRowSeparatorInset;
     for (int row = 0; row < rows; ++row)
-        setFrameIfChanged(m_rowSeparators.at(row), QRectF(kRowSeparatorInset,
+        setSeparatorFrameIfChanged(m_rowSeparators.at(row), QRectF(kRowSeparatorInset,
                                                           (row + 1) * UserHomeShopItemRules::kRowHeight - kSeparatorHeight,
                                                           width, kSeparatorHeight));
 }

@@ -490,7 +490,7 @@ void UserHomeViewController::shopDidCreate(const pf::Notification &notification)
                                         shop.value(QStringLiteral("status")).toLongLong() == kShopUnderReview
                                             ? QStringLiteral("店铺正在审核中...")
                                             : QStringLiteral("店铺发布成功"),
-                                        kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+                                        JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
     auto *poster = notification.userInfo().value(QStringLiteral("viewController")).value<pf::ViewController *>();
     pf::NavigationController *posterStack = poster ? poster->navigationController() : nullptr;
     if (posterStack == navigationController() && posterStack)
@@ -558,7 +558,8 @@ void UserHomeViewController::signInDidEnd(const QJsonValue &reply, const std::op
     }
     reloadTableView();
     if (!outcome.failureText.isEmpty())
-        JVSDUtilitiesToast::showToastInView(view(), outcome.failureText, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+        JVSDUtilitiesToast::showToastInView(view(), outcome.failureText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }
 
 void UserHomeViewController::signInDidShow(const UserHomeRules::SignInOutcome &outcome)

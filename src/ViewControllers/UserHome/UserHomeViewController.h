@@ -55,7 +55,6 @@ public:
     static inline const QString MessagesTitle = QStringLiteral("消息通知");
     static inline const QString SignedDaysTitle = QStringLiteral("已连续签到%1天，积分");
     static constexpr double kSignInToastSeconds = 2.0;
-    static constexpr float kToastSeconds = 2.0f;
 
     explicit UserHomeViewController(QObject *parent = nullptr);
     ~UserHomeViewController() override;
@@ -133,7 +132,6 @@ private:
     void signInDidShow(const UserHomeRules::SignInOutcome &outcome);
     JurvanUserHomeShopItemView *grid();
     UserHomeCounts *makeCounts();
-
 
     void userDidStore(const pf::Notification &notification);
     void userLevelDidChange(const pf::Notification &notification);

@@ -27,5 +27,6 @@ void PayoutReply::removeBusy()
 
 void PayoutReply::showOutcome(pf::View *view, const QString &text)
 {
-    JVSDUtilitiesToast::showToastInView(view, text, kToastSeconds, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::showToastInView(view, text, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityCenter);
 }

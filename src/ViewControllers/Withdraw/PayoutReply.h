@@ -16,8 +16,6 @@ class View;
 class PayoutReply
 {
 public:
-    static constexpr float kToastSeconds = 2.0f;
-
     PayoutReply() = delete;
 
     // No error and "code" is the number 0.

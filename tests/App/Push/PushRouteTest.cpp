@@ -9,7 +9,7 @@ namespace {
 using Arrival = PushServiceDelegate::Arrival;
 using Kind = PushRoute::Kind;
 
-QJsonObject payload(const char *json)
+QJsonObject payloadObject(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -36,7 +36,7 @@ class PushRouteTable : public ::testing::TestWithParam<RouteCase>
 TEST_P(PushRouteTable, LeadsWhereThePayloadPoints)
 {
     const RouteCase &c = GetParam();
-    const PushRoute route = PushRoute::forPayload(payload(c.payload), c.arrival);
+    const PushRoute route = PushRoute::forPayload(payloadObject(c.payload), c.arrival);
     EXPECT_EQ(route.kind, c.kind);
     EXPECT_EQ(route.argument, QString::fromUtf8(c.argument));
     EXPECT_EQ(route.couponNumber, QString::fromUtf8(c.couponNumber));

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Outcome = QQClientStandIn::LoginOutcome;
+using QQOutcome = QQClientStandIn::LoginOutcome;
 
 class QQSignInTest : public SocialSignInTest
 {
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(QQSignInTest, ASignInReadsTheProfileAndBindsItWithTheTokenAndAnswersOnce)
 {
-    qq->setLoginAnswer(Outcome::SignedIn, signIn());
+    qq->setLoginAnswer(QQOutcome::SignedIn, signIn());
     qq->setUserInfoResponse(profile());
     bridgestest::SocialAnswer answer;
 
@@ -52,13 +52,13 @@ TEST_F(QQSignInTest, EveryFailureBeforeTheBindingAnswersOnceWithItsMessage)
     const struct
     {
         bool installed;
-        Outcome outcome;
+        QQOutcome outcome;
         QString message;
     } cases[] = {
-        {false, Outcome::SignedIn, QQSignIn::LoginFailedMessage},
-        {true, Outcome::Cancelled, QQSignIn::LoginFailedMessage},
-        {true, Outcome::Failed, QQSignIn::LoginFailedMessage},
-        {true, Outcome::NoNetwork, QQSignIn::NetworkFailedMessage},
+        {false, QQOutcome::SignedIn, QQSignIn::LoginFailedMessage},
+        {true, QQOutcome::Cancelled, QQSignIn::LoginFailedMessage},
+        {true, QQOutcome::Failed, QQSignIn::LoginFailedMessage},
+        {true, QQOutcome::NoNetwork, QQSignIn::NetworkFailedMessage},
     };
     for (const auto &c : cases) {
         qq->setInstalled(c.installed);
@@ -76,7 +76,7 @@ TEST_F(QQSignInTest, EveryFailureBeforeTheBindingAnswersOnceWithItsMessage)
 
 TEST_F(QQSignInTest, AProfileWithAReturnCodeIsHandedBackUnbound)
 {
-    qq->setLoginAnswer(Outcome::SignedIn, signIn());
+    qq->setLoginAnswer(QQOutcome::SignedIn, signIn());
     qq->setUserInfoResponse(profile(100030));
     bridgestest::SocialAnswer answer;
 
@@ -91,7 +91,7 @@ TEST_F(QQSignInTest, AProfileWithAReturnCodeIsHandedBackUnbound)
 
 TEST_F(QQSignInTest, ARefusedBindingKeepsTheResponseAndItsError)
 {
-    qq->setLoginAnswer(Outcome::SignedIn, signIn());
+    qq->setLoginAnswer(QQOutcome::SignedIn, signIn());
     qq->setUserInfoResponse(profile());
     server.faults().inject(QStringLiteral("/api/user/bind"), sample::Fault::of(sample::Fault::Kind::MalformedJson));
     bridgestest::SocialAnswer answer;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Outcome = SinaWeiboStandIn::LoginOutcome;
+using WeiboOutcome = SinaWeiboStandIn::LoginOutcome;
 
 class SinaWeiboSignInTest : public SocialSignInTest
 {
@@ -21,7 +21,7 @@ protected:
 TEST_F(SinaWeiboSignInTest, ASignOnThroughTheAppBindsTheAccountStoresTheSignInAndAnswersOnce)
 {
     microblog()->setAppInstalled(true);
-    microblog()->setLoginAnswer(Outcome::SignedIn, signIn());
+    microblog()->setLoginAnswer(WeiboOutcome::SignedIn, signIn());
     bridgestest::SocialAnswer answer;
 
     bridges->sinaweiboAuthorizeWithCompletionBlock(answer.block());
@@ -45,13 +45,13 @@ TEST_F(SinaWeiboSignInTest, EveryWayASignOnEndsWithoutBindingAnswersOnceWithTheC
 {
     const struct
     {
-        Outcome outcome;
+        WeiboOutcome outcome;
         bool cancel;
         QString domain;
     } cases[] = {
-        {Outcome::Cancelled, true, JurvanUnsucceedErrorDomain},
-        {Outcome::Failed, false, SinaWeibo::ErrorDomain},
-        {Outcome::TokenInvalid, false, SinaWeibo::ErrorDomain},
+        {WeiboOutcome::Cancelled, true, JurvanUnsucceedErrorDomain},
+        {WeiboOutcome::Failed, false, SinaWeibo::ErrorDomain},
+        {WeiboOutcome::TokenInvalid, false, SinaWeibo::ErrorDomain},
     };
     for (const auto &c : cases) {
         microblog()->setLoginAnswer(c.outcome);
@@ -68,7 +68,7 @@ TEST_F(SinaWeiboSignInTest, EveryWayASignOnEndsWithoutBindingAnswersOnceWithTheC
 
 TEST_F(SinaWeiboSignInTest, ARefusedBindingReachesTheCompletionOnceWithItsError)
 {
-    microblog()->setLoginAnswer(Outcome::SignedIn, signIn());
+    microblog()->setLoginAnswer(WeiboOutcome::SignedIn, signIn());
     server.faults().inject(QStringLiteral("/api/user/bind"), sample::Fault::of(sample::Fault::Kind::ServerError));
     bridgestest::SocialAnswer answer;
 
@@ -82,7 +82,7 @@ TEST_F(SinaWeiboSignInTest, ARefusedBindingReachesTheCompletionOnceWithItsError)
 
 TEST_F(SinaWeiboSignInTest, ASecondSignOnCancelsTheFirstAndEachAnswersOnce)
 {
-    microblog()->setLoginAnswer(Outcome::SignedIn, signIn());
+    microblog()->setLoginAnswer(WeiboOutcome::SignedIn, signIn());
     bridgestest::SocialAnswer first;
     bridgestest::SocialAnswer second;
 
@@ -97,7 +97,7 @@ TEST_F(SinaWeiboSignInTest, ASecondSignOnCancelsTheFirstAndEachAnswersOnce)
 
 TEST_F(SinaWeiboSignInTest, ClearingTheStoredSignInForgetsItEverywhere)
 {
-    microblog()->setLoginAnswer(Outcome::SignedIn, signIn());
+    microblog()->setLoginAnswer(WeiboOutcome::SignedIn, signIn());
     bridgestest::SocialAnswer answer;
     bridges->sinaweiboAuthorizeWithCompletionBlock(answer.block());
     ASSERT_TRUE(answer.waitForOne());

@@ -26,7 +26,7 @@ using sample::Fault;
 using TaskPtr = std::shared_ptr<JurvanShareUploadTask>;
 
 // The one notification a task posted.
-struct Outcome
+struct ShareOutcome
 {
     QStringList names;
     QVariant object;
@@ -52,7 +52,7 @@ protected:
     }
 
     // Fills the task as the compose screen does, starts it and lets it report.
-    Outcome run(const TaskPtr &task, const QString &targets, std::function<void()> whileSending = {})
+    ShareOutcome run(const TaskPtr &task, const QString &targets, std::function<void()> whileSending = {})
     {
         m_outcome = {};
         task->targets = targets;
@@ -73,7 +73,7 @@ protected:
 
 private:
     QObject m_observer;
-    Outcome m_outcome;
+    ShareOutcome m_outcome;
 };
 
 TaskPtr articleTask()
@@ -120,7 +120,7 @@ class ShareTaskCases : public JurvanShareUploadTaskTest, public ::testing::WithP
 
 TEST_P(ShareTaskCases, SendsItsShareAndReportsOnce)
 {
-    const Outcome outcome = run(GetParam().make(), GetParam().targets);
+    const ShareOutcome outcome = run(GetParam().make(), GetParam().targets);
 
     EXPECT_EQ(sentParameters(lastTo(GetParam().path)), GetParam().parameters);
     const QString expected = GetParam().succeeds ? JurvanShareUploadTaskUploadSucceedNotification
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JurvanShareUploadTaskTest, SuccessCarriesTheTaskAsObjectAndData)
 {
     const TaskPtr task = articleTask();
-    const Outcome outcome = run(task, "11,");
+    const ShareOutcome outcome = run(task, "11,");
 
     EXPECT_TRUE(isTask(outcome.object, task));
     EXPECT_TRUE(isTask(outcome.userInfo.value(JurvanUploadDataTaskDataUserInfoKey), task));
@@ -195,7 +195,7 @@ TEST_P(ShareTaskRefusals, FailWithTheWordsTheKindShows)
 {
     serveRoutes({{"api/share/article", QByteArray(R"({"method": "POST", "reply": )") + GetParam().reply + "}"}});
 
-    const Outcome outcome = run(GetParam().make(), "11,");
+    const ShareOutcome outcome = run(GetParam().make(), "11,");
 
     EXPECT_EQ(outcome.names, QStringList{JurvanShareUploadTaskUploadFailedNotification});
     EXPECT_EQ(outcome.message(), GetParam().message);
@@ -229,7 +229,7 @@ TEST_F(JurvanShareUploadTaskTest, CancelStopsTheShareInFlight)
     server.faults().inject(sharePath, Fault::delayed(std::chrono::seconds(3)));
     const TaskPtr task = articleTask();
 
-    const Outcome outcome = run(task, "11,", [&task] {
+    const ShareOutcome outcome = run(task, "11,", [&task] {
         ASSERT_TRUE(task->taskUploadingOperation());
         task->cancel();
     });

@@ -41,7 +41,7 @@ struct Upload
     }
 };
 
-QImage picture(int width = 100, int height = 50)
+QImage uploadBitmap(int width = 100, int height = 50)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -73,7 +73,7 @@ TEST_F(QNImageUploadServiceTest, UploadsOnOneTokenGetNumberedIdsOfOneTarget)
 {
     Upload uploads[3];
     for (Upload &upload : uploads)
-        service.uploadOriginImage(picture(), upload.block());
+        service.uploadOriginImage(uploadBitmap(), upload.block());
     ASSERT_TRUE(waitUntil([&] { return uploads[0].calls && uploads[1].calls && uploads[2].calls; }));
 
     QSet<QString> ids;
@@ -118,7 +118,7 @@ TEST_F(QNImageUploadServiceTest, ATokenWithoutLifetimeIsFetchedAgainForEveryUplo
     server.setUploadTokenLifetime(std::chrono::seconds(0));
     for (int i = 0; i < 2; ++i) {
         Upload upload;
-        service.uploadOriginImage(picture(), upload.block());
+        service.uploadOriginImage(uploadBitmap(), upload.block());
         ASSERT_TRUE(upload.waitForCall());
     }
     EXPECT_EQ(tokenRequests(), 2);
@@ -129,7 +129,7 @@ TEST_F(QNImageUploadServiceTest, WithoutATokenNothingIsSentAndTheServiceErrorCom
 {
     server.faults().inject(QStringLiteral("/api/upload/qiniu"), Fault::of(Fault::Kind::ServerError));
     Upload upload;
-    EXPECT_TRUE(service.uploadOriginImage(picture(), upload.block()));
+    EXPECT_TRUE(service.uploadOriginImage(uploadBitmap(), upload.block()));
     EXPECT_EQ(upload.calls, 0);
     ASSERT_TRUE(upload.waitForCall());
 
@@ -140,7 +140,7 @@ TEST_F(QNImageUploadServiceTest, WithoutATokenNothingIsSentAndTheServiceErrorCom
 
     server.faults().clearAll();
     Upload retry;
-    service.uploadOriginImage(picture(), retry.block());
+    service.uploadOriginImage(uploadBitmap(), retry.block());
     ASSERT_TRUE(retry.waitForCall());
     EXPECT_FALSE(retry.error) << "the next upload asks for a token again";
 }
@@ -151,7 +151,7 @@ TEST_F(QNImageUploadServiceTest, ATokenReplyWithoutTokenFailsTheUpload)
     LocalServer tokenServer(routes.path());
     JurvanHttpClient::setAPIHost(tokenServer.host());
     Upload upload;
-    service.uploadOriginImage(picture(), upload.block());
+    service.uploadOriginImage(uploadBitmap(), upload.block());
     ASSERT_TRUE(upload.waitForCall());
     JurvanHttpClient::sharedClient().clearConnectionCache();
 
@@ -169,7 +169,7 @@ TEST_F(QNImageUploadServiceTest, AnUploadNeverWaitsForItsTokenOnTheCallingThread
     Upload upload;
     QElapsedTimer timer;
     timer.start();
-    service.uploadOriginImage(picture(), upload.block());
+    service.uploadOriginImage(uploadBitmap(), upload.block());
     EXPECT_LT(timer.elapsed(), tokenDelay);
     ASSERT_TRUE(upload.waitForCall());
     EXPECT_FALSE(upload.error);
@@ -198,7 +198,7 @@ TEST_F(QNImageUploadServiceTest, PicturesTravelInParallel)
     QElapsedTimer timer;
     timer.start();
     for (Upload &upload : uploads)
-        service.uploadOriginImage(picture(), upload.block());
+        service.uploadOriginImage(uploadBitmap(), upload.block());
     ASSERT_TRUE(waitUntil([&] { return uploads[0].calls && uploads[1].calls && uploads[2].calls; }));
     EXPECT_LT(timer.elapsed(), 1800) << "three uploads of 700 ms each did not overlap";
 }
@@ -211,7 +211,7 @@ TEST_F(QNImageUploadServiceTest, StoreRepliesLeaveTheVipStateAlone)
     ASSERT_TRUE(waitUntil([&] { return service.hasValidToken(); }));
     context->vip = true;
     Upload upload;
-    service.uploadOriginImage(picture(), upload.block());
+    service.uploadOriginImage(uploadBitmap(), upload.block());
     ASSERT_TRUE(upload.waitForCall());
 
     EXPECT_FALSE(upload.error);
@@ -221,9 +221,9 @@ TEST_F(QNImageUploadServiceTest, StoreRepliesLeaveTheVipStateAlone)
 TEST_F(QNImageUploadServiceTest, ADraftImageSendsItsPreparedPictureAndNoneFails)
 {
     // Picked before a restart: the prepared picture is read from its file.
-    auto prepared = JurvanDraftImage::withOriginImage(picture(300, 300));
+    auto prepared = JurvanDraftImage::withOriginImage(uploadBitmap(300, 300));
     ASSERT_TRUE(prepared->setLocalImagePath(
-        JurvanSDLibraryDrafts::saveDraftImage(picture(64, 32), QUrl(QStringLiteral("assets-library://asset/a.JPG")))));
+        JurvanSDLibraryDrafts::saveDraftImage(uploadBitmap(64, 32), QUrl(QStringLiteral("assets-library://asset/a.JPG")))));
     Upload sent, empty;
     service.uploadImage(prepared, sent.block());
     service.uploadImage(std::make_shared<JurvanDraftImage>(), empty.block());
@@ -240,7 +240,7 @@ TEST_F(QNImageUploadServiceTest, AServiceThatGoesAwayEndsItsWaitingUploadsAsCanc
     Upload upload;
     {
         QNImageUploadService shortLived(QUrl(server.baseUrl() + QStringLiteral("/")));
-        shortLived.uploadOriginImage(picture(), upload.block());
+        shortLived.uploadOriginImage(uploadBitmap(), upload.block());
     }
     ASSERT_TRUE(upload.waitForCall());
     processEventsFor(400);
@@ -262,12 +262,12 @@ TEST_F(QNImageUploadServiceTest, ATokenTheStoreRefusesIsDroppedAndTheNextUploadF
     }
     JurvanHttpClient::setAPIHost(server.host());
     Upload refused, next;
-    service.uploadOriginImage(picture(), refused.block());
+    service.uploadOriginImage(uploadBitmap(), refused.block());
     ASSERT_TRUE(refused.waitForCall());
     ASSERT_TRUE(refused.error);
     EXPECT_FALSE(service.hasValidToken());
 
-    service.uploadOriginImage(picture(), next.block());
+    service.uploadOriginImage(uploadBitmap(), next.block());
     ASSERT_TRUE(next.waitForCall());
     EXPECT_FALSE(next.error);
     EXPECT_EQ(tokenRequests(), 1);
@@ -298,7 +298,7 @@ TEST(QNImageUploadServiceHostTest, ATokenServesOnlyTheStoreItWasFetchedFor)
     useServer(moved);
     EXPECT_FALSE(shared.hasValidToken());
     Upload upload;
-    shared.uploadOriginImage(picture(), upload.block());
+    shared.uploadOriginImage(uploadBitmap(), upload.block());
     EXPECT_TRUE(upload.waitForCall());
     closeConnections();
     hosts.setQnImageUploadHost(before);
@@ -325,9 +325,9 @@ TEST(QNImageUploadServiceHostTest, TheSharedServiceSendsWhereTheHostTableSaysAtE
 TEST(QNImageUploadServiceIdTest, IdsCarryThePixelSizeOnTheScreenAndARunningIndex)
 {
     QNImageUploadService service(QUrl(QStringLiteral("http://store.test/")));
-    QImage retina = picture(200, 100);
+    QImage retina = uploadBitmap(200, 100);
     retina.setDevicePixelRatio(2.0);
-    EXPECT_EQ(service.imageIdForImage(picture(100, 50)), QStringLiteral("(null).200.100.0.0"));
+    EXPECT_EQ(service.imageIdForImage(uploadBitmap(100, 50)), QStringLiteral("(null).200.100.0.0"));
     EXPECT_EQ(service.imageIdForImage(retina), QStringLiteral("(null).200.100.0.1"));
 }
 

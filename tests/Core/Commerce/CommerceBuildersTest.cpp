@@ -30,65 +30,65 @@ using coretest::json;
 
 namespace {
 
-enum class Guard { Standard, AcceptsEmpty, Unchecked };
+enum class CommerceGuard { Standard, AcceptsEmpty, Unchecked };
 
-struct Builder {
+struct CommerceRecordBuilder {
     const char *name;
-    Guard guard;
+    CommerceGuard guard;
     std::function<bool(const QJsonValue &)> build; // true when a record came back
 };
 
 template <class Record>
-std::function<bool(const QJsonValue &)> builds()
+std::function<bool(const QJsonValue &)> buildsCommerceRecord()
 {
     return [](const QJsonValue &value) { return Record::fromDictionary(value) != nullptr; };
 }
 
-const std::vector<Builder> &builders()
+const std::vector<CommerceRecordBuilder> &commerceBuilders()
 {
-    static const std::vector<Builder> all = {
-        {"JurvanProduct", Guard::Standard, builds<JurvanProduct>()},
-        {"productWithDictionary", Guard::Standard,
+    static const std::vector<CommerceRecordBuilder> all = {
+        {"JurvanProduct", CommerceGuard::Standard, buildsCommerceRecord<JurvanProduct>()},
+        {"productWithDictionary", CommerceGuard::Standard,
          [](const QJsonValue &value) { return JurvanProduct::productWithDictionary(value) != nullptr; }},
-        {"FlashSaleProduct", Guard::Standard, builds<FlashSaleProduct>()},
-        {"GroupProduct", Guard::Standard, builds<GroupProduct>()},
-        {"SimpleShop", Guard::Standard, builds<SimpleShop>()},
-        {"ProductRecommendInfo", Guard::Standard, builds<ProductRecommendInfo>()},
-        {"ProductShareInfo", Guard::Standard, builds<ProductShareInfo>()},
-        {"JurvanOrder", Guard::Standard, builds<JurvanOrder>()},
-        {"ProductInfo", Guard::Standard, builds<ProductInfo>()},
-        {"GroupInfo", Guard::Standard, builds<GroupInfo>()},
-        {"JurvanShop", Guard::Standard, builds<JurvanShop>()},
-        {"JurvanCoupon", Guard::Standard, builds<JurvanCoupon>()},
-        {"JurvanFormField", Guard::Unchecked, builds<JurvanFormField>()},
-        {"JurvanFormContact", Guard::Standard, builds<JurvanFormContact>()},
-        {"JurvanShopMember", Guard::Unchecked, builds<JurvanShopMember>()},
-        {"ProductComment", Guard::Standard, builds<ProductComment>()},
-        {"ProductReview", Guard::Unchecked, builds<ProductReview>()},
-        {"JurvanServiceProvider", Guard::AcceptsEmpty, builds<JurvanServiceProvider>()},
-        {"JurvanSPCategory", Guard::AcceptsEmpty, builds<JurvanSPCategory>()},
-        {"JurvanGatherAccount", Guard::AcceptsEmpty, builds<JurvanGatherAccount>()},
-        {"JurvanBank", Guard::AcceptsEmpty, builds<JurvanBank>()},
-        {"WithdrawHistoryItem", Guard::Unchecked, builds<WithdrawHistoryItem>()},
+        {"FlashSaleProduct", CommerceGuard::Standard, buildsCommerceRecord<FlashSaleProduct>()},
+        {"GroupProduct", CommerceGuard::Standard, buildsCommerceRecord<GroupProduct>()},
+        {"SimpleShop", CommerceGuard::Standard, buildsCommerceRecord<SimpleShop>()},
+        {"ProductRecommendInfo", CommerceGuard::Standard, buildsCommerceRecord<ProductRecommendInfo>()},
+        {"ProductShareInfo", CommerceGuard::Standard, buildsCommerceRecord<ProductShareInfo>()},
+        {"JurvanOrder", CommerceGuard::Standard, buildsCommerceRecord<JurvanOrder>()},
+        {"ProductInfo", CommerceGuard::Standard, buildsCommerceRecord<ProductInfo>()},
+        {"GroupInfo", CommerceGuard::Standard, buildsCommerceRecord<GroupInfo>()},
+        {"JurvanShop", CommerceGuard::Standard, buildsCommerceRecord<JurvanShop>()},
+        {"JurvanCoupon", CommerceGuard::Standard, buildsCommerceRecord<JurvanCoupon>()},
+        {"JurvanFormField", CommerceGuard::Unchecked, buildsCommerceRecord<JurvanFormField>()},
+        {"JurvanFormContact", CommerceGuard::Standard, buildsCommerceRecord<JurvanFormContact>()},
+        {"JurvanShopMember", CommerceGuard::Unchecked, buildsCommerceRecord<JurvanShopMember>()},
+        {"ProductComment", CommerceGuard::Standard, buildsCommerceRecord<ProductComment>()},
+        {"ProductReview", CommerceGuard::Unchecked, buildsCommerceRecord<ProductReview>()},
+        {"JurvanServiceProvider", CommerceGuard::AcceptsEmpty, buildsCommerceRecord<JurvanServiceProvider>()},
+        {"JurvanSPCategory", CommerceGuard::AcceptsEmpty, buildsCommerceRecord<JurvanSPCategory>()},
+        {"JurvanGatherAccount", CommerceGuard::AcceptsEmpty, buildsCommerceRecord<JurvanGatherAccount>()},
+        {"JurvanBank", CommerceGuard::AcceptsEmpty, buildsCommerceRecord<JurvanBank>()},
+        {"WithdrawHistoryItem", CommerceGuard::Unchecked, buildsCommerceRecord<WithdrawHistoryItem>()},
     };
     return all;
 }
 
-class CommerceBuilder : public testing::TestWithParam<Builder>
+class CommerceBuilder : public testing::TestWithParam<CommerceRecordBuilder>
 {
 };
 
-void PrintTo(const Builder &builder, std::ostream *os)
+void PrintTo(const CommerceRecordBuilder &builder, std::ostream *os)
 {
     *os << builder.name;
 }
 
 TEST_P(CommerceBuilder, AppliesItsGuard)
 {
-    const Builder &builder = GetParam();
+    const CommerceRecordBuilder &builder = GetParam();
     for (const char *notADictionary : {"null", "[]", "[{\"id\": 1}]", "\"id\"", "12", "true"})
-        EXPECT_EQ(builder.build(json(notADictionary)), builder.guard == Guard::Unchecked) << notADictionary;
-    EXPECT_EQ(builder.build(json("{}")), builder.guard != Guard::Standard);
+        EXPECT_EQ(builder.build(json(notADictionary)), builder.guard == CommerceGuard::Unchecked) << notADictionary;
+    EXPECT_EQ(builder.build(json("{}")), builder.guard != CommerceGuard::Standard);
     EXPECT_TRUE(builder.build(json(R"({"id": 1, "name": "n"})")));
 }
 
@@ -116,8 +116,8 @@ TEST_P(CommerceBuilder, SurvivesWrongKindsUnderEveryKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, CommerceBuilder, testing::ValuesIn(builders()),
-                         [](const testing::TestParamInfo<Builder> &testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, CommerceBuilder, testing::ValuesIn(commerceBuilders()),
+                         [](const testing::TestParamInfo<CommerceRecordBuilder> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CommerceBuilders, FormTypeNeedsItsTwoKeys)
 {

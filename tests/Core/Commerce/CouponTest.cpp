@@ -8,6 +8,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/Clock.h"
+#include "support/ScopedNow.h"
 
 using coretest::json;
 using namespace commercetest;
@@ -18,14 +19,6 @@ std::shared_ptr<JurvanCoupon> coupon(const QByteArray &text)
 {
     return JurvanCoupon::fromDictionary(json(text));
 }
-
-// Fixes the time for the coupons built while it lives.
-class FixedClock
-{
-public:
-    explicit FixedClock(const QDateTime &now) { pf::Clock::setFixedTime(now); }
-    ~FixedClock() { pf::Clock::useSystemTime(); }
-};
 
 
 const ThemedColor skinB = ThemedColor::skin(QStringLiteral("b"));
@@ -128,17 +121,17 @@ TEST(JurvanCoupon, UnusedCopyExpiresAfterItsLastDay)
                  {startOfLastDay.addSecs(30 * day), 1, 1},
                  {startOfLastDay.addSecs(30 * day), 2, 2}};
     for (const auto &c : cases) {
-        const FixedClock clock(c.now);
+        const ScopedNow clock(c.now);
         EXPECT_EQ(coupon(lastDay + QByteArray::number(c.status) + "}")->status, c.expected)
             << c.now.toString(Qt::ISODate).toStdString() << " status " << c.status;
     }
     // The rule runs when the coupon is built, not when it is read back.
     std::shared_ptr<JurvanCoupon> unused;
     {
-        const FixedClock clock(startOfLastDay);
+        const ScopedNow clock(startOfLastDay);
         unused = coupon(lastDay + "0}");
     }
-    const FixedClock later(startOfLastDay.addSecs(2 * day));
+    const ScopedNow later(startOfLastDay.addSecs(2 * day));
     EXPECT_EQ(roundTrip(unused)->status, 0);
 }
 

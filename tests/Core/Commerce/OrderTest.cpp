@@ -95,16 +95,16 @@ TEST_P(OrderStatus, HasItsTextAndColour)
     EXPECT_EQ(o->colorOfStatus(), GetParam().color) << GetParam().status;
 }
 
-const ThemedColor red = ThemedColor::fixed(231, 76, 60);
+const ThemedColor alertRed = ThemedColor::fixed(231, 76, 60);
 const ThemedColor skinA = ThemedColor::skin(QStringLiteral("a"));
 const ThemedColor skinE = ThemedColor::skin(QStringLiteral("e"));
 const ThemedColor orange = ThemedColor::fixed(249, 135, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, OrderStatus,
-    testing::Values(StatusCase{"-1", "已删除", red}, StatusCase{"0", "未确认", red},
+    testing::Values(StatusCase{"-1", "已删除", alertRed}, StatusCase{"0", "未确认", alertRed},
                     StatusCase{"1", "买家已确认", ThemedColor::fixed(46, 204, 113)}, StatusCase{"2", "", ThemedColor::clear()},
-                    StatusCase{"3", "已在线支付", skinA}, StatusCase{"\"3\"", "未确认", red},
+                    StatusCase{"3", "已在线支付", skinA}, StatusCase{"\"3\"", "未确认", alertRed},
                     StatusCase{"10", "卖家已确认", skinA}, StatusCase{"11", "交易已完成", skinA},
                     StatusCase{"14", "", ThemedColor::clear()}, StatusCase{"10003", "", ThemedColor::clear()},
                     StatusCase{"99999999999", "", ThemedColor::clear()}));

@@ -11,14 +11,14 @@ using namespace commercetest;
 
 namespace {
 
-std::shared_ptr<JurvanProduct> product(const QByteArray &text)
+std::shared_ptr<JurvanProduct> productFromJson(const QByteArray &text)
 {
     return JurvanProduct::productWithDictionary(json(text));
 }
 
 std::shared_ptr<TimeLimitedBuyingProduct> offer(const QByteArray &text)
 {
-    return std::dynamic_pointer_cast<TimeLimitedBuyingProduct>(product(text));
+    return std::dynamic_pointer_cast<TimeLimitedBuyingProduct>(productFromJson(text));
 }
 
 QDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
@@ -33,7 +33,7 @@ const QByteArray groupBuy = R"({"type": 2, "id": "g1", "name": "团", "price": "
 
 TEST(TimeLimitedBuyingProduct, ReadsTheOfferFields)
 {
-    const auto g = std::dynamic_pointer_cast<GroupProduct>(product(groupBuy));
+    const auto g = std::dynamic_pointer_cast<GroupProduct>(productFromJson(groupBuy));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->renderPrice(), Money::fromCents(1999));
     EXPECT_EQ(g->price, Money::fromCents(3000));
@@ -53,7 +53,7 @@ TEST(TimeLimitedBuyingProduct, ReadsTheOfferFields)
 TEST(TimeLimitedBuyingProduct, OfferDatesNeedBothTexts)
 {
     const auto g = std::dynamic_pointer_cast<GroupProduct>(
-        product(R"({"type": 2, "groupStartTime": "2024-03-01", "groupCloseTime": ""})"));
+        productFromJson(R"({"type": 2, "groupStartTime": "2024-03-01", "groupCloseTime": ""})"));
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->renderGroupStartDate().isValid());
     EXPECT_EQ(g->renderGroupStartDatePair().second, QStringLiteral(""));
@@ -61,13 +61,13 @@ TEST(TimeLimitedBuyingProduct, OfferDatesNeedBothTexts)
     EXPECT_EQ(g->renderGroupNoticePair(), LabelValuePair(QStringLiteral(""), QStringLiteral("")));
 
     // A flash sale reads a time of day and falls back to the day alone.
-    const auto f = std::dynamic_pointer_cast<FlashSaleProduct>(product(
+    const auto f = std::dynamic_pointer_cast<FlashSaleProduct>(productFromJson(
         R"({"type": 1, "groupStartTime": "2024-03-01 10:30:00", "groupCloseTime": "2024-03-02"})"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->renderGroupStartDate(), local(2024, 3, 1, 10, 30));
     EXPECT_EQ(f->renderGroupEndDate(), local(2024, 3, 2));
     const auto garbled = std::dynamic_pointer_cast<FlashSaleProduct>(
-        product(R"({"type": 1, "groupStartTime": "soon", "groupCloseTime": [1]})"));
+        productFromJson(R"({"type": 1, "groupStartTime": "soon", "groupCloseTime": [1]})"));
     EXPECT_FALSE(garbled->groupStartTime.isValid());
 }
 
@@ -118,7 +118,7 @@ TEST(TimeLimitedBuyingProduct, ReminderFlagAndWantCount)
 TEST(TimeLimitedBuyingProduct, ArchiveRestoresTheClassAndTheOfferPrice)
 {
     for (const QByteArray &text : {groupBuy, QByteArray(groupBuy).replace(R"("type": 2)", R"("type": 1)")}) {
-        const auto original = product(text);
+        const auto original = productFromJson(text);
         const auto back = roundTrip(original);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->codingClassName(), original->codingClassName());
@@ -133,7 +133,7 @@ TEST(TimeLimitedBuyingProduct, ArchiveRestoresTheClassAndTheOfferPrice)
         EXPECT_TRUE(restored->refId.isNull());
         EXPECT_EQ(*restored, *original);
     }
-    EXPECT_EQ(archivedKeys(product(groupBuy)),
+    EXPECT_EQ(archivedKeys(productFromJson(groupBuy)),
               sorted({"productId", "name", "imageId", "price", "regularPrice", "rate", "stock",
                       "reviewCount", "commentCount", "type", "pin", "status", "distance", "groupPrice",
                       "groupLimit", "groupWantAmount"}));
@@ -141,7 +141,7 @@ TEST(TimeLimitedBuyingProduct, ArchiveRestoresTheClassAndTheOfferPrice)
 
 TEST(TimeLimitedBuyingProduct, CopyKeepsTheClassAndTheOriginIsRetail)
 {
-    const auto g = product(groupBuy);
+    const auto g = productFromJson(groupBuy);
     const auto copy = g->copy();
     ASSERT_NE(std::dynamic_pointer_cast<GroupProduct>(copy), nullptr);
     EXPECT_EQ(copy->renderType(), 2);

@@ -102,7 +102,7 @@ TEST_F(WelmAppInfoManagerTest, UnreadableCopyIsTreatedAsAbsent)
     EXPECT_FALSE(WelmAppInfoManager::appInfoPlistFromCache().has_value());
 }
 
-struct MergeCase
+struct InfoMergeCase
 {
     const char *name;
     const char *parameters;
@@ -113,7 +113,7 @@ struct MergeCase
 
 TEST_F(WelmAppInfoManagerTest, MergesBuildParametersStepByStep)
 {
-    const MergeCase cases[] = {
+    const InfoMergeCase cases[] = {
         {"a number is written as its text and shows ads at once", R"({"ad": 1})", {{"SHOWAD", "1"}}, {},
          [](const auto &m) { EXPECT_TRUE(m.showAd()); }},
         {"the ad slot is live", R"({"adSlot": "s9", "umeng": 77})", {{"ADSLOTID", "s9"}, {"UMENGID", "77"}}, {},
@@ -172,7 +172,7 @@ TEST_F(WelmAppInfoManagerTest, MergesBuildParametersStepByStep)
          {{"EXTRA", "kept"}, {"THEME", "old"}, {"PUSH", "1"}}, {}, nullptr},
     };
     writeResource("WelmAppInfo", {{"APPID", "12"}});
-    for (const MergeCase &testCase : cases) {
+    for (const InfoMergeCase &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         WelmAppInfoManager manager;
         QVariantMap plist{{"EXTRA", "kept"}, {"THEME", "old"}};

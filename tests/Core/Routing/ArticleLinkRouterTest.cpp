@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ArticleLinkRoute::Kind;
 
-const ArticleLinkRouter router(QStringLiteral("m.portal.cn"), QStringLiteral("127.0.0.1:8080"), QStringLiteral("12"));
+const ArticleLinkRouter articleRouter(QStringLiteral("m.portal.cn"), QStringLiteral("127.0.0.1:8080"), QStringLiteral("12"));
 
 } // namespace
 
@@ -47,7 +47,7 @@ TEST(ArticleLinkRouter, RoutesTappedLinksByTheRulesInTheirOrder)
         {"mailto:someone@example.org", {Kind::LoadInPlace, ""}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(router.route(QString::fromUtf8(c.url)), c.expected) << c.url;
+        EXPECT_EQ(articleRouter.route(QString::fromUtf8(c.url)), c.expected) << c.url;
 }
 
 TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
@@ -59,8 +59,8 @@ TEST(ArticleLinkRouter, OnlyTheContentHostItselfOpensNativeScreens)
         "http://example.org/viewImg/portal.640.480.0.1",      // a picture link elsewhere
     };
     for (const char *url : lookalikes)
-        EXPECT_EQ(router.route(QString::fromUtf8(url)).kind, Kind::WebPage) << url;
-    EXPECT_EQ(router.route(QStringLiteral("http://M.PORTAL.CN/u/2003")).kind, Kind::UserHome);
+        EXPECT_EQ(articleRouter.route(QString::fromUtf8(url)).kind, Kind::WebPage) << url;
+    EXPECT_EQ(articleRouter.route(QStringLiteral("http://M.PORTAL.CN/u/2003")).kind, Kind::UserHome);
 }
 
 // A content host given with its port (a local server) is that host on that port only.
@@ -71,13 +71,13 @@ TEST(ArticleLinkRouter, AContentHostWithAPortMatchesThatPortOnly)
     EXPECT_EQ(local.route(QStringLiteral("http://127.0.0.1:8080/a/1")), (ArticleLinkRoute{Kind::WebPage, "http://m.portal.cn/a/1"}));
     for (const char *other : {"http://127.0.0.1/u/2003", "http://127.0.0.1:9090/u/2003"})
         EXPECT_EQ(local.route(QString::fromLatin1(other)), (ArticleLinkRoute{Kind::WebPage, QString::fromLatin1(other)})) << other;
-    EXPECT_EQ(router.route(QStringLiteral("http://m.portal.cn:80/u/2003")).kind, Kind::UserHome);
+    EXPECT_EQ(articleRouter.route(QStringLiteral("http://m.portal.cn:80/u/2003")).kind, Kind::UserHome);
 }
 
 TEST(ArticleLinkRouter, NavigationsThatAreNotTapsLoadAsTheyAre)
 {
-    EXPECT_EQ(router.route(QStringLiteral("http://m.portal.cn/u/2003"), false).kind, Kind::LoadInPlace);
-    EXPECT_EQ(router.route(QStringLiteral("http://example.org/frame.html"), false).kind, Kind::LoadInPlace);
+    EXPECT_EQ(articleRouter.route(QStringLiteral("http://m.portal.cn/u/2003"), false).kind, Kind::LoadInPlace);
+    EXPECT_EQ(articleRouter.route(QStringLiteral("http://example.org/frame.html"), false).kind, Kind::LoadInPlace);
 }
 
 namespace {

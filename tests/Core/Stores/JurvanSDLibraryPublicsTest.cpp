@@ -19,14 +19,14 @@ namespace {
 
 using Publics = JurvanSDLibraryPublics;
 
-constexpr qreal rowHeight = 40; // 12 rows fit the 484-point budget of the 4-inch screen, 13 cross it
+constexpr qreal publicRowHeight = 40; // 12 rows fit the 484-point budget of the 4-inch screen, 13 cross it
 
 class JurvanSDLibraryPublicsTest : public AppStateTest
 {
 protected:
     JurvanSDLibraryPublicsTest()
     {
-        Publics::setMessageHeightMeasure([](const JurvanPublic &) { return rowHeight; });
+        Publics::setMessageHeightMeasure([](const JurvanPublic &) { return publicRowHeight; });
     }
     ~JurvanSDLibraryPublicsTest() override { Publics::setMessageHeightMeasure({}); }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Reports : pf::AudioPlayerDelegate
+struct PlayerReports : pf::AudioPlayerDelegate
 {
     void audioPlayerDidFinishPlaying(pf::AudioPlayer *, bool successfully) override { results.append(successfully); }
     QList<bool> results;
@@ -47,7 +47,7 @@ protected:
 
     QTemporaryDir m_dir;
     ManualTime m_time;
-    Reports m_reports;
+    PlayerReports m_reports;
 };
 
 } // namespace

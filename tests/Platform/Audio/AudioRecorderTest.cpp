@@ -22,7 +22,7 @@ public:
     void stop() override {}
 };
 
-struct Reports : pf::AudioRecorderDelegate
+struct RecorderReports : pf::AudioRecorderDelegate
 {
     void audioRecorderDidFinishRecording(pf::AudioRecorder *, bool successfully) override { results.append(successfully); }
     QList<bool> results;
@@ -46,7 +46,7 @@ protected:
 
     QTemporaryDir m_dir;
     ManualTime m_time;
-    Reports m_reports;
+    RecorderReports m_reports;
 };
 
 } // namespace

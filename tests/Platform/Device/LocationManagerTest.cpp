@@ -11,7 +11,7 @@
 
 namespace {
 
-class Recorder : public pf::LocationManagerDelegate
+class LocationRecorder : public pf::LocationManagerDelegate
 {
 public:
     void locationManagerDidUpdateLocations(pf::LocationManager *, const QList<pf::Location> &locations) override
@@ -49,7 +49,7 @@ protected:
 
     TempDataRoot root;
     QTemporaryDir folder;
-    Recorder recorder;
+    LocationRecorder recorder;
     pf::LocationManager manager;
 };
 

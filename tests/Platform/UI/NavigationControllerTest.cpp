@@ -18,10 +18,10 @@ QStringList &journal()
     return entries;
 }
 
-class Screen : public ViewController
+class JournalingScreen : public ViewController
 {
 public:
-    explicit Screen(const QString &name) { setTitle(name); }
+    explicit JournalingScreen(const QString &name) { setTitle(name); }
     int loads = 0;
 
 protected:
@@ -57,7 +57,7 @@ protected:
     NavigationControllerTest()
     {
         journal().clear();
-        a = new Screen("A");
+        a = new JournalingScreen("A");
         navigation = new NavigationController(a);
         window.setRootViewController(navigation);
         uitest::show(window);
@@ -65,7 +65,7 @@ protected:
     }
 
     Window window;
-    Screen *a;
+    JournalingScreen *a;
     NavigationController *navigation;
 };
 
@@ -74,7 +74,7 @@ protected:
 TEST_F(NavigationControllerTest, PushAndPopRunTheAppearCallsInThePlatformsOrder)
 {
     uitest::ImmediateAnimations immediate;
-    auto *b = new Screen("B");
+    auto *b = new JournalingScreen("B");
     DelegateJournal delegate;
     navigation->setDelegate(&delegate);
     navigation->pushViewController(b, true);
@@ -96,7 +96,7 @@ TEST_F(NavigationControllerTest, PushAndPopRunTheAppearCallsInThePlatformsOrder)
 
 TEST_F(NavigationControllerTest, AnimatedPushSlidesAndCallsCompletionAfterwards)
 {
-    auto *b = new Screen("B");
+    auto *b = new JournalingScreen("B");
     bool completed = false;
     navigation->pushViewController(b, true, [&] { completed = true; });
     EXPECT_TRUE(navigation->isTransitioning());
@@ -109,8 +109,8 @@ TEST_F(NavigationControllerTest, AnimatedPushSlidesAndCallsCompletionAfterwards)
 
 TEST_F(NavigationControllerTest, ChangesDuringATransitionWaitForIt)
 {
-    auto *b = new Screen("B");
-    auto *c = new Screen("C");
+    auto *b = new JournalingScreen("B");
+    auto *c = new JournalingScreen("C");
     navigation->pushViewController(b, true);
     navigation->pushViewController(c, true);
     EXPECT_EQ(navigation->topViewController(), c); // the stack changes at once
@@ -122,8 +122,8 @@ TEST_F(NavigationControllerTest, ChangesDuringATransitionWaitForIt)
 TEST_F(NavigationControllerTest, PopToRootReleasesThePoppedScreens)
 {
     uitest::ImmediateAnimations immediate;
-    QPointer<Screen> b = new Screen("B");
-    QPointer<Screen> c = new Screen("C");
+    QPointer<JournalingScreen> b = new JournalingScreen("B");
+    QPointer<JournalingScreen> c = new JournalingScreen("C");
     navigation->pushViewController(b, false);
     navigation->pushViewController(c, false);
     journal().clear();
@@ -140,8 +140,8 @@ TEST_F(NavigationControllerTest, PopToRootReleasesThePoppedScreens)
 TEST_F(NavigationControllerTest, SetViewControllersKeepsScreensThatStay)
 {
     uitest::ImmediateAnimations immediate;
-    QPointer<Screen> b = new Screen("B");
-    QPointer<Screen> c = new Screen("C");
+    QPointer<JournalingScreen> b = new JournalingScreen("B");
+    QPointer<JournalingScreen> c = new JournalingScreen("C");
     navigation->pushViewController(b, false);
     navigation->setViewControllers({a, c}, false);
     uitest::settle();
@@ -166,7 +166,7 @@ TEST_F(NavigationControllerTest, PushingAScreenThatIsAlreadyShownIsRefused)
 TEST_F(NavigationControllerTest, ModalPresentationCoversAndDismissalUncovers)
 {
     uitest::ImmediateAnimations immediate;
-    QPointer<Screen> modal = new Screen("M");
+    QPointer<JournalingScreen> modal = new JournalingScreen("M");
     bool presented = false;
     a->presentViewController(modal, true, [&] { presented = true; });
     uitest::settle();
@@ -177,7 +177,7 @@ TEST_F(NavigationControllerTest, ModalPresentationCoversAndDismissalUncovers)
                                       "M.didAppear"}));
     EXPECT_TRUE(presented);
 
-    QPointer<Screen> second = new Screen("N");
+    QPointer<JournalingScreen> second = new JournalingScreen("N");
     modal->presentViewController(second, false);
     journal().clear();
     // Dismissing from the screen under the first presented one takes both away.
@@ -193,7 +193,7 @@ TEST_F(NavigationControllerTest, ModalPresentationCoversAndDismissalUncovers)
 
 TEST_F(NavigationControllerTest, ChildControllersGetForwardedAppearance)
 {
-    auto *child = new Screen("Child");
+    auto *child = new JournalingScreen("Child");
     a->addChildViewController(child);
     a->view()->addSubview(child->view());
     // A container that shows a child while on screen tells it so.

@@ -15,7 +15,7 @@ using namespace pf;
 
 namespace {
 
-class RecordingDelegate : public ScrollViewDelegate
+class RecordingScrollDelegate : public ScrollViewDelegate
 {
 public:
     QStringList calls;
@@ -62,7 +62,7 @@ protected:
     Window window;
     ViewController *controller;
     ScrollView *scrollView;
-    RecordingDelegate delegate;
+    RecordingScrollDelegate delegate;
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using pf::TableScrollPosition;
 using Position = pf::TableView::ScrollPosition;
 
-struct Case
+struct ScrollCase
 {
     const char *name;
     QRectF row;
@@ -16,7 +16,7 @@ struct Case
     qreal expected;
 };
 
-class TableScrollPositionTest : public ::testing::TestWithParam<Case>
+class TableScrollPositionTest : public ::testing::TestWithParam<ScrollCase>
 {
 };
 
@@ -29,15 +29,15 @@ TEST_P(TableScrollPositionTest, PlacesTheRowInThePartTheInsetsLeave)
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, TableScrollPositionTest,
-    ::testing::Values(Case{"TopUnderTheBar", QRectF(0, 1000, 320, 44), Position::Top, 0, 1000 - 64},
-                      Case{"MiddleOfTheUncoveredPart", QRectF(0, 1000, 320, 44), Position::Middle, 0,
-                           1022 - (400 - 64 - 50) / 2.0 - 64},
-                      Case{"BottomAboveTheToolbar", QRectF(0, 1000, 320, 44), Position::Bottom, 0, 1044 - 400 + 50},
-                      Case{"NoneLeavesAWhollyShownRow", QRectF(0, 100, 320, 44), Position::None, 0, 0},
-                      Case{"NoneScrollsUpToARowAbove", QRectF(0, 100, 320, 44), Position::None, 80, 100 - 64},
-                      Case{"NoneScrollsDownToARowBelow", QRectF(0, 330, 320, 44), Position::None, 0, 374 - 400 + 50},
-                      Case{"NeverPastTheEnd", QRectF(0, 2300, 320, 44), Position::Top, 0, 2000},
-                      Case{"NeverAboveTheTop", QRectF(0, 0, 320, 44), Position::Bottom, 500, -64}),
-    [](const ::testing::TestParamInfo<Case> &testInfo) { return std::string(testInfo.param.name); });
+    ::testing::Values(ScrollCase{"TopUnderTheBar", QRectF(0, 1000, 320, 44), Position::Top, 0, 1000 - 64},
+                      ScrollCase{"MiddleOfTheUncoveredPart", QRectF(0, 1000, 320, 44), Position::Middle, 0,
+                                 1022 - (400 - 64 - 50) / 2.0 - 64},
+                      ScrollCase{"BottomAboveTheToolbar", QRectF(0, 1000, 320, 44), Position::Bottom, 0, 1044 - 400 + 50},
+                      ScrollCase{"NoneLeavesAWhollyShownRow", QRectF(0, 100, 320, 44), Position::None, 0, 0},
+                      ScrollCase{"NoneScrollsUpToARowAbove", QRectF(0, 100, 320, 44), Position::None, 80, 100 - 64},
+                      ScrollCase{"NoneScrollsDownToARowBelow", QRectF(0, 330, 320, 44), Position::None, 0, 374 - 400 + 50},
+                      ScrollCase{"NeverPastTheEnd", QRectF(0, 2300, 320, 44), Position::Top, 0, 2000},
+                      ScrollCase{"NeverAboveTheTop", QRectF(0, 0, 320, 44), Position::Bottom, 500, -64}),
+    [](const ::testing::TestParamInfo<ScrollCase> &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Case
+struct PinCase
 {
     const char *name;
     bool header;
@@ -12,7 +12,7 @@ struct Case
     qreal expectedTop;
 };
 
-class TableSectionPinningTest : public ::testing::TestWithParam<Case>
+class TableSectionPinningTest : public ::testing::TestWithParam<PinCase>
 {
 };
 
@@ -28,12 +28,12 @@ TEST_P(TableSectionPinningTest, PinsWhileTheSectionsRowsShow)
 
 INSTANTIATE_TEST_SUITE_P(
     Offsets, TableSectionPinningTest,
-    ::testing::Values(Case{"HeaderInItsPlaceBelowTheTop", true, 100, 200},
-                      Case{"HeaderAtTheTopWhileRowsShow", true, 300, 300},
-                      Case{"HeaderPushedUpAsTheRowsEnd", true, 620, 600},
-                      Case{"FooterAtTheBottomWhileRowsShow", false, 0, 380},
-                      Case{"FooterNeverAboveTheRows", false, -300, 230},
-                      Case{"FooterInItsPlaceAboveTheBottom", false, 400, 630}),
-    [](const ::testing::TestParamInfo<Case> &testInfo) { return std::string(testInfo.param.name); });
+    ::testing::Values(PinCase{"HeaderInItsPlaceBelowTheTop", true, 100, 200},
+                      PinCase{"HeaderAtTheTopWhileRowsShow", true, 300, 300},
+                      PinCase{"HeaderPushedUpAsTheRowsEnd", true, 620, 600},
+                      PinCase{"FooterAtTheBottomWhileRowsShow", false, 0, 380},
+                      PinCase{"FooterNeverAboveTheRows", false, -300, 230},
+                      PinCase{"FooterInItsPlaceAboveTheBottom", false, 400, 630}),
+    [](const ::testing::TestParamInfo<PinCase> &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

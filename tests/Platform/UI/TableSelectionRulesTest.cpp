@@ -36,29 +36,29 @@ TEST_P(TableSelectionTapTest, ATapChangesTheSelectionByTheMode)
     EXPECT_EQ(TableSelectionRules::forTap(GetParam().selected, GetParam().row, GetParam().mode), GetParam().expected);
 }
 
-const IndexPath a(0, 1), b(0, 4), c(2, 0);
+const IndexPath rowA(0, 1), rowB(0, 4), rowC(2, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, TableSelectionTapTest,
-    ::testing::Values(TapCase{"NoSelectionDoesNothing", {a}, b, Mode::None, {{}, false}},
-                      TapCase{"SingleLetsTheOthersGoInOrder", {c, a}, b, Mode::Single, {{c, a}, true}},
-                      TapCase{"SingleOnTheSelectedRowKeepsIt", {a}, a, Mode::Single, {{}, true}},
-                      TapCase{"MultipleAddsTheRow", {a}, b, Mode::Multiple, {{}, true}},
-                      TapCase{"MultipleOnASelectedRowLetsItGo", {a, b}, b, Mode::Multiple, {{b}, false}}),
+    ::testing::Values(TapCase{"NoSelectionDoesNothing", {rowA}, rowB, Mode::None, {{}, false}},
+                      TapCase{"SingleLetsTheOthersGoInOrder", {rowC, rowA}, rowB, Mode::Single, {{rowC, rowA}, true}},
+                      TapCase{"SingleOnTheSelectedRowKeepsIt", {rowA}, rowA, Mode::Single, {{}, true}},
+                      TapCase{"MultipleAddsTheRow", {rowA}, rowB, Mode::Multiple, {{}, true}},
+                      TapCase{"MultipleOnASelectedRowLetsItGo", {rowA, rowB}, rowB, Mode::Multiple, {{rowB}, false}}),
     [](const ::testing::TestParamInfo<TapCase> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TableSelectionRules, SelectingFromCodeKeepsTheOthersOnlyInAMultipleSelection)
 {
-    EXPECT_EQ(TableSelectionRules::forSelect({a, c}, b, false), (Change{{a, c}, true}));
-    EXPECT_EQ(TableSelectionRules::forSelect({a, b}, b, true), (Change{{}, true}));
+    EXPECT_EQ(TableSelectionRules::forSelect({rowA, rowC}, rowB, false), (Change{{rowA, rowC}, true}));
+    EXPECT_EQ(TableSelectionRules::forSelect({rowA, rowB}, rowB, true), (Change{{}, true}));
 }
 
 TEST(TableSelectionRules, TheSelectionFollowsUpdatesAndAnswersItsFirstRow)
 {
     using Kind = pf::TableUpdateMapping::Update::Kind;
     const pf::TableUpdateMapping mapping({{Kind::DeleteRows, {IndexPath(0, 0)}, {}}});
-    EXPECT_EQ(TableSelectionRules::remapped({IndexPath(0, 0), b, c}, mapping), (QList<IndexPath>{IndexPath(0, 3), c}));
-    EXPECT_EQ(TableSelectionRules::first({c, b, a}), a);
+    EXPECT_EQ(TableSelectionRules::remapped({IndexPath(0, 0), rowB, rowC}, mapping), (QList<IndexPath>{IndexPath(0, 3), rowC}));
+    EXPECT_EQ(TableSelectionRules::first({rowC, rowB, rowA}), rowA);
     EXPECT_FALSE(TableSelectionRules::first({}).isValid());
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/ViewRest.h"
 #include "Platform/UI/Window.h"
+#include "support/QtPrinters.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace uitest {
 

@@ -14,9 +14,9 @@ qreal widthOf(const QString &text, qreal size)
     return NSStringMySizeWithFont::mySizeWithFont(text, pf::Font::system(size)).width();
 }
 
-const QString Source = QStringLiteral("新华社");
-const QString Spliter = QStringLiteral("  /  ");
-const QString Topic = QStringLiteral("科技前沿");
+const QString kSourceText = QStringLiteral("新华社");
+const QString kSpliterText = QStringLiteral("  /  ");
+const QString kTopicText = QStringLiteral("科技前沿");
 
 using JVSDSpliterLabelViewTest = ShippedResourcesTest;
 
@@ -26,16 +26,16 @@ TEST_F(JVSDSpliterLabelViewTest, LeftSpliterAndRightStandSideBySide)
 {
     JVSDSpliterLabelView row(QRectF(0, 0, 291, 17));
     row.setFont(pf::Font::system(12));
-    row.setLeftText(Source);
-    row.setSpliterText(Spliter);
-    row.setRightText(Topic);
-    const qreal left = widthOf(Source, 12);
-    const qreal spliter = widthOf(Spliter, 14); // two points larger
+    row.setLeftText(kSourceText);
+    row.setSpliterText(kSpliterText);
+    row.setRightText(kTopicText);
+    const qreal left = widthOf(kSourceText, 12);
+    const qreal spliter = widthOf(kSpliterText, 14); // two points larger
     EXPECT_EQ(row.leftLabel()->frame().topLeft(), QPointF(0, 0));
     EXPECT_EQ(row.spliterLabel()->frame().x(), left);
     EXPECT_EQ(row.spliterLabel()->font(), pf::Font::system(14));
     EXPECT_EQ(row.rightLabel()->frame().x(), left + spliter);
-    EXPECT_EQ(row.rightLabel()->frame().width(), widthOf(Topic, 12));
+    EXPECT_EQ(row.rightLabel()->frame().width(), widthOf(kTopicText, 12));
     EXPECT_NEAR(row.spliterLabel()->frame().center().y(), row.leftLabel()->frame().center().y(), 1e-9);
     EXPECT_EQ(row.frame().width(), 291);
 }
@@ -44,7 +44,7 @@ TEST_F(JVSDSpliterLabelViewTest, ALongRightTextIsCutAtTheRightEdge)
 {
     JVSDSpliterLabelView row(QRectF(0, 0, 150, 17));
     row.setLeftText(QStringLiteral("中国娱乐报道"));
-    row.setSpliterText(Spliter);
+    row.setSpliterText(kSpliterText);
     row.setRightText(QStringLiteral("苹果公司发布会现场直播"));
     const qreal left = widthOf(QStringLiteral("中国娱乐报道"), 12);
     EXPECT_EQ(row.leftLabel()->frame().width(), left);
@@ -54,15 +54,15 @@ TEST_F(JVSDSpliterLabelViewTest, ALongRightTextIsCutAtTheRightEdge)
 TEST_F(JVSDSpliterLabelViewTest, WithoutALeftTextNoSplitterShowsAndTheViewShrinks)
 {
     JVSDSpliterLabelView row(QRectF(0, 0, 291, 17));
-    row.setSpliterText(Spliter);
-    row.setRightText(Topic);
+    row.setSpliterText(kSpliterText);
+    row.setRightText(kTopicText);
     EXPECT_TRUE(row.spliterLabel()->text().isEmpty());
-    EXPECT_EQ(row.frame().width(), widthOf(Topic, 12));
+    EXPECT_EQ(row.frame().width(), widthOf(kTopicText, 12));
 
     // A left text now brings the kept splitter, in what is left of the shrunk width.
-    row.setLeftText(Source);
-    EXPECT_EQ(row.spliterLabel()->text(), Spliter);
-    const qreal room = widthOf(Topic, 12) - widthOf(Source, 12) - widthOf(Spliter, 14);
+    row.setLeftText(kSourceText);
+    EXPECT_EQ(row.spliterLabel()->text(), kSpliterText);
+    const qreal room = widthOf(kTopicText, 12) - widthOf(kSourceText, 12) - widthOf(kSpliterText, 14);
     EXPECT_EQ(row.rightLabel()->frame().width(), std::max<qreal>(0, room)) << "never below nothing";
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-qreal lineHeight(qreal size)
+qreal cellLineHeight(qreal size)
 {
     return std::ceil(float(QFontMetricsF(pf::Font::system(size)).lineSpacing()));
 }
@@ -79,7 +79,7 @@ TEST_P(JurvanCellViewHeightTest, PreferredHeightComesFromTheMeasuredParts)
 
     const qreal imageStrip = c.image.isEmpty() ? 0 : c.image.width() + 10;
     const qreal textWidth = 320 - (c.accessoryType == 1 ? 44 : 0) - 20 - imageStrip;
-    const qreal main = c.text.isEmpty() ? lineHeight(17) : textHeight(c.text, 17, textWidth);
+    const qreal main = c.text.isEmpty() ? cellLineHeight(17) : textHeight(c.text, 17, textWidth);
     const qreal detail = c.detail.isEmpty() ? 0 : textHeight(c.detail, 11, textWidth);
     const qreal expected = 10 + std::max(c.image.height(), main + 1 + detail) + 10;
     EXPECT_EQ(view.sizeThatFits(QSizeF(0, 0)), QSizeF(320, expected));

@@ -33,7 +33,7 @@ std::shared_ptr<JurvanAudioComment> comment(const QString &id, const QString &na
 }
 
 // Line heights of comment text (15-point CJK font), alone and with a 20-point emoticon.
-qreal lineHeight(qreal tallest = 0)
+qreal commentLineHeight(qreal tallest = 0)
 {
     const QFontMetricsF metrics(pf::Font::system(15));
     return std::max(metrics.ascent(), tallest) + metrics.descent() + std::max<qreal>(0, metrics.leading());
@@ -46,7 +46,7 @@ protected:
     ~CommentListCellTest() override { pf::Clock::useSystemTime(); }
 };
 
-struct HeightCase
+struct CommentHeightCase
 {
     const char *name;
     std::shared_ptr<JurvanAudioComment> comment;
@@ -57,14 +57,14 @@ struct HeightCase
 
 TEST_F(CommentListCellTest, RowHeightsFollowTheLayout)
 {
-    const qreal line = lineHeight();
+    const qreal line = commentLineHeight();
     const QString twoLines = QStringLiteral("这是一条比较长的评论，写满一行之后还要再写到第二行去才算完");
-    const QList<HeightCase> cases{
+    const QList<CommentHeightCase> cases{
         {"text with a name", comment("1", "阿明", QStringLiteral("支持！")), 38 + std::ceil(line) + 15},
         {"text without a name", comment("2", "", QStringLiteral("支持！")), 37 + std::ceil(line) + 15},
         {"two lines", comment("3", "阿明", twoLines), 38 + std::ceil(2 * line) + 15},
         {"an emoticon raises its line", comment("4", "阿明", QStringLiteral("好[微笑]")),
-         38 + std::ceil(lineHeight(20)) + 15},
+         38 + std::ceil(commentLineHeight(20)) + 15},
         {"unknown code stays text", comment("5", "阿明", QStringLiteral("[不存在]")), 38 + std::ceil(line) + 15},
         {"voice without text", comment("6", "阿明", "", true), 38 + 25 + 15},
         {"voice without text or name", comment("7", "", "", true), 37 + 25 + 15},
@@ -72,7 +72,7 @@ TEST_F(CommentListCellTest, RowHeightsFollowTheLayout)
         {"empty text", comment("9", "阿明", ""), 38 + 15},
         {"no comment", nullptr, 0},
     };
-    for (const HeightCase &c : cases)
+    for (const CommentHeightCase &c : cases)
         EXPECT_EQ(JVSDCommentListCell::heightForCellWithComment(c.comment), c.height) << c.name;
     EXPECT_EQ(JVSDCommentListCell::heightForUploader(), 61);
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr qreal kWidth = 290;
 
-pf::Image picture()
+pf::Image cyanPicture()
 {
     QImage bitmap(20, 20, QImage::Format_ARGB32);
     bitmap.fill(Qt::darkCyan);
@@ -84,7 +84,7 @@ TEST_F(CommentBriefsViewTest, PartsStackWithTheirGapsAndTheHeightFollows)
         SCOPED_TRACE(c.name);
         JurvanCommentBriefsView briefs(QRectF(0, 0, kWidth, 300));
         c.fill(briefs);
-        briefs.imagesView()->setImages(QList<JurvanExtendableImagesView::Picture>(c.images, picture()));
+        briefs.imagesView()->setImages(QList<JurvanExtendableImagesView::Picture>(c.images, cyanPicture()));
         briefs.detailTextLabel()->setText(c.detail ? QStringLiteral("2小时前 · 来自 小区论坛") : QString());
         const qreal height = briefs.sizeThatFits(QSizeF(kWidth, 0)).height();
         briefs.setFrame(QRectF(0, 0, kWidth, height));

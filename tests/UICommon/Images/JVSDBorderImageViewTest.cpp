@@ -8,7 +8,7 @@
 
 namespace {
 
-pf::Image picture()
+pf::Image bluePicture()
 {
     QImage bitmap(40, 40, QImage::Format_RGB32);
     bitmap.fill(Qt::blue);
@@ -45,7 +45,7 @@ TEST_F(JVSDBorderImageViewTest, SettingsShowWithTheNextPicture)
     EXPECT_EQ(view.imageView(), nullptr);
     EXPECT_TRUE(view.imageId().isNull());
 
-    view.setImage(picture());
+    view.setImage(bluePicture());
     ASSERT_NE(view.imageView(), nullptr);
     EXPECT_EQ(view.imageView()->frame(), QRectF(0, 0, 60, 60));
     EXPECT_EQ(view.image().bitmap().pixelColor(0, 0), QColor(Qt::blue));

@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<JurvanImageScrollView::PagerImage> pictures(int count)
+QList<JurvanImageScrollView::PagerImage> pagerImages(int count)
 {
     QList<JurvanImageScrollView::PagerImage> made;
     for (int i = 0; i < count; ++i) {
@@ -37,17 +37,17 @@ TEST_F(JurvanCouponImageScrollViewTest, NewPicturesStartAtTheFirstPageAndOneHide
 {
     JurvanCouponImageScrollView pager;
     pager.layoutIfNeeded();
-    pager.setImages(pictures(3));
+    pager.setImages(pagerImages(3));
     EXPECT_EQ(pager.pageControl()->numberOfPages(), 3);
     pager.pageControl()->setCurrentPage(2);
     pager.pageControlChangedValue(pager.pageControl());
     EXPECT_TRUE(waitUntil([&] { return pager.scrollView()->contentOffset().x() == 640; }, 2000));
 
-    pager.setImages(pictures(3));
+    pager.setImages(pagerImages(3));
     EXPECT_EQ(pager.pageControl()->currentPage(), 0);
     EXPECT_EQ(pager.scrollView()->contentOffset(), QPointF(0, 0));
 
-    pager.setImages(pictures(1));
+    pager.setImages(pagerImages(1));
     EXPECT_TRUE(pager.pageControl()->hidesForSinglePage());
     EXPECT_EQ(pager.pageControl()->numberOfPages(), 1);
 }
@@ -56,7 +56,7 @@ TEST_F(JurvanCouponImageScrollViewTest, OnlyAScrollTheFingerDrivesMovesTheDots)
 {
     pf::Window window;
     auto *pager = new JurvanCouponImageScrollView(QRectF(0, 100, 0, 0), &window);
-    pager->setImages(pictures(3));
+    pager->setImages(pagerImages(3));
     uitest::show(window);
     pager->scrollView()->setContentOffset(QPointF(320, 0));
     EXPECT_EQ(pager->pageControl()->currentPage(), 0) << "moved by the program";

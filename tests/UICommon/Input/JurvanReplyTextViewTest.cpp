@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+const QString kTwoUnitEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
 using S = JurvanReplyTextView::InputState;
 
 class ReplyOwner : public JurvanReplyTextViewDelegate
@@ -135,7 +135,7 @@ TEST_F(ReplyBarTest, EmoticonsGoInAtTheCaretAndBackspaceTakesWholeCodesAndCharac
         bar->emoticonSelectorDidSelectBackSpace(nullptr);
         EXPECT_EQ(bar->text(), expected);
     }
-    bar->setText(QStringLiteral("好") + kEmoji);
+    bar->setText(QStringLiteral("好") + kTwoUnitEmoji);
     bar->emoticonSelectorDidSelectBackSpace(nullptr);
     EXPECT_EQ(bar->text(), QStringLiteral("好"));
     bar->setText(QString());

@@ -17,7 +17,7 @@ namespace {
 using namespace richtexttest;
 using T = TextCheckingResult;
 
-class RecordingDelegate : public RLBAttributedLabelDelegate
+class RecordingLinkDelegate : public RLBAttributedLabelDelegate
 {
 public:
     QStringList taps;
@@ -220,7 +220,7 @@ protected:
     pf::Window window;
     pf::View *root = nullptr;
     RLBAttributedLabel *label = nullptr;
-    RecordingDelegate delegate;
+    RecordingLinkDelegate delegate;
 };
 
 TEST_F(LinkTouchTest, LiftingOnTheLinkReportsItByKind)

@@ -8,6 +8,7 @@
 #include "Platform/UI/ViewController.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "UICommon/RichText/RLBAttributedLabelAttributes.h"
+#include "UICommon/UICommonTestSupport.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
 
 #include "RichTextTestSupport.h"
@@ -23,10 +24,7 @@ namespace {
 
 using namespace richtexttest;
 
-QColor skin(const QString &key)
-{
-    return JurvanSDSkinManager::sharedInstance().getSkinColor(key);
-}
+using uicommontest::skin;
 
 // A small face of our own for the inline-image slots.
 QImage face(const QColor &colour)

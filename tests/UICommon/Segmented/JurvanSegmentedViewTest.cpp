@@ -20,7 +20,7 @@ using pf::IndexPath;
 namespace {
 
 // Every call in order: "will 2", "did 2".
-class RecordingDelegate : public JurvanSegmentedViewDelegate
+class RecordingSegmentDelegate : public JurvanSegmentedViewDelegate
 {
 public:
     void segmentedViewWillSelectItemAtIndexPath(JurvanSegmentedView *view, const IndexPath &path) override
@@ -70,7 +70,7 @@ protected:
     }
 
     pf::Window window;
-    RecordingDelegate delegate;
+    RecordingSegmentDelegate delegate;
     JurvanSegmentedView *view = nullptr;
 };
 

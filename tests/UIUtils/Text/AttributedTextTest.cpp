@@ -8,8 +8,8 @@ namespace {
 
 using A = AttributedText;
 
-const QVariantMap red{{A::ForegroundColorAttribute, QColor(Qt::red)}};
-const QVariantMap blue{{A::ForegroundColorAttribute, QColor(Qt::blue)}};
+const QVariantMap redForeground{{A::ForegroundColorAttribute, QColor(Qt::red)}};
+const QVariantMap blueForeground{{A::ForegroundColorAttribute, QColor(Qt::blue)}};
 
 // The colour name at every index, "-" for none: shows where attributes landed.
 QString colours(const A &text)
@@ -43,19 +43,19 @@ TEST(AttributedTextTest, RangeChangesLandOnTheirCharactersOnly)
         A text;
         text.append("abc", {});
         text.append("def", {});
-        text.addAttributes(blue, c.location, c.length);
+        text.addAttributes(blueForeground, c.location, c.length);
         EXPECT_EQ(colours(text), c.expected) << c.location << "+" << c.length;
     }
 }
 
 TEST(AttributedTextTest, AddRemoveAndSetKeepOtherAttributes)
 {
-    A text("拼音abc", red);
+    A text("拼音abc", redForeground);
     text.addAttribute(A::KernAttribute, 2.0, 1, 2);
     text.removeAttribute(A::ForegroundColorAttribute, 2, 1);
     EXPECT_EQ(colours(text), "rr-rr");
     EXPECT_EQ(text.attributeAt(A::KernAttribute, 2).toDouble(), 2.0);
-    text.setAttributes(blue, 0, 1);
+    text.setAttributes(blueForeground, 0, 1);
     EXPECT_EQ(colours(text), "br-rr");
     EXPECT_FALSE(text.attributesAt(0).contains(A::KernAttribute));
     EXPECT_TRUE(text.attributesAt(5).isEmpty());
@@ -70,17 +70,17 @@ TEST(AttributedTextTest, AddRemoveAndSetKeepOtherAttributes)
 TEST(AttributedTextTest, EqualityReadsAttributesPerCharacterAndMidKeepsThem)
 {
     A split;
-    split.append("ab", red);
-    split.append("cd", red);
-    const A whole("abcd", red);
+    split.append("ab", redForeground);
+    split.append("cd", redForeground);
+    const A whole("abcd", redForeground);
     EXPECT_EQ(split, whole);
-    EXPECT_NE(whole, A("abcd", blue));
+    EXPECT_NE(whole, A("abcd", blueForeground));
 
     A coloured = whole;
-    coloured.addAttributes(blue, 1, 2);
+    coloured.addAttributes(blueForeground, 1, 2);
     const A middle = coloured.mid(1, 2);
-    EXPECT_EQ(middle, A("bc", blue));
-    EXPECT_EQ(coloured.mid(3, 100), A("d", red));
+    EXPECT_EQ(middle, A("bc", blueForeground));
+    EXPECT_EQ(coloured.mid(3, 100), A("d", redForeground));
     EXPECT_TRUE(coloured.mid(9, 2).isEmpty());
 
     const QList<A::Run> runs = coloured.runs();
@@ -91,12 +91,12 @@ TEST(AttributedTextTest, EqualityReadsAttributesPerCharacterAndMidKeepsThem)
 
 TEST(AttributedTextTest, AnAttachedSizeIsNoPartOfTheTextAndGoesWithAChange)
 {
-    A text("评论", red);
+    A text("评论", redForeground);
     text.setAttachedSize(QSizeF(30, 20));
     A copy = text;
     EXPECT_EQ(copy.attachedSize(), QSizeF(30, 20));
-    EXPECT_EQ(copy, A("评论", red));
-    copy.addAttributes(blue, 0, 1);
+    EXPECT_EQ(copy, A("评论", redForeground));
+    copy.addAttributes(blueForeground, 0, 1);
     EXPECT_TRUE(copy.attachedSize().isNull());
     text.append("x", {});
     EXPECT_TRUE(text.attachedSize().isNull());

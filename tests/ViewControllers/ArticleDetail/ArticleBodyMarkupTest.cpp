@@ -6,21 +6,21 @@
 
 namespace {
 
-using Kind = ArticleBodyElement::Kind;
+using ElementKind = ArticleBodyElement::Kind;
 
 // An element written as "kind:text" (paragraphs as their text alone), enough to compare lists.
 QString describe(const ArticleBodyElement &element)
 {
     switch (element.kind) {
-    case Kind::Paragraph:
+    case ElementKind::Paragraph:
         return element.text;
-    case Kind::Image:
+    case ElementKind::Image:
         return QStringLiteral("image:%1 %2x%3").arg(element.imageId).arg(element.size.width()).arg(element.size.height());
-    case Kind::TelLink:
+    case ElementKind::TelLink:
         return QStringLiteral("tel:%1|%2").arg(element.text, element.target);
-    case Kind::HyperLink:
+    case ElementKind::HyperLink:
         return QStringLiteral("web:%1|%2").arg(element.text, element.target);
-    case Kind::Quote:
+    case ElementKind::Quote:
         return QStringLiteral("quote:%1|%2|%3").arg(element.imageId, element.name, element.text);
     }
     return {};
@@ -61,7 +61,7 @@ TEST_P(ArticleBodyMarkupTest, TurnsTheBodyIntoItsElements)
 }
 
 const QString image = QStringLiteral("##jurvanImageTag##");
-const QString link = QStringLiteral("##jurvanLinkTag##");
+const QString linkMarker = QStringLiteral("##jurvanLinkTag##");
 const QString quote = QStringLiteral("##jurvanQuoteTag##");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,20 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"Image", "前\n" + image + "wide" + image + "\n\n后", {"前", "", "image:wide 300x200", "后"}},
         BodyCase{"UnknownImage", image + "gone" + image, {"image: 60x60"}},
         BodyCase{"PhoneAndWeb",
-                 link + "0|电话|0576" + link + link + "1|日历|http://x" + link,
+                 linkMarker + "0|电话|0576" + linkMarker + linkMarker + "1|日历|http://x" + linkMarker,
                  {"tel:电话|0576", "web:日历|http://x"}},
         // Another kind of link becomes its text inside the paragraph around it.
-        BodyCase{"ShopLink", "去" + link + "2|小店|f/1" + link + "看看", {"去小店看看"}},
+        BodyCase{"ShopLink", "去" + linkMarker + "2|小店|f/1" + linkMarker + "看看", {"去小店看看"}},
         BodyCase{"UnknownMarker", QStringLiteral("a##jurvanFooTag##x##jurvanFooTag##b"), {"axb"}},
         BodyCase{"Quote", quote + "501" + quote + "\n结束", {"quote:88001@11|云溪发布|通过验收", "结束"}},
         BodyCase{"TwoEqualQuotes", quote + "501" + quote + quote + "501" + quote,
                  {"quote:88001@11|云溪发布|通过验收", "quote:88001@11|云溪发布|通过验收"}},
         // Spans that make neither element nor text are dropped, and the scan goes on past them.
         BodyCase{"MissingQuote", "a" + quote + "999" + quote + "b", {"ab"}},
-        BodyCase{"BrokenLinkFields", "a" + link + "0|only" + link + "b" + link + "1|x|y|z" + link + "c", {"abc"}},
+        BodyCase{"BrokenLinkFields", "a" + linkMarker + "0|only" + linkMarker + "b" + linkMarker + "1|x|y|z" + linkMarker + "c", {"abc"}},
         BodyCase{"MarkerWithoutEnd", QStringLiteral("a##jurvanImage"), {"a##jurvanImage"}},
         BodyCase{"MarkerWithoutClosing", "a" + image + "wide\nb", {"a" + image + "wide", "b"}},
-        BodyCase{"MarkerAtTheEnd", "a" + link + "5|末|x" + link, {"a末"}},
+        BodyCase{"MarkerAtTheEnd", "a" + linkMarker + "5|末|x" + linkMarker, {"a末"}},
         BodyCase{"EmptyInnerMarker", QStringLiteral("##jurvanXTag####jurvanXTag##z"), {"z"}},
         BodyCase{"ReplacementHoldsAMarker",
                  QStringLiteral("##jurvanATag####jurvanBTag##q##jurvanATag##r"), {"##jurvanBTag##qr"}}),

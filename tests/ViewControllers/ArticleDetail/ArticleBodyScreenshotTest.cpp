@@ -44,7 +44,7 @@ public:
     JVArticleContainerView *container = nullptr;
 };
 
-Element paragraph(const QString &text, bool bold = false)
+Element styledParagraph(const QString &text, bool bold = false)
 {
     ParagraphStyle style;
     style.lineSpacing = 6;
@@ -61,7 +61,7 @@ Element picture(const QString &imageId, qreal height)
     return QPointer<pf::View>(view);
 }
 
-Element link(ArticleLinkView *view)
+Element linkElement(ArticleLinkView *view)
 {
     view->setFrame(QRectF(QPointF(0, 0), view->sizeConstrainedTo(QSizeF(pf::Screen::main().bounds().width() - 40, 24))));
     return QPointer<pf::View>(view);
@@ -105,16 +105,16 @@ TEST_F(ArticleBodyScreenshotTest, APostBody)
     bar->setTitle(QStringLiteral("溪口老街重新开街啦"));
 
     auto *container = new JVArticleContainerView(
-        {paragraph(QStringLiteral("周末去溪口老街走了一圈"), true),
-         paragraph(QStringLiteral("修缮了一年多的溪口老街终于重新开街。青石板路换了新的排水沟，两边的木门面也重新刷了桐油，"
-                                  "老字号的豆腐坊和打铁铺都回来了。")),
+        {styledParagraph(QStringLiteral("周末去溪口老街走了一圈"), true),
+         styledParagraph(QStringLiteral("修缮了一年多的溪口老街终于重新开街。青石板路换了新的排水沟，两边的木门面也重新刷了桐油，"
+                                        "老字号的豆腐坊和打铁铺都回来了。")),
          picture(QStringLiteral("portal.640.420.0.31"), 190),
-         paragraph(QStringLiteral("早上八点多人还不多，豆浆五毛钱一碗，配一根现炸的油条，坐在河边的石凳上吃，特别舒服。")),
-         link(new ArticleTelLinkView(QStringLiteral("豆腐坊订餐 0599-1234567"), QStringLiteral("05991234567"))),
-         paragraph(QStringLiteral("停车可以去镇政府旁边的新停车场，前两个小时免费。详细的开放时间见官方公告：")),
-         link(new ArticleHyperLinkView(QStringLiteral("溪口镇老街开放公告"), QStringLiteral("http://yunxi.example/xikou"))),
+         styledParagraph(QStringLiteral("早上八点多人还不多，豆浆五毛钱一碗，配一根现炸的油条，坐在河边的石凳上吃，特别舒服。")),
+         linkElement(new ArticleTelLinkView(QStringLiteral("豆腐坊订餐 0599-1234567"), QStringLiteral("05991234567"))),
+         styledParagraph(QStringLiteral("停车可以去镇政府旁边的新停车场，前两个小时免费。详细的开放时间见官方公告：")),
+         linkElement(new ArticleHyperLinkView(QStringLiteral("溪口镇老街开放公告"), QStringLiteral("http://yunxi.example/xikou"))),
          picture(QStringLiteral("portal.640.480.0.32"), 218),
-         paragraph(QStringLiteral("下周末还有非遗市集，想去的朋友可以在评论区约起来。"))});
+         styledParagraph(QStringLiteral("下周末还有非遗市集，想去的朋友可以在评论区约起来。"))});
     container->setOffsetThreshold(40);
     container->setWidth(JVArticleContainerView::contentWidth());
     container->setHeight(scroll->bounds().height());

@@ -33,7 +33,7 @@
 
 namespace {
 
-using Kind = ArticleCommentRows::Kind;
+using RowKind = ArticleCommentRows::Kind;
 
 std::shared_ptr<JurvanAudioComment> comment(const QString &id)
 {
@@ -111,18 +111,18 @@ TEST(ArticleCommentRows, SectionsAndRowsOfRelatedItemsAndComments)
     const struct {
         int comments;
         qint64 count;
-        QList<Kind> rows;
+        QList<RowKind> rows;
     } cases[] = {
-        {2, 2, {Kind::Header, Kind::Comment, Kind::Comment}},
-        {2, 10, {Kind::Header, Kind::Comment, Kind::Comment, Kind::MoreComments}},
-        {8, 8, {Kind::Header, Kind::Comment, Kind::Comment, Kind::Comment, Kind::MoreComments}},
-        {3, 3, {Kind::Header, Kind::Comment, Kind::Comment, Kind::Comment}},
-        {0, 5, {Kind::Header, Kind::MoreComments}},
+        {2, 2, {RowKind::Header, RowKind::Comment, RowKind::Comment}},
+        {2, 10, {RowKind::Header, RowKind::Comment, RowKind::Comment, RowKind::MoreComments}},
+        {8, 8, {RowKind::Header, RowKind::Comment, RowKind::Comment, RowKind::Comment, RowKind::MoreComments}},
+        {3, 3, {RowKind::Header, RowKind::Comment, RowKind::Comment, RowKind::Comment}},
+        {0, 5, {RowKind::Header, RowKind::MoreComments}},
         {0, 0, {}},
-        {1, 0, {Kind::Header, Kind::Comment}},
+        {1, 0, {RowKind::Header, RowKind::Comment}},
     };
     for (const auto &c : cases) {
-        QList<Kind> rows;
+        QList<RowKind> rows;
         for (int row = 0; row < ArticleCommentRows::commentRowCount(c.comments, c.count); ++row)
             rows.append(ArticleCommentRows::commentRowKind(row, c.comments));
         EXPECT_EQ(rows, c.rows) << c.comments << " comments of " << c.count;

@@ -13,7 +13,7 @@ namespace {
 using frametest::FrameTest;
 using Element = JVArticleContainerView::Element;
 
-Element paragraph(const QString &text, qreal fontSize = 16)
+Element sizedParagraph(const QString &text, qreal fontSize = 16)
 {
     return ArticleTextStyler::attributedStringWithText(text, {{0, text.size(), ArticleTextStyler::defaultStyle(fontSize)}});
 }
@@ -42,7 +42,7 @@ protected:
 TEST_F(ArticleContainerViewTest, TextStandsInTheColumnAndPicturesAndPillsSitFiveDown)
 {
     const QString longLine(60, QChar(u'溪'));
-    show({paragraph(longLine), view(new JurvanImageView(QRectF(10, 10, 300, 100))),
+    show({sizedParagraph(longLine), view(new JurvanImageView(QRectF(10, 10, 300, 100))),
           view(new ArticleTelLinkView(QStringLiteral("0576-8888 6000"), QStringLiteral("057688886000")))});
 
     pf::View *label = container.visibleViews().value(0);
@@ -60,7 +60,7 @@ TEST_F(ArticleContainerViewTest, TextStandsInTheColumnAndPicturesAndPillsSitFive
 
 TEST_F(ArticleContainerViewTest, AReloadAfterAFontChangeMovesWhatIsShown)
 {
-    show({paragraph(QStringLiteral("第一段")), view(new pf::View(QRectF(0, 0, 320, 50)))});
+    show({sizedParagraph(QStringLiteral("第一段")), view(new pf::View(QRectF(0, 0, 320, 50)))});
     const qreal before = container.visibleViews().value(1)->frame().y();
 
     std::vector<Element> elements = container.elements();

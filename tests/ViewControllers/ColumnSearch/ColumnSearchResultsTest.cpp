@@ -19,7 +19,7 @@ using AdItemList = ColumnSearchResults::AdItemList;
 using Paging = ColumnSearchResults::Paging;
 
 // "a1 a2" are promoted items, "r1..r20" results; the label rides in clipId.
-ItemList results(int from, int to)
+ItemList resultRange(int from, int to)
 {
     ItemList items;
     for (int i = from; i <= to; ++i) {
@@ -29,7 +29,7 @@ ItemList results(int from, int to)
     return items;
 }
 
-AdItemList promoted(int from, int to)
+AdItemList promotedRange(int from, int to)
 {
     AdItemList items;
     for (int i = from; i <= to; ++i) {
@@ -63,16 +63,16 @@ TEST(ColumnSearchResults, AReplyMakesTheRowsPromotedFirst)
         bool failed;
         QString rows;
     } cases[] = {
-        {"a first page", std::nullopt, false, promoted(1, 1), results(1, 2), false, "a1 r1 r2"},
-        {"a first page replaces the rows", results(1, 3), false, AdItemList(), results(4, 4), false, "r4"},
-        {"a further page", ItemList{promoted(1, 1).first(), results(1, 1).first()}, true, promoted(2, 2),
-         results(2, 3), false, "a1 a2 r1 r2 r3"},
-        {"a further page before any rows", std::nullopt, true, promoted(1, 1), results(1, 1), false, "a1 r1"},
-        {"a failed first page", results(1, 2), false, std::nullopt, std::nullopt, true, ""},
-        {"an odd first page", results(1, 2), false, std::nullopt, std::nullopt, false, ""},
-        {"a failed further page", results(1, 2), true, std::nullopt, std::nullopt, true, "kept"},
-        {"an odd further page", results(1, 2), true, std::nullopt, std::nullopt, false, "kept"},
-        {"a failed further page with items", results(1, 2), true, AdItemList(), results(3, 3), true, "kept"},
+        {"a first page", std::nullopt, false, promotedRange(1, 1), resultRange(1, 2), false, "a1 r1 r2"},
+        {"a first page replaces the rows", resultRange(1, 3), false, AdItemList(), resultRange(4, 4), false, "r4"},
+        {"a further page", ItemList{promotedRange(1, 1).first(), resultRange(1, 1).first()}, true, promotedRange(2, 2),
+         resultRange(2, 3), false, "a1 a2 r1 r2 r3"},
+        {"a further page before any rows", std::nullopt, true, promotedRange(1, 1), resultRange(1, 1), false, "a1 r1"},
+        {"a failed first page", resultRange(1, 2), false, std::nullopt, std::nullopt, true, ""},
+        {"an odd first page", resultRange(1, 2), false, std::nullopt, std::nullopt, false, ""},
+        {"a failed further page", resultRange(1, 2), true, std::nullopt, std::nullopt, true, "kept"},
+        {"an odd further page", resultRange(1, 2), true, std::nullopt, std::nullopt, false, "kept"},
+        {"a failed further page with items", resultRange(1, 2), true, AdItemList(), resultRange(3, 3), true, "kept"},
     };
     for (const auto &c : cases) {
         ColumnSearchResults list;
@@ -88,15 +88,15 @@ TEST(ColumnSearchResults, TheNextOffsetCountsWholePagesAndAnyPromotedRows)
     const struct {
         std::optional<ItemList> rows;
         int next;
-    } cases[] = {{std::nullopt, 0}, {results(1, 19), 0}, {results(1, 20), 20}, {results(1, 45), 40}};
+    } cases[] = {{std::nullopt, 0}, {resultRange(1, 19), 0}, {resultRange(1, 20), 20}, {resultRange(1, 45), 40}};
     for (const auto &c : cases) {
         ColumnSearchResults list;
         list.setRows(c.rows);
         EXPECT_EQ(list.next(), c.next) << labels(c.rows).toStdString();
     }
     EXPECT_TRUE(ColumnSearchResults::isLastPage(std::nullopt));
-    EXPECT_TRUE(ColumnSearchResults::isLastPage(results(1, 19)));
-    EXPECT_FALSE(ColumnSearchResults::isLastPage(results(1, 20)));
+    EXPECT_TRUE(ColumnSearchResults::isLastPage(resultRange(1, 19)));
+    EXPECT_FALSE(ColumnSearchResults::isLastPage(resultRange(1, 20)));
 }
 
 // One paging state in place of two flags: the footer is busy while a page is on its way or after

@@ -17,7 +17,7 @@
 namespace {
 
 using articletest::ArticleScreenTest;
-using State = CommentUploadSession::RowState;
+using UploadRowState = CommentUploadSession::RowState;
 
 // The reply bar and the upload row of the comment list, a signed-in reader on article 3101
 // (three comments).
@@ -110,7 +110,7 @@ TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
 {
     server.faults().inject("/api/article/comment", sample::Fault::of(sample::Fault::Kind::ServerError));
     send(QStringLiteral("老街的青石板真好看"));
-    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == State::Failed; }, 3000));
+    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == UploadRowState::Failed; }, 3000));
     uitest::settle();
     ASSERT_TRUE(row(0));
     EXPECT_FALSE(toastText().isEmpty()) << "the task's message";
@@ -126,18 +126,18 @@ TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
 
     server.faults().clearAll();
     tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderReuploadNotification);
-    EXPECT_EQ(page->uploadSession()->rowState(), State::Sending);
+    EXPECT_EQ(page->uploadSession()->rowState(), UploadRowState::Sending);
     ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
     EXPECT_EQ(sentTexts().size(), 2) << "the same text sent again";
 
     server.faults().inject("/api/article/comment", sample::Fault::of(sample::Fault::Kind::ServerError));
     send(QStringLiteral("第二条"));
-    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == State::Failed; }, 3000));
+    ASSERT_TRUE(waitUntil([this] { return page->uploadSession()->rowState() == UploadRowState::Failed; }, 3000));
     uitest::settle();
     tapButton(row(0), JVSDCommentListCell::kJVSDCommentListUploaderCancelNotification);
     EXPECT_FALSE(page->hasUploadRow());
     EXPECT_EQ(page->comments().size(), 4);
-    EXPECT_EQ(page->uploadSession()->rowState(), State::None);
+    EXPECT_EQ(page->uploadSession()->rowState(), UploadRowState::None);
 }
 
 TEST_F(CommentListRepliesTest, AResultThatLandsWhileThePageIsHiddenIsKept)

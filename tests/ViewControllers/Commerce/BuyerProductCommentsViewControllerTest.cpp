@@ -19,7 +19,7 @@ using Screen = BuyerProductCommentsViewController;
 using sample::Fault;
 
 // What a screen opened by class name was given.
-class OpenedScreen : public pf::ViewController
+class CommentsOpenedScreen : public pf::ViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString userId MEMBER userId)
@@ -325,9 +325,9 @@ TEST_F(BuyerProductCommentsViewControllerTest, OwnMessagesAreDeletedOthersReport
 
 TEST_F(BuyerProductCommentsViewControllerTest, AnotherAuthorsAvatarOpensTheirHome)
 {
-    QList<QPointer<OpenedScreen>> opened;
+    QList<QPointer<CommentsOpenedScreen>> opened;
     registrations.registerClass(QStringLiteral("OtherUserHomeViewController"), [&opened](const ScreenRequest &) {
-        auto screen = std::make_unique<OpenedScreen>();
+        auto screen = std::make_unique<CommentsOpenedScreen>();
         opened.append(screen.get());
         return screen;
     });

@@ -42,7 +42,7 @@ public:
 };
 
 // A screen a card opens by name: what it was made with, and the user id a home is given.
-class OpenedScreen : public JVBaseViewController
+class EssenceOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString userId MEMBER userId)
@@ -64,7 +64,7 @@ protected:
                                     QStringLiteral("BuyerProductReviewsViewController"),
                                     QStringLiteral("ShopDetailMapViewController")})
             registrations.registerClass(name, [this, name](const ScreenRequest &request) {
-                auto page = std::make_unique<OpenedScreen>();
+                auto page = std::make_unique<EssenceOpenedScreen>();
                 page->className = name;
                 page->request = request;
                 screens.append(page.get());
@@ -103,7 +103,7 @@ protected:
     }
 
     QList<QPointer<OpenedColumn>> columns;
-    QList<QPointer<OpenedScreen>> screens;
+    QList<QPointer<EssenceOpenedScreen>> screens;
 };
 
 TEST_F(EssenceColumnViewControllerTest, ShowsTheFeaturedCardsUnderTheHeadlinesAndTheStrip)
@@ -260,7 +260,7 @@ TEST_F(EssenceColumnViewControllerTest, TheOwnerRowOpensHomeMapAndReviews)
         uitest::settle();
     };
     const auto topClass = [this] {
-        auto *page = qobject_cast<OpenedScreen *>(stack()->topViewController());
+        auto *page = qobject_cast<EssenceOpenedScreen *>(stack()->topViewController());
         return page ? page->className : QString();
     };
     const auto opens = [&topClass, this](const QString &name) -> ::testing::AssertionResult {

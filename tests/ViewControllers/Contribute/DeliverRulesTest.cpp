@@ -19,7 +19,7 @@ using Result = DeliverFormCheck::Result;
 using Restored = DeliverColumnChoice::Restored;
 using TagPick = DeliverColumnChoice::TagPick;
 
-std::shared_ptr<JurvanClip> column(const QString &id, const QStringList &tagIds)
+std::shared_ptr<JurvanClip> columnWithTags(const QString &id, const QStringList &tagIds)
 {
     auto made = std::make_shared<JurvanClip>();
     made->clipId = id;
@@ -113,13 +113,13 @@ TEST(DeliverColumnChoice, AColumnBringsItsIdAndOffersItsFirstSubColumn)
     EXPECT_EQ(choice.tagPick(), TagPick::NeedsColumn);
     EXPECT_FALSE(choice.offerFirstTag());
 
-    choice.setClip(column("101", {"31", "32"}));
+    choice.setClip(columnWithTags("101", {"31", "32"}));
     EXPECT_EQ(choice.clipId(), QStringLiteral("101"));
     EXPECT_EQ(choice.tagPick(), TagPick::Pick);
     EXPECT_TRUE(choice.offerFirstTag());
     EXPECT_EQ(choice.tag()->name, QStringLiteral("全部内容")) << "the whole column comes first";
 
-    choice.setClip(column("102", {}));
+    choice.setClip(columnWithTags("102", {}));
     EXPECT_EQ(choice.clipId(), QStringLiteral("102"));
     EXPECT_EQ(choice.tagPick(), TagPick::NothingToPick);
     EXPECT_FALSE(choice.offerFirstTag());
@@ -131,7 +131,7 @@ TEST(DeliverColumnChoice, AColumnBringsItsIdAndOffersItsFirstSubColumn)
 
 TEST(DeliverColumnChoice, ADraftsColumnIsFoundAgainAmongTheKindsColumns)
 {
-    const QList<std::shared_ptr<JurvanClip>> columns{column("101", {"31", "32"}), column("102", {})};
+    const QList<std::shared_ptr<JurvanClip>> columns{columnWithTags("101", {"31", "32"}), columnWithTags("102", {})};
     struct Case
     {
         const char *what;

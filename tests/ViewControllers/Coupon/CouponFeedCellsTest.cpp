@@ -19,7 +19,7 @@ namespace {
 
 const QColor kRed = pf::HexColor::fromRgb(0xFF3A2F);
 
-std::shared_ptr<JurvanCoupon> coupon(const QJsonObject &seconds, bool withPicture = false)
+std::shared_ptr<JurvanCoupon> timedCoupon(const QJsonObject &seconds, bool withPicture = false)
 {
     QJsonObject record{{"id", 1}, {"itemId", 6001}, {"title", QStringLiteral("早餐满十五减三")}};
     for (auto it = seconds.begin(); it != seconds.end(); ++it)
@@ -56,7 +56,7 @@ void checkPhases(Cell &cell, pf::ImageView *(Cell::*badge)() const, pf::Label *(
 {
     for (int round = 0; round < 2; ++round) {
         for (const PhaseCase &c : kPhases) {
-            cell.setCoupon(coupon(c.seconds));
+            cell.setCoupon(timedCoupon(c.seconds));
             if (c.badge)
                 EXPECT_TRUE(shows((cell.*badge)(), c.badge)) << c.what;
             else
@@ -78,7 +78,7 @@ TEST(CouponFeedCells, TheBadgeAndTheClaimColourFollowThePhaseInAReusedCell)
 TEST(CouponFeedCells, TheSameCouponObjectChangesNothingAndNoPictureShowsTheNoPictureImage)
 {
     CouponFeedListTableViewCell feed;
-    auto running = coupon({{"remainSeconds", 0}, {"endSeconds", 600}});
+    auto running = timedCoupon({{"remainSeconds", 0}, {"endSeconds", 600}});
     feed.setCoupon(running);
     running->remainEndSeconds = 0;
     running->title = QStringLiteral("改了");
@@ -89,7 +89,7 @@ TEST(CouponFeedCells, TheSameCouponObjectChangesNothingAndNoPictureShowsTheNoPic
     EXPECT_EQ(feed.shopNameLabel()->text(), QStringLiteral("溪口早餐铺"));
 
     JurvanCouponFlashsaleTableViewCell shop;
-    shop.setCoupon(coupon({}));
+    shop.setCoupon(timedCoupon({}));
     EXPECT_TRUE(shows(shop.imageView(), "coupon_nopic"));
     EXPECT_EQ(shop.titleLabel()->text(), QStringLiteral("早餐满十五减三"));
 }
@@ -97,10 +97,10 @@ TEST(CouponFeedCells, TheSameCouponObjectChangesNothingAndNoPictureShowsTheNoPic
 TEST(CouponFeedCells, APictureShowsThePlaceholderWhileItLoads)
 {
     CouponFeedListTableViewCell feed;
-    feed.setCoupon(coupon({}, true));
+    feed.setCoupon(timedCoupon({}, true));
     EXPECT_TRUE(shows(feed.couponImageView(), "coupon_pic_placeholder"));
     JurvanCouponFlashsaleTableViewCell shop;
-    shop.setCoupon(coupon({}, true));
+    shop.setCoupon(timedCoupon({}, true));
     EXPECT_TRUE(shows(shop.imageView(), "coupon_pic_placeholder"));
 }
 
@@ -108,7 +108,7 @@ TEST(CouponFeedCells, TheRowsArePlacedBesideThePicture)
 {
     CouponFeedListTableViewCell feed;
     feed.setFrame(QRectF(0, 0, 320, 95));
-    auto longTitle = coupon({{"remainSeconds", 60}, {"endSeconds", 660}});
+    auto longTitle = timedCoupon({{"remainSeconds", 60}, {"endSeconds", 660}});
     longTitle->title = QStringLiteral("周末亲子游园套票八五折，含小火车和旋转木马各一次，节假日通用，另有惊喜礼包相送");
     feed.setCoupon(longTitle);
     feed.setNeedsUpdateConstraints();

@@ -13,7 +13,7 @@
 
 namespace {
 
-QJsonObject coupon(int id, int shopId, int clipItemId, int status = 0)
+QJsonObject couponJson(int id, int shopId, int clipItemId, int status = 0)
 {
     return QJsonObject{{"id", id}, {"itemId", shopId}, {"clipItemId", clipItemId}, {"title", QStringLiteral("券%1").arg(id)},
                        {"status", status}};
@@ -67,7 +67,7 @@ TEST(CouponFeedListRules, KeepsUnusedCouponsEachWithTheShopItArrivedWith)
 {
     CouponFeedListRules rules;
     const auto headlines = rules.acceptFirstPage(QJsonObject{
-        {"items", QJsonArray{coupon(1, 61, 101), coupon(2, 62, 102, 1), coupon(3, 63, 103), coupon(4, 99, 104)}},
+        {"items", QJsonArray{couponJson(1, 61, 101), couponJson(2, 62, 102, 1), couponJson(3, 63, 103), couponJson(4, 99, 104)}},
         {"shops", QJsonArray{shop(61, "早餐铺"), shop(63, "茶铺", false), shop(61, "早餐铺二店"), QJsonObject{{"title", "无号"}}}},
         {"next", "20"}});
     rules.rebuildListed(headlines);
@@ -83,11 +83,11 @@ TEST(CouponFeedListRules, KeepsUnusedCouponsEachWithTheShopItArrivedWith)
     EXPECT_FALSE(rules.listed().at(1).coupon->showShopMsgButton);
     EXPECT_TRUE(rules.listed().at(2).coupon->shopName.isEmpty()) << "no shop to join: listed without a name";
 
-    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{coupon(5, 63, 105)}}, {"next", "-1"}});
+    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{couponJson(5, 63, 105)}}, {"next", "-1"}});
     rules.rebuildListed(headlines);
     EXPECT_EQ(shopTitles(rules.listed()).last(), QStringLiteral("茶铺")) << "shops of earlier pages still join";
 
-    rules.acceptFirstPage(QJsonObject{{"items", QJsonArray{coupon(7, 63, 107)}}, {"shops", QJsonArray{shop(63, "新茶铺")}}});
+    rules.acceptFirstPage(QJsonObject{{"items", QJsonArray{couponJson(7, 63, 107)}}, {"shops", QJsonArray{shop(63, "新茶铺")}}});
     rules.rebuildListed({});
     EXPECT_EQ(ids(rules.original()), (QStringList{"7"})) << "a first page replaces the coupons and their shops together";
     EXPECT_EQ(shopTitles(rules.original()), (QStringList{"新茶铺"}));
@@ -97,7 +97,7 @@ TEST(CouponFeedListRules, TheCarouselTakesHeadlinesOfLoadedCouponsAndTheListLeav
 {
     CouponFeedListRules rules;
     const auto headlines = rules.acceptFirstPage(QJsonObject{
-        {"items", QJsonArray{coupon(1, 61, 101), coupon(2, 61, 102), coupon(3, 61, 103), coupon(4, 61, 102)}},
+        {"items", QJsonArray{couponJson(1, 61, 101), couponJson(2, 61, 102), couponJson(3, 61, 103), couponJson(4, 61, 102)}},
         {"headlines", QJsonArray{QJsonObject{{"itemId", 102}, {"imageId", "a"}}, QJsonObject{{"itemId", 999}},
                                  QJsonObject{{"itemId", 103}}, QJsonObject{}}}});
     rules.rebuildListed(headlines);
@@ -111,7 +111,7 @@ TEST(CouponFeedListRules, TheCarouselTakesHeadlinesOfLoadedCouponsAndTheListLeav
     EXPECT_EQ(rules.entryForItemId("999").coupon, nullptr);
     EXPECT_EQ(rules.entryForItemId(QString()).coupon, nullptr);
 
-    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{coupon(5, 61, 105)}}, {"headlines", QJsonArray{QJsonObject{{"itemId", 105}}}}});
+    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{couponJson(5, 61, 105)}}, {"headlines", QJsonArray{QJsonObject{{"itemId", 105}}}}});
     rules.rebuildListed(headlines);
     EXPECT_EQ(ids(rules.listed()), (QStringList{"1", "5"})) << "a next page brings no headlines";
 }
@@ -132,7 +132,7 @@ TEST(CouponFeedListRules, TheCursorEndsAtMinusOneOrWithoutNext)
     };
     for (const auto &c : cases) {
         CouponFeedListRules rules;
-        QJsonObject reply{{"items", QJsonArray{coupon(1, 61, 101)}}};
+        QJsonObject reply{{"items", QJsonArray{couponJson(1, 61, 101)}}};
         if (!c.next.isUndefined())
             reply.insert("next", c.next);
         rules.acceptFirstPage(reply);

@@ -20,24 +20,24 @@
 
 namespace {
 
-using Page = CouponNumberQRCodeViewController;
+using QRCodePage = CouponNumberQRCodeViewController;
 
 class CouponNumberQRCodeViewControllerTest : public coupontest::CouponNumberScreenTest
 {
 protected:
     CouponNumberQRCodeViewControllerTest() { signIn(QStringLiteral("aming")); }
 
-    QString lineText(Page *page, int section, int row)
+    QString lineText(QRCodePage *page, int section, int row)
     {
         pf::TableViewCell *cell = page->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, row));
         auto *label = cell ? cell->contentView()->findChild<RLBAttributedLabel *>() : nullptr;
         return label ? label->text() : QString();
     }
-    QRCodeTableViewCell *codeCell(Page *page)
+    QRCodeTableViewCell *codeCell(QRCodePage *page)
     {
         return qobject_cast<QRCodeTableViewCell *>(page->tableView()->cellForRowAtIndexPath(pf::IndexPath(1, 1)));
     }
-    bool numberShown(Page *page, const QString &num)
+    bool numberShown(QRCodePage *page, const QString &num)
     {
         return waitUntil([&] {
             uitest::settle();
@@ -53,7 +53,7 @@ TEST_F(CouponNumberQRCodeViewControllerTest, ShowsTheServersNumberAndACodeThatRe
     auto coupon = numberRecord(QStringLiteral("88000101"));
     coupon->qr = QStringLiteral("stale-code");
     sample::ReplyHold instance(server, QStringLiteral("/api/coupon/inst"));
-    Page *page = push(new CouponNumberQRCodeShopViewController(coupon));
+    QRCodePage *page = push(new CouponNumberQRCodeShopViewController(coupon));
     EXPECT_EQ(lineText(page, 1, 0), QStringLiteral("电子券码: 无")) << "only the server's answer shows a number";
     EXPECT_TRUE(codeCell(page)->imageView()->image().isNull());
     EXPECT_EQ(coupon->qr, QStringLiteral("stale-code")) << "the caller's record is left alone";
@@ -88,12 +88,12 @@ TEST_F(CouponNumberQRCodeViewControllerTest, OpenedByNumberShowsNothingUntilAUsa
         request.initializer = ScreenRequest::Initializer::WithCouponNum;
         request.argument = c.num;
         auto made = ScreenByName::make(request);
-        Page *page = push(qobject_cast<Page *>(made.release()));
+        QRCodePage *page = push(qobject_cast<QRCodePage *>(made.release()));
         ASSERT_NE(page, nullptr) << c.name;
         EXPECT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("coupon/inst")).size() == c.requests; })) << c.name;
         EXPECT_TRUE(sectionsShown(page->tableView(), c.sections)) << c.name;
         if (c.requests && !c.sections)
-            EXPECT_TRUE(waitUntil([&] { return toastText() == Page::FailedText; })) << c.name;
+            EXPECT_TRUE(waitUntil([&] { return toastText() == QRCodePage::FailedText; })) << c.name;
     }
 }
 
@@ -104,12 +104,12 @@ TEST_F(CouponNumberQRCodeViewControllerTest, ACopyPastItsLastDayOnlySaysSoAndClo
     auto *first = new pf::ViewController;
     stack = new JurvanNavigationController(first);
     showRoot(stack);
-    QPointer<Page> page = new Page(coupon);
+    QPointer<QRCodePage> page = new QRCodePage(coupon);
     stack->pushViewController(page, false);
     uitest::settle();
     auto *alert = window().findChild<pf::AlertView *>();
     ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(uitest::showsTexts(&window(), {Page::ExpiredText, Page::ExpiredButton}));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QRCodePage::ExpiredText, QRCodePage::ExpiredButton}));
     EXPECT_EQ(page->tableView()->numberOfSections(), 3) << "the coupon as handed over stays behind the alert";
     alert->dismissWithClickedButtonIndex(0, false);
     EXPECT_TRUE(waitUntil([&] { return top() == first; }));
@@ -123,7 +123,7 @@ TEST_F(CouponNumberQRCodeViewControllerTest, TapsOpenTheNumberPageCopyTheNumberA
     QList<QString> shopCalls;
     pf::NotificationCenter::defaultCenter().addObserver(&window(), CouponQRCodeViewControllerPerformShopNotification,
                                                         [&](const pf::Notification &) { shopCalls << "posted"; });
-    Page *page = push(new Page(numberRecord(QStringLiteral("88000101"))));
+    QRCodePage *page = push(new QRCodePage(numberRecord(QStringLiteral("88000101"))));
     page->setShop(shop);
     ASSERT_TRUE(numberShown(page, QStringLiteral("88000101")));
 

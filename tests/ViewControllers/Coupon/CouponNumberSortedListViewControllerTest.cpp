@@ -14,20 +14,20 @@
 
 namespace {
 
-using Screen = CouponNumberSortedListViewController;
+using SortedListScreen = CouponNumberSortedListViewController;
 
 class CouponNumberSortedListViewControllerTest : public coupontest::CouponNumberScreenTest
 {
 protected:
-    Screen *open(int sections = 10)
+    SortedListScreen *open(int sections = 10)
     {
         signIn(QStringLiteral("aming"));
-        Screen *list = push(new Screen);
+        SortedListScreen *list = push(new SortedListScreen);
         EXPECT_TRUE(sectionsShown(list->tableView(), sections));
         return list;
     }
     // Shows the last row, then lets the footer ask for a page as a drag past the end does.
-    static void pullMore(Screen *list)
+    static void pullMore(SortedListScreen *list)
     {
         pf::TableView *table = list->tableView();
         table->scrollToRowAtIndexPath(pf::IndexPath(table->numberOfSections() - 1, 0),
@@ -36,7 +36,7 @@ protected:
         if (!list->refreshFooterDataSourceIsLoading(list->tableFooterView()))
             list->refreshFooterDidTriggerRefresh(list->tableFooterView());
     }
-    static void selectSegment(Screen *list, int index)
+    static void selectSegment(SortedListScreen *list, int index)
     {
         list->segmentedView()->selectItemAtIndexPath(pf::IndexPath(0, index));
         list->segmentedViewDidSelectItemAtIndexPath(list->segmentedView(), pf::IndexPath(0, index));
@@ -48,7 +48,7 @@ protected:
             sent << request.param("status") + QStringLiteral(":") + request.param("offset");
         return sent;
     }
-    pf::TableViewCell *cell(Screen *list, int section)
+    pf::TableViewCell *cell(SortedListScreen *list, int section)
     {
         return list->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, 0));
     }
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(CouponNumberSortedListViewControllerTest, PagesTheUnusedNumbersUntilTheCursorEnds)
 {
-    Screen *list = open();
+    SortedListScreen *list = open();
     shoot(QStringLiteral("coupon-my-unused"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("我的优惠券"), QStringLiteral("未使用"),
                                                QStringLiteral("已使用"), QStringLiteral("已过期"),
@@ -80,7 +80,7 @@ TEST_F(CouponNumberSortedListViewControllerTest, PagesTheUnusedNumbersUntilTheCu
 // A segment that reached its end must not keep the others from paging.
 TEST_F(CouponNumberSortedListViewControllerTest, SegmentsLoadTheirFirstPageAndPageAgainAfterAnEnd)
 {
-    Screen *list = open();
+    SortedListScreen *list = open();
     selectSegment(list, 2);
     ASSERT_TRUE(sectionsShown(list->tableView(), 2));
     EXPECT_TRUE(list->rules().paging().isNoMore());
@@ -99,11 +99,11 @@ TEST_F(CouponNumberSortedListViewControllerTest, SegmentsLoadTheirFirstPageAndPa
 
 TEST_F(CouponNumberSortedListViewControllerTest, ARefusedPageKeepsTheRowsAndSaysSo)
 {
-    Screen *list = open();
+    SortedListScreen *list = open();
     JurvanSDLibraryAccount::setToken(QString());
     JurvanSDLibraryAccount::setCurrentUser(nullptr, false);
     selectSegment(list, 1);
-    ASSERT_TRUE(waitUntil([&] { return toastText() == Screen::FailedText; }));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == SortedListScreen::FailedText; }));
     uitest::settle();
     EXPECT_EQ(list->tableView()->numberOfSections(), 10) << "never an empty list for a refusal";
     EXPECT_EQ(list->rules().coupons().first()->num, QStringLiteral("88000101"));
@@ -111,7 +111,7 @@ TEST_F(CouponNumberSortedListViewControllerTest, ARefusedPageKeepsTheRowsAndSays
 
 TEST_F(CouponNumberSortedListViewControllerTest, ARowOpensItsQRPageAndADeletedNumberLeavesTheList)
 {
-    Screen *list = open();
+    SortedListScreen *list = open();
     const auto first = list->rules().couponAt(0);
     list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(0, 0));
     uitest::settle();

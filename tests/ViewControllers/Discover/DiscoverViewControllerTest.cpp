@@ -17,7 +17,7 @@
 
 namespace {
 
-using Screen = DiscoverViewController;
+using DiscoverScreen = DiscoverViewController;
 
 std::shared_ptr<JurvanDiscover> entry(const QString &typeId, const QString &name, qint32 entity)
 {
@@ -32,10 +32,10 @@ std::shared_ptr<JurvanDiscover> entry(const QString &typeId, const QString &name
 class DiscoverViewControllerTest : public chatgrouptest::ChatListScreenTest
 {
 protected:
-    Screen *open(const Screen::Entries &groups = {}, const Screen::Entries &people = {})
+    DiscoverScreen *open(const DiscoverScreen::Entries &groups = {}, const DiscoverScreen::Entries &people = {})
     {
         auto made = ScreenByName::make(QStringLiteral("DiscoverViewController"));
-        auto *menu = qobject_cast<Screen *>(made.get());
+        auto *menu = qobject_cast<DiscoverScreen *>(made.get());
         if (!menu)
             return nullptr;
         made.release();
@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(ScreenByName::set(menu, "groups", QVariant::fromValue(groups)));
         return push(menu);
     }
-    DiscoverCell *cell(Screen *menu, int section, int row)
+    DiscoverCell *cell(DiscoverScreen *menu, int section, int row)
     {
         return qobject_cast<DiscoverCell *>(menu->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, row)));
     }
@@ -70,7 +70,7 @@ TEST(DiscoverEntriesTest, GroupAndPeopleEntriesGoToTheirSectionsOthersNowhere)
 
 TEST_F(DiscoverViewControllerTest, AMenuWithoutEntriesAsksForThemAndShowsBothSections)
 {
-    Screen *menu = open();
+    DiscoverScreen *menu = open();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(waitUntil([&] { return menu->tableView()->numberOfRowsInSection(1) == 2; }));
     uitest::settle();
@@ -92,12 +92,12 @@ TEST_F(DiscoverViewControllerTest, AMenuWithoutEntriesAsksForThemAndShowsBothSec
     EXPECT_EQ(nearby->nameLabel()->textColor(), skinColor(SkinPalette::a));
     EXPECT_EQ(nearby->backgroundColor(), QColor(Qt::white));
     const QRectF header = menu->tableView()->rectForHeaderInSection(1);
-    EXPECT_EQ(header.height(), Screen::kHeaderHeight);
+    EXPECT_EQ(header.height(), DiscoverScreen::kHeaderHeight);
 }
 
 TEST_F(DiscoverViewControllerTest, AMenuGivenBothSectionsAsksNothingAndOpensTheEntries)
 {
-    Screen *menu = open({entry("3", "同城群组", 1)}, {entry("1", "兴趣推荐", 0)});
+    DiscoverScreen *menu = open({entry("3", "同城群组", 1)}, {entry("1", "兴趣推荐", 0)});
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(waitUntil([&] { return menu->tableView()->numberOfRowsInSection(0) == 1; }));
     EXPECT_EQ(menu->activeOperation(), nullptr);
@@ -126,9 +126,9 @@ TEST_F(DiscoverViewControllerTest, AMenuGivenBothSectionsAsksNothingAndOpensTheE
 TEST_F(DiscoverViewControllerTest, AFailedAnswerKeepsWhatTheMenuHad)
 {
     server.faults().inject("/api/discover/types2", sample::Fault::of(sample::Fault::Kind::ServerError));
-    Screen *menu = open({entry("3", "同城群组", 1)});
+    DiscoverScreen *menu = open({entry("3", "同城群组", 1)});
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return toastText() == Screen::FailedText; }));
+    EXPECT_TRUE(waitUntil([&] { return toastText() == DiscoverScreen::FailedText; }));
     uitest::settle();
     EXPECT_EQ(menu->tableView()->numberOfRowsInSection(0), 1);
     EXPECT_EQ(menu->tableView()->numberOfRowsInSection(1), 0);

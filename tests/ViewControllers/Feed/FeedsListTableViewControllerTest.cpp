@@ -52,7 +52,7 @@ ArticleList textArticles(int count, int firstId = 1)
 }
 
 // What the feed screen shows its content controller.
-class Screen : public FeedListViewDelegate
+class FeedsListScreen : public FeedListViewDelegate
 {
 public:
     std::shared_ptr<JurvanClip> clipValue;
@@ -110,7 +110,7 @@ protected:
     }
     bool hasFooter() const { return list->tableView()->tableFooterView() == list->tableRefreshFooterView() && list->tableRefreshFooterView(); }
 
-    Screen screen;
+    FeedsListScreen screen;
     FeedsListTableViewController *list = nullptr;
 };
 

@@ -47,7 +47,7 @@ pf::CodingPtr uploadedPicture(const QString &imageId, int hue)
     return picture;
 }
 
-std::shared_ptr<JurvanAudioComment> floorBy(const QString &commentId, const QString &userName)
+std::shared_ptr<JurvanAudioComment> commentFloor(const QString &commentId, const QString &userName)
 {
     auto comment = std::make_shared<JurvanAudioComment>();
     comment->commentId = commentId;
@@ -171,7 +171,7 @@ TEST_F(ForumCommentBarTest, PanelsAndTheKeyboardCarryTheBar)
 
 TEST_F(ForumCommentBarTest, ATapOnThePanelKeepsItAndATapElsewhereLowersIt)
 {
-    const auto floor = floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
+    const auto floor = commentFloor(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
     bar->replyToComment(floor);
     bar->albumButtonTapped();
     uitest::settle();
@@ -214,7 +214,7 @@ TEST_F(ForumCommentBarTest, TwoLinesGrowTheBarUpwardAndAThirdDoesNot)
 
 TEST_F(ForumCommentBarTest, AnAcceptedReplyWithPicturesClearsTheDraft)
 {
-    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
+    bar->replyToComment(commentFloor(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->imagePickerViewControllerDidSelectWithImages(
         nullptr, {uploadedPicture(QStringLiteral("i.120.90"), 20), uploadedPicture(QStringLiteral("i.64.48"), 200)});
     send(bar, QStringLiteral("楼主的照片真好"));
@@ -251,7 +251,7 @@ TEST_F(ForumCommentBarTest, ARefusedOrFailedCommentKeepsTheDraft)
         {"accepted without a comment", "3301", Fault::sized(Fault::Kind::HugeBody, 64), "评论失败请重试"},
         {"server error", "3301", Fault::of(Fault::Kind::ServerError), "评论上传失败请重试"},
     };
-    const auto floor = floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
+    const auto floor = commentFloor(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面"));
     const pf::CodingPtr picture = uploadedPicture(QStringLiteral("i.120.90"), 40);
     for (const Case &c : cases) {
         server.faults().clearAll();
@@ -326,7 +326,7 @@ TEST_F(ForumCommentBarTest, VoiceCommentsSendTenthsOfASecondAndTheFloorAnswered)
     EXPECT_EQ(countTo(QStringLiteral("/api/audio/upload")), 0);
 
     bar->textBar()->setText(QStringLiteral("先留着"));
-    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
+    bar->replyToComment(commentFloor(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->audioRecordViewDidStopWithAudioFileURL(nullptr, QUrl::fromLocalFile(path), QStringLiteral("clip.caf"), 12.34f);
     ASSERT_TRUE(waitUntil([&] { return posted.size() == 1; })) << toastText().toStdString();
     const QString upload = QStringLiteral("/api/audio/upload");
@@ -445,7 +445,7 @@ TEST_F(ForumCommentBarTest, TheAlbumTakesOutThePictureItDeletes)
 // The bar's states drawn for people to look at.
 TEST_F(ForumCommentBarTest, Screenshots)
 {
-    bar->replyToComment(floorBy(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
+    bar->replyToComment(commentFloor(QStringLiteral("61007"), QStringLiteral("小鱼爱吃面")));
     bar->textBar()->setText(QStringLiteral("同意楼主，周末一起去[微笑]"));
     ASSERT_TRUE(waitUntil([&] { return barBottom() == keyboardTopInPage(); }));
     writeShot(QStringLiteral("forum-comment-bar-keyboard"));

@@ -22,9 +22,9 @@
 
 namespace {
 
-using Page = AtlasArticleViewController;
+using AtlasPage = AtlasArticleViewController;
 
-QString toastText(pf::View *view)
+QString atlasToastText(pf::View *view)
 {
     auto *label = qobject_cast<pf::Label *>(view->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
     return label ? label->text() : QString();
@@ -33,7 +33,7 @@ QString toastText(pf::View *view)
 class AtlasArticleViewControllerTest : public imagearticletest::SamplePortalTest
 {
 protected:
-    void open(Page *made)
+    void open(AtlasPage *made)
     {
         page = made;
         stack = new JurvanNavigationController(page);
@@ -42,7 +42,7 @@ protected:
     }
     void openIssue(int articleId)
     {
-        auto *made = new Page;
+        auto *made = new AtlasPage;
         made->setArticle(sampleArticle(articleId));
         open(made);
     }
@@ -51,7 +51,7 @@ protected:
         return waitUntil([&] { return page->tableViewNumberOfRowsInSection(page->tableView(), 0) == rows; }, 3000);
     }
 
-    QPointer<Page> page;
+    QPointer<AtlasPage> page;
     QPointer<JurvanNavigationController> stack;
 };
 
@@ -61,11 +61,11 @@ TEST(IssueRows, ItemsAlternateWithGapsAndAGapOpensTheItemAbove)
 {
     const std::pair<int, int> rows[] = {{0, 0}, {1, 1}, {3, 5}};
     for (auto [items, count] : rows)
-        EXPECT_EQ(Page::numberOfRowsForItemCount(items), count) << items;
-    EXPECT_FALSE(Page::isGapRow(0));
-    EXPECT_TRUE(Page::isGapRow(1));
-    EXPECT_EQ(Page::itemIndexForRow(1), 0);
-    EXPECT_EQ(Page::itemIndexForRow(4), 2);
+        EXPECT_EQ(AtlasPage::numberOfRowsForItemCount(items), count) << items;
+    EXPECT_FALSE(AtlasPage::isGapRow(0));
+    EXPECT_TRUE(AtlasPage::isGapRow(1));
+    EXPECT_EQ(AtlasPage::itemIndexForRow(1), 0);
+    EXPECT_EQ(AtlasPage::itemIndexForRow(4), 2);
 }
 
 TEST(IssueBar, SolidFromTwentySixPointsAndTheTitleFadesInFromSeventy)
@@ -116,7 +116,7 @@ TEST_F(AtlasArticleViewControllerTest, ShowsTheIssueItsItemsAndRelatedIssuesAndK
     EXPECT_EQ(page->titleView()->titleLabel()->text(), QStringLiteral("云溪夏日生活指南"));
     EXPECT_EQ(page->titleView()->frame(), QRectF(0, 145, 320, 25));
     EXPECT_EQ(page->footerView()->frame().height(), 40 + 308);
-    EXPECT_EQ(page->tableViewHeightForRowAtIndexPath(page->tableView(), pf::IndexPath(0, 1)), Page::kGapHeight);
+    EXPECT_EQ(page->tableViewHeightForRowAtIndexPath(page->tableView(), pf::IndexPath(0, 1)), AtlasPage::kGapHeight);
     EXPECT_TRUE(page->navigationBarTitleView()->isHidden());
     ASSERT_TRUE(pf::ArchiveWriteQueue::waitForDone(2000));
     EXPECT_NE(IssueArchive::load(QStringLiteral("13202")), nullptr);
@@ -138,8 +138,8 @@ TEST_F(AtlasArticleViewControllerTest, AKeptIssueShowsAtOnceAndStaysWhenTheRefre
 
     openIssue(3202);
     EXPECT_EQ(page->tableViewNumberOfRowsInSection(page->tableView(), 0), 1);
-    EXPECT_NE(toastText(page->view()), QStringLiteral("正在获取数据"));
-    ASSERT_TRUE(waitUntil([&] { return toastText(page->view()) == Page::FetchFailedText; }, 3000));
+    EXPECT_NE(atlasToastText(page->view()), QStringLiteral("正在获取数据"));
+    ASSERT_TRUE(waitUntil([&] { return atlasToastText(page->view()) == AtlasPage::FetchFailedText; }, 3000));
     EXPECT_EQ(page->tableViewNumberOfRowsInSection(page->tableView(), 0), 1);
 }
 
@@ -149,18 +149,18 @@ TEST_F(AtlasArticleViewControllerTest, ARelatedIssueIsFetchedByItsArticleIdAndAR
     request.className = QStringLiteral("AtlasArticleViewController");
     request.argument = QStringLiteral("3203");
     std::unique_ptr<QObject> made = ViewControllerRegistry::make({request});
-    auto *related = qobject_cast<Page *>(made.get());
+    auto *related = qobject_cast<AtlasPage *>(made.get());
     ASSERT_NE(related, nullptr);
     made.release();
     open(related);
     ASSERT_TRUE(waitForRows(3));
     EXPECT_EQ(page->issueId(), QStringLiteral("13203"));
 
-    auto *missing = new Page;
+    auto *missing = new AtlasPage;
     missing->setIssueId(QStringLiteral("9999"));
     stack->pushViewController(missing, false);
     uitest::settle();
-    ASSERT_TRUE(waitUntil([&] { return toastText(missing->view()) == Page::FetchFailedText; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return atlasToastText(missing->view()) == AtlasPage::FetchFailedText; }, 3000));
     EXPECT_EQ(missing->tableViewNumberOfRowsInSection(missing->tableView(), 0), 0);
 }
 
@@ -173,16 +173,16 @@ TEST_F(AtlasArticleViewControllerTest, LikesToggleAtOnceAndAFailedRequestPutsThe
     server.faults().inject("/api/article/reset", sample::Fault::of(sample::Fault::Kind::ServerError));
     pf::NotificationCenter::defaultCenter().post(TitleView::LikeButtonClickNotification);
     EXPECT_EQ(head->userOpinion, -1);
-    EXPECT_EQ(toastText(page->view()), QStringLiteral("已取消收藏"));
+    EXPECT_EQ(atlasToastText(page->view()), QStringLiteral("已取消收藏"));
     EXPECT_FALSE(page->navigationBarTitleView()->isLiked());
     ASSERT_TRUE(waitUntil([&] { return head->userOpinion == 1; }, 3000)) << "the failed unlike is put back";
     EXPECT_TRUE(page->titleView()->isLiked());
-    EXPECT_EQ(toastText(page->view()), QStringLiteral("操作失败，请稍后重试"));
+    EXPECT_EQ(atlasToastText(page->view()), QStringLiteral("操作失败，请稍后重试"));
 
     head->userOpinion = 0;
     page->likeButtonClick();
     EXPECT_EQ(head->userOpinion, 1);
-    EXPECT_EQ(toastText(page->view()), QStringLiteral("已收藏"));
+    EXPECT_EQ(atlasToastText(page->view()), QStringLiteral("已收藏"));
     EXPECT_TRUE(waitUntil([&] { return server.requests().lastTo("/api/article/like").has_value(); }, 2000));
 }
 
@@ -190,7 +190,7 @@ TEST_F(AtlasArticleViewControllerTest, TheCommentCountFollowsTheCommentList)
 {
     openIssue(3203);
     ASSERT_TRUE(waitForRows(3));
-    pf::NotificationCenter::defaultCenter().post(Page::CommentListNumChangeNotification, QStringLiteral("12"));
+    pf::NotificationCenter::defaultCenter().post(AtlasPage::CommentListNumChangeNotification, QStringLiteral("12"));
     EXPECT_EQ(page->titleView()->commentCountLabel()->text(), QStringLiteral("12"));
     EXPECT_EQ(page->navigationBarTitleView()->commentCountLabel()->text(), QStringLiteral("12"));
     EXPECT_EQ(page->issue()->issueInfo->commentsCount, 12);

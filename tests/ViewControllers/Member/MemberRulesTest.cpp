@@ -14,7 +14,7 @@
 
 namespace {
 
-QJsonValue json(const char *text)
+QJsonValue replyJson(const char *text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text));
     return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
@@ -39,26 +39,26 @@ TEST(MembershipRepliesTest, StatusComesOnlyFromAnAcceptedResult)
         {R"([1])", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MembershipReplies::statusOfReply(json(c.reply), kNoError), c.status) << c.reply;
-    EXPECT_FALSE(MembershipReplies::statusOfReply(json(R"({"code":0,"result":1})"),
+        EXPECT_EQ(MembershipReplies::statusOfReply(replyJson(c.reply), kNoError), c.status) << c.reply;
+    EXPECT_FALSE(MembershipReplies::statusOfReply(replyJson(R"({"code":0,"result":1})"),
                                                   pf::Error(QStringLiteral("net"), -1)));
 }
 
 TEST(MembershipRepliesTest, RefusedRepliesGiveNoShopsAndNoUpdatedShop)
 {
-    const QJsonValue refused = json(R"({"code":3,"message":"无权管理该店铺"})");
+    const QJsonValue refused = replyJson(R"({"code":3,"message":"无权管理该店铺"})");
     EXPECT_FALSE(MembershipReplies::shopsOfReply(refused, kNoError));
     EXPECT_EQ(MembershipReplies::updatedShopOfReply(refused, kNoError), nullptr);
-    EXPECT_FALSE(MembershipReplies::isAccepted(json(R"({"message":"ok"})"), kNoError));
+    EXPECT_FALSE(MembershipReplies::isAccepted(replyJson(R"({"message":"ok"})"), kNoError));
 
-    const auto shops = MembershipReplies::shopsOfReply(json(R"({"code":0,"items":[{"itemId":"1","title":"A"},{"itemId":"2"}]})"), kNoError);
+    const auto shops = MembershipReplies::shopsOfReply(replyJson(R"({"code":0,"items":[{"itemId":"1","title":"A"},{"itemId":"2"}]})"), kNoError);
     ASSERT_TRUE(shops);
     ASSERT_EQ(shops->size(), 2);
     EXPECT_EQ(shops->at(1)->formId, QStringLiteral("2"));
-    EXPECT_TRUE(MembershipReplies::shopsOfReply(json(R"({"code":0})"), kNoError)->isEmpty());
+    EXPECT_TRUE(MembershipReplies::shopsOfReply(replyJson(R"({"code":0})"), kNoError)->isEmpty());
 
     const auto updated = MembershipReplies::updatedShopOfReply(
-        json(R"({"code":0,"itemId":"6011","params":{"member":"1","memberIntro":"九折"}})"), kNoError);
+        replyJson(R"({"code":0,"itemId":"6011","params":{"member":"1","memberIntro":"九折"}})"), kNoError);
     ASSERT_TRUE(updated);
     EXPECT_TRUE(updated->memberFunctionOpened);
     EXPECT_EQ(updated->memberIntro, QStringLiteral("九折"));
@@ -123,20 +123,20 @@ TEST(ShopMemberListPageTest, TotalCursorAndRefusals)
     };
     for (const auto &c : cases) {
         ShopMemberListPage page;
-        ASSERT_TRUE(page.takeFirstPage(json(c.reply), kNoError)) << c.reply;
+        ASSERT_TRUE(page.takeFirstPage(replyJson(c.reply), kNoError)) << c.reply;
         EXPECT_EQ(page.total(), c.total) << c.reply;
         EXPECT_EQ(page.paging().isNoMore(), c.noMore) << c.reply;
     }
 
     ShopMemberListPage page;
-    ASSERT_TRUE(page.takeFirstPage(json(R"({"code":0,"items":[{"userId":1}],"next":"1","total":3})"), kNoError));
-    EXPECT_FALSE(page.takeFurtherPage(json(R"({"code":5,"message":"忙"})"), kNoError));
+    ASSERT_TRUE(page.takeFirstPage(replyJson(R"({"code":0,"items":[{"userId":1}],"next":"1","total":3})"), kNoError));
+    EXPECT_FALSE(page.takeFurtherPage(replyJson(R"({"code":5,"message":"忙"})"), kNoError));
     EXPECT_EQ(page.members().size(), 1) << "a refused page keeps the rows";
     EXPECT_EQ(page.paging().next(), QStringLiteral("1"));
-    ASSERT_TRUE(page.takeFurtherPage(json(R"({"code":0,"items":[{"userId":2},{"userId":3}],"next":"-1","total":3})"), kNoError));
+    ASSERT_TRUE(page.takeFurtherPage(replyJson(R"({"code":0,"items":[{"userId":2},{"userId":3}],"next":"-1","total":3})"), kNoError));
     EXPECT_EQ(page.members().size(), 3);
     EXPECT_EQ(page.headerTitle(), QStringLiteral("你当前共有3位会员"));
-    EXPECT_FALSE(page.takeFirstPage(json(R"({"message":"no code"})"), kNoError));
+    EXPECT_FALSE(page.takeFirstPage(replyJson(R"({"message":"no code"})"), kNoError));
     EXPECT_EQ(page.members().size(), 3);
 }
 

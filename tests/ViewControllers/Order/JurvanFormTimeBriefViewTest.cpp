@@ -27,7 +27,7 @@ std::shared_ptr<JurvanClipTag> tag(const QString &tagId, const QString &name)
     return made;
 }
 
-std::shared_ptr<JurvanClip> column(const QString &clipId, const QList<std::shared_ptr<JurvanClipTag>> &tags)
+std::shared_ptr<JurvanClip> columnWithTags(const QString &clipId, const QList<std::shared_ptr<JurvanClipTag>> &tags)
 {
     auto made = std::make_shared<JurvanClip>();
     made->clipId = clipId;
@@ -35,7 +35,7 @@ std::shared_ptr<JurvanClip> column(const QString &clipId, const QList<std::share
     return made;
 }
 
-std::shared_ptr<JurvanShop> shop(const QString &clipId, const QString &tagId)
+std::shared_ptr<JurvanShop> shopInColumn(const QString &clipId, const QString &tagId)
 {
     auto made = std::make_shared<JurvanShop>();
     made->clipId = clipId;
@@ -47,11 +47,11 @@ std::shared_ptr<JurvanShop> shop(const QString &clipId, const QString &tagId)
 TEST(JurvanFormTimeBriefViewRules, TheTagComesFromTheShopsOwnListElseFromItsColumn)
 {
     const QList<std::shared_ptr<JurvanClip>> columns = {
-        column(QStringLiteral("30"), {tag(QStringLiteral("311"), QStringLiteral("不该找到"))}),
-        column(QStringLiteral("31"), {tag(QStringLiteral("310"), QStringLiteral("蔬菜")),
+        columnWithTags(QStringLiteral("30"), {tag(QStringLiteral("311"), QStringLiteral("不该找到"))}),
+        columnWithTags(QStringLiteral("31"), {tag(QStringLiteral("310"), QStringLiteral("蔬菜")),
                                       tag(QStringLiteral("311"), QStringLiteral("水果")),
                                       tag(QString(), QStringLiteral("其他"))}),
-        column(QStringLiteral("31"), {tag(QStringLiteral("312"), QStringLiteral("后一栏目"))}),
+        columnWithTags(QStringLiteral("31"), {tag(QStringLiteral("312"), QStringLiteral("后一栏目"))}),
     };
     struct Case
     {
@@ -60,7 +60,7 @@ TEST(JurvanFormTimeBriefViewRules, TheTagComesFromTheShopsOwnListElseFromItsColu
         QString tagName;
     };
     auto carrying = [](const QList<std::shared_ptr<JurvanClipTag>> &tags) {
-        auto made = shop(QStringLiteral("31"), QStringLiteral("311"));
+        auto made = shopInColumn(QStringLiteral("31"), QStringLiteral("311"));
         made->tags = tags;
         return made;
     };
@@ -69,11 +69,11 @@ TEST(JurvanFormTimeBriefViewRules, TheTagComesFromTheShopsOwnListElseFromItsColu
         {"its own two tags", carrying({tag(QStringLiteral("9"), QStringLiteral("干货")), tag(QString(), {})}),
          QString()},
         {"its own empty list", carrying({}), QString()},
-        {"found in its column", shop(QStringLiteral("31"), QStringLiteral("311")), QStringLiteral("水果")},
-        {"no tag id meets a tag without one", shop(QStringLiteral("31"), QString()), QStringLiteral("其他")},
-        {"only the first matching column is searched", shop(QStringLiteral("31"), QStringLiteral("312")),
+        {"found in its column", shopInColumn(QStringLiteral("31"), QStringLiteral("311")), QStringLiteral("水果")},
+        {"no tag id meets a tag without one", shopInColumn(QStringLiteral("31"), QString()), QStringLiteral("其他")},
+        {"only the first matching column is searched", shopInColumn(QStringLiteral("31"), QStringLiteral("312")),
          QString()},
-        {"column not among the user's", shop(QStringLiteral("77"), QStringLiteral("311")), QString()},
+        {"column not among the user's", shopInColumn(QStringLiteral("77"), QStringLiteral("311")), QString()},
     };
     for (const Case &c : cases)
         EXPECT_EQ(JurvanFormTimeBriefView::tagNameOfForm(*c.form, columns), c.tagName) << c.name;
@@ -95,7 +95,7 @@ class JurvanFormTimeBriefViewTest : public forumtest::ForumCellsTest
 
 TEST_F(JurvanFormTimeBriefViewTest, ThreeLinesStackedInTheInsetWithTheColumnStandingOut)
 {
-    auto form = shop(QStringLiteral("31"), QStringLiteral("311"));
+    auto form = shopInColumn(QStringLiteral("31"), QStringLiteral("311"));
     form->createTime = QDateTime(QDate(2015, 6, 1), QTime(10, 30, 5));
     form->tags = QList<std::shared_ptr<JurvanClipTag>>{tag(QStringLiteral("311"), QStringLiteral("水果"))};
     auto *band = new JurvanFormTimeBriefView(form);

@@ -25,7 +25,7 @@ using Screen = ShopCommentsListViewController;
 using sample::Fault;
 
 // What a screen opened by class name was given.
-class OpenedScreen : public pf::ViewController
+class ShopCommentsOpenedScreen : public pf::ViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString userId MEMBER userId)
@@ -59,11 +59,11 @@ protected:
             screen->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
     }
 
-    // Opens screens of other areas as OpenedScreen, remembering them.
+    // Opens screens of other areas as ShopCommentsOpenedScreen, remembering them.
     void registerOpened(const QString &className)
     {
         registrations.registerClass(className, [this](const ScreenRequest &) {
-            auto screen = std::make_unique<OpenedScreen>();
+            auto screen = std::make_unique<ShopCommentsOpenedScreen>();
             opened.append(screen.get());
             return screen;
         });
@@ -72,7 +72,7 @@ protected:
     QObject observer;
     QList<std::shared_ptr<JurvanAudioComment>> announced;
     ScopedScreenRegistrations registrations;
-    QList<QPointer<OpenedScreen>> opened;
+    QList<QPointer<ShopCommentsOpenedScreen>> opened;
 };
 
 TEST_F(ShopCommentsListViewControllerTest, PagesOldestFirstEachAfterTheLastCommentUntilTheServerSaysNoMore)

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Check = OrderClosingForm::Check;
+using ClosingCheck = OrderClosingForm::Check;
 
 QJsonObject line(const QString &id, const QString &price, int num)
 {
@@ -92,19 +92,19 @@ TEST(OrderClosingForm, TheRulesInTheOrderTheSellerIsTold)
     {
         QString reason; // chosen from the list below; empty: none chosen
         QString remark;
-        Check check;
+        ClosingCheck check;
     };
     const QList<Case> cases{
-        {"不想买了", QString(), Check::Ready},
-        {"不想买了", hundred, Check::Ready},
-        {"不想买了", hundred + u'字', Check::TooLong},
-        {"不想买了", pairs + pairs, Check::Ready},
-        {"不想买了", pairs + pairs + u'x', Check::TooLong},
-        {"其它", QString(), Check::NeedsDetail},
-        {"其它", " ", Check::Ready},
-        {"其它", hundred + u'字', Check::TooLong},
-        {QString(), "", Check::NoReason},
-        {QString(), hundred + u'字', Check::TooLong},
+        {"不想买了", QString(), ClosingCheck::Ready},
+        {"不想买了", hundred, ClosingCheck::Ready},
+        {"不想买了", hundred + u'字', ClosingCheck::TooLong},
+        {"不想买了", pairs + pairs, ClosingCheck::Ready},
+        {"不想买了", pairs + pairs + u'x', ClosingCheck::TooLong},
+        {"其它", QString(), ClosingCheck::NeedsDetail},
+        {"其它", " ", ClosingCheck::Ready},
+        {"其它", hundred + u'字', ClosingCheck::TooLong},
+        {QString(), "", ClosingCheck::NoReason},
+        {QString(), hundred + u'字', ClosingCheck::TooLong},
     };
     for (const Case &c : cases) {
         OrderClosingForm form;
@@ -134,7 +134,7 @@ TEST(OrderClosingForm, OnlyOfferedReasonsCanBeChosen)
     EXPECT_EQ(form.reason(), "其它") << "a reason still offered stays chosen";
     ASSERT_TRUE(form.takeReasons(QJsonArray{}));
     EXPECT_TRUE(form.reason().isEmpty());
-    EXPECT_EQ(form.check(), Check::NoReason) << "never a blank reason";
+    EXPECT_EQ(form.check(), ClosingCheck::NoReason) << "never a blank reason";
 }
 
 TEST(OrderProductRows, TotalsAreQuantityTimesPriceInWholeCents)

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Rules = OrderOnlinePaymentRules;
+using PaymentRules = OrderOnlinePaymentRules;
 
 QVariantMap pair(const QVariant &k, const QVariant &v)
 {
@@ -24,7 +24,7 @@ TEST(OrderOnlinePaymentRules, WechatParamsTakeTextAndNumberPairsAndTheLaterKeyWi
                                  pair("sign", "first"),
                                  pair("sign", "second")};
 
-    EXPECT_EQ(Rules::wechatParams(params), (QVariantMap{{"partnerid", "1900000001"},
+    EXPECT_EQ(PaymentRules::wechatParams(params), (QVariantMap{{"partnerid", "1900000001"},
                                                         {"timestamp", "1717200000"},
                                                         {"sign", "second"}}));
 }
@@ -36,16 +36,16 @@ TEST(OrderOnlinePaymentRules, PayParamsCountOnlyWithCodeZeroAsNumberOrText)
     numberZero.insert("code", 0);
     QJsonObject textZero = params;
     textZero.insert("code", "0");
-    EXPECT_TRUE(Rules::acceptsPayParams(numberZero, std::nullopt));
-    EXPECT_TRUE(Rules::acceptsPayParams(textZero, std::nullopt));
-    EXPECT_EQ(Rules::queryParamsOf(textZero).size(), 1);
+    EXPECT_TRUE(PaymentRules::acceptsPayParams(numberZero, std::nullopt));
+    EXPECT_TRUE(PaymentRules::acceptsPayParams(textZero, std::nullopt));
+    EXPECT_EQ(PaymentRules::queryParamsOf(textZero).size(), 1);
 
-    EXPECT_FALSE(Rules::acceptsPayParams(QJsonObject{{"code", 2}, {"message", "不支持的支付方式"}}, std::nullopt));
-    EXPECT_FALSE(Rules::acceptsPayParams(params, std::nullopt)) << "no code is no success";
-    EXPECT_FALSE(Rules::acceptsPayParams(numberZero, pf::Error::withDescription("net", 1, "offline", QString())));
-    EXPECT_EQ(Rules::payParamsFailureText(QJsonObject{{"code", 2}, {"message", "不支持的支付方式"}}), "不支持的支付方式");
-    EXPECT_EQ(Rules::payParamsFailureText(QJsonArray{}), Rules::PayFailedText);
-    EXPECT_TRUE(Rules::queryParamsOf(QJsonObject{{"queryParams", "text"}}).isEmpty());
+    EXPECT_FALSE(PaymentRules::acceptsPayParams(QJsonObject{{"code", 2}, {"message", "不支持的支付方式"}}, std::nullopt));
+    EXPECT_FALSE(PaymentRules::acceptsPayParams(params, std::nullopt)) << "no code is no success";
+    EXPECT_FALSE(PaymentRules::acceptsPayParams(numberZero, pf::Error::withDescription("net", 1, "offline", QString())));
+    EXPECT_EQ(PaymentRules::payParamsFailureText(QJsonObject{{"code", 2}, {"message", "不支持的支付方式"}}), "不支持的支付方式");
+    EXPECT_EQ(PaymentRules::payParamsFailureText(QJsonArray{}), PaymentRules::PayFailedText);
+    EXPECT_TRUE(PaymentRules::queryParamsOf(QJsonObject{{"queryParams", "text"}}).isEmpty());
 }
 
 TEST(OrderOnlinePaymentRules, VerdictTable)
@@ -69,31 +69,31 @@ TEST(OrderOnlinePaymentRules, VerdictTable)
         {QJsonArray{1}, false, "订单正在处理，请稍候刷新订单信息查看详情"},
     };
     for (const auto &c : cases) {
-        const Rules::Verdict verdict = Rules::verdictOf(c.reply, std::nullopt);
+        const PaymentRules::Verdict verdict = PaymentRules::verdictOf(c.reply, std::nullopt);
         EXPECT_EQ(verdict.fetchesOrder, c.fetches) << c.text;
         EXPECT_EQ(verdict.text, QString::fromUtf8(c.text));
     }
-    EXPECT_FALSE(Rules::verdictOf(QJsonObject{{"code", 1}}, pf::Error::withDescription("net", 1, "offline", QString()))
+    EXPECT_FALSE(PaymentRules::verdictOf(QJsonObject{{"code", 1}}, pf::Error::withDescription("net", 1, "offline", QString()))
                      .fetchesOrder);
 }
 
 TEST(OrderOnlinePaymentRules, PlatformFailureTexts)
 {
-    EXPECT_EQ(Rules::alipayFailureText(8000), "正在处理");
-    EXPECT_EQ(Rules::alipayFailureText(6002), "网络错误，支付失败");
-    EXPECT_EQ(Rules::alipayFailureText(6001), "已取消支付");
-    EXPECT_EQ(Rules::alipayFailureText(9000), "支付发生错误") << "a 9000 the bridge refused is an error";
-    EXPECT_EQ(Rules::wechatFailureText(-2, "ignored"), "用户取消支付");
-    EXPECT_EQ(Rules::wechatFailureText(-1, "签名错误"), "签名错误");
-    EXPECT_EQ(Rules::wechatFailureText(-3, QString()), "支付发生错误");
+    EXPECT_EQ(PaymentRules::alipayFailureText(8000), "正在处理");
+    EXPECT_EQ(PaymentRules::alipayFailureText(6002), "网络错误，支付失败");
+    EXPECT_EQ(PaymentRules::alipayFailureText(6001), "已取消支付");
+    EXPECT_EQ(PaymentRules::alipayFailureText(9000), "支付发生错误") << "a 9000 the bridge refused is an error";
+    EXPECT_EQ(PaymentRules::wechatFailureText(-2, "ignored"), "用户取消支付");
+    EXPECT_EQ(PaymentRules::wechatFailureText(-1, "签名错误"), "签名错误");
+    EXPECT_EQ(PaymentRules::wechatFailureText(-3, QString()), "支付发生错误");
 }
 
 TEST(OrderOnlinePaymentRules, WechatIsPreselectedWheneverOffered)
 {
-    EXPECT_EQ(Rules::preselectedMethod(true, true, 101), 102);
-    EXPECT_EQ(Rules::preselectedMethod(true, false, 101), 102);
-    EXPECT_EQ(Rules::preselectedMethod(false, true, 102), 101);
-    EXPECT_EQ(Rules::preselectedMethod(false, false, 102), 102);
+    EXPECT_EQ(PaymentRules::preselectedMethod(true, true, 101), 102);
+    EXPECT_EQ(PaymentRules::preselectedMethod(true, false, 101), 102);
+    EXPECT_EQ(PaymentRules::preselectedMethod(false, true, 102), 101);
+    EXPECT_EQ(PaymentRules::preselectedMethod(false, false, 102), 102);
 }
 
 } // namespace

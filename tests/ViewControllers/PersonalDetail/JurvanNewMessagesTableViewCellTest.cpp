@@ -40,12 +40,12 @@ namespace {
 
 using Kind = JurvanNewMessageKind;
 
-QString u(const char *text)
+QString utf8(const char *text)
 {
     return QString::fromUtf8(text);
 }
 
-std::shared_ptr<JurvanUser> sender(const QString &id, const QString &name, qint32 level)
+std::shared_ptr<JurvanUser> senderUser(const QString &id, const QString &name, qint32 level)
 {
     auto user = std::make_shared<JurvanUser>();
     user->userId = id;
@@ -62,7 +62,7 @@ std::shared_ptr<JurvanNewMessage> message(const QString &id, double type, const 
     made->type = type;
     made->msg = text;
     made->time = 1717200000; // an hour before the fixture's clock
-    made->user = sender(QStringLiteral("3") + id, u("小鱼"), 4);
+    made->user = senderUser(QStringLiteral("3") + id, utf8("小鱼"), 4);
     return made;
 }
 
@@ -90,36 +90,36 @@ struct Row
     std::shared_ptr<JurvanNewMessage> message;
 };
 
-QList<Row> everyKind()
+QList<Row> everyKindOfRow()
 {
-    auto system = message(QStringLiteral("101"), 0, u("您的文章已被推荐到首页，感谢您对社区的贡献！"));
-    system->user = sender(QStringLiteral("1"), u("系统通知"), 0);
-    system->article = article(u("春季花展在城南公园开幕"));
-    auto coupon = message(QStringLiteral("102"), 0, u("您的优惠券已被领取"));
-    coupon->user = sender(QStringLiteral("1"), u("系统通知"), 0);
+    auto system = message(QStringLiteral("101"), 0, utf8("您的文章已被推荐到首页，感谢您对社区的贡献！"));
+    system->user = senderUser(QStringLiteral("1"), utf8("系统通知"), 0);
+    system->article = article(utf8("春季花展在城南公园开幕"));
+    auto coupon = message(QStringLiteral("102"), 0, utf8("您的优惠券已被领取"));
+    coupon->user = senderUser(QStringLiteral("1"), utf8("系统通知"), 0);
     coupon->coupon = std::make_shared<JurvanCoupon>();
-    coupon->coupon->title = u("满一百减二十元券");
-    auto order = message(QStringLiteral("103"), 4, u("您有一笔新订单"));
+    coupon->coupon->title = utf8("满一百减二十元券");
+    auto order = message(QStringLiteral("103"), 4, utf8("您有一笔新订单"));
     order->order = std::make_shared<JurvanOrder>();
-    order->order->title = u("手工桂花糕点礼盒");
+    order->order->title = utf8("手工桂花糕点礼盒");
     order->order->status = 1;
     auto like = message(QStringLiteral("104"), 2, QString());
     like->contrib = std::make_shared<JurvanPost>();
-    like->contrib->postText = u("  周末一起去城南公园看花展吧 ");
-    auto comment = message(QStringLiteral("105"), 3, u("拍得真好[微笑][爱心]，下次带上我！"));
-    comment->article = article(u("春季花展开幕"));
+    like->contrib->postText = utf8("  周末一起去城南公园看花展吧 ");
+    auto comment = message(QStringLiteral("105"), 3, utf8("拍得真好[微笑][爱心]，下次带上我！"));
+    comment->article = article(utf8("春季花展开幕"));
     comment->imageIds =
         QStringList{QStringLiteral("p.200.100.0.1"), QStringLiteral("p.100.300.0.2"), QStringLiteral("p.300.300.0.3")};
     auto audio = message(QStringLiteral("106"), 3, QString());
     audio->audioMsg = voice(12, 3);
-    audio->article = article(u("城南公园"));
-    auto reply = message(QStringLiteral("107"), 3, u("同意[大笑]"));
+    audio->article = article(utf8("城南公园"));
+    auto reply = message(QStringLiteral("107"), 3, utf8("同意[大笑]"));
     reply->extensionType = 2;
     reply->comment = voice(4, 0);
-    auto onPost = message(QStringLiteral("108"), 3, u("我也想去"));
+    auto onPost = message(QStringLiteral("108"), 3, utf8("我也想去"));
     onPost->extensionType = 1;
     onPost->contrib = std::make_shared<JurvanPost>();
-    onPost->contrib->postText = u("周末去哪儿玩");
+    onPost->contrib->postText = utf8("周末去哪儿玩");
     return {{Kind::System, system},   {Kind::System, coupon}, {Kind::Order, order},    {Kind::Like, like},
             {Kind::Comment, comment}, {Kind::Comment, audio}, {Kind::Activity, reply}, {Kind::Activity, onPost}};
 }
@@ -200,11 +200,11 @@ TEST_F(JurvanNewMessagesTableViewCellTest, HeaderPlacesNameLevelAndTimeOnOneLine
         bool showsLevel;
         bool hasTime;
     } cases[] = {
-        {"short name", u("小鱼"), true, true},
-        {"name wider than half", u("一个名字特别特别特别特别特别长的用户"), true, true},
-        {"system notice", u("系统通知"), false, true},
+        {"short name", utf8("小鱼"), true, true},
+        {"name wider than half", utf8("一个名字特别特别特别特别特别长的用户"), true, true},
+        {"system notice", utf8("系统通知"), false, true},
         {"no name", QString(), true, true},
-        {"no time", u("小鱼"), true, false},
+        {"no time", utf8("小鱼"), true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +230,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, HeaderPlacesNameLevelAndTimeOnOneLine
         }
         const QRectF level = header.levelLabel()->frame();
         if (c.showsLevel) {
-            EXPECT_EQ(header.levelLabel()->text(), u("Lv.4"));
+            EXPECT_EQ(header.levelLabel()->text(), utf8("Lv.4"));
             EXPECT_EQ(level.topLeft(), QPointF(name.right() + 10, name.top() + 3));
             EXPECT_GT(level.width(), 0);
         } else {
@@ -248,7 +248,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, HeaderPlacesNameLevelAndTimeOnOneLine
     // The badge is cut to half the width; the badge still follows the cut name.
     JurvanNMTVCHeaderView header;
     auto longName = message(QStringLiteral("1"), 3, QString());
-    longName->user->userName = u("一个名字特别特别特别特别特别长的用户");
+    longName->user->userName = utf8("一个名字特别特别特别特别特别长的用户");
     header.setMessage(*longName, true);
     header.setFrame(QRectF(0, 0, 275, lineHeight));
     header.layoutIfNeeded();
@@ -260,7 +260,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, HeaderMeasuresNothingWithoutNameAndTi
     JurvanNMTVCHeaderView header;
     JurvanNewMessage empty;
     header.setMessage(empty, true);
-    EXPECT_EQ(header.levelLabel()->text(), u("Lv.0"));
+    EXPECT_EQ(header.levelLabel()->text(), utf8("Lv.0"));
     EXPECT_EQ(header.sizeThatFits(QSizeF(200, 0)), QSizeF(200, 0));
 
     auto shown = message(QStringLiteral("1"), 3, QString());
@@ -271,7 +271,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, HeaderMeasuresNothingWithoutNameAndTi
 
 TEST_F(JurvanNewMessagesTableViewCellTest, KindsFillHeaderAndBodyFromTheMessage)
 {
-    const QList<Row> rows = everyKind();
+    const QList<Row> rows = everyKindOfRow();
     const struct
     {
         bool boldName;
@@ -282,17 +282,17 @@ TEST_F(JurvanNewMessagesTableViewCellTest, KindsFillHeaderAndBodyFromTheMessage)
         bool voice;
         qsizetype pictures;
     } expected[] = {
-        {true, skinColor(SkinPalette::e), QString(), u("您的文章已被推荐到首页，感谢您对社区的贡献！"),
-         u("《春季花展在城南…》"), false, 0},
-        {true, skinColor(SkinPalette::e), QString(), u("您的优惠券已被领取"), u("满一百减二十元…"), false, 0},
-        {true, skinColor(SkinPalette::d), u("Lv.4"), u("您有一笔新订单[买家已确认]"), u("《手工桂花糕点礼…》"), false,
+        {true, skinColor(SkinPalette::e), QString(), utf8("您的文章已被推荐到首页，感谢您对社区的贡献！"),
+         utf8("《春季花展在城南…》"), false, 0},
+        {true, skinColor(SkinPalette::e), QString(), utf8("您的优惠券已被领取"), utf8("满一百减二十元…"), false, 0},
+        {true, skinColor(SkinPalette::d), utf8("Lv.4"), utf8("您有一笔新订单[买家已确认]"), utf8("《手工桂花糕点礼…》"), false,
          0},
-        {true, skinColor(SkinPalette::d), u("Lv.4"), u("喜欢了你的帖子《周末一起去城南…》"), QString(), false, 0},
-        {false, skinColor(SkinPalette::d), u("Lv.4"), u("拍得真好[微笑][爱心]，下次带上我！"), u("来自: 春季花展开幕"),
+        {true, skinColor(SkinPalette::d), utf8("Lv.4"), utf8("喜欢了你的帖子《周末一起去城南…》"), QString(), false, 0},
+        {false, skinColor(SkinPalette::d), utf8("Lv.4"), utf8("拍得真好[微笑][爱心]，下次带上我！"), utf8("来自: 春季花展开幕"),
          false, 3},
-        {false, skinColor(SkinPalette::d), u("Lv.4"), QString(), u("来自: 城南公园"), true, 0},
-        {false, skinColor(SkinPalette::d), u("Lv.4"), u("同意[大笑]"), u("回复我的评论: [语音]"), false, 0},
-        {false, skinColor(SkinPalette::d), u("Lv.4"), u("我也想去"), u("评论我的帖子: 周末去哪儿玩"), false, 0},
+        {false, skinColor(SkinPalette::d), utf8("Lv.4"), QString(), utf8("来自: 城南公园"), true, 0},
+        {false, skinColor(SkinPalette::d), utf8("Lv.4"), utf8("同意[大笑]"), utf8("回复我的评论: [语音]"), false, 0},
+        {false, skinColor(SkinPalette::d), utf8("Lv.4"), utf8("我也想去"), utf8("评论我的帖子: 周末去哪儿玩"), false, 0},
     };
     ASSERT_EQ(rows.size(), qsizetype(std::size(expected)));
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -319,29 +319,29 @@ TEST_F(JurvanNewMessagesTableViewCellTest, KindsFillHeaderAndBodyFromTheMessage)
 
 TEST_F(JurvanNewMessagesTableViewCellTest, OrderRowsOfTheShopShowTheStatusAndBoughtOrdersThePlainText)
 {
-    auto sold = everyKind().at(2).message;
-    auto bought = message(QStringLiteral("109"), 5, u("您的订单已发货"));
+    auto sold = everyKindOfRow().at(2).message;
+    auto bought = message(QStringLiteral("109"), 5, utf8("您的订单已发货"));
     bought->order = sold->order;
     JurvanNMOrderTableViewCell cell;
     cell.setMessage(bought);
     EXPECT_EQ(std::get_if<QString>(&cell.briefsView()->commonText())
                   ? *std::get_if<QString>(&cell.briefsView()->commonText())
                   : QString(),
-              u("您的订单已发货"));
+              utf8("您的订单已发货"));
     EXPECT_EQ(cell.briefsView()->detailTextLabel()->font().pointSizeF(), pf::Font::system(15).pointSizeF());
     EXPECT_EQ(cell.briefsView()->detailTextLabel()->textColor(), skinColor(SkinPalette::d));
 }
 
 TEST_F(JurvanNewMessagesTableViewCellTest, RowHeightsMatchTheLaidOutRows)
 {
-    QList<Row> rows = everyKind();
-    auto headless = message(QStringLiteral("110"), 3, u("没有名字也没有时间的一条消息"));
+    QList<Row> rows = everyKindOfRow();
+    auto headless = message(QStringLiteral("110"), 3, utf8("没有名字也没有时间的一条消息"));
     headless->user.reset();
     headless->time.reset();
     rows << Row{Kind::System, headless};
     auto tall =
         message(QStringLiteral("111"), 0,
-                u("社区将于本周六凌晨两点到四点进行系统维护，届时发帖、评论与私信功能将暂停使用，请大家提前做好安排，"
+                utf8("社区将于本周六凌晨两点到四点进行系统维护，届时发帖、评论与私信功能将暂停使用，请大家提前做好安排，"
                   "给您带来的不便敬请谅解。"));
     rows << Row{Kind::System, tall};
     for (const qreal width : {320.0, 280.0}) {
@@ -369,8 +369,8 @@ TEST_F(JurvanNewMessagesTableViewCellTest, RowHeightsMatchTheLaidOutRows)
 
 TEST_F(JurvanNewMessagesTableViewCellTest, EachMessageIsMeasuredOnce)
 {
-    auto first = message(QStringLiteral("201"), 3, u("第一条"));
-    auto second = message(QStringLiteral("202"), 3, u("第二条"));
+    auto first = message(QStringLiteral("201"), 3, utf8("第一条"));
+    auto second = message(QStringLiteral("202"), 3, utf8("第二条"));
     const quint64 before = JurvanNewMessagesTableViewCell::measuredCount();
     const qreal height = heightOf(Kind::Comment, first);
     EXPECT_EQ(heightOf(Kind::Comment, first), height);
@@ -383,7 +383,7 @@ TEST_F(JurvanNewMessagesTableViewCellTest, EachMessageIsMeasuredOnce)
     EXPECT_EQ(JurvanNewMessagesTableViewCell::measuredCount(), before + 4);
 
     // Messages without an id share nothing: each is measured as it stands.
-    auto shortText = message(QString(), 0, u("短"));
+    auto shortText = message(QString(), 0, utf8("短"));
     auto longText = message(QString(), 0, QString(60, QChar(0x957F)));
     EXPECT_LT(heightOf(Kind::System, shortText), heightOf(Kind::System, longText));
     EXPECT_EQ(heightOf(Kind::System, nullptr), 55); // an empty row is as high as the avatar
@@ -392,25 +392,25 @@ TEST_F(JurvanNewMessagesTableViewCellTest, EachMessageIsMeasuredOnce)
 TEST_F(JurvanNewMessagesTableViewCellTest, OnlyANewMessageObjectRefillsTheRow)
 {
     JurvanNMCommentTableViewCell cell;
-    auto shown = message(QStringLiteral("301"), 3, u("第一条"));
+    auto shown = message(QStringLiteral("301"), 3, utf8("第一条"));
     cell.setMessage(shown);
     const QUrl avatar = cell.avatarImageView()->remoteImage().url();
     EXPECT_TRUE(avatar.toString().contains(QStringLiteral("avatar.80.80.0.3301")));
     EXPECT_FALSE(cell.avatarImageView()->image().isNull()); // the placeholder at once
 
-    shown->user = sender(QStringLiteral("9"), u("改名了"), 9);
-    shown->msg = u("改过的");
+    shown->user = senderUser(QStringLiteral("9"), utf8("改名了"), 9);
+    shown->msg = utf8("改过的");
     cell.setMessage(shown);
     EXPECT_EQ(cell.avatarImageView()->remoteImage().url(), avatar);
-    EXPECT_EQ(cell.headerView()->textLabel()->text(), u("小鱼"));
-    EXPECT_EQ(cell.briefsView()->emojiText(), u("第一条"));
+    EXPECT_EQ(cell.headerView()->textLabel()->text(), utf8("小鱼"));
+    EXPECT_EQ(cell.briefsView()->emojiText(), utf8("第一条"));
 
     auto copy = std::make_shared<JurvanNewMessage>(*shown);
     cell.setMessage(copy);
     EXPECT_EQ(cell.message(), copy);
     EXPECT_TRUE(cell.avatarImageView()->remoteImage().url().toString().contains(QStringLiteral("avatar.80.80.0.9")));
-    EXPECT_EQ(cell.headerView()->textLabel()->text(), u("改名了"));
-    EXPECT_EQ(cell.briefsView()->emojiText(), u("改过的"));
+    EXPECT_EQ(cell.headerView()->textLabel()->text(), utf8("改名了"));
+    EXPECT_EQ(cell.briefsView()->emojiText(), utf8("改过的"));
 
     cell.setMessage(nullptr);
     EXPECT_EQ(cell.headerView()->textLabel()->text(), QString());
@@ -420,30 +420,30 @@ TEST_F(JurvanNewMessagesTableViewCellTest, OnlyANewMessageObjectRefillsTheRow)
 TEST_F(JurvanNewMessagesTableViewCellTest, VoiceBubbleCarriesTheMessageAndGivesWayToText)
 {
     JurvanNMActivityTableViewCell cell;
-    auto spoken = message(QStringLiteral("401"), 3, u("不显示"));
+    auto spoken = message(QStringLiteral("401"), 3, utf8("不显示"));
     spoken->extensionType = 1;
     spoken->audioMsg = voice(12.5, 7);
     spoken->imageIds = QStringList{QStringLiteral("p.200.100.0.1")};
     cell.setMessage(spoken);
     AudioPlayView *bubble = cell.briefsView()->audioPlayView();
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->audioName(), u("401"));
+    EXPECT_EQ(bubble->audioName(), utf8("401"));
     EXPECT_EQ(bubble->duration(), 12.5);
     EXPECT_TRUE(cell.briefsView()->emojiText().isNull());
     EXPECT_EQ(cell.briefsView()->imagesView()->images().size(), 1);
 
-    cell.setMessage(message(QStringLiteral("402"), 3, u("文字")));
+    cell.setMessage(message(QStringLiteral("402"), 3, utf8("文字")));
     EXPECT_EQ(cell.briefsView()->audioPlayView(), nullptr);
-    EXPECT_EQ(cell.briefsView()->emojiText(), u("文字"));
+    EXPECT_EQ(cell.briefsView()->emojiText(), utf8("文字"));
     EXPECT_TRUE(cell.briefsView()->imagesView()->images().isEmpty());
 }
 
 TEST_F(JurvanNewMessagesTableViewCellTest, TableShowsEveryKindOfRow)
 {
     auto *bar = pageBar();
-    bar->setTitle(u("消息中心"));
+    bar->setTitle(utf8("消息中心"));
     MessageTable messages;
-    messages.rows = everyKind();
+    messages.rows = everyKindOfRow();
     auto *table = new pf::TableView(QRectF(0, 64, 320, 504), pf::TableView::Style::Plain, root);
     table->setBackgroundColor(skinColor(SkinPalette::l));
     table->setSeparatorColor(skinColor(SkinPalette::k));

@@ -11,13 +11,13 @@
 namespace {
 
 using Rules = MessagesListRules;
-using Kind = Rules::Kind;
+using ListKind = Rules::Kind;
 using RowKind = Rules::RowKind;
 using Tap = Rules::TapAction;
 using Base = JurvanSDLibraryBase;
 
 // A result dictionary as the facade answers it: "data" a typed list of n records of the kind.
-QVariantMap page(Kind kind, int n, int firstId = 1, const QVariant &next = {})
+QVariantMap page(ListKind kind, int n, int firstId = 1, const QVariant &next = {})
 {
     QVariantMap result;
     auto fill = [&](auto make) {
@@ -27,16 +27,16 @@ QVariantMap page(Kind kind, int n, int firstId = 1, const QVariant &next = {})
         result.insert(Base::DataKey, QVariant::fromValue(list));
     };
     switch (kind) {
-    case Kind::LikedArticles:
+    case ListKind::LikedArticles:
         fill([](int id) { auto a = std::make_shared<JurvanArticle>(); a->articleId = QString::number(id); return a; });
         break;
-    case Kind::MyComments:
+    case ListKind::MyComments:
         fill([](int id) { auto c = std::make_shared<JurvanAudioComment>(); c->commentId = QString::number(id); return c; });
         break;
-    case Kind::ForumActivity:
+    case ListKind::ForumActivity:
         fill([](int id) { auto a = std::make_shared<JurvanActivity>(); a->activityId = QString::number(id); return a; });
         break;
-    case Kind::BlockList:
+    case ListKind::BlockList:
         fill([](int id) { auto u = std::make_shared<JurvanUser>(); u->userId = QString::number(id); return u; });
         break;
     }
@@ -50,16 +50,16 @@ QVariantMap failure()
     return {{Base::ErrorKey, Base::unsucceedErrorValue(QStringLiteral("failed"))}};
 }
 
-const QList<Kind> allKinds{Kind::LikedArticles, Kind::MyComments, Kind::ForumActivity, Kind::BlockList};
+const QList<ListKind> allKinds{ListKind::LikedArticles, ListKind::MyComments, ListKind::ForumActivity, ListKind::BlockList};
 
 TEST(MessagesListRules, OnlyTheFourListKindsAreLists)
 {
     for (int type : {-1, 0, 1, 6, 14})
         EXPECT_FALSE(Rules::kindOf(type)) << type;
-    for (Kind kind : allKinds)
+    for (ListKind kind : allKinds)
         EXPECT_EQ(Rules::kindOf(int(kind)), kind);
     Rules unknown(7);
-    EXPECT_FALSE(unknown.firstPageAnswered(page(Kind::LikedArticles, 3)).reload);
+    EXPECT_FALSE(unknown.firstPageAnswered(page(ListKind::LikedArticles, 3)).reload);
     EXPECT_EQ(unknown.count(), 0);
     EXPECT_TRUE(unknown.nextPageArgument().isNull());
 }
@@ -69,16 +69,16 @@ TEST(MessagesListRules, AFirstPageReplacesTheRowsAndDecidesWhetherMoreFollow)
 {
     struct Case
     {
-        Kind kind;
+        ListKind kind;
         int rows;
         QVariant next;
         bool noMore;
     };
     const QList<Case> cases{
-        {Kind::LikedArticles, 19, {}, true},   {Kind::LikedArticles, 20, {}, false}, {Kind::MyComments, 0, {}, true},
-        {Kind::MyComments, 20, {}, false},     {Kind::ForumActivity, 19, {}, true},  {Kind::ForumActivity, 40, {}, false},
-        {Kind::BlockList, 19, "23", false},    {Kind::BlockList, 20, "-1", true},    {Kind::BlockList, 40, {}, true},
-        {Kind::BlockList, 3, "7", false},
+        {ListKind::LikedArticles, 19, {}, true},   {ListKind::LikedArticles, 20, {}, false}, {ListKind::MyComments, 0, {}, true},
+        {ListKind::MyComments, 20, {}, false},     {ListKind::ForumActivity, 19, {}, true},  {ListKind::ForumActivity, 40, {}, false},
+        {ListKind::BlockList, 19, "23", false},    {ListKind::BlockList, 20, "-1", true},    {ListKind::BlockList, 40, {}, true},
+        {ListKind::BlockList, 3, "7", false},
     };
     for (const Case &c : cases) {
         Rules rules{int(c.kind)};
@@ -95,11 +95,11 @@ TEST(MessagesListRules, AFirstPageReplacesTheRowsAndDecidesWhetherMoreFollow)
 // Failed and malformed pages keep the rows and where paging stood; only the block list says so.
 TEST(MessagesListRules, AFailedOrMalformedPageKeepsTheRows)
 {
-    QVariantMap wrongList = page(Kind::LikedArticles, 4);
-    for (Kind kind : allKinds) {
-        const bool told = kind == Kind::BlockList;
+    QVariantMap wrongList = page(ListKind::LikedArticles, 4);
+    for (ListKind kind : allKinds) {
+        const bool told = kind == ListKind::BlockList;
         const QList<QVariantMap> bad{failure(), {}, {{Base::DataKey, QStringLiteral("rows")}},
-                                     kind == Kind::LikedArticles ? page(Kind::BlockList, 4) : wrongList};
+                                     kind == ListKind::LikedArticles ? page(ListKind::BlockList, 4) : wrongList};
         for (const QVariantMap &answer : bad) {
             Rules rules{int(kind)};
             rules.firstPageAnswered(page(kind, 20, 1, QStringLiteral("20")));
@@ -116,7 +116,7 @@ TEST(MessagesListRules, AFailedOrMalformedPageKeepsTheRows)
 
 TEST(MessagesListRules, FurtherPagesAppendUntilAnEmptyOneEndsTheList)
 {
-    for (Kind kind : {Kind::LikedArticles, Kind::MyComments, Kind::ForumActivity}) {
+    for (ListKind kind : {ListKind::LikedArticles, ListKind::MyComments, ListKind::ForumActivity}) {
         Rules rules{int(kind)};
         rules.firstPageAnswered(page(kind, 20));
         EXPECT_TRUE(rules.nextPageAnswered(page(kind, 20, 21)).reload);
@@ -132,13 +132,13 @@ TEST(MessagesListRules, FurtherPagesAppendUntilAnEmptyOneEndsTheList)
 
 TEST(MessagesListRules, TheBlockListTakesItsCursorFromEachPage)
 {
-    Rules rules{int(Kind::BlockList)};
-    rules.firstPageAnswered(page(Kind::BlockList, 4, 1, QStringLiteral("4")));
+    Rules rules{int(ListKind::BlockList)};
+    rules.firstPageAnswered(page(ListKind::BlockList, 4, 1, QStringLiteral("4")));
     EXPECT_EQ(rules.nextPageArgument(), QStringLiteral("4"));
-    rules.nextPageAnswered(page(Kind::BlockList, 0, 5, QStringLiteral("8")));
+    rules.nextPageAnswered(page(ListKind::BlockList, 0, 5, QStringLiteral("8")));
     EXPECT_FALSE(rules.isNoMore()) << "an empty page with a cursor goes on";
     EXPECT_EQ(rules.nextPageArgument(), QStringLiteral("8"));
-    EXPECT_TRUE(rules.nextPageAnswered(page(Kind::BlockList, 4, 5)).reload);
+    EXPECT_TRUE(rules.nextPageAnswered(page(ListKind::BlockList, 4, 5)).reload);
     EXPECT_EQ(rules.count(), 8);
     EXPECT_TRUE(rules.isNoMore()) << "no cursor, no further page";
     EXPECT_TRUE(rules.nextPageArgument().isNull());
@@ -151,21 +151,21 @@ TEST(MessagesListRules, EachListNamesItsNextPageItsOwnWay)
     EXPECT_EQ(Rules::pageAfter(21), QStringLiteral("2"));
     EXPECT_EQ(Rules::pageAfter(40), QStringLiteral("2"));
 
-    Rules comments{int(Kind::MyComments)};
-    comments.firstPageAnswered(page(Kind::MyComments, 20));
+    Rules comments{int(ListKind::MyComments)};
+    comments.firstPageAnswered(page(ListKind::MyComments, 20));
     EXPECT_EQ(comments.nextPageArgument(), QStringLiteral("1"));
-    comments.nextPageAnswered(page(Kind::MyComments, 20, 21));
+    comments.nextPageAnswered(page(ListKind::MyComments, 20, 21));
     EXPECT_EQ(comments.nextPageArgument(), QStringLiteral("2"));
 
-    Rules liked{int(Kind::LikedArticles)};
-    liked.firstPageAnswered(page(Kind::LikedArticles, 20));
+    Rules liked{int(ListKind::LikedArticles)};
+    liked.firstPageAnswered(page(ListKind::LikedArticles, 20));
     EXPECT_EQ(liked.nextPageArgument(), QStringLiteral("")) << "the facade keeps the cursor";
     EXPECT_FALSE(liked.nextPageArgument().isNull());
 
-    Rules activity{int(Kind::ForumActivity)};
-    activity.firstPageAnswered(page(Kind::ForumActivity, 20, 301));
+    Rules activity{int(ListKind::ForumActivity)};
+    activity.firstPageAnswered(page(ListKind::ForumActivity, 20, 301));
     EXPECT_EQ(activity.nextPageArgument(), QStringLiteral("320")) << "the last row's id";
-    QVariantMap nameless = page(Kind::ForumActivity, 20, 1);
+    QVariantMap nameless = page(ListKind::ForumActivity, 20, 1);
     auto list = nameless.value(Base::DataKey).value<QList<std::shared_ptr<JurvanActivity>>>();
     list.last()->activityId.clear();
     nameless.insert(Base::DataKey, QVariant::fromValue(list));
@@ -189,9 +189,9 @@ TEST(MessagesListRules, RowsPickTheirCellAndTheirTap)
                             {std::nullopt, RowKind::ActivityComment, "CellIdentifier", Tap::ShowMenu},
                             {-4, RowKind::ActivityComment, "CellIdentifier", Tap::ShowMenu}};
     for (const Case &c : cases) {
-        QVariantMap one = page(Kind::ForumActivity, 1);
+        QVariantMap one = page(ListKind::ForumActivity, 1);
         one.value(Base::DataKey).value<QList<std::shared_ptr<JurvanActivity>>>().first()->type = c.type;
-        Rules rules{int(Kind::ForumActivity)};
+        Rules rules{int(ListKind::ForumActivity)};
         rules.firstPageAnswered(one);
         EXPECT_EQ(rules.rowKind(0), c.row) << c.type.value_or(-99);
         EXPECT_EQ(Rules::reuseIdentifier(rules.rowKind(0)), c.identifier);
@@ -200,10 +200,10 @@ TEST(MessagesListRules, RowsPickTheirCellAndTheirTap)
         EXPECT_FALSE(rules.articleAt(0)) << "typed accessors answer only their class";
         EXPECT_EQ(rules.rowKind(1), RowKind::None) << "past the end";
     }
-    const QList<std::tuple<Kind, RowKind, QString, Tap>> others{
-        {Kind::LikedArticles, RowKind::LikedArticle, "CellIdentifierCommented", Tap::OpenArticle},
-        {Kind::MyComments, RowKind::MyComment, "CellIdentifierLiked", Tap::OpenCommentedArticle},
-        {Kind::BlockList, RowKind::BlockedUser, "CellIdentifierBlockList", Tap::Nothing}};
+    const QList<std::tuple<ListKind, RowKind, QString, Tap>> others{
+        {ListKind::LikedArticles, RowKind::LikedArticle, "CellIdentifierCommented", Tap::OpenArticle},
+        {ListKind::MyComments, RowKind::MyComment, "CellIdentifierLiked", Tap::OpenCommentedArticle},
+        {ListKind::BlockList, RowKind::BlockedUser, "CellIdentifierBlockList", Tap::Nothing}};
     for (const auto &[kind, row, identifier, tap] : others) {
         Rules rules{int(kind)};
         rules.firstPageAnswered(page(kind, 2, 1, QStringLiteral("-1")));
@@ -221,13 +221,13 @@ TEST(MessagesListRules, AnotherUsersListsAreTheLikedAndCommentsListsOfThatUser)
     using Owner = Rules::Owner;
     for (int type : {-1, 2, 3, 4, 5})
         EXPECT_FALSE(Rules::kindOf(type, Owner::OtherUser)) << type;
-    EXPECT_EQ(Rules::kindOf(0, Owner::OtherUser), Kind::LikedArticles);
-    EXPECT_EQ(Rules::kindOf(1, Owner::OtherUser), Kind::MyComments);
+    EXPECT_EQ(Rules::kindOf(0, Owner::OtherUser), ListKind::LikedArticles);
+    EXPECT_EQ(Rules::kindOf(1, Owner::OtherUser), ListKind::MyComments);
     EXPECT_FALSE(Rules::kindOf(0)) << "the user's own lists keep their numbers";
 
-    const QList<std::tuple<int, Kind, RowKind, QString, Tap, QString>> cases{
-        {0, Kind::LikedArticles, RowKind::LikedArticle, "CellIdentifierLiked", Tap::OpenArticleRecord, ""},
-        {1, Kind::MyComments, RowKind::MyComment, "CellIdentifierCommented", Tap::OpenCommentedArticle, "1"}};
+    const QList<std::tuple<int, ListKind, RowKind, QString, Tap, QString>> cases{
+        {0, ListKind::LikedArticles, RowKind::LikedArticle, "CellIdentifierLiked", Tap::OpenArticleRecord, ""},
+        {1, ListKind::MyComments, RowKind::MyComment, "CellIdentifierCommented", Tap::OpenCommentedArticle, "1"}};
     for (const auto &[type, kind, row, identifier, tap, nextArgument] : cases) {
         Rules rules(type, Owner::OtherUser);
         EXPECT_EQ(rules.owner(), Owner::OtherUser);

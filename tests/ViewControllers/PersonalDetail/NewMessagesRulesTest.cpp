@@ -10,7 +10,7 @@
 namespace {
 
 using messagestest::message;
-using Kind = NewMessagesRules::RowKind;
+using NewMessageRowKind = NewMessagesRules::RowKind;
 using Tap = NewMessagesRules::TapAction;
 using Subject = NewMessagesRules::Subject;
 
@@ -31,26 +31,26 @@ TEST(NewMessagesRulesTest, EachTypeHasItsRowKindIdentifierAndTap)
     {
         QJsonValue type;
         QJsonObject extra;
-        Kind kind;
+        NewMessageRowKind kind;
         QString identifier;
         Tap tap;
     };
     const Case cases[] = {
-        {0, {}, Kind::System, "CellIdentifierSystem", Tap::OpenSubject},
-        {1, {}, Kind::Follow, "CellIdentifierFollow", Tap::Nothing},
-        {2, {}, Kind::Like, "CellIdentifierLike", Tap::OpenSubject},
-        {3, {}, Kind::Comment, "CellIdentifierComment", Tap::CommentSheet},
-        {3, {{"contrib", kPost}}, Kind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {3, {{"comment", kComment}, {"article", kArticle}}, Kind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {3, {{"comment", kComment}}, Kind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {4, {}, Kind::Order, "CellIdentifierOrder", Tap::OpenSubject},
-        {5, {}, Kind::Order, "CellIdentifierOrder", Tap::OpenSubject},
-        {6, {}, Kind::System, "CellIdentifierSystem", Tap::Product},
-        {7, {}, Kind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {-1, {}, Kind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {2.5, {}, Kind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {"2", {}, Kind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {QJsonValue(), {}, Kind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {0, {}, NewMessageRowKind::System, "CellIdentifierSystem", Tap::OpenSubject},
+        {1, {}, NewMessageRowKind::Follow, "CellIdentifierFollow", Tap::Nothing},
+        {2, {}, NewMessageRowKind::Like, "CellIdentifierLike", Tap::OpenSubject},
+        {3, {}, NewMessageRowKind::Comment, "CellIdentifierComment", Tap::CommentSheet},
+        {3, {{"contrib", kPost}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
+        {3, {{"comment", kComment}, {"article", kArticle}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
+        {3, {{"comment", kComment}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
+        {4, {}, NewMessageRowKind::Order, "CellIdentifierOrder", Tap::OpenSubject},
+        {5, {}, NewMessageRowKind::Order, "CellIdentifierOrder", Tap::OpenSubject},
+        {6, {}, NewMessageRowKind::System, "CellIdentifierSystem", Tap::Product},
+        {7, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {-1, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {2.5, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {"2", {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {QJsonValue(), {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
     };
     for (const Case &c : cases) {
         QJsonObject fields = message(QStringLiteral("1"), 0, c.extra);

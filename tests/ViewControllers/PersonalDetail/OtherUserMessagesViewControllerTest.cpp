@@ -17,7 +17,7 @@ namespace {
 using Screen = OtherUserMessagesViewController;
 using Kind = MessagesListRules::Kind;
 
-struct ListCase
+struct OtherUserListCase
 {
     int requestType;
     QString title;
@@ -26,7 +26,7 @@ struct ListCase
     QString identifier;
 };
 
-const QList<ListCase> lists{
+const QList<OtherUserListCase> otherUserLists{
     {0, QStringLiteral("喜欢的文章"), QStringLiteral("/api/user/likes"), QStringLiteral("offset"),
      QStringLiteral("CellIdentifierLiked")},
     {1, QStringLiteral("TA的评论"), QStringLiteral("/api/user/comments"), QStringLiteral("page"),
@@ -36,7 +36,7 @@ class OtherUserMessagesViewControllerTest : public messageslisttest::MessagesLis
 {
 protected:
     // The list as another user's home opens it.
-    Screen *openOther(const ListCase &c, const QString &userId)
+    Screen *openOther(const OtherUserListCase &c, const QString &userId)
     {
         auto made = ScreenByName::make(QStringLiteral("OtherUserMessagesViewController"));
         made->setTitle(c.title);
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(OtherUserMessagesViewControllerTest, EachListShowsThatUsersRowsInItsCells)
 {
-    for (const ListCase &c : lists) {
+    for (const OtherUserListCase &c : otherUserLists) {
         SCOPED_TRACE(c.path.toStdString());
         server.requests().clear();
         Screen *list = openOther(c, QStringLiteral("2005"));
@@ -103,17 +103,17 @@ TEST_F(OtherUserMessagesViewControllerTest, EachListShowsThatUsersRowsInItsCells
 TEST_F(OtherUserMessagesViewControllerTest, AnotherVisitStartsTheLikedListFromTheTop)
 {
     JurvanAppStatus::sharedInstance().setOtherUserLikedArticlesNext(QStringLiteral("-1"), QStringLiteral("2005"));
-    Screen *list = openOther(lists.at(0), QStringLiteral("2005"));
+    Screen *list = openOther(otherUserLists.at(0), QStringLiteral("2005"));
     EXPECT_GT(list->list().count(), 0);
-    ASSERT_EQ(requestsTo(lists.at(0).path).size(), 1);
-    EXPECT_EQ(requestsTo(lists.at(0).path).first().param("offset"), QString());
+    ASSERT_EQ(requestsTo(otherUserLists.at(0).path).size(), 1);
+    EXPECT_EQ(requestsTo(otherUserLists.at(0).path).first().param("offset"), QString());
 }
 
 // A liked article opens the article page with the record itself, a comment with its article id;
 // the row does not stay selected.
 TEST_F(OtherUserMessagesViewControllerTest, ATappedRowOpensItsArticle)
 {
-    Screen *liked = openOther(lists.at(0), QStringLiteral("2005"));
+    Screen *liked = openOther(otherUserLists.at(0), QStringLiteral("2005"));
     tapRow(liked, 0);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last()->className, QStringLiteral("ArticleDetailViewController"));
@@ -122,7 +122,7 @@ TEST_F(OtherUserMessagesViewControllerTest, ATappedRowOpensItsArticle)
     stack()->popViewController(false);
     uitest::settle();
 
-    Screen *comments = openOther(lists.at(1), QStringLiteral("2005"));
+    Screen *comments = openOther(otherUserLists.at(1), QStringLiteral("2005"));
     tapRow(comments, 0);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.last()->className, QStringLiteral("ArticleDetailViewController"));

@@ -19,14 +19,14 @@
 
 namespace {
 
-using Screen = OtherUserPostsListViewController;
+using PostsScreen = OtherUserPostsListViewController;
 using Fault = sample::Fault;
 using CellKind = FeedListArticleCells::Kind;
 
 const QString postsPath = QStringLiteral("/api/user/posts");
 const QString entryTitle = QStringLiteral("TA的发文");
 
-bool drawnBy(CellKind kind, pf::TableViewCell *cell)
+bool postCellDrawnBy(CellKind kind, pf::TableViewCell *cell)
 {
     switch (kind) {
     case CellKind::MultiImage:
@@ -44,12 +44,12 @@ class OtherUserPostsListViewControllerTest : public messageslisttest::MessagesLi
 {
 protected:
     // The list as a user's home opens it.
-    Screen *openPosts(const QString &userId, bool wait = true)
+    PostsScreen *openPosts(const QString &userId, bool wait = true)
     {
         auto made = ScreenByName::make(QStringLiteral("OtherUserPostsListViewController"));
         EXPECT_TRUE(ScreenByName::set(made.get(), "userId", userId));
         made->setTitle(entryTitle);
-        auto *posts = push(qobject_cast<Screen *>(made.release()));
+        auto *posts = push(qobject_cast<PostsScreen *>(made.release()));
         if (wait)
             EXPECT_TRUE(waitUntil([posts] { return posts->isViewLoaded() && settled(posts); }));
         uitest::settle();
@@ -63,14 +63,14 @@ protected:
                 asked.append(request);
         return asked;
     }
-    static QStringList articleIds(const Screen *posts)
+    static QStringList articleIds(const PostsScreen *posts)
     {
         QStringList ids;
         for (const auto &article : posts->list().articles())
             ids.append(article->articleId);
         return ids;
     }
-    static bool spinning(const Screen *posts)
+    static bool spinning(const PostsScreen *posts)
     {
         return posts->refreshButton()->isHidden() && posts->activityIndicator()->isAnimating();
     }
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListRows)
 {
-    Screen *posts = openPosts(QStringLiteral("2010"));
+    PostsScreen *posts = openPosts(QStringLiteral("2010"));
     const auto asked = postRequests();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().param("userId"), QStringLiteral("2010"));
@@ -90,9 +90,9 @@ TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListR
     EXPECT_EQ(posts->tableView()->numberOfRowsInSection(0), posts->list().count());
     EXPECT_EQ(posts->navigationBar()->title(), entryTitle);
     EXPECT_EQ(posts->tableView()->frame().top(), posts->navigationBar()->frame().bottom());
-    EXPECT_EQ(posts->refreshButton()->tag(), Screen::kRefreshButtonTag);
-    EXPECT_EQ(posts->refreshButton()->frame().left(), Screen::kRefreshButtonFrame.left());
-    EXPECT_EQ(posts->refreshButton()->frame().size(), Screen::kRefreshButtonFrame.size());
+    EXPECT_EQ(posts->refreshButton()->tag(), PostsScreen::kRefreshButtonTag);
+    EXPECT_EQ(posts->refreshButton()->frame().left(), PostsScreen::kRefreshButtonFrame.left());
+    EXPECT_EQ(posts->refreshButton()->frame().size(), PostsScreen::kRefreshButtonFrame.size());
     EXPECT_EQ(posts->refreshButton()->superview(), posts->navigationBar());
     EXPECT_FALSE(spinning(posts));
     EXPECT_FALSE(posts->refreshButton()->isHidden());
@@ -101,7 +101,7 @@ TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListR
     for (pf::TableViewCell *cell : posts->tableView()->visibleCells()) {
         const pf::IndexPath path = posts->tableView()->indexPathForCell(cell);
         const auto article = posts->list().articleAt(path.row());
-        EXPECT_TRUE(drawnBy(FeedListArticleCells::kindOf(*article), cell)) << "row " << path.row();
+        EXPECT_TRUE(postCellDrawnBy(FeedListArticleCells::kindOf(*article), cell)) << "row " << path.row();
         EXPECT_NEAR(cell->frame().height(), FeedListArticleCells::height(*article, 0), 1e-6);
         EXPECT_GT(cell->frame().height(), 0);
         EXPECT_EQ(cell->backgroundColor(), QColor(Qt::white));
@@ -113,8 +113,8 @@ TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListR
 
 TEST_F(OtherUserPostsListViewControllerTest, ItsOwnTitleIsTheHistoryOfPosts)
 {
-    Screen screen;
-    EXPECT_EQ(screen.title(), Screen::DefaultTitle);
+    PostsScreen screen;
+    EXPECT_EQ(screen.title(), PostsScreen::DefaultTitle);
     EXPECT_TRUE(screen.hidesBottomBarWhenPushed());
 }
 
@@ -136,7 +136,7 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         server.requests().clear();
-        Screen *posts = openPosts(c.userId);
+        PostsScreen *posts = openPosts(c.userId);
         int pages = 1;
         while (pages < 10) {
             dragPastTheEnd(posts);
@@ -166,9 +166,9 @@ TEST_F(OtherUserPostsListViewControllerTest, PagesUntilTheReplysNextEndsTheList)
 TEST_F(OtherUserPostsListViewControllerTest, TheRefreshButtonGivesWayToASpinnerWhileTheFirstPageLoads)
 {
     server.faults().inject(postsPath, Fault::delayed(std::chrono::milliseconds(400)));
-    Screen *posts = openPosts(QStringLiteral("2003"), false);
+    PostsScreen *posts = openPosts(QStringLiteral("2003"), false);
     EXPECT_TRUE(spinning(posts)) << "pulled by the screen itself";
-    EXPECT_EQ(toastText(), Screen::BusyText);
+    EXPECT_EQ(toastText(), PostsScreen::BusyText);
     ASSERT_TRUE(waitUntil([posts] { return settled(posts); }));
     EXPECT_FALSE(spinning(posts));
     EXPECT_FALSE(posts->refreshButton()->isHidden());
@@ -184,7 +184,7 @@ TEST_F(OtherUserPostsListViewControllerTest, TheRefreshButtonGivesWayToASpinnerW
 
 TEST_F(OtherUserPostsListViewControllerTest, AFailedOrMalformedRefreshKeepsTheListAndSaysSo)
 {
-    Screen *posts = openPosts(QStringLiteral("2003"));
+    PostsScreen *posts = openPosts(QStringLiteral("2003"));
     const QStringList shown = articleIds(posts);
     ASSERT_FALSE(shown.isEmpty());
     for (Fault::Kind fault : {Fault::Kind::ServerError, Fault::Kind::MalformedJson}) {
@@ -195,7 +195,7 @@ TEST_F(OtherUserPostsListViewControllerTest, AFailedOrMalformedRefreshKeepsTheLi
         uitest::settle();
         EXPECT_EQ(articleIds(posts), shown);
         EXPECT_EQ(posts->tableView()->numberOfRowsInSection(0), shown.size());
-        EXPECT_EQ(toastText(), Screen::FailedText);
+        EXPECT_EQ(toastText(), PostsScreen::FailedText);
         EXPECT_FALSE(spinning(posts)) << "the busy look goes with a failure too";
         server.faults().clearAll();
     }
@@ -204,7 +204,7 @@ TEST_F(OtherUserPostsListViewControllerTest, AFailedOrMalformedRefreshKeepsTheLi
 // With no user nothing is asked by itself; the refresh button still asks, with that empty id.
 TEST_F(OtherUserPostsListViewControllerTest, AnEmptyUserIdWaitsForTheRefreshButton)
 {
-    Screen *posts = openPosts(QString());
+    PostsScreen *posts = openPosts(QString());
     EXPECT_TRUE(postRequests().isEmpty());
     EXPECT_EQ(posts->tableView()->numberOfRowsInSection(0), 0);
     EXPECT_FALSE(posts->isRefreshing());
@@ -216,7 +216,7 @@ TEST_F(OtherUserPostsListViewControllerTest, AnEmptyUserIdWaitsForTheRefreshButt
 
 TEST_F(OtherUserPostsListViewControllerTest, ARowOpensTheScreenItsArticleNames)
 {
-    Screen *posts = openPosts(QStringLiteral("2003"));
+    PostsScreen *posts = openPosts(QStringLiteral("2003"));
     ASSERT_GT(posts->list().count(), 1);
     tapRow(posts, 1);
     ASSERT_EQ(opened.size(), 1);
@@ -230,7 +230,7 @@ TEST_F(OtherUserPostsListViewControllerTest, ARowOpensTheScreenItsArticleNames)
 TEST_F(OtherUserPostsListViewControllerTest, BackCancelsThePageOnItsWay)
 {
     server.faults().inject(postsPath, Fault::delayed(std::chrono::milliseconds(600)));
-    QPointer<Screen> posts = openPosts(QStringLiteral("2003"), false);
+    QPointer<PostsScreen> posts = openPosts(QStringLiteral("2003"), false);
     ASSERT_TRUE(posts->isRefreshing());
     posts->navigationLeftButtonTapped();
     EXPECT_EQ(toastText(), QString());
@@ -238,7 +238,7 @@ TEST_F(OtherUserPostsListViewControllerTest, BackCancelsThePageOnItsWay)
     ASSERT_TRUE(uitest::waitForRest(&window()));
     EXPECT_EQ(toastText(), QString()) << "the cancelled page says nothing";
     server.faults().clearAll();
-    Screen *again = openPosts(QStringLiteral("2003"));
+    PostsScreen *again = openPosts(QStringLiteral("2003"));
     EXPECT_GT(again->list().count(), 0);
     EXPECT_EQ(toastText(), QString()) << "no late failure toast of the cancelled page";
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Rules = PublicConversationRules;
+using ConversationRules = PublicConversationRules;
 
 std::shared_ptr<JurvanPublic> message(const QString &id, int dir = 1, const QString &sender = {})
 {
@@ -22,44 +22,44 @@ std::shared_ptr<JurvanPublic> message(const QString &id, int dir = 1, const QStr
 
 TEST(PublicConversationRulesTest, RowsShowTheStoredMessagesThenThePendingOnes)
 {
-    const Rules::PublicList stored = {message("9501"), message("9502")};
-    const Rules::PublicList pending = {message("local-1", 0), message("9502", 0)};
-    ASSERT_EQ(Rules::rowCount(stored, pending), 4);
+    const ConversationRules::PublicList stored = {message("9501"), message("9502")};
+    const ConversationRules::PublicList pending = {message("local-1", 0), message("9502", 0)};
+    ASSERT_EQ(ConversationRules::rowCount(stored, pending), 4);
     const QStringList expected = {"9501", "9502", "local-1", "9502"};
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(Rules::messageAt(stored, pending, row)->publicId, expected.at(row)) << row;
-    EXPECT_EQ(Rules::messageAt(stored, pending, 4), nullptr);
-    EXPECT_EQ(Rules::messageAt(stored, pending, -1), nullptr);
-    EXPECT_EQ(Rules::messageAt({}, pending, 0)->publicId, "local-1");
+        EXPECT_EQ(ConversationRules::messageAt(stored, pending, row)->publicId, expected.at(row)) << row;
+    EXPECT_EQ(ConversationRules::messageAt(stored, pending, 4), nullptr);
+    EXPECT_EQ(ConversationRules::messageAt(stored, pending, -1), nullptr);
+    EXPECT_EQ(ConversationRules::messageAt({}, pending, 0)->publicId, "local-1");
 
-    EXPECT_EQ(Rules::rowOf(stored, pending, "local-1"), 2);
-    EXPECT_EQ(Rules::rowOf(stored, pending, "9502"), 3) << "a pending copy is found before the stored one";
-    EXPECT_EQ(Rules::rowOf(stored, {}, "9502"), 1);
-    EXPECT_EQ(Rules::rowOf(stored, pending, "9999"), -1);
-    EXPECT_EQ(Rules::rowOf(stored, pending, ""), -1);
+    EXPECT_EQ(ConversationRules::rowOf(stored, pending, "local-1"), 2);
+    EXPECT_EQ(ConversationRules::rowOf(stored, pending, "9502"), 3) << "a pending copy is found before the stored one";
+    EXPECT_EQ(ConversationRules::rowOf(stored, {}, "9502"), 1);
+    EXPECT_EQ(ConversationRules::rowOf(stored, pending, "9999"), -1);
+    EXPECT_EQ(ConversationRules::rowOf(stored, pending, ""), -1);
 }
 
 TEST(PublicConversationRulesTest, APendingMessageShowsTheTimeAfterMoreThanHalfAnHour)
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(1700000000);
-    Rules::PublicList pending = {message("a", 0), message("b", 0), message("c", 0)};
+    ConversationRules::PublicList pending = {message("a", 0), message("b", 0), message("c", 0)};
     pending[0]->postTime = start;
     pending[1]->postTime = start.addSecs(1800);
     pending[2]->postTime = start.addSecs(3601);
-    EXPECT_FALSE(Rules::pendingSeparatorShown(pending, 0));
-    EXPECT_FALSE(Rules::pendingSeparatorShown(pending, 1)) << "exactly 30 minutes";
-    EXPECT_TRUE(Rules::pendingSeparatorShown(pending, 2));
-    EXPECT_FALSE(Rules::pendingSeparatorShown(pending, 3));
+    EXPECT_FALSE(ConversationRules::pendingSeparatorShown(pending, 0));
+    EXPECT_FALSE(ConversationRules::pendingSeparatorShown(pending, 1)) << "exactly 30 minutes";
+    EXPECT_TRUE(ConversationRules::pendingSeparatorShown(pending, 2));
+    EXPECT_FALSE(ConversationRules::pendingSeparatorShown(pending, 3));
 }
 
 TEST(PublicConversationRulesTest, TheTipShowsOncePerConversation)
 {
     TempDataRoot root;
-    EXPECT_TRUE(Rules::takeFirstUse("2003"));
-    EXPECT_FALSE(Rules::takeFirstUse("2003"));
-    EXPECT_TRUE(Rules::takeFirstUse("2009"));
-    EXPECT_TRUE(Rules::takeFirstUse("0"));
-    EXPECT_FALSE(Rules::takeFirstUse("0"));
+    EXPECT_TRUE(ConversationRules::takeFirstUse("2003"));
+    EXPECT_FALSE(ConversationRules::takeFirstUse("2003"));
+    EXPECT_TRUE(ConversationRules::takeFirstUse("2009"));
+    EXPECT_TRUE(ConversationRules::takeFirstUse("0"));
+    EXPECT_FALSE(ConversationRules::takeFirstUse("0"));
 }
 
 TEST(PublicConversationRulesTest, WhoseAvatarOpensAHome)
@@ -71,7 +71,7 @@ TEST(PublicConversationRulesTest, WhoseAvatarOpensAHome)
     const Case cases[] = {{"2009", true}, {"2001", false}, {"0", false}, {"", false},
                           {"-3", false},  {"abc", false}, {"20x", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(Rules::opensHomeOf(QString::fromLatin1(c.sender), "2001"), c.opens) << c.sender;
+        EXPECT_EQ(ConversationRules::opensHomeOf(QString::fromLatin1(c.sender), "2001"), c.opens) << c.sender;
 }
 
 TEST(PublicConversationRulesTest, WhatEachKindOfConversationOffers)
@@ -79,29 +79,29 @@ TEST(PublicConversationRulesTest, WhatEachKindOfConversationOffers)
     struct Case {
         int taskType;
         bool rightButton;
-        Rules::SendMessageType sendMessageType;
+        ConversationRules::SendMessageType sendMessageType;
         bool namesGroupSender;
     };
-    const Case cases[] = {{Rules::PublicAccount, false, Rules::BackToConversation, false},
-                          {Rules::Person, true, Rules::BackToConversation, false},
-                          {Rules::Group, true, Rules::NewConversation, true}};
+    const Case cases[] = {{ConversationRules::PublicAccount, false, ConversationRules::BackToConversation, false},
+                          {ConversationRules::Person, true, ConversationRules::BackToConversation, false},
+                          {ConversationRules::Group, true, ConversationRules::NewConversation, true}};
     for (const Case &c : cases) {
-        EXPECT_EQ(Rules::hasRightButton(c.taskType), c.rightButton) << c.taskType;
-        EXPECT_EQ(Rules::sendMessageTypeFor(c.taskType), c.sendMessageType) << c.taskType;
-        EXPECT_EQ(Rules::showsSenderName(c.taskType, *message("1", 1, "2009")), c.namesGroupSender) << c.taskType;
+        EXPECT_EQ(ConversationRules::hasRightButton(c.taskType), c.rightButton) << c.taskType;
+        EXPECT_EQ(ConversationRules::sendMessageTypeFor(c.taskType), c.sendMessageType) << c.taskType;
+        EXPECT_EQ(ConversationRules::showsSenderName(c.taskType, *message("1", 1, "2009")), c.namesGroupSender) << c.taskType;
     }
-    EXPECT_FALSE(Rules::showsSenderName(Rules::Group, *message("1", 0, "2001"))) << "one's own message";
-    EXPECT_FALSE(Rules::showsSenderName(Rules::Group, *message("1", 2, "2009"))) << "a notice";
-    EXPECT_FALSE(Rules::showsSenderName(Rules::Group, *message("1", 1, ""))) << "no sender";
+    EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 0, "2001"))) << "one's own message";
+    EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 2, "2009"))) << "a notice";
+    EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 1, ""))) << "no sender";
 }
 
 TEST(PublicConversationRulesTest, TheAlbumOpensAtTheLastPictureOfTheId)
 {
     const QStringList pictures = {"p.100.80", "q.50.50", "p.100.80", "r.20.10"};
-    EXPECT_EQ(Rules::albumIndexOf(pictures, "p.100.80"), 2);
-    EXPECT_EQ(Rules::albumIndexOf(pictures, "r.20.10"), 3);
-    EXPECT_EQ(Rules::albumIndexOf(pictures, "missing"), 0);
-    EXPECT_EQ(Rules::albumIndexOf({}, "p.100.80"), 0);
+    EXPECT_EQ(ConversationRules::albumIndexOf(pictures, "p.100.80"), 2);
+    EXPECT_EQ(ConversationRules::albumIndexOf(pictures, "r.20.10"), 3);
+    EXPECT_EQ(ConversationRules::albumIndexOf(pictures, "missing"), 0);
+    EXPECT_EQ(ConversationRules::albumIndexOf({}, "p.100.80"), 0);
 }
 
 TEST(PublicConversationRulesTest, OnlyWebLinksOpenInTheWebPage)
@@ -115,15 +115,15 @@ TEST(PublicConversationRulesTest, OnlyWebLinksOpenInTheWebPage)
                           {"file:///etc/passwd", false},    {"ftp://yunxi.example", false},
                           {"http://", false},               {"", false}};
     for (const Case &c : cases)
-        EXPECT_EQ(Rules::opensInWebPage(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
+        EXPECT_EQ(ConversationRules::opensInWebPage(QUrl(QString::fromLatin1(c.url))), c.opens) << c.url;
 }
 
 TEST(PublicConversationRulesTest, TheLastIdKeyFollowsLoginTypeAndVip)
 {
-    EXPECT_EQ(Rules::lastIdKey(0, false), Rules::LastIdKey);
-    EXPECT_EQ(Rules::lastIdKey(0, true), Rules::LastIdKey);
-    EXPECT_EQ(Rules::lastIdKey(1, false), Rules::LastIdKey);
-    EXPECT_EQ(Rules::lastIdKey(1, true), Rules::LastIdVipKey);
+    EXPECT_EQ(ConversationRules::lastIdKey(0, false), ConversationRules::LastIdKey);
+    EXPECT_EQ(ConversationRules::lastIdKey(0, true), ConversationRules::LastIdKey);
+    EXPECT_EQ(ConversationRules::lastIdKey(1, false), ConversationRules::LastIdKey);
+    EXPECT_EQ(ConversationRules::lastIdKey(1, true), ConversationRules::LastIdVipKey);
 }
 
 } // namespace

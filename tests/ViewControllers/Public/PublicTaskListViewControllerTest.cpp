@@ -39,7 +39,7 @@ const QString listPath = QStringLiteral("/api/mp/list");
 const QString deletePath = QStringLiteral("/api/mp/delete");
 
 // A screen the list opens, keeping what it was given.
-class OpenedScreen : public JVBaseViewController
+class TaskListOpenedScreen : public JVBaseViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString taskId MEMBER taskId)
@@ -68,7 +68,7 @@ protected:
                                     QStringLiteral("JurvanGroupDetailViewController"),
                                     QStringLiteral("DiscoverViewController")})
             registrations.registerClass(name, [this, name](const ScreenRequest &) {
-                auto screen = std::make_unique<OpenedScreen>();
+                auto screen = std::make_unique<TaskListOpenedScreen>();
                 screen->className = name;
                 opened.append(screen.get());
                 return screen;
@@ -148,12 +148,12 @@ protected:
         uitest::Finger(window()).tap(view->mapTo(&window(), view->rect().center()));
         uitest::settle();
     }
-    OpenedScreen *lastOpened() const { return opened.isEmpty() ? nullptr : opened.last().data(); }
+    TaskListOpenedScreen *lastOpened() const { return opened.isEmpty() ? nullptr : opened.last().data(); }
 
     // Pushes and pops end as they start, so a screen is back on top when the test goes on.
     uitest::ImmediateAnimations immediate;
     ScopedScreenRegistrations registrations;
-    QList<QPointer<OpenedScreen>> opened;
+    QList<QPointer<TaskListOpenedScreen>> opened;
     std::shared_ptr<JurvanUser> me;
 };
 
@@ -252,7 +252,7 @@ TEST_F(PublicTaskListViewControllerTest, APushOpensTheConversationTheNewListHold
     JurvanAppStatus::sharedInstance().setPublicTaskList({storedTask(QStringLiteral("t2003"), QStringLiteral("老街茶客"))});
     Screen *list = openList(QStringLiteral("2004"));
     ASSERT_TRUE(waitUntil([this] { return lastOpened() != nullptr; }));
-    OpenedScreen *conversation = lastOpened();
+    TaskListOpenedScreen *conversation = lastOpened();
     EXPECT_EQ(conversation->className, QStringLiteral("PublicViewController"));
     EXPECT_EQ(conversation->taskId, QStringLiteral("2004"));
     EXPECT_EQ(conversation->taskType, 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Rules = PublicConversationRules;
+using ConversationRules = PublicConversationRules;
 
 // Conversations drawn to screenshots/conversation-*.png beside the test program, 320 × 568, each
 // state also checked for what it shows.
@@ -110,7 +110,7 @@ TEST_F(PublicViewControllerScreenshotTest, BothPanelsTakeTheKeyboardsPlace)
 TEST_F(PublicViewControllerScreenshotTest, AGroupConversationNamesItsMembers)
 {
     JurvanAppStatus::sharedInstance().userInfos.clear();
-    PublicViewController *screen = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    PublicViewController *screen = open(QStringLiteral("g601"), ConversationRules::Group, QStringLiteral("云溪新闻爆料群"));
     ASSERT_TRUE(waitUntil([] {
         const auto &users = JurvanAppStatus::sharedInstance().userInfos;
         return users.contains(QStringLiteral("2003")) && users.contains(QStringLiteral("2004")) &&

@@ -17,7 +17,7 @@ pf::AlertView *shownAlert()
     const auto alerts = pf::Window::keyWindow()->findChildren<pf::AlertView *>();
     return alerts.isEmpty() ? nullptr : alerts.last();
 }
-using Rules = PublicConversationRules;
+using ConversationRules = PublicConversationRules;
 
 TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
 {
@@ -26,7 +26,7 @@ TEST_F(PublicViewControllerTest, OpensWithTheNewestMessagesAndPollsOnTheClock)
     EXPECT_EQ(polls(), before) << "the first tick waits for the first page";
     ASSERT_FALSE(screen->storedMessages().isEmpty());
     EXPECT_EQ(screen->storedMessages().last()->publicId, QStringLiteral("9514"));
-    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(Rules::LastIdKey), QStringLiteral("9514"));
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(ConversationRules::LastIdKey), QStringLiteral("9514"));
     EXPECT_EQ(screen->tableView()->numberOfRowsInSection(screen->numberOfSections() - 1),
               screen->storedMessages().size());
     pf::Timer::advance(10s);
@@ -57,7 +57,7 @@ TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
     waitUntilIdle(screen);
     EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/mp/list"))->queryValue("after"), QStringLiteral("9514"));
     EXPECT_EQ(screen->storedMessages().last()->message, QStringLiteral("来自另一台手机"));
-    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(Rules::LastIdKey),
+    EXPECT_EQ(pf::UserDefaults::standardUserDefaults().stringForKey(ConversationRules::LastIdKey),
               screen->storedMessages().last()->publicId);
     EXPECT_EQ(told.value(QStringLiteral("taskId")).toString(), QStringLiteral("t2003"));
 
@@ -69,7 +69,7 @@ TEST_F(PublicViewControllerTest, NewsFoundByThePollAreShownOnceAndMarkedRead)
 // Pulling past the top inserts the screenful before the first message and keeps the same rows in view.
 TEST_F(PublicViewControllerTest, PullingPastTheTopLoadsEarlierMessagesInPlace)
 {
-    PublicViewController *screen = open(QStringLiteral("t2010"), Rules::Person, QStringLiteral("二手达人老陈"));
+    PublicViewController *screen = open(QStringLiteral("t2010"), ConversationRules::Person, QStringLiteral("二手达人老陈"));
     pf::TableView *table = screen->tableView();
     const QString first = screen->storedMessages().first()->publicId;
     const int lists = requestsTo(QStringLiteral("/api/mp/list"));
@@ -146,7 +146,7 @@ TEST_F(PublicViewControllerTest, ASwipeThatStartsOnAButtonStaysOnTheScreen)
 
 TEST_F(PublicViewControllerTest, CloseDismissesThePresentedConversationAndStopsThePoll)
 {
-    PublicViewController *screen = made(QStringLiteral("t2003"), Rules::PublicAccount, QStringLiteral("交流平台"));
+    PublicViewController *screen = made(QStringLiteral("t2003"), ConversationRules::PublicAccount, QStringLiteral("交流平台"));
     screen->setLeftNaviButtonType(0);
     auto *modal = new JurvanNavigationController(screen);
     stack()->topViewController()->presentViewController(modal, false);
@@ -187,12 +187,12 @@ TEST_F(PublicViewControllerTest, TheTipShowsOnTheFirstOpeningOfEachConversation)
 
 TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
 {
-    PublicViewController *account = open(QStringLiteral("0"), Rules::PublicAccount, QStringLiteral("交流平台"));
+    PublicViewController *account = open(QStringLiteral("0"), ConversationRules::PublicAccount, QStringLiteral("交流平台"));
     EXPECT_EQ(account->navigationBar()->rightButton(), nullptr);
     stack()->popViewController(false);
     uitest::settle();
 
-    PublicViewController *person = open(QStringLiteral("t2003"), Rules::Person);
+    PublicViewController *person = open(QStringLiteral("t2003"), ConversationRules::Person);
     auto task = std::make_shared<JurvanPublicTask>();
     task->taskId = QStringLiteral("t2003");
     person->setTask(task);
@@ -205,7 +205,7 @@ TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
     stack()->popToRootViewController(false);
     uitest::settle();
 
-    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    PublicViewController *group = open(QStringLiteral("g601"), ConversationRules::Group, QStringLiteral("云溪新闻爆料群"));
     group->navigationRightButtonTapped();
     uitest::settle();
     auto *menu = qobject_cast<JurvanPopoverView *>(group->view()->viewWithTag(PublicViewController::kGroupMenuTag));
@@ -223,7 +223,7 @@ TEST_F(PublicViewControllerTest, TheRightButtonFollowsTheKindOfConversation)
 TEST_F(PublicViewControllerTest, ClearingAsksFirst)
 {
     uitest::ImmediateAnimations immediate;
-    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    PublicViewController *group = open(QStringLiteral("g601"), ConversationRules::Group, QStringLiteral("云溪新闻爆料群"));
     group->navigationRightButtonTapped();
     uitest::settle();
     auto *menu = qobject_cast<JurvanPopoverView *>(group->view()->viewWithTag(PublicViewController::kGroupMenuTag));
@@ -292,7 +292,7 @@ TEST_F(PublicViewControllerTest, TheRetrySheetSendsAgainOrKeepsTheFailedMessage)
 TEST_F(PublicViewControllerTest, ASecondTapOnTheGroupButtonClosesTheMenu)
 {
     uitest::ImmediateAnimations immediate;
-    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    PublicViewController *group = open(QStringLiteral("g601"), ConversationRules::Group, QStringLiteral("云溪新闻爆料群"));
     group->navigationRightButtonTapped();
     uitest::settle();
     ASSERT_NE(group->view()->viewWithTag(PublicViewController::kGroupMenuTag), nullptr);
@@ -308,7 +308,7 @@ TEST_F(PublicViewControllerTest, AGroupNamesItsMembersOnceTheirInfoArrives)
     QObject observer;
     pf::NotificationCenter::defaultCenter().addObserver(&observer, PublicCellRefreshUserNameNotification,
                                                         [&](const pf::Notification &) { ++refreshed; });
-    PublicViewController *group = open(QStringLiteral("g601"), Rules::Group, QStringLiteral("云溪新闻爆料群"));
+    PublicViewController *group = open(QStringLiteral("g601"), ConversationRules::Group, QStringLiteral("云溪新闻爆料群"));
     ASSERT_TRUE(waitUntil([&] { return JurvanAppStatus::sharedInstance().userInfos.contains(QStringLiteral("2004")); }));
     EXPECT_GE(requestsTo(QStringLiteral("/api/user/info")), 1);
     EXPECT_GE(refreshed, 1);
@@ -363,7 +363,7 @@ TEST_F(PublicViewControllerTest, OnlyAnotherUsersAvatarOpensTheirHome)
     auto *home = qobject_cast<OtherUserHomeViewController *>(stack()->topViewController());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->userId(), QStringLiteral("2003"));
-    EXPECT_EQ(home->sendMessageType(), Rules::BackToConversation);
+    EXPECT_EQ(home->sendMessageType(), ConversationRules::BackToConversation);
 }
 
 TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIsNoCamera)

@@ -18,7 +18,7 @@ namespace {
 
 using accounttest::AccountTest;
 
-const QString smsPath = QStringLiteral("/api/member/sendSms");
+const QString sendSmsPath = QStringLiteral("/api/member/sendSms");
 const QString tracePath = QStringLiteral("/api/trace/sms");
 
 class PhoneBindingViewControllerTest : public AccountTest
@@ -85,7 +85,7 @@ TEST_F(PhoneBindingViewControllerTest, ASignedInUserBindsANumberWithItsCode)
     askCode(screen, QStringLiteral("+8613905760001"));
     EXPECT_EQ(alertTitles(), QStringList{PhoneBindingViewController::InvalidPhoneText});
     pf::OverlayDialog::dismissAllAsCancelled();
-    EXPECT_EQ(countTo(smsPath), 0);
+    EXPECT_EQ(countTo(sendSmsPath), 0);
 
     askCode(screen, QStringLiteral("13905760001"));
     EXPECT_TRUE(waitForToast(QStringLiteral("电话已使用")));
@@ -95,7 +95,7 @@ TEST_F(PhoneBindingViewControllerTest, ASignedInUserBindsANumberWithItsCode)
 
     askCode(screen, QStringLiteral("13905761111"));
     ASSERT_TRUE(waitUntil([&] { return screen->isCountingDown(); }));
-    EXPECT_EQ(paramsOf(smsPath), (std::map<QString, QString>{{"phone", "13905761111"}, {"send", "0"}, {"type", "1"}}));
+    EXPECT_EQ(paramsOf(sendSmsPath), (std::map<QString, QString>{{"phone", "13905761111"}, {"send", "0"}, {"type", "1"}}));
     EXPECT_EQ(getCodeText(screen), QStringLiteral("验证码已发送（300）"));
     EXPECT_FALSE(getCodeTakesTaps(screen));
     const QList<pf::View *> rows = screen->scrollSubviews();
@@ -158,7 +158,7 @@ TEST_F(PhoneBindingViewControllerTest, ANewMemberRegistersWithNicknameAndPasswor
 TEST_F(PhoneBindingViewControllerTest, GoingBackCancelsAndALateReplyTouchesNothing)
 {
     auto *screen = open<PhoneBindingCouponViewController>();
-    server.faults().inject(smsPath, sample::Fault::delayed(std::chrono::milliseconds(300)));
+    server.faults().inject(sendSmsPath, sample::Fault::delayed(std::chrono::milliseconds(300)));
     askCode(screen, QStringLiteral("13905763333"));
     EXPECT_EQ(toastText(), QStringLiteral("发送中…"));
     screen->navigationLeftButtonTapped();

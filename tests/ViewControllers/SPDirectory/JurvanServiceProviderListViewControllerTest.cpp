@@ -21,7 +21,7 @@
 
 namespace {
 
-using Screen = JurvanServiceProviderListViewController;
+using ProviderListScreen = JurvanServiceProviderListViewController;
 
 std::shared_ptr<JurvanSPCategory> category(const char *id, const char *name, bool lbs)
 {
@@ -35,20 +35,20 @@ std::shared_ptr<JurvanSPCategory> category(const char *id, const char *name, boo
 class JurvanServiceProviderListViewControllerTest : public spdirectorytest::SPDirectoryScreenTest
 {
 protected:
-    Screen *open(const char *id, const char *name, bool lbs, int rows)
+    ProviderListScreen *open(const char *id, const char *name, bool lbs, int rows)
     {
-        Screen *list = push(new Screen(category(id, name, lbs)));
+        ProviderListScreen *list = push(new ProviderListScreen(category(id, name, lbs)));
         EXPECT_TRUE(rowsShown(list->tableView(), rows));
         return list;
     }
-    static JurvanSPShopCell *card(Screen *list, int row)
+    static JurvanSPShopCell *card(ProviderListScreen *list, int row)
     {
         list->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Middle, false);
         uitest::settle();
         auto *cell = qobject_cast<SPShopRowCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
         return cell ? cell->card() : nullptr;
     }
-    static void tapRow(Screen *list, int row)
+    static void tapRow(ProviderListScreen *list, int row)
     {
         list->tableViewDidSelectRowAtIndexPath(list->tableView(), pf::IndexPath(0, row));
         uitest::settle();
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(JurvanServiceProviderListViewControllerTest, ACategoryWithoutPositionsListsItsWholeListWithoutAMap)
 {
-    Screen *list = open("11", "保洁", false, 2);
+    ProviderListScreen *list = open("11", "保洁", false, 2);
     shoot(QStringLiteral("sp-provider-list"));
     const auto requests = requestsTo(QStringLiteral("sp/list"));
     ASSERT_EQ(requests.size(), 1);
@@ -83,7 +83,7 @@ TEST_F(JurvanServiceProviderListViewControllerTest, ACategoryWithoutPositionsLis
 // 500 providers, each kind of the sample's fourth without a position.
 TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMapAboveTheListAndOpensTheDetailMap)
 {
-    Screen *list = open("51", "快递网点", true, 500);
+    ProviderListScreen *list = open("51", "快递网点", true, 500);
     ASSERT_NE(list->mapView(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return list->annotations().size() == 375; })) << list->annotations().size();
     shoot(QStringLiteral("sp-provider-list-map"));
@@ -100,7 +100,7 @@ TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMa
     EXPECT_GT(most.x() - least.x(), inner.width() / 2) << "the pins spread over the map rather than piling up";
     EXPECT_GT(most.y() - least.y(), inner.height() * 0.9);
     EXPECT_EQ(list->tableView()->tableHeaderView(), list->mapView());
-    EXPECT_EQ(list->mapView()->frame().size(), QSizeF(320, Screen::kMapHeight));
+    EXPECT_EQ(list->mapView()->frame().size(), QSizeF(320, ProviderListScreen::kMapHeight));
     EXPECT_TRUE(list->mapView()->showsUserLocation());
     auto *first = qobject_cast<SPShopRowCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
     ASSERT_NE(first, nullptr);
@@ -113,7 +113,7 @@ TEST_F(JurvanServiceProviderListViewControllerTest, APositionedCategoryPutsTheMa
     EXPECT_EQ(lastOpened()->className, QStringLiteral("JurvanSPDetailMapViewController"));
     EXPECT_EQ(lastOpened()->serviceProvider, list->rules().providerAt(0));
     EXPECT_EQ(lastOpened()->spArray.size(), 500);
-    EXPECT_EQ(lastOpened()->title(), Screen::MapTitle);
+    EXPECT_EQ(lastOpened()->title(), ProviderListScreen::MapTitle);
     stack->popViewController(false);
     uitest::settle();
 
@@ -144,12 +144,12 @@ TEST_F(JurvanServiceProviderListViewControllerTest, AFailedFirstPageFallsBackToT
     JurvanSDLibraryServiceProviders::setServiceProvidersToCache({archived}, QStringLiteral("11"));
     pf::SerialQueues::waitForAll();
     server.faults().inject(QStringLiteral("/api/sp/list"), sample::Fault::of(sample::Fault::Kind::ServerError).limitedTo(1));
-    Screen *list = open("11", "保洁", false, 1);
-    EXPECT_EQ(toastText(), Screen::FailedText);
+    ProviderListScreen *list = open("11", "保洁", false, 1);
+    EXPECT_EQ(toastText(), ProviderListScreen::FailedText);
     EXPECT_EQ(list->rules().providerAt(0)->spName, QStringLiteral("滨河家政保洁"));
 
     // A category the server has no providers for: the empty list replaces the archive.
-    Screen *empty = push(new Screen(category("1", "家政服务", false)));
+    ProviderListScreen *empty = push(new ProviderListScreen(category("1", "家政服务", false)));
     ASSERT_TRUE(waitUntil([&] { return empty->promptLabel() && !empty->promptLabel()->isHidden(); }));
     EXPECT_EQ(empty->promptLabel()->text(), QStringLiteral("该栏目暂无内容"));
     EXPECT_EQ(empty->promptLabel()->frame(), QRectF(0, 64, 320, 40));
@@ -159,8 +159,8 @@ TEST_F(JurvanServiceProviderListViewControllerTest, AFailedFirstPageFallsBackToT
 TEST_F(JurvanServiceProviderListViewControllerTest, TheRefreshButtonLoadsAndComesBackBeforeAnyRowWasShown)
 {
     server.faults().inject(QStringLiteral("/api/sp/list"), sample::Fault::of(sample::Fault::Kind::ServerError).limitedTo(1));
-    Screen *list = push(new Screen(category("11", "保洁", false)));
-    ASSERT_TRUE(waitUntil([&] { return toastText() == Screen::FailedText; }));
+    ProviderListScreen *list = push(new ProviderListScreen(category("11", "保洁", false)));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == ProviderListScreen::FailedText; }));
     EXPECT_EQ(list->tableRefreshSubview(), nullptr);
 
     list->bar()->refreshButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
@@ -179,7 +179,7 @@ TEST_F(JurvanServiceProviderListViewControllerTest, TheRefreshButtonLoadsAndCome
 TEST_F(JurvanServiceProviderListViewControllerTest, ACallIsRecordedAndRaisesTheCountOfTheListedProvider)
 {
     pf::UrlOpener::shared().setRecording(true);
-    Screen *list = open("11", "保洁", false, 2);
+    ProviderListScreen *list = open("11", "保洁", false, 2);
     JurvanSPShopCell *first = card(list, 0);
     ASSERT_TRUE(first && first->accessoryButton());
     first->accessoryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
@@ -210,15 +210,15 @@ TEST_F(JurvanServiceProviderListViewControllerTest, ColumnsAndTabsMakeTheListOfT
     auto byColumn = ScreenByName::makeWithRecord(QStringLiteral("JurvanServiceProviderListViewController"),
                                                  ScreenRequest::Initializer::WithSPCategory,
                                                  JurvanSPCategory::fromClip(*column));
-    ASSERT_NE(qobject_cast<Screen *>(byColumn.get()), nullptr);
+    ASSERT_NE(qobject_cast<ProviderListScreen *>(byColumn.get()), nullptr);
     EXPECT_EQ(byColumn->title(), QStringLiteral("保洁"));
 
     auto tab = ScreenByName::make(QStringLiteral("JurvanServiceProviderListViewController"));
-    auto *list = qobject_cast<Screen *>(tab.get());
+    auto *list = qobject_cast<ProviderListScreen *>(tab.get());
     ASSERT_NE(list, nullptr);
     list->setTabClip(column);
     list->setShowAsTabbedView(true);
-    push(static_cast<Screen *>(tab.release()));
+    push(static_cast<ProviderListScreen *>(tab.release()));
     ASSERT_TRUE(rowsShown(list->tableView(), 2));
     EXPECT_EQ(list->navigationBar()->leftButton(), nullptr);
     EXPECT_EQ(list->title(), QStringLiteral("保洁"));

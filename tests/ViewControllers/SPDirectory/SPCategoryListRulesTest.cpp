@@ -17,14 +17,14 @@ std::shared_ptr<JurvanClip> column(const char *name, qint32 sub)
     return clip;
 }
 
-std::shared_ptr<JurvanSPCategory> category(const char *id, int subs = 0)
+std::shared_ptr<JurvanSPCategory> categoryWithSubs(const char *id, int subs = 0)
 {
     auto made = std::make_shared<JurvanSPCategory>();
     made->catId = QString::fromLatin1(id);
     made->catName = made->catId;
     QList<std::shared_ptr<JurvanSPCategory>> children;
     for (int i = 1; i <= subs; ++i)
-        children.append(category(QByteArray(id).append(QByteArray::number(i)).constData()));
+        children.append(categoryWithSubs(QByteArray(id).append(QByteArray::number(i)).constData()));
     made->subCats = children;
     return made;
 }
@@ -42,7 +42,7 @@ QStringList names(const Rules::CategoryList &list)
 TEST(SPCategoryListRulesTest, TheNearbyShopsGroupFollowsTheFirstCategoryWhenAskedFor)
 {
     const Rules::ClipList columns{column("商业街", 1), column("本地新闻", 0), column("老街店铺", 1)};
-    const Rules::CategoryList tree{category("1"), category("2")};
+    const Rules::CategoryList tree{categoryWithSubs("1"), categoryWithSubs("2")};
     const struct {
         const char *name;
         QJsonValue showStreet;
@@ -78,26 +78,26 @@ TEST(SPCategoryListRulesTest, AnArchivedGroupIsMadeAgainFromTheColumns)
 {
     auto archivedGroup = Rules::nearbyShopsGroup({column("商业街", 1)});
     archivedGroup->subCats->first()->clip = nullptr;
-    const Rules::CategoryList archived{category("1"), archivedGroup, category("2")};
+    const Rules::CategoryList archived{categoryWithSubs("1"), archivedGroup, categoryWithSubs("2")};
 
     const auto restored = Rules::restoredFromArchive(archived, {column("老街店铺", 1)});
     EXPECT_EQ(names(restored), (QStringList{"1", Rules::NearbyShopsName, "2"}));
     ASSERT_TRUE(restored.at(1)->subCats->first()->clip);
     EXPECT_EQ(restored.at(1)->subCats->first()->catName, QStringLiteral("老街店铺"));
     EXPECT_EQ(names(Rules::restoredFromArchive(archived, {})), (QStringList{"1", "2"}));
-    EXPECT_EQ(names(Rules::restoredFromArchive({category("1")}, {column("商业街", 1)})), QStringList{"1"})
+    EXPECT_EQ(names(Rules::restoredFromArchive({categoryWithSubs("1")}, {column("商业街", 1)})), QStringList{"1"})
         << "no group archived, none added";
 }
 
 TEST(SPCategoryListRulesTest, SubCategoriesFillRowsOfThree)
 {
-    const auto four = category("1", 4);
+    const auto four = categoryWithSubs("1", 4);
     EXPECT_EQ(Rules::numberOfRows(*four), 2);
     EXPECT_EQ(names(Rules::categoriesForRow(*four, 0)), (QStringList{"11", "12", "13"}));
     EXPECT_EQ(names(Rules::categoriesForRow(*four, 1)), QStringList{"14"});
     EXPECT_TRUE(Rules::categoriesForRow(*four, 2).isEmpty());
-    EXPECT_EQ(Rules::numberOfRows(*category("2", 3)), 1);
-    auto without = category("3");
+    EXPECT_EQ(Rules::numberOfRows(*categoryWithSubs("2", 3)), 1);
+    auto without = categoryWithSubs("3");
     without->subCats.reset();
     EXPECT_EQ(Rules::numberOfRows(*without), 0) << "a header and no rows";
     EXPECT_TRUE(Rules::categoriesForRow(*without, 0).isEmpty());
@@ -105,8 +105,8 @@ TEST(SPCategoryListRulesTest, SubCategoriesFillRowsOfThree)
 
 TEST(SPCategoryListRulesTest, CategoriesAreTheSameWhenEveryEntryIsEqual)
 {
-    EXPECT_TRUE(Rules::sameCategories({category("1", 2)}, {category("1", 2)}));
-    EXPECT_FALSE(Rules::sameCategories({category("1", 2)}, {category("1", 3)}));
-    EXPECT_FALSE(Rules::sameCategories({category("1")}, {category("1"), category("2")}));
+    EXPECT_TRUE(Rules::sameCategories({categoryWithSubs("1", 2)}, {categoryWithSubs("1", 2)}));
+    EXPECT_FALSE(Rules::sameCategories({categoryWithSubs("1", 2)}, {categoryWithSubs("1", 3)}));
+    EXPECT_FALSE(Rules::sameCategories({categoryWithSubs("1")}, {categoryWithSubs("1"), categoryWithSubs("2")}));
     EXPECT_TRUE(Rules::sameCategories({}, {}));
 }

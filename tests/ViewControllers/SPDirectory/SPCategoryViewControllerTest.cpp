@@ -14,7 +14,7 @@
 
 namespace {
 
-using Screen = SPCategoryViewController;
+using CategoryScreen = SPCategoryViewController;
 
 class SPCategoryViewControllerTest : public spdirectorytest::SPDirectoryScreenTest
 {
@@ -29,9 +29,9 @@ protected:
         JurvanAppStatus::sharedInstance().userColumns = {shopStreet};
     }
 
-    Screen *open(int sections)
+    CategoryScreen *open(int sections)
     {
-        Screen *screen = push(new Screen);
+        CategoryScreen *screen = push(new CategoryScreen);
         EXPECT_TRUE(waitUntil([&] {
             uitest::settle();
             return screen->tableView()->numberOfSections() == sections;
@@ -46,18 +46,18 @@ protected:
             rows << table->numberOfRowsInSection(section);
         return rows;
     }
-    static SPCategoryTableViewCell *gridRow(Screen *screen, int section)
+    static SPCategoryTableViewCell *gridRow(CategoryScreen *screen, int section)
     {
         screen->tableView()->scrollToRowAtIndexPath(pf::IndexPath(section, 0), pf::TableView::ScrollPosition::Top, false);
         uitest::settle();
         return qobject_cast<SPCategoryTableViewCell *>(screen->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, 0)));
     }
-    static SPCategoryItemView *item(Screen *screen, int section, int index)
+    static SPCategoryItemView *item(CategoryScreen *screen, int section, int index)
     {
         SPCategoryTableViewCell *cell = gridRow(screen, section);
         return cell && index < cell->itemViews().size() ? cell->itemViews().at(index) : nullptr;
     }
-    static void tap(Screen *screen, int section, int index)
+    static void tap(CategoryScreen *screen, int section, int index)
     {
         SPCategoryTableViewCell *cell = gridRow(screen, section);
         ASSERT_TRUE(cell && index < cell->itemViews().size());
@@ -73,7 +73,7 @@ protected:
 TEST_F(SPCategoryViewControllerTest, ShowsFavouritesTheCategoryGridAndTheNearbyShopsInSecondPlace)
 {
     signIn(QStringLiteral("aming"));
-    Screen *screen = open(7);
+    CategoryScreen *screen = open(7);
     shoot(QStringLiteral("sp-categories"));
     EXPECT_EQ(requestsTo(QStringLiteral("sp/cats")).size(), 1);
     EXPECT_TRUE(toastText().isNull()) << "the busy toast is gone";
@@ -116,7 +116,7 @@ TEST_F(SPCategoryViewControllerTest, ShowsFavouritesTheCategoryGridAndTheNearbyS
 // The guest's reply has no "showStreet": no group.
 TEST_F(SPCategoryViewControllerTest, WithoutShowStreetThereIsNoNearbyShopsGroup)
 {
-    Screen *screen = open(6);
+    CategoryScreen *screen = open(6);
     EXPECT_EQ(screen->parentCategoryForSection(1)->catName, QStringLiteral("维修服务"));
     EXPECT_FALSE(uitest::visibleTexts(&window()).contains(QStringLiteral("周边店铺")));
 }
@@ -133,8 +133,8 @@ TEST_F(SPCategoryViewControllerTest, AFailedLoadShowsTheArchiveWithTheGroupMadeA
     pf::SerialQueues::waitForAll();
     server.faults().inject(QStringLiteral("/api/sp/cats"), sample::Fault::of(sample::Fault::Kind::ServerError));
 
-    Screen *screen = open(3);
-    EXPECT_EQ(toastText(), Screen::FailedText);
+    CategoryScreen *screen = open(3);
+    EXPECT_EQ(toastText(), CategoryScreen::FailedText);
     EXPECT_EQ(screen->parentCategoryForSection(0)->catName, QStringLiteral("家政服务"));
     tap(screen, 2, 0);
     ASSERT_NE(lastOpened(), nullptr);
@@ -146,10 +146,10 @@ TEST_F(SPCategoryViewControllerTest, AsATabItTakesItsColumnAndHasNothingToGoBack
     auto column = std::make_shared<JurvanClip>();
     column->clipId = QStringLiteral("121");
     column->name = QStringLiteral("周边服务");
-    auto *screen = new Screen;
+    auto *screen = new CategoryScreen;
     screen->setTabClip(column);
     screen->setShowAsTabbedView(true);
-    EXPECT_EQ(screen->tabTitle(), Screen::DefaultTabTitle) << "no htext";
+    EXPECT_EQ(screen->tabTitle(), CategoryScreen::DefaultTabTitle) << "no htext";
     column->htext = QStringLiteral("找服务");
     EXPECT_EQ(screen->tabTitle(), QStringLiteral("找服务"));
     push(screen);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Rules = ServiceProviderListRules;
+using ProviderListRules = ServiceProviderListRules;
 
 QJsonValue reply(const char *json)
 {
@@ -25,7 +25,7 @@ std::shared_ptr<JurvanServiceProvider> provider(const char *id, const char *time
     return made;
 }
 
-QStringList ids(const Rules &rules)
+QStringList ids(const ProviderListRules &rules)
 {
     QStringList all;
     for (const auto &entry : rules.providers())
@@ -52,7 +52,7 @@ TEST(ServiceProviderListRulesTest, TheCursorEndsAtMinusOneAnyNegativeOrAMissingN
         {R"({"next": null})", true, QString()},
     };
     for (const auto &testCase : cases) {
-        Rules rules;
+        ProviderListRules rules;
         rules.takeNext(reply(testCase.reply));
         EXPECT_EQ(rules.isNoMore(), testCase.noMore) << testCase.reply;
         EXPECT_EQ(rules.next(), testCase.next) << testCase.reply;
@@ -61,19 +61,19 @@ TEST(ServiceProviderListRulesTest, TheCursorEndsAtMinusOneAnyNegativeOrAMissingN
 
 TEST(ServiceProviderListRulesTest, ItemsBecomeProvidersAndAReplyWithoutThemIsNoList)
 {
-    const auto providers = Rules::providersOfReply(reply(R"({"items": [{"id": "901"}, 7, "x", {}, {"id": 902}]})"));
+    const auto providers = ProviderListRules::providersOfReply(reply(R"({"items": [{"id": "901"}, 7, "x", {}, {"id": 902}]})"));
     ASSERT_TRUE(providers);
     ASSERT_EQ(providers->size(), 3) << "elements that are no dictionary are dropped";
     EXPECT_EQ(providers->at(2)->spId, QStringLiteral("902"));
-    EXPECT_FALSE(Rules::providersOfReply(reply(R"({"items": {"id": "901"}})")));
-    EXPECT_FALSE(Rules::providersOfReply(reply(R"({"code": 1})")));
-    EXPECT_FALSE(Rules::providersOfReply(QJsonValue(QJsonArray{1})));
+    EXPECT_FALSE(ProviderListRules::providersOfReply(reply(R"({"items": {"id": "901"}})")));
+    EXPECT_FALSE(ProviderListRules::providersOfReply(reply(R"({"code": 1})")));
+    EXPECT_FALSE(ProviderListRules::providersOfReply(QJsonValue(QJsonArray{1})));
 }
 
 // Other screens hold the same records: the raised count goes on a copy.
 TEST(ServiceProviderListRulesTest, ACallRaisesTheFirstMatchingProviderOnACopy)
 {
-    Rules rules;
+    ProviderListRules rules;
     const auto called = provider("901", "9999");
     rules.replace({provider("900", "3"), called, provider("901", "1")});
     EXPECT_TRUE(rules.raiseCallCount(QStringLiteral("901")));
@@ -89,12 +89,12 @@ TEST(ServiceProviderListRulesTest, ACallRaisesTheFirstMatchingProviderOnACopy)
         const char *raised;
     } counts[] = {{"", "1"}, {"abc", "1"}, {"0", "1"}, {"12", "13"}, {"9999", "10000"}};
     for (const auto &count : counts)
-        EXPECT_EQ(Rules::raisedCallCount(QString::fromLatin1(count.times)), QString::fromLatin1(count.raised));
+        EXPECT_EQ(ProviderListRules::raisedCallCount(QString::fromLatin1(count.times)), QString::fromLatin1(count.raised));
 }
 
 TEST(ServiceProviderListRulesTest, MarkedProvidersComeFirstAndUnmarkedOnesGoEverywhere)
 {
-    Rules rules;
+    ProviderListRules rules;
     rules.replace({provider("901"), provider("904"), provider("901")});
     rules.insertFirst(provider("907"));
     EXPECT_EQ(ids(rules), (QStringList{"907", "901", "904", "901"}));

@@ -21,7 +21,7 @@ QList<JurvanExtendableImagesView::Picture> pictures(int count)
     return made;
 }
 
-class Taps : public JurvanGridImagesViewDelegate
+class ImageTaps : public JurvanGridImagesViewDelegate
 {
 public:
     void gridImagesViewDidSelectImageAtIndex(JurvanGridImagesView *, quint64 index) override { indexes << index; }
@@ -81,7 +81,7 @@ TEST_F(JurvanGridImagesViewTest, FewerPicturesHideTheSurplusViewsAndAnEqualListR
 TEST_F(JurvanGridImagesViewTest, AnIdLoadsAtTheSquaresSizeAndATapReportsItsPosition)
 {
     auto *grid = new JurvanGridImagesView(QRectF(10, 100, 280, 185), root);
-    Taps taps;
+    ImageTaps taps;
     grid->setDelegate(&taps);
     QList<JurvanExtendableImagesView::Picture> ids;
     for (int i = 0; i < 5; ++i)

@@ -12,7 +12,7 @@ namespace {
 
 using frametest::FrameTest;
 
-std::shared_ptr<JurvanClip> column(int id, qint32 type, qint32 sub = 0)
+std::shared_ptr<JurvanClip> feedColumn(int id, qint32 type, qint32 sub = 0)
 {
     auto clip = JurvanClip::fromDictionary(QJsonObject{{"clipId", id}, {"name", QStringLiteral("栏目%1").arg(id)},
                                                        {"type", type}, {"template", 1}});
@@ -25,8 +25,8 @@ class TabNaviFeedsViewControllerTest : public FrameTest
 protected:
     TabNaviFeedsViewControllerTest()
     {
-        JurvanAppStatus::sharedInstance().userColumns = {column(101, 0), column(130, 0, 5), column(104, 4),
-                                                         column(102, 0)};
+        JurvanAppStatus::sharedInstance().userColumns = {feedColumn(101, 0), feedColumn(130, 0, 5), feedColumn(104, 4),
+                                                         feedColumn(102, 0)};
         feeds = new TabNaviFeedsViewController;
         root = new JurvanNavigationController(feeds);
         showRoot(root);

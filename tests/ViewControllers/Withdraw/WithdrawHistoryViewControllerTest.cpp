@@ -8,22 +8,22 @@
 
 namespace {
 
-using Screen = WithdrawHistoryViewController;
+using HistoryScreen = WithdrawHistoryViewController;
 
 class WithdrawHistoryViewControllerTest : public payouttest::PayoutScreenTest
 {
 protected:
-    Screen *openShop(const QString &shopId)
+    HistoryScreen *openShop(const QString &shopId)
     {
-        auto *screen = new Screen;
+        auto *screen = new HistoryScreen;
         screen->initWithShopId(shopId);
         return open(screen);
     }
-    static bool rows(Screen *screen, int count)
+    static bool rows(HistoryScreen *screen, int count)
     {
         return waitUntil([screen, count] { uitest::settle(); return screen->tableView()->numberOfRowsInSection(0) == count; });
     }
-    static WithdrawHistoryTableViewCell *cell(Screen *screen, int row)
+    static WithdrawHistoryTableViewCell *cell(HistoryScreen *screen, int row)
     {
         screen->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, row), pf::TableView::ScrollPosition::Bottom, false);
         uitest::settle();
@@ -34,7 +34,7 @@ protected:
 TEST_F(WithdrawHistoryViewControllerTest, PagesUntilTheEndShowingEveryStateOnce)
 {
     signInWithPhone(QStringLiteral("xiaoyu"), QStringLiteral("13905760002"));
-    Screen *screen = openShop(QStringLiteral("6002"));
+    HistoryScreen *screen = openShop(QStringLiteral("6002"));
     ASSERT_TRUE(rows(screen, 3));
     const auto first = requestsTo(QStringLiteral("withdraw/list"));
     ASSERT_EQ(first.size(), 1);
@@ -78,7 +78,7 @@ TEST_F(WithdrawHistoryViewControllerTest, PagesUntilTheEndShowingEveryStateOnce)
 TEST_F(WithdrawHistoryViewControllerTest, AFailedPageKeepsTheListAndARefusalIsNoEmptyPage)
 {
     signInWithPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
-    Screen *screen = openShop(QStringLiteral("6002")); // not aming's: "code" 3
+    HistoryScreen *screen = openShop(QStringLiteral("6002")); // not aming's: "code" 3
     EXPECT_TRUE(toastShows(QStringLiteral("获取数据失败")));
     EXPECT_TRUE(screen->data().isEmpty());
     EXPECT_EQ(screen->tableView()->tableFooterView(), nullptr);

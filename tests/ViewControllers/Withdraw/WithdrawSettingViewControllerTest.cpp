@@ -16,25 +16,25 @@
 
 namespace {
 
-using Screen = WithdrawSettingViewController;
+using WithdrawSettingScreen = WithdrawSettingViewController;
 
 class WithdrawSettingViewControllerTest : public payouttest::PayoutScreenTest
 {
 protected:
-    Screen *openShop(const QString &formId)
+    WithdrawSettingScreen *openShop(const QString &formId)
     {
-        auto *screen = new Screen;
+        auto *screen = new WithdrawSettingScreen;
         screen->initWithForm(shop(formId));
         return open(screen);
     }
-    static bool built(Screen *screen)
+    static bool built(WithdrawSettingScreen *screen)
     {
         return waitUntil([screen] {
             uitest::settle();
             return screen->tableView()->numberOfSections() == 3;
         });
     }
-    void tap(Screen *screen, int section, int row)
+    void tap(WithdrawSettingScreen *screen, int section, int row)
     {
         screen->tableViewDidSelectRowAtIndexPath(screen->tableView(), pf::IndexPath(section, row));
         uitest::settle();
@@ -44,7 +44,7 @@ protected:
 TEST_F(WithdrawSettingViewControllerTest, ARefusedAccountIsAFailureNotAnEmptyAccount)
 {
     signInWithPhone(QStringLiteral("xiaoyu"), QStringLiteral("13905760002"));
-    Screen *screen = openShop(QStringLiteral("6003")); // aming's shop: "code" 3
+    WithdrawSettingScreen *screen = openShop(QStringLiteral("6003")); // aming's shop: "code" 3
     EXPECT_TRUE(toastShows(QStringLiteral("无权管理该店铺")));
     uitest::settle();
     EXPECT_EQ(screen->tableView()->numberOfSections(), 0);
@@ -54,7 +54,7 @@ TEST_F(WithdrawSettingViewControllerTest, ARefusedAccountIsAFailureNotAnEmptyAcc
 TEST_F(WithdrawSettingViewControllerTest, WithoutACardTheButtonWaitsAndTheCardRowBinds)
 {
     signInWithPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
-    Screen *screen = openShop(QStringLiteral("6006"));
+    WithdrawSettingScreen *screen = openShop(QStringLiteral("6006"));
     ASSERT_TRUE(built(screen));
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
         &window(), {QStringLiteral("绑定银行卡"), QStringLiteral("152.00元"), QStringLiteral("0.00元"),
@@ -77,7 +77,7 @@ TEST_F(WithdrawSettingViewControllerTest, WithoutAPhoneTheCardScreenTakesThePhon
     registrations.registerClass(JVSDUtilitiesPhoneBinding::PhoneBindingViewController,
                                 [](const ScreenRequest &) { return std::make_unique<pf::ViewController>(); });
     signInWithPhone(QStringLiteral("aming"), QString());
-    Screen *screen = openShop(QStringLiteral("6003"));
+    WithdrawSettingScreen *screen = openShop(QStringLiteral("6003"));
     ASSERT_TRUE(built(screen));
     tap(screen, 0, 0);
     ASSERT_NE(top(), screen);
@@ -93,12 +93,12 @@ TEST_F(WithdrawSettingViewControllerTest, WithoutAPhoneTheCardScreenTakesThePhon
 TEST_F(WithdrawSettingViewControllerTest, AWithdrawalUnderWayAndTheRowsThatOpenScreens)
 {
     signInWithPhone(QStringLiteral("aming"), QStringLiteral("13905760001"));
-    Screen *screen = openShop(QStringLiteral("6003"));
+    WithdrawSettingScreen *screen = openShop(QStringLiteral("6003"));
     ASSERT_TRUE(built(screen));
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(
         &window(), {QStringLiteral("1286.50元"), QStringLiteral("3620.00元"), QStringLiteral("6222********3301"),
                     QStringLiteral("提现处理中")}));
-    EXPECT_EQ(screen->withdrawButton()->backgroundColor(), Screen::ProcessingColor);
+    EXPECT_EQ(screen->withdrawButton()->backgroundColor(), WithdrawSettingScreen::ProcessingColor);
 
     tap(screen, 1, 0);
     EXPECT_EQ(top(), screen) << "the balance row does nothing";
@@ -117,7 +117,7 @@ TEST_F(WithdrawSettingViewControllerTest, AWithdrawalUnderWayAndTheRowsThatOpenS
 TEST_F(WithdrawSettingViewControllerTest, AWithdrawalComesBackWithTheAccountOfItsReply)
 {
     signInWithPhone(QStringLiteral("xiaoyu"), QStringLiteral("13905760002"));
-    Screen *screen = openShop(QStringLiteral("6002"));
+    WithdrawSettingScreen *screen = openShop(QStringLiteral("6002"));
     ASSERT_TRUE(built(screen));
     ASSERT_TRUE(screen->withdrawButton()->isEnabled());
     screen->footerViewButtonTapped();

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString textOf(const QVariant &value)
+QString orderFieldText(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -31,8 +31,8 @@ QList<QPair<QString, QString>> AlipayOrderString::pairsFromParams(const QVariant
         if (element.typeId() != QMetaType::QVariantMap)
             continue;
         const QVariantMap pair = element.toMap();
-        const QString key = textOf(pair.value(QStringLiteral("k")));
-        const QString value = textOf(pair.value(QStringLiteral("v")));
+        const QString key = orderFieldText(pair.value(QStringLiteral("k")));
+        const QString value = orderFieldText(pair.value(QStringLiteral("v")));
         if (!key.isEmpty() && !value.isNull())
             pairs.append({key, value});
     }

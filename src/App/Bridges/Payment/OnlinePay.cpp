@@ -12,7 +12,7 @@
 
 namespace {
 
-QString textOf(const QVariant &value)
+QString paramText(const QVariant &value)
 {
     return value.canConvert<QString>() ? value.toString() : QString();
 }
@@ -77,12 +77,12 @@ void OnlinePay::callWXPayWithParams(const QVariantMap &params, JurvanAppDelegate
     KeptCompletion<bool, WXBaseResp>::runLater(m_wxPay.keep(std::move(completion)), false, unsentPayment());
     PayReq request;
     request.openID = WelmAppInfoManager::defaultManager().wxKey();
-    request.partnerId = textOf(params.value(QStringLiteral("partnerid")));
-    request.prepayId = textOf(params.value(QStringLiteral("prepayid")));
-    request.nonceStr = textOf(params.value(QStringLiteral("noncestr")));
+    request.partnerId = paramText(params.value(QStringLiteral("partnerid")));
+    request.prepayId = paramText(params.value(QStringLiteral("prepayid")));
+    request.nonceStr = paramText(params.value(QStringLiteral("noncestr")));
     request.timeStamp = timeStampOf(params.value(QStringLiteral("timestamp")));
-    request.package = textOf(params.value(QStringLiteral("package")));
-    request.sign = textOf(params.value(QStringLiteral("sign")));
+    request.package = paramText(params.value(QStringLiteral("package")));
+    request.sign = paramText(params.value(QStringLiteral("sign")));
     if (!WXApi::sendReq(request))
         m_wxPay.complete(false, unsentPayment());
 }

@@ -4,16 +4,16 @@
 
 namespace {
 
-using Kind = PushRoute::Kind;
+using RouteKind = PushRoute::Kind;
 
-PushRoute to(Kind kind, const QString &argument = QString())
+PushRoute to(RouteKind kind, const QString &argument = QString())
 {
     return {kind, argument, QString(), QString()};
 }
 
 PushRoute nowhere(const QString &reason)
 {
-    return {Kind::Nowhere, QString(), QString(), reason};
+    return {RouteKind::Nowhere, QString(), QString(), reason};
 }
 
 // Text or number; null for anything else and for an empty text.
@@ -23,7 +23,7 @@ QString textField(const QJsonObject &payload, const char *key)
     return text.isEmpty() ? QString() : text;
 }
 
-PushRoute orderRoute(const QJsonObject &payload, Kind kind)
+PushRoute orderRoute(const QJsonObject &payload, RouteKind kind)
 {
     const QString orderId = textField(payload, "oid");
     return orderId.isNull() ? nowhere(QStringLiteral("an order push without \"oid\"")) : to(kind, orderId);
@@ -32,12 +32,12 @@ PushRoute orderRoute(const QJsonObject &payload, Kind kind)
 PushRoute couponRoute(const QJsonObject &payload, bool opened)
 {
     if (opened)
-        return to(Kind::CouponsList);
+        return to(RouteKind::CouponsList);
     const QString articleId = textField(payload, "aid");
     const QString couponNumber = textField(payload, "qmid");
     if (articleId.isNull() || couponNumber.isNull())
         return nowhere(QStringLiteral("a coupon push without \"aid\" or \"qmid\""));
-    return {Kind::CouponCard, articleId, couponNumber, QString()};
+    return {RouteKind::CouponCard, articleId, couponNumber, QString()};
 }
 
 PushRoute conversationRoute(const QJsonObject &payload)
@@ -45,9 +45,9 @@ PushRoute conversationRoute(const QJsonObject &payload)
     const QString taskId = textField(payload, "taskid");
     const QString columnId = textField(payload, "qmid");
     if (!taskId.isNull())
-        return columnId == PushRoute::ConversationsColumnId ? to(Kind::ShowTask, taskId) : to(Kind::PublicList);
+        return columnId == PushRoute::ConversationsColumnId ? to(RouteKind::ShowTask, taskId) : to(RouteKind::PublicList);
     if (columnId == PushRoute::UserMessagesColumnId)
-        return to(Kind::UserHome);
+        return to(RouteKind::UserHome);
     return nowhere(QStringLiteral("a push of no known kind"));
 }
 
@@ -61,13 +61,13 @@ PushRoute PushRoute::forPayload(const QJsonObject &payload, PushServiceDelegate:
         return couponRoute(payload, opened);
     // Announced (sound, vibration) and left where it is: nothing to report.
     if (!opened)
-        return to(Kind::Nowhere);
+        return to(RouteKind::Nowhere);
     if (type == QString::number(PlacedOrderType))
-        return orderRoute(payload, Kind::PlacedOrder);
+        return orderRoute(payload, RouteKind::PlacedOrder);
     if (type == QString::number(ReceivedOrderType))
-        return orderRoute(payload, Kind::ReceivedOrder);
+        return orderRoute(payload, RouteKind::ReceivedOrder);
     const QString articleId = textField(payload, "aid");
     if (!articleId.isNull() && articleId != QLatin1String("0"))
-        return to(Kind::Article, articleId);
+        return to(RouteKind::Article, articleId);
     return conversationRoute(payload);
 }

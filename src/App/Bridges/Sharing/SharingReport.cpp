@@ -13,7 +13,7 @@
 
 namespace {
 
-using Kind = SharingReport::Kind;
+using SharingKind = SharingReport::Kind;
 
 std::shared_ptr<JurvanSharableEntity> sharableOf(const AppDelegateSharedEntity &entity)
 {
@@ -35,42 +35,42 @@ QString firstImageId(const JurvanSharableEntity &sharable)
 
 } // namespace
 
-Kind SharingReport::kindOf(const AppDelegateSharedEntity &entity)
+SharingKind SharingReport::kindOf(const AppDelegateSharedEntity &entity)
 {
     if (productOf(entity))
-        return Kind::Product;
+        return SharingKind::Product;
     const auto sharable = sharableOf(entity);
     if (!sharable)
-        return Kind::Unknown;
+        return SharingKind::Unknown;
     if (std::dynamic_pointer_cast<JurvanArticle>(sharable))
-        return Kind::Article;
+        return SharingKind::Article;
     if (std::dynamic_pointer_cast<JurvanShop>(sharable))
-        return Kind::Shop;
+        return SharingKind::Shop;
     if (std::dynamic_pointer_cast<JurvanCoupon>(sharable))
-        return Kind::Coupon;
+        return SharingKind::Coupon;
     if (std::dynamic_pointer_cast<JurvanApp>(sharable))
-        return Kind::Application;
+        return SharingKind::Application;
     const auto task = sharable->shareUploadTask();
     if (std::dynamic_pointer_cast<JurvanSharePluginUploadTask>(task))
-        return Kind::Plugin;
+        return SharingKind::Plugin;
     if (std::dynamic_pointer_cast<JurvanShareWebItemUploadTask>(task))
-        return Kind::ScriptItem;
-    return Kind::Unknown;
+        return SharingKind::ScriptItem;
+    return SharingKind::Unknown;
 }
 
 QString SharingReport::scoreRuleTypeFor(const AppDelegateSharedEntity &entity)
 {
     switch (kindOf(entity)) {
-    case Kind::Article:
-    case Kind::Plugin:
+    case SharingKind::Article:
+    case SharingKind::Plugin:
         return JurvanScoreRuleTypeShareArticle;
-    case Kind::Shop:
+    case SharingKind::Shop:
         return JurvanScoreRuleTypeShareShop;
-    case Kind::Coupon:
+    case SharingKind::Coupon:
         return JurvanScoreRuleTypeShareCoupon;
-    case Kind::Application:
+    case SharingKind::Application:
         return JurvanScoreRuleTypeShareApp;
-    case Kind::ScriptItem:
+    case SharingKind::ScriptItem:
         switch (sharableOf(entity)->shareType()) {
         case 0:
         case 1:
@@ -82,8 +82,8 @@ QString SharingReport::scoreRuleTypeFor(const AppDelegateSharedEntity &entity)
         default:
             return QString();
         }
-    case Kind::Product:
-    case Kind::Unknown:
+    case SharingKind::Product:
+    case SharingKind::Unknown:
         break;
     }
     return QString();
@@ -100,35 +100,35 @@ void SharingReport::report(const AppDelegateSharingObject &object, const QString
     const AppDelegateSharedEntity &entity = object.sharedEntity;
     const auto sharable = sharableOf(entity);
     switch (kindOf(entity)) {
-    case Kind::Article:
+    case SharingKind::Article:
         JurvanSDLibrary::shareArticle(sharable->sharableEntityId(), sharable->sharableItemId(), target, object.content,
                                       object.imageId, {});
         return;
-    case Kind::Shop:
+    case SharingKind::Shop:
         JurvanSDLibrary::shareShop(sharable->sharableEntityId(), target, object.content, object.imageId, {});
         return;
-    case Kind::Coupon:
+    case SharingKind::Coupon:
         JurvanSDLibrary::shareCoupon(sharable->sharableEntityId(), QString(), target, object.content,
                                      object.imageId, {});
         return;
-    case Kind::Application:
+    case SharingKind::Application:
         JurvanSDLibrary::shareAppWithText(std::static_pointer_cast<JurvanApp>(sharable)->weibo, target, {});
         return;
-    case Kind::Plugin:
+    case SharingKind::Plugin:
         JurvanSDLibrary::shareArticle(sharable->sharableEntityId(), sharable->sharableItemId(), target, object.content,
                                       object.imageId, 0, {});
         return;
-    case Kind::ScriptItem:
+    case SharingKind::ScriptItem:
         JurvanSDLibrary::shareArticle(sharable->sharableEntityId(), sharable->sharableEntityId(), target,
                                       sharable->sharableText(), firstImageId(*sharable), sharable->shareType(), {});
         return;
-    case Kind::Product: {
+    case SharingKind::Product: {
         const QString productId = productOf(entity)->productId;
         JurvanSDLibrary::shareArticle(productId, productId, target, object.content, object.imageId,
                                       ProductShareType, {});
         return;
     }
-    case Kind::Unknown:
+    case SharingKind::Unknown:
         qCInfo(lcBridges) << "a confirmed share of nothing known was not reported";
         return;
     }

@@ -19,7 +19,6 @@ namespace {
 
 const QString kCellIdentifier = QStringLiteral("MultiAppCell");
 constexpr qreal kRowHeight = 44;
-constexpr float kToastSeconds = 2;
 
 } // namespace
 
@@ -57,7 +56,7 @@ void MultiAppListViewController::load()
         if (!self)
             return;
         if (error) {
-            JVSDUtilitiesToast::showToastInView(self->view(), LoadFailedText, kToastSeconds,
+            JVSDUtilitiesToast::showToastInView(self->view(), LoadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                                 JVSDUtilitiesToast::kGravityCenter);
             return;
         }

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr float kToastSeconds = 2;
-
 bool isImageCellsLayout(int layout)
 {
     return layout & FeedsViewController::ImageCellsLayout;
@@ -216,7 +214,7 @@ void FeedsListTableViewController::reloadArticles(const std::optional<ArticleLis
 void FeedsListTableViewController::reloadMoreArticles(const std::optional<ArticleList> &articles)
 {
     if (!articles) {
-        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, kToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), FeedPageLoader::LoadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityBottom);
         return;
     }
@@ -232,7 +230,8 @@ void FeedsListTableViewController::reloadMoreArticles(const std::optional<Articl
 
 void FeedsListTableViewController::showNoMoreToast()
 {
-    JVSDUtilitiesToast::showToastInView(view(), NoMoreText, kToastSeconds, JVSDUtilitiesToast::kGravityBottom);
+    JVSDUtilitiesToast::showToastInView(view(), NoMoreText, JVSDUtilitiesToast::kDefaultSeconds,
+                                        JVSDUtilitiesToast::kGravityBottom);
 }
 
 void FeedsListTableViewController::reloadTableLater()

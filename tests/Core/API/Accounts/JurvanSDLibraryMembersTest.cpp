@@ -41,7 +41,7 @@ protected:
     }
 };
 
-struct RequestCase
+struct MemberRequestCase
 {
     const char *name;
     std::function<void()> call;
@@ -50,12 +50,12 @@ struct RequestCase
     bool carriesSec;
 };
 
-void PrintTo(const RequestCase &request, std::ostream *os)
+void PrintTo(const MemberRequestCase &request, std::ostream *os)
 {
     *os << request.name;
 }
 
-class MemberRequestTest : public JurvanSDLibraryMembersTest, public ::testing::WithParamInterface<RequestCase>
+class MemberRequestTest : public JurvanSDLibraryMembersTest, public ::testing::WithParamInterface<MemberRequestCase>
 {
 };
 
@@ -82,45 +82,45 @@ const auto ignoreResult = [](const QVariantMap &) {};
 INSTANTIATE_TEST_SUITE_P(
     Calls, MemberRequestTest,
     ::testing::Values(
-        RequestCase{"SmsForBinding",
-                    [] { Member::executeSendRegisterSmsWithType("1", newPhone, false, ignoreReply); },
-                    "/api/member/sendSms", {{"type", "1"}, {"phone", newPhone}, {"send", "0"}}, false},
-        RequestCase{"SmsForcedForForgottenPassword",
-                    [] { Member::executeSendRegisterSmsWithType(JurvanSDLibrarySMSTypeForgot, newPhone, true, ignoreReply); },
-                    "/api/member/sendSms", {{"type", "2"}, {"phone", newPhone}, {"send", "1"}}, false},
-        RequestCase{"SmsWithoutTypeSendsNothingElse",
-                    [] { Member::executeSendRegisterSmsWithType(QString(), newPhone, true, ignoreReply); },
-                    "/api/member/sendSms", {}, false},
-        RequestCase{"SmsWithoutPhoneSendsOnlyTheType",
-                    [] { Member::executeSendRegisterSmsWithType("1", QString(), true, ignoreReply); },
-                    "/api/member/sendSms", {{"type", "1"}}, false},
-        RequestCase{"Verify", [] { Member::executeVerifyAuthCode(smsCode, newPhone, ignoreReply); },
-                    "/api/member/verify", {{"code", smsCode}, {"phone", newPhone}}, false},
-        RequestCase{"VerifyWithoutPhone", [] { Member::executeVerifyAuthCode(smsCode, QString(), ignoreReply); },
-                    "/api/member/verify", {{"code", smsCode}}, false},
-        RequestCase{"CreateLeavesOutEmptyNickAndAvatar",
-                    [] { Member::executeCreateMemberWithPhoneNumber(newPhone, "pw-1", smsCode, "", QString(), ignoreResult); },
-                    "/api/member/create", {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}}, true},
-        RequestCase{"CreateWithNickAndAvatar",
-                    [] {
+        MemberRequestCase{"SmsForBinding",
+                          [] { Member::executeSendRegisterSmsWithType("1", newPhone, false, ignoreReply); },
+                          "/api/member/sendSms", {{"type", "1"}, {"phone", newPhone}, {"send", "0"}}, false},
+        MemberRequestCase{"SmsForcedForForgottenPassword",
+                          [] { Member::executeSendRegisterSmsWithType(JurvanSDLibrarySMSTypeForgot, newPhone, true, ignoreReply); },
+                          "/api/member/sendSms", {{"type", "2"}, {"phone", newPhone}, {"send", "1"}}, false},
+        MemberRequestCase{"SmsWithoutTypeSendsNothingElse",
+                          [] { Member::executeSendRegisterSmsWithType(QString(), newPhone, true, ignoreReply); },
+                          "/api/member/sendSms", {}, false},
+        MemberRequestCase{"SmsWithoutPhoneSendsOnlyTheType",
+                          [] { Member::executeSendRegisterSmsWithType("1", QString(), true, ignoreReply); },
+                          "/api/member/sendSms", {{"type", "1"}}, false},
+        MemberRequestCase{"Verify", [] { Member::executeVerifyAuthCode(smsCode, newPhone, ignoreReply); },
+                          "/api/member/verify", {{"code", smsCode}, {"phone", newPhone}}, false},
+        MemberRequestCase{"VerifyWithoutPhone", [] { Member::executeVerifyAuthCode(smsCode, QString(), ignoreReply); },
+                          "/api/member/verify", {{"code", smsCode}}, false},
+        MemberRequestCase{"CreateLeavesOutEmptyNickAndAvatar",
+                          [] { Member::executeCreateMemberWithPhoneNumber(newPhone, "pw-1", smsCode, "", QString(), ignoreResult); },
+                          "/api/member/create", {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}}, true},
+        MemberRequestCase{"CreateWithNickAndAvatar",
+                          [] {
                         Member::executeCreateMemberWithPhoneNumber(newPhone, "pw-1", smsCode, "河边人", "portal.200.200.0.7",
                                                                    ignoreResult);
-                    },
-                    "/api/member/create",
-                    {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}, {"nick", "河边人"}, {"avatar", "portal.200.200.0.7"}},
-                    true},
-        RequestCase{"ResetPassword", [] { Member::executeResetPassword("new-pw", newPhone, smsCode, ignoreResult); },
-                    "/api/member/setPwd", {{"phone", newPhone}, {"code", smsCode}, {"password", "new-pw"}}, false},
-        RequestCase{"ChangePassword", [] { Member::executeChangePassword("new-pw", "old-pw", ignoreResult); },
-                    "/api/member/chgPwd", {{"old", "old-pw"}, {"password", "new-pw"}}, false},
-        RequestCase{"BindSocial",
-                    [] { Member::executeBindingSocialWithPhoneNumber(newPhone, "pw-1", smsCode, "青禾", "t-9", ignoreResult); },
-                    "/api/member/bind",
-                    {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}, {"nick", "青禾"}, {"targetId", "t-9"}},
-                    true},
-        RequestCase{"BindPhoneLeavesOutWhatIsNotGiven",
-                    [] { Member::executeBindingWithPhoneNumber(newPhone, QString(), smsCode, QString(), ignoreResult); },
-                    "/api/member/bind", {{"phone", newPhone}, {"code", smsCode}}, true}),
+                          },
+                          "/api/member/create",
+                          {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}, {"nick", "河边人"}, {"avatar", "portal.200.200.0.7"}},
+                          true},
+        MemberRequestCase{"ResetPassword", [] { Member::executeResetPassword("new-pw", newPhone, smsCode, ignoreResult); },
+                          "/api/member/setPwd", {{"phone", newPhone}, {"code", smsCode}, {"password", "new-pw"}}, false},
+        MemberRequestCase{"ChangePassword", [] { Member::executeChangePassword("new-pw", "old-pw", ignoreResult); },
+                          "/api/member/chgPwd", {{"old", "old-pw"}, {"password", "new-pw"}}, false},
+        MemberRequestCase{"BindSocial",
+                          [] { Member::executeBindingSocialWithPhoneNumber(newPhone, "pw-1", smsCode, "青禾", "t-9", ignoreResult); },
+                          "/api/member/bind",
+                          {{"phone", newPhone}, {"password", "pw-1"}, {"code", smsCode}, {"nick", "青禾"}, {"targetId", "t-9"}},
+                          true},
+        MemberRequestCase{"BindPhoneLeavesOutWhatIsNotGiven",
+                          [] { Member::executeBindingWithPhoneNumber(newPhone, QString(), smsCode, QString(), ignoreResult); },
+                          "/api/member/bind", {{"phone", newPhone}, {"code", smsCode}}, true}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryMembersTest, AMissingRequiredValueSendsNothingAndAnswersOnceWithAnError)

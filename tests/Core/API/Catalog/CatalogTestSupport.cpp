@@ -50,7 +50,7 @@ sample::RecordedRequest CatalogApiTest::sentRequest(const Call &call, apitest::C
     return requests.isEmpty() ? sample::RecordedRequest() : requests.first();
 }
 
-void CatalogApiTest::expectRequest(const RequestCase &row)
+void CatalogApiTest::expectRequest(const CatalogRequestCase &row)
 {
     apitest::Completion completion;
     const auto request = sentRequest(row.call, completion);

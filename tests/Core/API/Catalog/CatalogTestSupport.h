@@ -17,8 +17,11 @@ using OperationPtr = WelmRequestOperation::Ptr;
 using CompletionBlock = WelmHTTPRequestOperationManager::CompletionBlock;
 using Call = std::function<OperationPtr(CompletionBlock)>;
 
+// The empty text a call is given for an argument it leaves out.
+inline const QString noText;
+
 // One row of a request table: what the operation must send.
-struct RequestCase
+struct CatalogRequestCase
 {
     const char *name;
     Call call;
@@ -28,7 +31,7 @@ struct RequestCase
     const char *parameters;
 };
 
-inline std::ostream &operator<<(std::ostream &out, const RequestCase &row)
+inline std::ostream &operator<<(std::ostream &out, const CatalogRequestCase &row)
 {
     return out << row.name;
 }
@@ -49,7 +52,7 @@ protected:
     // Runs the call, waits for its block and answers the one request it sent (none: an empty
     // record and a test failure).
     sample::RecordedRequest sentRequest(const Call &call, apitest::Completion &completion);
-    void expectRequest(const RequestCase &row);
+    void expectRequest(const CatalogRequestCase &row);
 
     apitest::ScopedClientContext context;
     LocalServer server;

@@ -8,7 +8,8 @@
 #include <QJsonArray>
 
 using catalogtest::CatalogApiTest;
-using catalogtest::RequestCase;
+using catalogtest::CatalogRequestCase;
+using catalogtest::noText;
 using Library = JurvanSDLibrary;
 
 namespace {
@@ -18,13 +19,11 @@ Money yuan(const char *text)
     return Money::fromText(QString::fromLatin1(text));
 }
 
-const QString noText;
-
-class ProductEditingRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<RequestCase>
+class ProductEditingRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<CatalogRequestCase>
 {
 };
 
-const RequestCase editingRequests[] = {
+const CatalogRequestCase editingRequests[] = {
     {"retailCreation",
      [](auto block) {
          return Library::createProductWithName(QStringLiteral("葱油饼"), QStringLiteral("现烙现卖"),

@@ -7,18 +7,17 @@
 #include <QJsonArray>
 
 using catalogtest::CatalogApiTest;
-using catalogtest::RequestCase;
+using catalogtest::CatalogRequestCase;
+using catalogtest::noText;
 using Library = JurvanSDLibrary;
 
 namespace {
 
-const QString noText;
-
-class ProductListRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<RequestCase>
+class ProductListRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<CatalogRequestCase>
 {
 };
 
-const RequestCase listRequests[] = {
+const CatalogRequestCase listRequests[] = {
     {"shopPage",
      [](auto block) { return Library::getProductListOfShop(QStringLiteral("6001"), false, QStringLiteral(""), 20, block); },
      "GET", "/api/product/list", "deleted=0&itemId=6001&offset=&size=20"},

@@ -11,18 +11,17 @@
 #include <QJsonArray>
 
 using catalogtest::CatalogApiTest;
-using catalogtest::RequestCase;
+using catalogtest::CatalogRequestCase;
+using catalogtest::noText;
 using Library = JurvanSDLibrary;
 
 namespace {
 
-const QString noText;
-
-class ProductRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<RequestCase>
+class ProductRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<CatalogRequestCase>
 {
 };
 
-const RequestCase productRequests[] = {
+const CatalogRequestCase productRequests[] = {
     {"retailPage", [](auto block) { return Library::getProductInfoWithId(QStringLiteral("8001"), false, block); },
      "GET", "/api/product/info", "productId=8001&shop=0&type=0"},
     {"flashSalePageWithShop",

@@ -18,18 +18,18 @@
 #include <QJsonObject>
 
 using catalogtest::CatalogApiTest;
-using catalogtest::RequestCase;
+using catalogtest::CatalogRequestCase;
 using Library = JurvanSDLibrary;
 
 namespace {
 
-class ServiceProviderRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<RequestCase>
+class ServiceProviderRequestTest : public CatalogApiTest, public ::testing::WithParamInterface<CatalogRequestCase>
 {
 };
 
 const QStringList likedPair{QStringLiteral("901"), QStringLiteral("904")};
 
-const RequestCase providerRequests[] = {
+const CatalogRequestCase providerRequests[] = {
     {"categories", [](auto block) { return Library::getServiseCategoryWithCompletionBlock(block); }, "GET",
      "/api/sp/cats", ""},
     {"allProvidersOfACategory",

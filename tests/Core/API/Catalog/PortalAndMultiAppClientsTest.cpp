@@ -14,7 +14,7 @@
 #include <QJsonArray>
 
 using catalogtest::Call;
-using catalogtest::RequestCase;
+using catalogtest::CatalogRequestCase;
 
 namespace {
 
@@ -149,11 +149,11 @@ TEST_F(PortalAndMultiAppClientsTest, ABuildWithoutItsValuesSendsNeitherPortalNor
     }
 }
 
-class PortalRequestTest : public PortalAndMultiAppClientsTest, public ::testing::WithParamInterface<RequestCase>
+class PortalRequestTest : public PortalAndMultiAppClientsTest, public ::testing::WithParamInterface<CatalogRequestCase>
 {
 };
 
-const RequestCase portalRequests[] = {
+const CatalogRequestCase portalRequests[] = {
     {"regions", [](auto block) { return JurvanMultiRegionLibrary::getRegionsWithCompletionBlock(block); }, "GET",
      "/api/portal/regions", ""},
     {"regionsNearbyWithoutLocationOrCursor",
@@ -184,7 +184,7 @@ const RequestCase portalRequests[] = {
 
 TEST_P(PortalRequestTest, SendsItsExactRequest)
 {
-    const RequestCase &row = GetParam();
+    const CatalogRequestCase &row = GetParam();
     apitest::Completion completion;
     const auto request = send(row.call, completion);
     EXPECT_EQ(request.method, QString::fromLatin1(row.method));

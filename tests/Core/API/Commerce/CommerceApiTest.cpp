@@ -54,7 +54,7 @@ void CommerceApiTest::signIn(const QString &username)
     JurvanSDLibrary::setCurrentUser(JurvanUser::fromDictionary(reply.value(QStringLiteral("user"))), false);
 }
 
-apitest::Completion CommerceApiTest::run(const Call &call)
+apitest::Completion CommerceApiTest::run(const CommerceCall &call)
 {
     apitest::Completion completion;
     call(completion.block());
@@ -70,7 +70,7 @@ sample::RecordedRequest CommerceApiTest::lastTo(const QString &path)
     return apitest::lastTo(server, path);
 }
 
-sample::RecordedRequest CommerceApiTest::sentBy(const Call &call, const QString &path)
+sample::RecordedRequest CommerceApiTest::sentBy(const CommerceCall &call, const QString &path)
 {
     server.requests().clear();
     run(call);
@@ -84,7 +84,7 @@ TEST_P(CommerceRequestTest, SendsItsRequestAndAnswersOnce)
 
 void CommerceRequestTest::expectRequest()
 {
-    const RequestCase &expected = GetParam();
+    const CommerceRequestCase &expected = GetParam();
     const sample::RecordedRequest request = sentBy(expected.call, QString::fromLatin1(expected.path));
     EXPECT_EQ(server.requests().all().size(), 1);
     EXPECT_EQ(request.method, QString::fromLatin1(expected.method));

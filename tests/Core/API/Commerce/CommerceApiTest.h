@@ -18,22 +18,29 @@
 
 namespace commerceapitest {
 
-using Call = std::function<JurvanSDLibraryBase::OperationPtr(JurvanSDLibraryBase::CompletionBlock)>;
+using CommerceCall = std::function<JurvanSDLibraryBase::OperationPtr(JurvanSDLibraryBase::CompletionBlock)>;
 using Parameters = QMap<QString, QString>;
+
+// The parameters with more added (a later value wins).
+inline Parameters with(Parameters base, const Parameters &more)
+{
+    base.insert(more);
+    return base;
+}
 
 // One facade operation and the request it must send, "sec" apart: whether the request carries
 // the device fingerprint is its own column.
-struct RequestCase
+struct CommerceRequestCase
 {
     const char *name;
-    Call call;
+    CommerceCall call;
     const char *method;
     const char *path;
     Parameters parameters;
     bool secured = false;
 };
 
-inline void PrintTo(const RequestCase &requestCase, std::ostream *out)
+inline void PrintTo(const CommerceRequestCase &requestCase, std::ostream *out)
 {
     *out << requestCase.name;
 }
@@ -56,10 +63,10 @@ protected:
     // Signs the sample account in on the server and makes it the current user and token.
     void signIn(const QString &username);
     // Runs the call and waits for its one completion.
-    apitest::Completion run(const Call &call);
+    apitest::Completion run(const CommerceCall &call);
     sample::RecordedRequest lastTo(const QString &path);
     // The request the call sent and its completion.
-    sample::RecordedRequest sentBy(const Call &call, const QString &path);
+    sample::RecordedRequest sentBy(const CommerceCall &call, const QString &path);
 
     apitest::ScopedClientContext context;
     LocalServer server;
@@ -67,7 +74,7 @@ protected:
 
 // The request table: each operation sends exactly its parameters and answers once on the main
 // queue.
-class CommerceRequestTest : public CommerceApiTest, public ::testing::WithParamInterface<RequestCase>
+class CommerceRequestTest : public CommerceApiTest, public ::testing::WithParamInterface<CommerceRequestCase>
 {
 protected:
     void expectRequest();

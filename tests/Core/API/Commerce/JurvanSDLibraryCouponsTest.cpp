@@ -11,14 +11,8 @@ namespace {
 
 const Parameters couponContent{{"title", "满五十减八"}, {"images", "c.1;c.2"}, {"desc", "到店使用"}, {"from", "2024-07-01"}, {"to", "2024-07-31"}};
 
-Parameters with(Parameters base, const Parameters &more)
-{
-    base.insert(more);
-    return base;
-}
-
 // clang-format off
-const RequestCase couponRequests[] = {
+const CommerceRequestCase couponRequests[] = {
     {"Info", [](Block b) { return Coupons::getCouponInfoWithCouponId("9001", b); }, "GET", "/api/coupon/info", {{"id", "9001"}}},
     {"CreateUnlimitedFlashSale", [](Block b) { return Coupons::createCouponWithShopId("6003", "满五十减八", "c.1;c.2", "到店使用", "2024-07-01", "2024-07-31", "2024-07-01 10:00", -5, b); },
      "POST", "/api/coupon/add", with(couponContent, {{"itemId", "6003"}, {"startTime", "2024-07-01 10:00"}, {"total", "-1"}})},

@@ -21,7 +21,7 @@ JurvanSDLibraryEntityComments::CommentResultBlock answerOnce(Block block)
 }
 
 // clang-format off
-const RequestCase commentRequests[] = {
+const CommerceRequestCase commentRequests[] = {
     {"ArticleFirstPage", [](Block b) { return Comments::getArticleCommentsWithArticleId("3001", QString(), QString(), QString(), QString(), b); },
      "GET", "/api/article/comments", {{"articleId", "3001"}, {"type", "0"}}},
     {"PostThread", [](Block b) { return Comments::getForumArticleCommentsWithArticleId("5009", "7524", "1", "2004", "1", b); },

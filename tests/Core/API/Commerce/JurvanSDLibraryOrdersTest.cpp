@@ -21,7 +21,7 @@ const QString orderFormText = QStringLiteral(R"({"addr":"城南桂花巷12号","
 const QMap<QString, qint32> threeProducts{{"11", 1}, {"12", 2}, {"13", 1}};
 
 // clang-format off
-const RequestCase orderRequests[] = {
+const CommerceRequestCase orderRequests[] = {
     {"PlaceWithListsOnline", [](Block b) { return Orders::placeOrderWithFormId("6002", "4", orderForm, "8003;8004", "1;2", "0,1", "A1,B2", true, b); },
      "POST", "/api/order/place", {{"itemId", "6002"}, {"data", orderFormText}, {"rev", "4"}, {"pay", "1"}, {"pids", "8003;8004"}, {"amounts", "1;2"}, {"types", "0,1"}, {"codes", "A1,B2"}}, true},
     {"PlaceFromCountsTypesFallBackToRetail", [](Block b) { return Orders::placeOrderWithFormId("6002", "4", orderForm, threeProducts, QJsonObject{{"11", 0}, {"12", 2}}, false, {"c1", "c2"}, b); },
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JurvanSDLibraryOrdersTest, AMissingRequiredArgumentSendsNothingAndAnswersOnceWithTheError)
 {
-    const QList<Call> calls{
+    const QList<CommerceCall> calls{
         [](Block b) { return Orders::placeOrderWithFormId(QString(), "4", orderForm, "1", "1", "0", QString(), false, b); },
         [](Block b) { return Orders::placeOrderWithFormId("6002", "4", std::nullopt, threeProducts, {}, false, b); },
         [](Block b) { return Orders::confirmOrderWithOrderId(QString(), b); },
@@ -189,7 +189,7 @@ TEST_F(JurvanSDLibraryOrdersTest, AMissingRequiredArgumentSendsNothingAndAnswers
         [](Block b) { return Orders::saveContactWithName("小鱼", QString(), "138", b); },
         [](Block b) { return Orders::getSMSCheckPhone(QString(), b); },
     };
-    for (const Call &call : calls) {
+    for (const CommerceCall &call : calls) {
         apitest::Completion refused;
         EXPECT_EQ(call(refused.block()), nullptr);
         EXPECT_EQ(refused.calls, 0) << "never inside the call";

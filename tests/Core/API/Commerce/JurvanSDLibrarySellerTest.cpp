@@ -14,7 +14,7 @@ namespace {
 const QString password = QStringLiteral("pin-2468&x=1");
 
 // clang-format off
-const RequestCase sellerRequests[] = {
+const CommerceRequestCase sellerRequests[] = {
     {"Account", [](Block b) { return Seller::getSellerInfoWithShopId("6003", b); }, "GET", "/api/account/info", {{"itemId", "6003"}}},
     {"VerifyCode", [](Block b) { return Seller::getVerifyCodeWithCompletionBlock(b); }, "GET", "/api/account/sms", {}},
     {"BindCard", [](Block b) { return Seller::setSellerAccount("6222000011113301", "溪畔阿明", "云溪农商银行", "城南支行", "246810", "6003", b); },

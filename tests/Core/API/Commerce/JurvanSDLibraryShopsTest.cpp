@@ -24,17 +24,11 @@ const QStringList twoFields{QStringLiteral("name"), QStringLiteral("tel")};
 
 const Parameters contactSent{{"name", "阿明"}, {"tel", "13900000103"}, {"address", "城南桂花巷12号"}};
 
-Parameters with(Parameters base, const Parameters &more)
-{
-    base.insert(more);
-    return base;
-}
-
 using OperationPtr = JurvanSDLibraryBase::OperationPtr;
 using Block = JurvanSDLibraryBase::CompletionBlock;
 
 // clang-format off
-const RequestCase shopRequests[] = {
+const CommerceRequestCase shopRequests[] = {
     {"CreateWithEverything", [](Block b) { return Shops::simpleCreateFormOfType(7, "103", "31", "shop.1", contact(), twoFields, {"8001", "8002"}, "新店", "介绍", "08:00", "21:00", false, twoPictures, {{"lat", "27.83"}, {"title", "换了名字"}}, b); },
      "POST", "/api/order/simple", with(contactSent, {{"title", "换了名字"}, {"desc", "介绍"}, {"imageId", "shop.1"}, {"clipId", "103"}, {"tagId", "31"}, {"type", "2"}, {"openTime", "08:00"}, {"closeTime", "21:00"}, {"msg", "0"}, {"fieldNames", "name;tel"}, {"pics", "p.640.480.0.1;p.640.480.0.2"}, {"products", "8001;8002"}, {"lat", "27.83"}})},
     {"CreateWithoutListsOrContact", [](Block b) { return Shops::simpleCreateFormOfType(0, "103", QString(), QString(), nullptr, {}, {}, "新店", QString(), QString(), QString(), true, {}, {}, b); },

@@ -49,9 +49,9 @@ Pairs CommunityApiTest::parametersOf(const sample::RecordedRequest &request)
     return pairs;
 }
 
-void CommunityApiTest::expectRequests(const QList<RequestCase> &cases)
+void CommunityApiTest::expectRequests(const QList<CommunityRequestCase> &cases)
 {
-    for (const RequestCase &testCase : cases) {
+    for (const CommunityRequestCase &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         server.requests().clear();
         int answered = 0;

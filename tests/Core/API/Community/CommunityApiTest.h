@@ -20,7 +20,7 @@ using Pairs = QList<QPair<QString, QString>>;
 
 // One call and the request it must send: method, path and every parameter (query for GET, form
 // fields or multipart text fields for POST), nothing more.
-struct RequestCase
+struct CommunityRequestCase
 {
     const char *name;
     // Starts the call; the test waits until `answered` counts one answer.
@@ -44,9 +44,9 @@ protected:
     // Every parameter the request carries, sorted by name.
     static Pairs parametersOf(const sample::RecordedRequest &request);
     // Runs each case against the server and checks its request.
-    void expectRequests(const QList<RequestCase> &cases);
+    void expectRequests(const QList<CommunityRequestCase> &cases);
 
-    // Answer counters for RequestCase::call.
+    // Answer counters for CommunityRequestCase::call.
     static JurvanSDLibraryBase::CompletionBlock counting(int &answered);
     static JurvanSDLibraryBase::ResultBlock countingResult(int &answered);
     static JurvanSDLibraryBase::LegacyCompletion countingLegacy(int &answered);

@@ -41,7 +41,7 @@ struct Download
     }
 };
 
-struct Upload
+struct AudioUpload
 {
     int calls = 0;
     std::shared_ptr<JurvanAudioComment> comment;
@@ -238,7 +238,7 @@ TEST_F(JurvanSDLibraryAudioTest, VoiceCommentsTravelAsFormFieldsAndOneIlbcPart)
 TEST_F(JurvanSDLibraryAudioTest, AnAcceptedUploadIsTheNewCommentAndItsClipCanBeFetched)
 {
     signIn(QStringLiteral("aming"));
-    Upload upload;
+    AudioUpload upload;
     Library::uploadAudioCommentURL(QUrl::fromLocalFile(recording), QStringLiteral("v.caf"), QStringLiteral("40"),
                                    QStringLiteral("3001"), QString(), upload.block());
     ASSERT_TRUE(upload.waitForCall());
@@ -279,7 +279,7 @@ TEST_F(JurvanSDLibraryAudioTest, UploadRepliesBecomeACommentOrATextToShow)
         apitest::RouteFolder routes({{QStringLiteral("api/audio/upload"), R"({"reply": )" + testCase.reply + "}"}});
         LocalServer other(routes.path());
         JurvanHttpClient::setAPIHost(other.host());
-        Upload upload;
+        AudioUpload upload;
         Library::uploadAudioCommentURL(QUrl::fromLocalFile(recording), QStringLiteral("v.caf"), QStringLiteral("40"),
                                        QStringLiteral("3001"), QString(), upload.block());
         ASSERT_TRUE(upload.waitForCall());
@@ -292,7 +292,7 @@ TEST_F(JurvanSDLibraryAudioTest, UploadRepliesBecomeACommentOrATextToShow)
 
 TEST_F(JurvanSDLibraryAudioTest, UploadsWithoutTheirFileOrRequiredFieldsSendNothing)
 {
-    Upload unreadable, noArticle, noDuration;
+    AudioUpload unreadable, noArticle, noDuration;
     ASSERT_TRUE(Library::uploadAudioCommentURL(QUrl::fromLocalFile(dataRoot.path() + QStringLiteral("/gone.caf")),
                                                QStringLiteral("v.caf"), QStringLiteral("40"), QStringLiteral("3001"),
                                                QString(), unreadable.block()));
@@ -315,7 +315,7 @@ TEST_F(JurvanSDLibraryAudioTest, UploadsWithoutTheirFileOrRequiredFieldsSendNoth
 TEST_F(JurvanSDLibraryAudioTest, UploadTransportFailureIsReportedAsTheError)
 {
     server.faults().inject(QStringLiteral("/api/audio/upload"), Fault::of(Fault::Kind::ServerError));
-    Upload upload;
+    AudioUpload upload;
     Library::uploadAudioCommentURL(QUrl::fromLocalFile(recording), QStringLiteral("v.caf"), QStringLiteral("40"),
                                    QStringLiteral("3001"), QString(), upload.block());
     ASSERT_TRUE(upload.waitForCall());

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using apitest::LegacyAnswer;
-using communitytest::RequestCase;
+using communitytest::CommunityRequestCase;
 using sample::Fault;
 using Library = JurvanSDLibrary;
 

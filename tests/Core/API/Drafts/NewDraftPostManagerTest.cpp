@@ -53,7 +53,7 @@ protected:
     NotificationLog log{queueReports};
 };
 
-struct ReplyCase
+struct DraftReplyCase
 {
     const char *reply;
     bool published;
@@ -62,7 +62,7 @@ struct ReplyCase
 
 TEST(NewDraftPostManagerReplies, OnlyAnExplicitSuccessPublishes)
 {
-    const QList<ReplyCase> cases{
+    const QList<DraftReplyCase> cases{
         {R"({"code":0})", true, QStringLiteral("发布成功")},
         {R"({"code":"0","result":3})", true, QStringLiteral("发布成功")},
         {R"({"code":1})", true, QStringLiteral("已投稿，审核中...")},
@@ -75,7 +75,7 @@ TEST(NewDraftPostManagerReplies, OnlyAnExplicitSuccessPublishes)
         {R"({"code":0.5})", false, QString()},
         {R"([0])", false, QString()},
     };
-    for (const ReplyCase &c : cases) {
+    for (const DraftReplyCase &c : cases) {
         const QJsonDocument document = QJsonDocument::fromJson(c.reply);
         const QJsonValue reply = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
         const auto outcome = NewDraftPostManager::outcomeOfReply(reply);

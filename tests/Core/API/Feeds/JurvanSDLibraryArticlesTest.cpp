@@ -59,7 +59,7 @@ protected:
     }
 };
 
-struct RequestCase
+struct ArticleRequestCase
 {
     const char *name;
     std::function<void(Completion &, Result &)> call;
@@ -68,14 +68,14 @@ struct RequestCase
     Parameters parameters;
 };
 
-void PrintTo(const RequestCase &c, std::ostream *os)
+void PrintTo(const ArticleRequestCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
 class ArticleRequestTest
     : public JurvanSDLibraryArticlesTest
-    , public ::testing::WithParamInterface<RequestCase>
+    , public ::testing::WithParamInterface<ArticleRequestCase>
 {
 };
 
@@ -94,66 +94,66 @@ TEST_P(ArticleRequestTest, SendsItsPathAndParameters)
 INSTANTIATE_TEST_SUITE_P(
     Articles, ArticleRequestTest,
     ::testing::Values(
-        RequestCase{"Body", [](Completion &c, Result &) { Library::getNoCachingArticleBodyOfId("3001", c.block()); },
-                    "GET", "/api/article/body", pairs({{"articleId", "3001"}, {"type", "textwithimage"}})},
-        RequestCase{"LikeWithoutAutoShare",
-                    [](Completion &, Result &r) { Library::likeArticle("3001", "13001", r.block()); }, "POST",
-                    "/api/article/like", pairs({{"articleId", "3001"}, {"itemId", "13001"}, {"share", "0"}})},
-        RequestCase{"LikeWithAutoShare",
-                    [](Completion &, Result &r) {
+        ArticleRequestCase{"Body", [](Completion &c, Result &) { Library::getNoCachingArticleBodyOfId("3001", c.block()); },
+                           "GET", "/api/article/body", pairs({{"articleId", "3001"}, {"type", "textwithimage"}})},
+        ArticleRequestCase{"LikeWithoutAutoShare",
+                           [](Completion &, Result &r) { Library::likeArticle("3001", "13001", r.block()); }, "POST",
+                           "/api/article/like", pairs({{"articleId", "3001"}, {"itemId", "13001"}, {"share", "0"}})},
+        ArticleRequestCase{"LikeWithAutoShare",
+                           [](Completion &, Result &r) {
                         pf::UserDefaults::standardUserDefaults().setBool(
                             true, PerAppKey::forName("UserDefaultsKey_autoShare"));
                         Library::likeArticle("3001", QString(), r.block());
-                    },
-                    "POST", "/api/article/like", pairs({{"articleId", "3001"}, {"share", "1"}})},
-        RequestCase{"Reset", [](Completion &, Result &r) { Library::resetArticle("3001", r.block()); }, "POST",
-                    "/api/article/reset", pairs({{"articleId", "3001"}})},
-        RequestCase{"Comments",
-                    [](Completion &c, Result &) { Library::getCommentsWithArticleId("3001", 0, c.block()); }, "GET",
-                    "/api/article/comments", pairs({{"articleId", "3001"}, {"type", "0"}})},
-        RequestCase{
+                           },
+                           "POST", "/api/article/like", pairs({{"articleId", "3001"}, {"share", "1"}})},
+        ArticleRequestCase{"Reset", [](Completion &, Result &r) { Library::resetArticle("3001", r.block()); }, "POST",
+                           "/api/article/reset", pairs({{"articleId", "3001"}})},
+        ArticleRequestCase{"Comments",
+                           [](Completion &c, Result &) { Library::getCommentsWithArticleId("3001", 0, c.block()); }, "GET",
+                           "/api/article/comments", pairs({{"articleId", "3001"}, {"type", "0"}})},
+        ArticleRequestCase{
             "Reply",
             [](Completion &c, Result &) {
                 Library::executeArticleComment("3001", "同意", "7003", [&c](const QVariantMap &) { ++c.calls; });
             },
             "POST", "/api/article/comment", pairs({{"articleId", "3001"}, {"commentId", "7003"}, {"text", "同意"}})},
-        RequestCase{"CommentWithoutTextStopsThere",
-                    [](Completion &c, Result &) {
+        ArticleRequestCase{"CommentWithoutTextStopsThere",
+                           [](Completion &c, Result &) {
                         Library::executeArticleComment("3001", QString(), "7003",
                                                        [&c](const QVariantMap &) { ++c.calls; });
-                    },
-                    "POST", "/api/article/comment", pairs({{"articleId", "3001"}})},
-        RequestCase{"CommentWithoutArticleSendsNothing",
-                    [](Completion &c, Result &) {
+                           },
+                           "POST", "/api/article/comment", pairs({{"articleId", "3001"}})},
+        ArticleRequestCase{"CommentWithoutArticleSendsNothing",
+                           [](Completion &c, Result &) {
                         Library::executeArticleComment(QString(), "好", QString(),
                                                        [&c](const QVariantMap &) { ++c.calls; });
-                    },
-                    "POST",
-                    "/api/article/comment",
-                    {}},
-        RequestCase{"ShareArticle",
-                    [](Completion &c, Result &) {
+                           },
+                           "POST",
+                           "/api/article/comment",
+                           {}},
+        ArticleRequestCase{"ShareArticle",
+                           [](Completion &c, Result &) {
                         Library::shareArticle("3001", "13001", "11;16", "转发", QString(), c.block());
-                    },
-                    "POST", "/api/share/article",
-                    pairs({{"articleId", "3001"},
+                           },
+                           "POST", "/api/share/article",
+                           pairs({{"articleId", "3001"},
                            {"comment", "1"},
                            {"itemId", "13001"},
                            {"target", "11;16"},
                            {"text", "转发"},
                            {"type", "1"}})},
-        RequestCase{"ShareShop",
-                    [](Completion &c, Result &) { Library::shareShop("15", "16", "好店", "shop.1.1.0.1", c.block()); },
-                    "POST", "/api/share/article",
-                    pairs({{"articleId", "15"},
+        ArticleRequestCase{"ShareShop",
+                           [](Completion &c, Result &) { Library::shareShop("15", "16", "好店", "shop.1.1.0.1", c.block()); },
+                           "POST", "/api/share/article",
+                           pairs({{"articleId", "15"},
                            {"comment", "1"},
                            {"imageId", "shop.1.1.0.1"},
                            {"itemId", "15"},
                            {"target", "16"},
                            {"text", "好店"},
                            {"type", "2"}})},
-        RequestCase{"ShareApp", [](Completion &c, Result &) { Library::shareAppWithText("来看看", "11", c.block()); },
-                    "POST", "/api/share/app", pairs({{"targets", "11"}, {"text", "来看看"}})}),
+        ArticleRequestCase{"ShareApp", [](Completion &c, Result &) { Library::shareAppWithText("来看看", "11", c.block()); },
+                           "POST", "/api/share/app", pairs({{"targets", "11"}, {"text", "来看看"}})}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryArticlesTest, AnArticleWithItsDetailOpensWithoutARequest)

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-struct RequestCase
+struct FeedRequestCase
 {
     const char *name;
     Call call;
@@ -70,14 +70,14 @@ struct RequestCase
     Parameters parameters;
 };
 
-void PrintTo(const RequestCase &c, std::ostream *os)
+void PrintTo(const FeedRequestCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
 class FeedRequestTest
     : public JurvanSDLibraryFeedsTest
-    , public ::testing::WithParamInterface<RequestCase>
+    , public ::testing::WithParamInterface<FeedRequestCase>
 {
 };
 
@@ -92,30 +92,30 @@ TEST_P(FeedRequestTest, SendsItsPathAndParameters)
 INSTANTIATE_TEST_SUITE_P(
     Feeds, FeedRequestTest,
     ::testing::Values(
-        RequestCase{"HomeFeedWithTag", [](auto done) { Library::getUserFeedsOffset("", "11", done); },
-                    "/api/user/feeds", pairs({{"full", "1"}, {"offset", ""}, {"tagId", "11"}})},
-        RequestCase{"HomeFeedWithoutOffset",
-                    [](auto done) { Library::getUserFeedsOffset(QString(), done); },
-                    "/api/user/feeds",
-                    {}},
-        RequestCase{"ColumnFirstPage", [](auto done) { Library::getClipArticlesWithClip("101", "", done); },
-                    "/api/clip/items",
-                    pairs({{"clipId", "101"}, {"full", "1"}, {"image", ""}, {"note", "1"}, {"offset", ""}})},
-        RequestCase{"ColumnWithoutImageStopsAtIt",
-                    [](auto done) { Library::getClipArticlesWithClipId("101", "10", QString(), done); },
-                    "/api/clip/items", pairs({{"full", "1"}})},
-        RequestCase{"ColumnWithoutOffset",
-                    [](auto done) { Library::getClipArticlesWithClipId("101", QString(), "1", done); },
-                    "/api/clip/items", pairs({{"clipId", "101"}, {"full", "1"}, {"image", "1"}, {"note", "1"}})},
-        RequestCase{"ColumnWithImages", [](auto done) { Library::getClipArticlesWithClip("103", "10", "1", done); },
-                    "/api/clip/items",
-                    pairs({{"clipId", "103"}, {"full", "1"}, {"image", "1"}, {"note", "1"}, {"offset", "10"}})},
-        RequestCase{"TagWithoutTagId",
-                    [](auto done) { Library::getClipArticlesWithTagId(QString(), "101", "", {}, done); },
-                    "/api/clip/items", pairs({{"clipId", "101"}, {"full", "1"}, {"note", "1"}, {"offset", ""}})},
-        RequestCase{"ImageColumnWithoutOffset",
-                    [](auto done) { Library::getClipImagesWithClip("103", QString(), done); }, "/api/clip/images",
-                    pairs({{"clipId", "103"}, {"full", "1"}, {"note", "1"}})}),
+        FeedRequestCase{"HomeFeedWithTag", [](auto done) { Library::getUserFeedsOffset("", "11", done); },
+                        "/api/user/feeds", pairs({{"full", "1"}, {"offset", ""}, {"tagId", "11"}})},
+        FeedRequestCase{"HomeFeedWithoutOffset",
+                        [](auto done) { Library::getUserFeedsOffset(QString(), done); },
+                        "/api/user/feeds",
+                        {}},
+        FeedRequestCase{"ColumnFirstPage", [](auto done) { Library::getClipArticlesWithClip("101", "", done); },
+                        "/api/clip/items",
+                        pairs({{"clipId", "101"}, {"full", "1"}, {"image", ""}, {"note", "1"}, {"offset", ""}})},
+        FeedRequestCase{"ColumnWithoutImageStopsAtIt",
+                        [](auto done) { Library::getClipArticlesWithClipId("101", "10", QString(), done); },
+                        "/api/clip/items", pairs({{"full", "1"}})},
+        FeedRequestCase{"ColumnWithoutOffset",
+                        [](auto done) { Library::getClipArticlesWithClipId("101", QString(), "1", done); },
+                        "/api/clip/items", pairs({{"clipId", "101"}, {"full", "1"}, {"image", "1"}, {"note", "1"}})},
+        FeedRequestCase{"ColumnWithImages", [](auto done) { Library::getClipArticlesWithClip("103", "10", "1", done); },
+                        "/api/clip/items",
+                        pairs({{"clipId", "103"}, {"full", "1"}, {"image", "1"}, {"note", "1"}, {"offset", "10"}})},
+        FeedRequestCase{"TagWithoutTagId",
+                        [](auto done) { Library::getClipArticlesWithTagId(QString(), "101", "", {}, done); },
+                        "/api/clip/items", pairs({{"clipId", "101"}, {"full", "1"}, {"note", "1"}, {"offset", ""}})},
+        FeedRequestCase{"ImageColumnWithoutOffset",
+                        [](auto done) { Library::getClipImagesWithClip("103", QString(), done); }, "/api/clip/images",
+                        pairs({{"clipId", "103"}, {"full", "1"}, {"note", "1"}})}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(JurvanSDLibraryFeedsTest, ColumnPagesAccumulateUntilTheNextFirstPage)

@@ -33,19 +33,19 @@ using communitytest::CommunityApiTest;
 using FaultKind = sample::Fault::Kind;
 using PublicList = ConversationSending::PublicList;
 
-enum class Kind { Text, Sticker, Picture, Voice };
+enum class MessageKind { Text, Sticker, Picture, Voice };
 
 const QString uploadPath = QStringLiteral("/");
 const QString textPath = QStringLiteral("/api/mp/text");
-const QString listPath = QStringLiteral("/api/mp/list");
+const QString messageListPath = QStringLiteral("/api/mp/list");
 
-QString nameOf(Kind kind)
+QString nameOf(MessageKind kind)
 {
     switch (kind) {
-    case Kind::Text: return QStringLiteral("text");
-    case Kind::Sticker: return QStringLiteral("sticker");
-    case Kind::Picture: return QStringLiteral("picture");
-    case Kind::Voice: return QStringLiteral("voice");
+    case MessageKind::Text: return QStringLiteral("text");
+    case MessageKind::Sticker: return QStringLiteral("sticker");
+    case MessageKind::Picture: return QStringLiteral("picture");
+    case MessageKind::Voice: return QStringLiteral("voice");
     }
     return {};
 }
@@ -141,23 +141,23 @@ protected:
         });
     }
 
-    void send(Kind kind)
+    void send(MessageKind kind)
     {
         switch (kind) {
-        case Kind::Text:
+        case MessageKind::Text:
             ASSERT_TRUE(sending->sendText(QStringLiteral("你好，") + task));
             break;
-        case Kind::Sticker:
+        case MessageKind::Sticker:
             ASSERT_TRUE(sending->sendSticker(QStringLiteral("clap.gif"), QStringLiteral("yunxi.faces"),
                                              QStringLiteral("[鼓掌]")));
             break;
-        case Kind::Picture: {
+        case MessageKind::Picture: {
             QImage picture(100, 50, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             ASSERT_TRUE(sending->sendPicture(picture));
             break;
         }
-        case Kind::Voice: {
+        case MessageKind::Voice: {
             const QString name = QStringLiteral("clip-") + task;
             const QUrl clip = JurvanSDLibraryAudio::audioFileURLForID(name);
             ASSERT_TRUE(pf::AtomicFile::write(clip.toLocalFile(), QByteArray(600, 'v')));
@@ -166,17 +166,17 @@ protected:
         }
         }
     }
-    static bool isOurs(Kind kind, const JurvanPublic &message)
+    static bool isOurs(MessageKind kind, const JurvanPublic &message)
     {
         switch (kind) {
-        case Kind::Text: return message.message.startsWith(QStringLiteral("你好，"));
-        case Kind::Sticker: return message.stickerId == QStringLiteral("yunxi.faces");
-        case Kind::Picture: return message.type == 1;
-        case Kind::Voice: return message.type == 2;
+        case MessageKind::Text: return message.message.startsWith(QStringLiteral("你好，"));
+        case MessageKind::Sticker: return message.stickerId == QStringLiteral("yunxi.faces");
+        case MessageKind::Picture: return message.type == 1;
+        case MessageKind::Voice: return message.type == 2;
         }
         return false;
     }
-    static qsizetype countOf(Kind kind, const PublicList &messages)
+    static qsizetype countOf(MessageKind kind, const PublicList &messages)
     {
         return std::count_if(messages.cbegin(), messages.cend(),
                              [kind](const auto &message) { return isOurs(kind, *message); });
@@ -197,7 +197,7 @@ protected:
         return JurvanSDLibraryPublics::publicsWithFirstId(QString(), task).value_or(PublicList());
     }
     // Exactly once on the server, in the messages and in the archive; nothing left pending.
-    void expectOnceEverywhere(Kind kind)
+    void expectOnceEverywhere(MessageKind kind)
     {
         EXPECT_TRUE(sending->pendingMessages().isEmpty());
         EXPECT_TRUE(ConversationOutbox(task).entries().isEmpty()) << "the outbox let go of it";
@@ -228,15 +228,15 @@ TEST_F(ConversationSendingTest, EachKindGoesOutWithItsFieldsAndOnlyTextCarriesAf
     ASSERT_FALSE(opener.isEmpty());
 
     struct Case {
-        Kind kind;
+        MessageKind kind;
         QString path;
         QStringList fields;
     };
     const Case cases[] = {
-        {Kind::Text, textPath, {"text", "task", "after"}},
-        {Kind::Sticker, "/api/mp/sticker", {"id", "icon", "text", "task"}},
-        {Kind::Picture, "/api/mp/imgId", {"imageId", "task"}},
-        {Kind::Voice, "/api/mp/audio", {"len", "task"}},
+        {MessageKind::Text, textPath, {"text", "task", "after"}},
+        {MessageKind::Sticker, "/api/mp/sticker", {"id", "icon", "text", "task"}},
+        {MessageKind::Picture, "/api/mp/imgId", {"imageId", "task"}},
+        {MessageKind::Voice, "/api/mp/audio", {"len", "task"}},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(nameOf(testCase.kind).toStdString());
@@ -247,11 +247,11 @@ TEST_F(ConversationSendingTest, EachKindGoesOutWithItsFieldsAndOnlyTextCarriesAf
         ASSERT_TRUE(request);
         for (const QString &field : testCase.fields)
             EXPECT_TRUE(request->hasParam(field)) << field.toStdString();
-        EXPECT_EQ(request->hasParam("after"), testCase.kind == Kind::Text);
+        EXPECT_EQ(request->hasParam("after"), testCase.kind == MessageKind::Text);
         EXPECT_EQ(request->param("task"), task);
-        if (testCase.kind == Kind::Text)
+        if (testCase.kind == MessageKind::Text)
             EXPECT_EQ(request->param("after"), opener);
-        if (testCase.kind == Kind::Voice)
+        if (testCase.kind == MessageKind::Voice)
             EXPECT_EQ(request->param("len"), QStringLiteral("34")) << "3.46 s in whole tenths";
         expectOnceEverywhere(testCase.kind);
     }
@@ -290,21 +290,21 @@ enum class Then {
     Reopen,       // the failed message comes back from the outbox after a restart, retried
 };
 
-struct FaultCase {
-    Kind kind;
+struct SendingFaultCase {
+    MessageKind kind;
     QString path;
     FaultKind fault;
     Then then;
 };
 
-QList<FaultCase> faultCases()
+QList<SendingFaultCase> sendingFaultCases()
 {
-    const QList<QPair<Kind, QString>> paths{{Kind::Text, textPath},
-                                            {Kind::Sticker, "/api/mp/sticker"},
-                                            {Kind::Picture, "/api/mp/imgId"},
-                                            {Kind::Picture, uploadPath},
-                                            {Kind::Voice, "/api/mp/audio"}};
-    QList<FaultCase> cases;
+    const QList<QPair<MessageKind, QString>> paths{{MessageKind::Text, textPath},
+                                            {MessageKind::Sticker, "/api/mp/sticker"},
+                                            {MessageKind::Picture, "/api/mp/imgId"},
+                                            {MessageKind::Picture, uploadPath},
+                                            {MessageKind::Voice, "/api/mp/audio"}};
+    QList<SendingFaultCase> cases;
     for (const auto &[kind, path] : paths) {
         for (const FaultKind fault : {FaultKind::ServerError, FaultKind::MalformedJson, FaultKind::DropConnection,
                                       FaultKind::StoredThenDropped}) {
@@ -320,7 +320,7 @@ QList<FaultCase> faultCases()
 TEST_F(ConversationSendingTest, EveryMessageEndsExactlyOnceWhateverFailsOnTheWay)
 {
     int index = 0;
-    for (const FaultCase &testCase : faultCases()) {
+    for (const SendingFaultCase &testCase : sendingFaultCases()) {
         SCOPED_TRACE(QStringLiteral("%1 %2 fault %3 then %4")
                          .arg(nameOf(testCase.kind), testCase.path)
                          .arg(int(testCase.fault))
@@ -406,7 +406,7 @@ TEST_F(ConversationSendingTest, DeletingAPendingMessageLeavesItNowhereEvenWhenTh
     ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
     {
         sample::ReplyHold holding(server, textPath);
-        send(Kind::Text);
+        send(MessageKind::Text);
         ASSERT_TRUE(waitUntil([this] { return server.requests().to(textPath).size() == 2; }));
         sending->remove(onlyPending());
         EXPECT_TRUE(sending->pendingMessages().isEmpty()) << "its row goes at once";
@@ -416,9 +416,9 @@ TEST_F(ConversationSendingTest, DeletingAPendingMessageLeavesItNowhereEvenWhenTh
     settle();
     settle();
     EXPECT_TRUE(ConversationOutbox(task).entries().isEmpty());
-    EXPECT_EQ(countOf(Kind::Text, onServer()), 0) << "the copy the server kept is removed";
-    EXPECT_EQ(countOf(Kind::Text, pages->messages().messages()), 0);
-    EXPECT_EQ(countOf(Kind::Text, archived()), 0);
+    EXPECT_EQ(countOf(MessageKind::Text, onServer()), 0) << "the copy the server kept is removed";
+    EXPECT_EQ(countOf(MessageKind::Text, pages->messages().messages()), 0);
+    EXPECT_EQ(countOf(MessageKind::Text, archived()), 0);
 }
 
 TEST_F(ConversationSendingTest, DeletingDownToTwoRowsRefillsBeforeTheFirstRemainingOneWithoutTheDeleted)
@@ -439,7 +439,7 @@ TEST_F(ConversationSendingTest, DeletingDownToTwoRowsRefillsBeforeTheFirstRemain
     EXPECT_EQ(rows(), (QStringList{"9501", "9502", "9503", "9505", "9506"}));
     ASSERT_TRUE(waitUntil([this] { return !sending->isBusy(); }));
     EXPECT_EQ(server.requests().lastTo("/api/mp/remove")->param("id"), QStringLiteral("9504"));
-    EXPECT_FALSE(server.requests().lastTo(listPath)) << "the archive served the refill";
+    EXPECT_FALSE(server.requests().lastTo(messageListPath)) << "the archive served the refill";
     EXPECT_TRUE(toasts.isEmpty());
 }
 

@@ -6,14 +6,14 @@
 namespace {
 
 using sample::Fault;
-using Task = ForumImageCommentUploadTask;
+using ForumCommentTask = ForumImageCommentUploadTask;
 
 const QString kText = QStringLiteral("楼主说得好");
 
-class ForumImageCommentUploadTaskTest : public CommentUploadTaskTest<Task>
+class ForumImageCommentUploadTaskTest : public CommentUploadTaskTest<ForumCommentTask>
 {
 protected:
-    ForumImageCommentUploadTaskTest() : CommentUploadTaskTest({Task::FinishedNotification, Task::ImageFailedNotification}) {}
+    ForumImageCommentUploadTaskTest() : CommentUploadTaskTest({ForumCommentTask::FinishedNotification, ForumCommentTask::ImageFailedNotification}) {}
 };
 
 TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswered)
@@ -33,15 +33,15 @@ TEST_F(ForumImageCommentUploadTaskTest, SendsThePictureIdsJoinedAndTheFloorAnswe
         const auto task = start(QStringLiteral("3301"), c.commentId, kText, pictures);
 
         ASSERT_EQ(ended.size(), 1);
-        EXPECT_EQ(ended.first().name, Task::FinishedNotification);
+        EXPECT_EQ(ended.first().name, ForumCommentTask::FinishedNotification);
         EXPECT_EQ(ended.first().object.value<std::shared_ptr<JurvanUploadDataTask>>(), task);
         const QVariantMap userInfo = ended.first().userInfo;
         const auto comment =
-            std::dynamic_pointer_cast<JurvanAudioComment>(userInfo.value(Task::CommentKey).value<pf::CodingPtr>());
+            std::dynamic_pointer_cast<JurvanAudioComment>(userInfo.value(ForumCommentTask::CommentKey).value<pf::CodingPtr>());
         ASSERT_TRUE(comment) << c.images.toStdString();
         EXPECT_EQ(comment->commentText, kText);
-        EXPECT_FALSE(userInfo.contains(Task::ErrorMessageKey));
-        EXPECT_FALSE(userInfo.contains(Task::ErrorKey));
+        EXPECT_FALSE(userInfo.contains(ForumCommentTask::ErrorMessageKey));
+        EXPECT_FALSE(userInfo.contains(ForumCommentTask::ErrorKey));
 
         Params expected{{"articleId", "3301"}, {"text", kText}, {"share", "0"}, {"images", c.images}, {"type", "1"}};
         if (!c.commentId.isNull())
@@ -76,9 +76,9 @@ TEST_F(ForumImageCommentUploadTaskTest, ARefusalOrAFaultEndsWithoutAComment)
 
         ASSERT_EQ(ended.size(), 1) << c.name;
         const QVariantMap userInfo = ended.first().userInfo;
-        EXPECT_FALSE(userInfo.contains(Task::CommentKey)) << c.name;
-        EXPECT_EQ(userInfo.value(Task::ErrorMessageKey).toString(), c.errorMessage) << c.name;
-        EXPECT_EQ(userInfo.contains(Task::ErrorKey), c.error) << c.name;
+        EXPECT_FALSE(userInfo.contains(ForumCommentTask::CommentKey)) << c.name;
+        EXPECT_EQ(userInfo.value(ForumCommentTask::ErrorMessageKey).toString(), c.errorMessage) << c.name;
+        EXPECT_EQ(userInfo.contains(ForumCommentTask::ErrorKey), c.error) << c.name;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ForumImageCommentUploadTaskTest, AFailedPictureSendsNoCommentAndKeepsTheI
     start(QStringLiteral("3301"), QString(), kText, {uploaded, std::make_shared<JurvanDraftImage>()});
 
     ASSERT_EQ(ended.size(), 1);
-    EXPECT_EQ(ended.first().name, Task::ImageFailedNotification);
+    EXPECT_EQ(ended.first().name, ForumCommentTask::ImageFailedNotification);
     EXPECT_EQ(uploaded->imageId, QStringLiteral("a"));
     EXPECT_TRUE(server.requests().to(QStringLiteral("/api/article/comment")).isEmpty());
 }

@@ -27,7 +27,7 @@ private:
     QNImageUploadService &m_service;
 };
 
-std::shared_ptr<JurvanDraftImage> picture(const QString &imageId = QString())
+std::shared_ptr<JurvanDraftImage> draftPicture(const QString &imageId = QString())
 {
     QImage bitmap(48, 32, QImage::Format_RGB32);
     bitmap.fill(Qt::darkYellow);
@@ -105,9 +105,9 @@ protected:
 
 TEST_F(JurvanCouponUploadTaskTest, CreatesWithEveryPictureIdInOrderUploadingOnlyThoseWithout)
 {
-    const auto fresh = picture();
+    const auto fresh = draftPicture();
     const auto task = makeTask({serverPicture(QStringLiteral("coupon.640.360.0.3")), fresh,
-                                picture(QStringLiteral("coupon.640.360.0.4"))});
+                                draftPicture(QStringLiteral("coupon.640.360.0.4"))});
     task->fromDate = QStringLiteral("2026-12-14");
     task->toDate = QStringLiteral("2026-12-31");
     task->startTime = QStringLiteral("2026-12-15 10:05");
@@ -209,7 +209,7 @@ TEST_F(JurvanCouponUploadTaskTest, AnEmptyOrRefusingAnswerFailsWithTheUnsucceedE
 
 TEST_F(JurvanCouponUploadTaskTest, AFailedPictureSendsNoCoupon)
 {
-    run(makeTask({picture(), std::make_shared<JurvanDraftImage>()}));
+    run(makeTask({draftPicture(), std::make_shared<JurvanDraftImage>()}));
 
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.first().name, JurvanCouponUploadTask::ImageFailedNotification);

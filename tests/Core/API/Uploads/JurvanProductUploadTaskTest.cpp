@@ -29,14 +29,14 @@ private:
     QNImageUploadService &m_service;
 };
 
-std::shared_ptr<JurvanDraftImage> picked()
+std::shared_ptr<JurvanDraftImage> pickedPicture()
 {
     QImage bitmap(48, 32, QImage::Format_RGB32);
     bitmap.fill(Qt::darkGreen);
     return JurvanDraftImage::withOriginImage(bitmap);
 }
 
-std::shared_ptr<JurvanImage> onServer(const QString &imageId)
+std::shared_ptr<JurvanImage> serverImage(const QString &imageId)
 {
     auto image = std::make_shared<JurvanImage>();
     image->imageId = imageId;
@@ -60,7 +60,7 @@ std::shared_ptr<JurvanProductDraft> draft(qint32 type, const QString &price)
     d->desc = QStringLiteral("当天现摘");
     d->price = Money::fromText(price);
     d->reserve = 3;
-    d->productImages = {onServer(QStringLiteral("product.400.400.0.6"))};
+    d->productImages = {serverImage(QStringLiteral("product.400.400.0.6"))};
     return d;
 }
 
@@ -107,9 +107,9 @@ protected:
 
 TEST_F(JurvanProductUploadTaskTest, ANewProductUploadsOnlyItsNewPicturesAndIsAnnouncedAsSaved)
 {
-    const auto fresh = picked();
+    const auto fresh = pickedPicture();
     const auto d = draft(JurvanProductDraft::RetailType, QStringLiteral("12.5"));
-    d->productImages = {onServer(QStringLiteral("product.400.400.0.6")), fresh};
+    d->productImages = {serverImage(QStringLiteral("product.400.400.0.6")), fresh};
     publish(d);
 
     ASSERT_EQ(ended.size(), 1);
@@ -236,7 +236,7 @@ TEST_F(JurvanProductUploadTaskTest, AnAnswerWithoutAProductOrWithAPositiveCodeFa
 TEST_F(JurvanProductUploadTaskTest, AFailedPictureSendsNothingAndTheRetryUploadsOnlyIt)
 {
     const auto d = draft(JurvanProductDraft::RetailType, QStringLiteral("25"));
-    d->productImages = {picked(), picked(), picked()};
+    d->productImages = {pickedPicture(), pickedPicture(), pickedPicture()};
     Fault once = Fault::of(Fault::Kind::ServerError);
     once.times = 1;
     server.faults().inject(QStringLiteral("/"), once);

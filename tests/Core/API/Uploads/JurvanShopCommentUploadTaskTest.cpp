@@ -6,13 +6,13 @@
 namespace {
 
 using sample::Fault;
-using Task = JurvanShopCommentUploadTask;
+using ShopCommentTask = JurvanShopCommentUploadTask;
 
-class JurvanShopCommentUploadTaskTest : public CommentUploadTaskTest<Task>
+class JurvanShopCommentUploadTaskTest : public CommentUploadTaskTest<ShopCommentTask>
 {
 protected:
     JurvanShopCommentUploadTaskTest()
-        : CommentUploadTaskTest({Task::SucceedNotification, Task::FailedNotification, Task::ImageFailedNotification})
+        : CommentUploadTaskTest({ShopCommentTask::SucceedNotification, ShopCommentTask::FailedNotification, ShopCommentTask::ImageFailedNotification})
     {
     }
 };
@@ -39,7 +39,7 @@ TEST_F(JurvanShopCommentUploadTaskTest, SendsTheShopsCommentWithThePictureIdsJoi
         const auto task = start(QStringLiteral("6001"), c.commentId, c.text, pictures);
 
         ASSERT_EQ(ended.size(), 1) << c.images.toStdString();
-        EXPECT_EQ(ended.first().name, Task::SucceedNotification);
+        EXPECT_EQ(ended.first().name, ShopCommentTask::SucceedNotification);
         EXPECT_EQ(ended.first().object.value<std::shared_ptr<JurvanUploadDataTask>>(), task);
         const auto comment = std::dynamic_pointer_cast<JurvanAudioComment>(
             ended.first().userInfo.value(JurvanUploadDataTaskDataUserInfoKey).value<pf::CodingPtr>());
@@ -78,7 +78,7 @@ TEST_F(JurvanShopCommentUploadTaskTest, ARefusalOrAFaultEndsWithItsMessageOrErro
         const auto task = start(c.shopId, QString(), c.text, {});
 
         ASSERT_EQ(ended.size(), 1) << c.name;
-        EXPECT_EQ(ended.first().name, Task::FailedNotification) << c.name;
+        EXPECT_EQ(ended.first().name, ShopCommentTask::FailedNotification) << c.name;
         EXPECT_EQ(ended.first().object.value<std::shared_ptr<JurvanUploadDataTask>>(), task) << c.name;
         const QVariantMap userInfo = ended.first().userInfo;
         EXPECT_FALSE(userInfo.contains(JurvanUploadDataTaskDataUserInfoKey)) << c.name;
@@ -93,7 +93,7 @@ TEST_F(JurvanShopCommentUploadTaskTest, AFailedPictureSendsNoComment)
           {uploadedPicture(QStringLiteral("a")), std::make_shared<JurvanDraftImage>()});
 
     ASSERT_EQ(ended.size(), 1);
-    EXPECT_EQ(ended.first().name, Task::ImageFailedNotification);
+    EXPECT_EQ(ended.first().name, ShopCommentTask::ImageFailedNotification);
     EXPECT_TRUE(server.requests().to(QStringLiteral("/api/article/comment")).isEmpty());
 }
 

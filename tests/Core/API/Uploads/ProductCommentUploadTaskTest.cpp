@@ -6,7 +6,7 @@
 namespace {
 
 using sample::Fault;
-using Task = ProductCommentUploadTask;
+using ProductCommentTask = ProductCommentUploadTask;
 
 class ProductCommentUploadTaskTest : public AccountCallsTest
 {
@@ -21,22 +21,22 @@ protected:
     ProductCommentUploadTaskTest()
     {
         signIn(QStringLiteral("aming"));
-        for (const QString &name : {Task::SucceedNotification, Task::FailedNotification})
+        for (const QString &name : {ProductCommentTask::SucceedNotification, ProductCommentTask::FailedNotification})
             pf::NotificationCenter::defaultCenter().addObserver(&observer, name, [this, name](const pf::Notification &n) {
                 ended.append({name, n.object().value<std::shared_ptr<JurvanUploadDataTask>>(), n.userInfo()});
             });
     }
 
-    std::shared_ptr<Task> make(const QString &productId, const QString &commentId, const QString &text)
+    std::shared_ptr<ProductCommentTask> make(const QString &productId, const QString &commentId, const QString &text)
     {
-        auto task = std::make_shared<Task>();
+        auto task = std::make_shared<ProductCommentTask>();
         task->productId = productId;
         task->commentId = commentId;
         task->text = text;
         return task;
     }
 
-    void startAndWait(const std::shared_ptr<Task> &task, qsizetype endings = 1)
+    void startAndWait(const std::shared_ptr<ProductCommentTask> &task, qsizetype endings = 1)
     {
         const qsizetype before = ended.size();
         task->start();
@@ -66,10 +66,10 @@ TEST_F(ProductCommentUploadTaskTest, AMessageOrAReplyIsStoredAndAnnouncedWithThe
         EXPECT_EQ(paramsOf(lastTo(QStringLiteral("/api/article/comment"))), expected) << "no commentId for a new one";
 
         ASSERT_EQ(ended.size(), 1);
-        EXPECT_EQ(ended.first().name, Task::SucceedNotification);
+        EXPECT_EQ(ended.first().name, ProductCommentTask::SucceedNotification);
         EXPECT_EQ(ended.first().task, task);
         const QVariantMap data = ended.first().userInfo.value(JurvanUploadDataTaskDataUserInfoKey).toMap();
-        const auto comment = std::dynamic_pointer_cast<ProductComment>(data.value(Task::CommentKey).value<pf::CodingPtr>());
+        const auto comment = std::dynamic_pointer_cast<ProductComment>(data.value(ProductCommentTask::CommentKey).value<pf::CodingPtr>());
         ASSERT_TRUE(comment);
         EXPECT_EQ(comment->content, c.text);
         EXPECT_EQ(comment->userId, QStringLiteral("2001"));
@@ -104,7 +104,7 @@ TEST_F(ProductCommentUploadTaskTest, ARefusalAFaultOrAReplyWithoutTheMessageFail
         startAndWait(task);
 
         ASSERT_EQ(ended.size(), 1) << c.name;
-        EXPECT_EQ(ended.first().name, Task::FailedNotification) << c.name;
+        EXPECT_EQ(ended.first().name, ProductCommentTask::FailedNotification) << c.name;
         EXPECT_EQ(ended.first().task, task) << c.name;
         EXPECT_FALSE(ended.first().userInfo.contains(JurvanUploadDataTaskDataUserInfoKey)) << c.name;
         EXPECT_EQ(ended.first().userInfo.value(JurvanUploadDataTaskMessageUserInfoKey).toString(), c.message) << c.name;
@@ -123,8 +123,8 @@ TEST_F(ProductCommentUploadTaskTest, StartingAgainSendsTheSameMessageAgainAndEac
     startAndWait(task);
 
     ASSERT_EQ(ended.size(), 2);
-    EXPECT_EQ(ended.at(0).name, Task::FailedNotification);
-    EXPECT_EQ(ended.at(1).name, Task::SucceedNotification);
+    EXPECT_EQ(ended.at(0).name, ProductCommentTask::FailedNotification);
+    EXPECT_EQ(ended.at(1).name, ProductCommentTask::SucceedNotification);
     const auto sent = server.requests().to(QStringLiteral("/api/article/comment"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(paramsOf(sent.at(0)), paramsOf(sent.at(1)));

@@ -26,7 +26,7 @@ private:
     QNImageUploadService &m_service;
 };
 
-std::shared_ptr<JurvanDraftImage> picture(const QString &imageId = QString())
+std::shared_ptr<JurvanDraftImage> reviewPicture(const QString &imageId = QString())
 {
     QImage bitmap(48, 32, QImage::Format_RGB32);
     bitmap.fill(Qt::darkGreen);
@@ -114,7 +114,7 @@ TEST_F(ProductReviewUploadTaskTest, SendsTheReviewWithEveryPictureIdJoinedAndUpl
         QList<std::shared_ptr<JurvanDraftImage>> pictures;
         QList<pf::CodingPtr> entries;
         for (const QString &id : c.ids) {
-            pictures.append(picture(id));
+            pictures.append(reviewPicture(id));
             entries.append(pictures.last());
         }
         const auto task = run(makeTask(entries, c.text, c.rate));
@@ -181,7 +181,7 @@ TEST_F(ProductReviewUploadTaskTest, ARefusalOrAFaultEndsWithTheServersTextOrTheD
 
 TEST_F(ProductReviewUploadTaskTest, AFailedPictureSendsNothingAndALaterTaskUploadsOnlyIt)
 {
-    const auto good = picture();
+    const auto good = reviewPicture();
     const auto broken = std::make_shared<JurvanDraftImage>();
     const QList<pf::CodingPtr> pictures{good, broken};
     run(makeTask(pictures));
@@ -205,7 +205,7 @@ TEST_F(ProductReviewUploadTaskTest, AFailedPictureSendsNothingAndALaterTaskUploa
 TEST_F(ProductReviewUploadTaskTest, ACancelledTaskReportsNothingAndSendsNoReview)
 {
     server.faults().inject(QStringLiteral("/"), Fault::delayed(std::chrono::milliseconds(400)));
-    const auto task = makeTask({picture(), picture()});
+    const auto task = makeTask({reviewPicture(), reviewPicture()});
     task->start();
     ASSERT_TRUE(waitUntil([&] { return pictureUploads() == 2; }));
     task->cancel();

@@ -24,7 +24,7 @@ using pf::AlertView;
 namespace {
 
 // Records what any dialog reports, as "event:index".
-class Recorder : public pf::AlertViewDelegate, public pf::ActionSheetDelegate
+class DialogRecorder : public pf::AlertViewDelegate, public pf::ActionSheetDelegate
 {
 public:
     // The two delegates name their calls alike; these keep the overloads not recorded here.
@@ -60,7 +60,7 @@ protected:
     }
 
     pf::Window window;
-    Recorder recorder;
+    DialogRecorder recorder;
 };
 
 } // namespace

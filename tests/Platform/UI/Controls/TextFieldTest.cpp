@@ -21,7 +21,7 @@ namespace {
 
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 code units
 
-class RecordingDelegate : public pf::TextFieldDelegate
+class RecordingTextFieldDelegate : public pf::TextFieldDelegate
 {
 public:
     bool textFieldShouldBeginEditing(TextField *) override { return allowBegin; }
@@ -70,7 +70,7 @@ protected:
 
     pf::View root{QRectF(0, 0, 320, 568)};
     TextField *field = nullptr;
-    RecordingDelegate delegate;
+    RecordingTextFieldDelegate delegate;
     int edits = 0;
 };
 

@@ -6,7 +6,7 @@ using pf::NineSlice;
 
 namespace {
 
-struct Case
+struct SliceCase
 {
     const char *name;
     QSizeF image;
@@ -19,7 +19,7 @@ struct Case
 
 TEST(NineSlice, PatchesKeepCornersAndStretchTheRest)
 {
-    const QList<Case> cases{
+    const QList<SliceCase> cases{
         {"stretch both ways", {10, 10}, {2, 3, 4, 1}, {100, 50, 30, 20},
          {{{0, 0, 2, 3}, {100, 50, 2, 3}},     {{2, 0, 4, 3}, {102, 50, 24, 3}},    {{6, 0, 4, 3}, {126, 50, 4, 3}},
           {{0, 3, 2, 6}, {100, 53, 2, 16}},    {{2, 3, 4, 6}, {102, 53, 24, 16}},   {{6, 3, 4, 6}, {126, 53, 4, 16}},
@@ -32,7 +32,7 @@ TEST(NineSlice, PatchesKeepCornersAndStretchTheRest)
         {"caps larger than the image are clamped", {4, 4}, {3, 0, 3, 0}, {0, 0, 10, 4},
          {{{0, 0, 3, 4}, {0, 0, 3, 4}}, {{3, 0, 1, 4}, {9, 0, 1, 4}}}},
     };
-    for (const Case &c : cases) {
+    for (const SliceCase &c : cases) {
         SCOPED_TRACE(c.name);
         const QList<NineSlice::Patch> patches = NineSlice::patches(c.image, c.caps, c.target);
         ASSERT_EQ(patches.size(), c.expected.size());

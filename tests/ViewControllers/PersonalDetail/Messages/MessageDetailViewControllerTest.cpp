@@ -39,10 +39,10 @@
 
 namespace {
 
-using Kind = MessageDetailViewController::CellKind;
+using DetailCellKind = MessageDetailViewController::CellKind;
 
 // A comment by 小明 on an article (3001 takes comments; 3302 is locked and refuses them).
-std::shared_ptr<JurvanNewMessage> commentMessage(const QString &articleId, const QString &text = QStringLiteral(
+std::shared_ptr<JurvanNewMessage> commentMessageWithText(const QString &articleId, const QString &text = QStringLiteral(
                                                                                "周末一起去城南公园看花展吧[微笑]"))
 {
     auto message = std::make_shared<JurvanNewMessage>();
@@ -147,25 +147,25 @@ protected:
 
 TEST(MessageDetailRowTest, VoiceComesFirstThenPicturesThenText)
 {
-    const auto voiceAndPictures = commentMessage(QStringLiteral("3001"));
+    const auto voiceAndPictures = commentMessageWithText(QStringLiteral("3001"));
     voiceAndPictures->audioMsg = clip();
     voiceAndPictures->imageIds = QStringList{QStringLiteral("portal.640.480.0.1")};
-    const auto pictures = commentMessage(QStringLiteral("3001"));
+    const auto pictures = commentMessageWithText(QStringLiteral("3001"));
     pictures->imageIds = QStringList{QStringLiteral("portal.640.480.0.1"), QStringLiteral("portal.480.640.0.2")};
-    const auto emptyList = commentMessage(QStringLiteral("3001"));
+    const auto emptyList = commentMessageWithText(QStringLiteral("3001"));
     emptyList->imageIds = QStringList();
-    const auto text = commentMessage(QStringLiteral("3001"));
+    const auto text = commentMessageWithText(QStringLiteral("3001"));
 
     const struct {
         const char *name;
         std::shared_ptr<JurvanNewMessage> message;
-        Kind kind;
+        DetailCellKind kind;
         qreal height;
     } cases[] = {
-        {"voice and pictures", voiceAndPictures, Kind::Voice, 75},
-        {"pictures", pictures, Kind::Image, CheckCommentImageCell::heightWithMessage(*pictures)},
-        {"an empty picture list", emptyList, Kind::Text, CheckCommentCell::heightWithMessage(*emptyList)},
-        {"text", text, Kind::Text, CheckCommentCell::heightWithMessage(*text)},
+        {"voice and pictures", voiceAndPictures, DetailCellKind::Voice, 75},
+        {"pictures", pictures, DetailCellKind::Image, CheckCommentImageCell::heightWithMessage(*pictures)},
+        {"an empty picture list", emptyList, DetailCellKind::Text, CheckCommentCell::heightWithMessage(*emptyList)},
+        {"text", text, DetailCellKind::Text, CheckCommentCell::heightWithMessage(*text)},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(MessageDetailViewController::cellKind(*c.message), c.kind) << c.name;
@@ -177,7 +177,7 @@ TEST(MessageDetailRowTest, VoiceComesFirstThenPicturesThenText)
 
 TEST_F(MessageDetailViewControllerTest, TheShownRowIsTheMessagesKindAtItsClassHeight)
 {
-    const auto message = commentMessage(QStringLiteral("3001"));
+    const auto message = commentMessageWithText(QStringLiteral("3001"));
     message->audioMsg = clip();
     message->imageIds = QStringList{QStringLiteral("portal.640.480.0.1")};
     open(message);
@@ -192,7 +192,7 @@ TEST_F(MessageDetailViewControllerTest, TheShownRowIsTheMessagesKindAtItsClassHe
 
 TEST_F(MessageDetailViewControllerTest, ATextReplyGoesOutAsAReplyToTheMessage)
 {
-    open(commentMessage(QStringLiteral("3001")));
+    open(commentMessageWithText(QStringLiteral("3001")));
     detail->toolbarDidClickReplyButton(detail->toolbar());
     ASSERT_TRUE(waitUntil([&] { return replying(); }));
     EXPECT_EQ(detail->textView()->placeHolderLable()->text(), QStringLiteral("回复 @小明:"));
@@ -229,7 +229,7 @@ TEST_F(MessageDetailViewControllerTest, ATextReplyGoesOutAsAReplyToTheMessage)
 
 TEST_F(MessageDetailViewControllerTest, AVoiceReplyGoesOutInTenthsAndATooShortOneStaysReplying)
 {
-    open(commentMessage(QStringLiteral("3001")));
+    open(commentMessageWithText(QStringLiteral("3001")));
     detail->toolbarDidClickReplyButton(detail->toolbar());
     ASSERT_TRUE(waitUntil([&] { return replying(); }));
 
@@ -251,7 +251,7 @@ TEST_F(MessageDetailViewControllerTest, AVoiceReplyGoesOutInTenthsAndATooShortOn
 // Another page's failed upload is that page's to re-send: this page offers nothing for it.
 TEST_F(MessageDetailViewControllerTest, OnlyItsOwnFailedRepliesAskToBeSentAgain)
 {
-    open(commentMessage(QStringLiteral("3302")));
+    open(commentMessageWithText(QStringLiteral("3302")));
     CommentUploadSession elsewhere(QStringLiteral("3302"), {});
     ASSERT_EQ(elsewhere.sendText(QStringLiteral("别处的评论"), nullptr), CommentUploadSession::SendResult::Started);
     ASSERT_TRUE(waitUntil([&] { return elsewhere.rowState() == CommentUploadSession::RowState::Failed; }));
@@ -292,7 +292,7 @@ TEST_F(MessageDetailViewControllerTest, TheSourceAndThePicturesOpenFromThePage)
     });
 
     // A comment on a forum post opens the post's page without a request.
-    auto onPost = commentMessage(QString());
+    auto onPost = commentMessageWithText(QString());
     onPost->contrib = std::make_shared<JurvanPost>();
     onPost->imageIds = QStringList{QStringLiteral("portal.640.480.0.1"), QStringLiteral("portal.480.640.0.2")};
     open(onPost);
@@ -327,14 +327,14 @@ TEST_F(MessageDetailViewControllerTest, AnArticleIsFetchedAndOpenedOnlyWithAnId)
         return screen;
     });
 
-    open(commentMessage(QString()));
+    open(commentMessageWithText(QString()));
     detail->toolbarDidClickOpenSourceButton(detail->toolbar());
     ASSERT_TRUE(waitUntil([&] { return shownAlert() != nullptr; }));
     EXPECT_EQ(shownAlert()->title(), MessageDetailViewController::NoArticleText);
     EXPECT_TRUE(server.requests().to("/api/article/body").isEmpty());
     shownAlert()->dismissWithClickedButtonIndex(0, false);
 
-    open(commentMessage(QStringLiteral("3001")));
+    open(commentMessageWithText(QStringLiteral("3001")));
     detail->toolbarDidClickOpenSourceButton(detail->toolbar());
     EXPECT_EQ(toastText(), MessageDetailViewController::FetchingText);
     ASSERT_TRUE(waitUntil([&] { return opened.size() == 1 && top() == opened.first(); }));
@@ -351,14 +351,14 @@ TEST_F(MessageDetailViewControllerTest, ThePortalsCommentMessagesEachGetTheirRow
     const auto messages = commentMessages();
     const struct {
         const char *id;
-        Kind kind;
+        DetailCellKind kind;
         QList<qreal> pictureHeights;
     } cases[] = {
-        {"9901", Kind::Voice, {}},
-        {"9902", Kind::Image, {500, 63, 250, 250}},
-        {"9903", Kind::Text, {}},
-        {"9904", Kind::Image, {188}},
-        {"9905", Kind::Voice, {}},
+        {"9901", DetailCellKind::Voice, {}},
+        {"9902", DetailCellKind::Image, {500, 63, 250, 250}},
+        {"9903", DetailCellKind::Text, {}},
+        {"9904", DetailCellKind::Image, {188}},
+        {"9905", DetailCellKind::Voice, {}},
     };
     for (const auto &c : cases) {
         const auto message = messages.value(QString::fromLatin1(c.id));
@@ -367,7 +367,7 @@ TEST_F(MessageDetailViewControllerTest, ThePortalsCommentMessagesEachGetTheirRow
         QList<qreal> heights;
         for (const QString &imageId : message->imageIds.value_or(QStringList()))
             heights.append(CheckCommentImageView::imageHeight(imageId));
-        if (c.kind == Kind::Image)
+        if (c.kind == DetailCellKind::Image)
             EXPECT_EQ(heights, c.pictureHeights) << c.id;
     }
 
