@@ -3,7 +3,8 @@
 # missing include still fails. The leading includes are those before the header's first line of
 # code; what they bring is their real closure: our headers are followed by reading them (an
 # include inside #if counts as absent), a system header's closure is asked of the compiler (-M)
-# once and kept in CACHE. Anything unknown counts as absent, which only means a smaller tier.
+# once and kept in CACHE. A tier's own header (an absolute path) counts when the leading includes
+# reach it. Anything unknown counts as absent, which only means a smaller tier.
 #   cmake -DTIERS=<file> -DCACHE=<dir> [-DCCACHE=<ccache>] -P HeaderCheckCompile.cmake -- compiler args...
 # TIERS has one line per tier, largest first: "<name>|<pch>|<pch's header>|<header>,<header>,...".
 # The tier taken is written beside the object (<object>.tier), "none" when no tier fits.
@@ -171,9 +172,11 @@ if(hc_header)
     list(GET tier 3 tier_headers)
     string(REPLACE "," ";" tier_headers "${tier_headers}")
     foreach(name IN LISTS tier_headers)
-      hc_system_closure("${name}" files)
-      list(GET files 0 file)
-      list(APPEND tier_files "${file}")
+      if(NOT IS_ABSOLUTE "${name}")
+        hc_system_closure("${name}" files)
+        list(GET files 0 file)
+        list(APPEND tier_files "${file}")
+      endif()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES tier_files)
@@ -195,6 +198,13 @@ if(hc_header)
     string(REPLACE "," ";" tier_headers "${tier_headers}")
     set(all_brought TRUE)
     foreach(name IN LISTS tier_headers)
+      if(IS_ABSOLUTE "${name}")
+        if(NOT name IN_LIST visited)
+          set(all_brought FALSE)
+          break()
+        endif()
+        continue()
+      endif()
       hc_system_closure("${name}" files)
       list(GET files 0 file)
       if(NOT file IN_LIST brought)
@@ -211,9 +221,12 @@ if(hc_header)
 endif()
 
 file(WRITE "${hc_object}.tier" "${hc_tier}\n")
-execute_process(COMMAND ${CCACHE} ${hc_command} ${hc_tier_flags} RESULT_VARIABLE hc_status)
+# Only whether it compiles counts, so no code is generated; the empty object tells the build that
+# the check passed (the dependency file is still written).
+execute_process(COMMAND ${CCACHE} ${hc_command} ${hc_tier_flags} -fsyntax-only RESULT_VARIABLE hc_status)
 if(NOT hc_status EQUAL 0)
   # On a line of its own (a fatal error's text is wrapped), then the failing exit.
   message(NOTICE "header check failed: ${hc_header}")
   message(FATAL_ERROR "")
 endif()
+file(TOUCH "${hc_object}")

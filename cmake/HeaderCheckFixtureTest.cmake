@@ -1,4 +1,4 @@
-# The header check's own test: builds cmake/HeaderCheckFixture and expects exactly its three
+# The header check's own test: builds cmake/HeaderCheckFixture and expects exactly its four
 # broken headers to fail (the tier a header earns hides none of them) and, with clang, each header
 # to have earned the tier its leading includes bring.
 #   cmake -DCOMPILER=<c++> -DCOMPILER_ID=<id> -DGENERATOR=<generator> -DBUILD=<dir> -P HeaderCheckFixtureTest.cmake
@@ -16,15 +16,17 @@ set(problems)
 string(REGEX MATCHALL "header check failed: [^\n]*" failed "${log}")
 list(TRANSFORM failed REPLACE ".*/" "")
 list(SORT failed)
-if(NOT failed STREQUAL "IncludeAfterUse.h;MissingInclude.h;NoGuard.h")
-  list(APPEND problems "failed: '${failed}', expected IncludeAfterUse.h, MissingInclude.h, NoGuard.h")
+if(NOT failed STREQUAL "IncludeAfterUse.h;MissingInclude.h;NoGuard.h;UsesOursUnincluded.h")
+  list(APPEND problems
+    "failed: '${failed}', expected IncludeAfterUse.h, MissingInclude.h, NoGuard.h, UsesOursUnincluded.h")
 endif()
 if(NOT log MATCHES "NoGuard.h:[0-9]+:[0-9]+: error: redefinition of 'NoGuard'")
   list(APPEND problems "NoGuard.h did not fail for its missing include guard")
 endif()
 if(COMPILER_ID STREQUAL "Clang")
-  foreach(expected IN ITEMS Base.h=base ThroughOurHeader.h=base WidgetUser.h=widgets
-                            MissingInclude.h=base IncludeAfterUse.h=base NoGuard.h=base)
+  foreach(expected IN ITEMS Base.h=base ThroughOurHeader.h=ours WidgetUser.h=widgets
+                            MissingInclude.h=base IncludeAfterUse.h=base NoGuard.h=base
+                            UsesOursUnincluded.h=base)
     string(REPLACE "=" ";" expected "${expected}")
     list(GET expected 0 header)
     list(GET expected 1 tier)
@@ -42,4 +44,4 @@ if(problems)
   list(JOIN problems "\n  " problems)
   message(FATAL_ERROR "header check fixture:\n  ${problems}\nbuild output:\n${log}")
 endif()
-message("header check fixture: the three broken headers fail, the tiers are as expected")
+message("header check fixture: the four broken headers fail, the tiers are as expected")
