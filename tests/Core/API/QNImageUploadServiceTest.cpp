@@ -7,6 +7,7 @@
 #include "Core/CoreTestSupport.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/Clock.h"
+#include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 
@@ -305,6 +306,31 @@ TEST(QNImageUploadServiceHostTest, ATokenServesOnlyTheStoreItWasFetchedFor)
 
     EXPECT_FALSE(upload.error) << "sent with a token of the store it went to";
     EXPECT_EQ(moved.requests().to(QStringLiteral("/api/upload/qiniu")).size(), 1);
+}
+
+TEST(QNImageUploadServiceHostTest, ATokenRequestForAStoreLeftBehindGivesWayToOneForTheCurrentStore)
+{
+    QNImageUploadService &shared = QNImageUploadService::defaultService();
+    WelmAppHostInfo &hosts = WelmAppHostInfo::info();
+    const QString before = hosts.qnImageUploadHost();
+    const QString tokenPath = QStringLiteral("/api/upload/qiniu");
+    LocalServer left, current;
+    {
+        sample::ReplyHold unanswered(left, tokenPath);
+        JurvanHttpClient::setAPIHost(left.host());
+        hosts.setQnImageUploadHost(left.host());
+        shared.prepareToken();
+        ASSERT_TRUE(waitUntil([&] { return left.requests().to(tokenPath).size() == 1; }));
+
+        JurvanHttpClient::setAPIHost(current.host());
+        hosts.setQnImageUploadHost(current.host());
+        shared.prepareToken();
+        EXPECT_TRUE(waitUntil([&] { return shared.hasValidToken(); })) << "still waiting for the store left";
+        EXPECT_EQ(current.requests().to(tokenPath).size(), 1);
+    }
+    shared.clearConnectionCache();
+    JurvanHttpClient::sharedClient().clearConnectionCache();
+    hosts.setQnImageUploadHost(before);
 }
 
 TEST(QNImageUploadServiceHostTest, TheSharedServiceSendsWhereTheHostTableSaysAtEachUpload)

@@ -110,8 +110,13 @@ void QNImageUploadService::whenTokenReady(TokenWaiter waiter)
     }
     if (waiter)
         m_tokenWaiters.append(std::move(waiter));
-    if (m_tokenRequest)
+    if (m_tokenRequest && m_tokenRequestStore == baseURL())
         return;
+    // A request on its way for another store (the host table changed since) would bring a token
+    // that this store refuses, or never come back: whoever waits, waits for this store's instead.
+    if (const OperationPtr stale = std::exchange(m_tokenRequest, {}))
+        stale->cancel();
+    m_tokenRequestStore = baseURL();
     const std::weak_ptr<bool> alive = m_alive;
     m_tokenRequest = JurvanSDLibraryImageUpload::qiniuImageUploadTokenOperation(
         [this, alive](const OperationPtr &operation, const QJsonValue &reply) {
@@ -148,7 +153,7 @@ bool QNImageUploadService::storeToken(const QJsonValue &reply)
                                ? static_cast<qint64>(*expireSeconds)
                                : 0;
     m_token = token;
-    m_tokenStore = baseURL();
+    m_tokenStore = m_tokenRequestStore;
     m_targetName = JurvanAPIUtil::stringOrNilOfData(fields->value(QStringLiteral("targetName")));
     m_timeExpired = pf::Clock::now().addSecs(seconds > expirySafetyMargin ? seconds - expirySafetyMargin : seconds);
     return true;

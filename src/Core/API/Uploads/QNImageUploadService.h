@@ -90,5 +90,6 @@ private:
     QDateTime m_timeExpired;
     quint64 m_index = 0;
     OperationPtr m_tokenRequest;
+    QUrl m_tokenRequestStore;
     QList<TokenWaiter> m_tokenWaiters;
 };
