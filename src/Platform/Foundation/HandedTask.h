@@ -10,8 +10,8 @@ namespace pf {
 
 // A task that another thread runs. Qt's thread pool and event queue hand it over under Qt's own
 // locks, which a thread sanitizer cannot see into; the release at the end of each construction and
-// the acquire before each use make the hand-over visible in our own code, so that what the task
-// carries is not reported as a race between the two threads.
+// of each run, and the acquire before each use and at the end, make the hand-overs visible in our
+// own code, so that what the task carries is not reported as a race between the two threads.
 class HandedTask
 {
 public:
@@ -38,6 +38,9 @@ public:
         receive();
         if (m_task)
             m_task();
+        // Whichever thread drops the task after this run (Qt may, from the posting thread) sees
+        // what the run did to the captures.
+        m_handed.store(true, std::memory_order_release);
     }
 
 private:
