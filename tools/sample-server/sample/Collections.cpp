@@ -2,11 +2,13 @@
 
 #include "sample/CollectionGenerator.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMutex>
 
 namespace sample {
 
@@ -33,6 +35,14 @@ qint64 highestId(const QJsonArray &records)
     return highest;
 }
 
+// Every test starts a server of its own, and generating the records is most of a start: a
+// file's records are read once a process and shared (copy on write) until the file changes.
+struct ReadCollectionFile {
+    qint64 size = -1;
+    QDateTime modified;
+    QJsonArray records;
+};
+
 bool readArray(const QString &path, QJsonArray *records, QString *error)
 {
     QFile file(path);
@@ -54,6 +64,25 @@ bool readArray(const QString &path, QJsonArray *records, QString *error)
     return true;
 }
 
+bool readCachedArray(const QString &path, QJsonArray *records, QString *error)
+{
+    static QMutex mutex;
+    static QHash<QString, ReadCollectionFile> readFiles;
+    const QFileInfo info(path);
+    QMutexLocker lock(&mutex);
+    ReadCollectionFile &cached = readFiles[info.absoluteFilePath()];
+    if (cached.size != info.size() || cached.modified != info.lastModified()) {
+        if (!readArray(path, &cached.records, error)) {
+            readFiles.remove(info.absoluteFilePath());
+            return false;
+        }
+        cached.size = info.size();
+        cached.modified = info.lastModified();
+    }
+    *records = cached.records;
+    return true;
+}
+
 } // namespace
 
 bool Collections::load(const QString &folder, QString *error)
@@ -62,7 +91,7 @@ bool Collections::load(const QString &folder, QString *error)
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
     for (const QFileInfo &file : files) {
         QJsonArray records;
-        if (!readArray(file.filePath(), &records, error))
+        if (!readCachedArray(file.filePath(), &records, error))
             return false;
         loaded.insert(file.completeBaseName(), records);
     }

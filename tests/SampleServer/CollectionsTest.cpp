@@ -1,0 +1,49 @@
+#include "sample/Collections.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeCollection(const QTemporaryDir &folder, const QByteArray &json)
+{
+    QFile file(folder.filePath(QStringLiteral("notes.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(json);
+}
+
+QJsonArray loadedNotes(const QTemporaryDir &folder)
+{
+    sample::Collections collections;
+    QString error;
+    EXPECT_TRUE(collections.load(folder.path(), &error)) << error.toStdString();
+    return collections.all(QStringLiteral("notes"));
+}
+
+// Servers in one process share what they read of a file: a change one server makes stays its
+// own, and a rewritten file is read again.
+TEST(Collections, ServersReadingOneFileKeepTheirChangesApartAndSeeTheFileChange)
+{
+    QTemporaryDir folder;
+    writeCollection(folder, R"([{"id": 1}])");
+    sample::Collections first;
+    QString error;
+    ASSERT_TRUE(first.load(folder.path(), &error));
+    first.prepend(QStringLiteral("notes"), QJsonObject{{"id", 2}});
+    first.updateIf(QStringLiteral("notes"), [](const QJsonObject &) { return true; }, {{"seen", true}});
+
+    EXPECT_EQ(loadedNotes(folder), (QJsonArray{QJsonObject{{"id", 1}}}));
+
+    writeCollection(folder, R"([{"id": 1}, {"id": 3}])");
+    EXPECT_EQ(loadedNotes(folder).size(), 2);
+
+    writeCollection(folder, "not json");
+    sample::Collections broken;
+    EXPECT_FALSE(broken.load(folder.path(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("notes.json"))) << error.toStdString();
+}
+
+} // namespace
