@@ -72,8 +72,8 @@ function(portal_test_suite dir)
   endif()
 endfunction()
 
-# One ctest entry per test suite of a test program (cmake/TestSuitesDiscover.cmake), listed when
-# ctest starts and again only after the program was rebuilt.
+# The ctest entries of a test program, batches of its test suites (cmake/TestSuitesDiscover.cmake),
+# listed when ctest starts and again only after the program or these settings changed.
 function(portal_test_suites target)
   set(prefix ${CMAKE_CURRENT_BINARY_DIR}/${target})
   set(script ${CMAKE_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake)
@@ -81,11 +81,12 @@ function(portal_test_suites target)
 if(EXISTS [==[$<TARGET_FILE:${target}>]==])
   if(NOT EXISTS [==[${prefix}_suites.cmake]==] OR
      NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR
-     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[${script}]==])
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[${script}]==] OR
+     NOT [==[${prefix}_suites.cmake]==] IS_NEWER_THAN [==[${prefix}_suites_include.cmake]==])
     include([==[${script}]==])
     portal_test_suites_discover(PROGRAM [==[$<TARGET_FILE:${target}>]==] NAME ${target}
       WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==] CTEST_FILE [==[${prefix}_suites.cmake]==]
-      ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 TIMEOUT_CAP 900)
+      ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120 TIMEOUT_CAP 900 BATCH 24)
   endif()
   include([==[${prefix}_suites.cmake]==])
 else()

@@ -264,8 +264,9 @@ TEST_F(ProductManagementTest, FingerTapsReachRowsActionsAndSegments)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.last()->className, QStringLiteral("ProductRecommendViewController"));
     EXPECT_EQ(opened.last()->product, locked->product());
+    // The pop waits for the push still under way; taps go to the list once it is back in place.
     list->navigationController()->popToViewController(list, false);
-    uitest::settle();
+    ASSERT_TRUE(uitest::waitForRest(&window()));
 
     // While batch mode is off, a tap on the check icon is a tap on "编辑".
     auto *first = list->segmentedView()->itemViewAtIndex(0);
