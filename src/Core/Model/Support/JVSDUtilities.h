@@ -50,6 +50,8 @@ public:
     // "yyyy-MM-dd HH:mm:ss".
     static QString stringFromDate(const QDateTime &date, const QString &format);
     static QDateTime dateFromString(const QString &text, const QString &format);
+    // A date without its time, as records write one.
+    static inline const QString DayFormat = QStringLiteral("yyyy-MM-dd");
 
     static inline const QString YuanSign = QStringLiteral("\uFFE5");
 
