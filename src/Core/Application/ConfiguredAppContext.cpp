@@ -9,7 +9,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
+[[maybe_unused]] const bool configuredAppContextInstalled = [] {
     AppContext::install(std::make_shared<ConfiguredAppContext>());
     return true;
 }();

@@ -3,6 +3,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Context/CurrentAccount.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <QJsonArray>
@@ -42,32 +43,23 @@ QVariant storableValue(const QJsonValue &value)
     return value.toVariant();
 }
 
-QString orNilText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("(null)") : text;
-}
-
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
-}
-
 } // namespace
 
 QJsonObject CountsInfoStore::read(const QString &prefix)
 {
-    return QJsonObject::fromVariantMap(defaults().dictionaryForKey(key(prefix)));
+    return QJsonObject::fromVariantMap(pf::UserDefaults::standardUserDefaults().dictionaryForKey(key(prefix)));
 }
 
 void CountsInfoStore::write(const QJsonObject &counts, const QString &prefix)
 {
-    defaults().setObject(storableMap(counts), key(prefix));
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(storableMap(counts), key(prefix));
+    defaults.synchronize();
 }
 
 QString CountsInfoStore::key(const QString &prefix)
 {
     const auto user = CurrentAccount::user();
-    return prefix + orNilText(user ? user->userId : QString()) + QLatin1Char('_')
-        + orNilText(WelmAppInfoManager::defaultManager().appId());
+    return prefix + JVSDUtilities::orNilText(user ? user->userId : QString()) + QLatin1Char('_')
+        + JVSDUtilities::orNilText(WelmAppInfoManager::defaultManager().appId());
 }

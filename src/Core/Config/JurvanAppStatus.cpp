@@ -76,7 +76,6 @@ QList<std::shared_ptr<JurvanDraft>> storedDrafts(const QString &name)
 }
 
 const QString naviTitleImageName = QStringLiteral("naviTitleImgString");
-const QString weiboStatusChangedNotification = WeiboStatusNotice::Name;
 
 QString summaryOf(const JurvanPublic &message)
 {
@@ -87,11 +86,6 @@ QString summaryOf(const JurvanPublic &message)
     if (!message.stickerIcon.isNull() && !message.stickerId.isNull())
         return QStringLiteral("[动画表情]");
     return message.message;
-}
-
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
 }
 
 } // namespace
@@ -105,7 +99,7 @@ JurvanAppStatus &JurvanAppStatus::sharedInstance()
 JurvanAppStatus::JurvanAppStatus(QObject *parent) : QObject(parent)
 {
     auto &center = pf::NotificationCenter::defaultCenter();
-    for (const QString &name : {weiboStatusChangedNotification, VIPStatus::ChangedNotification})
+    for (const QString &name : {WeiboStatusNotice::Name, VIPStatus::ChangedNotification})
         center.addObserver(this, name, [this](const pf::Notification &) { clearPublicTasks(); });
 }
 
@@ -263,7 +257,8 @@ void JurvanAppStatus::storePublicTaskList()
 QString JurvanAppStatus::naviTitleImage()
 {
     if (m_naviTitleImage.isNull()) {
-        const QString stored = defaults().stringForKey(PerAppKey::forName(naviTitleImageName));
+        const QString stored
+            = pf::UserDefaults::standardUserDefaults().stringForKey(PerAppKey::forName(naviTitleImageName));
         m_naviTitleImage = stored.isNull() ? QStringLiteral("") : stored;
     }
     return m_naviTitleImage;
@@ -281,8 +276,9 @@ void JurvanAppStatus::setContribUserContact(const std::shared_ptr<JurvanUserCont
 
 void JurvanAppStatus::setNaviTitleImage(const QString &image)
 {
-    defaults().setObject(image, PerAppKey::forName(naviTitleImageName));
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(image, PerAppKey::forName(naviTitleImageName));
+    defaults.synchronize();
     m_naviTitleImage = image;
 }
 
@@ -290,9 +286,10 @@ void JurvanAppStatus::saveLocation(const QString &location)
 {
     m_locationStr = location;
     m_locationTime = pf::Clock::now();
-    defaults().setObject(m_locationStr, LocationKey);
-    defaults().setObject(m_locationTime, LocationTimeKey);
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(m_locationStr, LocationKey);
+    defaults.setObject(m_locationTime, LocationTimeKey);
+    defaults.synchronize();
 }
 
 QString JurvanAppStatus::locationStr()
@@ -315,17 +312,19 @@ QDateTime JurvanAppStatus::locationTime()
 
 void JurvanAppStatus::loadLocation()
 {
-    m_locationStr = defaults().stringForKey(LocationKey);
-    m_locationTime = defaults().objectForKey(LocationTimeKey).toDateTime();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    m_locationStr = defaults.stringForKey(LocationKey);
+    m_locationTime = defaults.objectForKey(LocationTimeKey).toDateTime();
 }
 
 void JurvanAppStatus::clearLocation()
 {
     m_locationStr = QString();
     m_locationTime = QDateTime();
-    defaults().removeObjectForKey(LocationKey);
-    defaults().removeObjectForKey(LocationTimeKey);
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.removeObjectForKey(LocationKey);
+    defaults.removeObjectForKey(LocationTimeKey);
+    defaults.synchronize();
 }
 
 void JurvanAppStatus::setScoreRulesData(const QJsonValue &rules)

@@ -21,13 +21,12 @@
 
 namespace {
 
-const QString weiboStatusChangedNotification = WeiboStatusNotice::Name;
 const QString lastKey = QStringLiteral("last");
 const QString timeKey = QStringLiteral("time");
 const QString countKey = QStringLiteral("count");
 const QString contribKey = QStringLiteral("contrib");
 const QString tasksKey = QStringLiteral("tasks");
-const QString userKey = QStringLiteral("user");
+const QString countsUserKey = QStringLiteral("user");
 const QString levelKey = QStringLiteral("level");
 const QString levelGapKey = QStringLiteral("levelGap");
 const QString mpNewKey = QStringLiteral("mpNew");
@@ -111,7 +110,7 @@ JurvanNotificationCenter::JurvanNotificationCenter(QObject *parent) : QObject(pa
     auto &center = pf::NotificationCenter::defaultCenter();
     center.addObserver(this, PortalAppDidChangeAppIDNotification,
                        [this](const pf::Notification &) { loadBothSides(); });
-    for (const QString &name : {VIPStatus::ChangedNotification, weiboStatusChangedNotification})
+    for (const QString &name : {VIPStatus::ChangedNotification, WeiboStatusNotice::Name})
         center.addObserver(this, name, [this](const pf::Notification &) { userDidChange(); });
     loadBothSides();
 }
@@ -166,21 +165,21 @@ void JurvanNotificationCenter::disposeCountsInfo(const QJsonObject &reply)
 // from level 2 on the user hears of it.
 void JurvanNotificationCenter::stepLevel()
 {
-    const QString latestLevel = JurvanAPIUtil::stringOrNilOfData(part(m_latest, userKey).value(levelKey));
-    const QString baseLevel = JurvanAPIUtil::stringOrNilOfData(part(m_base, userKey).value(levelKey));
+    const QString latestLevel = JurvanAPIUtil::stringOrNilOfData(part(m_latest, countsUserKey).value(levelKey));
+    const QString baseLevel = JurvanAPIUtil::stringOrNilOfData(part(m_base, countsUserKey).value(levelKey));
     if (latestLevel == baseLevel || RecordReader::integerValue(latestLevel) <= RecordReader::integerValue(baseLevel))
         return;
-    const QJsonObject latestUser = part(m_latest, userKey);
+    const QJsonObject latestUser = part(m_latest, countsUserKey);
     if (RecordReader::integerValue(latestLevel) >= 2)
         pf::NotificationCenter::defaultCenter().post(UserLevelDidChangeNotification, QVariant(),
                                                      latestUser.toVariantMap());
-    setEntry(m_base, userKey, levelKey, latestUser.value(levelKey));
-    setEntry(m_base, userKey, levelGapKey, latestUser.value(levelGapKey));
+    setEntry(m_base, countsUserKey, levelKey, latestUser.value(levelKey));
+    setEntry(m_base, countsUserKey, levelGapKey, latestUser.value(levelGapKey));
 }
 
 bool JurvanNotificationCenter::hasNewContentOfCurrentUser() const
 {
-    const QJsonObject user = part(m_latest, userKey);
+    const QJsonObject user = part(m_latest, countsUserKey);
     for (const char *key : {"messages", "comments", "msg", "orders", "shops"}) {
         if (wholeNumberOf(user.value(QLatin1String(key))) > 0)
             return true;
@@ -299,7 +298,7 @@ void JurvanNotificationCenter::setUserShopsToZero()
 
 void JurvanNotificationCenter::setUserCountToZero(const QString &key)
 {
-    setEntry(m_latest, userKey, key, 0);
+    setEntry(m_latest, countsUserKey, key, 0);
     saveLatest();
     pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
     postTotalIfNothingNew();
@@ -307,12 +306,12 @@ void JurvanNotificationCenter::setUserCountToZero(const QString &key)
 
 QString JurvanNotificationCenter::badgeOfCurrentUserOrders() const
 {
-    return JurvanAPIUtil::stringOrNilOfData(part(m_latest, userKey).value(QStringLiteral("orders")));
+    return JurvanAPIUtil::stringOrNilOfData(part(m_latest, countsUserKey).value(QStringLiteral("orders")));
 }
 
 QString JurvanNotificationCenter::badgeOfCurrentUserShops() const
 {
-    return JurvanAPIUtil::stringOrNilOfData(part(m_latest, userKey).value(QStringLiteral("shops")));
+    return JurvanAPIUtil::stringOrNilOfData(part(m_latest, countsUserKey).value(QStringLiteral("shops")));
 }
 
 bool JurvanNotificationCenter::hasNewMessageOfTask(const QString &taskId) const

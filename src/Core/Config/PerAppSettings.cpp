@@ -16,11 +16,6 @@ constexpr const char *readLaterName = "UserDefaultsKey_ReadLater";
 constexpr const char *autoShareName = "UserDefaultsKey_autoShare";
 constexpr const char *receiveNotificationName = "UserDefaultsKey_ReceiveNotification";
 
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
-}
-
 WelmPortalInfoManager *portalConfiguration()
 {
     return BuildSettings::isPortalBuild() ? WelmPortalInfoManager::defaultManager() : nullptr;
@@ -37,7 +32,7 @@ bool PerAppSettings::hasUsedApp()
 {
     if (WelmPortalInfoManager *portal = portalConfiguration())
         return portal->hasUsedApp();
-    return defaults().boolForKey(key(hasUsedAppName));
+    return pf::UserDefaults::standardUserDefaults().boolForKey(key(hasUsedAppName));
 }
 
 void PerAppSettings::setHasUsedApp()
@@ -46,32 +41,34 @@ void PerAppSettings::setHasUsedApp()
         portal->setHasUsedApp(true);
         portal->synchronize();
     } else {
-        defaults().setBool(true, key(hasUsedAppName));
+        pf::UserDefaults::standardUserDefaults().setBool(true, key(hasUsedAppName));
     }
     writeDefaults();
-    defaults().synchronize();
+    pf::UserDefaults::standardUserDefaults().synchronize();
 }
 
 void PerAppSettings::store(const QVariant &value, const char *name)
 {
-    defaults().setObject(value, key(name));
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(value, key(name));
+    defaults.synchronize();
 }
 
 void PerAppSettings::writeDefaults()
 {
-    defaults().setInteger(DefaultStreamMode, key(streamModeName));
-    defaults().setBool(true, key(wifiAutoDownloadName));
-    defaults().setDouble(float(DefaultScreenBrightness), key(screenBrightnessName));
-    defaults().setInteger(DefaultArticleFontSize, key(articleFontSizeName));
-    defaults().setInteger(DefaultReadLaterItem, key(readLaterName));
-    defaults().setBool(false, key(autoShareName));
-    defaults().setBool(true, key(receiveNotificationName));
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setInteger(DefaultStreamMode, key(streamModeName));
+    defaults.setBool(true, key(wifiAutoDownloadName));
+    defaults.setDouble(float(DefaultScreenBrightness), key(screenBrightnessName));
+    defaults.setInteger(DefaultArticleFontSize, key(articleFontSizeName));
+    defaults.setInteger(DefaultReadLaterItem, key(readLaterName));
+    defaults.setBool(false, key(autoShareName));
+    defaults.setBool(true, key(receiveNotificationName));
 }
 
 qint64 PerAppSettings::streadMode()
 {
-    return defaults().integerForKey(key(streamModeName));
+    return pf::UserDefaults::standardUserDefaults().integerForKey(key(streamModeName));
 }
 
 void PerAppSettings::setStreamMode(qint64 mode)
@@ -81,7 +78,7 @@ void PerAppSettings::setStreamMode(qint64 mode)
 
 bool PerAppSettings::wifiAutoDownload()
 {
-    return defaults().boolForKey(key(wifiAutoDownloadName));
+    return pf::UserDefaults::standardUserDefaults().boolForKey(key(wifiAutoDownloadName));
 }
 
 void PerAppSettings::setWifiAutoDownload(bool enabled)
@@ -91,7 +88,7 @@ void PerAppSettings::setWifiAutoDownload(bool enabled)
 
 double PerAppSettings::screenBrightness()
 {
-    return defaults().doubleForKey(key(screenBrightnessName));
+    return pf::UserDefaults::standardUserDefaults().doubleForKey(key(screenBrightnessName));
 }
 
 void PerAppSettings::setScreenBrightness(double brightness)
@@ -102,7 +99,7 @@ void PerAppSettings::setScreenBrightness(double brightness)
 
 qint64 PerAppSettings::articleFontSize()
 {
-    const qint64 stored = defaults().integerForKey(key(articleFontSizeName));
+    const qint64 stored = pf::UserDefaults::standardUserDefaults().integerForKey(key(articleFontSizeName));
     return stored == SmallArticleFontSize || stored == LargeArticleFontSize ? stored : DefaultArticleFontSize;
 }
 
@@ -113,7 +110,7 @@ void PerAppSettings::setArticleFontSize(qint64 size)
 
 qint64 PerAppSettings::readLaterItem()
 {
-    return defaults().integerForKey(key(readLaterName));
+    return pf::UserDefaults::standardUserDefaults().integerForKey(key(readLaterName));
 }
 
 void PerAppSettings::setReadLaterItem(qint64 item)
@@ -123,7 +120,7 @@ void PerAppSettings::setReadLaterItem(qint64 item)
 
 bool PerAppSettings::autoShare()
 {
-    return defaults().boolForKey(key(autoShareName));
+    return pf::UserDefaults::standardUserDefaults().boolForKey(key(autoShareName));
 }
 
 void PerAppSettings::setAutoShare(bool enabled)
@@ -133,7 +130,7 @@ void PerAppSettings::setAutoShare(bool enabled)
 
 bool PerAppSettings::receiveNotification()
 {
-    return defaults().boolForKey(key(receiveNotificationName));
+    return pf::UserDefaults::standardUserDefaults().boolForKey(key(receiveNotificationName));
 }
 
 void PerAppSettings::setReceiveNotification(bool enabled)

@@ -16,7 +16,7 @@ const QString expirationDateKey = QStringLiteral("ExpirationDateKey");
 const QString userIdKey = QStringLiteral("UserIDKey");
 const QString refreshTokenKey = QStringLiteral("refresh_token");
 
-QString textOf(const QVariant &value)
+QString authTextOf(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
@@ -33,8 +33,8 @@ QDateTime dateOf(const QVariant &value)
 
 SinaWeiboAuthData fromDictionary(const QVariantMap &dictionary)
 {
-    return {textOf(dictionary.value(accessTokenKey)), dateOf(dictionary.value(expirationDateKey)),
-            textOf(dictionary.value(userIdKey)), textOf(dictionary.value(refreshTokenKey))};
+    return {authTextOf(dictionary.value(accessTokenKey)), dateOf(dictionary.value(expirationDateKey)),
+            authTextOf(dictionary.value(userIdKey)), authTextOf(dictionary.value(refreshTokenKey))};
 }
 
 QVariantMap toDictionary(const SinaWeiboAuthData &data)

@@ -26,7 +26,7 @@ QString resourcePath()
     return MainBundle::pathForResource(QStringLiteral("WelmAppInfo"), QStringLiteral("plist"));
 }
 
-QString textOf(const std::optional<QVariantMap> &plist, const QString &key)
+QString plistTextOf(const std::optional<QVariantMap> &plist, const QString &key)
 {
     return plist ? ConfigDictionary(*plist).text(key) : QString();
 }
@@ -71,14 +71,14 @@ QString WelmAppInfoManager::appIdFromMainBundle()
     QMutexLocker lock(&mutex);
     if (readFolder.isNull() || readFolder != folder) {
         readFolder = folder;
-        appId = textOf(ConfigDictionary::readFile(resourcePath()), appIdKey);
+        appId = plistTextOf(ConfigDictionary::readFile(resourcePath()), appIdKey);
     }
     return appId;
 }
 
 QString WelmAppInfoManager::appIdFromCache()
 {
-    return textOf(appInfoPlistFromCache(), appIdKey);
+    return plistTextOf(appInfoPlistFromCache(), appIdKey);
 }
 
 QString WelmAppInfoManager::getAppId()

@@ -12,7 +12,7 @@ QDateTime wholeSecondsOfMilliseconds(const QString &text)
     return text.isEmpty() ? QDateTime() : EpochDate::fromSeconds(RecordReader::integerValue(text) / 1000);
 }
 
-QString dayText(const QDateTime &date)
+QString groupDayText(const QDateTime &date)
 {
     return date.isValid() ? JVSDUtilities::stringFromDate(date, QStringLiteral("yyyy-MM-dd")) : QStringLiteral("");
 }
@@ -36,12 +36,12 @@ std::shared_ptr<GroupInfo> GroupInfo::fromDictionary(const QJsonValue &value)
 
 LabelValuePair GroupInfo::startTimePair() const
 {
-    return {QStringLiteral("开始时间："), dayText(startTime)};
+    return {QStringLiteral("开始时间："), groupDayText(startTime)};
 }
 
 LabelValuePair GroupInfo::closeTimePair() const
 {
-    return {QStringLiteral("结束时间："), dayText(closeTime)};
+    return {QStringLiteral("结束时间："), groupDayText(closeTime)};
 }
 
 LabelValuePair GroupInfo::minAmountPair() const

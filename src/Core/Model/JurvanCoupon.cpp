@@ -8,6 +8,7 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -19,29 +20,18 @@
 PF_REGISTER_CODING(JurvanCoupon)
 
 namespace {
-const QString itemIdKey = QStringLiteral("itemId");
-const QString idKey = QStringLiteral("id");
-const QString clipIdKey = QStringLiteral("clipId");
 const QString clipItemIdKey = QStringLiteral("clipItemId");
-const QString titleKey = QStringLiteral("title");
-const QString descKey = QStringLiteral("desc");
-const QString createTimeKey = QStringLiteral("createTime");
 const QString fromKey = QStringLiteral("from");
 const QString toKey = QStringLiteral("to");
 const QString leftKey = QStringLiteral("left");
 const QString pickedKey = QStringLiteral("picked");
 const QString totalKey = QStringLiteral("total");
 const QString usedKey = QStringLiteral("used");
-const QString imagesKey = QStringLiteral("images");
 const QString shopNameKey = QStringLiteral("shopName");
 const QString shopTelKey = QStringLiteral("shopTel");
 const QString numKey = QStringLiteral("num");
 const QString pickTimeKey = QStringLiteral("pickTime");
-const QString statusKey = QStringLiteral("status");
 const QString useTimeKey = QStringLiteral("useTime");
-const QString userKey = QStringLiteral("user");
-const QString lbsKey = QStringLiteral("lbs");
-const QString urlKey = QStringLiteral("url");
 const QString startTimeKey = QStringLiteral("startTime");
 const QString remainSecondsKey = QStringLiteral("remainSeconds");
 const QString notifyKey = QStringLiteral("notify");
@@ -53,7 +43,6 @@ const QString paramsKey = QStringLiteral("params");
 
 const ThemedColor skinB = ThemedColor::skin(SkinPalette::b);
 const ThemedColor skinD = ThemedColor::skin(SkinPalette::d);
-const ThemedColor skinE = ThemedColor::skin(SkinPalette::e);
 const ThemedColor skinF = ThemedColor::skin(SkinPalette::f);
 
 const ThemedColor dateRed = ThemedColor::fixed(255, 58, 47);
@@ -77,7 +66,7 @@ QDateTime wholeSecondsIfNumber(const RecordReader &reader, const QString &key)
     return reader.number(key) ? reader.epochWholeSecondsFromMilliseconds(key) : QDateTime();
 }
 
-QString dayText(const QDateTime &date)
+QString couponDayText(const QDateTime &date)
 {
     return date.isValid() ? JVSDUtilities::stringFromDate(date, JurvanCoupon::dateFormat()) : QString();
 }
@@ -96,13 +85,13 @@ std::shared_ptr<JurvanCoupon> JurvanCoupon::fromDictionary(const QJsonValue &val
         return nullptr;
     const RecordReader reader(*dictionary);
     auto coupon = std::make_shared<JurvanCoupon>();
-    coupon->shopId = reader.string(itemIdKey);
-    coupon->couponId = reader.string(idKey);
-    coupon->clipId = reader.string(clipIdKey);
+    coupon->shopId = reader.string(RecordKeys::itemId);
+    coupon->couponId = reader.string(RecordKeys::id);
+    coupon->clipId = reader.string(RecordKeys::clipId);
     coupon->clipItemId = reader.string(clipItemIdKey);
-    coupon->title = reader.string(titleKey);
-    coupon->m_desc = reader.string(descKey);
-    coupon->createTime = wholeSecondsIfNumber(reader, createTimeKey);
+    coupon->title = reader.string(RecordKeys::title);
+    coupon->m_desc = reader.string(RecordKeys::desc);
+    coupon->createTime = wholeSecondsIfNumber(reader, RecordKeys::createTime);
     const QString from = reader.string(fromKey);
     const QString to = reader.string(toKey);
     if (!from.isEmpty() && !to.isEmpty()) {
@@ -113,16 +102,16 @@ std::shared_ptr<JurvanCoupon> JurvanCoupon::fromDictionary(const QJsonValue &val
     coupon->picked = reader.numberToInt(pickedKey);
     coupon->totalCount = reader.numberToInt(totalKey);
     coupon->used = reader.numberToInt(usedKey);
-    coupon->images = *RecordLists::listWithArray<JurvanImage>(reader.array(imagesKey).value_or(QJsonArray()));
+    coupon->images = *RecordLists::listWithArray<JurvanImage>(reader.array(RecordKeys::images).value_or(QJsonArray()));
     coupon->readShop(reader);
     coupon->num = reader.string(numKey);
     coupon->pickTime = wholeSecondsIfNumber(reader, pickTimeKey);
-    coupon->status = reader.numberToInteger(statusKey);
+    coupon->status = reader.numberToInteger(RecordKeys::status);
     coupon->applyExpiry();
     coupon->useTime = wholeSecondsIfNumber(reader, useTimeKey);
-    coupon->user = JurvanUser::fromDictionary(reader.raw(userKey));
-    coupon->lbs = reader.string(lbsKey) == QStringLiteral("1");
-    coupon->url = reader.string(urlKey);
+    coupon->user = JurvanUser::fromDictionary(reader.raw(RecordKeys::user));
+    coupon->lbs = reader.string(RecordKeys::lbs) == QStringLiteral("1");
+    coupon->url = reader.string(RecordKeys::url);
     coupon->startTime = EpochDate::fromPositiveMilliseconds(reader.number(startTimeKey));
     coupon->remainSeconds = reader.numberToInt(remainSecondsKey);
     const QString endSeconds = reader.string(QStringLiteral("endSeconds"));
@@ -181,7 +170,8 @@ ColoredLine JurvanCoupon::dateAttributedString() const
     const ColoredText label{QStringLiteral("有效期: "), skinB};
     if (isForever())
         return {label, {QStringLiteral("永远"), dateRed}};
-    return {label, {dayText(fromDate), dateRed}, {QStringLiteral(" 至 "), skinB}, {dayText(toDate), dateRed}};
+    return {
+        label, {couponDayText(fromDate), dateRed}, {QStringLiteral(" 至 "), skinB}, {couponDayText(toDate), dateRed}};
 }
 
 ColoredLine JurvanCoupon::countAttributedStringWithPrefix(bool withPrefix) const
@@ -194,7 +184,7 @@ ColoredLine JurvanCoupon::countAttributedStringWithPrefix(bool withPrefix) const
     } else if (totalCount == -1) {
         line.append({QStringLiteral("无限"), skinD});
     } else {
-        line.append({QString::number(left), left != 0 ? countBlue : skinE});
+        line.append({QString::number(left), left != 0 ? countBlue : ThemedColor::skin(SkinPalette::e)});
         line.append({QStringLiteral("/%1").arg(totalCount), skinB});
     }
     return line;
@@ -261,31 +251,31 @@ const ArchiveKeys<JurvanCoupon> &JurvanCoupon::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanCoupon>;
     static const Keys keys{
-        Keys::string(itemIdKey, &JurvanCoupon::shopId),
-        Keys::string(idKey, &JurvanCoupon::couponId),
-        Keys::string(clipIdKey, &JurvanCoupon::clipId),
+        Keys::string(RecordKeys::itemId, &JurvanCoupon::shopId),
+        Keys::string(RecordKeys::id, &JurvanCoupon::couponId),
+        Keys::string(RecordKeys::clipId, &JurvanCoupon::clipId),
         Keys::string(clipItemIdKey, &JurvanCoupon::clipItemId),
-        Keys::string(titleKey, &JurvanCoupon::title),
+        Keys::string(RecordKeys::title, &JurvanCoupon::title),
         Keys::accessed<ArchiveValue::String>(
-            descKey, [](const JurvanCoupon &coupon) { return coupon.desc(); },
+            RecordKeys::desc, [](const JurvanCoupon &coupon) { return coupon.desc(); },
             [](JurvanCoupon &coupon, const QString &desc) { coupon.m_desc = desc; }),
-        Keys::date(createTimeKey, &JurvanCoupon::createTime),
+        Keys::date(RecordKeys::createTime, &JurvanCoupon::createTime),
         Keys::date(fromKey, &JurvanCoupon::fromDate),
         Keys::date(toKey, &JurvanCoupon::toDate),
         Keys::int32(leftKey, &JurvanCoupon::left),
         Keys::int32(pickedKey, &JurvanCoupon::picked),
         Keys::int32(totalKey, &JurvanCoupon::totalCount),
         Keys::int32(usedKey, &JurvanCoupon::used),
-        Keys::objects(imagesKey, &JurvanCoupon::images),
+        Keys::objects(RecordKeys::images, &JurvanCoupon::images),
         Keys::string(shopNameKey, &JurvanCoupon::shopName),
         Keys::string(shopTelKey, &JurvanCoupon::shopTel),
         Keys::string(numKey, &JurvanCoupon::num),
         Keys::date(pickTimeKey, &JurvanCoupon::pickTime),
-        Keys::integer(statusKey, &JurvanCoupon::status),
+        Keys::integer(RecordKeys::status, &JurvanCoupon::status),
         Keys::date(useTimeKey, &JurvanCoupon::useTime),
-        Keys::object(userKey, &JurvanCoupon::user),
-        Keys::boolean(lbsKey, &JurvanCoupon::lbs),
-        Keys::string(urlKey, &JurvanCoupon::url),
+        Keys::object(RecordKeys::user, &JurvanCoupon::user),
+        Keys::boolean(RecordKeys::lbs, &JurvanCoupon::lbs),
+        Keys::string(RecordKeys::url, &JurvanCoupon::url),
         Keys::date(startTimeKey, &JurvanCoupon::startTime),
         Keys::int32(remainSecondsKey, &JurvanCoupon::remainSeconds),
         Keys::boolean(notifyKey, &JurvanCoupon::notify),

@@ -2,6 +2,7 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -11,13 +12,8 @@
 PF_REGISTER_CODING(JurvanFormContact)
 
 namespace {
-const QString nameKey = QStringLiteral("name");
-const QString memoKey = QStringLiteral("memo");
-const QString telKey = QStringLiteral("tel");
 const QString qqKey = QStringLiteral("qq");
-const QString addressKey = QStringLiteral("address");
 const QString emailKey = QStringLiteral("email");
-const QString userKey = QStringLiteral("user");
 } // namespace
 
 std::shared_ptr<JurvanFormContact> JurvanFormContact::fromDictionary(const QJsonValue &value)
@@ -27,13 +23,13 @@ std::shared_ptr<JurvanFormContact> JurvanFormContact::fromDictionary(const QJson
         return nullptr;
     const RecordReader reader(*dictionary);
     auto contact = std::make_shared<JurvanFormContact>();
-    contact->name = reader.string(nameKey);
-    contact->memo = reader.string(memoKey);
-    contact->tel = reader.string(telKey);
+    contact->name = reader.string(RecordKeys::name);
+    contact->memo = reader.string(RecordKeys::memo);
+    contact->tel = reader.string(RecordKeys::tel);
     contact->qq = reader.string(qqKey);
-    contact->address = reader.string(addressKey);
+    contact->address = reader.string(RecordKeys::address);
     contact->email = reader.string(emailKey);
-    if (const auto user = reader.dictionary(userKey))
+    if (const auto user = reader.dictionary(RecordKeys::user))
         contact->user = JurvanUser::fromDictionary(*user);
     return contact;
 }
@@ -41,12 +37,12 @@ std::shared_ptr<JurvanFormContact> JurvanFormContact::fromDictionary(const QJson
 QVariantMap JurvanFormContact::dictionaryDesc() const
 {
     QVariantMap wire;
-    NSMutableDictionaryUtility::safeSetObject(wire, name, nameKey);
-    NSMutableDictionaryUtility::safeSetObject(wire, tel, telKey);
+    NSMutableDictionaryUtility::safeSetObject(wire, name, RecordKeys::name);
+    NSMutableDictionaryUtility::safeSetObject(wire, tel, RecordKeys::tel);
     NSMutableDictionaryUtility::safeSetObject(wire, qq, qqKey);
     NSMutableDictionaryUtility::safeSetObject(wire, email, emailKey);
-    NSMutableDictionaryUtility::safeSetObject(wire, address, addressKey);
-    NSMutableDictionaryUtility::safeSetObject(wire, memo, memoKey);
+    NSMutableDictionaryUtility::safeSetObject(wire, address, RecordKeys::address);
+    NSMutableDictionaryUtility::safeSetObject(wire, memo, RecordKeys::memo);
     return wire;
 }
 
@@ -54,13 +50,13 @@ const ArchiveKeys<JurvanFormContact> &JurvanFormContact::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanFormContact>;
     static const Keys keys{
-        Keys::string(nameKey, &JurvanFormContact::name),
-        Keys::string(memoKey, &JurvanFormContact::memo),
-        Keys::string(telKey, &JurvanFormContact::tel),
+        Keys::string(RecordKeys::name, &JurvanFormContact::name),
+        Keys::string(RecordKeys::memo, &JurvanFormContact::memo),
+        Keys::string(RecordKeys::tel, &JurvanFormContact::tel),
         Keys::string(qqKey, &JurvanFormContact::qq),
-        Keys::string(addressKey, &JurvanFormContact::address),
+        Keys::string(RecordKeys::address, &JurvanFormContact::address),
         Keys::string(emailKey, &JurvanFormContact::email),
-        Keys::object(userKey, &JurvanFormContact::user),
+        Keys::object(RecordKeys::user, &JurvanFormContact::user),
     };
     return keys;
 }

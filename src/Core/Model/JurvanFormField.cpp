@@ -2,6 +2,7 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -11,12 +12,8 @@
 PF_REGISTER_CODING(JurvanFormField)
 
 namespace {
-const QString nameKey = QStringLiteral("name");
-const QString titleKey = QStringLiteral("title");
-const QString memoKey = QStringLiteral("memo");
 const QString optionalKey = QStringLiteral("optional");
 const QString sizeKey = QStringLiteral("size");
-const QString typeKey = QStringLiteral("type");
 const QString optionsKey = QStringLiteral("options");
 const QString fixWireKey = QStringLiteral("fix");
 const QString fixedArchiveKey = QStringLiteral("fixed");
@@ -38,12 +35,12 @@ std::shared_ptr<JurvanFormField> JurvanFormField::fromDictionary(const QJsonValu
 {
     const RecordReader reader(RecordReader::unchecked(value));
     auto field = std::make_shared<JurvanFormField>();
-    field->name = reader.string(nameKey);
-    field->title = reader.string(titleKey);
-    field->memo = reader.string(memoKey);
+    field->name = reader.string(RecordKeys::name);
+    field->title = reader.string(RecordKeys::title);
+    field->memo = reader.string(RecordKeys::memo);
     field->optional = reader.numberToPositive(optionalKey);
     field->size = reader.numberToInt(sizeKey);
-    field->fieldType = reader.numberToInt(typeKey);
+    field->fieldType = reader.numberToInt(RecordKeys::type);
     field->options = textsOf(reader.array(optionsKey));
     field->fixed = reader.numberToPositive(fixWireKey);
     return field;
@@ -52,12 +49,12 @@ std::shared_ptr<JurvanFormField> JurvanFormField::fromDictionary(const QJsonValu
 QVariantMap JurvanFormField::dictionaryDesc() const
 {
     QVariantMap wire;
-    NSMutableDictionaryUtility::safeSetObject(wire, name, nameKey);
-    NSMutableDictionaryUtility::safeSetObject(wire, title, titleKey);
-    NSMutableDictionaryUtility::safeSetObject(wire, memo, memoKey);
+    NSMutableDictionaryUtility::safeSetObject(wire, name, RecordKeys::name);
+    NSMutableDictionaryUtility::safeSetObject(wire, title, RecordKeys::title);
+    NSMutableDictionaryUtility::safeSetObject(wire, memo, RecordKeys::memo);
     wire.insert(optionalKey, optional);
     wire.insert(sizeKey, size);
-    wire.insert(typeKey, fieldType);
+    wire.insert(RecordKeys::type, fieldType);
     wire.insert(optionsKey, options);
     wire.insert(fixWireKey, fixed);
     return wire;
@@ -67,12 +64,12 @@ const ArchiveKeys<JurvanFormField> &JurvanFormField::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanFormField>;
     static const Keys keys{
-        Keys::string(nameKey, &JurvanFormField::name),
-        Keys::string(titleKey, &JurvanFormField::title),
-        Keys::string(memoKey, &JurvanFormField::memo),
+        Keys::string(RecordKeys::name, &JurvanFormField::name),
+        Keys::string(RecordKeys::title, &JurvanFormField::title),
+        Keys::string(RecordKeys::memo, &JurvanFormField::memo),
         Keys::boolean(optionalKey, &JurvanFormField::optional),
         Keys::int32(sizeKey, &JurvanFormField::size),
-        Keys::int32(typeKey, &JurvanFormField::fieldType),
+        Keys::int32(RecordKeys::type, &JurvanFormField::fieldType),
         Keys::stringList(optionsKey, &JurvanFormField::options),
         Keys::boolean(fixedArchiveKey, &JurvanFormField::fixed),
     };

@@ -16,9 +16,9 @@ PF_REGISTER_CODING(JurvanHeadline)
 
 namespace {
 // Archive keys as stored by earlier builds, the misspelt one included.
-const QString imageIdKey = QStringLiteral("CODEKEY_IMAGEID_JURVANHEADLINE");
-const QString itemIdKey = QStringLiteral("CODEKEY_ITEMID_JURRVANHEADLINE");
-const QString titleKey = QStringLiteral("CODEKEY_TITLE_JURVANHEADLINE");
+const QString headlineImageIdKey = QStringLiteral("CODEKEY_IMAGEID_JURVANHEADLINE");
+const QString headlineItemIdKey = QStringLiteral("CODEKEY_ITEMID_JURRVANHEADLINE");
+const QString headlineTitleKey = QStringLiteral("CODEKEY_TITLE_JURVANHEADLINE");
 const QString articleKey = QStringLiteral("article");
 const QString adKey = QStringLiteral("ad");
 
@@ -108,9 +108,9 @@ const ArchiveKeys<JurvanHeadline> &JurvanHeadline::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanHeadline>;
     static const Keys keys{
-        Keys::string(imageIdKey, &JurvanHeadline::imageId),
-        Keys::string(itemIdKey, &JurvanHeadline::itemId),
-        Keys::string(titleKey, &JurvanHeadline::title),
+        Keys::string(headlineImageIdKey, &JurvanHeadline::imageId),
+        Keys::string(headlineItemIdKey, &JurvanHeadline::itemId),
+        Keys::string(headlineTitleKey, &JurvanHeadline::title),
         Keys::object(articleKey, &JurvanHeadline::article),
         Keys::string(adKey, &JurvanHeadline::ad),
     };

@@ -13,7 +13,7 @@ PF_REGISTER_CODING(JurvanIssue)
 namespace {
 
 template <class T>
-std::optional<QList<std::shared_ptr<T>>> nonEmptyList(const RecordReader &reader, const QString &key)
+std::optional<QList<std::shared_ptr<T>>> nonEmptyIssueList(const RecordReader &reader, const QString &key)
 {
     const auto array = reader.array(key);
     if (!array || array->isEmpty())
@@ -34,8 +34,8 @@ std::shared_ptr<JurvanIssue> JurvanIssue::fromDictionary(const QJsonValue &value
         issue->issueInfo = JurvanArticle::fromDictionary(*head);
         issue->abs = RecordReader(*head).string(QStringLiteral("abs"));
     }
-    issue->issueItems = nonEmptyList<JurvanIssueItem>(reader, QStringLiteral("items"));
-    issue->relatedIssues = nonEmptyList<JurvanRelatedIssue>(reader, QStringLiteral("related"));
+    issue->issueItems = nonEmptyIssueList<JurvanIssueItem>(reader, QStringLiteral("items"));
+    issue->relatedIssues = nonEmptyIssueList<JurvanRelatedIssue>(reader, QStringLiteral("related"));
     return issue;
 }
 

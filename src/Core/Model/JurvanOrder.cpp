@@ -7,13 +7,13 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductInfo.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/TextBoolean.h"
 
 namespace {
 
-const QString nameKey = QStringLiteral("name");
 constexpr qreal bottomBarItemWidth = 110.0;
 
 const ThemedColor skinA = ThemedColor::skin(SkinPalette::a);
@@ -211,7 +211,7 @@ QString JurvanOrder::hintTextForKey(const QString &key)
 
 qint32 JurvanOrder::accessoryTypeForKey(const QString &key)
 {
-    if (key == nameKey)
+    if (key == RecordKeys::name)
         return 103;
     if (key == QStringLiteral("tel"))
         return 104;
@@ -227,14 +227,14 @@ QStringList JurvanOrder::sortedDataKeys() const
         if (!JurvanAPIUtil::stringOrNilOfData(it.value()).isEmpty())
             keys.append(it.key());
     }
-    if (keys.removeOne(nameKey))
-        keys.prepend(nameKey);
+    if (keys.removeOne(RecordKeys::name))
+        keys.prepend(RecordKeys::name);
     return keys;
 }
 
 bool JurvanOrder::containsBuyerNameData() const
 {
-    return data && data->contains(nameKey);
+    return data && data->contains(RecordKeys::name);
 }
 
 QJsonValue JurvanOrder::dataValueForKey(const QString &key) const

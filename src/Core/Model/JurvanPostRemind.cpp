@@ -9,8 +9,8 @@
 PF_REGISTER_CODING(JurvanPostRemind)
 
 namespace {
-const QString likesKey = QStringLiteral("star");
-const QString commentsKey = QStringLiteral("comment");
+const QString postRemindLikesKey = QStringLiteral("star");
+const QString postRemindCommentsKey = QStringLiteral("comment");
 const QString repliesKey = QStringLiteral("reply");
 }
 
@@ -21,8 +21,8 @@ std::shared_ptr<JurvanPostRemind> JurvanPostRemind::fromDictionary(const QJsonVa
         return nullptr;
     const RecordReader reader(*dictionary);
     auto remind = std::make_shared<JurvanPostRemind>();
-    remind->remindLikes = reader.number(likesKey);
-    remind->remindComments = reader.number(commentsKey);
+    remind->remindLikes = reader.number(postRemindLikesKey);
+    remind->remindComments = reader.number(postRemindCommentsKey);
     remind->remindReplies = reader.number(repliesKey);
     return remind;
 }
@@ -39,8 +39,8 @@ const ArchiveKeys<JurvanPostRemind> &JurvanPostRemind::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanPostRemind>;
     static const Keys keys{
-        Keys::number(likesKey, &JurvanPostRemind::remindLikes),
-        Keys::number(commentsKey, &JurvanPostRemind::remindComments),
+        Keys::number(postRemindLikesKey, &JurvanPostRemind::remindLikes),
+        Keys::number(postRemindCommentsKey, &JurvanPostRemind::remindComments),
         Keys::number(repliesKey, &JurvanPostRemind::remindReplies),
     };
     return keys;

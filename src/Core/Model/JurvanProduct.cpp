@@ -8,6 +8,7 @@
 #include "Core/Model/ProductComment.h"
 #include "Core/Model/ProductRecommendInfo.h"
 #include "Core/Model/ProductReview.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/SimpleShop.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -17,23 +18,14 @@
 PF_REGISTER_CODING(JurvanProduct)
 
 namespace {
-const QString productIdKey = QStringLiteral("productId");
-const QString nameKey = QStringLiteral("name");
-const QString descKey = QStringLiteral("desc");
-const QString imageIdKey = QStringLiteral("imageId");
 const QString priceKey = QStringLiteral("price");
 const QString regularPriceKey = QStringLiteral("regularPrice");
-const QString itemIdKey = QStringLiteral("itemId");
 const QString rateKey = QStringLiteral("rate");
 const QString stockKey = QStringLiteral("stock");
 const QString reviewCountKey = QStringLiteral("reviewCount");
 const QString commentCountKey = QStringLiteral("commentCount");
-const QString typeKey = QStringLiteral("type");
-const QString pinKey = QStringLiteral("pin");
-const QString statusKey = QStringLiteral("status");
 const QString reviewsKey = QStringLiteral("reviews");
 const QString distanceKey = QStringLiteral("distance");
-const QString commentsKey = QStringLiteral("comments");
 const QString recommendKey = QStringLiteral("recommend");
 const QString simpleShopKey = QStringLiteral("simpleShop");
 
@@ -43,7 +35,7 @@ QStringList imageIdsOf(const std::optional<QJsonArray> &images)
     for (const QJsonValue &image : images.value_or(QJsonArray())) {
         if (!image.isObject())
             continue;
-        const QString id = RecordReader(image.toObject()).string(imageIdKey);
+        const QString id = RecordReader(image.toObject()).string(RecordKeys::imageId);
         if (!id.isNull())
             ids.append(id);
     }
@@ -52,7 +44,7 @@ QStringList imageIdsOf(const std::optional<QJsonArray> &images)
 
 // Lists that the server sends only when it has something: nil (empty) otherwise.
 template <class Record>
-QList<std::shared_ptr<Record>> nonEmptyList(const RecordReader &reader, const QString &key)
+QList<std::shared_ptr<Record>> nonEmptyProductList(const RecordReader &reader, const QString &key)
 {
     const auto array = reader.array(key);
     if (!array || array->isEmpty())
@@ -93,7 +85,7 @@ std::shared_ptr<JurvanProduct> JurvanProduct::productWithDictionary(const QJsonV
     const auto dictionary = RecordReader::standardGuard(value);
     if (!dictionary)
         return nullptr;
-    switch (RecordReader(*dictionary).stringToInt(typeKey)) {
+    switch (RecordReader(*dictionary).stringToInt(RecordKeys::type)) {
     case 0:
         return fromDictionary(value);
     case 1:
@@ -157,24 +149,24 @@ std::unique_ptr<QObject> JurvanProduct::controllerWithShop(const std::shared_ptr
 void JurvanProduct::readFields(const RecordReader &reader)
 {
     productId = reader.string(QStringLiteral("id"));
-    name = reader.string(nameKey);
-    desc = reader.string(descKey);
+    name = reader.string(RecordKeys::name);
+    desc = reader.string(RecordKeys::desc);
     imageIds = imageIdsOf(reader.array(QStringLiteral("images")));
     price = Money::fromText(reader.string(priceKey));
     regularPrice = Money::fromText(reader.string(regularPriceKey));
     stock = reader.stringToInt(stockKey);
-    pin = reader.stringToInt(pinKey);
-    type = reader.stringToInt(typeKey);
+    pin = reader.stringToInt(RecordKeys::pin);
+    type = reader.stringToInt(RecordKeys::type);
     distance = reader.numberToInt(distanceKey);
-    shopId = reader.string(itemIdKey);
+    shopId = reader.string(RecordKeys::itemId);
     readStat(reader);
-    status = reader.stringToInt(statusKey);
+    status = reader.stringToInt(RecordKeys::status);
     online = (status & 1) == 0;
     auditing = (status & 2) != 0;
     deliveryArea = reader.string(QStringLiteral("deliveryArea"));
     deliveryTime = reader.stringToInt(QStringLiteral("deliveryTime"));
-    reviews = nonEmptyList<ProductReview>(reader, reviewsKey);
-    comments = nonEmptyList<ProductComment>(reader, commentsKey);
+    reviews = nonEmptyProductList<ProductReview>(reader, reviewsKey);
+    comments = nonEmptyProductList<ProductComment>(reader, RecordKeys::comments);
     recommendInfo = ProductRecommendInfo::fromDictionary(reader.raw(recommendKey));
     relatedProducts = productsOf(reader.array(QStringLiteral("relatedProducts")));
     simpleShop = SimpleShop::fromDictionary(reader.raw(simpleShopKey));
@@ -189,7 +181,7 @@ void JurvanProduct::readStat(const RecordReader &reader)
         return;
     const RecordReader statReader(*stat);
     reviewCount = statReader.stringToInt(reviewsKey);
-    commentCount = statReader.stringToInt(commentsKey);
+    commentCount = statReader.stringToInt(RecordKeys::comments);
     rate = statReader.stringToFloat(rateKey);
     total = statReader.stringToInt(QStringLiteral("total"));
     finishTotal = statReader.stringToInt(QStringLiteral("finishTotal"));
@@ -262,23 +254,23 @@ const ArchiveKeys<JurvanProduct> &JurvanProduct::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanProduct>;
     static const Keys keys{
-        Keys::string(productIdKey, &JurvanProduct::productId),
-        Keys::string(nameKey, &JurvanProduct::name),
-        Keys::string(descKey, &JurvanProduct::desc),
-        Keys::stringList(imageIdKey, &JurvanProduct::imageIds),
+        Keys::string(RecordKeys::productId, &JurvanProduct::productId),
+        Keys::string(RecordKeys::name, &JurvanProduct::name),
+        Keys::string(RecordKeys::desc, &JurvanProduct::desc),
+        Keys::stringList(RecordKeys::imageId, &JurvanProduct::imageIds),
         Keys::field<ArchiveValue::MoneyAsFloat>(priceKey, &JurvanProduct::price),
         Keys::field<ArchiveValue::MoneyAsFloat>(regularPriceKey, &JurvanProduct::regularPrice),
-        Keys::string(itemIdKey, &JurvanProduct::shopId),
+        Keys::string(RecordKeys::itemId, &JurvanProduct::shopId),
         Keys::floating(rateKey, &JurvanProduct::rate),
         Keys::int32(stockKey, &JurvanProduct::stock),
         Keys::int32(reviewCountKey, &JurvanProduct::reviewCount),
         Keys::int32(commentCountKey, &JurvanProduct::commentCount),
-        Keys::int32(typeKey, &JurvanProduct::type),
-        Keys::int32(pinKey, &JurvanProduct::pin),
-        Keys::int32(statusKey, &JurvanProduct::status),
+        Keys::int32(RecordKeys::type, &JurvanProduct::type),
+        Keys::int32(RecordKeys::pin, &JurvanProduct::pin),
+        Keys::int32(RecordKeys::status, &JurvanProduct::status),
         Keys::nonEmptyObjects(reviewsKey, &JurvanProduct::reviews),
         Keys::int32(distanceKey, &JurvanProduct::distance),
-        Keys::nonEmptyObjects(commentsKey, &JurvanProduct::comments),
+        Keys::nonEmptyObjects(RecordKeys::comments, &JurvanProduct::comments),
         Keys::object(recommendKey, &JurvanProduct::recommendInfo),
         Keys::object(simpleShopKey, &JurvanProduct::simpleShop),
     };

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString dayFormat = QStringLiteral("yyyy-MM-dd");
-
 QString imageIdOf(const pf::CodingPtr &picture)
 {
     if (const auto draftImage = std::dynamic_pointer_cast<JurvanDraftImage>(picture))
@@ -41,18 +39,20 @@ QDateTime JurvanProductDraft::saleDate(const QString &text) const
     if (text.isEmpty())
         return {};
     // A flash sale starts at a minute of a day, a group buy on a day.
-    const QString format = type == FlashSaleType ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : dayFormat;
+    const QString format = type == FlashSaleType ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : JVSDUtilities::DayFormat;
     return JVSDUtilities::dateFromString(text, format);
 }
 
 LabelValuePair JurvanProductDraft::renderGroupStartDatePair() const
 {
-    return pair(QStringLiteral("开始时间："), JVSDUtilities::stringFromDate(renderGroupStartDate(), dayFormat));
+    return pair(QStringLiteral("开始时间："),
+                JVSDUtilities::stringFromDate(renderGroupStartDate(), JVSDUtilities::DayFormat));
 }
 
 LabelValuePair JurvanProductDraft::renderGroupEndDatePair() const
 {
-    return pair(QStringLiteral("结束时间："), JVSDUtilities::stringFromDate(renderGroupEndDate(), dayFormat));
+    return pair(QStringLiteral("结束时间："),
+                JVSDUtilities::stringFromDate(renderGroupEndDate(), JVSDUtilities::DayFormat));
 }
 
 LabelValuePair JurvanProductDraft::renderGroupAmountPair() const

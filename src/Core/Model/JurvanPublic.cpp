@@ -13,16 +13,16 @@ PF_REGISTER_CODING(JurvanPublic)
 namespace {
 const QString publicIdKey = QStringLiteral("CODINGKEY_PUBLICID");
 const QString taskIdKey = QStringLiteral("CODINGKEY_TASKID");
-const QString typeKey = QStringLiteral("CODINGKEY_TYPE");
+const QString publicTypeKey = QStringLiteral("CODINGKEY_TYPE");
 const QString dirKey = QStringLiteral("CODINGKEY_DIR");
 const QString messageKey = QStringLiteral("CODINGKEY_MESSAGE");
 const QString secondKey = QStringLiteral("CODINGKEY_SECOND");
 const QString postTimeKey = QStringLiteral("CODINGKEY_POSTTIME");
-const QString userIdKey = QStringLiteral("CODINGKEY_USERID");
-const QString avatarKey = QStringLiteral("CODINGKEY_AVATAR");
+const QString publicUserIdKey = QStringLiteral("CODINGKEY_USERID");
+const QString publicAvatarKey = QStringLiteral("CODINGKEY_AVATAR");
 const QString stickerIdKey = QStringLiteral("CODINGKEY_STICKERID");
 const QString stickerIconKey = QStringLiteral("CODINGKEY_STICKERICON");
-const QString articleKey = QStringLiteral("CODINGKEY_ARTICLE");
+const QString publicArticleKey = QStringLiteral("CODINGKEY_ARTICLE");
 }
 
 std::shared_ptr<JurvanPublic> JurvanPublic::fromDictionary(const QJsonValue &value)
@@ -85,17 +85,17 @@ const ArchiveKeys<JurvanPublic> &JurvanPublic::archiveKeys()
         Keys::accessed<ArchiveValue::String>(
             taskIdKey, [](const JurvanPublic &record) { return record.taskId(); },
             [](JurvanPublic &record, const QString &stored) { record.m_taskId = stored; }),
-        Keys::number(typeKey, &JurvanPublic::type),
+        Keys::number(publicTypeKey, &JurvanPublic::type),
         Keys::number(dirKey, &JurvanPublic::dir),
         Keys::string(messageKey, &JurvanPublic::message),
         Keys::number(secondKey, &JurvanPublic::second),
         Keys::date(postTimeKey, &JurvanPublic::postTime),
-        Keys::string(userIdKey, &JurvanPublic::publicUserId),
-        Keys::string(avatarKey, &JurvanPublic::avatar),
+        Keys::string(publicUserIdKey, &JurvanPublic::publicUserId),
+        Keys::string(publicAvatarKey, &JurvanPublic::avatar),
         Keys::string(stickerIdKey, &JurvanPublic::stickerId),
         Keys::string(stickerIconKey, &JurvanPublic::stickerIcon),
         Keys::accessed<ArchiveValue::Variant>(
-            articleKey, [](const JurvanPublic &record) { return record.article.toVariant(); },
+            publicArticleKey, [](const JurvanPublic &record) { return record.article.toVariant(); },
             [](JurvanPublic &record, const QVariant &stored) {
                 record.article =
                     stored.isValid() ? QJsonValue::fromVariant(stored) : QJsonValue(QJsonValue::Undefined);

@@ -32,6 +32,12 @@ public:
     QVariantMap localAudioInfo;
     qint32 performingStatus = 0;  // 0 none, 1 being sent, 2 failed
 
+    static constexpr double TextType = 0;
+    static constexpr double PictureType = 1;
+    static constexpr double VoiceType = 2;
+    static constexpr qint32 SendingStatus = 1;
+    static constexpr qint32 FailedStatus = 2;
+
     static std::shared_ptr<JurvanPublic> fromDictionary(const QJsonValue &value);
 
     // "0" when the message has no conversation.

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -14,10 +15,7 @@
 PF_REGISTER_CODING(JurvanSPCategory)
 
 namespace {
-const QString idKey = QStringLiteral("id");
 const QString parentKey = QStringLiteral("parent");
-const QString nameKey = QStringLiteral("name");
-const QString lbsKey = QStringLiteral("lbs");
 const QString subCatsKey = QStringLiteral("subCats");
 } // namespace
 
@@ -28,10 +26,10 @@ std::shared_ptr<JurvanSPCategory> JurvanSPCategory::fromDictionary(const QJsonVa
         return nullptr;
     const RecordReader reader(*dictionary);
     auto category = std::make_shared<JurvanSPCategory>();
-    category->catId = reader.string(idKey);
+    category->catId = reader.string(RecordKeys::id);
     category->parentId = reader.string(parentKey);
-    category->catName = reader.string(nameKey);
-    category->lbs = reader.numberToBool(lbsKey);
+    category->catName = reader.string(RecordKeys::name);
+    category->lbs = reader.numberToBool(RecordKeys::lbs);
     return category;
 }
 
@@ -43,7 +41,7 @@ std::shared_ptr<JurvanSPCategory> JurvanSPCategory::fromClip(const JurvanClip &c
     auto category = std::make_shared<JurvanSPCategory>();
     category->catId = clip.clipId;
     category->catName = clip.name;
-    const QJsonValue lbs = clip.params ? clip.params->value(lbsKey) : QJsonValue();
+    const QJsonValue lbs = clip.params ? clip.params->value(RecordKeys::lbs) : QJsonValue();
     category->lbs = RecordReader::intValue(JurvanAPIUtil::stringOrNilOfData(lbs)) > 0;
     return category;
 }
@@ -68,10 +66,10 @@ const ArchiveKeys<JurvanSPCategory> &JurvanSPCategory::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanSPCategory>;
     static const Keys keys{
-        Keys::string(idKey, &JurvanSPCategory::catId),
+        Keys::string(RecordKeys::id, &JurvanSPCategory::catId),
         Keys::string(parentKey, &JurvanSPCategory::parentId),
-        Keys::string(nameKey, &JurvanSPCategory::catName),
-        Keys::boolean(lbsKey, &JurvanSPCategory::lbs),
+        Keys::string(RecordKeys::name, &JurvanSPCategory::catName),
+        Keys::boolean(RecordKeys::lbs, &JurvanSPCategory::lbs),
         Keys::list(subCatsKey, &JurvanSPCategory::subCats),
     };
     return keys;

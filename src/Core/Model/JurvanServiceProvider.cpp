@@ -2,25 +2,13 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanImage.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 
 PF_REGISTER_CODING(JurvanServiceProvider)
-
-namespace {
-const QString idKey = QStringLiteral("id");
-const QString nameKey = QStringLiteral("name");
-const QString addressKey = QStringLiteral("address");
-const QString telKey = QStringLiteral("tel");
-const QString imageKey = QStringLiteral("image");
-const QString latKey = QStringLiteral("lat");
-const QString lngKey = QStringLiteral("lng");
-const QString memoKey = QStringLiteral("memo");
-const QString timesKey = QStringLiteral("times");
-const QString commentsKey = QStringLiteral("comments");
-} // namespace
 
 std::shared_ptr<JurvanServiceProvider> JurvanServiceProvider::fromDictionary(const QJsonValue &value)
 {
@@ -29,18 +17,18 @@ std::shared_ptr<JurvanServiceProvider> JurvanServiceProvider::fromDictionary(con
         return nullptr;
     const RecordReader reader(*dictionary);
     auto provider = std::make_shared<JurvanServiceProvider>();
-    provider->spAddress = reader.string(addressKey);
-    provider->spId = reader.string(idKey);
-    provider->image = JurvanImage::fromDictionary(reader.raw(imageKey));
-    provider->lat = reader.string(latKey);
-    provider->lng = reader.string(lngKey);
-    provider->spMemo = reader.string(memoKey);
-    provider->spName = reader.string(nameKey);
-    provider->spTel = reader.string(telKey);
-    provider->spTimes = reader.string(timesKey);
+    provider->spAddress = reader.string(RecordKeys::address);
+    provider->spId = reader.string(RecordKeys::id);
+    provider->image = JurvanImage::fromDictionary(reader.raw(RecordKeys::image));
+    provider->lat = reader.string(RecordKeys::lat);
+    provider->lng = reader.string(RecordKeys::lng);
+    provider->spMemo = reader.string(RecordKeys::memo);
+    provider->spName = reader.string(RecordKeys::name);
+    provider->spTel = reader.string(RecordKeys::tel);
+    provider->spTimes = reader.string(RecordKeys::times);
     const auto stat = reader.dictionary(QStringLiteral("stat"));
     if (stat && !stat->isEmpty())
-        provider->comments = RecordReader(*stat).numberToInt(commentsKey);
+        provider->comments = RecordReader(*stat).numberToInt(RecordKeys::comments);
     return provider;
 }
 
@@ -60,16 +48,16 @@ const ArchiveKeys<JurvanServiceProvider> &JurvanServiceProvider::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanServiceProvider>;
     static const Keys keys{
-        Keys::string(idKey, &JurvanServiceProvider::spId),
-        Keys::string(nameKey, &JurvanServiceProvider::spName),
-        Keys::string(addressKey, &JurvanServiceProvider::spAddress),
-        Keys::string(telKey, &JurvanServiceProvider::spTel),
-        Keys::object(imageKey, &JurvanServiceProvider::image),
-        Keys::string(latKey, &JurvanServiceProvider::lat),
-        Keys::string(lngKey, &JurvanServiceProvider::lng),
-        Keys::string(memoKey, &JurvanServiceProvider::spMemo),
-        Keys::string(timesKey, &JurvanServiceProvider::spTimes),
-        Keys::int32(commentsKey, &JurvanServiceProvider::comments),
+        Keys::string(RecordKeys::id, &JurvanServiceProvider::spId),
+        Keys::string(RecordKeys::name, &JurvanServiceProvider::spName),
+        Keys::string(RecordKeys::address, &JurvanServiceProvider::spAddress),
+        Keys::string(RecordKeys::tel, &JurvanServiceProvider::spTel),
+        Keys::object(RecordKeys::image, &JurvanServiceProvider::image),
+        Keys::string(RecordKeys::lat, &JurvanServiceProvider::lat),
+        Keys::string(RecordKeys::lng, &JurvanServiceProvider::lng),
+        Keys::string(RecordKeys::memo, &JurvanServiceProvider::spMemo),
+        Keys::string(RecordKeys::times, &JurvanServiceProvider::spTimes),
+        Keys::int32(RecordKeys::comments, &JurvanServiceProvider::comments),
     };
     return keys;
 }

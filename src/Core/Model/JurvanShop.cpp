@@ -12,6 +12,7 @@
 #include "Core/Model/JurvanFormField.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/RecordCoding.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -23,17 +24,10 @@ PF_REGISTER_CODING(JurvanShop)
 
 namespace {
 const QString formIdKey = QStringLiteral("formId");
-const QString titleKey = QStringLiteral("title");
-const QString createTimeKey = QStringLiteral("createTime");
 const QString updateTimeKey = QStringLiteral("updateTime");
 const QString ownerKey = QStringLiteral("owner");
-const QString memoKey = QStringLiteral("memo");
-const QString statusKey = QStringLiteral("status");
-const QString typeKey = QStringLiteral("type");
 const QString fieldsKey = QStringLiteral("fields");
 const QString dataKey = QStringLiteral("data");
-const QString imageIdKey = QStringLiteral("imageId");
-const QString clipIdKey = QStringLiteral("clipId");
 const QString clipNameKey = QStringLiteral("clipName");
 const QString tagsKey = QStringLiteral("tags");
 const QString revKey = QStringLiteral("rev");
@@ -41,14 +35,10 @@ const QString openTimeKey = QStringLiteral("openTime");
 const QString closeTimeKey = QStringLiteral("closeTime");
 const QString msgKey = QStringLiteral("msg");
 const QString picsKey = QStringLiteral("pics");
-const QString timesKey = QStringLiteral("times");
-const QString latKey = QStringLiteral("lat");
-const QString lngKey = QStringLiteral("lng");
 const QString welmUrlKey = QStringLiteral("welmURL");
 const QString openMemberArchiveKey = QStringLiteral("openMember");
 const QString couponDisabledKey = QStringLiteral("coupon_disabled");
 const QString memberIntroKey = QStringLiteral("memberIntro");
-const QString commentsKey = QStringLiteral("comments");
 
 // JSON text holding the form's values; only a dictionary is kept.
 std::optional<QJsonObject> formValuesOf(const QString &text)
@@ -102,17 +92,17 @@ std::shared_ptr<JurvanShop> JurvanShop::fromDictionary(const QJsonValue &value)
     const RecordReader reader(*dictionary);
     auto shop = std::make_shared<JurvanShop>();
     shop->formId = reader.string(QStringLiteral("itemId"));
-    shop->title = reader.string(titleKey);
-    shop->createTime = EpochDate::fromPositiveMilliseconds(reader.number(createTimeKey));
+    shop->title = reader.string(RecordKeys::title);
+    shop->createTime = EpochDate::fromPositiveMilliseconds(reader.number(RecordKeys::createTime));
     shop->updateTime = EpochDate::fromPositiveMilliseconds(reader.number(updateTimeKey));
     if (const auto owner = reader.dictionary(ownerKey))
         shop->owner = JurvanFormContact::fromDictionary(*owner);
-    shop->memo = reader.string(memoKey);
-    shop->status = reader.numberToInt(statusKey);
-    shop->type = reader.numberToInt(typeKey);
+    shop->memo = reader.string(RecordKeys::memo);
+    shop->status = reader.numberToInt(RecordKeys::status);
+    shop->type = reader.numberToInt(RecordKeys::type);
     shop->fields = listOf<JurvanFormField>(reader.array(fieldsKey));
     shop->data = formValuesOf(reader.string(dataKey));
-    shop->imageId = reader.string(imageIdKey);
+    shop->imageId = reader.string(RecordKeys::imageId);
     shop->imageInfo = JurvanImage::fromDictionary(reader.raw(QStringLiteral("imageInfo")));
     shop->readColumn(reader);
     if (const auto tags = reader.array(tagsKey))
@@ -121,9 +111,9 @@ std::shared_ptr<JurvanShop> JurvanShop::fromDictionary(const QJsonValue &value)
     shop->openTime = reader.string(openTimeKey);
     shop->closeTime = reader.string(closeTimeKey);
     shop->pics = listOf<JurvanImage>(reader.array(picsKey));
-    shop->times = reader.string(timesKey);
-    shop->lat = reader.string(latKey);
-    shop->lng = reader.string(lngKey);
+    shop->times = reader.string(RecordKeys::times);
+    shop->lat = reader.string(RecordKeys::lat);
+    shop->lng = reader.string(RecordKeys::lng);
     shop->welmUrl = reader.string(welmUrlKey);
     shop->readParams(reader);
     shop->readStats(reader);
@@ -132,7 +122,7 @@ std::shared_ptr<JurvanShop> JurvanShop::fromDictionary(const QJsonValue &value)
 
 void JurvanShop::readColumn(const RecordReader &reader)
 {
-    clipId = reader.string(clipIdKey);
+    clipId = reader.string(RecordKeys::clipId);
     clipName = reader.string(clipNameKey);
     const auto clip = reader.dictionary(QStringLiteral("clip"));
     if (!clip || clip->isEmpty() || (!clipId.isEmpty() && !clipName.isEmpty()))
@@ -175,7 +165,7 @@ void JurvanShop::readStats(const RecordReader &reader)
 {
     const auto stat = reader.dictionary(QStringLiteral("stat"));
     if (stat && !stat->isEmpty())
-        comments = RecordReader(*stat).numberToInt(commentsKey);
+        comments = RecordReader(*stat).numberToInt(RecordKeys::comments);
     const auto sellStat = reader.dictionary(QStringLiteral("sellStat"));
     if (sellStat && !sellStat->isEmpty()) {
         const RecordReader sellReader(*sellStat);
@@ -222,7 +212,7 @@ QString JurvanShop::addr() const
 
 QString JurvanShop::memoOfData() const
 {
-    return dataText(memoKey);
+    return dataText(RecordKeys::memo);
 }
 
 QVariantMap JurvanShop::orderInfoWithPhone(const QString &phone, const QString &addr, const QString &memo)
@@ -230,7 +220,7 @@ QVariantMap JurvanShop::orderInfoWithPhone(const QString &phone, const QString &
     QVariantMap info;
     NSMutableDictionaryUtility::safeSetObject(info, phone, QStringLiteral("tel"));
     NSMutableDictionaryUtility::safeSetObject(info, addr, QStringLiteral("addr"));
-    NSMutableDictionaryUtility::safeSetObject(info, memo, memoKey);
+    NSMutableDictionaryUtility::safeSetObject(info, memo, RecordKeys::memo);
     return info;
 }
 
@@ -256,17 +246,17 @@ const ArchiveKeys<JurvanShop> &JurvanShop::archiveKeys()
     using Keys = ArchiveKeys<JurvanShop>;
     static const Keys keys{
         Keys::string(formIdKey, &JurvanShop::formId),
-        Keys::string(titleKey, &JurvanShop::title),
-        Keys::date(createTimeKey, &JurvanShop::createTime),
+        Keys::string(RecordKeys::title, &JurvanShop::title),
+        Keys::date(RecordKeys::createTime, &JurvanShop::createTime),
         Keys::date(updateTimeKey, &JurvanShop::updateTime),
         Keys::object(ownerKey, &JurvanShop::owner),
-        Keys::string(memoKey, &JurvanShop::memo),
-        Keys::int32(statusKey, &JurvanShop::status),
-        Keys::int32(typeKey, &JurvanShop::type),
+        Keys::string(RecordKeys::memo, &JurvanShop::memo),
+        Keys::int32(RecordKeys::status, &JurvanShop::status),
+        Keys::int32(RecordKeys::type, &JurvanShop::type),
         Keys::objects(fieldsKey, &JurvanShop::fields),
         Keys::dictionary(dataKey, &JurvanShop::data),
-        Keys::string(imageIdKey, &JurvanShop::imageId),
-        Keys::string(clipIdKey, &JurvanShop::clipId),
+        Keys::string(RecordKeys::imageId, &JurvanShop::imageId),
+        Keys::string(RecordKeys::clipId, &JurvanShop::clipId),
         Keys::string(clipNameKey, &JurvanShop::clipName),
         Keys::list(tagsKey, &JurvanShop::tags),
         Keys::string(revKey, &JurvanShop::rev),
@@ -274,15 +264,15 @@ const ArchiveKeys<JurvanShop> &JurvanShop::archiveKeys()
         Keys::string(closeTimeKey, &JurvanShop::closeTime),
         Keys::boolean(msgKey, &JurvanShop::msg),
         Keys::nonEmptyObjects(picsKey, &JurvanShop::pics),
-        Keys::string(timesKey, &JurvanShop::times),
-        Keys::string(latKey, &JurvanShop::lat),
-        Keys::string(lngKey, &JurvanShop::lng),
+        Keys::string(RecordKeys::times, &JurvanShop::times),
+        Keys::string(RecordKeys::lat, &JurvanShop::lat),
+        Keys::string(RecordKeys::lng, &JurvanShop::lng),
         Keys::string(welmUrlKey, &JurvanShop::welmUrl),
         Keys::boolean(openMemberArchiveKey, &JurvanShop::memberFunctionOpened),
         // Holds the opened flag itself despite the key's name.
         Keys::boolean(couponDisabledKey, &JurvanShop::couponFunctionOpened),
         Keys::string(memberIntroKey, &JurvanShop::memberIntro),
-        Keys::int32(commentsKey, &JurvanShop::comments),
+        Keys::int32(RecordKeys::comments, &JurvanShop::comments),
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanShopMember.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -8,24 +9,16 @@
 
 PF_REGISTER_CODING(JurvanShopMember)
 
-namespace {
-const QString avatarKey = QStringLiteral("avatar");
-const QString nameKey = QStringLiteral("name");
-const QString phoneKey = QStringLiteral("phone");
-const QString timeKey = QStringLiteral("time");
-const QString userIdKey = QStringLiteral("userId");
-} // namespace
-
 std::shared_ptr<JurvanShopMember> JurvanShopMember::fromDictionary(const QJsonValue &value)
 {
     const RecordReader reader(RecordReader::unchecked(value));
     auto member = std::make_shared<JurvanShopMember>();
-    member->avatar = reader.string(avatarKey);
-    member->name = reader.string(nameKey);
-    member->phoneNumber = reader.string(phoneKey);
-    if (reader.number(timeKey))
-        member->joinDate = reader.epochWholeSecondsFromMilliseconds(timeKey);
-    member->userId = reader.string(userIdKey);
+    member->avatar = reader.string(RecordKeys::avatar);
+    member->name = reader.string(RecordKeys::name);
+    member->phoneNumber = reader.string(RecordKeys::phone);
+    if (reader.number(RecordKeys::time))
+        member->joinDate = reader.epochWholeSecondsFromMilliseconds(RecordKeys::time);
+    member->userId = reader.string(RecordKeys::userId);
     return member;
 }
 
@@ -33,11 +26,11 @@ const ArchiveKeys<JurvanShopMember> &JurvanShopMember::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanShopMember>;
     static const Keys keys{
-        Keys::string(avatarKey, &JurvanShopMember::avatar),
-        Keys::string(nameKey, &JurvanShopMember::name),
-        Keys::string(userIdKey, &JurvanShopMember::userId),
-        Keys::string(phoneKey, &JurvanShopMember::phoneNumber),
-        Keys::date(timeKey, &JurvanShopMember::joinDate),
+        Keys::string(RecordKeys::avatar, &JurvanShopMember::avatar),
+        Keys::string(RecordKeys::name, &JurvanShopMember::name),
+        Keys::string(RecordKeys::userId, &JurvanShopMember::userId),
+        Keys::string(RecordKeys::phone, &JurvanShopMember::phoneNumber),
+        Keys::date(RecordKeys::time, &JurvanShopMember::joinDate),
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanUserContact.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/NSDictionaryExtensions.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -10,10 +11,6 @@
 PF_REGISTER_CODING(JurvanUserContact)
 
 namespace {
-const QString userIdKey = QStringLiteral("userId");
-const QString nameKey = QStringLiteral("name");
-const QString addressKey = QStringLiteral("address");
-const QString phoneKey = QStringLiteral("phone");
 }
 
 std::shared_ptr<JurvanUserContact> JurvanUserContact::fromDictionary(const QJsonValue &value)
@@ -22,11 +19,11 @@ std::shared_ptr<JurvanUserContact> JurvanUserContact::fromDictionary(const QJson
     if (!dictionary)
         return nullptr;
     auto contact = std::make_shared<JurvanUserContact>();
-    contact->userId = NSDictionaryExtensions::stringObjForKey(*dictionary, userIdKey);
+    contact->userId = NSDictionaryExtensions::stringObjForKey(*dictionary, RecordKeys::userId);
     if (!contact->userId.isNull() && contact->userId != QStringLiteral("0")) {
-        contact->name = NSDictionaryExtensions::stringObjForKey(*dictionary, nameKey);
-        contact->address = NSDictionaryExtensions::stringObjForKey(*dictionary, addressKey);
-        contact->phone = NSDictionaryExtensions::stringObjForKey(*dictionary, phoneKey);
+        contact->name = NSDictionaryExtensions::stringObjForKey(*dictionary, RecordKeys::name);
+        contact->address = NSDictionaryExtensions::stringObjForKey(*dictionary, RecordKeys::address);
+        contact->phone = NSDictionaryExtensions::stringObjForKey(*dictionary, RecordKeys::phone);
     }
     return contact;
 }
@@ -35,10 +32,10 @@ const ArchiveKeys<JurvanUserContact> &JurvanUserContact::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanUserContact>;
     static const Keys keys{
-        Keys::string(userIdKey, &JurvanUserContact::userId),
-        Keys::string(nameKey, &JurvanUserContact::name),
-        Keys::string(addressKey, &JurvanUserContact::address),
-        Keys::string(phoneKey, &JurvanUserContact::phone),
+        Keys::string(RecordKeys::userId, &JurvanUserContact::userId),
+        Keys::string(RecordKeys::name, &JurvanUserContact::name),
+        Keys::string(RecordKeys::address, &JurvanUserContact::address),
+        Keys::string(RecordKeys::phone, &JurvanUserContact::phone),
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanVideo.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -10,11 +11,7 @@
 PF_REGISTER_CODING(JurvanVideo)
 
 namespace {
-const QString descKey = QStringLiteral("desc");
-const QString imageKey = QStringLiteral("image");
 const QString mp4Key = QStringLiteral("mp4");
-const QString titleKey = QStringLiteral("title");
-const QString urlKey = QStringLiteral("url");
 }
 
 std::shared_ptr<JurvanVideo> JurvanVideo::fromDictionary(const QJsonValue &value)
@@ -24,11 +21,11 @@ std::shared_ptr<JurvanVideo> JurvanVideo::fromDictionary(const QJsonValue &value
         return nullptr;
     const RecordReader reader(*dictionary);
     auto video = std::make_shared<JurvanVideo>();
-    video->desc = reader.string(descKey);
-    video->imageId = reader.string(imageKey);
+    video->desc = reader.string(RecordKeys::desc);
+    video->imageId = reader.string(RecordKeys::image);
     video->mp4 = reader.string(mp4Key);
-    video->title = reader.string(titleKey);
-    video->url = reader.string(urlKey);
+    video->title = reader.string(RecordKeys::title);
+    video->url = reader.string(RecordKeys::url);
     return video;
 }
 
@@ -44,11 +41,11 @@ const ArchiveKeys<JurvanVideo> &JurvanVideo::archiveKeys()
 {
     using Keys = ArchiveKeys<JurvanVideo>;
     static const Keys keys{
-        Keys::string(descKey, &JurvanVideo::desc),
-        Keys::string(imageKey, &JurvanVideo::imageId),
+        Keys::string(RecordKeys::desc, &JurvanVideo::desc),
+        Keys::string(RecordKeys::image, &JurvanVideo::imageId),
         Keys::string(mp4Key, &JurvanVideo::mp4),
-        Keys::string(titleKey, &JurvanVideo::title),
-        Keys::string(urlKey, &JurvanVideo::url),
+        Keys::string(RecordKeys::title, &JurvanVideo::title),
+        Keys::string(RecordKeys::url, &JurvanVideo::url),
     };
     return keys;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/EpochDate.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -10,13 +11,8 @@
 PF_REGISTER_CODING(ProductComment)
 
 namespace {
-const QString idKey = QStringLiteral("id");
 const QString hotKey = QStringLiteral("hot");
 const QString textKey = QStringLiteral("text");
-const QString nameKey = QStringLiteral("name");
-const QString imageKey = QStringLiteral("image");
-const QString userIdKey = QStringLiteral("userId");
-const QString createTimeKey = QStringLiteral("createTime");
 const QString likesKey = QStringLiteral("likes");
 const QString likedKey = QStringLiteral("liked");
 const QString userNameArchiveKey = QStringLiteral("userName");
@@ -30,14 +26,14 @@ std::shared_ptr<ProductComment> ProductComment::fromDictionary(const QJsonValue 
         return nullptr;
     const RecordReader reader(*dictionary);
     auto comment = std::make_shared<ProductComment>();
-    comment->commentId = reader.string(idKey);
+    comment->commentId = reader.string(RecordKeys::id);
     comment->hot = reader.stringToInt(hotKey) > 0;
     comment->content = reader.string(textKey);
-    comment->userName = reader.string(nameKey);
-    comment->userAvatar = reader.string(imageKey);
-    comment->userId = reader.string(userIdKey);
+    comment->userName = reader.string(RecordKeys::name);
+    comment->userAvatar = reader.string(RecordKeys::image);
+    comment->userId = reader.string(RecordKeys::userId);
     // Seconds, not milliseconds, sent as a number or as text; missing gives the epoch itself.
-    comment->createTime = EpochDate::fromSeconds(RecordReader::integerValue(reader.string(createTimeKey)));
+    comment->createTime = EpochDate::fromSeconds(RecordReader::integerValue(reader.string(RecordKeys::createTime)));
     comment->likedCount = reader.stringToInt(likesKey);
     comment->liked = reader.stringToInt(likedKey) > 0;
     return comment;
@@ -47,13 +43,13 @@ const ArchiveKeys<ProductComment> &ProductComment::archiveKeys()
 {
     using Keys = ArchiveKeys<ProductComment>;
     static const Keys keys{
-        Keys::string(idKey, &ProductComment::commentId),
+        Keys::string(RecordKeys::id, &ProductComment::commentId),
         Keys::string(textKey, &ProductComment::content),
         Keys::boolean(hotKey, &ProductComment::hot),
         Keys::string(userNameArchiveKey, &ProductComment::userName),
-        Keys::string(userIdKey, &ProductComment::userId),
+        Keys::string(RecordKeys::userId, &ProductComment::userId),
         Keys::string(userAvatarArchiveKey, &ProductComment::userAvatar),
-        Keys::date(createTimeKey, &ProductComment::createTime),
+        Keys::date(RecordKeys::createTime, &ProductComment::createTime),
         Keys::boolean(likedKey, &ProductComment::liked),
         Keys::int32(likesKey, &ProductComment::likedCount),
     };

@@ -2,6 +2,7 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/EpochDate.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -10,11 +11,7 @@
 PF_REGISTER_CODING(ProductRecommendInfo)
 
 namespace {
-const QString avatarKey = QStringLiteral("avatar");
-const QString nameKey = QStringLiteral("name");
 const QString regionNameKey = QStringLiteral("regionName");
-const QString timeKey = QStringLiteral("time");
-const QString userIdKey = QStringLiteral("userId");
 const QString wordsKey = QStringLiteral("words");
 } // namespace
 
@@ -25,13 +22,13 @@ std::shared_ptr<ProductRecommendInfo> ProductRecommendInfo::fromDictionary(const
         return nullptr;
     const RecordReader reader(*dictionary);
     auto info = std::make_shared<ProductRecommendInfo>();
-    info->avatar = reader.string(avatarKey);
-    info->name = reader.string(nameKey);
+    info->avatar = reader.string(RecordKeys::avatar);
+    info->name = reader.string(RecordKeys::name);
     info->regionName = reader.string(regionNameKey);
-    const QString time = reader.string(timeKey);
+    const QString time = reader.string(RecordKeys::time);
     if (!time.isNull())
         info->time = EpochDate::fromSeconds(RecordReader::integerValue(time));
-    info->userId = reader.string(userIdKey);
+    info->userId = reader.string(RecordKeys::userId);
     info->words = reader.string(wordsKey);
     return info;
 }
@@ -40,11 +37,11 @@ const ArchiveKeys<ProductRecommendInfo> &ProductRecommendInfo::archiveKeys()
 {
     using Keys = ArchiveKeys<ProductRecommendInfo>;
     static const Keys keys{
-        Keys::string(avatarKey, &ProductRecommendInfo::avatar),
-        Keys::string(nameKey, &ProductRecommendInfo::name),
+        Keys::string(RecordKeys::avatar, &ProductRecommendInfo::avatar),
+        Keys::string(RecordKeys::name, &ProductRecommendInfo::name),
         Keys::string(regionNameKey, &ProductRecommendInfo::regionName),
-        Keys::date(timeKey, &ProductRecommendInfo::time),
-        Keys::string(userIdKey, &ProductRecommendInfo::userId),
+        Keys::date(RecordKeys::time, &ProductRecommendInfo::time),
+        Keys::string(RecordKeys::userId, &ProductRecommendInfo::userId),
         Keys::string(wordsKey, &ProductRecommendInfo::words),
     };
     return keys;

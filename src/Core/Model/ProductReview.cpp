@@ -3,6 +3,7 @@
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -11,32 +12,28 @@
 PF_REGISTER_CODING(ProductReview)
 
 namespace {
-const QString createTimeKey = QStringLiteral("createTime");
 const QString creatorKey = QStringLiteral("creator");
-const QString imagesKey = QStringLiteral("images");
-const QString productIdKey = QStringLiteral("productId");
 const QString ratingKey = QStringLiteral("rating");
 const QString reviewKey = QStringLiteral("review");
 const QString reviewIdKey = QStringLiteral("reviewId");
-const QString statusKey = QStringLiteral("status");
 } // namespace
 
 std::shared_ptr<ProductReview> ProductReview::fromDictionary(const QJsonValue &value)
 {
     const RecordReader reader(RecordReader::unchecked(value));
     auto review = std::make_shared<ProductReview>();
-    if (reader.number(createTimeKey))
-        review->createTime = reader.epochWholeSecondsFromMilliseconds(createTimeKey);
+    if (reader.number(RecordKeys::createTime))
+        review->createTime = reader.epochWholeSecondsFromMilliseconds(RecordKeys::createTime);
     if (const auto creator = reader.dictionary(creatorKey))
         review->creator = JurvanUser::fromDictionary(*creator);
-    const auto images = reader.array(imagesKey);
+    const auto images = reader.array(RecordKeys::images);
     if (images && !images->isEmpty())
         review->images = *RecordLists::listWithArray<JurvanImage>(*images);
-    review->productId = reader.string(productIdKey);
+    review->productId = reader.string(RecordKeys::productId);
     review->rate = reader.stringToInt(ratingKey);
     review->content = reader.string(reviewKey);
     review->reviewId = reader.string(reviewIdKey);
-    review->status = reader.stringToInt(statusKey);
+    review->status = reader.stringToInt(RecordKeys::status);
     return review;
 }
 
@@ -44,13 +41,13 @@ const ArchiveKeys<ProductReview> &ProductReview::archiveKeys()
 {
     using Keys = ArchiveKeys<ProductReview>;
     static const Keys keys{
-        Keys::string(productIdKey, &ProductReview::productId),
+        Keys::string(RecordKeys::productId, &ProductReview::productId),
         Keys::string(reviewIdKey, &ProductReview::reviewId),
         Keys::string(reviewKey, &ProductReview::content),
         Keys::object(creatorKey, &ProductReview::creator),
-        Keys::date(createTimeKey, &ProductReview::createTime),
-        Keys::nonEmptyObjects(imagesKey, &ProductReview::images),
-        Keys::int32(statusKey, &ProductReview::status),
+        Keys::date(RecordKeys::createTime, &ProductReview::createTime),
+        Keys::nonEmptyObjects(RecordKeys::images, &ProductReview::images),
+        Keys::int32(RecordKeys::status, &ProductReview::status),
         Keys::int32(ratingKey, &ProductReview::rate),
     };
     return keys;

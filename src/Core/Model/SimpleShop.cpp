@@ -1,6 +1,7 @@
 #include "Core/Model/SimpleShop.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/RecordKeys.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/TextBoolean.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -10,14 +11,9 @@
 PF_REGISTER_CODING(SimpleShop)
 
 namespace {
-const QString itemIdKey = QStringLiteral("itemId");
-const QString latKey = QStringLiteral("lat");
-const QString lngKey = QStringLiteral("lng");
 const QString ownerAddressKey = QStringLiteral("ownerAddress");
 const QString ownerAvatarKey = QStringLiteral("ownerAvatar");
 const QString ownerIdKey = QStringLiteral("ownerId");
-const QString pinKey = QStringLiteral("pin");
-const QString typeKey = QStringLiteral("type");
 } // namespace
 
 std::shared_ptr<SimpleShop> SimpleShop::fromDictionary(const QJsonValue &value)
@@ -27,14 +23,14 @@ std::shared_ptr<SimpleShop> SimpleShop::fromDictionary(const QJsonValue &value)
         return nullptr;
     const RecordReader reader(*dictionary);
     auto shop = std::make_shared<SimpleShop>();
-    shop->itemId = reader.string(itemIdKey);
-    shop->lat = reader.string(latKey);
-    shop->lng = reader.string(lngKey);
+    shop->itemId = reader.string(RecordKeys::itemId);
+    shop->lat = reader.string(RecordKeys::lat);
+    shop->lng = reader.string(RecordKeys::lng);
     shop->ownerAddress = reader.string(ownerAddressKey);
     shop->ownerAvatar = reader.string(ownerAvatarKey);
     shop->ownerId = reader.string(ownerIdKey);
-    shop->pin = TextBoolean::boolValue(reader.string(pinKey));
-    shop->type = reader.stringToInt(typeKey);
+    shop->pin = TextBoolean::boolValue(reader.string(RecordKeys::pin));
+    shop->type = reader.stringToInt(RecordKeys::type);
     return shop;
 }
 
@@ -42,14 +38,14 @@ const ArchiveKeys<SimpleShop> &SimpleShop::archiveKeys()
 {
     using Keys = ArchiveKeys<SimpleShop>;
     static const Keys keys{
-        Keys::string(itemIdKey, &SimpleShop::itemId),
-        Keys::string(latKey, &SimpleShop::lat),
-        Keys::string(lngKey, &SimpleShop::lng),
+        Keys::string(RecordKeys::itemId, &SimpleShop::itemId),
+        Keys::string(RecordKeys::lat, &SimpleShop::lat),
+        Keys::string(RecordKeys::lng, &SimpleShop::lng),
         Keys::string(ownerAddressKey, &SimpleShop::ownerAddress),
         Keys::string(ownerAvatarKey, &SimpleShop::ownerAvatar),
         Keys::string(ownerIdKey, &SimpleShop::ownerId),
-        Keys::boolean(pinKey, &SimpleShop::pin),
-        Keys::int32(typeKey, &SimpleShop::type),
+        Keys::boolean(RecordKeys::pin, &SimpleShop::pin),
+        Keys::int32(RecordKeys::type, &SimpleShop::type),
     };
     return keys;
 }

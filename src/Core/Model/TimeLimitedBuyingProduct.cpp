@@ -12,7 +12,6 @@ namespace {
 const QString groupPriceKey = QStringLiteral("groupPrice");
 const QString groupLimitKey = QStringLiteral("groupLimit");
 const QString groupWantAmountKey = QStringLiteral("groupWantAmount");
-const QString dayFormat = QStringLiteral("yyyy-MM-dd");
 } // namespace
 
 std::shared_ptr<TimeLimitedBuyingProduct> TimeLimitedBuyingProduct::fromDictionary(const QJsonValue &value)
@@ -64,12 +63,14 @@ LabelValuePair TimeLimitedBuyingProduct::keyValuePairWithKey(const QString &key,
 
 LabelValuePair TimeLimitedBuyingProduct::renderGroupStartDatePair() const
 {
-    return keyValuePairWithKey(QStringLiteral("开始时间："), JVSDUtilities::stringFromDate(renderGroupStartDate(), dayFormat));
+    return keyValuePairWithKey(QStringLiteral("开始时间："),
+                               JVSDUtilities::stringFromDate(renderGroupStartDate(), JVSDUtilities::DayFormat));
 }
 
 LabelValuePair TimeLimitedBuyingProduct::renderGroupEndDatePair() const
 {
-    return keyValuePairWithKey(QStringLiteral("结束时间："), JVSDUtilities::stringFromDate(renderGroupEndDate(), dayFormat));
+    return keyValuePairWithKey(QStringLiteral("结束时间："),
+                               JVSDUtilities::stringFromDate(renderGroupEndDate(), JVSDUtilities::DayFormat));
 }
 
 double TimeLimitedBuyingProduct::properRemainSecondsOfGroupStatus() const

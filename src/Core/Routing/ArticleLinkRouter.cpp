@@ -4,8 +4,6 @@
 
 namespace {
 
-using Kind = ArticleLinkRoute::Kind;
-
 QRegularExpression idPattern(const QString &prefix)
 {
     return QRegularExpression(QStringLiteral("^/%1/(\\d+)(?:/|$)").arg(prefix));
@@ -18,7 +16,7 @@ QRegularExpression appPattern(const QString &prefix, const QString &appId)
         QStringLiteral("^/%1/(\\d+)/(\\d+)/%2(?:/|$)").arg(prefix, QRegularExpression::escape(appId)));
 }
 
-ArticleLinkRoute make(Kind kind, const QString &value)
+ArticleLinkRoute make(ArticleLinkRoute::Kind kind, const QString &value)
 {
     return ArticleLinkRoute{kind, value, false};
 }
@@ -50,13 +48,13 @@ QString ArticleLinkRouter::captured(const QRegularExpression &pattern, const QSt
 ArticleLinkRoute ArticleLinkRouter::route(const QString &link, bool isMainFrameLinkClick) const
 {
     if (!isMainFrameLinkClick)
-        return m_table == Table::Forum ? make(Kind::Nothing, QString()) : ArticleLinkRoute{};
+        return m_table == Table::Forum ? make(ArticleLinkRoute::Kind::Nothing, QString()) : ArticleLinkRoute{};
     // A parsed URL would make a host of a phone number.
     if (PhoneLink::isPhoneLink(link))
-        return make(Kind::Phone, PhoneLink::number(link));
+        return make(ArticleLinkRoute::Kind::Phone, PhoneLink::number(link));
     const QUrl url(link);
     const ArticleLinkRoute content = contentRoute(url);
-    if (content.kind != Kind::LoadInPlace)
+    if (content.kind != ArticleLinkRoute::Kind::LoadInPlace)
         return content;
     if (m_table == Table::Forum)
         return forumFallback(url);
@@ -72,14 +70,14 @@ ArticleLinkRoute ArticleLinkRouter::contentRoute(const QUrl &url) const
     const QString path = url.path();
     for (const QString &prefix : {QStringLiteral("/viewImg/"), QStringLiteral("/view/")}) {
         if (path.startsWith(prefix) && path.size() > prefix.size())
-            return make(Kind::Picture, path.mid(prefix.size()));
+            return make(ArticleLinkRoute::Kind::Picture, path.mid(prefix.size()));
     }
-    const std::pair<QRegularExpression, Kind> rules[] = {
-        {m_articlePattern, Kind::Article},
-        {m_imageArticlePattern, Kind::ImageArticle},
-        {idPattern(QStringLiteral("u")), Kind::UserHome},
-        {idPattern(QStringLiteral("g")), Kind::ChatGroup},
-        {idPattern(QStringLiteral("f")), Kind::Shop},
+    const std::pair<QRegularExpression, ArticleLinkRoute::Kind> rules[] = {
+        {m_articlePattern, ArticleLinkRoute::Kind::Article},
+        {m_imageArticlePattern, ArticleLinkRoute::Kind::ImageArticle},
+        {idPattern(QStringLiteral("u")), ArticleLinkRoute::Kind::UserHome},
+        {idPattern(QStringLiteral("g")), ArticleLinkRoute::Kind::ChatGroup},
+        {idPattern(QStringLiteral("f")), ArticleLinkRoute::Kind::Shop},
     };
     for (const auto &[pattern, kind] : rules) {
         const QString id = captured(pattern, path);
@@ -91,7 +89,7 @@ ArticleLinkRoute ArticleLinkRouter::contentRoute(const QUrl &url) const
 
 ArticleLinkRoute ArticleLinkRouter::webPage(const QUrl &url) const
 {
-    ArticleLinkRoute web = make(Kind::WebPage, webAddress(url));
+    ArticleLinkRoute web = make(ArticleLinkRoute::Kind::WebPage, webAddress(url));
     web.recordsClick = isOnContentHost(url) && url.path().startsWith(QLatin1String("/c/"));
     return web;
 }
@@ -104,8 +102,8 @@ ArticleLinkRoute ArticleLinkRouter::forumFallback(const QUrl &url) const
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         return webPage(url);
     if (scheme == QLatin1String("mailto") && !url.path().isEmpty())
-        return make(Kind::Mail, url.toString(QUrl::FullyEncoded));
-    return make(Kind::Nothing, QString());
+        return make(ArticleLinkRoute::Kind::Mail, url.toString(QUrl::FullyEncoded));
+    return make(ArticleLinkRoute::Kind::Nothing, QString());
 }
 
 QString ArticleLinkRouter::webAddress(const QUrl &url) const

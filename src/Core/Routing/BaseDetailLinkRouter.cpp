@@ -2,13 +2,11 @@
 
 namespace {
 
-using Kind = ArticleLinkRoute::Kind;
-
 ArticleLinkRoute webPageOrInPlace(const QUrl &url)
 {
     const QString address = url.toString();
     if (address.contains(QLatin1String("/a/")) || url.scheme() == QLatin1String("http"))
-        return ArticleLinkRoute{Kind::WebPage, address, false};
+        return ArticleLinkRoute{ArticleLinkRoute::Kind::WebPage, address, false};
     return {};
 }
 
@@ -23,19 +21,19 @@ ArticleLinkRoute BaseDetailLinkRouter::route(const QString &link, bool isMainFra
 {
     ArticleLinkRoute route = m_router.route(link, isMainFrameLinkClick);
     switch (route.kind) {
-    case Kind::Picture:
-    case Kind::Article:
-    case Kind::ImageArticle:
-    case Kind::LoadInPlace:
+    case ArticleLinkRoute::Kind::Picture:
+    case ArticleLinkRoute::Kind::Article:
+    case ArticleLinkRoute::Kind::ImageArticle:
+    case ArticleLinkRoute::Kind::LoadInPlace:
         return route;
-    case Kind::UserHome:
-    case Kind::ChatGroup:
-    case Kind::Shop:
-    case Kind::WebPage:
+    case ArticleLinkRoute::Kind::UserHome:
+    case ArticleLinkRoute::Kind::ChatGroup:
+    case ArticleLinkRoute::Kind::Shop:
+    case ArticleLinkRoute::Kind::WebPage:
         return webPageOrInPlace(QUrl(link));
-    case Kind::Phone:
-    case Kind::Mail:
-    case Kind::Nothing:
+    case ArticleLinkRoute::Kind::Phone:
+    case ArticleLinkRoute::Kind::Mail:
+    case ArticleLinkRoute::Kind::Nothing:
         break;
     }
     return {};

@@ -19,10 +19,10 @@
 
 namespace {
 
-const QString userKey = QStringLiteral("user");
+const QString accountUserKey = QStringLiteral("user");
 const QString userTokenKey = QStringLiteral("user_token");
 const QString currentUserTokenKey = QStringLiteral("user.userToken");
-const QString vendorsKey = QStringLiteral("vendors");
+const QString accountVendorsKey = QStringLiteral("vendors");
 const QString formDataKey = QStringLiteral("JurvanSDLibraryFormDataKey");
 
 // What is served from memory, for the data root it was read from.
@@ -50,11 +50,6 @@ AccountCache &cacheLocked()
     return cache;
 }
 
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
-}
-
 QString loggedInIdOf(const std::shared_ptr<JurvanUser> &user)
 {
     return user && !user->isAnoymous ? user->userId : QString();
@@ -66,12 +61,13 @@ void moveArchivedTokenToSecretStore(const std::shared_ptr<JurvanUser> &user)
 {
     if (SecretStore::shared().secret(currentUserTokenKey).isEmpty())
         SecretStore::shared().setSecret(currentUserTokenKey, user->userToken);
-    defaults().setObject(pf::KeyedArchiver::archivedData(user), userKey);
+    pf::UserDefaults::standardUserDefaults().setObject(pf::KeyedArchiver::archivedData(user), accountUserKey);
 }
 
 std::shared_ptr<JurvanUser> readStoredUser()
 {
-    auto user = pf::KeyedUnarchiver::unarchivedObject<JurvanUser>(defaults().dataForKey(userKey));
+    auto user = pf::KeyedUnarchiver::unarchivedObject<JurvanUser>(
+        pf::UserDefaults::standardUserDefaults().dataForKey(accountUserKey));
     if (!user)
         return user;
     if (!user->userToken.isEmpty())
@@ -118,9 +114,10 @@ void JurvanSDLibraryAccount::setCurrentUser(const std::shared_ptr<JurvanUser> &u
         cache.loggedInUserId = loggedInIdOf(user);
         cache.userLoaded = true;
     }
-    defaults().setObject(user ? pf::KeyedArchiver::archivedData(user) : QByteArray(), userKey);
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(user ? pf::KeyedArchiver::archivedData(user) : QByteArray(), accountUserKey);
     SecretStore::shared().setSecret(currentUserTokenKey, user ? user->userToken : QString());
-    defaults().synchronize();
+    defaults.synchronize();
     if (notified)
         pf::NotificationCenter::defaultCenter().post(NewUserDidStoreNotification, object);
 }
@@ -180,7 +177,8 @@ std::optional<JurvanSDLibraryAccount::VendorList> JurvanSDLibraryAccount::getVen
     QMutexLocker lock(&cacheMutex);
     AccountCache &cache = cacheLocked();
     if (!cache.vendors) {
-        const QVariant stored = pf::KeyedUnarchiver::unarchivedValue(defaults().dataForKey(vendorsKey));
+        const QVariant stored = pf::KeyedUnarchiver::unarchivedValue(
+            pf::UserDefaults::standardUserDefaults().dataForKey(accountVendorsKey));
         if (stored.typeId() == QMetaType::QVariantList) {
             VendorList vendors;
             for (const QVariant &element : stored.toList()) {
@@ -201,15 +199,16 @@ void JurvanSDLibraryAccount::saveVendors(const std::optional<VendorList> &vendor
         QMutexLocker lock(&cacheMutex);
         cacheLocked().vendors = vendors;
     }
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
     if (vendors) {
         QVariantList list;
         for (const auto &vendor : *vendors)
             list.append(QVariant::fromValue(pf::CodingPtr(vendor)));
-        defaults().setObject(pf::KeyedArchiver::archivedData(QVariant(list)), vendorsKey);
+        defaults.setObject(pf::KeyedArchiver::archivedData(QVariant(list)), accountVendorsKey);
     } else {
-        defaults().removeObjectForKey(vendorsKey);
+        defaults.removeObjectForKey(accountVendorsKey);
     }
-    defaults().synchronize();
+    defaults.synchronize();
 }
 
 void JurvanSDLibraryAccount::setFormData(const QVariant &value)
@@ -218,8 +217,9 @@ void JurvanSDLibraryAccount::setFormData(const QVariant &value)
         QMutexLocker lock(&cacheMutex);
         cacheLocked().formData = value;
     }
-    defaults().setObject(value, formDataKey);
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(value, formDataKey);
+    defaults.synchronize();
 }
 
 QVariant JurvanSDLibraryAccount::formData()
@@ -227,7 +227,7 @@ QVariant JurvanSDLibraryAccount::formData()
     QMutexLocker lock(&cacheMutex);
     AccountCache &cache = cacheLocked();
     if (!cache.formData.isValid())
-        cache.formData = defaults().objectForKey(formDataKey);
+        cache.formData = pf::UserDefaults::standardUserDefaults().objectForKey(formDataKey);
     return cache.formData;
 }
 
@@ -253,11 +253,13 @@ void JurvanSDLibraryAccount::saveLastFormClip(const std::shared_ptr<JurvanClip> 
 
 std::shared_ptr<JurvanClip> JurvanSDLibraryAccount::storedClip(const QString &name)
 {
-    return pf::KeyedUnarchiver::unarchivedObject<JurvanClip>(defaults().dataForKey(PerAppKey::forName(name)));
+    return pf::KeyedUnarchiver::unarchivedObject<JurvanClip>(
+        pf::UserDefaults::standardUserDefaults().dataForKey(PerAppKey::forName(name)));
 }
 
 void JurvanSDLibraryAccount::storeClip(const std::shared_ptr<JurvanClip> &clip, const QString &name)
 {
-    defaults().setObject(clip ? pf::KeyedArchiver::archivedData(clip) : QByteArray(), PerAppKey::forName(name));
-    defaults().synchronize();
+    pf::UserDefaults &defaults = pf::UserDefaults::standardUserDefaults();
+    defaults.setObject(clip ? pf::KeyedArchiver::archivedData(clip) : QByteArray(), PerAppKey::forName(name));
+    defaults.synchronize();
 }

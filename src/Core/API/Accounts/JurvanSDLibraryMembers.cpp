@@ -26,7 +26,6 @@ const QString nickKey = QStringLiteral("nick");
 const QString messageKey = QStringLiteral("message");
 const QString vendorsKey = QStringLiteral("vendors");
 const QString userKey = QStringLiteral("user");
-const QString tokenKey = QStringLiteral("token");
 
 const QString createDescription = QStringLiteral("Create member error!");
 const QString resetDescription = QStringLiteral("Reset password error!");
@@ -103,7 +102,7 @@ void JurvanSDLibraryMembers::memberCreated(const QJsonValue &reply, QVariantMap 
     } else {
         const QJsonValue userData = reply[userKey];
         const auto user = JurvanUser::fromDictionary(userData);
-        const QString token = JurvanAPIUtil::stringOrNilOfData(reply[tokenKey]);
+        const QString token = JurvanAPIUtil::stringOrNilOfData(reply[TokenKey]);
         if (isUsableAccount(user, token)) {
             if (!userData[vendorsKey].toArray().isEmpty())
                 SocialVendors::didGetVendorsData(userData[vendorsKey]);
@@ -186,7 +185,7 @@ void JurvanSDLibraryMembers::socialAccountBound(const QJsonValue &reply, QVarian
     }
     const QJsonValue userData = reply[userKey];
     const auto user = JurvanUser::fromDictionary(userData);
-    const QString token = JurvanAPIUtil::stringOrNilOfData(reply[tokenKey]);
+    const QString token = JurvanAPIUtil::stringOrNilOfData(reply[TokenKey]);
     if (!isUsableAccount(user, token)) {
         result.insert(ErrorKey, unsucceedErrorValue(socialBindingDescription));
         return;

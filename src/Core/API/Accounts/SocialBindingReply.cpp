@@ -12,9 +12,8 @@
 
 namespace {
 
-const QString tokenKey = QStringLiteral("token");
 const QString errorKey = QStringLiteral("error");
-const QString codeKey = QStringLiteral("code");
+const QString bindingCodeKey = QStringLiteral("code");
 
 pf::Error unsucceedError()
 {
@@ -41,7 +40,7 @@ std::optional<pf::Error> SocialBindingReply::refusal(const QJsonValue &reply)
     if (!reply.isObject() || reply.toObject().contains(errorKey))
         return unsucceedError();
     // A refusal may also come as a non-zero code without an "error".
-    const auto code = JurvanAPIUtil::numberOrNilOfData(reply[codeKey]);
+    const auto code = JurvanAPIUtil::numberOrNilOfData(reply[bindingCodeKey]);
     if (code && *code != 0)
         return unsucceedError();
     return std::nullopt;
@@ -50,7 +49,7 @@ std::optional<pf::Error> SocialBindingReply::refusal(const QJsonValue &reply)
 void SocialBindingReply::store()
 {
     if (!m_error) {
-        const QString token = JurvanAPIUtil::stringOrNilOfData(m_reply.value(tokenKey));
+        const QString token = JurvanAPIUtil::stringOrNilOfData(m_reply.value(JurvanSDLibraryBase::TokenKey));
         if (!isPhoneBindingNeededData(m_reply))
             storeSignedInUser(token);
         else if (!token.isEmpty())

@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
+[[maybe_unused]] const bool storedCurrentAccountInstalled = [] {
     CurrentAccount::install(std::make_shared<StoredCurrentAccount>());
     return true;
 }();

@@ -6,16 +6,13 @@
 
 namespace {
 
-const QString itemIdKey = QStringLiteral("itemId");
 const QString deletedKey = QStringLiteral("deleted");
-const QString typeKey = QStringLiteral("type");
-const QString statusKey = QStringLiteral("status");
 const QString orderKey = QStringLiteral("order");
 const QString groupBuyType = QStringLiteral("2");
 
 QVariantMap inShop(const QString &shopId)
 {
-    return FacadeParameters::withoutNil({{itemIdKey, shopId}});
+    return FacadeParameters::withoutNil({{JurvanSDLibraryBase::ItemIdKey, shopId}});
 }
 
 } // namespace
@@ -52,15 +49,15 @@ JurvanSDLibraryProductLists::OperationPtr JurvanSDLibraryProductLists::getEditab
 {
     QVariantMap parameters = inShop(shopId);
     JurvanRequestParameters::setFlag(parameters, true, deletedKey);
-    parameters.insert(typeKey, groupBuyType);
-    parameters.insert(statusKey, QStringLiteral("3"));
+    parameters.insert(TypeKey, groupBuyType);
+    parameters.insert(StatusKey, QStringLiteral("3"));
     return productList(parameters, offset, size, std::move(completion));
 }
 
 JurvanSDLibraryProductLists::OperationPtr JurvanSDLibraryProductLists::getGroupProductListOfUser(
     const QString &userId, const QString &offset, qint32 size, CompletionBlock completion)
 {
-    QVariantMap parameters{{itemIdKey, QStringLiteral("0")}, {typeKey, groupBuyType}, {statusKey, QStringLiteral("0")}};
+    QVariantMap parameters{{ItemIdKey, QStringLiteral("0")}, {TypeKey, groupBuyType}, {StatusKey, QStringLiteral("0")}};
     NSMutableDictionaryUtility::safeSetObject(parameters, userId, QStringLiteral("userId"));
     return productList(parameters, offset, size, std::move(completion));
 }
@@ -74,7 +71,7 @@ JurvanSDLibraryProductLists::OperationPtr JurvanSDLibraryProductLists::getProduc
     JurvanRequestParameters::setPage(parameters, offset, size);
     NSMutableDictionaryUtility::setIntStr(parameters, orderType, orderKey);
     NSMutableDictionaryUtility::safeSetObject(parameters, loc, QStringLiteral("lbs"));
-    NSMutableDictionaryUtility::safeSetObject(parameters, type, typeKey);
+    NSMutableDictionaryUtility::safeSetObject(parameters, type, TypeKey);
     NSMutableDictionaryUtility::safeSetObject(parameters, nextStatus, QStringLiteral("nextStatus"));
     return client().GETOperationOfPath(QStringLiteral("product/clip"), parameters, std::move(completion));
 }
@@ -99,7 +96,7 @@ JurvanSDLibraryProductLists::OperationPtr JurvanSDLibraryProductLists::streetLis
                                                                                   const QString &offset, qint32 size,
                                                                                   CompletionBlock completion)
 {
-    QVariantMap parameters{{typeKey, type}};
+    QVariantMap parameters{{TypeKey, type}};
     JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("app/street"), parameters, std::move(completion));
 }

@@ -6,7 +6,6 @@
 namespace {
 
 const QString couponIdKey = QStringLiteral("couponId");
-const QString statusKey = QStringLiteral("status");
 const QString numKey = QStringLiteral("num");
 
 } // namespace
@@ -92,8 +91,8 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getCouponListWithSh
                                                                                      const QString &status,
                                                                                      CompletionBlock completion)
 {
-    const QVariantMap parameters =
-        FacadeParameters::withoutNil({{QStringLiteral("itemId"), shopId}, {statusKey, status}});
+    const QVariantMap parameters
+        = FacadeParameters::withoutNil({{QStringLiteral("itemId"), shopId}, {StatusKey, status}});
     return client().GETOperationOfPath(QStringLiteral("coupon/shop"), parameters, std::move(completion));
 }
 
@@ -165,7 +164,7 @@ JurvanSDLibraryCoupons::OperationPtr JurvanSDLibraryCoupons::getMyCouponNumbers(
                                                                                 const QString &offset,
                                                                                 CompletionBlock completion)
 {
-    const QVariantMap parameters = FacadeParameters::withoutNil({{statusKey, status}, {OffsetKey, offset}});
+    const QVariantMap parameters = FacadeParameters::withoutNil({{StatusKey, status}, {OffsetKey, offset}});
     return client().GETOperationOfPath(QStringLiteral("coupon/my"), parameters, std::move(completion));
 }
 

@@ -9,9 +9,7 @@
 
 namespace {
 
-const QString articleIdKey = QStringLiteral("articleId");
 const QString commentIdKey = QStringLiteral("commentId");
-const QString typeKey = QStringLiteral("type");
 const QString commentPath = QStringLiteral("article/comment");
 const QString threadedListPath = QStringLiteral("article/cmt");
 const QString postType = QStringLiteral("1");
@@ -26,9 +24,9 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::getCo
     const QString &path, const QString &articleId, const QString &maxId, const QString &type, const QString &author,
     const QString &sort, const QVariantMap &extra, CompletionBlock completion)
 {
-    QVariantMap parameters = FacadeParameters::withoutNil({{articleIdKey, articleId},
+    QVariantMap parameters = FacadeParameters::withoutNil({{ArticleIdKey, articleId},
                                                            {QStringLiteral("maxId"), maxId},
-                                                           {typeKey, type.isNull() ? QStringLiteral("0") : type},
+                                                           {TypeKey, type.isNull() ? QStringLiteral("0") : type},
                                                            {QStringLiteral("author"), author},
                                                            {QStringLiteral("sort"), sort}});
     parameters.insert(extra);
@@ -102,11 +100,11 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
     const QString &entityType, const QString &entityId, const QString &commentId, const QString &text, bool share,
     const QString &imageStr, CommentResultBlock completion)
 {
-    QVariantMap parameters = FacadeParameters::withoutNil({{articleIdKey, entityId},
+    QVariantMap parameters = FacadeParameters::withoutNil({{ArticleIdKey, entityId},
                                                            {commentIdKey, commentId},
                                                            {QStringLiteral("text"), text},
                                                            {QStringLiteral("images"), imageStr},
-                                                           {typeKey, entityType}});
+                                                           {TypeKey, entityType}});
     JurvanRequestParameters::setFlag(parameters, share, QStringLiteral("share"));
     return commentArticleWithParameters(parameters, std::move(completion));
 }
@@ -131,10 +129,10 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::comme
                                                                                           CompletionBlock completion)
 {
     return client().POSTOperationOfPath(commentPath,
-                                        FacadeParameters::withoutNil({{articleIdKey, productId},
+                                        FacadeParameters::withoutNil({{ArticleIdKey, productId},
                                                                       {QStringLiteral("text"), text},
                                                                       {commentIdKey, commentId},
-                                                                      {typeKey, productType}}),
+                                                                      {TypeKey, productType}}),
                                         std::move(completion));
 }
 
@@ -165,7 +163,7 @@ JurvanSDLibraryEntityComments::OperationPtr JurvanSDLibraryEntityComments::infor
                                                                                            CompletionBlock completion)
 {
     const auto orEmpty = [](const QString &id) { return id.isNull() ? QStringLiteral("") : id; };
-    const QVariantMap parameters{{typeKey, articleReportType},
+    const QVariantMap parameters{{TypeKey, articleReportType},
                                  {QStringLiteral("id"), orEmpty(articleId)},
                                  {QStringLiteral("itemId"), orEmpty(itemId)}};
     return client().GETOperationOfPath(QStringLiteral("user/inform"), parameters, std::move(completion));

@@ -5,7 +5,6 @@
 
 namespace {
 
-const QString itemIdKey = QStringLiteral("itemId");
 const QString enableKey = QStringLiteral("enable");
 
 } // namespace
@@ -13,7 +12,7 @@ const QString enableKey = QStringLiteral("enable");
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getSellerInfoWithShopId(const QString &shopId,
                                                                                    CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("account/info"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("account/info"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getVerifyCodeWithCompletionBlock(CompletionBlock completion)
@@ -29,7 +28,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSellerAccount(cons
                                                                             const QString &shopId,
                                                                             CompletionBlock completion)
 {
-    const QVariantMap parameters = FacadeParameters::withoutNil({{itemIdKey, shopId},
+    const QVariantMap parameters = FacadeParameters::withoutNil({{ItemIdKey, shopId},
                                                                  {QStringLiteral("account"), account},
                                                                  {QStringLiteral("name"), name},
                                                                  {QStringLiteral("bankName"), bankName},
@@ -50,7 +49,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::applyWithdrawWithShop
                                                                                    CompletionBlock completion)
 {
     const QVariantMap parameters = FacadeParameters::withoutNil(
-        {{itemIdKey, shopId}, {QStringLiteral("amount"), amount.toText()}, {QStringLiteral("password"), password}});
+        {{ItemIdKey, shopId}, {QStringLiteral("amount"), amount.toText()}, {QStringLiteral("password"), password}});
     return client().POSTOperationOfPath(QStringLiteral("withdraw/apply"), parameters, std::move(completion));
 }
 
@@ -60,7 +59,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getWithdrawListWithSh
                                                                                      qint32 size,
                                                                                      CompletionBlock completion)
 {
-    QVariantMap parameters = FacadeParameters::withoutNil({{itemIdKey, shopId}, {QStringLiteral("status"), status}});
+    QVariantMap parameters = FacadeParameters::withoutNil({{ItemIdKey, shopId}, {QStringLiteral("status"), status}});
     JurvanRequestParameters::setPage(parameters, offset, size);
     return client().GETOperationOfPath(QStringLiteral("withdraw/list"), parameters, std::move(completion));
 }
@@ -70,7 +69,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setSwitchOfShop(const
 {
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters{{itemIdKey, shopId}};
+    QVariantMap parameters{{ItemIdKey, shopId}};
     JurvanRequestParameters::setFlag(parameters, enabled, enableKey);
     return client().GETOperationOfPath(path, parameters, std::move(completion));
 }
@@ -96,7 +95,7 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShop(const QString
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::getShopDelivery(const QString &shopId,
                                                                            CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/getDelivery"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/getDelivery"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const QString &shopId, bool selfEnabled,
@@ -108,11 +107,11 @@ JurvanSDLibrarySeller::OperationPtr JurvanSDLibrarySeller::setShopDelivery(const
 {
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters = FacadeParameters::withoutNil(
-        {{itemIdKey, shopId},
-         {QStringLiteral("address"), address},
-         {QStringLiteral("minAmount"), minAmount ? minAmount->toText() : QString()},
-         {QStringLiteral("area"), toHomeArea}});
+    QVariantMap parameters
+        = FacadeParameters::withoutNil({{ItemIdKey, shopId},
+                                        {QStringLiteral("address"), address},
+                                        {QStringLiteral("minAmount"), minAmount ? minAmount->toText() : QString()},
+                                        {QStringLiteral("area"), toHomeArea}});
     JurvanRequestParameters::setFlag(parameters, selfEnabled, QStringLiteral("self"));
     JurvanRequestParameters::setFlag(parameters, toHomeEnabled, QStringLiteral("toHome"));
     return client().GETOperationOfPath(QStringLiteral("order/setDelivery"), parameters, std::move(completion));

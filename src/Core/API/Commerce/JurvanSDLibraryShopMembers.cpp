@@ -2,31 +2,25 @@
 
 #include "Core/API/FacadeBase/FacadeParameters.h"
 
-namespace {
-
-const QString itemIdKey = QStringLiteral("itemId");
-
-} // namespace
-
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::openMemberFunctionWithShopId(
     const QString &shopId, const QString &intro, CompletionBlock completion)
 {
     if (shopId.isNull() || intro.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(QStringLiteral("order/openMember"),
-                                       {{itemIdKey, shopId}, {QStringLiteral("intro"), intro}}, std::move(completion));
+                                       {{ItemIdKey, shopId}, {QStringLiteral("intro"), intro}}, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::joinMemberWithShopId(const QString &shopId,
                                                                                           CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/joinMember"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/joinMember"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::removeMemberWithShopId(
     const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/removeMember"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/removeMember"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMemberListOfShopId(const QString &shopId,
@@ -42,7 +36,7 @@ JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::getMemberLi
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(QStringLiteral("order/members"),
-                                       FacadeParameters::withoutNil({{itemIdKey, shopId}, {OffsetKey, offset}}),
+                                       FacadeParameters::withoutNil({{ItemIdKey, shopId}, {OffsetKey, offset}}),
                                        std::move(completion));
 }
 
@@ -71,6 +65,6 @@ JurvanSDLibraryShopMembers::OperationPtr JurvanSDLibraryShopMembers::sendMembers
     if (shopId.isNull() || message.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().POSTOperationOfPath(QStringLiteral("order/message"),
-                                        {{QStringLiteral("text"), message}, {itemIdKey, shopId}},
+                                        {{QStringLiteral("text"), message}, {ItemIdKey, shopId}},
                                         std::move(completion));
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString itemIdKey = QStringLiteral("itemId");
 const QString listSeparator = QStringLiteral(";");
 // Every shop made or changed on the device is of this kind, whatever its editor says.
 const QString shopTypeText = QStringLiteral("2");
@@ -83,7 +82,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::simpleUpdateFormOfId(
     QVariantMap parameters = formParameters(contactInfo, imageId, title, desc, openTime, closeTime, acceptMsg);
     parameters.insert(QStringLiteral("v"), QStringLiteral("2"));
     addListsAndAdditionals(parameters, fieldNames, productIds, pics, additionals);
-    parameters.insert(itemIdKey, formId);
+    parameters.insert(ItemIdKey, formId);
     return client().POSTOperationOfPath(QStringLiteral("order/updateSimple"), parameters, std::move(completion));
 }
 
@@ -99,7 +98,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::simpleUpdateFormOfId(
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getFormWithFormId(const QString &formId,
                                                                            CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/item"), itemIdKey, formId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/item"), ItemIdKey, formId, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeShop(const QString &shopId, bool withdraw,
@@ -107,7 +106,7 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::removeShop(const QStrin
 {
     if (shopId.isNull())
         return refuseMissingArgument(std::move(completion));
-    QVariantMap parameters{{itemIdKey, shopId}};
+    QVariantMap parameters{{ItemIdKey, shopId}};
     JurvanRequestParameters::setFlag(parameters, withdraw, QStringLiteral("withdraw"));
     return client().GETOperationOfPath(QStringLiteral("order/removeItem"), parameters, std::move(completion));
 }
@@ -170,12 +169,12 @@ JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getLikedStatusWithShopI
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::likeShop(const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/like"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/like"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::unlikeShop(const QString &shopId, CompletionBlock completion)
 {
-    return getWithRequired(QStringLiteral("order/unlike"), itemIdKey, shopId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/unlike"), ItemIdKey, shopId, std::move(completion));
 }
 
 JurvanSDLibraryShops::OperationPtr JurvanSDLibraryShops::getShopContactWithCompletionBlock(CompletionBlock completion)

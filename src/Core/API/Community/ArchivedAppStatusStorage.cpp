@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
+[[maybe_unused]] const bool archivedAppStatusStorageInstalled = [] {
     AppStatusStorage::install(std::make_shared<ArchivedAppStatusStorage>());
     return true;
 }();

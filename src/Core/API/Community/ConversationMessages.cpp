@@ -7,7 +7,6 @@
 namespace {
 
 constexpr qint64 SeparatorGapSeconds = 1800;
-constexpr double PictureType = 1;
 
 // Pages from the server may hold several copies of one message: the last one wins.
 JurvanSDLibraryPublics::PublicList withoutRepeats(const JurvanSDLibraryPublics::PublicList &messages)
@@ -98,7 +97,7 @@ QStringList ConversationMessages::imageIds() const
 {
     QStringList ids;
     for (const auto &message : m_messages) {
-        if (message->type == PictureType)
+        if (message->type == JurvanPublic::PictureType)
             ids.append(message->message);
     }
     return ids;

@@ -24,9 +24,6 @@ const QString AttachmentKey = QStringLiteral("attachment");
 const QString MayBeStoredKey = QStringLiteral("mayBeStored");
 const QString SentAfterKey = QStringLiteral("sentAfter");
 
-constexpr qint32 SendingStatus = 1;
-constexpr qint32 FailedStatus = 2;
-
 } // namespace
 
 ConversationOutbox::ConversationOutbox(const QString &taskId)
@@ -94,7 +91,7 @@ ConversationOutbox::Entry ConversationOutbox::entryFrom(const QVariant &stored)
     if (!message)
         return {};
     const qint32 status = map.value(StatusKey).toInt();
-    message->performingStatus = status == SendingStatus ? FailedStatus : status;
+    message->performingStatus = status == JurvanPublic::SendingStatus ? JurvanPublic::FailedStatus : status;
     message->isLocalResource = map.value(LocalResourceKey).toBool();
     message->localAudioInfo = map.value(AudioKey).toMap();
     return {message, map.value(AttachmentKey).toByteArray(), map.value(MayBeStoredKey).toBool(),

@@ -4,17 +4,8 @@
 #include "Core/API/Transport/WelmClientContext.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
-
-namespace {
-
-// A nil text, as the server has always received it for a missing column.
-QString orNilText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("(null)") : text;
-}
-
-} // namespace
 
 JurvanSDLibraryAppEvents::OperationPtr JurvanSDLibraryAppEvents::activeSource(const QString &source,
                                                                               const QString &verify,
@@ -31,7 +22,8 @@ QString JurvanSDLibraryAppEvents::viewRecordId(const JurvanArticle &article)
 {
     return QStringLiteral("%1_%2_%3")
         .arg(article.isInClip ? QStringLiteral("c") : QStringLiteral("t"),
-             orNilText(article.clip ? article.clip->clipId : QString()), orNilText(article.articleId));
+             JVSDUtilities::orNilText(article.clip ? article.clip->clipId : QString()),
+             JVSDUtilities::orNilText(article.articleId));
 }
 
 void JurvanSDLibraryAppEvents::userViewArticleAction(const JurvanArticle &article)

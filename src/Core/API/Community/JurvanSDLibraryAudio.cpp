@@ -12,11 +12,11 @@
 
 namespace {
 
-using Self = JurvanSDLibraryAudio;
+using AudioArea = JurvanSDLibraryAudio;
 
 } // namespace
 
-QString Self::audioFilePath(const QString &clipId)
+QString AudioArea::audioFilePath(const QString &clipId)
 {
     if (clipId.isEmpty())
         return QString();
@@ -25,13 +25,13 @@ QString Self::audioFilePath(const QString &clipId)
         clipId + AudioFileExtension);
 }
 
-QUrl Self::audioFileURLForID(const QString &clipId)
+QUrl AudioArea::audioFileURLForID(const QString &clipId)
 {
     const QString path = audioFilePath(clipId);
     return path.isNull() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
-bool Self::isAudioExist(const QString &clipId)
+bool AudioArea::isAudioExist(const QString &clipId)
 {
     const QString path = audioFilePath(clipId);
     if (path.isNull())
@@ -40,7 +40,8 @@ bool Self::isAudioExist(const QString &clipId)
     return file.isFile() && file.size() > 0;
 }
 
-Self::DownloadPtr Self::getAudioWithId(const QString &clipId, WelmFileDownloadOperation::Completion completion)
+AudioArea::DownloadPtr AudioArea::getAudioWithId(const QString &clipId,
+                                                 WelmFileDownloadOperation::Completion completion)
 {
     const QString path = audioFilePath(clipId);
     if (path.isNull()) {
@@ -54,8 +55,9 @@ Self::DownloadPtr Self::getAudioWithId(const QString &clipId, WelmFileDownloadOp
     return WelmFileDownloadOperation::start(request, path, std::move(completion));
 }
 
-Self::OperationPtr Self::uploadAudioCommentWithParameters(const QVariantMap &parameters, const QUrl &fileURL,
-                                                          const QString &audioName, AudioCommentCompletion completion)
+AudioArea::OperationPtr AudioArea::uploadAudioCommentWithParameters(const QVariantMap &parameters, const QUrl &fileURL,
+                                                                    const QString &audioName,
+                                                                    AudioCommentCompletion completion)
 {
     auto shared = std::make_shared<AudioCommentCompletion>(std::move(completion));
     return JurvanDeferredUpload::start(
@@ -72,7 +74,7 @@ Self::OperationPtr Self::uploadAudioCommentWithParameters(const QVariantMap &par
         });
 }
 
-void Self::deliverUploadReply(const QJsonValue &reply, const AudioCommentCompletion &completion)
+void AudioArea::deliverUploadReply(const QJsonValue &reply, const AudioCommentCompletion &completion)
 {
     const QJsonObject fields = reply.toObject();
     if (!reply.isObject() || fields.isEmpty()) {
@@ -88,9 +90,10 @@ void Self::deliverUploadReply(const QJsonValue &reply, const AudioCommentComplet
     completion(nullptr, message.isNull() ? UploadRefusedMessage : message, std::nullopt);
 }
 
-Self::OperationPtr Self::uploadCommentOfType(const QString &type, const QUrl &fileURL, const QString &audioName,
-                                             const QString &duration, const QString &targetId, const QString &commentId,
-                                             AudioCommentCompletion completion)
+AudioArea::OperationPtr AudioArea::uploadCommentOfType(const QString &type, const QUrl &fileURL,
+                                                       const QString &audioName, const QString &duration,
+                                                       const QString &targetId, const QString &commentId,
+                                                       AudioCommentCompletion completion)
 {
     if (targetId.isNull() || duration.isNull()) {
         if (completion)
@@ -107,17 +110,18 @@ Self::OperationPtr Self::uploadCommentOfType(const QString &type, const QUrl &fi
     return uploadAudioCommentWithParameters(parameters, fileURL, audioName, std::move(completion));
 }
 
-Self::OperationPtr Self::uploadAudioCommentURL(const QUrl &fileURL, const QString &audioName, const QString &duration,
-                                               const QString &articleId, const QString &commentId,
-                                               AudioCommentCompletion completion)
+AudioArea::OperationPtr AudioArea::uploadAudioCommentURL(const QUrl &fileURL, const QString &audioName,
+                                                         const QString &duration, const QString &articleId,
+                                                         const QString &commentId, AudioCommentCompletion completion)
 {
     return uploadCommentOfType(QStringLiteral("1"), fileURL, audioName, duration, articleId, commentId,
                                std::move(completion));
 }
 
-Self::OperationPtr Self::uploadShopAudioCommentURL(const QUrl &fileURL, const QString &audioName,
-                                                   const QString &duration, const QString &shopId,
-                                                   const QString &commentId, AudioCommentCompletion completion)
+AudioArea::OperationPtr AudioArea::uploadShopAudioCommentURL(const QUrl &fileURL, const QString &audioName,
+                                                             const QString &duration, const QString &shopId,
+                                                             const QString &commentId,
+                                                             AudioCommentCompletion completion)
 {
     return uploadCommentOfType(QStringLiteral("2"), fileURL, audioName, duration, shopId, commentId,
                                std::move(completion));

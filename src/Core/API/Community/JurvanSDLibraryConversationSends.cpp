@@ -3,10 +3,11 @@
 #include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/API/Transport/JurvanDeferredUpload.h"
 
-using Self = JurvanSDLibraryConversationSends;
+using ConversationSendsArea = JurvanSDLibraryConversationSends;
 
-Self::OperationPtr Self::sendPublicText(const QString &text, const QString &task, const QString &afterId,
-                                        CompletionBlock completion)
+ConversationSendsArea::OperationPtr ConversationSendsArea::sendPublicText(const QString &text, const QString &task,
+                                                                          const QString &afterId,
+                                                                          CompletionBlock completion)
 {
     if (text.isNull() || task.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -17,8 +18,10 @@ Self::OperationPtr Self::sendPublicText(const QString &text, const QString &task
         std::move(completion));
 }
 
-Self::OperationPtr Self::sendPublicImageId(const QString &imageId, const QString &task, const QString &afterId,
-                                           CompletionBlock completion)
+ConversationSendsArea::OperationPtr ConversationSendsArea::sendPublicImageId(const QString &imageId,
+                                                                             const QString &task,
+                                                                             const QString &afterId,
+                                                                             CompletionBlock completion)
 {
     if (imageId.isNull() || task.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -29,8 +32,9 @@ Self::OperationPtr Self::sendPublicImageId(const QString &imageId, const QString
         std::move(completion));
 }
 
-Self::OperationPtr Self::sendPublicSticker(const QString &stickerId, const QString &iconText, const QString &iconDesc,
-                                           const QString &taskId, const QString &afterId, CompletionBlock completion)
+ConversationSendsArea::OperationPtr ConversationSendsArea::sendPublicSticker(
+    const QString &stickerId, const QString &iconText, const QString &iconDesc, const QString &taskId,
+    const QString &afterId, CompletionBlock completion)
 {
     if (stickerId.isNull() || iconText.isNull() || iconDesc.isNull() || taskId.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -43,8 +47,9 @@ Self::OperationPtr Self::sendPublicSticker(const QString &stickerId, const QStri
                                         std::move(completion));
 }
 
-Self::OperationPtr Self::sendPublicAudioURL(const QUrl &audioURL, const QString &audioName, const QString &duration,
-                                            const QString &taskId, const QString &afterId, CompletionBlock completion)
+ConversationSendsArea::OperationPtr ConversationSendsArea::sendPublicAudioURL(
+    const QUrl &audioURL, const QString &audioName, const QString &duration, const QString &taskId,
+    const QString &afterId, CompletionBlock completion)
 {
     if (duration.isNull() || taskId.isNull())
         return refuseMissingArgument(std::move(completion));

@@ -11,51 +11,54 @@
 
 namespace {
 
-using Self = JurvanSDLibraryDiscover;
+using DiscoverArea = JurvanSDLibraryDiscover;
 
 void convertDiscoverTypes(const QJsonValue &reply, QVariantMap &result)
 {
     if (const auto kinds = RecordLists::listWithArray<JurvanDiscover>(reply))
-        result.insert(Self::DataKey, QVariant::fromValue(*kinds));
+        result.insert(DiscoverArea::DataKey, QVariant::fromValue(*kinds));
     else
-        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover types error!")));
+        result.insert(DiscoverArea::ErrorKey,
+                      DiscoverArea::unsucceedErrorValue(QStringLiteral("Get discover types error!")));
 }
 
 void convertDiscoverUsers(const QJsonValue &reply, QVariantMap &result)
 {
     const auto users = RecordLists::listWithArray<JurvanUser>(reply[QStringLiteral("items")]);
     if (!users) {
-        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get discover users error!")));
+        result.insert(DiscoverArea::ErrorKey,
+                      DiscoverArea::unsucceedErrorValue(QStringLiteral("Get discover users error!")));
         return;
     }
-    result.insert(Self::DataKey, QVariant::fromValue(*users));
-    const QString next = JurvanAPIUtil::stringOrNilOfData(reply[Self::NextKey]);
+    result.insert(DiscoverArea::DataKey, QVariant::fromValue(*users));
+    const QString next = JurvanAPIUtil::stringOrNilOfData(reply[DiscoverArea::NextKey]);
     if (!next.isNull())
-        result.insert(Self::NextKey, next);
+        result.insert(DiscoverArea::NextKey, next);
 }
 
 } // namespace
 
-Self::OperationPtr Self::getDiscoverTypesWith(const QVariant &, LegacyCompletion completion)
+DiscoverArea::OperationPtr DiscoverArea::getDiscoverTypesWith(const QVariant &, LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("discover/types"), {}, convertDiscoverTypes, std::move(completion));
 }
 
-Self::OperationPtr Self::getDiscoverTypesWithCompletionBlock(CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getDiscoverTypesWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("discover/types2"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::getDiscoverUsersWithType(const QString &type, const QString &offset, const QString &location,
-                                                  const QVariant &, LegacyCompletion completion)
+DiscoverArea::OperationPtr DiscoverArea::getDiscoverUsersWithType(const QString &type, const QString &offset,
+                                                                  const QString &location, const QVariant &,
+                                                                  LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::withoutNil(
         {{QStringLiteral("type"), type}, {QStringLiteral("offset"), offset}, {QStringLiteral("loc"), location}});
     return legacyGET(QStringLiteral("discover/users"), parameters, convertDiscoverUsers, std::move(completion));
 }
 
-Self::OperationPtr Self::getDiscoverGroupsWithType(const QString &type, const QString &offset, qint64 size,
-                                                   CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getDiscoverGroupsWithType(const QString &type, const QString &offset,
+                                                                   qint64 size, CompletionBlock completion)
 {
     if (type.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -65,7 +68,7 @@ Self::OperationPtr Self::getDiscoverGroupsWithType(const QString &type, const QS
     return client().GETOperationOfPath(QStringLiteral("discover/groups"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::getPublicTaskListWithSize(qint64 size, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getPublicTaskListWithSize(qint64 size, CompletionBlock completion)
 {
     QVariantMap parameters{{QStringLiteral("task"), QStringLiteral("-1")}};
     if (size > 0)
@@ -73,12 +76,12 @@ Self::OperationPtr Self::getPublicTaskListWithSize(qint64 size, CompletionBlock 
     return client().GETOperationOfPath(QStringLiteral("mp/list"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::getPublicTaskListWithCompletionBlock(CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getPublicTaskListWithCompletionBlock(CompletionBlock completion)
 {
     return getPublicTaskListWithSize(-1, std::move(completion));
 }
 
-Self::OperationPtr Self::clearPublicTaskMessages(const QString &taskId, ResultBlock result)
+DiscoverArea::OperationPtr DiscoverArea::clearPublicTaskMessages(const QString &taskId, ResultBlock result)
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
@@ -86,7 +89,7 @@ Self::OperationPtr Self::clearPublicTaskMessages(const QString &taskId, ResultBl
                                                       std::move(result));
 }
 
-Self::OperationPtr Self::deleteTask(const QString &taskId, const QString &type, ResultBlock result)
+DiscoverArea::OperationPtr DiscoverArea::deleteTask(const QString &taskId, const QString &type, ResultBlock result)
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
@@ -95,39 +98,40 @@ Self::OperationPtr Self::deleteTask(const QString &taskId, const QString &type, 
         std::move(result));
 }
 
-Self::OperationPtr Self::deletePublicTask(const QString &taskId, ResultBlock result)
+DiscoverArea::OperationPtr DiscoverArea::deletePublicTask(const QString &taskId, ResultBlock result)
 {
     return deleteTask(taskId, QStringLiteral("1"), std::move(result));
 }
 
-Self::OperationPtr Self::deleteGroupTask(const QString &taskId, ResultBlock result)
+DiscoverArea::OperationPtr DiscoverArea::deleteGroupTask(const QString &taskId, ResultBlock result)
 {
     return deleteTask(taskId, QStringLiteral("2"), std::move(result));
 }
 
-Self::OperationPtr Self::getWithGroupId(const QString &path, const QString &groupId, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getWithGroupId(const QString &path, const QString &groupId,
+                                                        CompletionBlock completion)
 {
     if (groupId.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(path, {{QStringLiteral("groupId"), groupId}}, std::move(completion));
 }
 
-Self::OperationPtr Self::addToGroup(const QString &groupId, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::addToGroup(const QString &groupId, CompletionBlock completion)
 {
     return getWithGroupId(QStringLiteral("mp/apply"), groupId, std::move(completion));
 }
 
-Self::OperationPtr Self::getGroupInfo(const QString &groupId, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getGroupInfo(const QString &groupId, CompletionBlock completion)
 {
     return getWithGroupId(QStringLiteral("mp/group"), groupId, std::move(completion));
 }
 
-Self::OperationPtr Self::getGroupMembers(const QString &groupId, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::getGroupMembers(const QString &groupId, CompletionBlock completion)
 {
     return getWithGroupId(QStringLiteral("mp/members"), groupId, std::move(completion));
 }
 
-Self::OperationPtr Self::setGroup(const QString &taskId, bool pushable, ResultBlock result)
+DiscoverArea::OperationPtr DiscoverArea::setGroup(const QString &taskId, bool pushable, ResultBlock result)
 {
     if (taskId.isNull())
         return refuseMissingArgument(std::move(result));
@@ -138,7 +142,7 @@ Self::OperationPtr Self::setGroup(const QString &taskId, bool pushable, ResultBl
         std::move(result));
 }
 
-QString Self::stickerURLWithId(const QString &stickerId, const QString &icon)
+QString DiscoverArea::stickerURLWithId(const QString &stickerId, const QString &icon)
 {
     // Encoding leaves "." and ".." as they are, and the URL would climb out of the sticker path.
     for (const QString &part : {stickerId, icon}) {
@@ -150,8 +154,9 @@ QString Self::stickerURLWithId(const QString &stickerId, const QString &icon)
         .arg(WelmAppHostInfo::info().mainHost(), segment(stickerId), segment(icon));
 }
 
-Self::OperationPtr Self::uploadMPAudioURL(const QUrl &audioURL, const QString &audioName, const QString &duration,
-                                          const QString &taskId, CompletionBlock completion)
+DiscoverArea::OperationPtr DiscoverArea::uploadMPAudioURL(const QUrl &audioURL, const QString &audioName,
+                                                          const QString &duration, const QString &taskId,
+                                                          CompletionBlock completion)
 {
     return JurvanSDLibraryConversationSends::sendPublicAudioURL(audioURL, audioName, duration, taskId, QString(), std::move(completion));
 }

@@ -16,9 +16,7 @@
 
 namespace {
 
-using Self = JurvanSDLibraryProfile;
-
-const QString itemsKey = QStringLiteral("items");
+using ProfileArea = JurvanSDLibraryProfile;
 
 QString nameChangeRefusal(const std::optional<double> &result)
 {
@@ -33,45 +31,46 @@ void convertNameChange(const QJsonValue &reply, QVariantMap &result)
 {
     const std::optional<double> code = JurvanAPIUtil::numberOrNilOfData(reply[QStringLiteral("result")]);
     if (code != 0) {
-        result.insert(Self::ErrorKey, nameChangeRefusal(code));
+        result.insert(ProfileArea::ErrorKey, nameChangeRefusal(code));
         return;
     }
     const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
-    result.insert(Self::DataKey, message.isNull() ? QStringLiteral("修改成功") : message);
+    result.insert(ProfileArea::DataKey, message.isNull() ? QStringLiteral("修改成功") : message);
 }
 
 // Success means "result" 0; nothing else is reported.
-Self::LegacyConverter resultOnly(const QString &failure, const QVariant &userInfo = {})
+ProfileArea::LegacyConverter resultOnly(const QString &failure, const QVariant &userInfo = {})
 {
     return [failure, userInfo](const QJsonValue &reply, QVariantMap &result) {
         if (!JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply))
-            result.insert(Self::ErrorKey, Self::unsucceedErrorValue(failure));
+            result.insert(ProfileArea::ErrorKey, ProfileArea::unsucceedErrorValue(failure));
         if (userInfo.isValid())
-            result.insert(Self::UserInfoKey, userInfo);
+            result.insert(ProfileArea::UserInfoKey, userInfo);
     };
 }
 
 void convertAvatarUpload(const QJsonValue &reply, QVariantMap &result)
 {
     if (JurvanAPIUtil::isExecutionSucceedByCheckReturnResult(reply)) {
-        result.insert(Self::DataKey, JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]));
+        result.insert(ProfileArea::DataKey, JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]));
         return;
     }
     const pf::Error error = reply.isNull() || reply.isUndefined()
-        ? pf::Error(JurvanUnsucceedErrorDomain, Self::UnsucceedErrorCode)
-        : Self::unsucceedError(QStringLiteral("Upload user avatar error!"));
-    result.insert(Self::ErrorKey, QVariant::fromValue(error));
+        ? pf::Error(JurvanUnsucceedErrorDomain, ProfileArea::UnsucceedErrorCode)
+        : ProfileArea::unsucceedError(QStringLiteral("Upload user avatar error!"));
+    result.insert(ProfileArea::ErrorKey, QVariant::fromValue(error));
 }
 
 void convertActivities(const QJsonValue &reply, QVariantMap &result)
 {
-    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[itemsKey]);
+    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[ProfileArea::ItemsKey]);
     if (!items) {
-        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib activity error!")));
+        result.insert(ProfileArea::ErrorKey,
+                      ProfileArea::unsucceedErrorValue(QStringLiteral("Get contrib activity error!")));
         return;
     }
     const QJsonValue users = reply[QStringLiteral("users")];
-    Self::ActivityList activities;
+    ProfileArea::ActivityList activities;
     for (const QJsonValue &element : *items) {
         auto activity = JurvanActivity::fromDictionary(element);
         if (!activity)
@@ -80,25 +79,26 @@ void convertActivities(const QJsonValue &reply, QVariantMap &result)
             activity->post->loadUserInfomationWithArray(users);
         activities.append(std::move(activity));
     }
-    result.insert(Self::DataKey, QVariant::fromValue(activities));
+    result.insert(ProfileArea::DataKey, QVariant::fromValue(activities));
 }
 
 void convertBlockList(const QJsonValue &reply, QVariantMap &result)
 {
-    const QString next = JurvanPagingCursor::fromReply(reply[Self::NextKey]);
+    const QString next = JurvanPagingCursor::fromReply(reply[ProfileArea::NextKey]);
     if (!next.isNull())
-        result.insert(Self::NextKey, next);
-    const auto users = RecordLists::listWithArray<JurvanUser>(reply[itemsKey]);
+        result.insert(ProfileArea::NextKey, next);
+    const auto users = RecordLists::listWithArray<JurvanUser>(reply[ProfileArea::ItemsKey]);
     if (users)
-        result.insert(Self::DataKey, QVariant::fromValue(*users));
+        result.insert(ProfileArea::DataKey, QVariant::fromValue(*users));
     else
-        result.insert(Self::ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get contrib block list error!")));
+        result.insert(ProfileArea::ErrorKey,
+                      ProfileArea::unsucceedErrorValue(QStringLiteral("Get contrib block list error!")));
 }
 
 } // namespace
 
-Self::OperationPtr Self::executeChangeUserName(const QString &name, const QString &avatar, const QVariant &,
-                                               LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::executeChangeUserName(const QString &name, const QString &avatar,
+                                                             const QVariant &, LegacyCompletion completion)
 {
     QVariantMap parameters;
     if (!name.isEmpty())
@@ -108,14 +108,14 @@ Self::OperationPtr Self::executeChangeUserName(const QString &name, const QStrin
     return legacyPOST(QStringLiteral("user/update"), parameters, convertNameChange, std::move(completion));
 }
 
-Self::OperationPtr Self::executeUserDescription(const QString &desc, const QVariant &userInfo,
-                                                LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::executeUserDescription(const QString &desc, const QVariant &userInfo,
+                                                              LegacyCompletion completion)
 {
     return legacyPOST(QStringLiteral("user/updateDesc"), FacadeParameters::withoutNil({{QStringLiteral("desc"), desc}}),
                       resultOnly(QStringLiteral("Update user description error!"), userInfo), std::move(completion));
 }
 
-QByteArray Self::avatarJpeg(const QImage &image)
+QByteArray ProfileArea::avatarJpeg(const QImage &image)
 {
     const QImage fitted = UtilHelper::fitImageToMaxWidth(AvatarWidth, image);
     if (fitted.isNull())
@@ -127,8 +127,8 @@ QByteArray Self::avatarJpeg(const QImage &image)
     return writer.write(fitted) ? buffer.data() : QByteArray();
 }
 
-Self::OperationPtr Self::executeUploadUserAvatarImage(const QImage &image, const QVariant &,
-                                                      LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::executeUploadUserAvatarImage(const QImage &image, const QVariant &,
+                                                                    LegacyCompletion completion)
 {
     auto makePart = [image]() -> std::optional<JurvanDeferredUpload::FilePart> {
         const QByteArray jpeg = avatarJpeg(image);
@@ -143,8 +143,8 @@ Self::OperationPtr Self::executeUploadUserAvatarImage(const QImage &image, const
                                        std::move(failure));
 }
 
-Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVariant &userInfo,
-                                               LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::getUserInfoWithUserId(const QString &userId, const QVariant &userInfo,
+                                                             LegacyCompletion completion)
 {
     return legacyGET(
         QStringLiteral("user/info"), FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
@@ -152,58 +152,58 @@ Self::OperationPtr Self::getUserInfoWithUserId(const QString &userId, const QVar
             if (auto user = JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanUser::fromDictionary(reply))
                 result.insert(DataKey, QVariant::fromValue(user));
             else
-                result.insert(ErrorKey, Self::unsucceedErrorValue(QStringLiteral("Get user info error!")));
+                result.insert(ErrorKey, ProfileArea::unsucceedErrorValue(QStringLiteral("Get user info error!")));
             if (userInfo.isValid())
                 result.insert(UserInfoKey, userInfo);
         },
         std::move(completion));
 }
 
-Self::OperationPtr Self::getContribActivityWithOffset(const QString &offset, const QVariant &,
-                                                      LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::getContribActivityWithOffset(const QString &offset, const QVariant &,
+                                                                    LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("contrib/activity"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertActivities, std::move(completion));
 }
 
-Self::OperationPtr Self::changeBlock(const QString &path, const QString &userId, const QString &failure,
-                                     LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::changeBlock(const QString &path, const QString &userId, const QString &failure,
+                                                   LegacyCompletion completion)
 {
     if (userId.isEmpty())
         return refuseMissingArgument(std::move(completion));
     return legacyPOST(path, {{QStringLiteral("uid"), userId}}, resultOnly(failure), std::move(completion));
 }
 
-Self::OperationPtr Self::executeContribBlockWithUserId(const QString &userId, const QVariant &,
-                                                       LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::executeContribBlockWithUserId(const QString &userId, const QVariant &,
+                                                                     LegacyCompletion completion)
 {
     return changeBlock(QStringLiteral("contrib/block"), userId, QStringLiteral("Contrib block user error!"),
                        std::move(completion));
 }
 
-Self::OperationPtr Self::executeContribRemoveBlockWithUserId(const QString &userId, const QVariant &,
-                                                             LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::executeContribRemoveBlockWithUserId(const QString &userId, const QVariant &,
+                                                                           LegacyCompletion completion)
 {
     return changeBlock(QStringLiteral("contrib/removeBlock"), userId,
                        QStringLiteral("Contrib remove blocked user error!"), std::move(completion));
 }
 
-Self::OperationPtr Self::getContribBlockListWithOffset(const QString &offset, const QVariant &,
-                                                       LegacyCompletion completion)
+ProfileArea::OperationPtr ProfileArea::getContribBlockListWithOffset(const QString &offset, const QVariant &,
+                                                                     LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("contrib/listBlock"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertBlockList, std::move(completion));
 }
 
-Self::OperationPtr Self::getFollowingOfUser(const QString &userId, CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::getFollowingOfUser(const QString &userId, CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/follows"),
                                        FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}}),
                                        std::move(completion));
 }
 
-Self::OperationPtr Self::changeFollow(const QString &path, const QString &type, const QString &targetId,
-                                      CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::changeFollow(const QString &path, const QString &type, const QString &targetId,
+                                                    CompletionBlock completion)
 {
     if (targetId.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -211,27 +211,27 @@ Self::OperationPtr Self::changeFollow(const QString &path, const QString &type, 
                                        std::move(completion));
 }
 
-Self::OperationPtr Self::followClip(const QString &clipId, CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::followClip(const QString &clipId, CompletionBlock completion)
 {
     return changeFollow(QStringLiteral("user/follow"), QStringLiteral("0"), clipId, std::move(completion));
 }
 
-Self::OperationPtr Self::followUser(const QString &userId, CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::followUser(const QString &userId, CompletionBlock completion)
 {
     return changeFollow(QStringLiteral("user/follow"), QStringLiteral("1"), userId, std::move(completion));
 }
 
-Self::OperationPtr Self::unfollowClip(const QString &clipId, CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::unfollowClip(const QString &clipId, CompletionBlock completion)
 {
     return changeFollow(QStringLiteral("user/unfollow"), QStringLiteral("0"), clipId, std::move(completion));
 }
 
-Self::OperationPtr Self::unfollowUser(const QString &userId, CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::unfollowUser(const QString &userId, CompletionBlock completion)
 {
     return changeFollow(QStringLiteral("user/unfollow"), QStringLiteral("1"), userId, std::move(completion));
 }
 
-Self::OperationPtr Self::getFollowableColumnsWithCompletionBlock(CompletionBlock completion)
+ProfileArea::OperationPtr ProfileArea::getFollowableColumnsWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("app/cols"), {}, std::move(completion));
 }

@@ -3,15 +3,15 @@
 #include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
-using Self = JurvanSDLibraryRegions;
+using RegionsArea = JurvanSDLibraryRegions;
 
-Self::OperationPtr Self::getRegionsWithCompletionBlock(CompletionBlock completion)
+RegionsArea::OperationPtr RegionsArea::getRegionsWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("portal/regions"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::getRegionsWithLBS(const QString &lbs, const QString &offset, qint32 size,
-                                           CompletionBlock completion)
+RegionsArea::OperationPtr RegionsArea::getRegionsWithLBS(const QString &lbs, const QString &offset, qint32 size,
+                                                         CompletionBlock completion)
 {
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
@@ -19,8 +19,9 @@ Self::OperationPtr Self::getRegionsWithLBS(const QString &lbs, const QString &of
     return client().GETOperationOfPath(QStringLiteral("portal/regions"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::searchRegionsWithKeyword(const QString &keyword, const QString &lbs, const QString &offset,
-                                                  qint32 size, CompletionBlock completion)
+RegionsArea::OperationPtr RegionsArea::searchRegionsWithKeyword(const QString &keyword, const QString &lbs,
+                                                                const QString &offset, qint32 size,
+                                                                CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil(
         {{QStringLiteral("keyword"), keyword}, {QStringLiteral("lbs"), lbs}, {QStringLiteral("offset"), offset}});
@@ -28,7 +29,7 @@ Self::OperationPtr Self::searchRegionsWithKeyword(const QString &keyword, const 
     return client().GETOperationOfPath(QStringLiteral("portal/search"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::setRegionWithRegionId(const QString &regionId, CompletionBlock completion)
+RegionsArea::OperationPtr RegionsArea::setRegionWithRegionId(const QString &regionId, CompletionBlock completion)
 {
     return client().POSTOperationOfPath(QStringLiteral("portal/setRegion"),
                                         {{QStringLiteral("region"), regionId.isNull() ? QStringLiteral("") : regionId}},

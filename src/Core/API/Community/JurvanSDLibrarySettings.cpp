@@ -14,7 +14,7 @@
 
 namespace {
 
-using Self = JurvanSDLibrarySettings;
+using SettingsArea = JurvanSDLibrarySettings;
 
 QString cssTextOf(const QJsonValue &dictionary)
 {
@@ -29,24 +29,24 @@ bool isRefused(const QJsonValue &reply)
 
 } // namespace
 
-QString Self::getCssPath()
+QString SettingsArea::getCssPath()
 {
     return QDir(pf::AppFolders::documentsPath()).filePath(CssFileName);
 }
 
-void Self::writeCssText(const QString &text)
+void SettingsArea::writeCssText(const QString &text)
 {
     if (text.isEmpty())
         return;
     ioQueue().async([path = getCssPath(), bytes = text.toUtf8()] { pf::AtomicFile::write(path, bytes); });
 }
 
-void Self::saveCss(const QJsonValue &css)
+void SettingsArea::saveCss(const QJsonValue &css)
 {
     writeCssText(cssTextOf(css));
 }
 
-void Self::downloadCSS()
+void SettingsArea::downloadCSS()
 {
     legacyGET(QStringLiteral("css"), {{QStringLiteral("appId"), WelmAppInfoManager::defaultManager().appId()}},
               [](const QJsonValue &reply, QVariantMap &) {
@@ -56,7 +56,7 @@ void Self::downloadCSS()
               {});
 }
 
-void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion completion)
+void SettingsArea::saveUserSettings(const QJsonObject &settings, LegacyCompletion completion)
 {
     legacyPOST(
         QStringLiteral("user/saveSetting"), settings.toVariantMap(),
@@ -70,7 +70,7 @@ void Self::saveUserSettings(const QJsonObject &settings, LegacyCompletion comple
         std::move(completion));
 }
 
-void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
+void SettingsArea::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
 {
     legacyGET(
         QStringLiteral("user/setting"), {},
@@ -85,25 +85,25 @@ void Self::getUserSettingsWithCompletionBlock(LegacyCompletion completion)
         std::move(completion));
 }
 
-Self::OperationPtr Self::userClickWithType(const QString &type, const QString &num, const QVariantMap &params,
-                                           CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::userClickWithType(const QString &type, const QString &num,
+                                                           const QVariantMap &params, CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("type"), type}, {QStringLiteral("num"), num}});
     parameters.insert(params);
     return client().POSTOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }
 
-void Self::recordTelClicked(const QString &tel, const QVariantMap &params)
+void SettingsArea::recordTelClicked(const QString &tel, const QVariantMap &params)
 {
     userClickWithType(QStringLiteral("tel"), tel, params, {});
 }
 
-void Self::recordHyperLinkClicked(const QString &url, const QVariantMap &params)
+void SettingsArea::recordHyperLinkClicked(const QString &url, const QVariantMap &params)
 {
     userClickWithType(QStringLiteral("url"), url, params, {});
 }
 
-Self::OperationPtr Self::recordSplashShow(const QString &imageId)
+SettingsArea::OperationPtr SettingsArea::recordSplashShow(const QString &imageId)
 {
     if (imageId.isNull())
         return nullptr;
@@ -111,27 +111,28 @@ Self::OperationPtr Self::recordSplashShow(const QString &imageId)
                          {{QStringLiteral("type"), QStringLiteral("splash")}, {QStringLiteral("id"), imageId}}, {}, {});
 }
 
-Self::OperationPtr Self::getWithRequiredId(const QString &path, const QString &key, const QString &id,
-                                           CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::getWithRequiredId(const QString &path, const QString &key, const QString &id,
+                                                           CompletionBlock completion)
 {
     if (id.isNull())
         return refuseMissingArgument(std::move(completion));
     return client().GETOperationOfPath(path, {{key, id}}, std::move(completion));
 }
 
-Self::OperationPtr Self::removeCommentWithId(const QString &commentId, CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::removeCommentWithId(const QString &commentId, CompletionBlock completion)
 {
     return getWithRequiredId(QStringLiteral("user/removeComment"), QStringLiteral("commentId"), commentId,
                              std::move(completion));
 }
 
-Self::OperationPtr Self::removeArticleWithId(const QString &articleId, CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::removeArticleWithId(const QString &articleId, CompletionBlock completion)
 {
     return getWithRequiredId(QStringLiteral("user/removeItem"), QStringLiteral("itemId"), articleId,
                              std::move(completion));
 }
 
-Self::OperationPtr Self::getMessagesWithType(const QString &type, const QString &offset, CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::getMessagesWithType(const QString &type, const QString &offset,
+                                                             CompletionBlock completion)
 {
     if (type.isNull() || offset.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -140,7 +141,8 @@ Self::OperationPtr Self::getMessagesWithType(const QString &type, const QString 
                                        std::move(completion));
 }
 
-Self::OperationPtr Self::getMessagesWithType(qint32 type, qint32 offset, qint32 size, CompletionBlock completion)
+SettingsArea::OperationPtr SettingsArea::getMessagesWithType(qint32 type, qint32 offset, qint32 size,
+                                                             CompletionBlock completion)
 {
     QVariantMap parameters;
     NSMutableDictionaryUtility::setIntStr(parameters, type, QStringLiteral("type"));

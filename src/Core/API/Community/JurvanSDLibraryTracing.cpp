@@ -2,9 +2,9 @@
 
 #include "Core/API/FacadeBase/FacadeParameters.h"
 
-using Self = JurvanSDLibraryTracing;
+using TracingArea = JurvanSDLibraryTracing;
 
-Self::OperationPtr Self::recordSMSFlow(qint32 flow, qint32 state, const QString &phoneNumber, bool result)
+TracingArea::OperationPtr TracingArea::recordSMSFlow(qint32 flow, qint32 state, const QString &phoneNumber, bool result)
 {
     if (flow < 0 || flow >= flowTypeString.size() || state < 0 || state >= stateTypeString.size())
         return nullptr;
@@ -15,7 +15,7 @@ Self::OperationPtr Self::recordSMSFlow(qint32 flow, qint32 state, const QString 
     return client().GETOperationOfPath(QStringLiteral("trace/sms"), parameters, {});
 }
 
-Self::OperationPtr Self::sendMFDeviceInfo(const QString &data, CompletionBlock completion)
+TracingArea::OperationPtr TracingArea::sendMFDeviceInfo(const QString &data, CompletionBlock completion)
 {
     if (data.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -23,7 +23,7 @@ Self::OperationPtr Self::sendMFDeviceInfo(const QString &data, CompletionBlock c
                                        std::move(completion));
 }
 
-Self::OperationPtr Self::getQiniuImageUploadTokenWithCompletionBlock(CompletionBlock completion)
+TracingArea::OperationPtr TracingArea::getQiniuImageUploadTokenWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("upload/qiniu"), {}, std::move(completion));
 }

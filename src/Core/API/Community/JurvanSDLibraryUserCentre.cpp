@@ -23,9 +23,7 @@
 
 namespace {
 
-using Self = JurvanSDLibraryUserCentre;
-
-const QString itemsKey = QStringLiteral("items");
+using UserCentreArea = JurvanSDLibraryUserCentre;
 
 JurvanAppStatus &appStatus()
 {
@@ -33,21 +31,21 @@ JurvanAppStatus &appStatus()
 }
 
 // The end of a list: nothing is sent, and the block learns it on a later turn.
-template <class List> Self::OperationPtr answerEndOfList(Self::LegacyCompletion completion)
+template <class List> UserCentreArea::OperationPtr answerEndOfList(UserCentreArea::LegacyCompletion completion)
 {
     if (completion)
         pf::MainQueue::post([completion = std::move(completion)] {
-            completion({{Self::DataKey, QVariant::fromValue(List())}});
+            completion({{UserCentreArea::DataKey, QVariant::fromValue(List())}});
         });
     return nullptr;
 }
 
 // The caller's object travels with every answer, a failure included.
-Self::LegacyCompletion withUserInfo(const QVariant &userInfo, Self::LegacyCompletion completion)
+UserCentreArea::LegacyCompletion withUserInfo(const QVariant &userInfo, UserCentreArea::LegacyCompletion completion)
 {
     return [userInfo, completion = std::move(completion)](QVariantMap result) {
         if (userInfo.isValid())
-            result.insert(Self::UserInfoKey, userInfo);
+            result.insert(UserCentreArea::UserInfoKey, userInfo);
         if (completion)
             completion(result);
     };
@@ -56,56 +54,59 @@ Self::LegacyCompletion withUserInfo(const QVariant &userInfo, Self::LegacyComple
 void convertCommented(const QJsonValue &reply, QVariantMap &result)
 {
     if (const auto comments = RecordLists::listWithArray<JurvanAudioComment>(reply))
-        result.insert(Self::DataKey, QVariant::fromValue(*comments));
+        result.insert(UserCentreArea::DataKey, QVariant::fromValue(*comments));
 }
 
 void convertCommentsToMe(const QJsonValue &reply, QVariantMap &result)
 {
-    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[itemsKey]);
+    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[UserCentreArea::ItemsKey]);
     if (!items)
         return;
-    Self::AudioCommentList comments;
+    UserCentreArea::AudioCommentList comments;
     for (const QJsonValue &element : *items) {
         const auto answer = JurvanReplyAudioComment::fromDictionary(element);
         if (auto comment = answer ? answer->convertToComment() : nullptr)
             comments.append(std::move(comment));
     }
-    result.insert(Self::DataKey, QVariant::fromValue(comments));
-    appStatus().commentsToMeNext = JurvanPagingCursor::fromReply(reply[Self::NextKey]);
+    result.insert(UserCentreArea::DataKey, QVariant::fromValue(comments));
+    appStatus().commentsToMeNext = JurvanPagingCursor::fromReply(reply[UserCentreArea::NextKey]);
 }
 
 void convertMessages(const QJsonValue &reply, QVariantMap &result)
 {
-    const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[itemsKey]);
+    const auto messages = RecordLists::listWithArray<JurvanMessage>(reply[UserCentreArea::ItemsKey]);
     if (!messages) {
-        result.insert(Self::ErrorKey,
-                      Self::unsucceedErrorValue(QStringLiteral("Get my messages error!")));
+        result.insert(UserCentreArea::ErrorKey,
+                      UserCentreArea::unsucceedErrorValue(QStringLiteral("Get my messages error!")));
         return;
     }
-    result.insert(Self::DataKey, QVariant::fromValue(*messages));
-    appStatus().myMessagesNext = JurvanPagingCursor::fromReply(reply[Self::NextKey]);
+    result.insert(UserCentreArea::DataKey, QVariant::fromValue(*messages));
+    appStatus().myMessagesNext = JurvanPagingCursor::fromReply(reply[UserCentreArea::NextKey]);
 }
 
 } // namespace
 
-Self::OperationPtr Self::getCommented(const QVariantMap &parameters, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getCommented(const QVariantMap &parameters, LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("user/comments"), parameters, convertCommented, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyCommentedWithPage(const QString &page, const QVariant &, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyCommentedWithPage(const QString &page, const QVariant &,
+                                                                    LegacyCompletion completion)
 {
     return getCommented(FacadeParameters::withoutNil({{QStringLiteral("page"), page}}), std::move(completion));
 }
 
-Self::OperationPtr Self::getOtherUserCommentedWithUserId(const QString &userId, const QString &page, const QVariant &,
-                                                         LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getOtherUserCommentedWithUserId(const QString &userId, const QString &page,
+                                                                             const QVariant &,
+                                                                             LegacyCompletion completion)
 {
     return getCommented(FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {QStringLiteral("page"), page}}),
                         std::move(completion));
 }
 
-Self::OperationPtr Self::getMyMessageCountsWithUserInfo(const QVariant &, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyMessageCountsWithUserInfo(const QVariant &,
+                                                                            LegacyCompletion completion)
 {
     return legacyGET(
         QStringLiteral("user/counts"), {},
@@ -116,19 +117,21 @@ Self::OperationPtr Self::getMyMessageCountsWithUserInfo(const QVariant &, Legacy
         std::move(completion));
 }
 
-Self::OperationPtr Self::getMyCommentsToMeWithOffset(const QString &offset, const QVariant &,
-                                                     LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyCommentsToMeWithOffset(const QString &offset, const QVariant &,
+                                                                         LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("user/commentsToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertCommentsToMe, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyCommentsToMeWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyCommentsToMeWithUserInfo(const QVariant &userInfo,
+                                                                           LegacyCompletion completion)
 {
     return getMyCommentsToMeWithOffset(QStringLiteral(""), userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMoreMyCommentsToMeWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMoreMyCommentsToMeWithUserInfo(const QVariant &userInfo,
+                                                                               LegacyCompletion completion)
 {
     const QString cursor = appStatus().commentsToMeNext;
     if (!JurvanPagingCursor::hasMore(cursor))
@@ -136,8 +139,9 @@ Self::OperationPtr Self::getMoreMyCommentsToMeWithUserInfo(const QVariant &userI
     return getMyCommentsToMeWithOffset(cursor, userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyLikedArticlesWithOffset(const QString &offset, const QString &tagId,
-                                                      const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyLikedArticlesWithOffset(const QString &offset, const QString &tagId,
+                                                                          const QVariant &userInfo,
+                                                                          LegacyCompletion completion)
 {
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("tagId"), tagId}});
@@ -161,19 +165,22 @@ Self::OperationPtr Self::getMyLikedArticlesWithOffset(const QString &offset, con
         withUserInfo(userInfo, std::move(completion)));
 }
 
-Self::OperationPtr Self::getMyLikedArticlesWithUserInfo(const QVariant &userInfo, const QString &tagId,
-                                                        LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyLikedArticlesWithUserInfo(const QVariant &userInfo,
+                                                                            const QString &tagId,
+                                                                            LegacyCompletion completion)
 {
     return getMyLikedArticlesWithOffset(QStringLiteral(""), tagId, userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyLikedArticlesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyLikedArticlesWithUserInfo(const QVariant &userInfo,
+                                                                            LegacyCompletion completion)
 {
     return getMyLikedArticlesWithUserInfo(userInfo, QString(), std::move(completion));
 }
 
-Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo, const QString &tagId,
-                                                            LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo,
+                                                                                const QString &tagId,
+                                                                                LegacyCompletion completion)
 {
     const QString cursor = appStatus().myLikedArticlesNext;
     if (!JurvanPagingCursor::hasMore(cursor))
@@ -181,13 +188,16 @@ Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &user
     return getMyLikedArticlesWithOffset(cursor, tagId, userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMoreMyLikedArticlesWithUserInfo(const QVariant &userInfo,
+                                                                                LegacyCompletion completion)
 {
     return getMoreMyLikedArticlesWithUserInfo(userInfo, QString(), std::move(completion));
 }
 
-Self::OperationPtr Self::getOtherUserLikedArticlesWithUserID(const QString &userId, const QString &offset,
-                                                             const QVariant &, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getOtherUserLikedArticlesWithUserID(const QString &userId,
+                                                                                 const QString &offset,
+                                                                                 const QVariant &,
+                                                                                 LegacyCompletion completion)
 {
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}, {QStringLiteral("userId"), userId}});
@@ -204,14 +214,16 @@ Self::OperationPtr Self::getOtherUserLikedArticlesWithUserID(const QString &user
         std::move(completion));
 }
 
-Self::OperationPtr Self::getOtherUserLikedArticlesWithUserIDUserInfo(const QString &userId, const QVariant &userInfo,
-                                                                     LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getOtherUserLikedArticlesWithUserIDUserInfo(const QString &userId,
+                                                                                         const QVariant &userInfo,
+                                                                                         LegacyCompletion completion)
 {
     return getOtherUserLikedArticlesWithUserID(userId, QStringLiteral(""), userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMoreOtherUserLikedArticlesWithUserId(const QString &userId, const QVariant &userInfo,
-                                                                 LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMoreOtherUserLikedArticlesWithUserId(const QString &userId,
+                                                                                     const QVariant &userInfo,
+                                                                                     LegacyCompletion completion)
 {
     const QString cursor = appStatus().otherUserLikedArticlesNext.value(userId);
     if (!JurvanPagingCursor::hasMore(cursor))
@@ -219,18 +231,21 @@ Self::OperationPtr Self::getMoreOtherUserLikedArticlesWithUserId(const QString &
     return getOtherUserLikedArticlesWithUserID(userId, cursor, userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyMessagesWithOffset(const QString &offset, const QVariant &, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyMessagesWithOffset(const QString &offset, const QVariant &,
+                                                                     LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("user/messagesToMe"), FacadeParameters::withoutNil({{QStringLiteral("offset"), offset}}),
                      convertMessages, std::move(completion));
 }
 
-Self::OperationPtr Self::getMyMessagesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMyMessagesWithUserInfo(const QVariant &userInfo,
+                                                                       LegacyCompletion completion)
 {
     return getMyMessagesWithOffset(QStringLiteral(""), userInfo, std::move(completion));
 }
 
-Self::OperationPtr Self::getMoreMyMessagesWithUserInfo(const QVariant &userInfo, LegacyCompletion completion)
+UserCentreArea::OperationPtr UserCentreArea::getMoreMyMessagesWithUserInfo(const QVariant &userInfo,
+                                                                           LegacyCompletion completion)
 {
     const QString cursor = appStatus().myMessagesNext;
     if (!JurvanPagingCursor::hasMore(cursor))
@@ -238,7 +253,7 @@ Self::OperationPtr Self::getMoreMyMessagesWithUserInfo(const QVariant &userInfo,
     return getMyMessagesWithOffset(cursor, userInfo, std::move(completion));
 }
 
-Self::ArticleList Self::likedArticlesFromReply(const QJsonObject &reply, bool keepOnDevice)
+UserCentreArea::ArticleList UserCentreArea::likedArticlesFromReply(const QJsonObject &reply, bool keepOnDevice)
 {
     const QString articlesFolder
         = keepOnDevice ? JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Articles) : QString();
@@ -266,13 +281,13 @@ Self::ArticleList Self::likedArticlesFromReply(const QJsonObject &reply, bool ke
     return articles;
 }
 
-QString Self::likedArticlesPath()
+QString UserCentreArea::likedArticlesPath()
 {
     return JurvanArchiveFiles::pathIn(JurvanSDLibraryArchives::filePathForArchivedObject(JurvanArchiveFolders::Feeds),
                                       LikedArticlesFileName);
 }
 
-void Self::keepLikedArticles(const ArticleList &articles)
+void UserCentreArea::keepLikedArticles(const ArticleList &articles)
 {
     const QString path = likedArticlesPath();
     if (path.isNull())
@@ -283,7 +298,7 @@ void Self::keepLikedArticles(const ArticleList &articles)
     PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(list)));
 }
 
-std::optional<Self::ArticleList> Self::storedLikedArticles()
+std::optional<UserCentreArea::ArticleList> UserCentreArea::storedLikedArticles()
 {
     const QString path = likedArticlesPath();
     const QVariant stored = path.isNull() ? QVariant() : PendingArchiveWrites::unarchive(path);

@@ -3,17 +3,17 @@
 #include "Core/API/FacadeBase/FacadeParameters.h"
 #include "Core/Model/Support/NSMutableDictionaryUtility.h"
 
-using Self = JurvanSDLibraryUserPoints;
+using UserPointsArea = JurvanSDLibraryUserPoints;
 
-Self::OperationPtr Self::setUserAddr(const QString &addr, CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::setUserAddr(const QString &addr, CompletionBlock completion)
 {
     return client().POSTOperationOfPath(QStringLiteral("user/setAddr"),
                                         FacadeParameters::withoutNil({{QStringLiteral("addr"), addr}}),
                                         std::move(completion));
 }
 
-Self::OperationPtr Self::getPostsWithUserId(const QString &userId, const QString &offset, qint32 size,
-                                            CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::getPostsWithUserId(const QString &userId, const QString &offset,
+                                                                qint32 size, CompletionBlock completion)
 {
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {QStringLiteral("offset"), offset}});
@@ -22,35 +22,36 @@ Self::OperationPtr Self::getPostsWithUserId(const QString &userId, const QString
     return client().GETOperationOfPath(QStringLiteral("user/posts"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::getUserScoreWithCompletionBlock(CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::getUserScoreWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/score"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::getScoreRulesWithCompletionBlock(CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::getScoreRulesWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("score/rules"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::userSignWithCompletionBlock(CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::userSignWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("user/sign"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::getMemberInfoWithCompletionBlock(CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::getMemberInfoWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("member/info"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::checkMemberWithCode(const QString &code, CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::checkMemberWithCode(const QString &code, CompletionBlock completion)
 {
     return client().POSTOperationOfPath(QStringLiteral("member/check"),
                                         FacadeParameters::withoutNil({{QStringLiteral("code"), code}}),
                                         std::move(completion));
 }
 
-Self::OperationPtr Self::memberConfirmWithNickName(const QString &nick, const QString &password, const QString &code,
-                                                   const QString &avatar, CompletionBlock completion)
+UserPointsArea::OperationPtr UserPointsArea::memberConfirmWithNickName(const QString &nick, const QString &password,
+                                                                       const QString &code, const QString &avatar,
+                                                                       CompletionBlock completion)
 {
     return client().SECPOSTOperationOfPath(QStringLiteral("member/confirm"),
                                            FacadeParameters::withoutNil({{QStringLiteral("nick"), nick},

@@ -60,6 +60,14 @@ public:
     static inline const QString NextKey = QStringLiteral("next");
     static inline const QString ErrorKey = QStringLiteral("error");
     static inline const QString UserInfoKey = QStringLiteral("userInfo");
+    // Wire keys that the calls of several areas send or read.
+    static inline const QString ArticleIdKey = QStringLiteral("articleId");
+    static inline const QString ItemIdKey = QStringLiteral("itemId");
+    static inline const QString ItemsKey = QStringLiteral("items");
+    static inline const QString OffsetKey = QStringLiteral("offset");
+    static inline const QString StatusKey = QStringLiteral("status");
+    static inline const QString TokenKey = QStringLiteral("token");
+    static inline const QString TypeKey = QStringLiteral("type");
     static constexpr int UnsucceedErrorCode = 10002;
     static constexpr int MaxConcurrentQueueOperations = 15;
 

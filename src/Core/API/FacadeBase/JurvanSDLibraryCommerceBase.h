@@ -14,8 +14,6 @@ public:
     JurvanSDLibraryCommerceBase() = delete;
 
 protected:
-    static inline const QString OffsetKey = QStringLiteral("offset");
-
     // The request with the value under the key; a nil value sends nothing and is reported as a
     // missing argument.
     static OperationPtr getWithRequired(const QString &path, const QString &key, const QString &value,

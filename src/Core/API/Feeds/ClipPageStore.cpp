@@ -17,9 +17,6 @@
 
 namespace {
 
-using Kind = ClipPageRequest::Kind;
-using Base = JurvanSDLibraryBase;
-
 constexpr int unusableReplyCode = -1008;
 
 // Ids go into file names and keys as the server has always seen a missing one.
@@ -34,16 +31,11 @@ QVariant errorValue(const pf::Error &error)
 }
 
 // The kind's own error for a reply it cannot use.
-pf::Error unusableReplyError(Kind kind)
+pf::Error unusableReplyError(ClipPageRequest::Kind kind)
 {
-    if (kind == Kind::Tag)
+    if (kind == ClipPageRequest::Kind::Tag)
         return pf::Error(QStringLiteral("JurvanAPIError"), -1);
     return pf::Error(JurvanHttpClient::sharedClient().baseURL().host(), unusableReplyCode);
-}
-
-QString appId()
-{
-    return WelmClientContext::current()->appId();
 }
 
 } // namespace
@@ -57,20 +49,21 @@ QVariantMap ClipPageStore::keep(const ClipPageRequest &request, const QJsonValue
     }
     QVariantMap result;
     if (!reply.isNull() && !reply.isUndefined())
-        result.insert(Base::DataKey, QVariant::fromValue(reply));
+        result.insert(JurvanSDLibraryBase::DataKey, QVariant::fromValue(reply));
     if (error)
-        result.insert(Base::ErrorKey, errorValue(*error));
+        result.insert(JurvanSDLibraryBase::ErrorKey, errorValue(*error));
     JurvanNotificationCenter::defaultCenter().setClipToUpdateTime(request.clipId, page.updateTime);
     if (page.articles)
         keepArticles(request, page, result);
     else
         answerWithoutArticles(request, result);
     keepHeadlines(request, page);
-    const bool answersNext = request.kind == Kind::ByClipId || request.kind == Kind::Tag;
+    const bool answersNext
+        = request.kind == ClipPageRequest::Kind::ByClipId || request.kind == ClipPageRequest::Kind::Tag;
     if (answersNext && page.next)
-        result.insert(Base::NextKey, *page.next);
-    if (request.kind == Kind::Tag && request.userInfo.isValid())
-        result.insert(Base::UserInfoKey, request.userInfo);
+        result.insert(JurvanSDLibraryBase::NextKey, *page.next);
+    if (request.kind == ClipPageRequest::Kind::Tag && request.userInfo.isValid())
+        result.insert(JurvanSDLibraryBase::UserInfoKey, request.userInfo);
     return result;
 }
 
@@ -81,21 +74,21 @@ bool ClipPageStore::isRefused(const ClipPageRequest &request, const QJsonValue &
 {
     if (request.isReadOnWorker())
         return false;
-    const bool emptyTagReply = request.kind == Kind::Tag && reply.toObject().isEmpty();
+    const bool emptyTagReply = request.kind == ClipPageRequest::Kind::Tag && reply.toObject().isEmpty();
     return error || !reply.isObject() || emptyTagReply;
 }
 
 QVariantMap ClipPageStore::refusal(const ClipPageRequest &request, const std::optional<pf::Error> &error)
 {
-    QVariantMap result{{Base::ErrorKey, errorValue(error.value_or(unusableReplyError(request.kind)))}};
-    if (request.kind == Kind::Tag && request.userInfo.isValid())
-        result.insert(Base::UserInfoKey, request.userInfo);
+    QVariantMap result{{JurvanSDLibraryBase::ErrorKey, errorValue(error.value_or(unusableReplyError(request.kind)))}};
+    if (request.kind == ClipPageRequest::Kind::Tag && request.userInfo.isValid())
+        result.insert(JurvanSDLibraryBase::UserInfoKey, request.userInfo);
     return result;
 }
 
 QString ClipPageStore::cachedListPath(const ClipPageRequest &request)
 {
-    const QString name = request.kind == Kind::Tag
+    const QString name = request.kind == ClipPageRequest::Kind::Tag
         ? JurvanArchiveFiles::clipTagArticles(idText(request.clipId), idText(request.tagId))
         : JurvanArchiveFiles::clipArticles(idText(request.clipId));
     return FeedArchive::path(JurvanArchiveFolders::Clips, name);
@@ -103,11 +96,11 @@ QString ClipPageStore::cachedListPath(const ClipPageRequest &request)
 
 void ClipPageStore::keepArticles(const ClipPageRequest &request, const ClipPageReply &page, QVariantMap &result)
 {
-    if (request.kind != Kind::ImageColumn && request.isFirstPage())
+    if (request.kind != ClipPageRequest::Kind::ImageColumn && request.isFirstPage())
         JurvanNotificationCenter::defaultCenter().setClipToLastItemId(request.clipId, page.newestItemId);
     for (const auto &article : *page.articles)
         FeedArchive::writeArticle(article, article->articleId);
-    result.insert(Base::DataKey, CodingList::toVariantList(*page.articles));
+    result.insert(JurvanSDLibraryBase::DataKey, CodingList::toVariantList(*page.articles));
     keepCursor(request, page);
 
     const QString path = cachedListPath(request);
@@ -122,11 +115,12 @@ void ClipPageStore::keepArticles(const ClipPageRequest &request, const ClipPageR
 void ClipPageStore::keepCursor(const ClipPageRequest &request, const ClipPageReply &page)
 {
     auto &defaults = pf::UserDefaults::standardUserDefaults();
-    if (request.kind == Kind::Tag) {
+    if (request.kind == ClipPageRequest::Kind::Tag) {
         if (!page.next)
             return;
         defaults.setObject(JsonNumber::text(*page.next),
-                           JurvanArchiveFiles::clipTagNextsKey(appId(), idText(request.clipId), idText(request.tagId)));
+                           JurvanArchiveFiles::clipTagNextsKey(WelmClientContext::current()->appId(),
+                                                               idText(request.clipId), idText(request.tagId)));
         defaults.synchronize();
         return;
     }
@@ -136,7 +130,7 @@ void ClipPageStore::keepCursor(const ClipPageRequest &request, const ClipPageRep
     QVariantMap stored;
     for (auto it = cursors.cbegin(); it != cursors.cend(); ++it)
         stored.insert(it.key(), it.value());
-    defaults.setObject(stored, JurvanArchiveFiles::clipsNextsKey(appId()));
+    defaults.setObject(stored, JurvanArchiveFiles::clipsNextsKey(WelmClientContext::current()->appId()));
     defaults.synchronize();
 }
 
@@ -145,19 +139,20 @@ void ClipPageStore::keepCursor(const ClipPageRequest &request, const ClipPageRep
 void ClipPageStore::answerWithoutArticles(const ClipPageRequest &request, QVariantMap &result)
 {
     const auto cached = CodingList::fromVariant<JurvanArticle>(FeedArchive::read(cachedListPath(request)));
-    if (request.kind == Kind::Tag) {
+    if (request.kind == ClipPageRequest::Kind::Tag) {
         if (cached && !cached->isEmpty())
-            result.insert(Base::DataKey, CodingList::toVariantList(*cached));
-        else if (!result.contains(Base::ErrorKey))
-            result.insert(Base::ErrorKey,
-                          errorValue(Base::unsucceedError(QStringLiteral("Get clip articles with tagId error!"))));
+            result.insert(JurvanSDLibraryBase::DataKey, CodingList::toVariantList(*cached));
+        else if (!result.contains(JurvanSDLibraryBase::ErrorKey))
+            result.insert(
+                JurvanSDLibraryBase::ErrorKey,
+                errorValue(JurvanSDLibraryBase::unsucceedError(QStringLiteral("Get clip articles with tagId error!"))));
         return;
     }
     if (!request.isFirstPage()) {
-        result.remove(Base::DataKey);
+        result.remove(JurvanSDLibraryBase::DataKey);
         return;
     }
-    result.insert(Base::DataKey, cached ? CodingList::toVariantList(*cached) : QVariantList());
+    result.insert(JurvanSDLibraryBase::DataKey, cached ? CodingList::toVariantList(*cached) : QVariantList());
 }
 
 void ClipPageStore::keepHeadlines(const ClipPageRequest &request, const ClipPageReply &page)
@@ -168,7 +163,7 @@ void ClipPageStore::keepHeadlines(const ClipPageRequest &request, const ClipPage
         return;
     if (!page.headlines->isEmpty())
         headlines = *page.headlines;
-    if (request.kind == Kind::ByClipId || request.kind == Kind::Images)
+    if (request.kind == ClipPageRequest::Kind::ByClipId || request.kind == ClipPageRequest::Kind::Images)
         FeedArchive::write(
             FeedArchive::path(JurvanArchiveFolders::Clips, JurvanArchiveFiles::clipHeadlines(idText(request.clipId))),
             headlines ? QVariant(CodingList::toVariantList(*headlines)) : QVariant());

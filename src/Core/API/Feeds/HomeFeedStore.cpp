@@ -14,20 +14,18 @@
 #include "Core/Model/JurvanHeadline.h"
 #include "Platform/Foundation/UserDefaults.h"
 
-using Base = JurvanSDLibraryBase;
-
 QVariantMap HomeFeedStore::keep(const QString &offset, const std::optional<pf::Error> &error, const HomeFeedReply &page)
 {
     QVariantMap result;
     if (error)
-        result.insert(Base::ErrorKey, QVariant::fromValue(*error));
+        result.insert(JurvanSDLibraryBase::ErrorKey, QVariant::fromValue(*error));
     if (page.articles) {
-        result.insert(Base::DataKey, CodingList::toVariantList(*page.articles));
+        result.insert(JurvanSDLibraryBase::DataKey, CodingList::toVariantList(*page.articles));
         keepArticles(offset, page);
     }
     keepHeadlines(page);
     if (page.next)
-        result.insert(Base::NextKey, *page.next);
+        result.insert(JurvanSDLibraryBase::NextKey, *page.next);
     return result;
 }
 

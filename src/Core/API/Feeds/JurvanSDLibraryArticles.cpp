@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString articleIdKey = QStringLiteral("articleId");
-const QString itemIdKey = QStringLiteral("itemId");
 const QString textKey = QStringLiteral("text");
 
 // The server's refusal: the 10002 error carrying its message (the text to show) under "error".
@@ -80,7 +78,7 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::getNoCachingArtic
     return client().GETOperationOfPath(
         QStringLiteral("article/body"),
         FacadeParameters::withoutNil(
-            {{QStringLiteral("type"), QStringLiteral("textwithimage")}, {articleIdKey, articleId}}),
+            {{QStringLiteral("type"), QStringLiteral("textwithimage")}, {ArticleIdKey, articleId}}),
         std::move(completion));
 }
 
@@ -91,9 +89,9 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::likeArticle(const
     const bool autoShare = PerAppSettings::autoShare();
     return client().POSTOperationOfPathWithResultBlock(
         QStringLiteral("article/like"),
-        FacadeParameters::withoutNil({{articleIdKey, articleId},
+        FacadeParameters::withoutNil({{ArticleIdKey, articleId},
                                       {QStringLiteral("share"), autoShare ? QStringLiteral("1") : QStringLiteral("0")},
-                                      {itemIdKey, itemId}}),
+                                      {ItemIdKey, itemId}}),
         std::move(result));
 }
 
@@ -101,7 +99,7 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::resetArticle(cons
                                                                             ResultBlock result)
 {
     return client().POSTOperationOfPathWithResultBlock(
-        QStringLiteral("article/reset"), FacadeParameters::withoutNil({{articleIdKey, articleId}}), std::move(result));
+        QStringLiteral("article/reset"), FacadeParameters::withoutNil({{ArticleIdKey, articleId}}), std::move(result));
 }
 
 JurvanSDLibraryArticles::OperationPtr
@@ -109,7 +107,7 @@ JurvanSDLibraryArticles::getCommentsWithArticleId(const QString &articleId, int 
 {
     return client().GETOperationOfPath(
         QStringLiteral("article/comments"),
-        FacadeParameters::withoutNil({{QStringLiteral("type"), QString::number(type)}, {articleIdKey, articleId}}),
+        FacadeParameters::withoutNil({{QStringLiteral("type"), QString::number(type)}, {ArticleIdKey, articleId}}),
         std::move(completion));
 }
 
@@ -121,7 +119,7 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::executeArticleCom
     return client().POSTOperationOfPath(
         QStringLiteral("article/comment"),
         FacadeParameters::untilFirstNil(
-            {{articleIdKey, articleId}, {textKey, text}, {QStringLiteral("commentId"), replyCommentId}}),
+            {{ArticleIdKey, articleId}, {textKey, text}, {QStringLiteral("commentId"), replyCommentId}}),
         [completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             const QVariantMap result = commentResult(reply, error);
             pf::MainQueue::post([completion, result] {
@@ -156,12 +154,12 @@ JurvanSDLibraryArticles::OperationPtr JurvanSDLibraryArticles::shareArticle(cons
 {
     return client().POSTOperationOfPath(
         QStringLiteral("share/article"),
-        FacadeParameters::withoutNil({{articleIdKey, articleId},
+        FacadeParameters::withoutNil({{ArticleIdKey, articleId},
                                       {QStringLiteral("target"), targets},
                                       {textKey, text},
                                       {QStringLiteral("imageId"), imageId},
                                       {QStringLiteral("comment"), QStringLiteral("1")},
-                                      {itemIdKey, itemId},
+                                      {ItemIdKey, itemId},
                                       {QStringLiteral("type"), QString::number(articleType)}}),
         std::move(completion));
 }

@@ -2,15 +2,16 @@
 
 #include "Core/API/FacadeBase/FacadeParameters.h"
 
-using Self = JurvanSDLibraryContent;
+using ContentArea = JurvanSDLibraryContent;
 
-Self::OperationPtr Self::getStartupWithAppendingParameters(const QString &parts, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::getStartupWithAppendingParameters(const QString &parts,
+                                                                         CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("app/startup"),
                                        FacadeParameters::withoutNil({{QStringLiteral("p"), parts}}), std::move(completion));
 }
 
-Self::OperationPtr Self::getLatestAppCountsWithCompletionBlock(CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::getLatestAppCountsWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(
         QStringLiteral("app/counts"),
@@ -18,13 +19,13 @@ Self::OperationPtr Self::getLatestAppCountsWithCompletionBlock(CompletionBlock c
         std::move(completion));
 }
 
-Self::OperationPtr Self::getBannerAdWithCompletionBlock(CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::getBannerAdWithCompletionBlock(CompletionBlock completion)
 {
     return client().GETOperationOfPath(QStringLiteral("ad"), {}, std::move(completion));
 }
 
-Self::OperationPtr Self::squareClickAdArticleId(const QString &articleId, const QString &imageId,
-                                                CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::squareClickAdArticleId(const QString &articleId, const QString &imageId,
+                                                              CompletionBlock completion)
 {
     QVariantMap parameters
         = FacadeParameters::withoutNil({{QStringLiteral("articleId"), articleId}, {QStringLiteral("imageId"), imageId}});
@@ -32,8 +33,9 @@ Self::OperationPtr Self::squareClickAdArticleId(const QString &articleId, const 
     return client().GETOperationOfPath(QStringLiteral("user/click"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::searchArticlesWithKeyword(const QString &keyword, const QString &clipId, const QString &size,
-                                                   const QString &offset, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::searchArticlesWithKeyword(const QString &keyword, const QString &clipId,
+                                                                 const QString &size, const QString &offset,
+                                                                 CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("keyword"), keyword},
                                                       {QStringLiteral("size"), size},
@@ -43,7 +45,7 @@ Self::OperationPtr Self::searchArticlesWithKeyword(const QString &keyword, const
     return client().GETOperationOfPath(QStringLiteral("search/article"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::getIssueWithItemId(const QString &itemId, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::getIssueWithItemId(const QString &itemId, CompletionBlock completion)
 {
     if (itemId.isNull())
         return refuseMissingArgument(std::move(completion));
@@ -51,19 +53,20 @@ Self::OperationPtr Self::getIssueWithItemId(const QString &itemId, CompletionBlo
                                        std::move(completion));
 }
 
-Self::OperationPtr Self::changeTrade(const QString &action, const QString &itemId, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::changeTrade(const QString &action, const QString &itemId,
+                                                   CompletionBlock completion)
 {
     QVariantMap parameters = FacadeParameters::withoutNil({{QStringLiteral("itemId"), itemId}});
     parameters.insert(QStringLiteral("action"), action);
     return client().GETOperationOfPath(QStringLiteral("article/trade"), parameters, std::move(completion));
 }
 
-Self::OperationPtr Self::closeTradeWithItemId(const QString &itemId, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::closeTradeWithItemId(const QString &itemId, CompletionBlock completion)
 {
     return changeTrade(QStringLiteral("close"), itemId, std::move(completion));
 }
 
-Self::OperationPtr Self::openTradeWithItemId(const QString &itemId, CompletionBlock completion)
+ContentArea::OperationPtr ContentArea::openTradeWithItemId(const QString &itemId, CompletionBlock completion)
 {
     return changeTrade(QStringLiteral("open"), itemId, std::move(completion));
 }

@@ -10,20 +10,17 @@
 
 namespace {
 
-using Kind = ClipPageRequest::Kind;
-
 const QString fullKey = QStringLiteral("full");
 const QString imageKey = QStringLiteral("image");
 const QString clipIdKey = QStringLiteral("clipId");
 const QString noteKey = QStringLiteral("note");
-const QString offsetKey = QStringLiteral("offset");
 const QString tagIdKey = QStringLiteral("tagId");
 const QString one = QStringLiteral("1");
 
-ClipPageReply::Strictness strictnessOf(Kind kind)
+ClipPageReply::Strictness strictnessOf(ClipPageRequest::Kind kind)
 {
-    return kind == Kind::ImageColumn ? ClipPageReply::Strictness::ArraysMustHaveEntries
-                                     : ClipPageReply::Strictness::ArraysMayBeEmpty;
+    return kind == ClipPageRequest::Kind::ImageColumn ? ClipPageReply::Strictness::ArraysMustHaveEntries
+                                                      : ClipPageReply::Strictness::ArraysMayBeEmpty;
 }
 
 void answer(const JurvanSDLibraryBase::LegacyCompletion &completion, const QVariantMap &result)
@@ -37,7 +34,7 @@ void answer(const JurvanSDLibraryBase::LegacyCompletion &completion, const QVari
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getUserFeedsOffset(const QString &offset, const QString &tagId,
                                                                             LegacyCompletion completion)
 {
-    QVariantMap parameters = FacadeParameters::untilFirstNil({{offsetKey, offset}, {fullKey, one}});
+    QVariantMap parameters = FacadeParameters::untilFirstNil({{OffsetKey, offset}, {fullKey, one}});
     NSMutableDictionaryUtility::safeSetObject(parameters, tagId, tagIdKey);
     return client().GETOperationOfPath(
         QStringLiteral("user/feeds"), parameters,
@@ -61,9 +58,9 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip
                                                                                    LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::untilFirstNil(
-        {{fullKey, one}, {imageKey, image}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
-    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::ByClipId, clipId, {}, offset, {}},
-                           std::move(completion));
+        {{fullKey, one}, {imageKey, image}, {clipIdKey, clipId}, {noteKey, one}, {OffsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters,
+                           {ClipPageRequest::Kind::ByClipId, clipId, {}, offset, {}}, std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr
@@ -78,9 +75,9 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::getClipArticlesWithClip
                                                                                  LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::untilFirstNil(
-        {{fullKey, one}, {imageKey, images}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
-    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::Images, clipId, {}, offset, {}},
-                           std::move(completion));
+        {{fullKey, one}, {imageKey, images}, {clipIdKey, clipId}, {noteKey, one}, {OffsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters,
+                           {ClipPageRequest::Kind::Images, clipId, {}, offset, {}}, std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr
@@ -88,18 +85,18 @@ JurvanSDLibraryFeeds::getClipArticlesWithTagId(const QString &tagId, const QStri
                                                const QVariant &userInfo, LegacyCompletion completion)
 {
     const QVariantMap parameters = FacadeParameters::withoutNil(
-        {{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}, {tagIdKey, tagId}});
-    return requestClipPage(QStringLiteral("clip/items"), parameters, {Kind::Tag, clipId, tagId, offset, userInfo},
-                           std::move(completion));
+        {{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {OffsetKey, offset}, {tagIdKey, tagId}});
+    return requestClipPage(QStringLiteral("clip/items"), parameters,
+                           {ClipPageRequest::Kind::Tag, clipId, tagId, offset, userInfo}, std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr
 JurvanSDLibraryFeeds::getClipImagesWithClip(const QString &clipId, const QString &offset, LegacyCompletion completion)
 {
     const QVariantMap parameters
-        = FacadeParameters::untilFirstNil({{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {offsetKey, offset}});
-    return requestClipPage(QStringLiteral("clip/images"), parameters, {Kind::ImageColumn, clipId, {}, offset, {}},
-                           std::move(completion));
+        = FacadeParameters::untilFirstNil({{fullKey, one}, {clipIdKey, clipId}, {noteKey, one}, {OffsetKey, offset}});
+    return requestClipPage(QStringLiteral("clip/images"), parameters,
+                           {ClipPageRequest::Kind::ImageColumn, clipId, {}, offset, {}}, std::move(completion));
 }
 
 JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::requestClipPage(const QString &path,

@@ -14,16 +14,6 @@
 
 namespace {
 
-QString appId()
-{
-    return WelmClientContext::current()->appId();
-}
-
-pf::UserDefaults &defaults()
-{
-    return pf::UserDefaults::standardUserDefaults();
-}
-
 const QString imagesOnly = QStringLiteral("1");
 
 } // namespace
@@ -119,7 +109,8 @@ void JurvanSDLibraryLegacyFeeds::loadClipCursorsIfNeeded()
     auto &status = JurvanAppStatus::sharedInstance();
     if (!status.clipItemsNext.isEmpty())
         return;
-    const QVariantMap stored = defaults().dictionaryForKey(JurvanArchiveFiles::clipsNextsKey(appId()));
+    const QVariantMap stored = pf::UserDefaults::standardUserDefaults().dictionaryForKey(
+        JurvanArchiveFiles::clipsNextsKey(WelmClientContext::current()->appId()));
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         status.clipItemsNext.insert(it.key(), it.value().toString());
 }
@@ -144,7 +135,8 @@ QVariantMap JurvanSDLibraryLegacyFeeds::getLocalTagClipArticlesWithTagId(const Q
     const QVariant articles = archived(JurvanArchiveFolders::Clips, JurvanArchiveFiles::clipTagArticles(clipId, tagId));
     if (articles.typeId() == QMetaType::QVariantList)
         result.insert(DataKey, articles);
-    const QVariant next = defaults().objectForKey(JurvanArchiveFiles::clipTagNextsKey(appId(), clipId, tagId));
+    const QVariant next = pf::UserDefaults::standardUserDefaults().objectForKey(
+        JurvanArchiveFiles::clipTagNextsKey(WelmClientContext::current()->appId(), clipId, tagId));
     if (next.isValid())
         result.insert(NextKey, next.toString());
     return result;
@@ -159,7 +151,8 @@ QList<std::shared_ptr<JurvanArticle>> JurvanSDLibraryLegacyFeeds::getLocalUserAr
             archived(JurvanArchiveFolders::Feeds, JurvanArchiveFiles::Headlines));
         status.headlines = headlines.value_or(JurvanAppStatus::HeadlineList());
     }
-    status.feedsNext = defaults().stringForKey(JurvanArchiveFiles::feedsNextKey(appId()));
+    status.feedsNext = pf::UserDefaults::standardUserDefaults().stringForKey(
+        JurvanArchiveFiles::feedsNextKey(WelmClientContext::current()->appId()));
     return status.userArticles;
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 using PostList = QList<std::shared_ptr<JurvanPost>>;
 
-const QString offsetKey = QStringLiteral("offset");
-
 // A non-empty text only.
 QString nonEmpty(const QString &text)
 {
@@ -68,7 +66,7 @@ JurvanSDLibraryPosts::OperationPtr
 JurvanSDLibraryPosts::getContribListWithOffset(const QString &offset, const QString &type, const QString &sort,
                                                const QString &filter, LegacyCompletion completion)
 {
-    const QVariantMap parameters = FacadeParameters::withoutNil({{offsetKey, nonEmpty(offset)},
+    const QVariantMap parameters = FacadeParameters::withoutNil({{OffsetKey, nonEmpty(offset)},
                                                                  {QStringLiteral("type"), nonEmpty(type)},
                                                                  {QStringLiteral("sort"), nonEmpty(sort)},
                                                                  {QStringLiteral("filter"), nonEmpty(filter)}});
@@ -110,7 +108,7 @@ QVariantMap JurvanSDLibraryPosts::forumPage(const QJsonObject &reply, const QStr
 JurvanSDLibraryPosts::OperationPtr
 JurvanSDLibraryPosts::getContribByMeWithOffset(const QString &offset, const QVariant &, LegacyCompletion completion)
 {
-    return legacyGET(QStringLiteral("contrib/byme"), FacadeParameters::withoutNil({{offsetKey, offset}}), userPostsPage,
+    return legacyGET(QStringLiteral("contrib/byme"), FacadeParameters::withoutNil({{OffsetKey, offset}}), userPostsPage,
                      std::move(completion));
 }
 
@@ -118,7 +116,7 @@ JurvanSDLibraryPosts::OperationPtr JurvanSDLibraryPosts::getContribByUser(const 
                                                                           const QVariant &, LegacyCompletion completion)
 {
     return legacyGET(QStringLiteral("contrib/byUser"),
-                     FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {offsetKey, offset}}),
+                     FacadeParameters::withoutNil({{QStringLiteral("userId"), userId}, {OffsetKey, offset}}),
                      userPostsPage, std::move(completion));
 }
 

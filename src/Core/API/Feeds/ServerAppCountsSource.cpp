@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
+[[maybe_unused]] const bool serverAppCountsSourceInstalled = [] {
     AppCountsSource::install(std::make_shared<ServerAppCountsSource>());
     return true;
 }();

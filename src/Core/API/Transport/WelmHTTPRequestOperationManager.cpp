@@ -11,7 +11,7 @@
 
 namespace {
 
-QString replyDescription(const QJsonValue &value)
+QString operationReplyDescription(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Object:
@@ -237,7 +237,7 @@ void WelmHTTPRequestOperationManager::clearConnectionCache()
 pf::Error WelmHTTPRequestOperationManager::serviceError(const QJsonValue &responseObject)
 {
     return pf::Error::withDescription(ServiceErrorDomain, ServiceErrorCode, QStringLiteral("service response failed"),
-                                      QStringLiteral("response: %1").arg(replyDescription(responseObject)));
+                                      QStringLiteral("response: %1").arg(operationReplyDescription(responseObject)));
 }
 
 WelmHTTPRequestOperationManager::CompletionBlock

@@ -28,11 +28,6 @@
 
 namespace {
 
-constexpr double TextType = 0;
-constexpr double PictureType = 1;
-constexpr double VoiceType = 2;
-constexpr qint32 SendingStatus = 1;
-constexpr qint32 FailedStatus = 2;
 // The upload is this share of a picture's progress; the post makes the rest.
 constexpr double UploadShare = 0.9;
 // The server answers pages of 20: enough to look through 1,000 messages for a copy.
@@ -94,7 +89,7 @@ ConversationSending::ConversationSending(const QString &taskId, ConversationPage
             // Its send, started before the conversation was left, is still on its way.
             flight->owner = this;
             running = flight->operation;
-            entry.message->performingStatus = SendingStatus;
+            entry.message->performingStatus = JurvanPublic::SendingStatus;
         } else if (entry.mayBeStored) {
             unknown.append(localId);
         }
@@ -154,7 +149,7 @@ bool ConversationSending::sendText(const QString &text)
         showToast(EmptyTextToast, 2, TopGravity);
         return false;
     }
-    add({placeholder(TextType, text), {}, false, {}});
+    add({placeholder(JurvanPublic::TextType, text), {}, false, {}});
     return true;
 }
 
@@ -162,7 +157,7 @@ bool ConversationSending::sendSticker(const QString &iconText, const QString &bu
 {
     if (iconText.isEmpty() || bundleId.isEmpty() || iconDesc.isEmpty())
         return false;
-    auto message = placeholder(TextType, iconText);
+    auto message = placeholder(JurvanPublic::TextType, iconText);
     message->stickerIcon = iconText;
     message->stickerId = bundleId;
     message->setStickerIconDesc(iconDesc);
@@ -179,7 +174,7 @@ bool ConversationSending::sendVoice(const QUrl &fileURL, const QString &name, do
         showToast(ShortVoiceToast, ShortVoiceToastSeconds);
         return false;
     }
-    auto message = placeholder(VoiceType, name);
+    auto message = placeholder(JurvanPublic::VoiceType, name);
     message->second = double(tenths);
     message->isLocalResource = true;
     add({message, clip.readAll(), false, {}});
@@ -192,7 +187,7 @@ bool ConversationSending::sendPicture(const pf::Image &picked)
     if (picture.isNull())
         return false;
     picture = UtilHelper::fitImageToMaxWidth(MaxPictureWidth, picture);
-    auto message = placeholder(PictureType, QString());
+    auto message = placeholder(JurvanPublic::PictureType, QString());
     message->message = JurvanSDLibraryImageUpload::localImageIdWithDate(message->postTime, picture.size());
     message->isLocalResource = true;
     // The bubble finds the picture under its local id until the upload names it.
@@ -210,7 +205,7 @@ std::shared_ptr<JurvanPublic> ConversationSending::placeholder(double type, cons
     made->dir = 0;
     made->message = message;
     made->postTime = pf::Clock::now();
-    made->performingStatus = SendingStatus;
+    made->performingStatus = JurvanPublic::SendingStatus;
     made->setTaskId(m_taskId);
     return made;
 }
@@ -233,7 +228,7 @@ void ConversationSending::start(const QString &localId)
     if (!pending)
         return;
     const JurvanPublic &message = *pending->entry.message;
-    if (message.type != PictureType || !message.isLocalResource) {
+    if (message.type != JurvanPublic::PictureType || !message.isLocalResource) {
         send(*pending);
         return;
     }
@@ -254,7 +249,7 @@ void ConversationSending::upload(const QString &localId, const QImage &picture)
     Pending *pending = find(localId);
     if (!pending)
         return;
-    pending->entry.message->performingStatus = SendingStatus;
+    pending->entry.message->performingStatus = JurvanPublic::SendingStatus;
     pending->progress = 0.0;
     if (m_hooks.progress)
         m_hooks.progress(localId, 0.0);
@@ -301,7 +296,7 @@ void ConversationSending::uploaded(const QString &localId, const QString &imageI
 void ConversationSending::send(Pending &pending)
 {
     JurvanPublic &message = *pending.entry.message;
-    message.performingStatus = SendingStatus;
+    message.performingStatus = JurvanPublic::SendingStatus;
     // Kept before the request leaves: a crash or a lost reply from here on is an unknown outcome.
     pending.entry.mayBeStored = true;
     pending.entry.sentAfterId = m_pages.messages().lastServerId();
@@ -329,10 +324,10 @@ void ConversationSending::send(Pending &pending)
 WelmRequestOperation::Ptr ConversationSending::post(const JurvanPublic &message,
                                                     JurvanSDLibraryBase::CompletionBlock done)
 {
-    if (message.type == PictureType)
+    if (message.type == JurvanPublic::PictureType)
         return JurvanSDLibraryConversationSends::sendPublicImageId(message.message, m_taskId, QString(),
                                                                    std::move(done));
-    if (message.type == VoiceType) {
+    if (message.type == JurvanPublic::VoiceType) {
         const QUrl clip = JurvanSDLibraryAudio::audioFileURLForID(message.message);
         const ConversationOutbox::Entry &entry = m_entries.at(indexOf(message.publicId)).entry;
         // The outbox keeps the clip: a voice folder emptied meanwhile does not lose it.
@@ -388,13 +383,13 @@ void ConversationSending::settleAlone(const QString &taskId, ConversationOutbox:
     }
     if (reply.outcome() == ConversationSendReply::Outcome::Refused)
         entry.mayBeStored = false;
-    entry.message->performingStatus = FailedStatus;
+    entry.message->performingStatus = JurvanPublic::FailedStatus;
     outbox.keep(entry);
 }
 
 void ConversationSending::moveVoiceClip(const JurvanPublic &sent, const JurvanPublic &record)
 {
-    if (sent.type != VoiceType || record.type != VoiceType)
+    if (sent.type != JurvanPublic::VoiceType || record.type != JurvanPublic::VoiceType)
         return;
     // Both names go through the checked voice folder: a server name that is no plain file name
     // moves nothing.
@@ -410,7 +405,7 @@ void ConversationSending::moveVoiceClip(const JurvanPublic &sent, const JurvanPu
 
 void ConversationSending::fail(Pending &pending, const QString &text)
 {
-    pending.entry.message->performingStatus = FailedStatus;
+    pending.entry.message->performingStatus = JurvanPublic::FailedStatus;
     m_outbox.keep(pending.entry);
     if (m_hooks.pendingChanged)
         m_hooks.pendingChanged();
@@ -428,7 +423,7 @@ void ConversationSending::confirm(const QString &localId, const std::shared_ptr<
     m_claimed.insert(record->publicId);
     const JurvanPublic &sent = *pending.entry.message;
     moveVoiceClip(sent, *record);
-    if (m_hooks.progress && sent.type == PictureType)
+    if (m_hooks.progress && sent.type == JurvanPublic::PictureType)
         m_hooks.progress(localId, 1.0);
     m_pages.messages().merge({record});
     JurvanAppStatus::sharedInstance().updatePublicTask(m_taskId, record);
@@ -457,7 +452,7 @@ void ConversationSending::keepFailed(const QString &localId)
     Pending *pending = find(localId);
     if (!pending || pending->operation)
         return;
-    pending->entry.message->performingStatus = FailedStatus;
+    pending->entry.message->performingStatus = JurvanPublic::FailedStatus;
     if (m_hooks.pendingChanged)
         m_hooks.pendingChanged();
 }
@@ -532,7 +527,7 @@ void ConversationSending::reconcile()
     QStringList found;
     for (const Pending &pending : std::as_const(m_entries)) {
         if (pending.entry.mayBeStored && !pending.operation && !pending.checking
-            && pending.entry.message->performingStatus == FailedStatus)
+            && pending.entry.message->performingStatus == JurvanPublic::FailedStatus)
             found.append(pending.entry.message->publicId);
     }
     for (const QString &localId : std::as_const(found)) {

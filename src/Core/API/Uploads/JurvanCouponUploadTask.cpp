@@ -13,7 +13,7 @@ namespace {
 
 // What the failure's error says when the server gave no error of its own: its message, else
 // the answer as it came.
-QString replyDescription(const QJsonValue &reply)
+QString couponReplyDescription(const QJsonValue &reply)
 {
     const QString message = JurvanAPIUtil::stringOrNilOfData(reply[JurvanUploadDataTaskMessageUserInfoKey]);
     if (!message.isEmpty())
@@ -68,7 +68,8 @@ void JurvanCouponUploadTask::processAPIResult(const QJsonValue &reply, const std
     const QString message = JurvanAPIUtil::stringOrNilOfData(reply[JurvanUploadDataTaskMessageUserInfoKey]);
     if (!message.isEmpty())
         userInfo.insert(JurvanUploadDataTaskMessageUserInfoKey, message);
-    userInfo.insert(JurvanUploadDataTaskErrorUserInfoKey,
-                    QVariant::fromValue(error ? *error : JurvanSDLibraryBase::unsucceedError(replyDescription(reply))));
+    userInfo.insert(
+        JurvanUploadDataTaskErrorUserInfoKey,
+        QVariant::fromValue(error ? *error : JurvanSDLibraryBase::unsucceedError(couponReplyDescription(reply))));
     center.post(FailedNotification, object, userInfo);
 }

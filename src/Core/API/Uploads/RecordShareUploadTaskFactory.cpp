@@ -7,7 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool installed = [] {
+[[maybe_unused]] const bool recordShareUploadTaskFactoryInstalled = [] {
     ShareUploadTaskFactory::install(std::make_shared<RecordShareUploadTaskFactory>());
     return true;
 }();

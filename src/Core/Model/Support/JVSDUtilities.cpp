@@ -155,6 +155,11 @@ bool JVSDUtilities::isDate(const QDateTime &a, const QDateTime &b)
     return a == b;
 }
 
+QString JVSDUtilities::orNilText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("(null)") : text;
+}
+
 QString JVSDUtilities::stringFromDate(const QDateTime &date, const QString &format)
 {
     if (!date.isValid())
