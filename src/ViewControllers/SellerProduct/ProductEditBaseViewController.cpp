@@ -473,7 +473,7 @@ void ProductEditBaseViewController::uploadProductSucceed(const pf::Notification 
     const QVariant saved = notification.userInfo().value(JurvanProductUploadTask::ProductUserInfoKey);
     m_published = true;
     finishTask();
-    showToast(UploadSucceedToast, 2);
+    showToast(UploadSucceedToast, JVSDUtilitiesToast::kDefaultSeconds);
     pf::NotificationCenter::defaultCenter().post(ProductEditControllerDidConfirmProductNotification,
                                                  m_product ? QVariant::fromValue(pf::CodingPtr(m_product)) : QVariant(),
                                                  {{ProductUserInfoKey, saved}});
@@ -525,9 +525,9 @@ void ProductEditBaseViewController::jurvantextViewDidEndEditing(JVSDTextView *te
 bool ProductEditBaseViewController::jurvanTextViewDidReachLimitedLength(JVSDTextView *textView)
 {
     if (textView == m_titleTextView)
-        showToast(ProductEditRules::NameLimitToast, 2);
+        showToast(ProductEditRules::NameLimitToast, JVSDUtilitiesToast::kDefaultSeconds);
     else if (textView == m_contentTextView)
-        showToast(ProductEditRules::DescLimitToast, 2);
+        showToast(ProductEditRules::DescLimitToast, JVSDUtilitiesToast::kDefaultSeconds);
     return false;
 }
 

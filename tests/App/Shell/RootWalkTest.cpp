@@ -196,6 +196,8 @@ protected:
             settle();
             return shownScreen() == below;
         })) << className << " stays after its left button";
+        // The screen below slides back in after the stack has changed; taps wait until it is in place.
+        EXPECT_TRUE(uitest::waitForRest(&window()));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/ConfigTestSupport.h"
 #include "Core/Model/JurvanPublicTask.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 
@@ -39,6 +40,13 @@ protected:
         processEventsFor(50);
     }
 
+    // The shared center as this test's data root has it: it still holds what an earlier test
+    // gave it until the app's change makes it read its store again.
+    static JurvanNotificationCenter &defaultCenterOfThisDataRoot()
+    {
+        pf::NotificationCenter::defaultCenter().post(PortalAppDidChangeAppIDNotification);
+        return JurvanNotificationCenter::defaultCenter();
+    }
     static std::shared_ptr<JurvanPublicTask> task(const QString &id)
     {
         auto made = std::make_shared<JurvanPublicTask>();
@@ -52,7 +60,7 @@ protected:
 
 TEST_F(JurvanNotificationCenterServerTest, TheFirstReplyIsTheBaseAndTheNextTheLatest)
 {
-    auto &center = JurvanNotificationCenter::defaultCenter();
+    auto &center = defaultCenterOfThisDataRoot();
     fetch(center, [&center] { return !center.baseCountsInfo().isEmpty(); });
     const auto request = server.requests().lastTo(QStringLiteral("/api/app/counts"));
     ASSERT_TRUE(request);
