@@ -141,7 +141,7 @@ TEST_F(JurvanNewTabBarViewControllerTest, UnderlinedBarOfFiftyPoints)
     bar->tabs().at(2)->sendActionsForControlEvents(pf::Control::TouchUpInside);
     EXPECT_LT(bar->underLineView()->frame().x(), bar->tabs().at(2)->frame().x()) << "glides";
     JVTab *third = bar->tabs().at(2);
-    ASSERT_TRUE(waitUntil([&] { return bar->underLineView()->frame().x() == third->frame().x() + icon.x(); }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return bar->underLineView()->frame().x() == third->frame().x() + icon.x(); }));
 }
 
 } // namespace

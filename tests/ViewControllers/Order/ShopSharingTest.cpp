@@ -131,7 +131,7 @@ TEST_F(ShopSharingTest, ASentTextIsRecordedThenEarnsTheScoreToastOnce)
     EXPECT_EQ(sent.param(QStringLiteral("target")), QStringLiteral("1"));
     EXPECT_EQ(sent.param(QStringLiteral("type")), QStringLiteral("2"));
     EXPECT_EQ(scoreToast(), nullptr) << "the score waits for the sent toast to go";
-    ASSERT_TRUE(waitUntil([] { return scoreToast() != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([] { return scoreToast() != nullptr; }));
     EXPECT_EQ(scoreToast()->titleLabel()->text(), QStringLiteral("分享店铺"));
     EXPECT_EQ(scoreToast()->textLabel()->text(), QStringLiteral("+5"));
     JurvanToast::sharedInstance().dismissAll();

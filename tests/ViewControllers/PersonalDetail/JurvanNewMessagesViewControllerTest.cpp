@@ -27,6 +27,8 @@
 #include "support/AudioSamples.h"
 #include "support/ScopedScreenRegistrations.h"
 
+#include "sample/ReplyHold.h"
+
 #include <chrono>
 
 namespace {
@@ -107,11 +109,14 @@ TEST_F(JurvanNewMessagesViewControllerTest, OpensWithTheBusyToastThenTheAllListA
 {
     MessagesServer scripted({{kAll, "", page(messages({"a", "b"}), "-1")},
                              {kComments, "", page(messages({"c"}, 3), "-1")}});
-    scripted.server->faults().inject("/api/user/messages", sample::Fault::delayed(300ms).limitedTo(1));
     ManualTime manual;
-    JurvanNewMessagesViewController *centre = open();
-    ASSERT_TRUE(centre);
-    EXPECT_EQ(toastText(), JurvanNewMessagesViewController::FetchingText);
+    JurvanNewMessagesViewController *centre = nullptr;
+    {
+        sample::ReplyHold holding(*scripted.server, QStringLiteral("/api/user/messages"));
+        centre = open();
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(toastText(), JurvanNewMessagesViewController::FetchingText);
+    }
     ASSERT_TRUE(waitForRows(centre, 2));
     EXPECT_TRUE(toastText().isEmpty());
     EXPECT_EQ(centre->navigationBar()->title(), QStringLiteral("消息通知"));

@@ -161,7 +161,8 @@ TEST_F(JurvanPublicSettingsViewControllerTest, LeavingSendsAChangedSettingOnly)
             EXPECT_EQ(conversation->push, c.push);
             continue;
         }
-        ASSERT_EQ(setPushRequests(), 1);
+        // The later request may overtake it on another connection.
+        ASSERT_TRUE(waitUntil([this] { return setPushRequests() == 1; })) << setPushRequests();
         const auto request = server.requests().lastTo(QStringLiteral("/api/mp/setPush"));
         EXPECT_EQ(request->param(QStringLiteral("taskId")), QString::fromLatin1(c.taskId));
         EXPECT_EQ(request->param(QStringLiteral("on")), QString::fromLatin1(c.on));
