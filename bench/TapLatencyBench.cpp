@@ -76,6 +76,9 @@ protected:
         JVBaseViewController::viewDidLoad();
         view()->setBackgroundColor(Qt::white);
         auto *endEditing = new pf::TapGestureRecognizer;
+        // Leaves the touches to the views under it, as the app's forms over a table do: one that
+        // cancels them takes every row's tap away (a row is no control), and no row is selected.
+        endEditing->setCancelsTouchesInView(false);
         view()->addGestureRecognizer(endEditing);
         shown = new pf::Label(QRectF(20, 30, 280, 30));
         view()->addSubview(shown);

@@ -56,7 +56,15 @@ void LayoutScheduler::post()
     if (m_posted || !QCoreApplication::instance())
         return;
     m_posted = true;
-    QMetaObject::invokeMethod(this, &LayoutScheduler::run, Qt::QueuedConnection);
+    // Posted until it has run: a pass run meanwhile (a flush, a paint) leaves it queued, and
+    // posting again would queue one more run, and wake the event loop, for every frame.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_posted = false;
+            run();
+        },
+        Qt::QueuedConnection);
 }
 
 void LayoutScheduler::flush()
@@ -66,7 +74,6 @@ void LayoutScheduler::flush()
 
 void LayoutScheduler::run()
 {
-    m_posted = false;
     for (int pass = 0; pass < kMaxPasses && !m_pending.isEmpty(); ++pass) {
         QList<QPointer<View>> pending;
         pending.swap(m_pending);

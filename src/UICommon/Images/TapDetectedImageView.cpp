@@ -66,12 +66,20 @@ void TapDetectedImageView::loadImageId(const QString &imageId)
     QPointer<TapDetectedImageView> self(this);
     // A failed load leaves the indicator up: the picture may still come on a later visit.
     request.completion = [self](const pf::ImageLoadResult &result) {
-        if (!self || !result.succeeded())
+        if (!self || !result.succeeded() || result.source == pf::ImageLoadResult::Source::Memory)
             return;
-        self->removeSubLoadingView();
-        self->setNeedsLayout();
+        self->pictureArrived();
     };
     m_backgroundImageView->loadImage(request);
+    // From memory the picture shows at once: placed now, not a turn later when its completion runs.
+    if (!m_backgroundImageView->remoteImage().isLoading())
+        pictureArrived();
+}
+
+void TapDetectedImageView::pictureArrived()
+{
+    removeSubLoadingView();
+    setNeedsLayout();
 }
 
 void TapDetectedImageView::setPicture(const Picture &picture)

@@ -70,6 +70,7 @@ private:
     void loadImageId(const QString &imageId);
     void addSubLoadingView();
     void removeSubLoadingView();
+    void pictureArrived();
     void twoFingerTouchEnded(const QList<pf::RawTouch> &touches, bool allEnded);
     void handleSingleTap();
     void handleDoubleTap();

@@ -65,7 +65,12 @@ void ProductPageView::setUIImage(const pf::Image &image)
 {
     m_imageIdAwaitingSize.clear();
     m_imageView->setImage(image);
-    m_imageView->setContentMode(contentModeForImageSize(image.size()));
+    fitShownImage();
+}
+
+void ProductPageView::fitShownImage()
+{
+    m_imageView->setContentMode(contentModeForImageSize(m_imageView->image().size()));
     m_loadingLabel->setHidden(!m_imageView->image().isNull());
 }
 
@@ -92,7 +97,8 @@ void ProductPageView::setImageId(const QString &imageId)
     request.fit = true;
     request.options = pf::ImageLoader::Option::RetryFailed;
     request.completion = [page = QPointer<ProductPageView>(this)](const pf::ImageLoadResult &result) {
-        if (!page)
+        // A picture from memory was fitted at the call.
+        if (!page || result.source == pf::ImageLoadResult::Source::Memory)
             return;
         if (result.succeeded()) {
             page->setUIImage(result.image);
@@ -103,6 +109,9 @@ void ProductPageView::setImageId(const QString &imageId)
             FailureDiagnostic::describe(QJsonValue(), hasError ? std::optional(result.error) : std::nullopt));
     };
     m_imageView->loadImage(request);
+    // From memory the picture shows at once: fitted now, not a turn later when its completion runs.
+    if (!m_imageView->remoteImage().isLoading())
+        fitShownImage();
 }
 
 void ProductPageView::layoutSubviews()

@@ -38,6 +38,7 @@ protected:
 
 private:
     void showRecord(const pf::CodingPtr &record);
+    void fitShownImage();
 
     JurvanImageSource m_image;
     QString m_imageIdAwaitingSize;

@@ -4,6 +4,7 @@
 #include "Platform/UI/ViewRenderer.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -30,6 +31,21 @@ public:
 
 protected:
     void draw(QPainter &) override { ++draws; }
+};
+
+// Counts the queued layout runs the event loop delivers.
+class LayoutRunCounter : public QObject
+{
+public:
+    LayoutRunCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int runs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        runs += event->type() == QEvent::MetaCall && qobject_cast<pf::LayoutScheduler *>(watched);
+        return false;
+    }
 };
 
 } // namespace
@@ -94,6 +110,25 @@ TEST(ViewTest, LayoutRunsOncePerEventLoopTurn)
     view.setFrame(QRectF(10, 0, 140, 100)); // a move is not a resize
     QCoreApplication::processEvents();
     EXPECT_EQ(view.layouts, 1);
+}
+
+// Frames flush their layout before the queued run comes: that run stays the one queued, however
+// many frames ask, and a layout asked for after the last flush still runs on the next turn.
+TEST(ViewTest, FlushedFramesQueueOneLayoutRun)
+{
+    CountingView view(QRectF(0, 0, 100, 100));
+    pf::LayoutScheduler::flush();
+    QCoreApplication::processEvents();
+    LayoutRunCounter counter;
+    for (int frame = 1; frame <= 3; ++frame) {
+        view.setFrame(QRectF(0, 0, 100 + frame, 100));
+        pf::LayoutScheduler::flush();
+    }
+    view.setNeedsLayout();
+    const int flushed = view.layouts;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.layouts, flushed + 1);
+    EXPECT_EQ(counter.runs, 1);
 }
 
 TEST(ViewTest, HitTestSkipsHiddenTransparentAndNonInteractiveViews)

@@ -1,8 +1,43 @@
 #include "Platform/UI/Controls/PageControl.h"
 
+#include "Platform/UI/PainterScale.h"
+
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace pf {
+
+namespace {
+
+// A dot of a colour at the painter's scale, smoothed once: an antialiased ellipse filled on every
+// frame costs more than the rest of a pager's overlay.
+QPixmap pageDot(const QColor &color, qreal diameter, qreal scale)
+{
+    // Its colour and its width in 64ths of a device pixel: whole numbers, as formatting a real
+    // number for the key would cost as much as drawing the dot.
+    const QString key = QStringLiteral("pf.pageDot/") + QString::number(color.rgba(), 16) + u'/'
+        + QString::number(qRound(diameter * scale * 64));
+    QPixmap dot;
+    if (QPixmapCache::find(key, &dot))
+        return dot;
+    const int side = int(std::ceil(diameter * scale));
+    dot = QPixmap(side, side);
+    dot.setDevicePixelRatio(scale);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
+    painter.end();
+    QPixmapCache::insert(key, dot);
+    return dot;
+}
+
+} // namespace
 
 PageControl::PageControl(QWidget *parent) : Control(parent) {}
 
@@ -76,12 +111,12 @@ void PageControl::draw(QPainter &painter)
 {
     if (m_pages == 0 || (m_pages == 1 && m_hidesForSinglePage))
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    for (int page = 0; page < m_pages; ++page) {
-        painter.setBrush(page == m_current ? m_currentDotColor : m_dotColor);
-        painter.drawEllipse(dotRect(page));
-    }
+    const qreal scale = PainterScale::of(painter);
+    const QPixmap dot = pageDot(m_dotColor, kDotDiameter, scale);
+    const QPixmap currentDot = pageDot(m_currentDotColor, kDotDiameter, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int page = 0; page < m_pages; ++page)
+        painter.drawPixmap(dotRect(page).topLeft(), page == m_current ? currentDot : dot);
 }
 
 } // namespace pf

@@ -126,6 +126,13 @@ ImageLoadOperation ImageLoader::load(const QUrl &url, const ImageDecoder::Target
     return ImageLoadOperation(state);
 }
 
+ImageLoadOperation ImageLoader::answerLater(ImageLoadResult result, Completion completion)
+{
+    auto state = std::make_shared<ImageLoadOperation::State>();
+    deliverLater({{}, std::move(completion), state, {}}, std::move(result));
+    return ImageLoadOperation(state);
+}
+
 void ImageLoader::prefetch(const QUrl &url)
 {
     const QString key = cacheKey(url);

@@ -79,6 +79,9 @@ public:
     void prefetch(const QUrl &url);
     // What a load would find in memory right now; a null image otherwise.
     Image cachedImage(const QUrl &url, const ImageDecoder::Target &target) const;
+    // Hands a result the caller already has (a picture shown from memory) to a completion as a
+    // load would: a turn later, never after a cancel.
+    ImageLoadOperation answerLater(ImageLoadResult result, Completion completion);
     // The image the disk cache holds under a key, decoded at full size on the calling thread (a
     // worker's job for anything but small images); null when there is none.
     Image diskImage(const QString &key) const;

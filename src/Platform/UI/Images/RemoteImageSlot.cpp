@@ -13,11 +13,11 @@ void RemoteImageSlot::load(const Request &request, const QSizeF &viewSize, Show 
     ImageLoader *loader = ImageLoader::shared();
     const Image cached = loader->cachedImage(request.url, target);
     show(cached.isNull() ? request.placeholder : cached);
-    // Shown already: a load would only show the same picture again a turn later, and keep the
-    // view loading until then.
+    // Shown already, so nothing is loading. A completion still hears of it a turn later, as every
+    // completion does: a caller that waits after the call must not have missed it.
     if (!cached.isNull()) {
         if (request.completion)
-            request.completion({cached, {}, ImageLoadResult::Source::Memory});
+            m_memoryAnswer = loader->answerLater({cached, {}, ImageLoadResult::Source::Memory}, request.completion);
         return;
     }
     // No address and no one waiting for the outcome: the placeholder is all there is to show, and
@@ -37,6 +37,8 @@ void RemoteImageSlot::cancel()
 {
     m_operation.cancel();
     m_operation = {};
+    m_memoryAnswer.cancel();
+    m_memoryAnswer = {};
 }
 
 } // namespace pf

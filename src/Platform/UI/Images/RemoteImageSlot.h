@@ -22,7 +22,7 @@ public:
         Image placeholder{};
         QSizeF displaySize{}; // points; empty: the view's size when the request is made
         ImageLoader::Options options{};
-        ImageLoader::Completion completion{}; // after the loaded image was shown; at once from memory
+        ImageLoader::Completion completion{}; // after the loaded image was shown; a turn later from memory
         bool fit = false; // decoded to fit inside the display size (ImageDecoder::Target::fit)
     };
     using Show = std::function<void(const Image &image)>;
@@ -39,6 +39,7 @@ public:
 
 private:
     ImageLoadOperation m_operation;
+    ImageLoadOperation m_memoryAnswer; // the completion of a picture shown from memory
     QUrl m_url;
 };
 

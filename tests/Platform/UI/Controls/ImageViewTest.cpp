@@ -135,13 +135,23 @@ TEST_F(RemoteImageViewTest, ImageInMemoryShowsAtOnce)
     ImageView second(QRectF(0, 0, 50, 50));
     second.loadImage({server.url("/blue.jpg")});
     EXPECT_TRUE(isMostlyBlue(second.image()));
-    // A completion hears of it at once too, and nothing stays loading for a turn.
+    // A view gone before the next turn drops its completion, as a load would.
+    int droppedCompletions = 0;
+    {
+        ImageView gone(QRectF(0, 0, 50, 50));
+        gone.loadImage({server.url("/blue.jpg"), {}, {}, {}, [&](auto &) { ++droppedCompletions; }});
+    }
+    // A completion hears of it on a later turn, never inside the call, so that a caller that
+    // waits in an event loop after its calls does not miss it; nothing stays loading meanwhile.
     ImageView third(QRectF(0, 0, 50, 50));
     std::optional<pf::ImageLoadResult::Source> source;
     third.loadImage({server.url("/blue.jpg"), {}, {}, {}, [&](const pf::ImageLoadResult &result) { source = result.source; }});
-    EXPECT_EQ(source, pf::ImageLoadResult::Source::Memory);
+    EXPECT_FALSE(source.has_value());
     EXPECT_TRUE(isMostlyBlue(third.image()));
     EXPECT_FALSE(third.remoteImage().isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return source.has_value(); }, 5000));
+    EXPECT_EQ(source, pf::ImageLoadResult::Source::Memory);
+    EXPECT_EQ(droppedCompletions, 0);
 }
 
 // A view rendered into a picture of twice its window's ratio rounds its picture at that scale:
