@@ -35,5 +35,6 @@ private:
 
     pf::Image m_snapshot;
     ModalTilt m_tilt;
-    QPointer<pf::View> m_companion;
+    // Held as a widget: its destroyed() comes from ~QWidget, when it is no longer a pf::View.
+    QPointer<QWidget> m_companion;
 };

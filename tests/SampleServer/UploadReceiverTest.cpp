@@ -33,6 +33,20 @@ qint64 residentBytes()
     return -1;
 }
 
+// AddressSanitizer holds freed memory back in its quarantine: there resident memory grows with
+// every large buffer freed, and says nothing about what the server keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool freedMemoryIsQuarantined = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool freedMemoryIsQuarantined = true;
+#else
+constexpr bool freedMemoryIsQuarantined = false;
+#endif
+#else
+constexpr bool freedMemoryIsQuarantined = false;
+#endif
+
 bool near(const QColor &left, const QColor &right)
 {
     return qAbs(left.red() - right.red()) < 12 && qAbs(left.green() - right.green()) < 12
@@ -95,7 +109,8 @@ TEST_F(UploadReceiverTest, ManyLargeUploadsLeaveTheServersMemoryAsItWas)
     for (int index = 3; index < 20; ++index)
         ASSERT_EQ(uploadNumber(index), 200) << index;
 
-    EXPECT_LT(residentBytes() - before, 4 * large.size()) << "17 uploads of " << large.size() << " bytes";
+    if (!freedMemoryIsQuarantined)
+        EXPECT_LT(residentBytes() - before, 4 * large.size()) << "17 uploads of " << large.size() << " bytes";
     const QImage served = QImage::fromData(client.get("/" + granted.targetName + ".64.48.19.0").body);
     EXPECT_EQ(served.size(), QSize(64, 48));
 }

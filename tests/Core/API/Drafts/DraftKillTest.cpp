@@ -142,6 +142,9 @@ protected:
         env.insert(QStringLiteral("POSTING_KILL_PHOTOS"), photos.path());
         env.insert(QStringLiteral("POSTING_KILL_TITLE"), title);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A sharded run of this program must not shard the child's one test away.
+        for (const char *sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            env.remove(QString::fromLatin1(sharding));
         // A killed child cannot remove its temporary folders: they go with this one.
         env.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(env);
