@@ -2,6 +2,7 @@
 
 #include "ViewControllers/PostDetail/PostDetailTestSupport.h"
 
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
@@ -11,6 +12,8 @@
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
+
+#include <utility>
 
 namespace userhometest {
 
@@ -58,6 +61,10 @@ protected:
         m_orderFunction = settings.settings().supportOrderFunction;
         m_naviStyle = settings.naviStyle();
         m_multiRegion = settings.supportMultiRegion();
+        // The columns an earlier test loaded may have left a forum or personal columns behind.
+        auto &status = JurvanAppStatus::sharedInstance();
+        m_hadForum = std::exchange(status.hasForum, false);
+        m_personalColumns = std::exchange(status.personalColumns, {});
     }
     ~UserHomePageTest() override
     {
@@ -65,8 +72,8 @@ protected:
         settings.settings().supportOrderFunction = m_orderFunction;
         settings.setNaviStyle(m_naviStyle);
         settings.setSupportMultiRegion(m_multiRegion);
-        JurvanAppStatus::sharedInstance().personalColumns.clear();
-        JurvanAppStatus::sharedInstance().hasForum = false;
+        JurvanAppStatus::sharedInstance().personalColumns = m_personalColumns;
+        JurvanAppStatus::sharedInstance().hasForum = m_hadForum;
     }
 
     // The home as the drawer makes it by name; waits for its three counts unless told not to.
@@ -97,6 +104,8 @@ private:
     bool m_orderFunction = false;
     qint32 m_naviStyle = 0;
     bool m_multiRegion = false;
+    bool m_hadForum = false;
+    JurvanAppStatus::ClipList m_personalColumns;
 };
 
 } // namespace userhometest
