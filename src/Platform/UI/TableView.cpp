@@ -119,8 +119,12 @@ void TableView::ensureLoaded()
 void TableView::reloadData()
 {
     m_loaded = true;
-    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it)
+    // A row still shown after the reload gets its own cell back: a finger resting on the row
+    // stays on the cell it pressed, so the tap is not lost to a reload under it.
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it) {
+        m_cellsBeforeReload.insert(it.key(), it.value());
         recycleCell(it.value(), it.key());
+    }
     m_visibleCells.clear();
     m_selected.clear();
 
@@ -133,6 +137,7 @@ void TableView::reloadData()
     sectionViews.ask(all, m_geometry);
     sectionViews.discardUnused(old);
     layoutTable();
+    m_cellsBeforeReload.clear();
 }
 
 qreal TableView::headerHeightFor(int section) const
@@ -190,7 +195,7 @@ void TableView::askSectionViews(const QList<int> &sections)
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    return m_cellPool.dequeueCell<TableViewCell>(identifier);
+    return m_cellPool.dequeueCell<TableViewCell>(identifier, m_cellsBeforeReload.value(m_obtainingPath));
 }
 
 // Layout -----------------------------------------------------------------------------------------
@@ -243,7 +248,9 @@ TableViewCell *TableView::obtainCell(const IndexPath &path)
 {
     if (!m_dataSource)
         return nullptr;
+    m_obtainingPath = path;
     TableViewCell *cell = m_dataSource->tableViewCellForRowAtIndexPath(this, path);
+    m_obtainingPath = IndexPath();
     if (!cell) {
         qWarning("pf::TableView: the data source gave no cell for row %d of section %d", path.row(),
                  path.section());

@@ -170,6 +170,8 @@ private:
     std::vector<TableGeometry::SectionHeights> m_sectionHeights;
     VisibleCells<TableViewCell> m_visibleCells;
     ViewReusePool m_cellPool;
+    QHash<IndexPath, TableViewCell *> m_cellsBeforeReload; // while reloadData lays the rows out again
+    IndexPath m_obtainingPath;                             // while the data source makes its cell
     QHash<int, QPointer<View>> m_headerViews;
     QHash<int, QPointer<View>> m_footerViews;
     QList<QPointer<View>> m_shownSectionViews;

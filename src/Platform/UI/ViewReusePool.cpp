@@ -12,12 +12,13 @@ void ViewReusePool::enqueue(const QString &identifier, View *view)
     m_views[identifier].append(view);
 }
 
-View *ViewReusePool::dequeue(const QString &identifier)
+View *ViewReusePool::dequeue(const QString &identifier, const View *preferred)
 {
     auto it = m_views.find(identifier);
     if (it == m_views.end() || it->isEmpty())
         return nullptr;
-    return it->takeLast();
+    const qsizetype index = preferred ? it->indexOf(preferred) : -1;
+    return index >= 0 ? it->takeAt(index) : it->takeLast();
 }
 
 } // namespace pf

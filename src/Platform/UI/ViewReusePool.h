@@ -14,14 +14,15 @@ class ViewReusePool
 {
 public:
     void enqueue(const QString &identifier, View *view);
-    // A pooled view of that identifier (still stowed), or nullptr.
-    View *dequeue(const QString &identifier);
+    // A pooled view of that identifier (still stowed), or nullptr; the preferred one when it is
+    // pooled under that identifier.
+    View *dequeue(const QString &identifier, const View *preferred = nullptr);
 
     // A pooled cell of that identifier, readied for its next use, or nullptr.
     template <typename Cell>
-    Cell *dequeueCell(const QString &identifier)
+    Cell *dequeueCell(const QString &identifier, const View *preferred = nullptr)
     {
-        auto *cell = static_cast<Cell *>(dequeue(identifier));
+        auto *cell = static_cast<Cell *>(dequeue(identifier, preferred));
         if (cell)
             cell->prepareForReuse();
         return cell;

@@ -225,7 +225,7 @@ TEST_F(TableViewTest, TappingSelectsAndDraggingDoesNot)
     EXPECT_FALSE(table->visibleCells().first()->isHighlighted());
 }
 
-TEST(TableViewPartTap, ATappedPartOfARowAnswersAloneAndTheRestOfTheRowSelects)
+TEST(TableViewPartTap, ATappedPartOfARowAnswersAloneAndTheRestOfTheRowSelectsThroughAReload)
 {
     Model model;
     model.badges = true;
@@ -249,6 +249,20 @@ TEST(TableViewPartTap, ATappedPartOfARowAnswersAloneAndTheRestOfTheRowSelects)
     uitest::settle();
     EXPECT_EQ(model.selected, QList<IndexPath>{IndexPath(0, 2)});
     EXPECT_EQ(model.badgeTaps, QList<int>{2});
+
+    // Data often arrives while a finger rests on a row: the row keeps its cell through the
+    // reload, so the lift still answers the part or selects the row.
+    const qreal row5 = 20 + 44 * 5 + 20;
+    finger.down(QPointF(20, row5));
+    table->reloadData();
+    finger.up();
+    uitest::settle();
+    EXPECT_EQ(model.badgeTaps, (QList<int>{2, 5}));
+    finger.down(QPointF(200, row5));
+    table->reloadData();
+    finger.up();
+    uitest::settle();
+    EXPECT_EQ(model.selected, (QList<IndexPath>{IndexPath(0, 2), IndexPath(0, 5)}));
 }
 
 TEST_F(TableViewTest, InsertAndDeleteMoveCellsAndSelection)
