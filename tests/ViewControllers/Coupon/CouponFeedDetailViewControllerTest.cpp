@@ -24,6 +24,7 @@
 #include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
+#include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
 #include "support/ScopedScreenRegistrations.h"
 #include "support/WaitUntil.h"
@@ -122,10 +123,12 @@ protected:
 
 TEST_F(CouponFeedDetailViewControllerTest, OpenedByIdShowsTheCouponOnlyOnceTheReplyCameAndFetchesTheShop)
 {
+    sample::ReplyHold coupon(server, QStringLiteral("/api/coupon/info"));
     CouponFeedDetailViewController *page = openById(QStringLiteral("9001"));
     EXPECT_TRUE(page->couponDetailView()->isHidden());
     EXPECT_TRUE(page->couponCountView()->isHidden());
     EXPECT_FALSE(page->shopCell()->isHidden());
+    coupon.release();
     ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
     EXPECT_EQ(page->coupon()->title, QStringLiteral("早餐满十五减三"));
     EXPECT_FALSE(page->couponDetailView()->isHidden());
