@@ -6,6 +6,7 @@
 #include "App/Shell/ShutdownFlush.h"
 #include "App/Shell/UpdateTasks.h"
 #include "App/Shell/UserTrackManager.h"
+#include "Core/API/Hosts/WelmHostDiscovery.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/MainBundle.h"
@@ -84,6 +85,9 @@ protected:
         // The usage batch sent as the app ends is answered before the connections and the server
         // go: cut off, it would come back as a failure, with its records, in a later test.
         EXPECT_TRUE(waitUntil([] { return !UserTrackManager::sharedInstance().isSending(); }));
+        // The host discovery publishes the hosts of the server it asked: ending in a later test,
+        // it would send that test's requests to this test's server, gone by then.
+        EXPECT_TRUE(waitUntil([] { return !WelmHostDiscovery::isDiscovering(); }));
         UpdateTasks::removeAllTasks();
         delegate.reset();
         processEventsFor(10);

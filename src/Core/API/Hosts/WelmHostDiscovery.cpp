@@ -49,6 +49,11 @@ void WelmHostDiscovery::prepareHttpClient(Completion completion, std::chrono::mi
                           [timeout](const QList<WelmProbeReply> &replies) { verifyHosts(replies.first(), timeout); });
 }
 
+bool WelmHostDiscovery::isDiscovering()
+{
+    return isRunning();
+}
+
 WelmNetworkSession &WelmHostDiscovery::probeSession()
 {
     return JurvanHttpClient::sharedClient().session();

@@ -39,6 +39,8 @@ public:
     // Call on the main thread; the completion runs on it when everything is published. Each of
     // the two steps (the document, then the three hosts at once) has the time-out.
     static void prepareHttpClient(Completion completion = {}, std::chrono::milliseconds timeout = defaultTimeout);
+    // Whether a discovery has started and not yet published its result. Main thread.
+    static bool isDiscovering();
 
 private:
     static WelmNetworkSession &probeSession();
