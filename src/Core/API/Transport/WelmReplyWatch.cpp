@@ -1,9 +1,12 @@
 #include "Core/API/Transport/WelmReplyWatch.h"
 
+#include "Core/API/Transport/WelmReadBuffers.h"
 #include "Core/API/Transport/WelmURLError.h"
 
 #include <QNetworkReply>
 #include <QTimer>
+
+static_assert(WelmReadBuffers::BufferSize >= WelmReplyWatch::ReadAhead, "a whole read-ahead fits a warm buffer");
 
 WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk)
     : QObject(reply), m_reply(reply), m_limits(limits), m_onChunk(std::move(onChunk))
@@ -64,7 +67,7 @@ void WelmReplyWatch::drain()
     const qint64 available = m_reply->bytesAvailable();
     if (available <= 0)
         return;
-    QByteArray chunk(available, Qt::Uninitialized);
+    QByteArray chunk = WelmReadBuffers::shared().take(available);
     const qint64 read = m_reply->read(chunk.data(), available);
     if (read <= 0)
         return;
