@@ -209,7 +209,8 @@ TEST_F(ArticleDetailViewControllerTest, AnIdleNativePageStaysStillAndADragScroll
     for (const qreal offset : {-64.0, 40.0, 211.0, 347.5}) {
         SCOPED_TRACE(offset);
         page->tableView()->setContentOffset(QPointF(0, offset));
-        uitest::settle();
+        // Idle once the pictures the new rows asked for have come and been laid out.
+        ASSERT_TRUE(uitest::waitForRest(&window()));
         const quint64 before = pf::LayoutScheduler::layoutsRun();
         processEventsFor(300);
         EXPECT_EQ(pf::LayoutScheduler::layoutsRun(), before);

@@ -273,6 +273,9 @@ TEST_F(EssenceColumnViewControllerTest, TheOwnerRowOpensHomeMapAndReviews)
                                              << topClass().toStdString();
     };
     const auto back = [this] {
+        // The opened screen slides in first: a pop asked for meanwhile waits for the slide, and
+        // a tap in that time lands on the sliding screen.
+        EXPECT_TRUE(uitest::waitForRest(&window()));
         stack()->popViewController(false);
         uitest::settle();
     };
