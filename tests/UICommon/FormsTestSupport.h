@@ -3,6 +3,7 @@
 #include "Core/Config/MainBundle.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Controls/EditingTestSupport.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "support/QtPrinters.h"
 
@@ -39,6 +40,8 @@ protected:
     }
     ~FormsTest() override
     {
+        // A keyboard still going down would lower the bars of the next test's screen.
+        finishEditing();
         pf::AnimationDriver::setCompletesImmediately(false);
         MainBundle::setResourceFolder(m_previousResources);
         pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);

@@ -413,7 +413,8 @@ TEST_F(ConversationSendingTest, DeletingAPendingMessageLeavesItNowhereEvenWhenTh
         ASSERT_TRUE(waitUntil([this] { return !sending->isBusy(); }));
         holding.release(); // the server stores it after all
     }
-    settle();
+    // The server's worker stores it in its own time; only a poll after that can see it.
+    ASSERT_TRUE(waitUntil([this] { return countOf(MessageKind::Text, onServer()) == 1; }));
     settle();
     EXPECT_TRUE(ConversationOutbox(task).entries().isEmpty());
     EXPECT_EQ(countOf(MessageKind::Text, onServer()), 0) << "the copy the server kept is removed";
