@@ -141,9 +141,12 @@ TEST_F(JurvanGroupDetailViewControllerTest, ApplyingSendsAnApplicationThenShowsT
         EXPECT_EQ(standing(detail), c.before);
         EXPECT_FALSE(detail->isMember());
         const int fetches = requestsTo("/api/mp/group");
+        const std::shared_ptr<JurvanGroup> first = detail->group();
         tap(footer(detail)->primaryButton());
         EXPECT_EQ(toastText(), Rules::ApplyingText);
-        ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/mp/group") > fetches && !toastText().startsWith(u"努力"); }));
+        ASSERT_TRUE(waitUntil([&] { return detail->group() != first; })) << "the refetched group is shown";
+        EXPECT_EQ(requestsTo("/api/mp/group"), fetches + 1);
+        EXPECT_FALSE(toastText().startsWith(u"努力"));
         ASSERT_TRUE(waitUntil([detail] { return footer(detail) && footer(detail)->statusLabel(); }));
         EXPECT_EQ(standing(detail), Rules::Applied);
         EXPECT_EQ(footer(detail)->statusLabel()->text(), Rules::WaitingText);

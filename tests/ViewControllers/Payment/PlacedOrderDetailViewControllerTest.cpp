@@ -33,6 +33,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // The shell's bridges as far as the chat share goes: what the page handed over.
@@ -141,11 +143,18 @@ protected:
             return alerts;
         };
         ASSERT_TRUE(waitUntil([&] { uitest::settle(); return !presented().isEmpty(); }));
-        for (pf::AlertView *alert : presented())
+        QList<QPointer<pf::AlertView>> answered;
+        for (pf::AlertView *alert : presented()) {
+            answered.append(alert);
             for (pf::Button *candidate : alert->findChildren<pf::Button *>())
                 if (candidate->currentTitle() == button)
                     candidate->sendActionsForControlEvents(pf::Control::TouchUpInside);
-        uitest::settle();
+        }
+        // The answer is acted on once the alert has faded out.
+        ASSERT_TRUE(waitUntil([&] {
+            uitest::settle();
+            return std::all_of(answered.cbegin(), answered.cend(), [](const auto &alert) { return !alert || !alert->superview(); });
+        }));
     }
     int countTo(const QString &path) { return int(server.requests().to(path).size()); }
 
@@ -245,7 +254,6 @@ TEST_F(PlacedOrderDetailViewControllerTest, AnActionGoesOnceAndAPageNobodyListen
         ASSERT_TRUE(waitUntil([&] { return countTo(QStringLiteral("/api/order/cancel")) == 1; }));
         tapBar(page, QStringLiteral("取消订单"));
         answerAlert(QStringLiteral("确认")); // a second confirmation while the first request runs
-        processEventsFor(50);
     }
 
     ASSERT_TRUE(waitUntil([&] { return processed == 1; }));
