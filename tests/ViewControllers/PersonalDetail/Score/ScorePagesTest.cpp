@@ -281,6 +281,9 @@ TEST_F(ScorePagesTest, ThePointsPageOpensThePointsRulesWithGainsAndLosses)
                                                     QStringLiteral("如何赚取积分?")}));
     writeShot(QStringLiteral("points_page"));
 
+    // A push asked for while the points page still slides in waits for the slide: the rules page
+    // would not be on screen yet when its busy toast is looked for.
+    ASSERT_TRUE(uitest::waitForRest(&window()));
     server.faults().inject("/api/score/rules", sample::Fault::delayed(800ms).limitedTo(1));
     tap(points->rulesControl());
     auto *rules = qobject_cast<IntroduceIntegralViewController *>(top());
