@@ -488,13 +488,18 @@ void PlacedOrderDetailViewController::groupProductStatusRefreshTimerFire()
 {
     if (!order())
         return;
+    // Polls overlap on a slow line: an answer older than the one shown must not take the status back.
+    const int round = ++m_pollRound;
     QPointer<PlacedOrderDetailViewController> self(this);
-    JurvanSDLibraryOrders::getOrderStatus(order()->orderId, [self](const QJsonValue &reply,
-                                                                   const std::optional<pf::Error> &error) {
-        if (!self || error || !self->order())
+    JurvanSDLibraryOrders::getOrderStatus(order()->orderId, [self, round](const QJsonValue &reply,
+                                                                          const std::optional<pf::Error> &error) {
+        if (!self || error || !self->order() || round < self->m_shownPollRound)
             return;
         const std::optional<qint32> status = Rules::polledStatus(reply);
-        if (!status || *status == self->order()->status)
+        if (!status)
+            return;
+        self->m_shownPollRound = round;
+        if (*status == self->order()->status)
             return;
         self->order()->status = *status;
         self->reloadBottomBar();

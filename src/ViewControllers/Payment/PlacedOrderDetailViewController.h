@@ -135,6 +135,8 @@ private:
     void showToast(const QString &text);
 
     pf::Timer m_pollTimer;
+    int m_pollRound = 0;
+    int m_shownPollRound = 0;
     QPointer<pf::Button> m_shareIconButton;
     std::shared_ptr<JurvanSection> m_productsSection;
     double m_brightness = 0;

@@ -205,11 +205,14 @@ TEST_F(PlacedOrderDetailViewControllerTest, AGroupOrderTurnsFormedWhilePolledAnd
     EXPECT_EQ(barTitles(page), (QStringList{QStringLiteral("取消订单"), QStringLiteral("继续付款")}));
     EXPECT_FALSE(rowTexts(page).contains(QStringLiteral("70009108")));
 
+    // The first poll's answer (not formed yet) arrives after the second's (formed).
+    server.faults().inject("/api/order/orderStatus", sample::Fault::trickled(std::chrono::milliseconds(2)).limitedTo(1));
     for (int poll = 1; poll <= 2; ++poll) {
         pf::Timer::advance(std::chrono::milliseconds(PlacedOrderDetailViewController::kPollMilliseconds));
         ASSERT_TRUE(waitUntil([&] { return countTo(QStringLiteral("/api/order/orderStatus")) == poll; }));
     }
     ASSERT_TRUE(waitUntil([page] { return page->order()->status == 3; }));
+    EXPECT_FALSE(waitUntil([page] { return page->order()->status != 3; }, 1500)) << "the late older answer is dropped";
     uitest::settle();
     EXPECT_EQ(barTitles(page), QStringList{QStringLiteral("取消订单")});
     EXPECT_TRUE(rowTexts(page).contains(QStringLiteral("70009108")));
