@@ -5,6 +5,7 @@
 #include "App/Shell/AppVersionCheck.h"
 #include "App/Shell/CachedColumns.h"
 #include "App/Shell/ConfigurationDefaults.h"
+#include "App/Shell/FirstFrameWatch.h"
 #include "App/Shell/ShellDelegateServices.h"
 #include "App/Shell/SplashAdvertisement.h"
 #include "App/Shell/StartupReply.h"
@@ -107,11 +108,13 @@ bool JurvanAppDelegateBase::isUsableAppId(const QString &appId)
 void JurvanAppDelegateBase::didFinishLaunching(const QJsonObject &launchNotification)
 {
     // The base's own launch: the device fingerprint of sensitive requests, and reachability.
-    m_trace.step(QStringLiteral("fingerprint-and-reachability"), [] {
+    m_trace.step(QStringLiteral("fingerprint"), [] {
         JurvanHttpClient::sharedClient().setFingerprintLibrary(std::make_shared<DeviceFingerprintStandIn>());
-        pf::NetworkReachability::shared();
     });
     launchSteps(launchNotification);
+    // The system's reachability backend takes a while to load and nothing on the first frame
+    // needs it; whoever asks sooner loads it then.
+    m_afterFirstFrame = std::make_unique<FirstFrameWatch>(m_window.get(), [] { pf::NetworkReachability::shared(); });
 }
 
 void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)

@@ -21,6 +21,7 @@
 #include <memory>
 
 class AppBridges;
+class FirstFrameWatch;
 class ShellDelegateServices;
 struct StartupReply;
 
@@ -140,6 +141,7 @@ private:
     ShellToasts m_toasts;
     LaunchTrace m_trace;
     std::unique_ptr<pf::Window> m_window;
+    std::unique_ptr<FirstFrameWatch> m_afterFirstFrame;
     QPointer<JurvanNavigationController> m_rootNavigationController;
     QPointer<StartupStatusView> m_statusView;
     int m_finishedStartups = 0;

@@ -14,6 +14,7 @@
 #include "Core/Config/ConfigDictionary.h"
 #include "Core/Config/MainBundle.h"
 #include "Platform/Foundation/AppFolders.h"
+#include "Platform/UI/Controls/FontDatabaseWarmUp.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/Window.h"
 #include "PlatformWeb/WebEngineSetup.h"
@@ -77,6 +78,7 @@ int PortalApplication::run(int argc, char **argv)
     chooseOffscreenWithoutDisplay(options);
     pf::WebEngineSetup::prepareProcess();
     QApplication application(argc, argv);
+    pf::FontDatabaseWarmUp::start();
     QApplication::setApplicationName(QStringLiteral("portal-app"));
     if (!options.dataRoot.isEmpty())
         pf::AppFolders::setDataRoot(QDir(options.dataRoot).absolutePath());

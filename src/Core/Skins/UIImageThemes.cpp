@@ -4,11 +4,11 @@
 #include "Platform/Foundation/CheckedFileName.h"
 #include "Platform/UI/Images/ImageCatalog.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
-pf::Image themedImage(const QString &name)
+QString themedPath(const QString &name)
 {
     const QString bundle = JurvanSDSkinManager::sharedInstance().resourceBundle();
     if (bundle.isNull())
@@ -17,10 +17,13 @@ pf::Image themedImage(const QString &name)
     if (fileName.endsWith(QStringLiteral(".png")))
         fileName.chop(4);
     const QString path = pf::CheckedFileName::pathIn(bundle, fileName + QStringLiteral("@2x.png"));
-    QFile file(path);
-    if (path.isNull() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return pf::Image(QImage::fromData(file.readAll()), 2.0);
+    return path.isNull() || !QFileInfo(path).isFile() ? QString() : path;
+}
+
+pf::Image themedImage(const QString &name)
+{
+    const QString path = themedPath(name);
+    return path.isNull() ? pf::Image() : pf::Image::fromFile(path, 2.0);
 }
 
 } // namespace
@@ -29,4 +32,10 @@ pf::Image UIImageThemes::imageWithCurrentThemeNamed(const QString &name)
 {
     const pf::Image themed = themedImage(name);
     return themed.isNull() ? pf::ImageCatalog::shared().named(name) : themed;
+}
+
+void UIImageThemes::prefetchImageNamed(const QString &name)
+{
+    if (themedPath(name).isNull())
+        pf::ImageCatalog::shared().prefetch(name);
 }

@@ -16,4 +16,7 @@ public:
     // "x" and "x.png" both look for "x@2x.png" in the theme; the theme's file is read afresh on
     // every call, at scale 2.
     static pf::Image imageWithCurrentThemeNamed(const QString &name);
+    // For a large picture a screen shows shortly: the application's own image starts being read
+    // on a worker (a theme's file is read when asked for, as always).
+    static void prefetchImageNamed(const QString &name);
 };

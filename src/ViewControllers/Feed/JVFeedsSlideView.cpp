@@ -22,6 +22,7 @@ namespace {
 const QString kMemoryWarning = JVSDImageCache::MemoryWarningNotification;
 const QColor kNextCardMask(196, 196, 196);
 const QColor kFurtherCardMask(179, 179, 179);
+const QString ShadowImageName = QStringLiteral("shadow_feed.png");
 
 QColor maskGrey(qreal alpha)
 {
@@ -46,6 +47,8 @@ JVFeedsSlideView::~JVFeedsSlideView()
 
 void JVFeedsSlideView::setUp()
 {
+    // Every card's container draws this large shadow; it is read while the screen builds the rest.
+    UIImageThemes::prefetchImageNamed(ShadowImageName);
     m_contentView = new pf::View(bounds());
     m_pan = new pf::PanGestureRecognizer(this);
     m_pan->addAction([this](pf::GestureRecognizer *recognizer) { didPan(recognizer); });
@@ -176,7 +179,7 @@ void JVFeedsSlideView::setItemView(pf::View *view, qint64 index)
 pf::View *JVFeedsSlideView::makeContainer() const
 {
     auto *container = new pf::ImageView;
-    const pf::Image shadow = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("shadow_feed.png"));
+    const pf::Image shadow = UIImageThemes::imageWithCurrentThemeNamed(ShadowImageName);
     const QSizeF size = shadow.size();
     container->setImage(shadow.resizableWithCapInsets(
         QMarginsF(160, 200, std::max<qreal>(0, size.width() - 161), std::max<qreal>(0, size.height() - 201))));

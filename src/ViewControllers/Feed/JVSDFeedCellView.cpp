@@ -124,6 +124,23 @@ void JVSDFeedCellView::setCellLayout(int layout)
     layoutSubviewsWithLayout(layout);
 }
 
+namespace {
+
+// The top mask turned upside down at scale 1: every card of the layout shows the same one, so
+// its bitmap is made once per top mask, not copied for each card.
+pf::Image flippedMask(const pf::Image &top)
+{
+    static pf::Image flipped;
+    static qint64 flippedFrom = 0;
+    if (top.bitmap().cacheKey() != flippedFrom) {
+        flipped = pf::Image(top.bitmap(), 1, pf::Image::Orientation::Down);
+        flippedFrom = top.bitmap().cacheKey();
+    }
+    return flipped;
+}
+
+} // namespace
+
 void JVSDFeedCellView::setUpMasks(int layout)
 {
     if (!m_topMaskView) {
@@ -138,8 +155,7 @@ void JVSDFeedCellView::setUpMasks(int layout)
     if (layout == 4) {
         bottom = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask.png"));
     } else {
-        const pf::Image top = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask_top.png"));
-        bottom = pf::Image(top.bitmap(), 1, pf::Image::Orientation::Down);
+        bottom = flippedMask(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask_top.png")));
     }
     m_bottomMaskView = new pf::ImageView(bottom);
     m_bottomMaskView->setFrame(QRectF(QPointF(), bottom.size()));

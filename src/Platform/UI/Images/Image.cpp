@@ -5,6 +5,7 @@
 #include "Platform/UI/PainterScale.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -66,14 +67,23 @@ bool drawsScaledCopy(QPainter &painter, const Image &image, const QRectF &target
 
 } // namespace
 
-Image::Image(const QImage &bitmap, qreal scale, Orientation orientation)
-    : m_bitmap(bitmap), m_scale(scale > 0 ? scale : 1.0), m_orientation(orientation)
+Image::Image(QImage bitmap, qreal scale, Orientation orientation)
+    : m_bitmap(std::move(bitmap)), m_scale(scale > 0 ? scale : 1.0), m_orientation(orientation)
 {
     m_bitmap.setDevicePixelRatio(m_scale);
 }
 
+// Named as PNG, a file is read as PNG first: a reader left to find the format asks every image
+// plugin about it, loading them all on the first picture of the run.
 Image Image::fromFile(const QString &path, qreal scale)
 {
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage bitmap = reader.read();
+        if (!bitmap.isNull())
+            return Image(std::move(bitmap), scale);
+    }
     return Image(QImage(path), scale);
 }
 

@@ -19,7 +19,8 @@ public:
     enum class Orientation { Up, Down, Left, Right, UpMirrored, DownMirrored, LeftMirrored, RightMirrored };
 
     Image() = default;
-    Image(const QImage &bitmap, qreal scale = 1.0, Orientation orientation = Orientation::Up); // NOLINT: implicit on purpose
+    // Taken by value: a bitmap handed over (moved) is not copied when its scale is set.
+    Image(QImage bitmap, qreal scale = 1.0, Orientation orientation = Orientation::Up); // NOLINT: implicit on purpose
 
     static Image fromFile(const QString &path, qreal scale = 1.0);
     static Image fromData(const QByteArray &data, qreal scale = 1.0);

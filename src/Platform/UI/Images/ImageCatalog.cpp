@@ -39,6 +39,7 @@ void ImageCatalog::setSearchFolders(const QStringList &folders)
     QMutexLocker lock(&m_mutex);
     m_folders = folders;
     m_images.clear();
+    m_readings.clear();
 }
 
 QStringList ImageCatalog::searchFolders() const
@@ -52,6 +53,7 @@ void ImageCatalog::setScreenScale(qreal scale)
     QMutexLocker lock(&m_mutex);
     m_screenScale = scale;
     m_images.clear();
+    m_readings.clear();
 }
 
 qreal ImageCatalog::screenScale() const
@@ -62,21 +64,53 @@ qreal ImageCatalog::screenScale() const
 
 Image ImageCatalog::named(const QString &name)
 {
+    std::shared_ptr<Reading> reading;
     {
         QMutexLocker lock(&m_mutex);
         const auto found = m_images.constFind(name);
         if (found != m_images.cend())
             return *found;
+        reading = m_readings.value(name);
+        if (!reading) {
+            reading = std::make_shared<Reading>();
+            m_readings.insert(name, reading);
+        }
     }
+    if (reading->claimed.exchange(true))
+        return reading->image.get();
+    return read(name, reading);
+}
+
+void ImageCatalog::prefetch(const QString &name)
+{
+    auto reading = std::make_shared<Reading>();
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_images.contains(name) || m_readings.contains(name))
+            return;
+        m_readings.insert(name, reading);
+    }
+    m_readers.start([this, name, reading] {
+        if (!reading->claimed.exchange(true))
+            read(name, reading);
+    });
+}
+
+Image ImageCatalog::read(const QString &name, const std::shared_ptr<Reading> &reading)
+{
     qreal scale = 1.0;
     const QString path = pathForName(name, &scale);
-    if (path.isEmpty())
-        return {};
-    const Image image = Image::fromFile(path, scale);
-    if (image.isNull())
-        return {};
-    QMutexLocker lock(&m_mutex);
-    m_images.insert(name, image);
+    const Image image = path.isEmpty() ? Image() : Image::fromFile(path, scale);
+    {
+        QMutexLocker lock(&m_mutex);
+        // Folders or scale changed meanwhile: the reading is no longer this catalog's to keep.
+        if (m_readings.value(name) == reading) {
+            m_readings.remove(name);
+            if (!image.isNull())
+                m_images.insert(name, image);
+        }
+    }
+    reading->done.set_value(image);
     return image;
 }
 

@@ -5,6 +5,11 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace pf {
 
@@ -26,6 +31,9 @@ public:
 
     // A null image when no folder holds the name or the name tries to leave the folders.
     Image named(const QString &name);
+    // Starts reading a large image on a worker, for a screen that shows it a little later: `named`
+    // then takes it from there, waiting only while the worker is reading it.
+    void prefetch(const QString &name);
     // The file that `named` would read, and its scale; an empty path when there is none.
     QString pathForName(const QString &name, qreal *scale = nullptr) const;
 
@@ -35,12 +43,22 @@ private:
         QString fileName;
         qreal scale;
     };
+    // One read of a name, done by whoever claims it first (a worker or the caller of `named`).
+    struct Reading
+    {
+        std::atomic_bool claimed = false;
+        std::promise<Image> done;
+        std::shared_future<Image> image = done.get_future().share();
+    };
     QList<Candidate> candidatesFor(const QString &name) const;
+    Image read(const QString &name, const std::shared_ptr<Reading> &reading);
 
     mutable QMutex m_mutex;
     QStringList m_folders;
     qreal m_screenScale;
     QHash<QString, Image> m_images;
+    QHash<QString, std::shared_ptr<Reading>> m_readings;
+    QThreadPool m_readers; // last: its end waits for the readings still under way
 };
 
 } // namespace pf

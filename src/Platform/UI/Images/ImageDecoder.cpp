@@ -52,7 +52,7 @@ void notifyObserver(const QSize &source, const QSize &decoded)
 
 // A decoded picture is drawn as it is on every frame: in a format the painter blends directly, not
 // one it converts line by line (on the thread pool) each time. The conversion runs once, here.
-QImage drawable(const QImage &bitmap)
+QImage drawable(QImage bitmap)
 {
     const QImage::Format format = bitmap.format();
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
@@ -143,7 +143,8 @@ Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
     notifyObserver(stored, bitmap.size());
     if (!fullSize)
         bitmap = enlargedToCover(bitmap, wantedPixels);
-    return Image(bitmap, bitmap.width() / cover.width());
+    const qreal scale = bitmap.width() / cover.width();
+    return Image(std::move(bitmap), scale);
 }
 
 Image ImageDecoder::decodeFitting(QImageReader &reader, const Target &target)
@@ -166,7 +167,7 @@ Image ImageDecoder::decodeFitting(QImageReader &reader, const Target &target)
     notifyObserver(stored, bitmap.size());
     if (bitmap.size() != pixels)
         bitmap = bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Image(drawable(bitmap), target.screenScale);
+    return Image(drawable(std::move(bitmap)), target.screenScale);
 }
 
 bool ImageDecoder::canDecode(const QByteArray &data)

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using pf::ImageCatalog;
 
 namespace {
@@ -73,4 +76,40 @@ TEST_F(ImageCatalogTest, KeepsFoundImages)
     ASSERT_FALSE(catalog.named("kept").isNull());
     QFile::remove(resources() + "/kept.png");
     EXPECT_FALSE(catalog.named("kept").isNull());
+}
+
+TEST_F(ImageCatalogTest, ReadsAFileNamedPngWhateverItHolds)
+{
+    QImage bitmap(QSize(8, 6), QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    ASSERT_TRUE(bitmap.save(resources() + "/photo.png", "JPEG"));
+    EXPECT_EQ(catalog.named("photo").size(), QSizeF(8, 6));
+}
+
+TEST_F(ImageCatalogTest, APrefetchedImageIsReadOnceForEveryCaller)
+{
+    write(resources(), "shadow@2x.png", {400, 300});
+    catalog.prefetch("shadow");
+    QList<qint64> keys(8);
+    std::vector<std::thread> callers;
+    for (qint64 &key : keys)
+        callers.emplace_back([this, &key] { key = catalog.named("shadow").bitmap().cacheKey(); });
+    for (std::thread &caller : callers)
+        caller.join();
+    EXPECT_NE(keys.first(), 0);
+    EXPECT_EQ(keys.count(keys.first()), keys.size());
+    EXPECT_EQ(catalog.named("shadow").size(), QSizeF(200, 150));
+}
+
+TEST_F(ImageCatalogTest, AFailedPrefetchIsNotKeptAndOtherFoldersStartAfresh)
+{
+    catalog.prefetch("late");
+    EXPECT_TRUE(catalog.named("late").isNull());
+    write(resources(), "late.png", {4, 4});
+    EXPECT_FALSE(catalog.named("late").isNull());
+
+    write(resources(), "moved.png", {4, 4});
+    catalog.prefetch("moved");
+    catalog.setSearchFolders({skin()});
+    EXPECT_TRUE(catalog.named("moved").isNull());
 }
