@@ -1,5 +1,8 @@
 #include "Platform/UI/ViewChrome.h"
 
+#include "Platform/UI/Images/RoundedFillCache.h"
+#include "Platform/UI/PainterScale.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -14,6 +17,12 @@ void ViewChrome::paintBackground(QPainter &painter, const QRectF &rect) const
         return;
     if (!rounded) {
         painter.fillRect(rect, background);
+        return;
+    }
+    // Copied from a fill made once; only a rotated painter fills the path itself.
+    if (painter.deviceTransform().type() <= QTransform::TxScale && !rect.isEmpty()) {
+        const qreal scale = PainterScale::of(painter);
+        painter.drawPixmap(rect.topLeft(), RoundedFillCache::fill(rect.size(), cornerRadius, background, scale));
         return;
     }
     painter.setPen(Qt::NoPen);

@@ -57,9 +57,12 @@ ProductReviewsCommentsView::ProductReviewsCommentsView(const QRectF &frame, QWid
     addSubview(m_listView);
 }
 
+// Both start hidden: the first reload decides, so a panel opened with reviews never shows
+// "暂无评价" fading out over them.
 void ProductReviewsCommentsView::buildEmptyTexts()
 {
     m_nonreviewsLabel = new pf::Label;
+    m_nonreviewsLabel->setHidden(true);
     m_nonreviewsLabel->setText(Rules::NoReviewsText);
     m_nonreviewsLabel->setFont(pf::Font::system(kEmptyFontSize));
     m_nonreviewsLabel->setTextColor(skinColor(SkinPalette::b));
@@ -67,6 +70,7 @@ void ProductReviewsCommentsView::buildEmptyTexts()
     addSubview(m_nonreviewsLabel);
 
     m_noncommentsActionLabel = new JurvanActionLabel;
+    m_noncommentsActionLabel->setHidden(true);
     m_noncommentsActionLabel->setBackgroundColor(Qt::transparent);
     m_noncommentsActionLabel->setTextAlignment(pf::TextAlignment::Center);
     AttributedText text(Rules::NoCommentsText, emptyTextAttributes(SkinPalette::b));

@@ -4,6 +4,8 @@
 #include "Platform/UI/ViewRenderer.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -321,6 +323,51 @@ TEST(ViewTest, AViewCoveredByOpaqueSubviewsIsNotPaintedUnderThem)
 // What does not cover its whole pixels with an opaque fill leaves what is under it showing: the
 // red superview shows beside a blue subview that sits on half points, is rounded, translucent or
 // smaller. Drawn at scale 2, where a half point is one device pixel.
+// Rounded fills are rasterised once and copied: what shows must be what filling the rounded path
+// shows, for every size, colour and scale, however many fills were made before.
+TEST(ViewTest, RoundedFillsShowAsTheRoundedPathAtEveryScale)
+{
+    struct Fill
+    {
+        QRectF frame;
+        qreal radius;
+        QColor colour;
+    };
+    const Fill fills[] = {{QRectF(4, 4, 60, 19), 9.5, QColor(0, 0, 0, 26)},
+                          {QRectF(70, 4, 60, 19), 9.5, QColor(200, 30, 30)},
+                          {QRectF(4, 30, 20, 18), 2, QColor(116, 69, 32)},
+                          {QRectF(30, 30, 50, 50), 25, QColor(40, 120, 200, 200)}};
+    for (const qreal scale : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        View root(QRectF(0, 0, 140, 90));
+        root.setBackgroundColor(QColor(250, 135, 0));
+        QImage expected(QSize(140, 90) * scale, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(scale);
+        expected.fill(QColor(250, 135, 0));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (const Fill &fill : fills) {
+            auto *view = new View(fill.frame, &root);
+            view->setBackgroundColor(fill.colour);
+            view->setCornerRadius(fill.radius);
+            painter.setBrush(fill.colour);
+            painter.drawRoundedRect(fill.frame, fill.radius, fill.radius);
+        }
+        painter.end();
+        const QImage shown = pf::ViewRenderer::render(&root, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), expected.size());
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2);
+    }
+}
+
 TEST(ViewTest, WhatLiesUnderASubviewThatDoesNotCoverItShows)
 {
     struct Case

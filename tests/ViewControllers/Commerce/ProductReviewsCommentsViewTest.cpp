@@ -5,6 +5,7 @@
 #include "Core/Model/ProductReview.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
+#include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
@@ -209,6 +210,23 @@ TEST_F(ProductReviewsCommentsViewTest, WithoutReviewsTheEmptyTextThenTheMessages
     fit(view);
     EXPECT_EQ(events.told.size(), 3) << "a selection by the program tells nobody";
     EXPECT_FALSE(view->nonreviewsLabel()->isHidden());
+}
+
+TEST_F(ProductReviewsCommentsViewTest, OnlyAnEmptyTabsTextFadesInWhenThePanelIsFirstFilled)
+{
+    pf::AnimationDriver::setCompletesImmediately(false);
+    uitest::ManualAnimationClock clock;
+    ProductReviewsCommentsView *reviewed = panel(product(1, 0), {review(9101, QStringLiteral("青禾"), QStringLiteral("味道一般。"), 0)}, {});
+    EXPECT_TRUE(reviewed->nonreviewsLabel()->isHidden()) << "no empty text over the review, not even fading out";
+    EXPECT_TRUE(reviewed->noncommentsActionLabel()->isHidden());
+
+    ProductReviewsCommentsView *empty = panel(product(0, 0), {}, {});
+    EXPECT_FALSE(empty->nonreviewsLabel()->isHidden());
+    EXPECT_LT(empty->nonreviewsLabel()->alpha(), 1) << "fading in";
+    pf::AnimationDriver::advanceBy(400);
+    QTRY_COMPARE(empty->nonreviewsLabel()->alpha(), 1.0);
+    EXPECT_FALSE(empty->nonreviewsLabel()->isHidden());
+    EXPECT_TRUE(empty->noncommentsActionLabel()->isHidden());
 }
 
 TEST_F(ProductReviewsCommentsViewTest, TheReviewsFooterShowsTheProductsTotalAndOpensTheList)

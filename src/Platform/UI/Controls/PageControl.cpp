@@ -1,43 +1,13 @@
 #include "Platform/UI/Controls/PageControl.h"
 
+#include "Platform/UI/Images/RoundedFillCache.h"
 #include "Platform/UI/PainterScale.h"
 
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 
-#include <cmath>
+#include <algorithm>
 
 namespace pf {
-
-namespace {
-
-// A dot of a colour at the painter's scale, smoothed once: an antialiased ellipse filled on every
-// frame costs more than the rest of a pager's overlay.
-QPixmap pageDot(const QColor &color, qreal diameter, qreal scale)
-{
-    // Its colour and its width in 64ths of a device pixel: whole numbers, as formatting a real
-    // number for the key would cost as much as drawing the dot.
-    const QString key = QStringLiteral("pf.pageDot/") + QString::number(color.rgba(), 16) + u'/'
-        + QString::number(qRound(diameter * scale * 64));
-    QPixmap dot;
-    if (QPixmapCache::find(key, &dot))
-        return dot;
-    const int side = int(std::ceil(diameter * scale));
-    dot = QPixmap(side, side);
-    dot.setDevicePixelRatio(scale);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
-    painter.end();
-    QPixmapCache::insert(key, dot);
-    return dot;
-}
-
-} // namespace
 
 PageControl::PageControl(QWidget *parent) : Control(parent) {}
 
@@ -112,8 +82,11 @@ void PageControl::draw(QPainter &painter)
     if (m_pages == 0 || (m_pages == 1 && m_hidesForSinglePage))
         return;
     const qreal scale = PainterScale::of(painter);
-    const QPixmap dot = pageDot(m_dotColor, kDotDiameter, scale);
-    const QPixmap currentDot = pageDot(m_currentDotColor, kDotDiameter, scale);
+    // Dots smoothed once: an antialiased ellipse filled on every frame costs more than the rest
+    // of a pager's overlay.
+    const QSizeF size(kDotDiameter, kDotDiameter);
+    const QPixmap dot = RoundedFillCache::fill(size, kDotDiameter / 2, m_dotColor, scale);
+    const QPixmap currentDot = RoundedFillCache::fill(size, kDotDiameter / 2, m_currentDotColor, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int page = 0; page < m_pages; ++page)
         painter.drawPixmap(dotRect(page).topLeft(), page == m_current ? currentDot : dot);

@@ -17,6 +17,8 @@ public:
     ImageCacheKey() = delete;
 
     static QString of(const QString &prefix, const Image &image, std::initializer_list<double> numbers);
+    // The same for a picture made from numbers alone (a rounded fill of a colour, say).
+    static QString of(const QString &prefix, std::initializer_list<double> numbers);
 };
 
 } // namespace pf
