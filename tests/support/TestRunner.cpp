@@ -2,6 +2,9 @@
 
 #include "TempDataRoot.h"
 
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Controls/FirstResponder.h"
+#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Images/ImageLoader.h"
 
 #include <QApplication>
@@ -49,6 +52,25 @@ class DataRootPerTest : public ::testing::EmptyTestEventListener
     std::optional<TempDataRoot> m_root;
 };
 
+// A test that ended its editing leaves the keyboard up until the next turn (the app lowers it
+// then, once no other input took over). That turn and the slide down run here, so the next
+// test's views do not hear this test's keyboard going down.
+class KeyboardDownAtTestEnd : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        const pf::SimulatedKeyboard &keyboard = pf::SimulatedKeyboard::shared();
+        if (!keyboard.isVisible() || pf::FirstResponder::current())
+            return;
+        QCoreApplication::processEvents();
+        const bool immediate = pf::AnimationDriver::completesImmediately();
+        pf::AnimationDriver::setCompletesImmediately(true);
+        pf::AnimationDriver::setCompletesImmediately(immediate);
+        // The slide's completion tells the observers one turn after its end.
+        QCoreApplication::processEvents();
+    }
+};
+
 QList<::testing::TestEventListener *> &sharedStateListeners()
 {
     static QList<::testing::TestEventListener *> listeners;
@@ -77,5 +99,6 @@ int runPortalTests(int argc, char **argv)
     for (::testing::TestEventListener *listener : std::exchange(sharedStateListeners(), {}))
         listeners.Append(listener);
     listeners.Append(new DeferredDeletesAtTestEnd);
+    listeners.Append(new KeyboardDownAtTestEnd);
     return RUN_ALL_TESTS();
 }
