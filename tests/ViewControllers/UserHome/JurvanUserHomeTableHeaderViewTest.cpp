@@ -498,10 +498,13 @@ protected:
     PointsFloatTest()
     {
         pf::Timer::setManualTime(true);
-        // What an earlier test left moving (a fade, a deceleration) ends first: the tests count
-        // the animations still to end.
-        pf::AnimationDriver::advanceBy(60000);
-        uitest::settle();
+        // What an earlier test left moving (a fade, a deceleration, the shared loading cards,
+        // whose steps each start the next a turn after they end) ends first: the tests count the
+        // animations still to end.
+        for (int turn = 0; turn < 20 && pf::AnimationDriver::instance().endingCount() > 0; ++turn) {
+            pf::AnimationDriver::advanceBy(60000);
+            uitest::settle();
+        }
         header = makeHeader<Header>();
         header->setUser(makeUser(QStringLiteral("阿明"), 2), makeScore(120), QStringLiteral("等级"));
         header->setFrame(QRectF(QPointF(0, 64), header->frame().size()));
