@@ -4,12 +4,13 @@
 #include "Platform/UI/ViewRenderer.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cstdlib>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using pf::View;
 
@@ -320,9 +321,6 @@ TEST(ViewTest, AViewCoveredByOpaqueSubviewsIsNotPaintedUnderThem)
     EXPECT_EQ(uncovered.pixelColor(100, 150), QColor(Qt::white));
 }
 
-// What does not cover its whole pixels with an opaque fill leaves what is under it showing: the
-// red superview shows beside a blue subview that sits on half points, is rounded, translucent or
-// smaller. Drawn at scale 2, where a half point is one device pixel.
 // Rounded fills are rasterised once and copied: what shows must be what filling the rounded path
 // shows, for every size, colour and scale, however many fills were made before.
 TEST(ViewTest, RoundedFillsShowAsTheRoundedPathAtEveryScale)
@@ -368,6 +366,9 @@ TEST(ViewTest, RoundedFillsShowAsTheRoundedPathAtEveryScale)
     }
 }
 
+// What does not cover its whole pixels with an opaque fill leaves what is under it showing: the
+// red superview shows beside a blue subview that sits on half points, is rounded, translucent or
+// smaller. Drawn at scale 2, where a half point is one device pixel.
 TEST(ViewTest, WhatLiesUnderASubviewThatDoesNotCoverItShows)
 {
     struct Case
