@@ -1,7 +1,7 @@
 // Preparing nine 12-megapixel photos for upload (a draft image per photo: read scaled down while
 // decoding, then the 640-wide JPEG draft file written), against a bare scaled QImageReader read
-// of the same files on as many threads. The photos are made in the run. Target: at most 1.3 ×
-// the bare read.
+// of the same files on as many threads. The photos are made in the run, and every round writes
+// into an empty draft folder. Target: at most 1.3 × the bare read.
 
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/AppFolders.h"
@@ -10,6 +10,7 @@
 #include "BenchResult.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -48,8 +49,12 @@ const QStringList &photos()
 void BM_PrepareDraftImages(benchmark::State &state)
 {
     QTemporaryDir root;
-    pf::AppFolders::setDataRoot(root.path());
+    int round = 0;
     for (auto _ : state) {
+        // As the first pick of these photos does: files are made, none replaced.
+        state.PauseTiming();
+        pf::AppFolders::setDataRoot(QDir(root.path()).filePath(QString::number(++round)));
+        state.ResumeTiming();
         QList<std::shared_ptr<JurvanDraftImage>> images;
         // Done when the last image says so, as a screen learns it: by the notification, not by
         // polling (which would add up to a poll's interval to every run).

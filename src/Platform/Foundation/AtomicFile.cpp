@@ -1,5 +1,7 @@
 #include "Platform/Foundation/AtomicFile.h"
 
+#include "Platform/Foundation/FolderSync.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace pf {
@@ -24,16 +25,6 @@ bool fail(Error *error, const QString &path, const QString &reason)
         *error = Error::withDescription(AtomicFile::ErrorDomain, -1,
                                         QStringLiteral("未能写入“%1”").arg(path), reason);
     return false;
-}
-
-// The rename is durable only once the folder's entry is on disk too.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 const QString temporarySuffix = QStringLiteral(".XXXXXX.tmp");
@@ -105,7 +96,8 @@ bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error
     if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(error, path, QString::fromLocal8Bit(std::strerror(errno)));
     temporary.setAutoRemove(false);
-    syncFolder(folder);
+    // The rename is durable only once the folder's entry is on disk too.
+    FolderSync::afterRename(folder);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -114,4 +115,33 @@ TEST_F(AtomicFileTest, ASweepNeverTakesTheTemporaryOfAWriteInProgress)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(contents(path), large + "29");
     EXPECT_EQ(entries(root.path()), QStringList{"hostInfo"});
+}
+
+// Writers finishing together share the folder's syncs; none may be left waiting or lose its file.
+TEST_F(AtomicFileTest, WritersInOneFolderAllLandWhileSharingItsSyncs)
+{
+    const QStringList folders{QDir(root.path()).filePath("a"), QDir(root.path()).filePath("b")};
+    for (const QString &folder : folders)
+        ASSERT_TRUE(QDir().mkpath(folder));
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 8; ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int round = 0; round < 25; ++round) {
+                const QString file = QDir(folders[writer % 2]).filePath(QStringLiteral("w%1-%2").arg(writer).arg(round % 5));
+                if (!pf::AtomicFile::write(file, QByteArray::number(writer * 100 + round)))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
+
+    EXPECT_EQ(failures, 0);
+    for (int writer = 0; writer < 8; ++writer) {
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(contents(QDir(folders[writer % 2]).filePath(QStringLiteral("w%1-%2").arg(writer).arg(slot))),
+                      QByteArray::number(writer * 100 + 20 + slot));
+    }
+    EXPECT_EQ(entries(folders[0]).size() + entries(folders[1]).size(), 40);
 }
