@@ -57,7 +57,7 @@ TEST_F(ShopDetailViewControllerTest, OpenedByIdAsksForTheShopItsProductsFavourit
 
     EXPECT_TRUE(page->shopId().isNull()) << "the id gives way to the shop";
     EXPECT_EQ(page->title(), QStringLiteral("溪口早餐铺"));
-    EXPECT_TRUE(page->isLiked());
+    EXPECT_TRUE(waitUntil([page] { return page->isLiked(); })) << "the favourite's answer comes on its own";
     uitest::settle();
     EXPECT_EQ(sectionTexts(page).mid(0, 3),
               (QStringList{QStringLiteral("优惠券（1种）"), QStringLiteral("会员介绍（已是会员）"), Rules::HotDiscussionText}));
