@@ -51,8 +51,7 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withCameraImage(const QImage
     auto draftImage = withOriginImage(photo);
     const QUrl key(QStringLiteral("camera-photo:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     draftImage->prepareInBackground([photo, key] {
-        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, photo);
-        return Prepared{fitted, DraftFolder::saveImage(fitted, key)};
+        return Picture{ImageFitting::fitToMaxWidth(preparedWidth, photo), key};
     });
     return draftImage;
 }
@@ -71,8 +70,7 @@ std::shared_ptr<JurvanDraftImage> JurvanDraftImage::withImageFile(const QString 
 void JurvanDraftImage::prepareFromFile(const QString &path)
 {
     prepareInBackground([path, address = m_assetURL] {
-        const QImage picture = fullScreenPictureOfFile(path);
-        return Prepared{picture, DraftFolder::saveImage(picture, address)};
+        return Picture{fullScreenPictureOfFile(path), address};
     });
 }
 
@@ -102,32 +100,36 @@ void JurvanDraftImage::setAssetURL(const QUrl &url)
     if (url.isEmpty() || originImage.isNull())
         return;
     prepareInBackground([picture = originImage, url] {
-        const QImage fitted = ImageFitting::fitToMaxWidth(preparedWidth, picture);
-        return Prepared{fitted, DraftFolder::saveImage(fitted, url)};
+        return Picture{ImageFitting::fitToMaxWidth(preparedWidth, picture), url};
     });
 }
 
 // The file is written even when the draft image is gone by then; only the publishing needs it.
+// It is saved in a step of its own behind the pictures still waiting to be decoded: with several
+// photos picked, the last one's decoding need not wait for the others' encoding and syncs.
 void JurvanDraftImage::prepareInBackground(Preparation preparation)
 {
     const quint64 generation = ++m_generation;
     m_preparing = true;
     pf::BackgroundQueue::run([self = weak_from_this(), generation, preparation = std::move(preparation)] {
-        const Prepared prepared = preparation();
-        pf::MainQueue::post([self, generation, prepared] {
-            if (const auto draftImage = self.lock())
-                draftImage->publish(generation, prepared);
+        Picture picture = preparation();
+        pf::BackgroundQueue::runBehind([self, generation, picture = std::move(picture)] {
+            const QString localName = DraftFolder::saveImage(picture.image, picture.fileKey);
+            pf::MainQueue::post([self, generation, picture, localName] {
+                if (const auto draftImage = self.lock())
+                    draftImage->publish(generation, picture.image, localName);
+            });
         });
     });
 }
 
 // A later address or pick replaces an earlier one still on its way.
-void JurvanDraftImage::publish(quint64 generation, const Prepared &prepared)
+void JurvanDraftImage::publish(quint64 generation, const QImage &image, const QString &localName)
 {
     if (generation != m_generation)
         return;
-    m_image = prepared.image;
-    setLocalImagePath(prepared.localName);
+    m_image = image;
+    setLocalImagePath(localName);
     originImage = QImage();
     m_preparing = false;
     pf::NotificationCenter::defaultCenter().post(DidPrepareNotification, QVariant::fromValue(pf::CodingPtr(shared_from_this())));

@@ -71,16 +71,17 @@ public:
 
 private:
     static const ArchiveKeys<JurvanDraftImage> &archiveKeys();
-    struct Prepared
+    // A prepared picture and the address its file is named after.
+    struct Picture
     {
         QImage image;
-        QString localName;
+        QUrl fileKey;
     };
-    using Preparation = std::function<Prepared()>;
+    using Preparation = std::function<Picture()>;
 
     void prepareInBackground(Preparation preparation);
     void prepareFromFile(const QString &path);
-    void publish(quint64 generation, const Prepared &prepared);
+    void publish(quint64 generation, const QImage &image, const QString &localName);
 
     QUrl m_assetURL;
     QString m_localImagePath;

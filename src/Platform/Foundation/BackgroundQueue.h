@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/MainQueue.h"
 
-
 #include <functional>
 
 namespace pf {
@@ -12,6 +11,10 @@ class BackgroundQueue
 {
 public:
     static void run(std::function<void()> task);
+    // Runs the task once every task that run() has queued so far has started: for a later step
+    // of a piece of work, so that the first steps of the others waiting do not wait behind it. A
+    // worker that ends a step takes the next from the queue without waking another.
+    static void runBehind(std::function<void()> task);
 
     // Runs work on the pool, then completion(result) on the main queue, dropped when the
     // context is gone by then.
