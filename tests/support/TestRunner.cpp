@@ -63,6 +63,7 @@ class KeyboardDownAtTestEnd : public ::testing::EmptyTestEventListener
         if (!keyboard.isVisible() || pf::FirstResponder::current())
             return;
         QCoreApplication::processEvents();
+        // Switching immediate completion on ends what is running: the slide.
         const bool immediate = pf::AnimationDriver::completesImmediately();
         pf::AnimationDriver::setCompletesImmediately(true);
         pf::AnimationDriver::setCompletesImmediately(immediate);
