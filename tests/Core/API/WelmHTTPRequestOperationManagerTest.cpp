@@ -3,6 +3,7 @@
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
 #include "support/LocalServer.h"
+#include "sample/ReplyHold.h"
 #include "support/WaitUntil.h"
 
 #include <QThread>
@@ -206,6 +207,22 @@ TEST_F(WelmHTTPRequestOperationManagerTest, ALargeReplyIsDecodedAndDeliveredLike
     EXPECT_FALSE(completion.error);
     EXPECT_TRUE(completion.onMainThread);
     EXPECT_EQ(completion.reply[QStringLiteral("text")].toString().size(), filler.size());
+}
+
+// Qt's own clear used to cut a running request off its connection: it heard nothing until its
+// thirty-second transfer time-out.
+TEST_F(WelmHTTPRequestOperationManagerTest, ClearingTheConnectionsLetsARunningRequestFinish)
+{
+    Completion completion;
+    {
+        sample::ReplyHold holding(server, QStringLiteral("/api/version"));
+        manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+        ASSERT_TRUE(waitUntil([this] { return server.requests().to(QStringLiteral("/api/version")).size() == 1; }));
+        manager.clearConnectionCache();
+    }
+    ASSERT_TRUE(completion.waitForCall(15000));
+    EXPECT_FALSE(completion.error);
+    EXPECT_EQ(completion.reply[QStringLiteral("version")].toString(), QStringLiteral("1.0.0"));
 }
 
 TEST(WelmHTTPRequestOperationManagerRequestTest, RequestsCarryTheThirtySecondTimeOutAndResolveBelowTheBase)

@@ -13,10 +13,8 @@ WelmNetworkSession::~WelmNetworkSession()
 {
     if (!m_network)
         return;
-    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>()) {
-        if (reply->isRunning())
-            reply->abort();
-    }
+    for (QNetworkReply *reply : runningReplies())
+        reply->abort();
 }
 
 QNetworkReply *WelmNetworkSession::send(const WelmURLRequest &request)
@@ -26,11 +24,15 @@ QNetworkReply *WelmNetworkSession::send(const WelmURLRequest &request)
         m_network->setAutoDeleteReplies(false);
         m_network->setCache(WelmURLCache::makeSessionCache());
     }
+    QNetworkReply *reply = nullptr;
     if (request.method == "POST" || request.request.attribute(SentOnceAttribute).toBool())
-        return sendOnce(request);
-    if (request.method == "GET")
-        return m_network->get(request.request);
-    return m_network->sendCustomRequest(request.request, request.method, request.body);
+        reply = sendOnce(request);
+    else if (request.method == "GET")
+        reply = m_network->get(request.request);
+    else
+        reply = m_network->sendCustomRequest(request.request, request.method, request.body);
+    clearWhenIdle(reply);
+    return reply;
 }
 
 QNetworkReply *WelmNetworkSession::sendOnce(const WelmURLRequest &request)
@@ -48,8 +50,32 @@ QNetworkReply *WelmNetworkSession::sendOnce(const WelmURLRequest &request)
 
 void WelmNetworkSession::clearConnectionCache()
 {
-    if (m_network)
+    if (!m_network)
+        return;
+    // Qt's clear also drops the connections under requests still running, which then hear
+    // nothing until their transfer time-out; so it waits for the last of them (clearWhenIdle).
+    m_clearPending = !runningReplies().isEmpty();
+    if (!m_clearPending)
         m_network->clearConnectionCache();
+}
+
+void WelmNetworkSession::clearWhenIdle(QNetworkReply *reply)
+{
+    // Queued: the clear stops the network thread, not to be done inside a reply's own signal.
+    QObject::connect(reply, &QNetworkReply::finished, m_network.get(), [this] {
+        if (m_clearPending)
+            QMetaObject::invokeMethod(m_network.get(), [this] { clearConnectionCache(); }, Qt::QueuedConnection);
+    });
+}
+
+QList<QNetworkReply *> WelmNetworkSession::runningReplies() const
+{
+    QList<QNetworkReply *> running;
+    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>()) {
+        if (reply->isRunning())
+            running.append(reply);
+    }
+    return running;
 }
 
 void WelmNetworkSession::release(std::shared_ptr<WelmNetworkSession> session)

@@ -2,6 +2,7 @@
 
 #include "Core/API/Transport/WelmURLRequest.h"
 
+#include <QList>
 #include <QNetworkRequest>
 
 #include <memory>
@@ -26,7 +27,8 @@ public:
 
     // Main thread only.
     QNetworkReply *send(const WelmURLRequest &request);
-    // Closes the idle kept-alive connections (after a host change, or before a server stops).
+    // Closes the kept-alive connections (after a host change, or before a server stops); with
+    // requests still running, once the last of them has ended.
     void clearConnectionCache();
 
     // Destroys the session on the main thread, wherever the last owner lets go of it.
@@ -34,6 +36,9 @@ public:
 
 private:
     QNetworkReply *sendOnce(const WelmURLRequest &request);
+    QList<QNetworkReply *> runningReplies() const;
+    void clearWhenIdle(QNetworkReply *reply);
 
     std::unique_ptr<QNetworkAccessManager> m_network;
+    bool m_clearPending = false;
 };

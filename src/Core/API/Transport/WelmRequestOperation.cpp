@@ -10,10 +10,13 @@
 #include <QMutexLocker>
 #include <QNetworkReply>
 
+#include <atomic>
 #include <limits>
 #include <utility>
 
 namespace {
+
+std::atomic<int> unanswered{0};
 
 // Replies that inflate to no more than this decode at once on the main thread, cheaper than two
 // thread hops; larger ones (feed pages) on a worker. What counts is the inflated size: a few
@@ -105,6 +108,7 @@ void WelmRequestOperation::beginOnMainThread()
         return;
     }
     m_state = State::Executing;
+    ++unanswered;
     const WelmURLRequest request = m_request;
     const UploadProgressBlock progress = m_uploadProgress;
     lock.unlock();
@@ -205,6 +209,7 @@ void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optiona
     QMutexLocker lock(&m_mutex);
     if (m_state == State::Finished)
         return;
+    const bool wasSent = m_state == State::Executing;
     m_state = State::Finished;
     error = WelmURLError::reportedEnding(m_cancelled, std::move(error), m_request.url());
     m_responseObject = error ? QJsonValue() : responseObject;
@@ -215,14 +220,21 @@ void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optiona
     lock.unlock();
 
     pf::MainQueue::post([self = shared_from_this(), success = std::move(success), failure = std::move(failure),
-                         delivered, error = std::move(error)] {
+                         delivered, error = std::move(error), wasSent] {
         if (error) {
             if (failure)
                 failure(self, *error);
         } else if (success) {
             success(self, delivered);
         }
+        if (wasSent)
+            --unanswered;
     });
+}
+
+int WelmRequestOperation::unansweredCount()
+{
+    return unanswered.load();
 }
 
 QUrl WelmRequestOperation::url() const
