@@ -98,10 +98,12 @@ void SampleArticleList::reloadData()
 {
     QPointer<SampleArticleList> self(this);
     const std::shared_ptr<JurvanClip> column = m_clip ? m_clip : tabClip();
+    m_loading = true;
     JurvanSDLibraryFeeds::getClipArticlesWithClip(column ? column->clipId : QStringLiteral("101"), QStringLiteral(""),
                                                   [self](const QVariantMap &result) {
                                                       if (!self)
                                                           return;
+                                                      self->m_loading = false;
                                                       self->m_articles = result.value(QStringLiteral("data")).toList();
                                                       if (self->m_table)
                                                           self->m_table->reloadData();

@@ -35,6 +35,8 @@ public:
     void setGivenBar(QObject *bar) { m_givenBar = bar; }
     Q_INVOKABLE void reloadData();
     int rowCount() const { return int(m_articles.size()); }
+    // A page asked for and not yet answered.
+    bool isLoading() const { return m_loading; }
 
     pf::Image tabImage() const override;
     pf::Image highlightedTabImage() const override;
@@ -50,6 +52,7 @@ private:
     bool m_ownBar;
     std::shared_ptr<JurvanClip> m_clip;
     QVariantList m_articles;
+    bool m_loading = false;
     QPointer<QObject> m_givenBar;
     QPointer<pf::TableView> m_table;
 };

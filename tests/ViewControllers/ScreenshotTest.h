@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace frametest {
 
 // The frame built from the sample portal's columns in the blue theme, drawn to PNG files beside
@@ -76,16 +78,15 @@ protected:
         });
         ASSERT_TRUE(waitUntil([&done] { return done; }));
     }
-    // Every list has its rows and every picture has arrived.
+    // Every list asked for its page has its answer (an empty column has no rows), and every
+    // picture has arrived.
     void waitForContent()
     {
-        waitUntil([this] {
-            for (const auto &list : lists) {
-                if (list && list->isViewLoaded() && list->rowCount() == 0)
-                    return false;
-            }
-            return true;
-        });
+        EXPECT_TRUE(waitUntil([this] {
+            return std::none_of(lists.cbegin(), lists.cend(), [](const QPointer<SampleArticleList> &list) {
+                return list && list->isLoading();
+            });
+        }));
         EXPECT_TRUE(uitest::waitForRest(&window()));
     }
     void writeShot(const QString &name)

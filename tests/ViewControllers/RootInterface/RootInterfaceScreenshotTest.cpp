@@ -42,10 +42,10 @@ protected:
         pf::ViewController *shown = root.get();
         showRoot(new JurvanNavigationController(root.release()));
         for (const auto &list : lists) {
-            if (list && list->showAsTabbedView()) {
+            if (list && list->showAsTabbedView())
                 list->setTitle(list->tabTitle());
+            if (list)
                 list->reloadData();
-            }
         }
         pf::NotificationCenter::defaultCenter().post(QStringLiteral("Notification_StartupFeedCompleted"));
         waitForContent();
