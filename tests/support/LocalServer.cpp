@@ -1,5 +1,9 @@
 #include "support/LocalServer.h"
 
+#include "Platform/Foundation/RequestsInFlight.h"
+#include "sample/HeldReplies.h"
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 LocalServer::LocalServer(const QString &dataFolder) : sample::SampleServer(dataFolder)
@@ -7,6 +11,13 @@ LocalServer::LocalServer(const QString &dataFolder) : sample::SampleServer(dataF
     QString error;
     if (!start(0, &error))
         ADD_FAILURE() << "the local server did not start: " << error.toStdString();
+}
+
+LocalServer::~LocalServer()
+{
+    sample::HeldReplies::shared().releaseAll(this);
+    EXPECT_TRUE(waitUntil([] { return pf::RequestsInFlight::count() == 0; }))
+        << pf::RequestsInFlight::count() << " requests unanswered as the server stops";
 }
 
 QString LocalServer::bundledData()

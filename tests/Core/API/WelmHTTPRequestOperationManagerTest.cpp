@@ -2,6 +2,7 @@
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
+#include "Platform/Foundation/RequestsInFlight.h"
 #include "support/LocalServer.h"
 #include "sample/ReplyHold.h"
 #include "support/WaitUntil.h"
@@ -223,6 +224,24 @@ TEST_F(WelmHTTPRequestOperationManagerTest, ClearingTheConnectionsLetsARunningRe
     ASSERT_TRUE(completion.waitForCall(15000));
     EXPECT_FALSE(completion.error);
     EXPECT_EQ(completion.reply[QStringLiteral("version")].toString(), QStringLiteral("1.0.0"));
+}
+
+// A test's server answers what is in flight before it stops: cut off by the stop, a request
+// may hear nothing until its time-out and then fail in a later test.
+TEST(WelmHTTPRequestOperationManagerServerStopTest, ARequestInFlightIsAnsweredBeforeTheServerStops)
+{
+    Completion completion;
+    WelmHTTPRequestOperationManager manager(QUrl(QStringLiteral("http://127.0.0.1:1")));
+    {
+        LocalServer server;
+        server.faults().inject(QStringLiteral("/api/version"), Fault::delayed(std::chrono::milliseconds(300)));
+        manager.setAPIBaseURL(QUrl(server.apiBaseUrl()));
+        manager.GETOperationOfPath(QStringLiteral("version"), {}, completion.block());
+        ASSERT_TRUE(waitUntil([] { return pf::RequestsInFlight::count() == 1; }));
+    }
+    EXPECT_EQ(completion.calls, 1);
+    EXPECT_FALSE(completion.error);
+    manager.clearConnectionCache();
 }
 
 TEST(WelmHTTPRequestOperationManagerRequestTest, RequestsCarryTheThirtySecondTimeOutAndResolveBelowTheBase)

@@ -6,17 +6,15 @@
 #include "Core/API/Transport/WelmURLError.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/Foundation/RequestsInFlight.h"
 
 #include <QMutexLocker>
 #include <QNetworkReply>
 
-#include <atomic>
 #include <limits>
 #include <utility>
 
 namespace {
-
-std::atomic<int> unanswered{0};
 
 // Replies that inflate to no more than this decode at once on the main thread, cheaper than two
 // thread hops; larger ones (feed pages) on a worker. What counts is the inflated size: a few
@@ -108,7 +106,7 @@ void WelmRequestOperation::beginOnMainThread()
         return;
     }
     m_state = State::Executing;
-    ++unanswered;
+    pf::RequestsInFlight::began();
     const WelmURLRequest request = m_request;
     const UploadProgressBlock progress = m_uploadProgress;
     lock.unlock();
@@ -228,13 +226,8 @@ void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optiona
             success(self, delivered);
         }
         if (wasSent)
-            --unanswered;
+            pf::RequestsInFlight::ended();
     });
-}
-
-int WelmRequestOperation::unansweredCount()
-{
-    return unanswered.load();
 }
 
 QUrl WelmRequestOperation::url() const

@@ -70,11 +70,6 @@ public:
     QVariantMap userInfo() const;
     void setUserInfo(const QVariantMap &userInfo);
 
-    // Operations sent and not yet through their completion blocks, in the whole process. A test
-    // waits for none before its server stops: an answer cut off by the stop would end as a
-    // failure in a later test.
-    static int unansweredCount();
-
 private:
     enum class State { Ready, Executing, Finished };
 
