@@ -180,7 +180,10 @@ void NavigationController::finishTransition(ViewController *from, ViewController
                                             bool animated, const Completion &completion)
 {
     if (View *fromView = from ? from->viewIfLoaded() : nullptr; fromView && from != to) {
-        fromView->removeFromSuperview();
+        // When the stack came back to "from" during the slide, the queued transition shows it
+        // again; taking its view out meanwhile would end editing inside it.
+        if (from != topViewController())
+            fromView->removeFromSuperview();
         fromView->setFrame(view()->bounds());
     }
     if (from)

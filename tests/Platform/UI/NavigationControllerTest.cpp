@@ -1,4 +1,6 @@
 #include "Platform/UI/NavigationController.h"
+#include "Platform/UI/AnimationDriver.h"
+#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/NavigationControllerDelegate.h"
 #include "Platform/UI/View.h"
 #include "Platform/UI/Window.h"
@@ -117,6 +119,23 @@ TEST_F(NavigationControllerTest, ChangesDuringATransitionWaitForIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !navigation->isTransitioning() && c->isVisible(); }, 3000));
     EXPECT_FALSE(b->isVisible());
     EXPECT_EQ(navigation->view()->subviews(), QList<View *>{c->view()});
+}
+
+// A quick push and back: the slide may end only after the stack is back to the screen it left.
+TEST_F(NavigationControllerTest, ABackQueuedBehindAPushKeepsEditingOnTheScreenItReturnsTo)
+{
+    uitest::ManualAnimationClock clock;
+    auto *field = new TextField(QRectF(10, 10, 200, 30));
+    a->view()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto *b = new JournalingScreen("B");
+    navigation->pushViewController(b, true);
+    navigation->popToViewController(a, false);
+    AnimationDriver::advanceBy(qint64(NavigationController::kTransitionDuration * 1000) + 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !navigation->isTransitioning(); }, 2000));
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(navigation->view()->subviews(), QList<View *>{a->view()});
+    EXPECT_EQ(a->view()->frame(), navigation->view()->bounds());
 }
 
 TEST_F(NavigationControllerTest, PopToRootReleasesThePoppedScreens)
