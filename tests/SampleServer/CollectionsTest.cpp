@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
 
 void writeCollection(const QTemporaryDir &folder, const QByteArray &json)
@@ -44,6 +46,25 @@ TEST(Collections, ServersReadingOneFileKeepTheirChangesApartAndSeeTheFileChange)
     sample::Collections broken;
     EXPECT_FALSE(broken.load(folder.path(), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("notes.json"))) << error.toStdString();
+}
+
+// Tests start many servers, each on its own copy of the data folder: a process that loads a
+// large generated collection from twenty copies holds it about once, not twenty times.
+TEST(Collections, CopiesOfOneFolderShareTheRecordsMadeFromIt)
+{
+    const QByteArray recipe = R"({"generate": 20000, "counters": {"id": [1, 1]},
+        "kinds": [{"text": "record {n}: a line of sample text long enough to weigh something"}]})";
+    QTemporaryDir first;
+    writeCollection(first, recipe);
+    ASSERT_EQ(loadedNotes(first).size(), 20000);
+    const size_t heapBefore = mallinfo2().uordblks;
+    for (int copy = 0; copy < 20; ++copy) {
+        QTemporaryDir folder;
+        writeCollection(folder, recipe);
+        ASSERT_EQ(loadedNotes(folder).size(), 20000);
+    }
+    const size_t grown = mallinfo2().uordblks - std::min(heapBefore, size_t(mallinfo2().uordblks));
+    EXPECT_LT(grown, 1024u * 1024u) << grown << " bytes more on the heap";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "sample/CollectionGenerator.h"
 
-#include <QDateTime>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,23 +35,11 @@ qint64 highestId(const QJsonArray &records)
     return highest;
 }
 
-// Every test starts a server of its own, and generating the records is most of a start: a
-// file's records are read once a process and shared (copy on write) until the file changes.
-struct ReadCollectionFile {
-    qint64 size = -1;
-    QDateTime modified;
-    QJsonArray records;
-};
-
-bool readArray(const QString &path, QJsonArray *records, QString *error)
+// Reads a collection file: a JSON array of records, or a recipe that generates them.
+bool parseArray(const QByteArray &content, const QString &path, QJsonArray *records, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1").arg(path);
-        return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (document.isObject() && CollectionGenerator::isRecipe(document.object())) {
         *records = CollectionGenerator::generate(document.object());
         return true;
@@ -64,22 +52,29 @@ bool readArray(const QString &path, QJsonArray *records, QString *error)
     return true;
 }
 
+// Every test starts a server of its own, and generating the records is most of a start: a
+// file's records are made once a process and shared (copy on write). They are kept by the
+// file's content, not its path, so that the many copies of a data folder that tests make share
+// one set instead of each holding its own until the process ends.
 bool readCachedArray(const QString &path, QJsonArray *records, QString *error)
 {
-    static QMutex mutex;
-    static QHash<QString, ReadCollectionFile> readFiles;
-    const QFileInfo info(path);
-    QMutexLocker lock(&mutex);
-    ReadCollectionFile &cached = readFiles[info.absoluteFilePath()];
-    if (cached.size != info.size() || cached.modified != info.lastModified()) {
-        if (!readArray(path, &cached.records, error)) {
-            readFiles.remove(info.absoluteFilePath());
-            return false;
-        }
-        cached.size = info.size();
-        cached.modified = info.lastModified();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
     }
-    *records = cached.records;
+    const QByteArray content = file.readAll();
+    const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    static QMutex mutex;
+    static QHash<QByteArray, QJsonArray> madeRecords;
+    QMutexLocker lock(&mutex);
+    if (const auto made = madeRecords.constFind(digest); made != madeRecords.cend()) {
+        *records = *made;
+        return true;
+    }
+    if (!parseArray(content, path, records, error))
+        return false;
+    madeRecords.insert(digest, *records);
     return true;
 }
 
