@@ -63,8 +63,8 @@ TEST(Collections, CopiesOfOneFolderShareTheRecordsMadeFromIt)
         writeCollection(folder, recipe);
         ASSERT_EQ(loadedNotes(folder).size(), 20000);
     }
-    const size_t grown = mallinfo2().uordblks - std::min(heapBefore, size_t(mallinfo2().uordblks));
-    EXPECT_LT(grown, 1024u * 1024u) << grown << " bytes more on the heap";
+    const size_t heapAfter = mallinfo2().uordblks;
+    EXPECT_LT(heapAfter, heapBefore + 1024 * 1024) << heapAfter - heapBefore << " bytes more on the heap";
 }
 
 } // namespace
