@@ -8,7 +8,7 @@
 
 namespace {
 
-using Rules = GroupProductFormRules;
+using GroupFormRules = GroupProductFormRules;
 
 // A form that passes every check; each case changes what it names.
 GroupProductForm passing()
@@ -36,7 +36,7 @@ TEST_P(GroupProductChecksTest, TheFirstFailingCheckSpeaks)
 {
     GroupProductForm form = passing();
     GetParam().change(form);
-    EXPECT_EQ(Rules::refusal(form), GetParam().refusal);
+    EXPECT_EQ(GroupFormRules::refusal(form), GetParam().refusal);
 }
 
 void home(GroupProductForm &form, const char *days, const char *area)
@@ -84,7 +84,7 @@ TEST(GroupProductFormRulesTest, TheDraftTakesExactPricesAndOnlyTheDeliveryOfAHom
     form.deliveryTime = QStringLiteral("3");
     form.deliveryArea = QStringLiteral("城区");
     JurvanProductDraft draft;
-    Rules::fillDraft(draft, form, true);
+    GroupFormRules::fillDraft(draft, form, true);
     EXPECT_EQ(draft.type, JurvanProductDraft::GroupBuyType);
     EXPECT_EQ(draft.price, Money::fromCents(20000001));
     EXPECT_EQ(draft.groupPrice, Money::fromCents(999999901));
@@ -96,30 +96,30 @@ TEST(GroupProductFormRulesTest, TheDraftTakesExactPricesAndOnlyTheDeliveryOfAHom
     EXPECT_EQ(draft.groupEndDate, QStringLiteral("2024-06-04"));
 
     form.deliversToHome = true;
-    Rules::fillDraft(draft, form, false);
+    GroupFormRules::fillDraft(draft, form, false);
     EXPECT_EQ(draft.deliveryTime, 3);
     EXPECT_EQ(draft.deliveryArea, QStringLiteral("城区"));
 }
 
 TEST(GroupProductFormRulesTest, PriceFieldsSwitchBetweenTheBareAmountAndTheCurrencyText)
 {
-    EXPECT_EQ(Rules::editedPriceText(QStringLiteral("￥12.50")), QStringLiteral("12.50"));
-    EXPECT_EQ(Rules::editedPriceText(QString()), QString());
-    EXPECT_EQ(Rules::shownPriceText(QStringLiteral("200000.01")),
+    EXPECT_EQ(GroupFormRules::editedPriceText(QStringLiteral("￥12.50")), QStringLiteral("12.50"));
+    EXPECT_EQ(GroupFormRules::editedPriceText(QString()), QString());
+    EXPECT_EQ(GroupFormRules::shownPriceText(QStringLiteral("200000.01")),
               JVSDUtilities::currencyStringWithPrice(200000.01));
-    EXPECT_EQ(Rules::shownPriceText(QStringLiteral("9999999")), JVSDUtilities::currencyStringWithPrice(9999999));
-    EXPECT_EQ(Rules::shownPriceText(QStringLiteral("9999999.5")), std::nullopt);
-    EXPECT_EQ(Rules::shownPriceText(QStringLiteral("-1")), std::nullopt);
-    EXPECT_EQ(Money::fromPriceText(*Rules::shownPriceText(QStringLiteral("200000.01"))), Money::fromCents(20000001));
+    EXPECT_EQ(GroupFormRules::shownPriceText(QStringLiteral("9999999")), JVSDUtilities::currencyStringWithPrice(9999999));
+    EXPECT_EQ(GroupFormRules::shownPriceText(QStringLiteral("9999999.5")), std::nullopt);
+    EXPECT_EQ(GroupFormRules::shownPriceText(QStringLiteral("-1")), std::nullopt);
+    EXPECT_EQ(Money::fromPriceText(*GroupFormRules::shownPriceText(QStringLiteral("200000.01"))), Money::fromCents(20000001));
 }
 
 TEST(GroupProductFormRulesTest, OnlyAChangedAreaOfAHomeDeliveringShopAsksAboutTheDefault)
 {
-    EXPECT_FALSE(Rules::asksForDefaultArea(false, QStringLiteral("城区"), QStringLiteral("县城")));
-    EXPECT_FALSE(Rules::asksForDefaultArea(true, QStringLiteral("城区"), QStringLiteral("城区")));
-    EXPECT_TRUE(Rules::asksForDefaultArea(true, QStringLiteral("城区"), QStringLiteral("县城")));
-    EXPECT_TRUE(Rules::asksForDefaultArea(true, QStringLiteral("城区"), QString())) << "no default is a change";
-    EXPECT_EQ(Rules::deliveryTimeText(0), QStringLiteral("0天内"));
+    EXPECT_FALSE(GroupFormRules::asksForDefaultArea(false, QStringLiteral("城区"), QStringLiteral("县城")));
+    EXPECT_FALSE(GroupFormRules::asksForDefaultArea(true, QStringLiteral("城区"), QStringLiteral("城区")));
+    EXPECT_TRUE(GroupFormRules::asksForDefaultArea(true, QStringLiteral("城区"), QStringLiteral("县城")));
+    EXPECT_TRUE(GroupFormRules::asksForDefaultArea(true, QStringLiteral("城区"), QString())) << "no default is a change";
+    EXPECT_EQ(GroupFormRules::deliveryTimeText(0), QStringLiteral("0天内"));
 }
 
 } // namespace
