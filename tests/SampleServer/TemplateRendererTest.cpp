@@ -87,6 +87,18 @@ TEST_F(TemplateRendererTest, RendersAnItemForEveryListElement)
     EXPECT_EQ(render(R"({"t": "$self"})"), std::nullopt) << "the element is bound only inside the item";
 }
 
+// The unread counts of a user's conversations, keyed by conversation.
+TEST_F(TemplateRendererTest, TurnsAListOfRecordsIntoAnObjectByOneOfTheirFields)
+{
+    renderer.bind("tasks", QJsonArray{QJsonObject{{"taskId", "t1"}, {"unread", 2}}, QJsonObject{{"taskId", "t2"}},
+                                      QJsonObject{{"unread", 4}}, QJsonObject{{"taskId", 7}, {"unread", 0}}});
+
+    EXPECT_EQ(render(R"({"t": {"$object": "$tasks", "key": "taskId", "value": "unread"}})"),
+              QJsonValue(QJsonObject{{"t1", 2}, {"7", 0}}))
+        << "a record without the key or the value is left out";
+    EXPECT_EQ(render(R"({"t": {"$object": "$nobody", "key": "taskId", "value": "unread"}})"), std::nullopt);
+}
+
 TEST_F(TemplateRendererTest, WritesADoubledDollarAsText)
 {
     EXPECT_EQ(render(R"({"t": "$$param.text"})"), QJsonValue("$param.text"));

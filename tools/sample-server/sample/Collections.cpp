@@ -131,10 +131,11 @@ int Collections::removeIf(const QString &name, const std::function<bool(const QJ
 }
 
 int Collections::updateIf(const QString &name, const std::function<bool(const QJsonObject &)> &matches,
-                          const QJsonObject &changes)
+                          const QJsonObject &changes, Placement placement)
 {
     QWriteLocker lock(&lock_);
     QJsonArray &records = records_[name];
+    QJsonArray raised;
     int updated = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         QJsonObject record = records.at(i).toObject();
@@ -142,9 +143,16 @@ int Collections::updateIf(const QString &name, const std::function<bool(const QJ
             continue;
         for (auto it = changes.begin(); it != changes.end(); ++it)
             setFieldAtPath(record, it.key().split(u'.'), it.value());
-        records.replace(i, record);
         ++updated;
+        if (placement == Placement::InPlace) {
+            records.replace(i, record);
+            continue;
+        }
+        raised.append(record);
+        records.removeAt(i--);
     }
+    for (qsizetype i = raised.size() - 1; i >= 0; --i)
+        records.prepend(raised.at(i));
     return updated;
 }
 

@@ -23,10 +23,12 @@ public:
     // New records go first: lists show the newest at the top.
     void prepend(const QString &name, const QJsonObject &record);
     int removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed);
-    // Sets the fields of the changes on every matching record, in its place in the list. A
-    // dotted name ("pay.result") changes that nested field and keeps its siblings.
+    enum class Placement { InPlace, ToTop };
+    // Sets the fields of the changes on every matching record, in its place in the list or, as
+    // the newest, moved to the top (the matching records keep their order). A dotted name
+    // ("pay.result") changes that nested field and keeps its siblings. Answers how many matched.
     int updateIf(const QString &name, const std::function<bool(const QJsonObject &)> &matches,
-                 const QJsonObject &changes);
+                 const QJsonObject &changes, Placement placement = Placement::InPlace);
 
 private:
     mutable QReadWriteLock lock_;

@@ -43,7 +43,8 @@ RecordFilter::RecordFilter(const QJsonObject &where, const TemplateRenderer &ren
             complete_ = false;
             continue;
         }
-        conditions_.append({it.key().split('.'), texts(*wanted)});
+        const bool negated = it.key().startsWith('!');
+        conditions_.append({(negated ? it.key().mid(1) : it.key()).split('.'), texts(*wanted), negated});
     }
 }
 
@@ -54,8 +55,8 @@ bool RecordFilter::isComplete() const
 
 bool RecordFilter::matches(const QJsonObject &record) const
 {
-    for (const auto &[path, wanted] : conditions_) {
-        if (!intersects(texts(fieldOf(record, path)), wanted))
+    for (const Condition &condition : conditions_) {
+        if (intersects(texts(fieldOf(record, condition.path)), condition.wanted) == condition.negated)
             return false;
     }
     return true;

@@ -2,16 +2,15 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QPair>
 #include <QStringList>
 
 namespace sample {
 
 class TemplateRenderer;
 
-// A route's "where": field (dotted for nested ones) to the value it must have. Values compare
-// as text, so 101 and "101" are equal; a list on either side matches when any entry matches.
-// A condition whose value renders to nothing is left out.
+// A route's "where": field (dotted for nested ones) to the value it must have, or, written
+// "!field", must not have. Values compare as text, so 101 and "101" are equal; a list on either
+// side matches when any entry matches. A condition whose value renders to nothing is left out.
 class RecordFilter {
 public:
     RecordFilter(const QJsonObject &where, const TemplateRenderer &renderer);
@@ -23,7 +22,12 @@ public:
     static QStringList texts(const QJsonValue &value);
 
 private:
-    QList<QPair<QStringList, QStringList>> conditions_;
+    struct Condition {
+        QStringList path;
+        QStringList wanted;
+        bool negated = false;
+    };
+    QList<Condition> conditions_;
     bool complete_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "sample/RouteEngine.h"
 
+#include "sample/Collections.h"
 #include "sample/RecordFilter.h"
 #include "sample/RecordedRequest.h"
 #include "sample/ServerState.h"
@@ -222,7 +223,9 @@ std::optional<Reply> RouteEngine::runRemove(const QJsonValue &steps, TemplateRen
 }
 
 // Sets the rendered "set" fields on the matching records; a field whose value renders to nothing
-// is left as it is, and an incomplete filter updates nothing.
+// is left as it is, and an incomplete filter updates nothing. With "toTop" the changed records
+// move to the top as the newest; when none matched, "orAppend" puts its "item" there instead
+// (unless its "onlyIf" renders to nothing), without binding $new or $appended.
 void RouteEngine::runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const
 {
     if (!step.isObject())
@@ -230,9 +233,21 @@ void RouteEngine::runUpdate(const QJsonValue &step, TemplateRenderer &renderer) 
     const QJsonObject options = step.toObject();
     const RecordFilter filter(options.value("where").toObject(), renderer);
     const QJsonObject changes = renderer.render(options.value("set")).value_or(QJsonObject()).toObject();
-    if (filter.isComplete() && !changes.isEmpty())
-        state_.collections.updateIf(options.value("in").toString(),
-                                    [&](const QJsonObject &record) { return filter.matches(record); }, changes);
+    if (!filter.isComplete() || changes.isEmpty())
+        return;
+    const QString collection = options.value("in").toString();
+    const auto placement = options.value("toTop").toBool() ? Collections::Placement::ToTop
+                                                           : Collections::Placement::InPlace;
+    const int updated = state_.collections.updateIf(
+        collection, [&](const QJsonObject &record) { return filter.matches(record); }, changes, placement);
+    const QJsonObject orAppend = options.value("orAppend").toObject();
+    if (updated > 0 || orAppend.isEmpty())
+        return;
+    if (orAppend.contains("onlyIf") && !renderer.render(orAppend.value("onlyIf")))
+        return;
+    const QJsonValue item = renderer.render(orAppend.value("item")).value_or(QJsonValue());
+    if (item.isObject())
+        state_.collections.prepend(collection, item.toObject());
 }
 
 void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) const

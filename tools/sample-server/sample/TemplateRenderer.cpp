@@ -1,6 +1,7 @@
 #include "sample/TemplateRenderer.h"
 
 #include "sample/Collections.h"
+#include "sample/RecordFilter.h"
 #include "sample/RecordedRequest.h"
 #include "sample/ServerClock.h"
 
@@ -108,6 +109,10 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderConcat(templateObject.value(QLatin1String("$concat")));
     if (templateObject.contains(QLatin1String("$each")))
         return renderEach(templateObject.value(QLatin1String("$each")), templateObject.value(QLatin1String("item")));
+    if (templateObject.contains(QLatin1String("$object")))
+        return renderObjectOf(templateObject.value(QLatin1String("$object")),
+                              templateObject.value(QLatin1String("key")).toString(),
+                              templateObject.value(QLatin1String("value")).toString());
     if (templateObject.contains(QLatin1String("$secondsUntil")))
         return renderSecondsUntil(templateObject.value(QLatin1String("$secondsUntil")));
     if (templateObject.contains(QLatin1String("$salePhase")))
@@ -162,6 +167,22 @@ std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, c
             rendered.append(*value);
     }
     return rendered;
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderObjectOf(const QJsonValue &list, const QString &keyField,
+                                                           const QString &valueField) const
+{
+    const auto records = render(list);
+    if (!records || !records->isArray())
+        return std::nullopt;
+    QJsonObject object;
+    for (const QJsonValue &record : records->toArray()) {
+        const QString key = RecordFilter::texts(record.toObject().value(keyField)).value(0);
+        const auto value = walk(record, valueField);
+        if (!key.isEmpty() && value)
+            object.insert(key, *value);
+    }
+    return object;
 }
 
 std::optional<qint64> TemplateRenderer::secondsAfterOrigin(const QJsonValue &expression) const

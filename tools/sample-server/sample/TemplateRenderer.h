@@ -33,6 +33,10 @@ private:
     std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
     // The item rendered for every element of the list, with $self bound to the element.
     std::optional<QJsonValue> renderEach(const QJsonValue &list, const QJsonValue &item) const;
+    // The records of the list as one object: each record's key field (as text) names its value
+    // field; a record without either is left out.
+    std::optional<QJsonValue> renderObjectOf(const QJsonValue &list, const QString &keyField,
+                                             const QString &valueField) const;
     // Seconds from now to the given seconds after the clock's origin, never below 0.
     std::optional<QJsonValue> renderSecondsUntil(const QJsonValue &expression) const;
     // 1 before the start, 2 until the end, 3 after it (seconds after the clock's origin).
