@@ -182,6 +182,29 @@ TEST_F(ConversationSampleDataTest, TheNearbyEntryListsPeopleOnlyForAPlace)
     }
 }
 
+// Nobody discovers himself: every people entry, the nearby one too, leaves the signed-in user out.
+TEST_F(ConversationSampleDataTest, DiscoveryNeverListsTheSignedInUser)
+{
+    const auto everyone = [&](const std::string &query, const httplib::Headers &headers) {
+        QStringList ids;
+        QJsonValue next = "";
+        for (int pages = 0; next != QJsonValue(-1) && pages < 10; ++pages) {
+            const std::string offset = next.toVariant().toString().toStdString();
+            const QJsonObject page = client.get("/api/discover/users?" + query + "&offset=" + offset, headers).object();
+            for (const QJsonValue &user : page.value("items").toArray())
+                ids.append(user.toObject().value("userId").toVariant().toString());
+            next = page.value("next");
+        }
+        return ids;
+    };
+    for (const char *query : {"type=1", "type=2&loc=30.25,120.15,12"}) {
+        const QStringList seen = everyone(query, auth());
+        EXPECT_EQ(seen.size(), 9) << query;
+        EXPECT_FALSE(seen.contains("2001")) << query;
+        EXPECT_TRUE(everyone(query, {}).contains("2001")) << query << ": a guest sees everyone";
+    }
+}
+
 // The standing a group screen derives: 1 a member, 2 an application waits, 3 refused, 0 none.
 int standing(const QJsonObject &group)
 {

@@ -6,7 +6,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 
-bool ChatUserOpener::opensHomeOf(const JurvanUser &user)
+bool ChatUserOpener::isSomeoneElse(const JurvanUser &user)
 {
     const std::shared_ptr<JurvanUser> current = JurvanSDLibraryAccount::getCurrentUser();
     return !current || current->userId != user.userId;
@@ -14,7 +14,7 @@ bool ChatUserOpener::opensHomeOf(const JurvanUser &user)
 
 void ChatUserOpener::openHome(const JurvanUser &user, pf::ViewController *asking)
 {
-    if (!opensHomeOf(user))
+    if (!isSomeoneElse(user))
         return;
     auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
     ScreenByName::set(home.get(), "userId", user.userId);
@@ -23,6 +23,8 @@ void ChatUserOpener::openHome(const JurvanUser &user, pf::ViewController *asking
 
 void ChatUserOpener::openConversation(const JurvanUser &user, pf::ViewController *asking)
 {
+    if (!isSomeoneElse(user))
+        return;
     auto conversation = ScreenByName::make(QStringLiteral("PublicViewController"));
     ScreenByName::set(conversation.get(), "taskId", user.userId);
     ScreenByName::set(conversation.get(), "taskType", kPersonTask);

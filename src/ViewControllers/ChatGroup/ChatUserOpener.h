@@ -10,7 +10,7 @@ class ViewController;
 
 // What a row of the member and people lists opens for its user: the user's home, or a
 // conversation with the user (the application's own screens, made by name). Both are pushed on
-// the asking screen's stack with the bottom bar hidden.
+// the asking screen's stack with the bottom bar hidden; one's own row opens neither.
 class ChatUserOpener
 {
 public:
@@ -19,8 +19,8 @@ public:
 
     ChatUserOpener() = delete;
 
-    // One's own row opens no home: answers whether the user is someone else.
-    static bool opensHomeOf(const JurvanUser &user);
+    // Whether the user is not the one signed in.
+    static bool isSomeoneElse(const JurvanUser &user);
     static void openHome(const JurvanUser &user, pf::ViewController *asking);
     static void openConversation(const JurvanUser &user, pf::ViewController *asking);
 };

@@ -127,11 +127,7 @@ pf::TableViewCell *JurvanGroupMemberListViewController::tableViewCellForRowAtInd
     JVSDSettingsViewCell *cell = ChatRowCells::dequeue(table, &made);
     const std::shared_ptr<JurvanUser> member = memberAt(indexPath.row());
     ChatRowCells::fillUser(cell, member.get());
-    // One's own row has no button, and its text takes the room.
-    if (!member || !ChatUserOpener::opensHomeOf(*member))
-        cell->setAccessoryView(nullptr);
-    else if (!cell->accessoryView())
-        SendMessageAccessory::install(cell, table->separatorColor());
+    SendMessageAccessory::showFor(cell, member.get(), table->separatorColor());
     return cell;
 }
 

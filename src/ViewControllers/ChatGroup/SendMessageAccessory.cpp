@@ -13,6 +13,14 @@
 
 #include <QPointer>
 
+void SendMessageAccessory::showFor(JVSDSettingsViewCell *cell, const JurvanUser *user, const QColor &separatorColor)
+{
+    if (!user || !ChatUserOpener::isSomeoneElse(*user))
+        cell->setAccessoryView(nullptr);
+    else if (!cell->accessoryView())
+        install(cell, separatorColor);
+}
+
 pf::Button *SendMessageAccessory::install(JVSDSettingsViewCell *cell, const QColor &separatorColor)
 {
     const QRectF frame = QRectF(0, 0, kWidth, kRowHeight).adjusted(0, kInset, 0, -kInset);

@@ -31,12 +31,16 @@ public:
 
     SendMessageAccessory() = delete;
 
-    // Installs the button as the cell's accessory view.
-    static pf::Button *install(JVSDSettingsViewCell *cell, const QColor &separatorColor);
+    // The button as the accessory of a row of someone else; one's own row has none (no one
+    // writes to oneself), and its text takes the room.
+    static void showFor(JVSDSettingsViewCell *cell, const JurvanUser *user, const QColor &separatorColor);
 
     using UserAtRow = std::function<std::shared_ptr<JurvanUser>(int row)>;
     // While the screen shows: a tapped button of one of its table's rows opens a conversation
     // with that row's user. Observing again replaces the observation.
     static void observe(pf::ViewController *screen, pf::TableView *table, UserAtRow userAt);
     static void stopObserving(pf::ViewController *screen);
+
+private:
+    static pf::Button *install(JVSDSettingsViewCell *cell, const QColor &separatorColor);
 };

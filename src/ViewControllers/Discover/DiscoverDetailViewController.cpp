@@ -241,11 +241,11 @@ pf::TableViewCell *DiscoverDetailViewController::tableViewCellForRowAtIndexPath(
 {
     bool made = false;
     JVSDSettingsViewCell *cell = ChatRowCells::dequeue(table, &made);
-    if (made) {
+    if (made)
         cell->setSelectionStyle(pf::TableViewCell::SelectionStyle::Default);
-        SendMessageAccessory::install(cell, table->separatorColor());
-    }
-    ChatRowCells::fillUser(cell, m_list.userAt(indexPath.row()).get());
+    const std::shared_ptr<JurvanUser> user = m_list.userAt(indexPath.row());
+    ChatRowCells::fillUser(cell, user.get());
+    SendMessageAccessory::showFor(cell, user.get(), table->separatorColor());
     return cell;
 }
 

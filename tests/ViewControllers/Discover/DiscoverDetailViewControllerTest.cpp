@@ -83,13 +83,14 @@ private:
 
 } // namespace
 
-// 兴趣推荐 shows five people a batch; "换一批" replaces the batch and shows it from the top.
+// 兴趣推荐 shows five people a batch, never the user himself; "换一批" replaces the batch and
+// shows it from the top.
 TEST_F(DiscoverDetailViewControllerTest, ABatchEntryReplacesItsBatchFromTheTop)
 {
     signIn(QStringLiteral("aming"));
     Screen *people = open(QStringLiteral("1"), QStringLiteral("兴趣推荐"), 1);
     ASSERT_TRUE(rowsShown(people->tableView(), 5));
-    EXPECT_EQ(userIds(people), (QStringList{"2001", "2002", "2003", "2004", "2005"}));
+    EXPECT_EQ(userIds(people), (QStringList{"2002", "2003", "2004", "2005", "2006"}));
     people->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 4), pf::TableView::ScrollPosition::Bottom, false);
     uitest::settle();
     EXPECT_EQ(people->tableView()->tableFooterView(), people->tableFooterView());
@@ -100,9 +101,9 @@ TEST_F(DiscoverDetailViewControllerTest, ABatchEntryReplacesItsBatchFromTheTop)
     EXPECT_EQ(people->tableFooterView()->frame().height(), 65);
 
     pullMore(people);
-    ASSERT_TRUE(waitUntil([&] { return userIds(people).first() == QStringLiteral("2006"); }));
+    ASSERT_TRUE(waitUntil([&] { return userIds(people).first() == QStringLiteral("2007"); }));
     uitest::settle();
-    EXPECT_EQ(userIds(people), (QStringList{"2006", "2007", "2008", "2009", "2010"}));
+    EXPECT_EQ(userIds(people), (QStringList{"2007", "2008", "2009", "2010"}));
     EXPECT_EQ(people->tableView()->contentOffset().y(), -people->tableView()->contentInset().top());
     const auto requests = requestsTo(QStringLiteral("discover/users"));
     ASSERT_EQ(requests.size(), 2);
@@ -114,27 +115,38 @@ TEST_F(DiscoverDetailViewControllerTest, ABatchEntryReplacesItsBatchFromTheTop)
 
 }
 
-TEST_F(DiscoverDetailViewControllerTest, OnesOwnRowOffersAConversationButNoHome)
+// No one writes to himself: one's own row, should a list hold it, has no "发消息" and opens no
+// home. The server leaves the signed-in user out, so the application takes 小鱼 (2002) for its
+// user here while the session stays aming's.
+TEST_F(DiscoverDetailViewControllerTest, OnesOwnRowOffersNeitherAConversationNorAHome)
 {
     signIn(QStringLiteral("aming"));
+    auto xiaoyu = std::make_shared<JurvanUser>();
+    xiaoyu->userId = QStringLiteral("2002");
+    JurvanSDLibraryAccount::setCurrentUser(xiaoyu, false);
     Screen *people = open(QStringLiteral("1"), QStringLiteral("兴趣推荐"), 1);
     ASSERT_TRUE(rowsShown(people->tableView(), 5));
+    ASSERT_EQ(userIds(people).first(), QStringLiteral("2002"));
     people->tableViewDidSelectRowAtIndexPath(people->tableView(), pf::IndexPath(0, 0));
     uitest::settle();
     EXPECT_TRUE(opened.isEmpty());
+    const auto cellAt = [people](int row) {
+        return qobject_cast<JVSDSettingsViewCell *>(people->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
+    };
+    ASSERT_NE(cellAt(0), nullptr);
+    EXPECT_EQ(cellAt(0)->accessoryView(), nullptr);
+    EXPECT_FALSE(uitest::showsTexts(cellAt(0), {QStringLiteral("发消息")}));
 
-    auto *own = qobject_cast<JVSDSettingsViewCell *>(people->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
-    ASSERT_NE(own, nullptr);
-    auto *button = qobject_cast<pf::Button *>(own->accessoryView());
+    ASSERT_NE(cellAt(1), nullptr);
+    auto *button = qobject_cast<pf::Button *>(cellAt(1)->accessoryView());
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isHidden());
     uitest::Finger(window()).tap(button->mapTo(&window(), button->rect().center()));
     uitest::settle();
     ASSERT_NE(lastOpened(), nullptr);
     EXPECT_EQ(lastOpened()->className, QStringLiteral("PublicViewController"));
-    EXPECT_EQ(lastOpened()->taskId, QStringLiteral("2001"));
+    EXPECT_EQ(lastOpened()->taskId, QStringLiteral("2003"));
     EXPECT_EQ(lastOpened()->taskType, 1);
-    EXPECT_EQ(lastOpened()->title(), QStringLiteral("溪畔阿明"));
+    EXPECT_EQ(lastOpened()->title(), QStringLiteral("老街茶客"));
     stack->popViewController(false);
     uitest::settle();
 
@@ -142,7 +154,7 @@ TEST_F(DiscoverDetailViewControllerTest, OnesOwnRowOffersAConversationButNoHome)
     uitest::settle();
     ASSERT_NE(lastOpened(), nullptr);
     EXPECT_EQ(lastOpened()->className, QStringLiteral("OtherUserHomeViewController"));
-    EXPECT_EQ(lastOpened()->userId, QStringLiteral("2002"));
+    EXPECT_EQ(lastOpened()->userId, QStringLiteral("2003"));
 }
 
 // A reply without "next" ends the list instead of asking for the first page again.
