@@ -114,6 +114,75 @@ TEST_F(ConversationSampleDataTest, ASentMessageIsTheUsersOwnAndTheNewest)
     EXPECT_EQ(messageIdsOf(messages("task=t2003&after=9514")), QList<qint64>{messageIdOf(sent)});
 }
 
+// A send puts its conversation at the top of the sender's list with the message's summary and
+// time, as a refreshed list shows it; the first message to someone starts the conversation.
+TEST_F(ConversationSampleDataTest, ASentMessageLeadsTheSendersListWithItsSummary)
+{
+    const auto tasks = [&] { return client.get("/api/mp/list?task=-1", auth()).object().value("tasks").toArray(); };
+    struct Case {
+        const char *name;
+        std::string path; // a GET when it carries its query
+        httplib::Params form;
+        const char *taskId;
+        const char *summary;
+    };
+    const Case cases[] = {
+        {"text", "/api/mp/text", {{"text", "旧书架还在"}, {"task", "t2010"}}, "t2010", "旧书架还在"},
+        {"sticker", "/api/mp/sticker", {{"id", "yunxi.faces"}, {"icon", "wave.gif"}, {"text", "挥手"}, {"task", "g601"}},
+         "g601", "[动画表情]"},
+        {"picture", "/api/mp/imgId?imageId=up1.640.480.0.1&task=t2009", {}, "t2009", "[图片]"},
+        {"voice", "/api/mp/audio", {{"len", "35"}, {"task", "2004"}}, "2004", "[语音]"},
+        {"first message", "/api/mp/text", {{"text", "你好"}, {"task", "2005"}}, "2005", "你好"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 before = server.clock().nowMs();
+        const HttpResult sent = c.form.empty() ? client.get(c.path, auth()) : client.postForm(c.path, c.form, auth());
+        ASSERT_EQ(sent.object().value("result").toInt(-1), 0);
+        const QJsonObject top = tasks().first().toObject();
+        EXPECT_EQ(top.value("taskId").toString(), QString::fromLatin1(c.taskId));
+        EXPECT_EQ(top.value("message").toString(), QString::fromUtf8(c.summary));
+        EXPECT_GE(top.value("updateTime").toVariant().toLongLong(), before);
+    }
+    const QJsonObject started = tasks().first().toObject();
+    EXPECT_EQ(started.value("title").toString(), QStringLiteral("绿萝妈妈"));
+    EXPECT_EQ(started.value("imageId").toString(), QStringLiteral("portal.200.200.0.205"));
+    EXPECT_EQ(started.value("type").toInt(), 1) << "a person conversation";
+    EXPECT_EQ(started.value("push").toInt(), 1);
+    EXPECT_EQ(tasks().size(), 6);
+
+    client.postForm("/api/mp/text", {{"text", "在吗"}, {"task", "g699"}}, auth());
+    EXPECT_EQ(tasks().size(), 6) << "no conversation for an id that names no one";
+}
+
+// The conversation's unread count goes once the user has fetched its messages; the do-not-disturb
+// switch stays as it was set.
+TEST_F(ConversationSampleDataTest, ReadingAConversationClearsItsUnreadCountAndTheSwitchIsKept)
+{
+    const auto unread = [&](const httplib::Headers &headers) {
+        return client.get("/api/app/counts", headers).object().value("tasks").toObject();
+    };
+    EXPECT_EQ(unread(auth()).value("g601").toInt(), 5);
+    messages("task=g601");
+    EXPECT_EQ(unread(auth()).value("g601").toInt(-1), 0);
+    EXPECT_EQ(unread(auth()).value("t2003").toInt(), 2) << "the others stay unread";
+    messages("task=t2003&after=9514");
+    EXPECT_EQ(unread(auth()).value("t2003").toInt(-1), 0) << "newer messages fetched are read too";
+    EXPECT_TRUE(unread({}).isEmpty()) << "a guest has no conversations";
+
+    const auto push = [&] {
+        for (const QJsonValue &task : client.get("/api/mp/list?task=-1", auth()).object().value("tasks").toArray())
+            if (task.toObject().value("taskId").toString() == QStringLiteral("t2003"))
+                return task.toObject().value("push").toInt(-1);
+        return -1;
+    };
+    for (const char *on : {"0", "1"}) {
+        const HttpResult set = client.get(std::string("/api/mp/setPush?taskId=t2003&on=") + on, auth());
+        ASSERT_EQ(set.object().value("result").toInt(-1), 0);
+        EXPECT_EQ(push(), QByteArray(on).toInt()) << on;
+    }
+}
+
 TEST_F(ConversationSampleDataTest, RemovesAMessageOnceAndClearsAConversation)
 {
     const auto removed = [&] {
@@ -144,6 +213,11 @@ TEST_F(ConversationSampleDataTest, TheConversationListHoldsEveryConversationAndT
     EXPECT_EQ(taskIds(all), QStringList({"t2003", "t2009", "g601", "t2010", "2004"}));
     EXPECT_EQ(taskIds(list("&size=2")), QStringList({"t2003", "t2009"}));
     EXPECT_EQ(taskIds(list("&size=")).size(), 5) << "an empty size limits nothing";
+    for (const QJsonValue &task : all.value("tasks").toArray()) {
+        const QString taskId = task.toObject().value("taskId").toString();
+        EXPECT_EQ(task.toObject().value("type").toInt(), taskId.startsWith('g') ? 2 : 1)
+            << taskId.toStdString() << ": a group, else a person (0 would be the public account)";
+    }
     const auto entities = [&all](const char *key) {
         QList<int> found;
         for (const QJsonValue &entry : all.value(key).toArray())

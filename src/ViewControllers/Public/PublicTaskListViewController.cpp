@@ -145,7 +145,8 @@ void PublicTaskListViewController::observeListChanges()
 {
     auto &center = pf::NotificationCenter::defaultCenter();
     center.addObserver(this, ClipCountsDidChangeNotification, [this](const pf::Notification &) { fetchListWithSize(0); });
-    center.addObserver(this, kListUpdated, [this](const pf::Notification &) { reloadTable(); });
+    center.addObserver(this, kListUpdated,
+                       [this](const pf::Notification &notification) { taskListUpdated(notification); });
     center.addObserver(this, kMessagesCleared,
                        [this](const pf::Notification &notification) { taskMessageClear(notification); });
     center.addObserver(this, JurvanGroupDetailVisibleStateChangedNotification, [this](const pf::Notification &) { groupVisibleStateChanged(); });
@@ -480,6 +481,16 @@ void PublicTaskListViewController::groupVisibleStateChanged()
     auto tasks = status.publicTaskList();
     tasks.removeAll(group);
     status.setPublicTaskList(tasks);
+    reloadTable();
+}
+
+// The rows show what the conversation screen wrote into the application's list; a conversation
+// the list does not hold yet (the first message to someone) comes with the server's list.
+void PublicTaskListViewController::taskListUpdated(const pf::Notification &notification)
+{
+    const QString taskId = notification.userInfo().value(QStringLiteral("taskId")).toString();
+    if (!taskId.isEmpty() && !m_rules.indexPathOfTask(taskId).isValid())
+        fetchListWithSize(0);
     reloadTable();
 }
 

@@ -101,6 +101,7 @@ private:
     void deleteAnswered(const PublicTaskListRules::Removal &removal, bool succeeded);
     void cellIconViewTapped(const pf::Notification &notification);
     void groupVisibleStateChanged();
+    void taskListUpdated(const pf::Notification &notification);
     void taskMessageClear(const pf::Notification &notification);
     void markRead(const PublicTaskListRules::Task &task);
     void resetAllOperations();

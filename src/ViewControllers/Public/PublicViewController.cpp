@@ -361,7 +361,8 @@ void PublicViewController::loadSending()
     hooks.storedChanged = [this] { m_tableView->reloadData(); };
     hooks.confirmed = [this](const std::shared_ptr<JurvanPublic> &) {
         m_feed->sendConfirmed();
-        pf::NotificationCenter::defaultCenter().post(TaskListUpdatedNotification, QVariant::fromValue<QObject *>(this));
+        pf::NotificationCenter::defaultCenter().post(TaskListUpdatedNotification, QVariant::fromValue<QObject *>(this),
+                                                     {{TaskIdKey, m_taskId}});
     };
     hooks.progress = [this](const QString &localId, double fraction) { showUploadProgress(localId, fraction); };
     hooks.toast = [this](const ConversationSending::Toast &toast) {

@@ -53,7 +53,9 @@ public:
     static constexpr QSizeF kGroupMenuSize{110, 90};
     static constexpr qreal kMinimumBottomInset = 40;
     static inline const QString WillLeaveNotification = QStringLiteral("Notification_WillLeaveCurrentViewController");
+    // After a sent message; user info {"taskId"}.
     static inline const QString TaskListUpdatedNotification = QStringLiteral("PublicTaskListUpdatedNotification");
+    static inline const QString TaskIdKey = QStringLiteral("taskId");
     static inline const QString MoreImage = QStringLiteral("icon_more_column.png");
     static inline const QString MembersTitle = QStringLiteral("群成员");
     static inline const QString ClearTitle = QStringLiteral("清空");
