@@ -1,6 +1,7 @@
 #include "ViewControllers/Public/PublicConversationRules.h"
 
 #include "Core/Model/JurvanPublic.h"
+#include "Core/Model/JurvanPublicTask.h"
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <QUrl>
@@ -10,6 +11,24 @@ namespace {
 constexpr qint64 kSeparatorGapSeconds = 1800;
 
 } // namespace
+
+std::shared_ptr<JurvanPublicTask> PublicConversationRules::settingsTask(const std::shared_ptr<JurvanPublicTask> &given,
+                                                                        const QString &taskId, int taskType,
+                                                                        const QString &title, const TaskList &listed)
+{
+    if (given)
+        return given;
+    for (const auto &task : listed) {
+        if (task && task->taskId == taskId)
+            return task;
+    }
+    auto made = std::make_shared<JurvanPublicTask>();
+    made->taskId = taskId;
+    made->type = taskType;
+    made->title = title;
+    made->push = true;
+    return made;
+}
 
 bool PublicConversationRules::takeFirstUse(const QString &taskId)
 {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class JurvanPublic;
+class JurvanPublicTask;
 class QUrl;
 
 // The conversation screen's rules that need no widget: what each kind of conversation offers,
@@ -16,6 +17,7 @@ class PublicConversationRules
 {
 public:
     using PublicList = QList<std::shared_ptr<JurvanPublic>>;
+    using TaskList = QList<std::shared_ptr<JurvanPublicTask>>;
 
     enum TaskType { PublicAccount = 0, Person = 1, Group = 2 };
     // What "发消息" does in the home an avatar opens: back here, or a new person conversation.
@@ -28,6 +30,13 @@ public:
     // The settings button of a person conversation, the menu of a group; the public account has
     // neither.
     static bool hasRightButton(int taskType) { return taskType == Person || taskType == Group; }
+    // The conversation record the settings edit: the opener's; else, for a conversation opened
+    // without one ("发消息"), the listed one of that id; else a new record that wants pushes, as
+    // nobody has muted a conversation that was never listed. Without a record the switch would
+    // show do-not-disturb on and could never reach the server.
+    static std::shared_ptr<JurvanPublicTask> settingsTask(const std::shared_ptr<JurvanPublicTask> &given,
+                                                          const QString &taskId, int taskType, const QString &title,
+                                                          const TaskList &listed);
     // True on the first opening of the conversation on this device, and remembered: the tip
     // shows once per conversation.
     static bool takeFirstUse(const QString &taskId);

@@ -466,6 +466,8 @@ void PublicViewController::navigationRightButtonTapped()
 
 void PublicViewController::pushSettings()
 {
+    m_task = ConversationRules::settingsTask(m_task, m_taskId, m_taskType, title(),
+                                             JurvanAppStatus::sharedInstance().publicTaskList());
     auto settings = std::make_unique<JurvanPublicSettingsViewController>(m_task);
     settings->setDelegate(this);
     FramePresenter::push(std::move(settings), this);

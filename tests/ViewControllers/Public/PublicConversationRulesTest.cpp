@@ -1,6 +1,7 @@
 #include "ViewControllers/Public/PublicConversationRules.h"
 
 #include "Core/Model/JurvanPublic.h"
+#include "Core/Model/JurvanPublicTask.h"
 #include "support/TempDataRoot.h"
 
 #include <QUrl>
@@ -93,6 +94,31 @@ TEST(PublicConversationRulesTest, WhatEachKindOfConversationOffers)
     EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 0, "2001"))) << "one's own message";
     EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 2, "2009"))) << "a notice";
     EXPECT_FALSE(ConversationRules::showsSenderName(ConversationRules::Group, *message("1", 1, ""))) << "no sender";
+}
+
+// The settings edit the opener's record, else the listed one; a conversation never listed gets a
+// record of its own that wants pushes, so that do-not-disturb starts off.
+TEST(PublicConversationRulesTest, TheSettingsEditTheOpenersRecordTheListedOneOrANewOne)
+{
+    const auto task = [](const char *taskId, bool push) {
+        auto made = std::make_shared<JurvanPublicTask>();
+        made->taskId = QString::fromLatin1(taskId);
+        made->push = push;
+        return made;
+    };
+    const auto given = task("2004", false);
+    const auto listed = task("2005", false);
+    const ConversationRules::TaskList list = {task("2004", true), listed};
+
+    EXPECT_EQ(ConversationRules::settingsTask(given, "2004", ConversationRules::Person, "南山骑行者", list), given);
+    EXPECT_EQ(ConversationRules::settingsTask(nullptr, "2005", ConversationRules::Person, "绿萝妈妈", list), listed);
+    const auto made = ConversationRules::settingsTask(nullptr, "2006", ConversationRules::Person, "青禾", list);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(list.contains(made));
+    EXPECT_EQ(made->taskId, QStringLiteral("2006"));
+    EXPECT_EQ(made->type, ConversationRules::Person);
+    EXPECT_EQ(made->title, QStringLiteral("青禾"));
+    EXPECT_TRUE(made->push);
 }
 
 TEST(PublicConversationRulesTest, TheAlbumOpensAtTheLastPictureOfTheId)

@@ -3,8 +3,10 @@
 #include "Core/API/Community/JurvanSDLibraryConversationSends.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
+#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 
 using namespace std::chrono_literals;
 
@@ -379,6 +381,34 @@ TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIs
     uitest::settle();
     EXPECT_EQ(toastText(), PublicViewController::NoDeviceText);
     EXPECT_EQ(stack()->topViewController(), screen);
+}
+
+// A conversation opened with "发消息" has no record of the list: its settings start with
+// do-not-disturb off, and the switch goes to the server both ways.
+TEST_F(PublicViewControllerTest, TheSettingsOfANewChatSwitchDoNotDisturbBothWays)
+{
+    PublicViewController *screen = open(QStringLiteral("2005"), ConversationRules::Person, QStringLiteral("绿萝妈妈"));
+    for (const char *on : {"0", "1"}) {
+        SCOPED_TRACE(on);
+        ASSERT_NE(screen->navigationBar()->rightButton(), nullptr);
+        screen->navigationBar()->rightButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        uitest::settle();
+        auto *settings = qobject_cast<JurvanPublicSettingsViewController *>(stack()->topViewController());
+        ASSERT_NE(settings, nullptr);
+        auto *row = qobject_cast<JVSDSettingsViewCell *>(settings->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+        ASSERT_TRUE(row && row->switcher());
+        const bool doNotDisturb = QByteArray(on) == "1";
+        EXPECT_EQ(row->switcher()->isOn(), doNotDisturb) << "as last set";
+        row->switcher()->setOn(!doNotDisturb);
+        row->switcher()->sendActionsForControlEvents(pf::Control::ValueChanged);
+        const int sent = requestsTo(QStringLiteral("/api/mp/setPush"));
+        stack()->popViewController(false);
+        uitest::settle();
+        ASSERT_TRUE(waitUntil([&] { return requestsTo(QStringLiteral("/api/mp/setPush")) == sent + 1; }));
+        const auto request = server.requests().lastTo(QStringLiteral("/api/mp/setPush"));
+        EXPECT_EQ(request->param(QStringLiteral("taskId")), QStringLiteral("2005"));
+        EXPECT_EQ(request->param(QStringLiteral("on")), QString::fromLatin1(on));
+    }
 }
 
 } // namespace
