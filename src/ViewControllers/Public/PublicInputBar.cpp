@@ -193,7 +193,12 @@ void PublicInputBar::albumButtonTapped()
 
 void PublicInputBar::closePanels()
 {
-    apply(m_state.closePanels(true));
+    const PublicInputState::Moves moves = m_state.closePanels(true);
+    // A screen that covered this one (the picture picker) left the bar deaf to the keyboard:
+    // it must hear the panel go down, or it stays where the panel held it.
+    if (moves.post)
+        m_textView->readdObserver();
+    apply(moves);
 }
 
 void PublicInputBar::iconActionSheetSubviewTapped(int tile)

@@ -2,11 +2,16 @@
 
 #include "Core/API/Community/JurvanSDLibraryConversationSends.h"
 #include "Core/Config/JurvanNotificationCenter.h"
+#include "Core/Config/WelmAppHostInfo.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 #include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -381,6 +386,56 @@ TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIs
     uitest::settle();
     EXPECT_EQ(toastText(), PublicViewController::NoDeviceText);
     EXPECT_EQ(stack()->topViewController(), screen);
+}
+
+// The bar rides up on the picture tiles; the picker covers the screen, and once a picture is
+// picked the tiles go down and the bar with them, to the bottom of the screen.
+TEST_F(PublicViewControllerTest, PickingAPictureBringsTheBarBackDown)
+{
+    uitest::ImmediateAnimations immediate;
+    QTemporaryDir photos;
+    pf::PhotoLibrary::setFolder(photos.path());
+    const QString uploadHost = WelmAppHostInfo::info().qnImageUploadHost();
+    WelmAppHostInfo::info().setQnImageUploadHost(server.host());
+    const struct Afterwards {
+        QString uploadHost;
+        ~Afterwards()
+        {
+            pf::PhotoLibrary::setFolder(QString());
+            WelmAppHostInfo::info().setQnImageUploadHost(uploadHost);
+        }
+    } restore{uploadHost};
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    PublicInputBar *bar = screen->inputBar();
+    const QRectF resting = bar->textView()->frame();
+    ASSERT_EQ(resting.bottom(), 568);
+    bar->albumButtonTapped();
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([bar] { return bar->isIconActionSheetVisible(); }));
+    uitest::settle();
+    ASSERT_LT(bar->textView()->frame().bottom(), 568 - 100) << "up on the tiles";
+
+    bar->iconActionSheetSubviewTapped(PublicIconActionSheet::Album);
+    uitest::settle();
+    pf::ViewController *presenter = screen;
+    while (presenter->parentViewController())
+        presenter = presenter->parentViewController();
+    auto *picker = qobject_cast<pf::ImagePickerController *>(presenter->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picker->finishPicking(picture);
+    // The picture goes to the server's store; a token an earlier test's server gave the shared
+    // upload service may have it refused, which is no matter here.
+    ASSERT_TRUE(waitUntil([screen, presenter] {
+        uitest::settle();
+        const auto pending = screen->pendingMessages();
+        return !presenter->presentedViewController() && !screen->sending()->isBusy()
+               && (pending.isEmpty() || pending.first()->performingStatus == JurvanPublic::FailedStatus);
+    })) << "the picker gone and the picture sent";
+
+    EXPECT_FALSE(bar->isIconActionSheetVisible());
+    EXPECT_EQ(bar->textView()->frame().bottom(), resting.bottom()) << "back at the bottom of the screen";
 }
 
 // A conversation opened with "发消息" has no record of the list: its settings start with
