@@ -388,6 +388,27 @@ TEST_F(PublicViewControllerTest, ThePicturePanelOffersItsTilesAndSaysWhenThereIs
     EXPECT_EQ(stack()->topViewController(), screen);
 }
 
+// The tip sends a harassed user to the bottom of the other one's home: it names the button there
+// as the button reads.
+TEST_F(PublicViewControllerTest, TheTipNamesTheBlockButtonOfTheOthersHome)
+{
+    PublicViewController *screen = open(QStringLiteral("t2003"));
+    ASSERT_EQ(screen->numberOfSections(), 2) << "the first opening shows the tip";
+    post(kPublicCellAvatarTappedNotification, QVariant::fromValue<QObject *>(cellOf(screen, "9503")));
+    auto *home = qobject_cast<OtherUserHomeViewController *>(stack()->topViewController());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitUntil([home] {
+        return home->footerButton(1) && !home->footerButton(1)->titleLabel()->text().isEmpty();
+    }));
+    const QString blockButton = home->footerButton(1)->titleLabel()->text();
+    stack()->popViewController(false);
+    uitest::settle();
+
+    screen->tableView()->setContentOffset(QPointF(0, 0));
+    uitest::settle();
+    EXPECT_TRUE(uitest::showsTexts(screen->tableView(), {QStringLiteral("在页面底端点击\"%1\"").arg(blockButton)}));
+}
+
 // The bar rides up on the picture tiles; the picker covers the screen, and once a picture is
 // picked the tiles go down and the bar with them, to the bottom of the screen.
 TEST_F(PublicViewControllerTest, PickingAPictureBringsTheBarBackDown)
