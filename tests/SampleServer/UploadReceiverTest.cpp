@@ -1,8 +1,8 @@
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
+#include "support/ResidentMemory.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -19,33 +19,6 @@ QByteArray jpegOf(const QSize &size, const QColor &colour)
     picture.save(&buffer, "JPEG", 85);
     return data;
 }
-
-// The test process's resident memory, in which the in-process server runs.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// AddressSanitizer holds freed memory back in its quarantine: there resident memory grows with
-// every large buffer freed, and says nothing about what the server keeps.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool freedMemoryIsQuarantined = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool freedMemoryIsQuarantined = true;
-#else
-constexpr bool freedMemoryIsQuarantined = false;
-#endif
-#else
-constexpr bool freedMemoryIsQuarantined = false;
-#endif
 
 bool near(const QColor &left, const QColor &right)
 {
@@ -103,14 +76,15 @@ TEST_F(UploadReceiverTest, ManyLargeUploadsLeaveTheServersMemoryAsItWas)
     };
     for (int index = 0; index < 3; ++index)
         ASSERT_EQ(uploadNumber(index), 200);
-    const qint64 before = residentBytes();
+    // The in-process server's memory is the test process's.
+    const qint64 before = residentmemory::currentBytes();
     ASSERT_GT(before, 0);
 
     for (int index = 3; index < 20; ++index)
         ASSERT_EQ(uploadNumber(index), 200) << index;
 
-    if (!freedMemoryIsQuarantined)
-        EXPECT_LT(residentBytes() - before, 4 * large.size()) << "17 uploads of " << large.size() << " bytes";
+    if (residentmemory::isMeaningful)
+        EXPECT_LT(residentmemory::currentBytes() - before, 4 * large.size()) << "17 uploads of " << large.size() << " bytes";
     const QImage served = QImage::fromData(client.get("/" + granted.targetName + ".64.48.19.0").body);
     EXPECT_EQ(served.size(), QSize(64, 48));
 }

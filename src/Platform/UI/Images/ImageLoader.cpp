@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/Foundation/HandedTask.h"
+#include "Platform/UI/Images/ImageDownload.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -34,7 +35,6 @@ struct ImageLoader::Mailbox
 namespace {
 
 QPointer<ImageLoader> sharedLoader;
-constexpr const char *kTooLargeProperty = "pfImageTooLarge";
 
 Error loaderError(int code, const QString &description, const QString &reason = {})
 {
@@ -219,15 +219,11 @@ void ImageLoader::startDownload(const QString &key, Fetch &fetch)
     request.setRawHeader("Accept", "image/*");
     fetch.reply = m_network->get(request);
     QNetworkReply *reply = fetch.reply;
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { onDownloadFinished(key, reply); });
-    const qint64 limit = m_settings.maxDownloadBytes;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, key, reply, limit](qint64 received, qint64 total) {
-        if (received > limit) {
-            reply->setProperty(kTooLargeProperty, true);
-            reply->abort();
-            return;
-        }
-        onDownloadProgress(key, received, total);
+    auto *download = new ImageDownload(reply, m_settings.maxDownloadBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply, download] { onDownloadFinished(key, reply, download); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, key, download](qint64 received, qint64 total) {
+        if (!download->isTooLarge())
+            onDownloadProgress(key, received, total);
     });
 }
 
@@ -244,15 +240,15 @@ void ImageLoader::onDownloadProgress(const QString &key, qint64 received, qint64
     }
 }
 
-void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
+void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply, ImageDownload *download)
 {
     reply->deleteLater();
     const auto fetch = m_fetches.find(key);
     if (fetch == m_fetches.end() || fetch->reply != reply)
         return;
     fetch->reply = nullptr;
-    const bool tooLarge =
-        reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > m_settings.maxDownloadBytes;
+    auto data = std::make_shared<QByteArray>(download->takeBody());
+    const bool tooLarge = download->isTooLarge();
     if (reply->error() != QNetworkReply::NoError || tooLarge) {
         m_failedKeys.insert(key);
         // Qt's words are English: they go to the reason, out of the text shown.
@@ -260,7 +256,6 @@ void ImageLoader::onDownloadFinished(const QString &key, QNetworkReply *reply)
                                 : loaderError(DownloadFailed, QStringLiteral("图片下载失败"), reply->errorString()));
         return;
     }
-    auto data = std::make_shared<QByteArray>(reply->readAll());
     auto decodable = std::make_shared<bool>(false);
     runInBackground(
         [disk = m_disk, key, data, decodable] {

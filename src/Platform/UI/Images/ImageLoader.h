@@ -20,6 +20,8 @@ class QNetworkReply;
 
 namespace pf {
 
+class ImageDownload;
+
 struct ImageLoadResult
 {
     enum class Source { None, Memory, Disk, Network };
@@ -54,7 +56,8 @@ public:
         qint64 memoryCostBytes = 64LL * 1024 * 1024;
         ImageDiskCache::Limits diskLimits;
         int timeoutMs = 15000;
-        // A reply growing past this is dropped: no image is worth more memory than this.
+        // A reply announced or growing past this is dropped (ImageDownload): no image is worth
+        // more memory than this.
         qint64 maxDownloadBytes = 32LL * 1024 * 1024;
     };
 
@@ -115,7 +118,7 @@ private:
     void onDiskRead(const QString &key, const QByteArray &data);
     void startDownload(const QString &key, Fetch &fetch);
     void onDownloadProgress(const QString &key, qint64 received, qint64 expected);
-    void onDownloadFinished(const QString &key, QNetworkReply *reply);
+    void onDownloadFinished(const QString &key, QNetworkReply *reply, ImageDownload *download);
     void onDownloadChecked(const QString &key, const QByteArray &data, bool decodable);
     void decodeForWaiters(const QString &key, const QByteArray &data, ImageLoadResult::Source source);
     void onDecoded(const QString &key, const QString &memoryKey, const QList<Waiter> &waiters, const Image &image,

@@ -1,6 +1,8 @@
 #include "Platform/UI/Images/ImageLoader.h"
 
+#include "Platform/UI/Images/FloodingHost.h"
 #include "Platform/UI/Images/LoopbackImageServer.h"
+#include "support/ResidentMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -205,6 +207,42 @@ TEST_F(ImageLoaderTest, OversizedReplyIsDropped)
     const ImageLoadResult result = load("/photo.jpg");
     EXPECT_EQ(result.error.code(), ImageLoader::DownloadFailed);
     EXPECT_EQ(result.error.localizedDescription(), QStringLiteral("图片数据过大"));
+}
+
+// A hostile host floods the loader with a body far past its cap while the GUI thread is busy
+// (each progress report stands for a 20 ms frame). A length announced past the cap is refused
+// before the body is read; a body in chunks is read no further than the cap. Qt never reads far
+// ahead of the loader, so the process holds little more than what was read at its peak (before,
+// the announced flood was read to 44 MB and the chunked one to 114 MB at an 84 MB peak).
+TEST_F(ImageLoaderTest, AHostileHostsFloodEndsWithinTheCap)
+{
+    const qint64 cap = ImageLoader::Settings().maxDownloadBytes;
+    const struct
+    {
+        const char *name;
+        bool announced;
+        qint64 mostSent; // of the body, what the client could have read (with the system's buffers)
+        qint64 mostPeak;
+    } cases[] = {
+        {"announced", true, cap / 2, cap / 4},
+        {"in chunks", false, 2 * cap, cap + cap / 2},
+    };
+    for (const auto &flood : cases) {
+        SCOPED_TRACE(flood.name);
+        FloodingHost host(200LL * 1000 * 1000, flood.announced);
+        const qint64 residentBefore = residentmemory::currentBytes();
+        residentmemory::resetPeak();
+
+        std::optional<ImageLoadResult> result;
+        loader->load(host.url(QStringLiteral("/flood.png")), Thumbnail, {}, [&](const ImageLoadResult &r) { result = r; },
+                     [](qint64, qint64) { QThread::msleep(20); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
+
+        EXPECT_EQ(result->error.localizedDescription(), QStringLiteral("图片数据过大"));
+        EXPECT_LT(host.bodyBytesSent(), flood.mostSent);
+        if (residentmemory::isMeaningful)
+            EXPECT_LT(residentmemory::peakBytes() - residentBefore, flood.mostPeak);
+    }
 }
 
 TEST_F(ImageLoaderTest, DamagedDiskFileIsFetchedAgain)
