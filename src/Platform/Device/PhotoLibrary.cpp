@@ -23,9 +23,9 @@ namespace {
 const QStringList photoPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
                                 QStringLiteral("*.JPG"), QStringLiteral("*.JPEG"), QStringLiteral("*.PNG")};
 
-QFileInfoList photoFilesIn(const QDir &folder)
+QFileInfoList photoFilesIn(const QDir &folder, QDir::Filters filters = QDir::Files | QDir::Readable)
 {
-    return folder.entryInfoList(photoPatterns, QDir::Files | QDir::Readable);
+    return folder.entryInfoList(photoPatterns, filters);
 }
 
 bool newerFirst(const QFileInfo &a, const QFileInfo &b)
@@ -73,7 +73,7 @@ void PhotoLibrary::setFolder(const QString &path)
 
 QStringList PhotoLibrary::photos()
 {
-    QFileInfoList files = photoFilesIn(QDir(folder()));
+    QFileInfoList files = photoFilesIn(QDir(folder()), QDir::Files);
     std::sort(files.begin(), files.end(), newerFirst);
     QStringList paths;
     for (const QFileInfo &file : files)
@@ -81,23 +81,26 @@ QStringList PhotoLibrary::photos()
     return paths;
 }
 
-QImage PhotoLibrary::readPicture(const QString &path, int maxSide)
+PhotoLibrary::Picture PhotoLibrary::readPicture(const QString &path, int maxSide)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (maxSide > 0 && size.isValid() && std::max(size.width(), size.height()) > maxSide) {
-        size.scale(maxSide, maxSide, Qt::KeepAspectRatio);
-        // The stored size is before the EXIF turn; a turned picture swaps its sides later.
-        reader.setScaledSize(size);
+    const QString name = QFileInfo(path).fileName();
+    const QSize stated = QImageReader(path).size();
+    if (stated.isValid() && !ImageDecoder::isWithinSourceBound(stated)) {
+        return {{}, libraryError(TooLargeErrorCode, QStringLiteral("“%1”太大（%2 × %3），无法读取")
+                                                         .arg(name)
+                                                         .arg(stated.width())
+                                                         .arg(stated.height()))};
     }
-    return reader.read();
+    const QImage image = ImageDecoder::decodeFileFitting(path, QSize(maxSide, maxSide));
+    if (image.isNull())
+        return {{}, libraryError(UnreadableErrorCode, QStringLiteral("无法读取“%1”").arg(name))};
+    return {image, std::nullopt};
 }
 
 void PhotoLibrary::loadPicture(const QString &path, int maxSide, ContextGuard context, Completion completion)
 {
     BackgroundQueue::run([path, maxSide] { return readPicture(path, maxSide); }, std::move(context),
-                         [completion = std::move(completion)](const QImage &picture) {
+                         [completion = std::move(completion)](const Picture &picture) {
                              if (completion)
                                  completion(picture);
                          });

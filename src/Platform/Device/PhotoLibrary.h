@@ -28,7 +28,13 @@ class PhotoLibrary
 {
 public:
     enum class AuthorizationStatus : int { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
-    using Completion = std::function<void(const QImage &picture)>;
+    // A picture read from the library, or why it could not be (the description names the file).
+    struct Picture
+    {
+        QImage image;
+        std::optional<Error> error;
+    };
+    using Completion = std::function<void(const Picture &picture)>;
     using AlbumList = QList<std::shared_ptr<const PhotoAlbum>>;
     // The albums, or why there are none (access refused, the folder unreadable).
     using AlbumsCompletion = std::function<void(const AlbumList &albums, const std::optional<Error> &error)>;
@@ -46,6 +52,8 @@ public:
     static constexpr int AccessDeniedErrorCode = -3311;
     static constexpr int UnreadableErrorCode = -3312;
     static constexpr int WriteFailedErrorCode = -3313;
+    // A picture stating more pixels than ImageDecoder decodes, refused before decoding.
+    static constexpr int TooLargeErrorCode = -3314;
 
     PhotoLibrary() = delete;
 
@@ -53,11 +61,13 @@ public:
     // An empty path puts the default back.
     static void setFolder(const QString &path);
 
-    // The photo files (JPEG and PNG), newest first; the same time sorts by name.
+    // The photo files (JPEG and PNG), newest first; the same time sorts by name. Files that cannot
+    // be read are listed too, so that the picker can say so.
     static QStringList photos();
-    // The picture upright (its EXIF orientation applied), scaled down so that neither side
-    // passes maxSide pixels (0: as stored); a null picture when the file does not decode.
-    static QImage readPicture(const QString &path, int maxSide);
+    // The picture upright (its EXIF orientation applied), scaled down while it is read so that
+    // neither side passes maxSide pixels; an error for a file that does not decode, or states more
+    // pixels than ImageDecoder::kMaxSourcePixels (told from its header, without decoding).
+    static Picture readPicture(const QString &path, int maxSide);
     // readPicture on the thread pool; the completion on the main queue, dropped when the context
     // is gone.
     static void loadPicture(const QString &path, int maxSide, ContextGuard context, Completion completion);

@@ -1,6 +1,7 @@
 #include "Platform/ImagePicker/PhotoLibraryViewController.h"
 
 #include "Platform/Device/PhotoLibrary.h"
+#include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
@@ -8,6 +9,8 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -55,10 +58,26 @@ void PhotoLibraryViewController::addThumbnail(int index, qreal side)
     tap->addAction([this, index](GestureRecognizer *) { pickPhotoAtIndex(index); });
     thumbnail->addGestureRecognizer(tap);
     QPointer<ImageView> target(thumbnail);
-    PhotoLibrary::loadPicture(m_photos.at(index), kThumbnailPixels, this, [target](const QImage &picture) {
-        if (target)
-            target->setImage(Image(picture, 2.0));
-    });
+    PhotoLibrary::loadPicture(m_photos.at(index), kThumbnailPixels, this,
+                              [this, target, index](const PhotoLibrary::Picture &picture) {
+                                  if (!target)
+                                      return;
+                                  if (picture.error)
+                                      markUnreadable(target, index);
+                                  else
+                                      target->setImage(Image(picture.image, 2.0));
+                              });
+}
+
+void PhotoLibraryViewController::markUnreadable(ImageView *thumbnail, int index)
+{
+    auto *note = new Label(thumbnail->bounds().adjusted(4, 4, -4, -4), thumbnail);
+    note->setText(UnreadableTileText + QLatin1Char('\n') + QFileInfo(m_photos.at(index)).fileName());
+    note->setFont(Font::system(10));
+    note->setTextColor(QColor(120, 120, 120));
+    note->setTextAlignment(TextAlignment::Center);
+    note->setNumberOfLines(3);
+    note->setLineBreakMode(LineBreakMode::CharWrap); // file names have no spaces to wrap at
 }
 
 void PhotoLibraryViewController::pickPhotoAtIndex(int index)
@@ -67,11 +86,18 @@ void PhotoLibraryViewController::pickPhotoAtIndex(int index)
         return;
     m_picking = true;
     PhotoLibrary::loadPicture(m_photos.at(index), ImagePickerController::kPickedMaxSide, this,
-                              [this](const QImage &picture) {
+                              [this](const PhotoLibrary::Picture &picture) {
                                   m_picking = false;
-                                  if (auto *owner = picker(); owner && !picture.isNull())
-                                      owner->finishPicking(picture);
+                                  if (picture.error)
+                                      showUnreadable(*picture.error);
+                                  else if (auto *owner = picker())
+                                      owner->finishPicking(picture.image);
                               });
+}
+
+void PhotoLibraryViewController::showUnreadable(const Error &error)
+{
+    (new AlertView(UnreadableAlertTitle, error.localizedDescription(), nullptr, QStringLiteral("好")))->show();
 }
 
 } // namespace pf

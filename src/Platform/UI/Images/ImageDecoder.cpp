@@ -82,6 +82,11 @@ void ImageDecoder::setObserver(Observer newObserver)
     observer = std::move(newObserver);
 }
 
+bool ImageDecoder::isWithinSourceBound(const QSize &statedPixels)
+{
+    return qint64(statedPixels.width()) * statedPixels.height() <= kMaxSourcePixels;
+}
+
 Image ImageDecoder::decode(const QByteArray &data, const Target &target)
 {
     QBuffer buffer;
@@ -102,7 +107,7 @@ QImage ImageDecoder::decodeFileFitting(const QString &path, const QSize &boundsP
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    if (!stored.isValid() || boundsPixels.isEmpty())
+    if (!stored.isValid() || !isWithinSourceBound(stored) || boundsPixels.isEmpty())
         return {};
     const bool sideways = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = sideways ? stored.transposed() : stored;
@@ -122,7 +127,7 @@ Image ImageDecoder::decodeWith(QImageReader &reader, const Target &target)
         return decodeFitting(reader, target);
     reader.setAutoTransform(true);
     QSize stored = reader.size();
-    if (!stored.isValid())
+    if (!stored.isValid() || !isWithinSourceBound(stored))
         return {};
     // The reader scales before it turns the image upright, so sizes are worked out upright
     // and the scaled size is given as stored.
@@ -151,7 +156,7 @@ Image ImageDecoder::decodeFitting(QImageReader &reader, const Target &target)
 {
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    if (!stored.isValid() || target.screenScale <= 0)
+    if (!stored.isValid() || !isWithinSourceBound(stored) || target.screenScale <= 0)
         return {};
     const bool sideways = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = sideways ? stored.transposed() : stored;
@@ -176,7 +181,7 @@ bool ImageDecoder::canDecode(const QByteArray &data)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid();
+    return reader.canRead() && reader.size().isValid() && isWithinSourceBound(reader.size());
 }
 
 } // namespace pf
