@@ -8,6 +8,7 @@
 #include "App/Shell/FirstFrameWatch.h"
 #include "App/Shell/ShellDelegateServices.h"
 #include "App/Shell/SplashAdvertisement.h"
+#include "App/Shell/StaleTemporarySweep.h"
 #include "App/Shell/StartupReply.h"
 #include "App/Shell/StartupStatusView.h"
 #include "App/Shell/UpdateTasks.h"
@@ -130,6 +131,7 @@ void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)
         observeNotifications();
         prepareMode();
     });
+    m_trace.step(QStringLiteral("stale-temporaries"), [] { StaleTemporarySweep::start(); });
     m_trace.step(QStringLiteral("startup-call"), [this] { getStartupInfo(); });
     m_trace.step(QStringLiteral("window"), [this] { makeWindow(); });
     m_trace.step(QStringLiteral("cache-backup-exclusion"),

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/FolderSync.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -13,6 +14,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pf {
@@ -48,56 +54,113 @@ public:
     static QString key(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 };
 
-// Opens the temporary and keeps it marked as in use for the write's life.
-class OpenedTemporary
+// Whether the open file is still the one the path names.
+bool isStillAt(int handle, const QString &path)
+{
+    struct stat opened{};
+    struct stat named{};
+    return ::fstat(handle, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The temporary of one write: open, marked as in use and locked for the write's life. The mark
+// keeps this process's sweeps away from the moment the file exists; the lock keeps those of other
+// processes away. A sweep of another process may still take the file between its creation and
+// the lock, so the file counts only once locked and still in place; else another is made.
+class LockedTemporary
 {
 public:
-    explicit OpenedTemporary(QTemporaryFile &file)
+    explicit LockedTemporary(const QString &nameTemplate)
+    {
+        for (int attempt = 0; attempt < kAttempts && !m_file; ++attempt) {
+            auto file = std::make_unique<QTemporaryFile>(nameTemplate);
+            if (!openMarked(*file)) {
+                m_error = file->errorString();
+                return;
+            }
+            if (::flock(file->handle(), LOCK_EX) == 0 && isStillAt(file->handle(), file->fileName())) {
+                m_file = std::move(file);
+                return;
+            }
+            unmark();
+            file->setAutoRemove(false); // gone already, or not ours to remove
+        }
+        m_error = QStringLiteral("the temporary file was taken away");
+    }
+    ~LockedTemporary() { unmark(); }
+    LockedTemporary(const LockedTemporary &) = delete;
+    LockedTemporary &operator=(const LockedTemporary &) = delete;
+
+    // Null when none could be made.
+    QTemporaryFile *file() const { return m_file.get(); }
+    const QString &errorString() const { return m_error; }
+
+private:
+    static constexpr int kAttempts = 3;
+
+    bool openMarked(QTemporaryFile &file)
     {
         QMutexLocker locker(&TemporariesInUse::lock());
-        if (file.open()) {
-            m_key = TemporariesInUse::key(file.fileName());
-            TemporariesInUse::paths().insert(m_key);
-        }
+        if (!file.open())
+            return false;
+        m_key = TemporariesInUse::key(file.fileName());
+        TemporariesInUse::paths().insert(m_key);
+        return true;
     }
-    ~OpenedTemporary()
+    void unmark()
     {
         QMutexLocker locker(&TemporariesInUse::lock());
         TemporariesInUse::paths().remove(m_key);
+        m_key.clear();
     }
-    OpenedTemporary(const OpenedTemporary &) = delete;
-    OpenedTemporary &operator=(const OpenedTemporary &) = delete;
 
-    bool isOpen() const { return !m_key.isEmpty(); }
-
-private:
+    std::unique_ptr<QTemporaryFile> m_file;
     QString m_key;
+    QString m_error;
 };
+
+// Removes a temporary that no write holds: none of this process marks it, and no process holds
+// its lock (a killed writer's lock went with it).
+bool removeIfUnheld(const QString &path)
+{
+    QMutexLocker locker(&TemporariesInUse::lock());
+    if (TemporariesInUse::paths().contains(TemporariesInUse::key(path)))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0)
+        return false;
+    const bool removed =
+        ::flock(handle, LOCK_EX | LOCK_NB) == 0 && isStillAt(handle, path) && ::unlink(name.constData()) == 0;
+    ::close(handle);
+    return removed;
+}
 
 } // namespace
 
-bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error)
+bool AtomicFile::write(const QString &path, const QByteArray &data, Error *error, Durability durability)
 {
     const QFileInfo target(path);
     if (target.isDir())
         return fail(error, path, QStringLiteral("a folder is in the way"));
     const QString folder = target.absolutePath();
     // Created owner-only (0600), which the renamed file keeps: user defaults hold the token.
-    QTemporaryFile temporary(folder + QDir::separator() + target.fileName() + temporarySuffix);
-    const OpenedTemporary opened(temporary);
-    if (!opened.isOpen())
+    const LockedTemporary temporary(folder + QDir::separator() + target.fileName() + temporarySuffix);
+    QTemporaryFile *file = temporary.file();
+    if (!file)
         return fail(error, path, temporary.errorString());
-    if (temporary.write(data) != data.size() || !temporary.flush())
-        return fail(error, path, temporary.errorString());
-    if (::fsync(temporary.handle()) != 0)
+    if (file->write(data) != data.size() || !file->flush())
+        return fail(error, path, file->errorString());
+    if (durability == Durability::Synced && ::fsync(file->handle()) != 0)
         return fail(error, path, QString::fromLocal8Bit(std::strerror(errno)));
-    temporary.close();
-    // QFile::rename refuses to replace an existing file; rename(2) replaces it atomically.
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    // Renamed while still open and locked, so that no sweep takes it first. QFile::rename refuses
+    // to replace an existing file; rename(2) replaces it atomically.
+    if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(error, path, QString::fromLocal8Bit(std::strerror(errno)));
-    temporary.setAutoRemove(false);
+    file->setAutoRemove(false);
     // The rename is durable only once the folder's entry is on disk too.
-    FolderSync::afterRename(folder);
+    if (durability == Durability::Synced)
+        FolderSync::afterRename(folder);
     return true;
 }
 
@@ -105,14 +168,20 @@ int AtomicFile::removeStaleTemporaries(const QString &folder)
 {
     const QDir dir(folder);
     int removed = 0;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (!isTemporaryName(name))
-            continue;
-        const QString path = dir.absoluteFilePath(name);
-        QMutexLocker locker(&TemporariesInUse::lock());
-        if (!TemporariesInUse::paths().contains(TemporariesInUse::key(path)) && QFile::remove(path))
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (isTemporaryName(name) && removeIfUnheld(dir.absoluteFilePath(name)))
             ++removed;
     }
+    return removed;
+}
+
+int AtomicFile::removeStaleTemporariesUnder(const QString &root)
+{
+    int removed = removeStaleTemporaries(root);
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        removed += removeStaleTemporaries(folders.next());
     return removed;
 }
 

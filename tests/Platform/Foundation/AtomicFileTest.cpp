@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/file.h>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -115,6 +117,35 @@ TEST_F(AtomicFileTest, ASweepNeverTakesTheTemporaryOfAWriteInProgress)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(contents(path), large + "29");
     EXPECT_EQ(entries(root.path()), QStringList{"hostInfo"});
+}
+
+// Another process's write holds a lock on its temporary until it has renamed it; its sweeps and
+// ours leave such a temporary alone, and take it once the lock has gone (with its killed writer).
+// Every folder below the root is swept, and only temporaries go.
+TEST_F(AtomicFileTest, ASweepTakesEveryUnheldTemporaryBelowTheRootAndNoHeldOne)
+{
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkpath("Library/Caches/ImageCache"));
+    const QStringList stale{"hostInfo.AbC123.tmp", "Library/Caches/ImageCache/0cc175b9.x1Y2z3.tmp"};
+    const QStringList kept{"hostInfo", "Library/Caches/ImageCache/0cc175b9", "Library/notes.tmp"};
+    for (const QString &name : stale + kept)
+        touch(dir.filePath(name));
+    const QString held = dir.filePath("Library/Caches/portal.plist.Qr5tU7.tmp");
+    touch(held);
+    QFile holder(held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+
+    EXPECT_EQ(pf::AtomicFile::removeStaleTemporariesUnder(root.path()), stale.size());
+    for (const QString &name : stale)
+        EXPECT_FALSE(dir.exists(name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(dir.exists(name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(held)) << "a write under way";
+
+    holder.close();
+    EXPECT_EQ(pf::AtomicFile::removeStaleTemporariesUnder(root.path()), 1);
+    EXPECT_FALSE(QFile::exists(held));
 }
 
 // Writers finishing together share the folder's syncs; none may be left waiting or lose its file.

@@ -1,22 +1,26 @@
 #include "Platform/UI/Images/ImageDiskCache.h"
 
+#include "Platform/Foundation/AtomicFile.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace pf {
 
 namespace {
 
+// The stored images; a write's temporary is the writer's until renamed (a killed write's goes
+// with the application's sweep of stale temporaries).
 QFileInfoList cacheFiles(const QString &folder)
 {
-    return QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    files.removeIf([](const QFileInfo &file) { return AtomicFile::isTemporaryName(file.fileName()); });
+    return files;
 }
 
 } // namespace
@@ -44,23 +48,9 @@ QByteArray ImageDiskCache::data(const QString &key) const
 
 bool ImageDiskCache::store(const QString &key, const QByteArray &data) const
 {
-    // Written aside and renamed into place, so that a reader never sees half a file; not synced
-    // to the disk, which a cache can do without and which would cost more than the download.
-    if (!QDir().mkpath(m_folder))
-        return false;
-    QTemporaryFile part(m_folder + QStringLiteral("/.part-XXXXXX"));
-    part.setAutoRemove(false);
-    if (!part.open() || part.write(data) != data.size()) {
-        part.remove();
-        return false;
-    }
-    part.close();
-    const QString path = pathForKey(key);
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        part.remove();
-        return false;
-    }
-    return true;
+    // Not synced to the disk, which a cache can do without and which would cost more than the
+    // download; a reader still never sees half a file.
+    return QDir().mkpath(m_folder) && AtomicFile::write(pathForKey(key), data, nullptr, AtomicFile::Durability::Unsynced);
 }
 
 void ImageDiskCache::remove(const QString &key) const
