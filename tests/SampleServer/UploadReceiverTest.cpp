@@ -89,6 +89,22 @@ TEST_F(UploadReceiverTest, ManyLargeUploadsLeaveTheServersMemoryAsItWas)
     EXPECT_EQ(served.size(), QSize(64, 48));
 }
 
+// A large body the server reads into memory (one not in parts, which go to spool files) goes back
+// to the system once it has been served: the allocator had kept one in the arena of each of the 32
+// workers, and sixty bodies of 30 MB held 1.1 GB.
+TEST_F(UploadReceiverTest, LargeBodiesLeaveTheServersMemoryNearWhereItStarted)
+{
+    const std::string body(30 * 1000 * 1000, 'x');
+    const qint64 before = residentmemory::currentBytes();
+    ASSERT_GT(before, 0);
+
+    for (int index = 0; index < 20; ++index)
+        client.postBody("/api/article/comment", body, "application/octet-stream");
+
+    if (residentmemory::isMeaningful)
+        EXPECT_LT(residentmemory::currentBytes() - before, 4 * qint64(body.size())) << "20 bodies of " << body.size() << " bytes";
+}
+
 TEST_F(UploadReceiverTest, GrantsADifferentScopeEachTime)
 {
     const Grant first = grant();

@@ -2,6 +2,7 @@
 
 #include "sample/ConnectionDropper.h"
 #include "sample/FormCodec.h"
+#include "sample/FreedMemory.h"
 #include "sample/HeldReplies.h"
 #include "sample/LoopbackHttpServer.h"
 #include "sample/ReplyWriter.h"
@@ -61,6 +62,8 @@ struct SampleServer::Impl {
     Impl(const SampleServer *server, const QString &folder)
         : owner(server), dataFolder(folder), router(state), writer(stopSignal)
     {
+        // People run the server for hours and post large bodies to it.
+        FreedMemory::returnLargeBlocks();
     }
 
     bool loadData(QString *error);
