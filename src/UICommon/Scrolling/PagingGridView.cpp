@@ -12,7 +12,7 @@
 using pf::IndexPath;
 
 PagingGridView::PagingGridView(const QRectF &frame, QWidget *parent)
-    : pf::View(frame, parent), m_pagesScrollView(new pf::ScrollView(bounds(), this))
+    : pf::View(frame, parent), m_pagesScrollView(new MyScrollView(bounds(), this))
 {
     m_pagesScrollView->setDelegate(this);
     m_pagesScrollView->setPagingEnabled(true);

@@ -4,6 +4,7 @@
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/View.h"
+#include "UICommon/Scrolling/MyScrollView.h"
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"
 #include "UICommon/Scrolling/PagingGridViewDelegate.h"
 
@@ -14,7 +15,6 @@
 
 namespace pf {
 class GestureRecognizer;
-class ScrollView;
 } // namespace pf
 
 class PagingGridViewItem;
@@ -24,7 +24,7 @@ class PagingGridViewItem;
 // that window wait, removed from the view, in a free set per reuse identifier. A tap selects
 // the items of the current page under the finger.
 //
-// The pages scroll view is a plain pf::ScrollView: it does not swallow presses, so the views
+// The pages scroll view is a MyScrollView: it does not swallow presses, so the views
 // holding the grid see them as well.
 class PagingGridView : public pf::View, public pf::ScrollViewDelegate
 {
@@ -44,7 +44,7 @@ public:
 
     qint64 sidePageCountCached() const { return m_sidePageCountCached; }
     void setSidePageCountCached(qint64 count) { m_sidePageCountCached = count; }
-    pf::ScrollView *pagesScrollView() const { return m_pagesScrollView; }
+    MyScrollView *pagesScrollView() const { return m_pagesScrollView; }
 
     // Sizes the pages for the data source's page count; items already laid out stay (use reset()
     // after changing what laid-out index paths show). A page on screen that no longer exists
@@ -90,7 +90,7 @@ private:
     pf::DelegatePointer<PagingGridViewDataSource> m_dataSource;
     pf::DelegatePointer<PagingGridViewDelegate> m_delegate;
     qint64 m_sidePageCountCached = 2;
-    pf::ScrollView *m_pagesScrollView;
+    MyScrollView *m_pagesScrollView;
     QHash<QString, QList<PagingGridViewItem *>> m_reusableViews;
     QHash<pf::IndexPath, QPointer<PagingGridViewItem>> m_indexPathToView;
 };

@@ -18,7 +18,7 @@ JurvanFormFieldsEditView::JurvanFormFieldsEditView(const std::shared_ptr<JurvanU
     for (int i = 0; i < hints.size(); ++i) {
         const int separators = i == 0 ? FieldEditCell::TopSeperator | FieldEditCell::BottomSeperator
                                       : FieldEditCell::BottomSeperator;
-        auto *cell = new FieldEditCell(hints.at(i), QString(), separators, this);
+        auto *cell = new JurvanFormFieldsEditCell(hints.at(i), QString(), separators, this);
         cell->setAutoResize(true);
         cell->setDelegate(this);
         cell->textView()->setTextAlignment(pf::TextAlignment::Left);

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/View.h"
 #include "UICommon/Input/FieldEditCellDelegate.h"
+#include "ViewControllers/Commerce/JurvanFormFieldsEditCell.h"
 #include "ViewControllers/Commerce/JurvanFormFieldsEditViewDelegate.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-class FieldEditCell;
 class JurvanHeaderFooterView;
 class JurvanUserContact;
 
@@ -35,9 +35,10 @@ public:
 
     // A new card of the three texts as typed (no user id).
     std::shared_ptr<JurvanUserContact> userContact() const;
-    FieldEditCell *nameCell() const { return m_cells.at(0); }
-    FieldEditCell *addressCell() const { return m_cells.at(1); }
-    FieldEditCell *phoneCell() const { return m_cells.at(2); }
+    // The rows, in order.
+    JurvanFormFieldsEditCell *nameCell() const { return m_cells.at(0); }
+    JurvanFormFieldsEditCell *addressCell() const { return m_cells.at(1); }
+    JurvanFormFieldsEditCell *phoneCell() const { return m_cells.at(2); }
 
     // The given width and the title and fields' heights.
     QSizeF sizeThatFits(const QSizeF &size) const override;

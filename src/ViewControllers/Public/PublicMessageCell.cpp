@@ -90,6 +90,14 @@ pf::View *menuHost(pf::View *view)
     return view;
 }
 
+QStringList menuItemTitles(const QList<MyMenuItem> &items)
+{
+    QStringList titles;
+    for (const MyMenuItem &item : items)
+        titles.append(item.title);
+    return titles;
+}
+
 // The archive's screenful adds up these heights from the start.
 const bool heightMeasureRegistered = [] {
     JurvanSDLibraryPublics::setMessageHeightMeasure(
@@ -432,10 +440,10 @@ void PublicMessageCell::longPress(pf::View *pressedView, const QPointF &point)
     if (!m_message)
         return;
     menuDidHide();
-    QStringList titles{DeleteMenuTitle};
+    m_menuItems = {{DeleteMenuTitle, pressedView}};
     if (numberOf(m_message->type) == TextType && m_message->stickerId.isEmpty() && m_message->stickerIcon.isEmpty())
-        titles.append(CopyMenuTitle);
-    m_pressedView = pressedView;
+        m_menuItems.append({CopyMenuTitle, pressedView});
+    const QStringList titles = menuItemTitles(m_menuItems);
     m_menu = new JurvanPopoverView(QSizeF(MenuWidth, JurvanPopoverView::RowHeight * titles.size()), titles);
     m_menu->setScrollEnabled(false);
     m_menu->setDelegate(this);
@@ -449,18 +457,18 @@ void PublicMessageCell::longPress(pf::View *pressedView, const QPointF &point)
                 menuDidHide();
         });
     }
-    setPressedViewSelected(true);
+    setAttachedViewSelected(true);
 }
 
 QStringList PublicMessageCell::menuTitles() const
 {
-    return m_menu ? m_menu->titles() : QStringList();
+    return m_menu ? menuItemTitles(m_menuItems) : QStringList();
 }
 
 void PublicMessageCell::menuDidHide()
 {
-    setPressedViewSelected(false);
-    m_pressedView.clear();
+    setAttachedViewSelected(false);
+    m_menuItems.clear();
     if (m_menu) {
         m_menu->setDelegate(nullptr);
         m_menu->deleteLater();
@@ -468,9 +476,11 @@ void PublicMessageCell::menuDidHide()
     }
 }
 
-void PublicMessageCell::setPressedViewSelected(bool selected)
+void PublicMessageCell::setAttachedViewSelected(bool selected)
 {
-    if (auto *bubble = qobject_cast<ChatMessageView *>(m_pressedView.data()))
+    if (m_menuItems.isEmpty())
+        return;
+    if (auto *bubble = qobject_cast<ChatMessageView *>(m_menuItems.first().attatchedView.data()))
         bubble->setSelected(selected);
 }
 

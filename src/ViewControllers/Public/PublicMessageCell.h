@@ -3,7 +3,9 @@
 #include "Platform/UI/TableViewCell.h"
 #include "UICommon/Popover/JurvanPopoverView.h"
 #include "UICommon/Popover/JurvanPopoverViewDelegate.h"
+#include "ViewControllers/Public/MyMenuItem.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -106,7 +108,8 @@ private:
     void observeNameRefresh();
     void publicUserRefreshed(const pf::Notification &notification);
     void menuDidHide();
-    void setPressedViewSelected(bool selected);
+    // Marks the pressed bubble (the first item's attatchedView) selected or not.
+    void setAttachedViewSelected(bool selected);
     void jurvanPopoverViewDidSelectRowAtIndexPath(JurvanPopoverView *popover, const pf::IndexPath &indexPath) override;
 
     int m_direction;
@@ -125,5 +128,5 @@ private:
     pf::Label *m_messageLabel = nullptr;
     pf::Label *m_nameLabel = nullptr;
     QPointer<JurvanPopoverView> m_menu;
-    QPointer<pf::View> m_pressedView;
+    QList<MyMenuItem> m_menuItems;
 };

@@ -1,22 +1,15 @@
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
 
 #include "Platform/UI/CollectionView.h"
-#include "Platform/UI/CollectionViewFlowLayout.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItem.h"
+#include "ViewControllers/UserHome/JurvanUserHomeShopItemSupplementaryView.h"
+#include "ViewControllers/UserHome/JurvanUserHomeShopItemViewLayout.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemViewCell.h"
 #include "ViewControllers/UserHome/UserHomeShopItemRules.h"
 
 namespace {
-
-// Each entry is a 40 x 56 icon and caption centred at x 49, 160 and 271, 10 below the row's top.
-// The cells are wider and start higher than the entries, so that the caption and the badge over
-// the icon's corner lie inside them (a child never draws outside its parent): 90 x 65 cells, 4
-// from the sides with 21 between them, 1 below the row's top, 10 above the next row.
-const QSizeF kItemSize(90, 56 + JurvanUserHomeShopItemViewCell::kBadgeOverhang);
-const QMarginsF kSectionInset(4, 10 - JurvanUserHomeShopItemViewCell::kBadgeOverhang, 4, 10);
-constexpr qreal kItemSpacing = 21;
 
 void setSeparatorFrameIfChanged(pf::View *view, const QRectF &frame)
 {
@@ -30,12 +23,7 @@ JurvanUserHomeShopItemView::JurvanUserHomeShopItemView(QWidget *parent)
     : JurvanSimpleGridView(QRectF(), parent), m_topSeparator(new JurvanSeparator(QRectF(), this)),
       m_bottomSeparator(new JurvanSeparator(QRectF(), this))
 {
-    auto *layout = static_cast<pf::CollectionViewFlowLayout *>(collectionView()->collectionViewLayout());
-    layout->setScrollDirection(pf::CollectionViewFlowLayout::ScrollDirection::Vertical);
-    layout->setItemSize(kItemSize);
-    layout->setSectionInset(kSectionInset);
-    layout->setMinimumInteritemSpacing(kItemSpacing);
-    layout->setMinimumLineSpacing(kItemSpacing);
+    collectionView()->setCollectionViewLayout(std::make_unique<JurvanUserHomeShopItemViewLayout>());
     collectionView()->setScrollEnabled(false);
 }
 
@@ -56,22 +44,22 @@ void JurvanUserHomeShopItemView::layoutSubviews()
     setSeparatorFrameIfChanged(m_topSeparator, QRectF(area.x(), area.y(), area.width(), kSeparatorHeight));
     setSeparatorFrameIfChanged(m_bottomSeparator,
                       QRectF(area.x(), area.height() - kSeparatorHeight, area.width(), kSeparatorHeight));
-    placeRowSeparators();
+    placeRowFooters();
 }
 
-// The hairline under each row, where the collection view would put a row's footer.
-void JurvanUserHomeShopItemView::placeRowSeparators()
+// The footer under each row.
+void JurvanUserHomeShopItemView::placeRowFooters()
 {
     const int rows = UserHomeShopItemRules::rowCount(items().size());
-    while (m_rowSeparators.size() > rows)
-        delete m_rowSeparators.takeLast().data();
-    while (m_rowSeparators.size() < rows)
-        m_rowSeparators.append(new JurvanSeparator(QRectF(), this));
-    const qreal width = bounds().width() - 2 * kRowSeparatorInset;
-    for (int row = 0; row < rows; ++row)
-        setSeparatorFrameIfChanged(m_rowSeparators.at(row), QRectF(kRowSeparatorInset,
-                                                          (row + 1) * UserHomeShopItemRules::kRowHeight - kSeparatorHeight,
-                                                          width, kSeparatorHeight));
+    while (m_rowFooters.size() > rows)
+        delete m_rowFooters.takeLast().data();
+    while (m_rowFooters.size() < rows)
+        m_rowFooters.append(new JurvanUserHomeShopItemSupplementaryView(this));
+    for (int row = 0; row < rows; ++row) {
+        const qreal bottom = (row + 1) * UserHomeShopItemRules::kRowHeight;
+        setSeparatorFrameIfChanged(m_rowFooters.at(row),
+                                   QRectF(0, bottom - kSeparatorHeight, bounds().width(), kSeparatorHeight));
+    }
 }
 
 std::shared_ptr<JurvanUserHomeShopItem> JurvanUserHomeShopItemView::itemAt(const pf::IndexPath &indexPath) const

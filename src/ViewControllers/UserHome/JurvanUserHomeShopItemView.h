@@ -6,9 +6,11 @@
 #include <QPointer>
 
 class JurvanUserHomeShopItem;
+class JurvanUserHomeShopItemSupplementaryView;
 
 // The commerce grid of the user's own home: its entries in rows of three (the last row padded
-// with empty cells), a hairline above and below the grid and one under each row, inset by 10.
+// with empty cells) laid out by JurvanUserHomeShopItemViewLayout, a hairline above and below the
+// grid and a footer under each row (JurvanUserHomeShopItemSupplementaryView).
 // Always as wide as the screen; 76 points a row. A tap on an empty cell tells nobody.
 class JurvanUserHomeShopItemView : public JurvanSimpleGridView
 {
@@ -16,7 +18,6 @@ class JurvanUserHomeShopItemView : public JurvanSimpleGridView
 
 public:
     static constexpr qreal kSeparatorHeight = 0.5;
-    static constexpr qreal kRowSeparatorInset = 10;
 
     explicit JurvanUserHomeShopItemView(QWidget *parent = nullptr);
 
@@ -38,9 +39,9 @@ protected:
 
 private:
     std::shared_ptr<JurvanUserHomeShopItem> itemAt(const pf::IndexPath &indexPath) const;
-    void placeRowSeparators();
+    void placeRowFooters();
 
     QPointer<JurvanSeparator> m_topSeparator;
     QPointer<JurvanSeparator> m_bottomSeparator;
-    QList<QPointer<JurvanSeparator>> m_rowSeparators;
+    QList<QPointer<JurvanUserHomeShopItemSupplementaryView>> m_rowFooters;
 };

@@ -8,7 +8,7 @@
 
 // One line of a user home header: a text and, 9 points to its right, a detail. The level line's
 // detail is the "Lv.N" tag. When the line is too narrow, the wider of the two is cut. The kind
-// tells the lines view which of the user's data the line shows.
+// (the line's class) tells the lines view which of the user's data the line shows.
 class JurvanUserHomeTableHeaderViewCell : public pf::View
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ public:
     // the higher label (0 for an empty line).
     static QSizeF sizeFor(qreal width, const QSizeF &text, const QSizeF &detail);
 
-    explicit JurvanUserHomeTableHeaderViewCell(Kind kind, QWidget *parent = nullptr);
-
     Kind kind() const { return m_kind; }
     pf::Label *textLabel() const { return m_textLabel; }
     pf::Label *detailTextLabel() const { return m_detailTextLabel; }
@@ -39,6 +37,9 @@ public:
     QSizeF sizeThatFits(const QSizeF &size) const override;
 
 protected:
+    // Each kind is a class of its own (LevelCellView, RegionCellView, AddrCellView).
+    explicit JurvanUserHomeTableHeaderViewCell(Kind kind, QWidget *parent = nullptr);
+
     void layoutSubviews() override;
 
 private:

@@ -4,6 +4,9 @@
 #include "Core/Model/JurvanRegion.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Screen.h"
+#include "ViewControllers/UserHome/AddrCellView.h"
+#include "ViewControllers/UserHome/LevelCellView.h"
+#include "ViewControllers/UserHome/RegionCellView.h"
 
 namespace {
 
@@ -64,8 +67,9 @@ JurvanUserHomeTableHeaderViewCellsView::JurvanUserHomeTableHeaderViewCellsView(Q
     setClipsToBounds(true);
     m_cellsWrapperView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     addSubview(m_cellsWrapperView);
-    for (const Kind kind : {Kind::Level, Kind::Region, Kind::Addr})
-        addCellView(new JurvanUserHomeTableHeaderViewCell(kind));
+    addCellView(new LevelCellView);
+    addCellView(new RegionCellView);
+    addCellView(new AddrCellView);
 }
 
 void JurvanUserHomeTableHeaderViewCellsView::setCellsAlignment(Alignment alignment)

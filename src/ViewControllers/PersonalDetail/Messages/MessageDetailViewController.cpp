@@ -29,7 +29,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/CheckCommentVoiceCell.h"
-#include "ViewControllers/PersonalDetail/Messages/MessageAlbumViewController.h"
+#include "ViewControllers/PersonalDetail/Messages/messageAlbumViewController.h"
 #include "ViewControllers/PersonalDetail/ReplyBarTableFollower.h"
 
 #include <QJsonObject>
@@ -389,7 +389,7 @@ void MessageDetailViewController::checkCommentImageCell(CheckCommentImageCell *,
 {
     if (!m_message || index < 0 || index >= m_message->imageIds.value_or(QStringList()).size())
         return;
-    auto album = std::make_unique<MessageAlbumViewController>();
+    auto album = std::make_unique<messageAlbumViewController>();
     album->setMessage(m_message);
     album->setCurrentPageIndex(index, false);
     push(std::move(album));

@@ -8,6 +8,7 @@
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
@@ -26,7 +27,7 @@
 #include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/CheckCommentImageCell.h"
 #include "ViewControllers/PersonalDetail/CheckCommentVoiceCell.h"
-#include "ViewControllers/PersonalDetail/Messages/MessageAlbumViewController.h"
+#include "ViewControllers/PersonalDetail/Messages/messageAlbumViewController.h"
 
 #include "support/ScopedScreenRegistrations.h"
 
@@ -311,10 +312,12 @@ TEST_F(MessageDetailViewControllerTest, TheSourceAndThePicturesOpenFromThePage)
     uitest::settle();
     EXPECT_EQ(top(), detail.data());
     detail->checkCommentImageCell(nullptr, 1);
-    ASSERT_TRUE(waitUntil([&] { return qobject_cast<MessageAlbumViewController *>(top()) != nullptr; }));
-    auto *album = qobject_cast<MessageAlbumViewController *>(top());
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<messageAlbumViewController *>(top()) != nullptr; }));
+    auto *album = qobject_cast<messageAlbumViewController *>(top());
     EXPECT_EQ(album->pictures().size(), 2);
     EXPECT_EQ(album->currentPageIndex(), 1);
+    // Other areas reach the album by its class name.
+    EXPECT_TRUE(ViewControllerRegistry::containsClass(QStringLiteral("messageAlbumViewController")));
 }
 
 TEST_F(MessageDetailViewControllerTest, AnArticleIsFetchedAndOpenedOnlyWithAnId)

@@ -1,15 +1,15 @@
-#include "ViewControllers/PersonalDetail/Messages/MessageAlbumViewController.h"
+#include "ViewControllers/PersonalDetail/Messages/messageAlbumViewController.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
-JV_REGISTER_VIEW_CONTROLLER(MessageAlbumViewController)
+JV_REGISTER_VIEW_CONTROLLER(messageAlbumViewController)
 
-MessageAlbumViewController::MessageAlbumViewController(QObject *parent) : CommonAlbumViewController({}, parent)
+messageAlbumViewController::messageAlbumViewController(QObject *parent) : CommonAlbumViewController({}, parent)
 {
 }
 
-void MessageAlbumViewController::setMessage(const std::shared_ptr<JurvanNewMessage> &message)
+void messageAlbumViewController::setMessage(const std::shared_ptr<JurvanNewMessage> &message)
 {
     m_message = message;
     pictures().clear();
