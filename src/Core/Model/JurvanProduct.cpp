@@ -4,6 +4,7 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/GroupProduct.h"
+#include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/ProductComment.h"
 #include "Core/Model/ProductRecommendInfo.h"
@@ -243,6 +244,17 @@ bool JurvanProduct::operator==(const JurvanProduct &other) const
     return this == &other
         || (JVSDUtilities::isString(productId, other.productId) && JVSDUtilities::isString(name, other.name)
             && JVSDUtilities::isString(desc, other.desc) && imageIds == other.imageIds && price == other.price);
+}
+
+QList<pf::CodingPtr> JurvanProduct::renderPictures() const
+{
+    QList<pf::CodingPtr> pictures;
+    for (const QString &imageId : imageIds) {
+        auto picture = std::make_shared<JurvanImage>();
+        picture->imageId = imageId;
+        pictures.append(picture);
+    }
+    return pictures;
 }
 
 QString JurvanProduct::renderJoinedCommitments() const

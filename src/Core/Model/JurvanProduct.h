@@ -96,6 +96,8 @@ public:
 
     QString renderName() const override { return name; }
     QStringList renderImages() const override { return imageIds; }
+    // A server image for each id.
+    QList<pf::CodingPtr> renderPictures() const override;
     QString renderDesc() const override { return desc; }
     Money renderPrice() const override { return price; }
     Money renderRegularPrice() const override { return regularPrice; }

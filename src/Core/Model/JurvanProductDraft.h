@@ -43,8 +43,10 @@ public:
     bool overrideShop = false; // the delivery area becomes the shop's default too
 
     QString renderName() const override { return name; }
-    // The ids the pictures have so far; a picture not yet uploaded has none to show by.
+    // The ids the pictures have so far; a picture not yet uploaded has none.
     QStringList renderImages() const override;
+    // Every picture, uploaded or not, so that a preview shows what the seller picked.
+    QList<pf::CodingPtr> renderPictures() const override { return productImages; }
     QString renderDesc() const override { return desc; }
     Money renderPrice() const override { return type == RetailType ? price : groupPrice; }
     Money renderRegularPrice() const override { return type == RetailType ? Money() : price; }

@@ -310,8 +310,8 @@ void BuyerProductDetailViewController::reloadOfflineCellViewsWithProduct(const R
 void BuyerProductDetailViewController::reloadImagesCellViewWithProduct(const RenderableProduct &product)
 {
     QList<JurvanImageSource> images;
-    for (const QString &imageId : product.renderImages())
-        images.append(imageId);
+    for (const pf::CodingPtr &picture : product.renderPictures())
+        images.append(picture);
     imagesCellView()->setImages(images);
     appendCellView(imagesCellView(), 0);
 }

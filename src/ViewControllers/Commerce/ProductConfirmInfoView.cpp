@@ -48,9 +48,9 @@ AttributedText ProductConfirmInfoView::attributedTextWithName(const QString &nam
 void ProductConfirmInfoView::setProduct(const std::shared_ptr<RenderableProduct> &product)
 {
     m_product = product;
-    const QStringList images = product ? product->renderImages() : QStringList();
-    showImageSource(imageView(), images.isEmpty() ? JurvanImageSource() : JurvanImageSource(images.first()), ImageSide,
-                    ImageSide);
+    const QList<pf::CodingPtr> pictures = product ? product->renderPictures() : QList<pf::CodingPtr>();
+    showImageSource(imageView(), pictures.isEmpty() ? JurvanImageSource() : JurvanImageSource(pictures.first()),
+                    ImageSide, ImageSide);
     textLabel()->setText(attributedTextWithName(product ? product->renderName() : QString()));
     if (product) {
         detailTextLabel()->setText(NSAttributedStringExtensions::attributedStringWithPrice(

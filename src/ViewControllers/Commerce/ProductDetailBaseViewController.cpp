@@ -478,8 +478,8 @@ void ProductDetailBaseViewController::imagesViewDidSelectImageAtIndex(ProductDet
     if (!shown)
         return;
     QVariantList pictures;
-    for (const QString &imageId : shown->renderImages())
-        pictures.append(imageId);
+    for (const pf::CodingPtr &picture : shown->renderPictures())
+        pictures.append(QVariant::fromValue(picture));
     pushAlbumWithPictures(pictures, index);
 }
 

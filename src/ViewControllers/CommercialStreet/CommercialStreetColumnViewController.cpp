@@ -35,7 +35,6 @@
 #include "ViewControllers/CommercialStreet/OpenGroupRoad.h"
 #include "ViewControllers/Feed/FeedScreenRules.h"
 #include "ViewControllers/Order/CreatedShopListViewController.h"
-#include "ViewControllers/Order/ShopListRules.h"
 
 #include <QLoggingCategory>
 
@@ -274,11 +273,8 @@ void CommercialStreetColumnViewController::didCreatedNewForm(const pf::Notificat
 
     if (!own)
         return;
-    // Over the stack, which stays on screen while the shops come in.
-    const bool inReview = shop && ShopListRules::isInReview(*shop);
-    JVSDUtilitiesToast::showToastInView(own->view(), inReview ? InReviewToast : PublishedToast, 2,
-                                        JVSDUtilitiesToast::kGravityCenter);
     auto shops = std::make_unique<CreatedShopListViewController>();
+    shops->setCreatedShop(shop);
     shops->setTitle(MyShopsTitle);
     shops->setHidesBottomBarWhenPushed(true);
     own->pushViewController(shops.release(), true);

@@ -42,8 +42,6 @@ public:
     static inline const QString ColumnApplicationClassName = QStringLiteral("ProductClipsViewController");
     static inline const QString ShopEditorTitle = QStringLiteral("创建店铺");
     static inline const QString MyShopsTitle = QStringLiteral("我的店铺");
-    static inline const QString InReviewToast = QStringLiteral("店铺正在审核中...");
-    static inline const QString PublishedToast = QStringLiteral("店铺发布成功");
     static inline const QString ShopInReviewToast = QStringLiteral("店铺在审核状态下无法查看");
     static inline const QString TwoStepsTitle = QStringLiteral("只要2步就开始赚钱了");
     static inline const QString TwoStepsMessage = QStringLiteral("1.创建店铺\n2.创建团购");

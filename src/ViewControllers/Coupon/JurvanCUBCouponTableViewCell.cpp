@@ -19,7 +19,8 @@ void JurvanCUBCouponTableViewCell::setCoupon(const std::shared_ptr<JurvanCoupon>
     m_coupon = coupon;
     const std::shared_ptr<JurvanUser> user = coupon ? coupon->user : nullptr;
     loadAvatar(user ? user->userAvatar : QString());
-    textLabel()->setText(coupon ? coupon->title : QString());
+    // The row names who claimed: every number of the list has the same coupon title.
+    textLabel()->setText(user && !user->userName.isEmpty() ? user->userName : coupon ? coupon->title : QString());
 
     const QFont font = subdetailTextLabel()->font();
     AttributedText line(StatusHint,

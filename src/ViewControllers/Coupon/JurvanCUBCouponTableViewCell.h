@@ -6,8 +6,9 @@
 
 class JurvanCoupon;
 
-// One claimed coupon number in the merchant's list of claimers: the claimer's avatar, the
-// coupon's title and "状态: " with the number's state. No message icon without a claimer id.
+// One claimed coupon number in the merchant's list of claimers: the claimer's avatar and name
+// (the coupon's title for a claimer without one) and "状态: " with the number's state. No message
+// icon without a claimer id.
 class JurvanCUBCouponTableViewCell : public JurvanCouponUserBaseTableViewCell
 {
     Q_OBJECT

@@ -23,6 +23,8 @@
 
 #include <QtMath>
 
+#include <utility>
+
 JV_REGISTER_VIEW_CONTROLLER(CreatedShopListViewController)
 
 namespace {
@@ -112,9 +114,16 @@ void CreatedShopListViewController::tableViewDidSelectRowAtIndexPath(pf::TableVi
     FramePresenter::push(std::move(management), this);
 }
 
+void CreatedShopListViewController::setCreatedShop(const pf::CodingPtr &shop)
+{
+    m_createdShop = std::dynamic_pointer_cast<JurvanShop>(shop);
+}
+
 // A picker gets a user's only shop at once, whatever its status.
 void CreatedShopListViewController::firstPageShown()
 {
+    if (const auto created = std::exchange(m_createdShop, nullptr))
+        showToast(ShopListRules::isInReview(*created) ? CreatedInReviewText : CreatedText);
     if (mutableRules().count() == 1) {
         if (CreatedShopListViewControllerDelegate *picker = delegate())
             picker->controllerDidSelectShop(this, mutableRules().shopAt(0));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/DelegatePointer.h"
 #include "ViewControllers/Order/CreatedShopListViewControllerDelegate.h"
 #include "ViewControllers/Order/ShopPagedListViewController.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 namespace pf {
 class Button;
@@ -18,11 +21,13 @@ class Notification;
 // opens its management menu, or goes to the delegate, which makes the list a picker (a user
 // with just one shop hands it over without a tap). The bar's button leads to creating another
 // shop. Created, edited and deleted shops update the rows; when the last shop of a wholly loaded
-// list is deleted, the user no longer counts as a shop owner. GUI thread.
+// list is deleted, the user no longer counts as a shop owner. A road that created a shop and ends
+// here hands the shop over to be announced. GUI thread.
 class CreatedShopListViewController : public ShopPagedListViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString clipId READ clipId WRITE setClipId)
+    Q_PROPERTY(pf::CodingPtr createdShop READ createdShop WRITE setCreatedShop)
 
 public:
     static inline const QString ClassName = QStringLiteral("CreatedShopListViewController");
@@ -30,6 +35,8 @@ public:
     static inline const QString InReviewMark = QStringLiteral("待审核");
     static inline const QString InReviewText = QStringLiteral("店铺在审核状态下无法查看");
     static inline const QString EditorTitle = QStringLiteral("创建店铺");
+    static inline const QString CreatedText = QStringLiteral("店铺发布成功");
+    static inline const QString CreatedInReviewText = QStringLiteral("店铺正在审核中...");
     static inline const QString ManagementClassName = QStringLiteral("ShopManagementViewController");
     static constexpr QRectF kCreateButtonFrame{273, 0, 39, 44};
     static constexpr int ReviewMarkTag = 1506030;
@@ -42,6 +49,11 @@ public:
     // A column id; the requests do not send it.
     QString clipId() const { return m_clipId; }
     void setClipId(const QString &clipId) { m_clipId = clipId; }
+    // A shop the road that led here has just created. Once the first page is in, the list says
+    // CreatedText, or CreatedInReviewText for a shop under review: the busy toast of the first
+    // load would take away at once a message shown before it.
+    pf::CodingPtr createdShop() const { return m_createdShop; }
+    void setCreatedShop(const pf::CodingPtr &shop);
     pf::Button *createButton() const { return m_createButton; }
     static pf::Label *reviewMarkOf(pf::View *cell);
 
@@ -65,5 +77,6 @@ private:
 
     pf::DelegatePointer<CreatedShopListViewControllerDelegate> m_delegate;
     QString m_clipId;
+    std::shared_ptr<JurvanShop> m_createdShop;
     QPointer<pf::Button> m_createButton;
 };

@@ -62,8 +62,6 @@ constexpr int kBlockedUsers = 5;
 constexpr qint32 kSearchColumn = 5;
 constexpr qint32 kSettingsColumn = 13;
 constexpr qint32 kScannerColumn = 16;
-// A shop under review after its creation.
-constexpr qint64 kShopUnderReview = 11;
 
 const QRectF kMessageButtonFrame(255, 6, 55, 31);
 constexpr qreal kMessageBadgeSide = 18;
@@ -485,12 +483,6 @@ void UserHomeViewController::shopDidCreate(const pf::Notification &notification)
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this, JurvanFormViewControllerDidCreateFormNotification);
     pf::MainQueue::post(this, [this] { refreshUserInfo(); });
-    const QVariantMap shop = notification.object().toMap();
-    JVSDUtilitiesToast::showToastInView(view(),
-                                        shop.value(QStringLiteral("status")).toLongLong() == kShopUnderReview
-                                            ? QStringLiteral("店铺正在审核中...")
-                                            : QStringLiteral("店铺发布成功"),
-                                        JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);
     auto *poster = notification.userInfo().value(QStringLiteral("viewController")).value<pf::ViewController *>();
     pf::NavigationController *posterStack = poster ? poster->navigationController() : nullptr;
     if (posterStack == navigationController() && posterStack)
@@ -498,8 +490,10 @@ void UserHomeViewController::shopDidCreate(const pf::Notification &notification)
     else if (posterStack)
         posterStack->popToRootViewController(false);
     auto shops = ScreenByName::make(QStringLiteral("CreatedShopListViewController"));
-    if (shops)
+    if (shops) {
         shops->setTitle(QStringLiteral("我的店铺"));
+        ScreenByName::set(shops.get(), "createdShop", notification.object());
+    }
     push(std::move(shops));
 }
 

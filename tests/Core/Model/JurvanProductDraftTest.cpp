@@ -86,15 +86,18 @@ TEST(JurvanProductDraftTest, APreviewShowsAnUnsoldOfferWithoutServerIds)
     EXPECT_EQ(draft->renderGroupAmountPair().second, QStringLiteral("0人"));
 }
 
-TEST(JurvanProductDraftTest, PicturesShowByTheIdsTheyHave)
+TEST(JurvanProductDraftTest, PicturesShowAsPickedWhileOnlyUploadedOnesHaveIds)
 {
     auto kept = std::make_shared<JurvanImage>();
     kept->imageId = QStringLiteral("product.400.400.0.5");
+    const auto picked = std::make_shared<JurvanDraftImage>();
     auto uploaded = std::make_shared<JurvanDraftImage>();
     uploaded->imageId = QStringLiteral("product.640.480.0.1");
     const auto draft = draftOfType(JurvanProductDraft::RetailType);
-    draft->productImages = {kept, std::make_shared<JurvanDraftImage>(), uploaded};
+    draft->productImages = {kept, picked, uploaded};
 
+    EXPECT_EQ(draft->renderPictures(), QList<pf::CodingPtr>({kept, picked, uploaded}))
+        << "a preview shows a picture before it is uploaded";
     EXPECT_EQ(draft->renderImages(),
               QStringList({QStringLiteral("product.400.400.0.5"), QStringLiteral("product.640.480.0.1")}));
 }

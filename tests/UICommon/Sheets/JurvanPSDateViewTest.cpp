@@ -3,6 +3,7 @@
 #include "Platform/Foundation/TimeZones.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/PickerView.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
 #include "UICommon/Sheets/SheetDateSupport.h"
 #include "UICommon/Sheets/SheetTestSupport.h"
@@ -73,6 +74,21 @@ TEST_F(PSDateViewTest, ThePeriodGivenSetsTheRows)
     EXPECT_EQ(sheet->starts(), "2015-02-01");
     EXPECT_EQ(sheet->ends(), "2015-02-01");
     EXPECT_EQ(sheet->startsDate(), day(2015, 3, 1));
+}
+
+// The coupon form first sets today in both rows; editing a coupon without dates then clears them.
+TEST_F(PSDateViewTest, NeitherDateAfterAPeriodLeavesTheSwitchAloneOnScreen)
+{
+    sheet->setStartsDate(day(2015, 3, 1), day(2015, 5, 20), false);
+    uitest::settle();
+    ASSERT_TRUE(uitest::showsTexts(&host, {"开始时间", "结束时间"}));
+    sheet->setStartsDate({}, {}, false);
+    uitest::settle();
+    const QStringList shown = uitest::visibleTexts(&host);
+    EXPECT_TRUE(shown.contains("不限时间")) << shown.join(' ').toStdString();
+    for (const char *gone : {"开始时间", "结束时间", "2015-03-01", "2015-05-20"})
+        EXPECT_FALSE(shown.contains(gone)) << gone << " still shows: " << shown.join(' ').toStdString();
+    EXPECT_TRUE(sheet->switcherEmbeddedView()->switcher()->isOn());
 }
 
 TEST_F(PSDateViewTest, TheWheelsOpenMoveAndClose)

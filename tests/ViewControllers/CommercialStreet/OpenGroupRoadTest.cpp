@@ -256,6 +256,10 @@ TEST_F(OpenGroupRoadTest, WithoutAShopTheRoadCreatesOneAndThenShowsMyShops)
     ASSERT_NE(myShops, nullptr);
     EXPECT_EQ(myShops->title(), Tab::MyShopsTitle);
     EXPECT_EQ(myShops->delegate(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return myShops->rules().count() > 0; }));
+    uitest::settle();
+    EXPECT_EQ(toastText(), CreatedShopListViewController::CreatedInReviewText)
+        << "the road's word on the new shop outlasts the list's loading";
 }
 
 } // namespace

@@ -172,6 +172,11 @@ TEST_F(CouponEditorViewControllerTest, AnEditSendsOnlyChangesAndLocksTheStart)
     auto *edit = qobject_cast<CouponEditViewController *>(top());
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->datePickerSelectionView()->isSwitcherOn()) << "no days: 不限时间";
+    const QStringList shown = uitest::visibleTexts<RLBAttributedLabel>(edit->datePickerSelectionView());
+    EXPECT_TRUE(shown.contains(QStringLiteral("不限时间")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("开始时间")) || shown.contains(QStringLiteral("结束时间")))
+        << "the switch row alone: " << shown.join(QLatin1Char(' ')).toStdString();
+    shoot(QStringLiteral("coupon-editor-edit-unlimited"));
     EXPECT_TRUE(edit->countPickerSelectionView()->isSwitcherOn()) << "unlimited count";
     EXPECT_TRUE(edit->flashsaleView()->switcher()->isOn());
     EXPECT_FALSE(edit->flashsaleView()->isUserInteractionEnabled());

@@ -119,6 +119,7 @@ TEST_F(CouponNumberPickedUserListViewControllerTest, ARowOpensTheClaimerAndItsIc
 
     auto *cell = qobject_cast<JurvanCUBCouponTableViewCell *>(screen->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 1)));
     ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("河畔花艺")) << "the row names its claimer, not the coupon";
     cell->handleMessageViewTap(nullptr);
     uitest::settle();
     EXPECT_EQ(lastOpened()->className, QStringLiteral("PublicViewController"));

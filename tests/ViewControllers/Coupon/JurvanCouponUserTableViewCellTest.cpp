@@ -74,28 +74,32 @@ TEST_F(JurvanCouponUserTableViewCellTest, TheSecondLineIsTheHintThenTheTextOrNon
     EXPECT_EQ(textOnly.attributeAt(AttributedText::ForegroundColorAttribute, 0).value<QColor>(), skin(SkinPalette::b));
 }
 
-TEST_F(JurvanCouponUserTableViewCellTest, AClaimShowsItsStateAndAMessageIconOnlyWithAClaimer)
+TEST_F(JurvanCouponUserTableViewCellTest, AClaimNamesItsClaimerAndShowsItsStateAndAMessageIconOnlyWithAClaimer)
 {
     struct Case
     {
         const char *name;
         qint64 status;
         QString userId;
+        QString nameLine;
         QString line;
         bool icon;
     };
+    const QString title = QStringLiteral("早餐满十五减三");
     const Case cases[] = {
-        {"unused", 0, QStringLiteral("2002"), QStringLiteral("状态: 未使用"), true},
-        {"used", 1, QStringLiteral("2002"), QStringLiteral("状态: 已使用"), true},
-        {"expired", 2, QStringLiteral("2002"), QStringLiteral("状态: 已过期"), true},
-        {"past its last day", qint64(CouponStatus::PastLastDay), QStringLiteral("2002"), QStringLiteral("状态: 已过期"), true},
-        {"unknown state", 7, QStringLiteral("2002"), QStringLiteral("状态: "), true},
-        {"claimer without id", 0, QStringLiteral(""), QStringLiteral("状态: 未使用"), false},
-        {"no claimer", 0, QString(), QStringLiteral("状态: 未使用"), false},
+        {"unused", 0, QStringLiteral("2002"), QStringLiteral("小雨"), QStringLiteral("状态: 未使用"), true},
+        {"used", 1, QStringLiteral("2002"), QStringLiteral("小雨"), QStringLiteral("状态: 已使用"), true},
+        {"expired", 2, QStringLiteral("2002"), QStringLiteral("小雨"), QStringLiteral("状态: 已过期"), true},
+        {"past its last day", qint64(CouponStatus::PastLastDay), QStringLiteral("2002"), QStringLiteral("小雨"),
+         QStringLiteral("状态: 已过期"), true},
+        {"unknown state", 7, QStringLiteral("2002"), QStringLiteral("小雨"), QStringLiteral("状态: "), true},
+        {"claimer without id", 0, QStringLiteral(""), QStringLiteral("小雨"), QStringLiteral("状态: 未使用"), false},
+        {"no claimer", 0, QString(), title, QStringLiteral("状态: 未使用"), false},
     };
     auto *cell = new Cell;
     for (const Case &c : cases) {
-        shown(claimed(QStringLiteral("早餐满十五减三"), c.status, c.userId), cell);
+        shown(claimed(title, c.status, c.userId), cell);
+        EXPECT_EQ(cell->textLabel()->text(), c.nameLine) << c.name;
         EXPECT_EQ(cell->subdetailTextLabel()->text(), c.line) << c.name;
         EXPECT_EQ(cell->messageIconView()->isHidden(), !c.icon) << c.name << ": a reused row keeps nothing";
         EXPECT_EQ(cell->detailTextLabel()->frame(), QRectF()) << c.name;
@@ -104,8 +108,9 @@ TEST_F(JurvanCouponUserTableViewCellTest, AClaimShowsItsStateAndAMessageIconOnly
 
 TEST_F(JurvanCouponUserTableViewCellTest, TheLinesFitBetweenTheAvatarAndTheIcon)
 {
-    const QString longTitle = QStringLiteral("周末亲子游园套票八五折，含小火车和旋转木马各一次，节假日通用");
-    Cell *cell = shown(claimed(longTitle, 1, QStringLiteral("2002")));
+    const auto claim = claimed(QStringLiteral("券"), 1, QStringLiteral("2002"));
+    claim->user->userName = QStringLiteral("周末带娃去游园的溪口镇东街老茶馆掌柜和他的小孙女");
+    Cell *cell = shown(claim);
     const qreal textWidth = 320 - 10 - 15 - (40 + 9.5) - 30;
     const QRectF name = cell->textLabel()->frame();
     EXPECT_EQ(cell->imageView()->frame(), QRectF(10, 10, 40, 40));

@@ -178,3 +178,16 @@ TEST_F(CreatedShopListViewControllerTest, ANewShopJoinsTheTopWithItsReviewMark)
     EXPECT_FALSE(Screen::reviewMarkOf(cell(list, 0))->isHidden());
     EXPECT_TRUE(Screen::reviewMarkOf(cell(list, 1))->isHidden());
 }
+
+TEST_F(CreatedShopListViewControllerTest, AShopCreatedOnTheRoadHereIsAnnouncedOnceTheShopsAreIn)
+{
+    signIn(QStringLiteral("aming"));
+    for (const auto &[status, text] : {std::pair{0, Screen::CreatedText}, std::pair{11, Screen::CreatedInReviewText}}) {
+        auto *list = new Screen;
+        list->setCreatedShop(shop(7003, status));
+        push(list);
+        ASSERT_TRUE(rowsShown(list->tableView(), 2));
+        EXPECT_EQ(toastText(), text) << "after the busy toast of the first load, not taken away by it";
+        EXPECT_FALSE(list->createdShop()) << "said once";
+    }
+}

@@ -3,8 +3,11 @@
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanProductDraft.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "ViewControllers/Commerce/BuyerProductDetailViewController.h"
+#include "ViewControllers/Commerce/ProductDetailImagesView.h"
+#include "ViewControllers/Commerce/ProductDetailIndicatorView.h"
 #include "ViewControllers/SellerProduct/ProductEditRules.h"
 #include "ViewControllers/SellerProduct/ProductEditViewController.h"
 
@@ -258,6 +261,13 @@ TEST_F(ProductEditViewControllerTest, ThePreviewShowsTheDraftOnTheBuyersPage)
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->name, QStringLiteral("云溪红心柚"));
     EXPECT_EQ(draft->price, Money::fromCents(2500));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    ProductDetailImagesView *pictures = page->imagesCellView();
+    ASSERT_EQ(pictures->images().size(), 1) << "the picked picture, before any upload";
+    EXPECT_TRUE(pictures->indicatorView()->isHidden());
+    EXPECT_FALSE(uitest::visibleTexts(page->view()).contains(QStringLiteral("没有图片哦")));
+    EXPECT_TRUE(server.requests().to(QStringLiteral("/")).isEmpty()) << "a preview uploads nothing";
+    writeShot(QStringLiteral("product_edit_preview"));
 }
 
 TEST_F(ProductEditViewControllerTest, LeavingAsksOnlyWhenNewInputWouldBeLost)

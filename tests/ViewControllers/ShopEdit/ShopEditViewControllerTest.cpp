@@ -1,6 +1,8 @@
 #include "ViewControllers/ShopEdit/ShopEditTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraftImage.h"
@@ -23,6 +25,7 @@
 #include "ViewControllers/ShopEdit/ShopEditRules.h"
 #include "ViewControllers/Order/JurvanFormTimeBriefView.h"
 #include "ViewControllers/Order/JurvanShopDetailView.h"
+#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
 #include "ViewControllers/ShopEdit/ShopPreviewPublisher.h"
 #include "ViewControllers/ShopEdit/ShopPreviewViewController.h"
 
@@ -180,6 +183,46 @@ TEST_F(ShopEditViewControllerTest, TheTagPickedOnTheFormIsTheOneTheRecordTakes)
     EXPECT_EQ(editor->columnTagTextView()->text(), QStringLiteral("水果"));
     EXPECT_EQ(editor->formDraft()->virtualForm->tagId, QStringLiteral("31"));
     EXPECT_EQ(editor->formDraft()->virtualForm->clipId, QStringLiteral("120"));
+    JurvanSDLibraryAccount::saveLastFormClip(nullptr);
+}
+
+TEST_F(ShopEditViewControllerTest, ThePickerOffersTheShopColumnsOfTheSignInAndTheDraftGoesToThePickedOne)
+{
+    JurvanSDLibraryAccount::saveLastFormClip(nullptr);
+    // The sample app's tab style, and the columns of the sign-in's reply stored as the login form does.
+    auto &settings = WelmAppInfoManager::defaultManager();
+    const qint32 naviStyle = settings.naviStyle();
+    settings.setNaviStyle(3);
+    bool signedIn = false;
+    JurvanSDLibrary::loginWithUserName(QStringLiteral("aming"), QStringLiteral("yunxi123"),
+                                       [&](const QJsonValue &reply, const std::optional<pf::Error> &) {
+                                           JurvanSDLibrary::clipsWithColumnsData(reply[QStringLiteral("columns")]);
+                                           signedIn = true;
+                                       });
+    ASSERT_TRUE(waitUntil([&] { return signedIn; }));
+    settings.setNaviStyle(naviStyle);
+    ShopEditViewController *editor = openEditor(3);
+    EXPECT_TRUE(editor->columnTextView()->text().isEmpty()) << "no column yet";
+    editor->columns()->selectColumn();
+    uitest::settle();
+    auto *picker = qobject_cast<ColumnPickerViewController *>(stack->presentedViewController());
+    ASSERT_TRUE(picker);
+    QStringList offered;
+    for (const auto &column : picker->columns())
+        offered << column->name;
+    ASSERT_EQ(offered, QStringList{QStringLiteral("商业街")}) << "the one column that takes new shops";
+
+    editor->columns()->columnPickerViewControllerDidSelectedClip(picker, picker->columns().first());
+    uitest::settle();
+    EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("商业街"));
+    EXPECT_EQ(editor->columnTagTextView()->text(), ShopEditRules::PlaceholderTagName);
+    fillValid(editor);
+    editor->nextButtonTapped();
+    uitest::settle();
+    ASSERT_EQ(top(), lastOpened());
+    const auto record = lastOpened()->formDraft->virtualForm;
+    EXPECT_EQ(record->clipId, QStringLiteral("120"));
+    EXPECT_EQ(record->clipName, QStringLiteral("商业街"));
     JurvanSDLibraryAccount::saveLastFormClip(nullptr);
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Row = UserHomeRules::Row;
+using HomeRow = UserHomeRules::Row;
 
 QJsonValue json(const char *text)
 {
@@ -23,8 +23,8 @@ QStringList describe(const QList<UserHomeRules::Section> &sections)
     QStringList shown;
     for (const auto &section : sections) {
         QStringList rows;
-        for (Row row : section.rows)
-            rows.append(row == Row::PersonalColumn ? QStringLiteral("column") : UserHomeRules::rowText(row));
+        for (HomeRow row : section.rows)
+            rows.append(row == HomeRow::PersonalColumn ? QStringLiteral("column") : UserHomeRules::rowText(row));
         shown.append(QStringLiteral("%1:%2/%3:%4").arg(section.text).arg(section.headerHeight).arg(section.footerHeight)
                          .arg(rows.join(QLatin1Char(','))));
     }
@@ -61,8 +61,8 @@ TEST(UserHomeRules, TheSectionsFollowTheConfiguration)
 
 TEST(UserHomeRules, EveryFixedRowHasItsTextAndIcon)
 {
-    for (Row row : {Row::Liked, Row::Commented, Row::MyArticles, Row::MyForumPosts, Row::LikedShops, Row::DraftBox,
-                    Row::BlockList, Row::More}) {
+    for (HomeRow row : {HomeRow::Liked, HomeRow::Commented, HomeRow::MyArticles, HomeRow::MyForumPosts, HomeRow::LikedShops, HomeRow::DraftBox,
+                    HomeRow::BlockList, HomeRow::More}) {
         EXPECT_FALSE(UserHomeRules::rowText(row).isEmpty()) << int(row);
         EXPECT_TRUE(UserHomeRules::rowIcon(row).startsWith(QStringLiteral("icon_userHome_"))) << int(row);
     }

@@ -14,6 +14,10 @@
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/UserHome/UserHomeTableViewCell.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
+#include "Core/Model/JurvanShop.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
+#include "ViewControllers/Order/CreatedShopListViewController.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUserScore.h"
@@ -411,6 +415,47 @@ TEST_F(UserHomePageTest, NewCountsReachTheGridUnlessTheOrderCountsAreOnTheirWay)
     ASSERT_TRUE(waitUntil([home] { return home->ordersBadge() == QStringLiteral("2"); }));
     EXPECT_EQ(home->shopsBadge(), QStringLiteral("120"));
     counts.disposeCountsInfo(reply(0, 0));
+}
+
+// A shop created from my home's 店铺 item is announced by the "我的店铺" list that the road ends in,
+// once its shops are in: said before, the list's loading toast would take the word away at once.
+TEST_F(UserHomePageTest, AShopCreatedFromTheHomeIsAnnouncedOnceMyShopsAreIn)
+{
+    registrations.registerClass(QStringLiteral("CreatedShopListViewController"),
+                                [](const ScreenRequest &) { return std::make_unique<CreatedShopListViewController>(); });
+    registrations.registerClass(QStringLiteral("ShopEditViewController"),
+                                [](const ScreenRequest &) { return std::make_unique<OpenedScreen>(); });
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    auto item = std::make_shared<JurvanUserHomeShopItem>();
+    item->type = JurvanUserHomeShopItem::Shop;
+    for (const auto &[status, text] : {std::pair{1, CreatedShopListViewController::CreatedText},
+                                       std::pair{11, CreatedShopListViewController::CreatedInReviewText}}) {
+        stack()->popToViewController(home, false);
+        uitest::settle();
+        // A user with a bound phone and no shop yet (the home refreshes the user after a creation).
+        const auto user = JurvanSDLibraryAccount::getCurrentUser();
+        user->shop = false;
+        user->phoneNumber = QStringLiteral("13800000000");
+        home->simpleGridViewDidSelectedItem(nullptr, item);
+        ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != home; })) << "the shop editor opens";
+        pf::ViewController *editor = stack()->topViewController();
+        auto shop = std::make_shared<JurvanShop>();
+        shop->formId = QStringLiteral("7003");
+        shop->status = status;
+        pf::NotificationCenter::defaultCenter().post(
+            JurvanFormViewControllerDidCreateFormNotification, QVariant::fromValue(pf::CodingPtr(shop)),
+            {{QStringLiteral("viewController"), QVariant::fromValue<QObject *>(editor)}});
+        uitest::settle();
+        auto *shops = qobject_cast<CreatedShopListViewController *>(stack()->topViewController());
+        ASSERT_NE(shops, nullptr);
+        EXPECT_EQ(shops->title(), QStringLiteral("我的店铺"));
+        ASSERT_TRUE(waitUntil([&] { return shops->rules().count() > 0; }));
+        uitest::settle();
+        EXPECT_EQ(toastText(), text) << "status " << status;
+        ASSERT_TRUE(waitUntil([&] { return JurvanSDLibraryAccount::getCurrentUser() != user; }))
+            << "the home stores the user the server now answers";
+    }
 }
 
 } // namespace
