@@ -62,11 +62,13 @@ void selectTab(ProductReviewsCommentsView *panel, int row)
     uitest::settle();
 }
 
-// Scrolls the page to a view of its flow and taps the view's middle.
+// Scrolls the page to a view of its flow and taps the view's middle, once the pictures that move
+// the flow as they arrive are in.
 void tapOnPage(BuyerProductDetailViewController *page, pf::View *view, pf::Window &window)
 {
+    ASSERT_TRUE(uitest::waitForRest(&window));
     page->flowView()->scrollRectToVisible(view->convertRectTo(view->bounds(), page->flowView()), false);
-    uitest::settle();
+    ASSERT_TRUE(uitest::waitForRest(&window));
     uitest::Finger(window).tap(view->convertPointTo(view->bounds().center(), nullptr));
     uitest::settle();
 }
