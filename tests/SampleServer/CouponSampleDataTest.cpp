@@ -119,4 +119,42 @@ TEST_F(CouponSampleDataTest, ARequestForNoColumnIsRefused)
     EXPECT_EQ(column("clipId=999&size=20")["code"].toInt(), 1);
 }
 
+// A claim takes one from the coupon (an unlimited one stays unlimited), and the number it gives
+// names the coupon's shop, the street's shops included, whose records the coupons do not carry.
+TEST_F(CouponSampleDataTest, AClaimTakesOneAndItsNumberNamesTheShop)
+{
+    const httplib::Headers signedIn{{"token", client.signIn("xiaoyu")}};
+    const auto claim = [&](const std::string &couponId) {
+        return client.postForm("/api/coupon/get", {{"couponId", couponId}, {"sec", "device"}}, signedIn).object();
+    };
+    const auto coupon = [&](const std::string &couponId) {
+        return client.get("/api/coupon/info?id=" + couponId).object();
+    };
+    const struct
+    {
+        const char *id;
+        int left;
+        int picked;
+        const char *shop;
+        const char *tel;
+    } cases[] = {
+        {"9001", 163, 37, "溪口早餐铺", "13900000101"},
+        {"9002", -1, 59, "桂花巷手工面馆", "13900000102"},
+        {"6602", 24, 26, "阿明茶叶小铺", ""},
+        {"20001", 59, 41, "老街面馆1号店", "13900001201"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(coupon(c.id)["shop"].toObject()["name"].toString(), QString::fromUtf8(c.shop));
+        const QJsonObject number = claim(c.id);
+        ASSERT_EQ(number["code"].toInt(-1), 0);
+        EXPECT_EQ(number["shop"].toObject()["name"].toString(), QString::fromUtf8(c.shop));
+        EXPECT_EQ(number["shop"].toObject()["tel"].toString(), QString::fromUtf8(c.tel));
+        EXPECT_EQ(number["left"].toInt(), c.left);
+        const QJsonObject after = coupon(c.id);
+        EXPECT_EQ(after["left"].toInt(), c.left);
+        EXPECT_EQ(after["picked"].toInt(), c.picked);
+    }
+}
+
 } // namespace

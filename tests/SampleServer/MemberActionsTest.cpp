@@ -50,6 +50,10 @@ TEST_F(MemberActionsTest, BindingAPhoneNeedsASessionAndAFreeNumber)
     EXPECT_EQ(codeOf("/api/member/bind", {{"phone", "13933334444"}, {"code", "000000"}}, signedIn), 80);
     EXPECT_EQ(codeOf("/api/member/bind", binding, signedIn), 0);
     EXPECT_EQ(codeOf("/api/member/bind", binding, signedIn), 0) << "binding one's own number again";
+    const QString bound = QStringLiteral("13933334444");
+    EXPECT_EQ(client.get("/api/user/me", signedIn).object().value("phone").toString(), bound)
+        << "a later refresh of the user keeps the phone";
+    EXPECT_EQ(client.get("/api/user/info?userId=2009", signedIn).object().value("phone").toString(), bound);
 }
 
 TEST_F(MemberActionsTest, ASocialAccountThatBindsItsPhoneGetsAFreshSession)

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +119,12 @@ TEST(SamplePortalData, StartUpCarriesEveryPartOfTheApp)
     EXPECT_EQ(feed.value("next").toInt(), 10);
     EXPECT_EQ(feed.value("headlines").toArray().size(), 3);
     EXPECT_EQ(feed.value("items").toArray().at(0).toObject().value("article").toObject().value("id").toInt(), 3001);
+    // The binding screen looks its rule up by name for the toast that follows a bound phone.
+    const QJsonArray rules = startup.value("scoreRules").toArray();
+    const auto phone = std::find_if(rules.begin(), rules.end(), [](const QJsonValue &rule) { return rule["name"] == "phone"; });
+    ASSERT_NE(phone, rules.end());
+    EXPECT_GT(phone->toObject().value("score").toInt(), 0);
+    EXPECT_FALSE(phone->toObject().value("message").toString().isEmpty());
 }
 
 TEST(SamplePortalData, CommentsCarryEmoticonCodesLinksAndVoice)

@@ -133,4 +133,19 @@ TEST_F(TemplateRendererTest, SalePhaseFollowsTheClockThroughTheWindow)
     EXPECT_EQ(render(R"({"t": {"$salePhase": {"start": "$sale.start"}}})"), std::nullopt) << "no end, no phase";
 }
 
+TEST_F(TemplateRendererTest, CountsWithWholeNumbers)
+{
+    renderer.bind("coupon", QJsonObject{{"picked", "36"}, {"left", 164}, {"none", 0}, {"unlimited", -1}, {"text", "多"}});
+
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$coupon.picked", 1]}})"), QJsonValue(37));
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$coupon.picked", "$coupon.missing"]}})"), std::nullopt);
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$coupon.text", 1]}})"), std::nullopt);
+    const std::pair<const char *, qint64> stocks[] = {{"left", 163}, {"none", 0}, {"unlimited", -1}};
+    for (const auto &[field, after] : stocks) {
+        const std::string json = std::string(R"({"t": {"$takeOne": "$coupon.)") + field + R"("}})";
+        EXPECT_EQ(render(json.c_str()), QJsonValue(after)) << field;
+    }
+    EXPECT_EQ(render(R"({"t": {"$takeOne": "$coupon.text"}})"), std::nullopt);
+}
+
 } // namespace

@@ -33,7 +33,7 @@ TEST_F(TimedProductSampleDataTest, SaleStatusAndCountdownsFollowTheClock)
     } atOrigin[] = {
         {"9501", "1", 1, 3600, 10800}, {"9502", "1", 2, 0, 7200}, {"9503", "1", 3, 0, 0},
         {"9505", "1", 1, 5, 3605},     {"9511", "2", 2, 0, 172800}, {"9513", "2", 1, 7200, 180000},
-        {"9514", "2", 3, 0, 0},
+        {"9514", "2", 3, 0, 0},       {"8010", "2", 1, 10800, 442800}, {"8004", "1", 1, 3600, 90000},
     };
     for (const auto &c : atOrigin) {
         const QJsonObject product = info(c.id, c.type);

@@ -133,8 +133,14 @@ void TimeLimitedBuyingProductDetailBaseViewController::reloadOnlineCellViewsWith
     const auto *timed = dynamic_cast<const RenderableTimeLimitedBuyingProduct *>(&product);
     if (!timed)
         return;
-    placeCountdownTimerCellView(*timed);
-    // A refetch restarts the countdown from the server's seconds; nothing counts without any.
+    // The record's seconds are those of its reply: a reload for the record already counted
+    // (a switch of the reviews tabs) leaves the countdown where it is, a refetch restarts it.
+    const bool counted = m_countedProduct.lock().get() == &product;
+    placeCountdownTimerCellView(*timed, !counted);
+    if (counted)
+        return;
+    m_countedProduct = BuyerProductDetailViewController::product();
+    // Nothing counts without seconds.
     if (timed->properRemainSecondsOfGroupStatus() > 0)
         countdownTimerCellView()->startCounting();
     else
@@ -148,16 +154,20 @@ void TimeLimitedBuyingProductDetailBaseViewController::reloadOfflineCellViewsWit
     const auto *timed = dynamic_cast<const RenderableTimeLimitedBuyingProduct *>(&product);
     if (!timed)
         return;
-    placeCountdownTimerCellView(*timed);
+    placeCountdownTimerCellView(*timed, true);
     countdownTimerCellView()->stopCounting();
+    m_countedProduct.reset();
 }
 
 void TimeLimitedBuyingProductDetailBaseViewController::placeCountdownTimerCellView(
-    const RenderableTimeLimitedBuyingProduct &product)
+    const RenderableTimeLimitedBuyingProduct &product, bool refillTime)
 {
     QList<pf::View *> &views = cellViews();
     views.removeAll(saleInfoCellView());
-    reloadCountdownTimerCellViewWithProduct(product);
+    if (refillTime)
+        reloadCountdownTimerCellViewWithProduct(product);
+    else
+        reloadCountdownTimerCellViewAmountWithProduct(product);
     ProductDetailTimeIntervalCellView *strip = countdownTimerCellView();
     const qsizetype images = views.indexOf(imagesCellView());
     if (images < 0 || images == views.size() - 1)

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class ProductDetailTimeIntervalCellView;
 class RenderableTimeLimitedBuyingProduct;
 
@@ -57,8 +59,11 @@ protected:
     void viewDidLoad() override;
 
 private:
-    // The strip in place of the sale info: after the pictures, or last without them.
-    void placeCountdownTimerCellView(const RenderableTimeLimitedBuyingProduct &product);
+    // The strip in place of the sale info: after the pictures, or last without them; its time
+    // refilled from the record, or only its price and amounts.
+    void placeCountdownTimerCellView(const RenderableTimeLimitedBuyingProduct &product, bool refillTime);
 
     QPointer<ProductDetailTimeIntervalCellView> m_countdownTimerCellView;
+    // The record the countdown was last started from.
+    std::weak_ptr<RenderableProduct> m_countedProduct;
 };

@@ -1,6 +1,7 @@
 #include "ViewControllers/Coupon/CouponCheckViewController.h"
 
 #include "Core/Model/JurvanCoupon.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "ViewControllers/Coupon/CouponEditViewController.h"
 #include "ViewControllers/Coupon/CouponNumberPickedUserListViewController.h"
@@ -22,6 +23,8 @@ void CouponCheckViewController::loadView()
 {
     JurvanCouponBaseViewController::loadView();
     loadCouponCountView();
+    // The owner's bar shows only the count left: its claim button would do nothing here.
+    couponCountView()->button()->setHidden(true);
 }
 
 void CouponCheckViewController::loadScrollSubviews()

@@ -330,11 +330,11 @@ void CouponClaimDetailViewController::couponCountViewTappedButton(JurvanCouponCo
         return;
     }
     claimCoupon();
-    m_isPickingCoupon = true;
 }
 
 void CouponClaimDetailViewController::claimCoupon()
 {
+    m_isPickingCoupon = true;
     if (!coupon()->lbs) {
         getCouponNumberWithLocationStr(QString());
         return;
@@ -361,13 +361,16 @@ void CouponClaimDetailViewController::bindPhone()
     FramePresenter::push(ScreenByName::make(QStringLiteral("PhoneBindingCouponViewController")), this, false);
 }
 
-// The claim is not restarted: the page reloads as it comes back, and the user taps again.
+// The claim that asked for the binding goes on from where the binding stopped it, so the user
+// does not have to tap again for what was asked once.
 void CouponClaimDetailViewController::didBind()
 {
     pf::NotificationCenter::defaultCenter().removeObserver(
         this, JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification);
     if (pf::NavigationController *stack = navigationController())
         stack->popToViewController(this, true);
+    if (!m_isPickingCoupon && !m_pickedCouponNumber && coupon())
+        claimCoupon();
 }
 
 void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QString &location)

@@ -17,5 +17,5 @@ CouponNumberSortedOutdatedTableViewCell::CouponNumberSortedOutdatedTableViewCell
 void CouponNumberSortedOutdatedTableViewCell::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon)
 {
     CouponNumberSortedTableViewCell::setCoupon(coupon);
-    showStateInPlaceOfDates();
+    showStateInPlaceOfDates(ValidityCaption);
 }

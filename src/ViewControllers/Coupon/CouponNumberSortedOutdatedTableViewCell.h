@@ -8,6 +8,8 @@ class CouponNumberSortedOutdatedTableViewCell : public CouponNumberSortedTableVi
     Q_OBJECT
 
 public:
+    static inline const QString ValidityCaption = QStringLiteral("有效期: ");
+
     explicit CouponNumberSortedOutdatedTableViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 
     void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon) override;

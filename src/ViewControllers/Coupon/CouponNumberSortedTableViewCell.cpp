@@ -51,10 +51,10 @@ void CouponNumberSortedTableViewCell::setCoupon(const std::shared_ptr<JurvanCoup
     setNeedsLayout();
 }
 
-void CouponNumberSortedTableViewCell::showStateInPlaceOfDates()
+void CouponNumberSortedTableViewCell::showStateInPlaceOfDates(const QString &caption)
 {
     const auto words = m_coupon ? JurvanCoupon::attributedStringOfUserStatus(m_coupon->status) : std::nullopt;
-    m_detailTextLabel->setText(QStringLiteral("有效期: %1").arg(words ? words->text : QString()));
+    m_detailTextLabel->setText(caption + (words ? words->text : QString()));
     setNeedsLayout();
 }
 

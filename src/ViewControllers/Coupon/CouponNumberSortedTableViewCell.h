@@ -41,8 +41,8 @@ public:
 
 protected:
     void layoutSubviews() override;
-    // "有效期: " and the holder's words for the coupon's state, in place of the dates.
-    void showStateInPlaceOfDates();
+    // The caption and the holder's words for the coupon's state, in place of the dates.
+    void showStateInPlaceOfDates(const QString &caption);
 
 private:
     std::shared_ptr<JurvanCoupon> m_coupon;

@@ -14,5 +14,5 @@ CouponNumberSortedUsedTableViewCell::CouponNumberSortedUsedTableViewCell(const Q
 void CouponNumberSortedUsedTableViewCell::setCoupon(const std::shared_ptr<JurvanCoupon> &coupon)
 {
     CouponNumberSortedTableViewCell::setCoupon(coupon);
-    showStateInPlaceOfDates();
+    showStateInPlaceOfDates(StateCaption);
 }

@@ -220,7 +220,8 @@ void ShopDetailViewController::shopDidArrive(const QJsonValue &reply, const std:
 void ShopDetailViewController::shopInfoDidFetch()
 {
     const QString shopId = m_shop->formId;
-    fetchProducts(shopId, QString());
+    // The first page asks with an empty offset, which the parameters keep; a null one is left out.
+    fetchProducts(shopId, QStringLiteral(""));
     fetchLikeStatus(shopId);
     if (m_shop->memberFunctionOpened)
         fetchMemberStatus(shopId);

@@ -17,6 +17,7 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/MapService/MAMapView.h"
 #include "Vendors/MapService/MAUserLocation.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
@@ -284,6 +285,10 @@ void JurvanSPDetailMapViewController::navigationRightButtonTapped()
 
 void JurvanSPDetailMapViewController::clickedButtonAtIndex(pf::AlertView *alert, int index)
 {
-    if (index == alert->firstOtherButtonIndex() && m_navigationTarget.isValid())
-        pf::UrlOpener::shared().openUrl(m_navigationTarget);
+    if (index != alert->firstOtherButtonIndex() || !m_navigationTarget.isValid())
+        return;
+    // Neither the map's application nor a browser may take the link here: the user hears so.
+    if (!pf::UrlOpener::shared().openUrl(m_navigationTarget))
+        JVSDUtilitiesToast::showToastInView(view(), NoMapText, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
 }

@@ -37,6 +37,7 @@ public:
     static inline const QString NavigationTitle = QStringLiteral("导航");
     static inline const QString ApplicationQuestion = QStringLiteral("是否启动高德地图进行导航？");
     static inline const QString WebQuestion = QStringLiteral("是否使用网页版高德地图进行路径规划？");
+    static inline const QString NoMapText = QStringLiteral("无法打开地图，暂时不能导航");
     static inline const QString DetailClassName = QStringLiteral("JurvanSPDetailViewController");
     static constexpr qreal kCardHeight = 75;
 

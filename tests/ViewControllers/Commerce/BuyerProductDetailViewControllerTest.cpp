@@ -12,6 +12,17 @@
 #include "ViewControllers/Commerce/CommercialCellView.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
+#include "ViewControllers/Commerce/BuyerProductCommentsViewController.h"
+#include "ViewControllers/Commerce/BuyerProductReviewsViewController.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsCommentBottomCellView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsListView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsReviewBottomCellView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsSegmentedItem.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsSegmentedView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
+#include "UICommon/Input/JurvanReplyTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TapGestureRecognizer.h"
@@ -33,6 +44,32 @@ QStringList tagTexts(const BuyerProductDetailConfirmView *sheet)
 void tap(pf::Button *button)
 {
     button->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+}
+
+QStringList tabTitles(ProductReviewsCommentsView *panel)
+{
+    QStringList titles;
+    for (const auto &item : panel->segmentedItems())
+        titles.append(item->title);
+    return titles;
+}
+
+void selectTab(ProductReviewsCommentsView *panel, int row)
+{
+    JurvanSegmentedView *tabs = panel->segmentedView();
+    tabs->jurvanSimpleScrollViewDidSelectItemAtIndexPath(tabs->scrollView(), pf::IndexPath(0, row));
+    uitest::settle();
+}
+
+// Scrolls the page to a view of its flow and taps the view's middle, once the pictures that move
+// the flow as they arrive are in.
+void tapOnPage(BuyerProductDetailViewController *page, pf::View *view, pf::Window &window)
+{
+    ASSERT_TRUE(uitest::waitForRest(&window));
+    page->flowView()->scrollRectToVisible(view->convertRectTo(view->bounds(), page->flowView()), false);
+    ASSERT_TRUE(uitest::waitForRest(&window));
+    uitest::Finger(window).tap(view->convertPointTo(view->bounds().center(), nullptr));
     uitest::settle();
 }
 
@@ -155,6 +192,60 @@ TEST_F(BuyerProductPageTest, AnErrorReplyKeepsThePageAndItsId)
     ASSERT_TRUE(waitUntil([&] { return requestsTo("product/info").size() == 2; }));
     EXPECT_EQ(requestsTo("product/info").last().queryValue(QStringLiteral("productId")), QStringLiteral("9999"));
     ASSERT_TRUE(waitUntil([&] { return !page->isRefreshing(); }));
+}
+
+// The panel shows the records its tabs count, and its footers lead to the whole reviews list
+// and to the messages screen.
+TEST_F(BuyerProductPageTest, ThePanelShowsWhatItCountsAndOpensTheReviewsAndTheMessages)
+{
+    auto *page = openById(QStringLiteral("8002"));
+    ASSERT_TRUE(shown(page));
+    ProductReviewsCommentsView *panel = page->reviewsCommentsCellView();
+    EXPECT_EQ(tabTitles(panel), (QStringList{"买家评价（1）", "买家留言（3）"}));
+    EXPECT_TRUE(panel->nonreviewsLabel()->isHidden());
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(panel, {QStringLiteral("豆浆很香，早上排队也值得。")}));
+    auto *reviewsFooter =
+        qobject_cast<ProductReviewsCommentsReviewBottomCellView *>(panel->listView()->tableView()->tableFooterView());
+    ASSERT_TRUE(reviewsFooter);
+    tapOnPage(page, reviewsFooter, window());
+    auto *reviews = qobject_cast<BuyerProductReviewsViewController *>(stack->topViewController());
+    ASSERT_TRUE(reviews);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("product/reviews").size() == 1; }));
+    EXPECT_EQ(requestsTo("product/reviews").first().queryValue(QStringLiteral("productId")), QStringLiteral("8002"));
+
+    stack->popToViewController(page, false);
+    uitest::settle();
+    selectTab(panel, 1);
+    EXPECT_EQ(panel->listView()->tableView()->numberOfRowsInSection(0), 3);
+    auto *messagesFooter =
+        qobject_cast<ProductReviewsCommentsCommentBottomCellView *>(panel->listView()->tableView()->tableFooterView());
+    ASSERT_TRUE(messagesFooter);
+    tapOnPage(page, messagesFooter->checkButton(), window());
+    auto *messages = qobject_cast<BuyerProductCommentsViewController *>(stack->topViewController());
+    ASSERT_TRUE(messages);
+    EXPECT_EQ(messages->productId(), QStringLiteral("8002"));
+}
+
+// A message posted on the messages screen counts on the product page on the way back.
+TEST_F(BuyerProductPageTest, AMessageJustPostedCountsOnThePage)
+{
+    signIn(QStringLiteral("xiaoyu"));
+    auto *page = openById(QStringLiteral("8002"));
+    ASSERT_TRUE(shown(page));
+    ProductReviewsCommentsView *panel = page->reviewsCommentsCellView();
+    page->viewDidClickCheckCommentsButton(panel);
+    auto *messages = qobject_cast<BuyerProductCommentsViewController *>(stack->topViewController());
+    ASSERT_TRUE(messages);
+    ASSERT_TRUE(waitUntil([&] { return !messages->isRefreshing(); }));
+    const qsizetype fetches = requestsTo("product/info").size();
+    messages->textView()->setText(QStringLiteral("周末有货吗？"));
+    messages->textView()->sendButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("product/info").size() == fetches + 1 && !page->isRefreshing(); }));
+    ASSERT_TRUE(waitUntil([&] { return tabTitles(panel).value(1) == QStringLiteral("买家留言（4）"); }));
+
+    stack->popToViewController(page, false);
+    selectTab(panel, 1);
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(panel, {QStringLiteral("周末有货吗？")}));
 }
 
 TEST_F(BuyerProductPageTest, TheOwnerIsToldBeforeTheStock)

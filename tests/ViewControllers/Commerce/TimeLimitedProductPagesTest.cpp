@@ -5,6 +5,8 @@
 #include "Core/Model/FlashSaleProduct.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Timer.h"
+#include "UICommon/Countdown/JurvanCountdownTimerTask.h"
+#include "UICommon/Countdown/JurvanTimeIntervalView.h"
 #include "UICommon/Countdown/TimeIntervalCellView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Commerce/BuyerFlashSaleProductDetailViewController.h"
@@ -14,7 +16,11 @@
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
 #include "ViewControllers/Commerce/ProductDetailTimeIntervalCellView.h"
 #include "ViewControllers/Commerce/ProductPriceStatusCellView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsSegmentedView.h"
+#include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
+#include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellView.h"
 
 #include <QJsonObject>
@@ -53,6 +59,7 @@ TEST_F(TimedProductPagesTest, EachSaleStateShowsItsMaskStripAndButton)
         {"9504", kFlash, "该商品已售罄", false, "提醒我", false},
         {"9512", kGroup, QString(), true, "立即购买", true},
         {"9514", kGroup, "团购已结束", false, "立即购买", false},
+        {"8010", kGroup, QString(), true, "提醒我", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -179,6 +186,62 @@ TEST_F(TimedProductPagesTest, TheEndOfACountdownFetchesTheSaleInItsNextState)
     EXPECT_EQ(JurvanCountdownTimer::sharedInstance().runningTaskCount(), 0) << "leaving the page stops its countdown";
     pf::Timer::setManualTime(false);
     pf::Clock::useSystemTime();
+}
+
+// A reload for the record it counts from (the reviews tabs changing the panel's height) leaves
+// the countdown where it is; only a fetched record restarts it from the server's seconds.
+TEST_F(TimedProductPagesTest, SwitchingTheReviewsTabsKeepsTheCountdownGoing)
+{
+    pf::Timer::setManualTime(true);
+    auto *page = open<Page>(kGroup, QStringLiteral("9513")); // 7200 s to the start
+    ASSERT_TRUE(page);
+    TimeIntervalCellView *countdown = page->countdownTimerCellView()->timeIntervalCellView();
+    const auto shownTime = [&] {
+        QStringList boxes;
+        for (const JurvanTimeIntervalItem &item : countdown->timeIntervalView()->items())
+            boxes.append(item.timeString);
+        return boxes.join(QLatin1Char(' '));
+    };
+    pf::Timer::advance(10000ms);
+    uitest::settle();
+    EXPECT_EQ(shownTime(), QStringLiteral("00 01 59 50"));
+    const auto task = countdown->task();
+
+    JurvanSegmentedView *tabs = page->reviewsCommentsCellView()->segmentedView();
+    for (int row : {1, 0}) {
+        tabs->jurvanSimpleScrollViewDidSelectItemAtIndexPath(tabs->scrollView(), pf::IndexPath(0, row));
+        uitest::settle();
+        EXPECT_EQ(shownTime(), QStringLiteral("00 01 59 50")) << row;
+        EXPECT_EQ(countdown->task(), task);
+    }
+    pf::Timer::advance(1000ms);
+    uitest::settle();
+    EXPECT_EQ(shownTime(), QStringLiteral("00 01 59 49"));
+
+    page->pullTableViewToRefresh();
+    ASSERT_TRUE(waitUntil([&] { return countTo("/api/product/info") == 2 && !page->isRefreshing(); }));
+    uitest::settle();
+    EXPECT_NE(countdown->task(), task) << "a refetch starts from the server's seconds";
+    stack->popViewController(false);
+    uitest::settle();
+    pf::Timer::setManualTime(false);
+}
+
+// A flash sale of a street shop comes with its shop: the seller block names the owner and shows
+// the sales and the rating of the product's record, and nothing is asked of "order/item".
+TEST_F(TimedProductPagesTest, AStreetShopsFlashSaleShowsItsSeller)
+{
+    auto *page = open<Page>(kFlash, QStringLiteral("9701"));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->shop() != nullptr; }));
+    uitest::settle();
+    const QStringList texts = uitest::visibleTexts<RLBAttributedLabel>(page->sellerInfoCellView());
+    ASSERT_EQ(texts.size(), 3) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts.at(0), QStringLiteral("商家信息"));
+    EXPECT_FALSE(texts.at(1).isEmpty()) << "the owner's name";
+    EXPECT_TRUE(texts.at(2).contains(QStringLiteral("12单"))) << texts.at(2).toStdString();
+    EXPECT_TRUE(texts.at(2).contains(QStringLiteral("评分 4.5分"))) << texts.at(2).toStdString();
+    EXPECT_EQ(countTo("/api/order/item"), 0);
 }
 
 TEST_F(TimedProductPagesTest, AnEndedFlashSaleOpensItsRetailProduct)

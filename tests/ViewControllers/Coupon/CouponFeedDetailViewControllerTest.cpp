@@ -2,6 +2,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibraryMembers.h"
 #include "Core/API/Community/JurvanSDLibraryMapLocation.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -17,12 +18,15 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "UICommon/Countdown/JurvanTimerView.h"
+#include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Coupon/CouponDetailViewController.h"
 #include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
+#include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "sample/ReplyHold.h"
 #include "support/LocalServer.h"
@@ -213,6 +217,48 @@ TEST_F(CouponFeedDetailViewControllerTest, AGuestOrAUserWithoutAPhoneIsStoppedBe
     WelmAppInfoManager::defaultManager().setCouponNotNeedBindPhone(false);
     ASSERT_TRUE(waitUntil([&] { return claims().size() == 1; }));
     EXPECT_EQ(bindingPages, 1);
+}
+
+// The claim that stopped for the phone binding goes on once the phone is bound: the number it
+// gives names the street shop and its phone, and the coupon counts one fewer left.
+TEST_F(CouponFeedDetailViewControllerTest, AClaimStoppedForTheBindingGoesOnOnceThePhoneIsBound)
+{
+    int bindingPages = 0;
+    registrations.registerClass(QStringLiteral("PhoneBindingCouponViewController"), [&](const ScreenRequest &) {
+        ++bindingPages;
+        return std::make_unique<pf::ViewController>();
+    });
+    CouponFeedDetailViewController *page = openById(QStringLiteral("20001"));
+    ASSERT_TRUE(waitUntil([&] { return loaded(page); }));
+    const auto countLeft = [&] { return page->couponCountView()->detailTextLabel()->text(); };
+    EXPECT_EQ(countLeft(), QStringLiteral("60/100"));
+
+    auto noPhone = std::make_shared<JurvanUser>();
+    noPhone->userId = QStringLiteral("2001");
+    JurvanSDLibraryAccount::setCurrentUser(noPhone, false);
+    tapClaim(page);
+    ASSERT_TRUE(waitUntil([&] { return bindingPages == 1; }));
+    bool bound = false;
+    JurvanSDLibraryMembers::executeBindingWithPhoneNumber(
+        QStringLiteral("13955550001"), QStringLiteral("river-7"), QStringLiteral("123456"), QString(),
+        [&](const QVariantMap &result) { bound = !result.contains(JurvanSDLibraryMembers::ErrorKey); });
+    ASSERT_TRUE(waitUntil([&] { return bound; }));
+    pf::NotificationCenter::defaultCenter().post(JVSDUtilitiesPhoneBinding::PhoneBindingViewControllerDidBindNotification);
+
+    ASSERT_TRUE(waitUntil([&] { return numberPagesMade == 1; }));
+    EXPECT_EQ(claims().size(), 1) << "no second tap";
+    auto *number = dynamic_cast<NumberPage *>(stack->topViewController());
+    ASSERT_TRUE(number && number->number);
+    EXPECT_EQ(stack->viewControllers().indexOf(number), stack->viewControllers().indexOf(page) + 1)
+        << "the binding page has gone";
+    auto *numberPage = new CouponNumberCheckShopViewController(number->number);
+    stack->pushViewController(numberPage, false);
+    uitest::settle();
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("店铺: 老街面馆1号店"), QStringLiteral("电话: 13900001201")}));
+
+    stack->popToViewController(page, false);
+    ASSERT_TRUE(waitUntil([&] { return loaded(page) && page->coupon() != number->number; }));
+    EXPECT_EQ(countLeft(), QStringLiteral("59/100"));
 }
 
 TEST_F(CouponFeedDetailViewControllerTest, AClaimNeedingTheLocationChecksPermissionThenUsesAFreshOrANewLocation)

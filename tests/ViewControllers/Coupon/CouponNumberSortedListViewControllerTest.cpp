@@ -97,6 +97,25 @@ TEST_F(CouponNumberSortedListViewControllerTest, SegmentsLoadTheirFirstPageAndPa
     EXPECT_EQ(sentOffsetsAndStatuses(), (QStringList{"0:", "2:", "0:", "0:10"}));
 }
 
+// A closed number says how it closed in place of its dates: a used one its state, an expired one
+// that its validity has ended.
+TEST_F(CouponNumberSortedListViewControllerTest, ClosedNumbersSayHowTheyClosed)
+{
+    SortedListScreen *list = open();
+    const struct
+    {
+        int segment;
+        int numbers;
+        QString detail;
+    } cases[] = {{1, 1, QStringLiteral("状态: 已使用")}, {2, 2, QStringLiteral("有效期: 已过期")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.segment);
+        selectSegment(list, c.segment);
+        ASSERT_TRUE(sectionsShown(list->tableView(), c.numbers));
+        EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(list->tableView(), {c.detail}));
+    }
+}
+
 TEST_F(CouponNumberSortedListViewControllerTest, ARefusedPageKeepsTheRowsAndSaysSo)
 {
     SortedListScreen *list = open();

@@ -55,6 +55,9 @@ TEST_F(MerchantCouponListsTest, TheShopsValidCouponsLeadToTheirPagesAndTheExpire
     EXPECT_EQ(page->coupon()->couponId, list->data().at(1)->couponId);
     EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(page->view(), {QStringLiteral("查看领取的用户"), QStringLiteral("编辑修改")}));
     EXPECT_EQ(page->navigationBar()->rightButton(), nullptr) << "no share button";
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(page->couponCountView(), {QStringLiteral("当前剩余数量")}));
+    EXPECT_FALSE(uitest::showsTexts(page->couponCountView(), {CouponClaimButtonRules::ClaimTitle}))
+        << "the owner's bar offers no claim";
     shoot(QStringLiteral("merchant-coupon-page"));
 
     stack->popToViewController(list, false);

@@ -48,6 +48,7 @@ TEST_F(ShopDetailViewControllerTest, OpenedByIdAsksForTheShopItsProductsFavourit
     ASSERT_EQ(products.size(), 1);
     EXPECT_EQ(products.first().param(QStringLiteral("itemId")), QStringLiteral("6001"));
     EXPECT_EQ(products.first().param(QStringLiteral("deleted")), QStringLiteral("0"));
+    EXPECT_TRUE(products.first().hasParam(QStringLiteral("offset"))) << "the first page sends an empty offset";
     EXPECT_EQ(products.first().param(QStringLiteral("offset")), QString(""));
     EXPECT_EQ(products.first().param(QStringLiteral("size")), QStringLiteral("20"));
     ASSERT_EQ(requestsTo("order/status").size(), 1);

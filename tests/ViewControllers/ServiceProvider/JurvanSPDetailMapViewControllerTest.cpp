@@ -21,6 +21,7 @@
 #include "Platform/UI/Images/ImageLoader.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
 #include "Vendors/MapService/MAUserLocation.h"
@@ -350,6 +351,25 @@ TEST_F(JurvanSPDetailMapViewControllerTest, NavigationGoesToTheInstalledApplicat
               MainBundle::infoValue(MainBundle::DisplayNameKey));
     EXPECT_EQ(applicationQuery.queryItemValue("lat"), QStringLiteral("30.2445"));
     EXPECT_EQ(applicationQuery.queryItemValue("lon"), QStringLiteral("120.1478"));
+}
+
+// Where nothing takes the route (no map application, no browser), "确定" says so.
+TEST_F(JurvanSPDetailMapViewControllerTest, WhereNoMapOpensTheUserIsToldSo)
+{
+    const Providers all = sampleProviders();
+    JurvanSPDetailMapViewController *page = open(all.at(2), all);
+    ASSERT_NE(page, nullptr);
+    pf::UrlOpener::shared().registerScheme(QStringLiteral("https"), [](const QUrl &) { return false; });
+    page->navigationRightButtonTapped();
+    pf::AlertView *alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->button(1)->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    uitest::settle();
+    pf::UrlOpener::shared().unregisterScheme(QStringLiteral("https"));
+    const auto *toast = qobject_cast<pf::Label *>(window().viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+    ASSERT_TRUE(toast && toast->isVisible());
+    EXPECT_EQ(toast->text(), JurvanSPDetailMapViewController::NoMapText);
+    JVSDUtilitiesToast::removeToastFromParentView();
 }
 
 TEST_F(JurvanSPDetailMapViewControllerTest, LeavingTearsTheMapDown)

@@ -117,6 +117,10 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderSecondsUntil(templateObject.value(QLatin1String("$secondsUntil")));
     if (templateObject.contains(QLatin1String("$salePhase")))
         return renderSalePhase(templateObject.value(QLatin1String("$salePhase")));
+    if (templateObject.contains(QLatin1String("$sum")))
+        return renderSum(templateObject.value(QLatin1String("$sum")));
+    if (templateObject.contains(QLatin1String("$takeOne")))
+        return renderTakeOne(templateObject.value(QLatin1String("$takeOne")));
     QJsonObject rendered;
     if (templateObject.contains(QLatin1String("$base"))) {
         const auto base = render(templateObject.value(QLatin1String("$base")));
@@ -185,18 +189,38 @@ std::optional<QJsonValue> TemplateRenderer::renderObjectOf(const QJsonValue &lis
     return object;
 }
 
-std::optional<qint64> TemplateRenderer::secondsAfterOrigin(const QJsonValue &expression) const
+std::optional<qint64> TemplateRenderer::wholeNumber(const QJsonValue &expression) const
 {
     const auto value = render(expression);
-    const auto seconds = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
-    if (!seconds)
+    const auto number = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
+    if (!number)
         return std::nullopt;
-    return seconds->toInteger();
+    return number->toInteger();
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSum(const QJsonValue &parts) const
+{
+    qint64 sum = 0;
+    for (const QJsonValue &part : parts.toArray()) {
+        const auto number = wholeNumber(part);
+        if (!number)
+            return std::nullopt;
+        sum += *number;
+    }
+    return QJsonValue(sum);
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderTakeOne(const QJsonValue &expression) const
+{
+    const auto count = wholeNumber(expression);
+    if (!count)
+        return std::nullopt;
+    return QJsonValue(*count > 0 ? *count - 1 : *count);
 }
 
 std::optional<QJsonValue> TemplateRenderer::renderSecondsUntil(const QJsonValue &expression) const
 {
-    const auto seconds = secondsAfterOrigin(expression);
+    const auto seconds = wholeNumber(expression);
     if (!seconds)
         return std::nullopt;
     const qint64 left = clock_.origin() + *seconds - clock_.now();
@@ -206,8 +230,8 @@ std::optional<QJsonValue> TemplateRenderer::renderSecondsUntil(const QJsonValue 
 std::optional<QJsonValue> TemplateRenderer::renderSalePhase(const QJsonValue &window) const
 {
     const QJsonObject bounds = window.toObject();
-    const auto start = secondsAfterOrigin(bounds.value(QLatin1String("start")));
-    const auto end = secondsAfterOrigin(bounds.value(QLatin1String("end")));
+    const auto start = wholeNumber(bounds.value(QLatin1String("start")));
+    const auto end = wholeNumber(bounds.value(QLatin1String("end")));
     if (!start || !end)
         return std::nullopt;
     const qint64 now = clock_.now() - clock_.origin();

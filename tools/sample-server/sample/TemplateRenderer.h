@@ -41,7 +41,11 @@ private:
     std::optional<QJsonValue> renderSecondsUntil(const QJsonValue &expression) const;
     // 1 before the start, 2 until the end, 3 after it (seconds after the clock's origin).
     std::optional<QJsonValue> renderSalePhase(const QJsonValue &window) const;
-    std::optional<qint64> secondsAfterOrigin(const QJsonValue &expression) const;
+    // The sum of whole numbers; nothing when a part has none.
+    std::optional<QJsonValue> renderSum(const QJsonValue &parts) const;
+    // A stock after one is taken: one less above 0; 0 and the unlimited -1 stay.
+    std::optional<QJsonValue> renderTakeOne(const QJsonValue &expression) const;
+    std::optional<qint64> wholeNumber(const QJsonValue &expression) const;
     static std::optional<QJsonValue> walk(const QJsonValue &value, const QString &field);
     static std::optional<QJsonValue> convert(const QString &conversion, const QJsonValue &value);
 
