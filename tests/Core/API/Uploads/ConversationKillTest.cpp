@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -124,6 +125,7 @@ enum class Moment {
     Received,          // as the server receives the request; it stores it after the kill
     ReceivedNotStored, // as the server receives the request; it fails and stores nothing
     ReceivedLate,      // as the server receives the request; it stores it only after the restart looked
+    Stored,            // once the server stored it, its reply not yet read: the child is frozen whole
     Replying,          // as the server's reply comes back: before, while or after the child reads it
 };
 
@@ -148,7 +150,7 @@ protected:
     // decides, from the child's output, when to kill it, and ends the child at once when it
     // answers true.
     QStringList runChild(const QString &task, const QMap<QString, QString> &settings,
-                 const std::function<bool(const QByteArray &output)> &kill = {})
+                 const std::function<bool(const QByteArray &output, QProcess &child)> &kill = {})
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -174,7 +176,7 @@ protected:
             return child.state() == QProcess::NotRunning;
         };
         if (kill) {
-            EXPECT_TRUE(waitUntil([&] { return ended() || kill(output); }, 30000));
+            EXPECT_TRUE(waitUntil([&] { return ended() || kill(output, child); }, 30000));
             killed = child.state() != QProcess::NotRunning;
             child.kill();
         }
@@ -225,9 +227,16 @@ protected:
         if (!atTheServer)
             settings.insert("STOP_AT", moment == Moment::Typed ? "typed" : "kept");
         const char *killMoment = moment == Moment::Kept ? "MOMENT kept" : "MOMENT typed";
-        runChild(task, settings, [&](const QByteArray &output) {
+        runChild(task, settings, [&](const QByteArray &output, QProcess &child) {
             if (!output.contains(killMoment) || (atTheServer && !received(text)))
                 return false;
+            if (moment == Moment::Stored) {
+                // Stopped with its network thread, so that the reply waits unread as the server stores.
+                ::kill(pid_t(child.processId()), SIGSTOP);
+                holding->release();
+                EXPECT_TRUE(waitUntil([&] { return copiesOnServer(task, text) == 1; })) << "stored, then killed";
+                return true;
+            }
             if (moment == Moment::Replying)
                 holding->release();
             return true;
@@ -264,6 +273,7 @@ TEST_F(ConversationKillTest, AKilledSendIsNeitherLostNorDoubled)
         {"received", Moment::Received},
         {"received, never stored: the server fails", Moment::ReceivedNotStored},
         {"received, stored after the restart looked", Moment::ReceivedLate},
+        {"stored, its reply unread", Moment::Stored},
         {"replying", Moment::Replying},
     };
     constexpr int rounds = 4;
