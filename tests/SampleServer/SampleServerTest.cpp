@@ -152,7 +152,8 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
     case Fault::Kind::RedirectLoop:
     case Fault::Kind::GzipCoded:
     case Fault::Kind::WrongLength:
-    case Fault::Kind::StoredThenDropped: // SampleServerTest.ALostReplyStillStores
+    case Fault::Kind::StoredThenDropped: // SampleServerTest.ALostReplyStillStores…
+    case Fault::Kind::StoredLate:
         break; // need a size or a pace, or a client that inflates: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);
@@ -199,23 +200,43 @@ TEST_F(SampleServerTest, AReplacedReplyStoresNothing)
         EXPECT_NE(post.toObject().value("text").toString(), "不该留下");
 }
 
-TEST_F(SampleServerTest, ALostReplyStillStores)
+TEST_F(SampleServerTest, ALostReplyStillStoresAtOnceOrOnceTheClockHasPassedItsDelay)
 {
     const std::string token = client.signIn("aming");
-    const auto sent = [&] {
+    const auto copies = [&](const QString &text) {
         const QJsonArray messages = client.get("/api/mp/list?task=t2003", {{"token", token}})
                                         .object().value("messages").toArray();
-        return std::count_if(messages.begin(), messages.end(), [](const QJsonValue &message) {
-            return message.toObject().value("message").toString() == "回复丢了也要留下";
+        return std::count_if(messages.begin(), messages.end(), [&](const QJsonValue &message) {
+            return message.toObject().value("message").toString() == text;
         });
     };
-    server.faults().inject("/api/mp/text", Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    struct Step {
+        qint64 advanceSeconds;
+        qsizetype copies;
+    };
+    struct Case {
+        const char *text;
+        Fault fault;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"回复丢了也要留下", Fault::of(Fault::Kind::StoredThenDropped), {{0, 1}}},
+        {"晚到的也只留一条", Fault::storedLate(45s), {{0, 0}, {44, 0}, {1, 1}, {600, 1}}},
+    };
+    server.clock().setSecondsAfterOrigin(0);
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        server.faults().inject("/api/mp/text", testCase.fault.limitedTo(1));
 
-    const HttpResult lost = client.postForm("/api/mp/text", {{"text", "回复丢了也要留下"}, {"task", "t2003"}},
-                                            {{"token", token}});
+        const HttpResult lost = client.postForm("/api/mp/text", {{"text", testCase.text}, {"task", "t2003"}},
+                                                {{"token", token}});
 
-    EXPECT_FALSE(lost.answered);
-    EXPECT_EQ(sent(), 1) << "the server stored the message before the connection closed";
+        EXPECT_FALSE(lost.answered);
+        for (const Step &step : testCase.steps) {
+            server.clock().advance(step.advanceSeconds);
+            EXPECT_EQ(copies(testCase.text), step.copies) << "after " << step.advanceSeconds << " s more";
+        }
+    }
 }
 
 TEST_F(SampleServerTest, ServesManySlowRequestsAtOnce)

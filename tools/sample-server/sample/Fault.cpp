@@ -40,6 +40,13 @@ Fault Fault::announcing(qint64 length)
     return sized(Kind::WrongLength, length);
 }
 
+Fault Fault::storedLate(std::chrono::seconds after)
+{
+    Fault fault = of(Kind::StoredLate);
+    fault.storeAfter = after;
+    return fault;
+}
+
 Fault Fault::limitedTo(int count) const
 {
     Fault fault = *this;

@@ -26,6 +26,7 @@ struct Fault {
         GzipCoded,        // the normal reply, its body gzip-coded and labelled so whatever was asked
         WrongLength,      // the normal body, all of it, announced as `size` bytes
         StoredThenDropped, // the handler runs (and stores), then the connection closes unanswered
+        StoredLate,       // the connection closes unanswered; the handler runs once `storeAfter` has passed
     };
 
     Kind kind = Kind::None;
@@ -33,6 +34,7 @@ struct Fault {
     int times = -1;
     qint64 size = 0;
     std::chrono::milliseconds pace{0};
+    std::chrono::seconds storeAfter{0}; // on the server clock, from the request's arrival
 
     static Fault delayed(std::chrono::milliseconds delay);
     static Fault of(Kind kind);
@@ -41,6 +43,8 @@ struct Fault {
     static Fault trickled(std::chrono::milliseconds pace);
     // WrongLength: a Content-Length that lies; the connection ends short when it is the larger.
     static Fault announcing(qint64 length);
+    // StoredLate: a server that answers nobody and stores the request that much later.
+    static Fault storedLate(std::chrono::seconds after);
     Fault limitedTo(int count) const;
 
     // Whether the handler must not run, because the fault replaces its reply entirely.

@@ -71,6 +71,7 @@ struct SampleServer::Impl {
     void handle(const httplib::Request &request, httplib::Response &response, const RecordedRequest &recorded,
                 const PartSpools &spools = {});
     void dropConnection(const httplib::Request &request, httplib::Response &response);
+    void runLateStores();
     QString host() const { return QStringLiteral("%1:%2").arg(QLatin1String(loopback)).arg(port.load()); }
 
     const SampleServer *owner;
@@ -96,6 +97,7 @@ bool SampleServer::Impl::loadData(QString *error)
     }
     state.clock.restart();
     state.sequences.reset();
+    state.lateStores.clear();
     return state.routes.load(dataFolder + QStringLiteral("/routes"), error)
         && state.collections.load(dataFolder + QStringLiteral("/collections"), error)
         && state.pages.load(dataFolder + QStringLiteral("/pages"), error)
@@ -144,12 +146,20 @@ void SampleServer::Impl::listen()
 void SampleServer::Impl::handle(const httplib::Request &request, httplib::Response &response,
                                 const RecordedRequest &recorded, const PartSpools &spools)
 {
+    const qint64 receivedMs = state.clock.nowMs();
     log.append(recorded);
     HeldReplies::shared().waitWhileHeld(owner, recorded.path);
+    runLateStores();
     const std::optional<Fault> fault = faults.take(recorded.path);
     const bool interrupted = stopSignal.isStopping()
                              || (fault && fault->delay.count() > 0 && !stopSignal.sleepFor(fault->delay));
     if (interrupted || (fault && fault->kind == Fault::Kind::DropConnection)) {
+        dropConnection(request, response);
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::StoredLate) {
+        const qint64 dueMs = receivedMs + std::chrono::milliseconds(fault->storeAfter).count();
+        state.lateStores.add({recorded, spools, dueMs});
         dropConnection(request, response);
         return;
     }
@@ -165,6 +175,12 @@ void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib
 {
     if (!ConnectionDropper::drop(request.local_port, request.remote_port))
         writer.write(Reply::error(500, QStringLiteral("the connection could not be dropped")), response);
+}
+
+void SampleServer::Impl::runLateStores()
+{
+    for (const LateStores::Late &late : state.lateStores.takeDue(state.clock.nowMs()))
+        router.route(late.request, late.spools, host()); // its client is long gone
 }
 
 SampleServer::SampleServer(const QString &dataFolder) : d(std::make_unique<Impl>(this, dataFolder))

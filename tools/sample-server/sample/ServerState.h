@@ -2,6 +2,7 @@
 
 #include "sample/Collections.h"
 #include "sample/HostsDocument.h"
+#include "sample/LateStores.h"
 #include "sample/MemberChecks.h"
 #include "sample/PageTable.h"
 #include "sample/PaymentSigner.h"
@@ -27,6 +28,7 @@ struct ServerState {
     MemberChecks memberChecks;
     ServerClock clock;
     RequestSequences sequences;
+    LateStores lateStores;
 };
 
 } // namespace sample

@@ -31,23 +31,29 @@ quint64 nextGeneration()
 }
 
 // Forgets the entry once the queue has done the latest operation asked for its path.
-pf::ArchiveWriteQueue::Completion forgetWhenDone(const QString &path, quint64 generation)
+pf::ArchiveWriteQueue::Completion forgetWhenDone(const QString &path, quint64 generation,
+                                                PendingArchiveWrites::Written done)
 {
-    return [path, generation](bool) {
+    return [path, generation, done = std::move(done)](bool succeeded) {
         auto &pending = pendingByPath();
         const auto found = pending.constFind(path);
         if (found != pending.constEnd() && found->generation == generation)
             pending.remove(path);
+        if (done)
+            done(succeeded);
     };
 }
 
 } // namespace
 
-void PendingArchiveWrites::write(const QString &path, const QByteArray &data)
+void PendingArchiveWrites::write(const QString &path, const QByteArray &data, Written written)
 {
-    if (data.isEmpty())
+    if (data.isEmpty()) {
+        if (written)
+            pf::MainQueue::post([written = std::move(written)] { written(false); });
         return;
-    remember(path, data);
+    }
+    remember(path, data, std::move(written));
 }
 
 void PendingArchiveWrites::remove(const QString &path)
@@ -55,15 +61,15 @@ void PendingArchiveWrites::remove(const QString &path)
     remember(path, QByteArray());
 }
 
-void PendingArchiveWrites::remember(const QString &path, const QByteArray &data)
+void PendingArchiveWrites::remember(const QString &path, const QByteArray &data, Written done)
 {
     Q_ASSERT(pf::MainQueue::isMainThread());
     const quint64 generation = nextGeneration();
     pendingByPath().insert(path, Pending{generation, data});
     if (data.isNull())
-        pf::ArchiveWriteQueue::remove(path, {}, forgetWhenDone(path, generation));
+        pf::ArchiveWriteQueue::remove(path, {}, forgetWhenDone(path, generation, {}));
     else
-        pf::ArchiveWriteQueue::write(path, data, {}, forgetWhenDone(path, generation));
+        pf::ArchiveWriteQueue::write(path, data, {}, forgetWhenDone(path, generation, std::move(done)));
 }
 
 QVariant PendingArchiveWrites::unarchive(const QString &path)

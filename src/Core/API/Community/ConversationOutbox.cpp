@@ -39,7 +39,7 @@ ConversationOutbox::ConversationOutbox(const QString &taskId)
     pf::ArchiveWriteQueue::removeStaleTemporaries(m_folder);
 }
 
-bool ConversationOutbox::keep(const Entry &entry)
+bool ConversationOutbox::keep(const Entry &entry, std::function<void(bool written)> written)
 {
     const QString path = entry.message ? pathOf(entry.message->publicId) : QString();
     if (path.isNull())
@@ -52,7 +52,7 @@ bool ConversationOutbox::keep(const Entry &entry)
                              {AttachmentKey, entry.attachment},
                              {MayBeStoredKey, entry.mayBeStored},
                              {SentAfterKey, entry.sentAfterId}};
-    PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(stored)));
+    PendingArchiveWrites::write(path, pf::KeyedArchiver::archivedData(QVariant(stored)), std::move(written));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class JurvanPublic;
@@ -12,7 +13,8 @@ class JurvanPublic;
 // failed), kept on the device apart from the message archive and outside the caches, so that
 // leaving the screen, clearing the caches or a restart loses none of them. Each is a file of
 // its own, named by its local id, holding the record with its sending state and the picture's
-// or voice clip's bytes. Writes land off the GUI thread, in call order; reads already see them.
+// or voice clip's bytes. Writes land off the GUI thread, in call order; reads already see them,
+// and a keep can hear when its write is on disk.
 // Per signed-in user, like the archive. GUI thread only.
 class ConversationOutbox
 {
@@ -31,8 +33,9 @@ public:
     // Whether the conversation and user make a usable folder; a false one keeps nothing.
     bool isUsable() const { return !m_folder.isEmpty(); }
     // Keeps the message (again, after its state changed) under its local id; false when the id
-    // cannot name a file.
-    bool keep(const Entry &entry);
+    // cannot name a file. `written` hears, on the main queue, whether the entry is now on disk
+    // (flushed, so a crash from then on keeps it); not called when keep answers false.
+    bool keep(const Entry &entry, std::function<void(bool written)> written = {});
     // Confirmed or deleted: nothing of the message stays.
     void remove(const QString &localId);
     // Oldest first. No send survives the process that ran it, so one that was running comes back

@@ -16,7 +16,9 @@
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RequestsInFlight.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -41,7 +43,7 @@ constexpr qsizetype RefillBelowRows = 2;
 // with none, is settled on the device alone.
 struct Flight {
     ConversationSending *owner = nullptr;
-    WelmRequestOperation::Ptr operation;
+    WelmRequestOperation::Ptr operation; // null while its message is being kept
 };
 
 QHash<QString, Flight> &flights()
@@ -84,16 +86,16 @@ ConversationSending::ConversationSending(const QString &taskId, ConversationPage
     QStringList unknown;
     for (ConversationOutbox::Entry &entry : m_outbox.entries()) {
         const QString localId = entry.message->publicId;
-        WelmRequestOperation::Ptr running;
         if (const auto flight = flights().find(localId); flight != flights().end()) {
             // Its send, started before the conversation was left, is still on its way.
             flight->owner = this;
-            running = flight->operation;
             entry.message->performingStatus = JurvanPublic::SendingStatus;
         } else if (entry.mayBeStored) {
+            // No retry is offered before the server was asked for its copy.
+            entry.message->performingStatus = JurvanPublic::SendingStatus;
             unknown.append(localId);
         }
-        m_entries.append(Pending{std::move(entry), running, {}, false, false});
+        m_entries.append(Pending{std::move(entry), {}, {}, false, false});
     }
     for (const Pending &pending : std::as_const(m_entries))
         m_pending.append(pending.entry.message);
@@ -108,8 +110,8 @@ ConversationSending::~ConversationSending()
         const auto flight = flights().find(pending.entry.message->publicId);
         if (flight != flights().end() && flight->owner == this)
             flight->owner = nullptr;
-        else if (pending.operation)
-            pending.operation->cancel(); // an upload: the picture stays on the device
+        if (pending.upload)
+            pending.upload->cancel(); // the picture stays on the device
     }
     for (const auto &request : std::as_const(m_requests))
         request->cancel();
@@ -137,8 +139,7 @@ std::optional<double> ConversationSending::progressOf(const QString &localId) co
 
 bool ConversationSending::isBusy() const
 {
-    const bool sending = std::any_of(m_entries.cbegin(), m_entries.cend(),
-                                     [](const Pending &pending) { return pending.operation || pending.checking; });
+    const bool sending = !std::all_of(m_entries.cbegin(), m_entries.cend(), isIdle);
     return sending || std::any_of(m_requests.cbegin(), m_requests.cend(),
                                   [](const auto &request) { return !request->isFinished(); });
 }
@@ -253,10 +254,10 @@ void ConversationSending::upload(const QString &localId, const QImage &picture)
     pending->progress = 0.0;
     if (m_hooks.progress)
         m_hooks.progress(localId, 0.0);
-    pending->operation = QNImageUploadService::defaultService().uploadOriginImage(
+    pending->upload = QNImageUploadService::defaultService().uploadOriginImage(
         picture, guarded([this, localId](const WelmRequestOperation::Ptr &, const QString &imageId,
                                          const std::optional<pf::Error> &error) { uploaded(localId, imageId, error); }));
-    pending->operation->setUploadProgressBlock(guarded([this, localId](qint64 sent, qint64 total) {
+    pending->upload->setUploadProgressBlock(guarded([this, localId](qint64 sent, qint64 total) {
         Pending *uploading = find(localId);
         if (!uploading)
             return;
@@ -274,7 +275,7 @@ void ConversationSending::uploaded(const QString &localId, const QString &imageI
     Pending *pending = find(localId);
     if (!pending)
         return;
-    pending->operation.reset();
+    pending->upload.reset();
     if (error || imageId.isEmpty()) {
         fail(*pending, ConversationSendReply::NetworkFailureText);
         return;
@@ -297,13 +298,28 @@ void ConversationSending::send(Pending &pending)
 {
     JurvanPublic &message = *pending.entry.message;
     message.performingStatus = JurvanPublic::SendingStatus;
-    // Kept before the request leaves: a crash or a lost reply from here on is an unknown outcome.
     pending.entry.mayBeStored = true;
     pending.entry.sentAfterId = m_pages.messages().lastServerId();
-    m_outbox.keep(pending.entry);
-    const QString localId = message.publicId;
-    pending.operation = post(message, [taskId = m_taskId, entry = pending.entry](const QJsonValue &reply,
-                                                                               const std::optional<pf::Error> &error) {
+    flights().insert(message.publicId, Flight{this, {}});
+    // Counted from now, so that a server about to stop waits for the request to come.
+    pf::RequestsInFlight::began();
+    auto kept = [taskId = m_taskId, entry = pending.entry](bool written) {
+        leave(taskId, entry, written);
+        pf::RequestsInFlight::ended();
+    };
+    // The request waits for the disk: from then on a crash leaves the message to be looked for.
+    if (!m_outbox.keep(pending.entry, kept))
+        pf::MainQueue::post([kept] { kept(true); }); // a conversation the device cannot keep
+    if (m_hooks.pendingChanged)
+        m_hooks.pendingChanged();
+}
+
+void ConversationSending::leave(const QString &taskId, const ConversationOutbox::Entry &entry, bool kept)
+{
+    const QString localId = entry.message->publicId;
+    if (!flights().contains(localId))
+        return; // deleted meanwhile
+    const auto operation = !kept ? nullptr : post(taskId, entry, [taskId, entry](const QJsonValue &reply, const std::optional<pf::Error> &error) {
         const auto flight = flights().find(entry.message->publicId);
         if (flight == flights().end()) {
             withdrawnReplied(ConversationSendReply(reply, error));
@@ -316,32 +332,45 @@ void ConversationSending::send(Pending &pending)
         else
             settleAlone(taskId, entry, ConversationSendReply(reply, error));
     });
-    flights().insert(localId, Flight{this, pending.operation});
-    if (m_hooks.pendingChanged)
-        m_hooks.pendingChanged();
+    if (operation) {
+        flights()[localId].operation = operation;
+        return;
+    }
+    // Not kept, or no request could be made of it: it stays on the device, unsent.
+    ConversationSending *owner = flights().take(localId).owner;
+    if (owner)
+        owner->neverLeft(localId);
 }
 
-WelmRequestOperation::Ptr ConversationSending::post(const JurvanPublic &message,
+WelmRequestOperation::Ptr ConversationSending::post(const QString &taskId, const ConversationOutbox::Entry &entry,
                                                     JurvanSDLibraryBase::CompletionBlock done)
 {
+    const JurvanPublic &message = *entry.message;
     if (message.type == JurvanPublic::PictureType)
-        return JurvanSDLibraryConversationSends::sendPublicImageId(message.message, m_taskId, QString(),
-                                                                   std::move(done));
+        return JurvanSDLibraryConversationSends::sendPublicImageId(message.message, taskId, QString(), std::move(done));
     if (message.type == JurvanPublic::VoiceType) {
         const QUrl clip = JurvanSDLibraryAudio::audioFileURLForID(message.message);
-        const ConversationOutbox::Entry &entry = m_entries.at(indexOf(message.publicId)).entry;
         // The outbox keeps the clip: a voice folder emptied meanwhile does not lose it.
         if (!clip.isEmpty() && !QFile::exists(clip.toLocalFile()) && !entry.attachment.isEmpty())
             pf::AtomicFile::write(clip.toLocalFile(), entry.attachment);
         return JurvanSDLibraryConversationSends::sendPublicAudioURL(
-            clip, message.message, QString::number(qint64(message.second.value_or(0))), m_taskId, QString(),
+            clip, message.message, QString::number(qint64(message.second.value_or(0))), taskId, QString(),
             std::move(done));
     }
     if (isSticker(message))
         return JurvanSDLibraryConversationSends::sendPublicSticker(
-            message.stickerId, message.stickerIcon, message.stickerIconDesc(), m_taskId, QString(), std::move(done));
-    return JurvanSDLibraryConversationSends::sendPublicText(message.message, m_taskId,
-                                                           m_pages.messages().lastServerId(), std::move(done));
+            message.stickerId, message.stickerIcon, message.stickerIconDesc(), taskId, QString(), std::move(done));
+    // "after" is the newest message held as the send began.
+    return JurvanSDLibraryConversationSends::sendPublicText(message.message, taskId, entry.sentAfterId, std::move(done));
+}
+
+void ConversationSending::neverLeft(const QString &localId)
+{
+    // Nothing of it can be on the server.
+    if (Pending *pending = find(localId)) {
+        pending->entry.mayBeStored = false;
+        fail(*pending, ConversationSendReply::RefusedText);
+    }
 }
 
 void ConversationSending::finished(const QString &localId, const ConversationSendReply &reply)
@@ -349,7 +378,6 @@ void ConversationSending::finished(const QString &localId, const ConversationSen
     Pending *pending = find(localId);
     if (!pending)
         return;
-    pending->operation.reset();
     switch (reply.outcome()) {
     case ConversationSendReply::Outcome::Confirmed:
         confirm(localId, reply.archivedRecord(m_taskId));
@@ -437,7 +465,7 @@ void ConversationSending::confirm(const QString &localId, const std::shared_ptr<
 void ConversationSending::retry(const QString &localId)
 {
     Pending *pending = find(localId);
-    if (!pending || pending->operation)
+    if (!pending || pending->upload || isSending(localId))
         return;
     if (pending->checking)
         pending->retryWanted = true;
@@ -450,7 +478,7 @@ void ConversationSending::retry(const QString &localId)
 void ConversationSending::keepFailed(const QString &localId)
 {
     Pending *pending = find(localId);
-    if (!pending || pending->operation)
+    if (!pending || !isIdle(*pending))
         return;
     pending->entry.message->performingStatus = JurvanPublic::FailedStatus;
     if (m_hooks.pendingChanged)
@@ -468,21 +496,24 @@ void ConversationSending::lookForCopy(const QString &localId, WhenMissing whenMi
         if (!looked)
             return;
         looked->checking = false;
-        const bool sendAgain = whenMissing == WhenMissing::SendAgain || std::exchange(looked->retryWanted, false);
         if (const auto copy = claimCopyOf(looked->entry)) {
             confirm(localId, copy);
             return;
         }
-        if (!fetched) {
-            fail(*looked, whenMissing == WhenMissing::StayFailed && !sendAgain ? QString() : ConversationSendReply::NetworkFailureText);
+        // A retry asked meanwhile looks itself: the server may have stored the message since.
+        if (std::exchange(looked->retryWanted, false)) {
+            lookForCopy(localId, WhenMissing::SendAgain);
             return;
         }
-        // Every message after the send was seen: the server does not hold it.
-        looked->entry.mayBeStored = false;
-        if (sendAgain)
+        if (whenMissing == WhenMissing::SendAgain && fetched) {
+            // The retry saw every message after the send, and none is its copy.
+            looked->entry.mayBeStored = false;
             start(localId);
-        else
-            fail(*looked, whenMissing == WhenMissing::ShowFailure ? ConversationSendReply::NetworkFailureText : QString());
+            return;
+        }
+        // None yet is no proof: the server may store it late. It stays maybe stored, for a copy
+        // that turns up or the look of a retry.
+        fail(*looked, whenMissing == WhenMissing::StayFailed ? QString() : ConversationSendReply::NetworkFailureText);
     });
 }
 
@@ -526,7 +557,7 @@ void ConversationSending::reconcile()
 {
     QStringList found;
     for (const Pending &pending : std::as_const(m_entries)) {
-        if (pending.entry.mayBeStored && !pending.operation && !pending.checking
+        if (pending.entry.mayBeStored && isIdle(pending)
             && pending.entry.message->performingStatus == JurvanPublic::FailedStatus)
             found.append(pending.entry.message->publicId);
     }
@@ -548,9 +579,10 @@ void ConversationSending::remove(std::shared_ptr<JurvanPublic> message)
         return;
     }
     const Pending pending = m_entries.takeAt(index);
-    flights().remove(message->publicId);
-    if (pending.operation)
-        pending.operation->cancel();
+    if (const Flight flight = flights().take(message->publicId); flight.operation)
+        flight.operation->cancel();
+    if (pending.upload)
+        pending.upload->cancel();
     m_outbox.remove(message->publicId);
     pendingListChanged();
     if (pending.entry.mayBeStored)
@@ -653,6 +685,16 @@ ConversationSending::Pending *ConversationSending::find(const QString &localId)
 {
     const qsizetype index = indexOf(localId);
     return index < 0 ? nullptr : &m_entries[index];
+}
+
+bool ConversationSending::isSending(const QString &localId)
+{
+    return flights().contains(localId);
+}
+
+bool ConversationSending::isIdle(const Pending &pending)
+{
+    return !pending.upload && !pending.checking && !isSending(pending.entry.message->publicId);
 }
 
 qsizetype ConversationSending::indexOf(const QString &localId) const

@@ -24,14 +24,17 @@ class ConversationSendReply;
 // bytes) until the server confirms them or the user deletes them, so that leaving and a restart
 // lose none. A confirmation merges the server's record into the messages and archives it.
 //
-// A send is never repeated by itself. When its outcome is unknown (an error, a malformed or lost
-// reply) the server may hold it: the messages after the last server id known when it began are
-// fetched first and the server's own copy confirms the placeholder; only without one does a
-// retry send again. An uploaded picture is posted again by its image id. Deleting a pending
-// message cancels its send and removes a copy the server stored all the same; deleting a stored
-// one asks the server and brings it back when refused. Leaving never cuts a send short: its reply
-// goes to the next engine of the conversation, or is settled in the outbox and the archive alone;
-// destroying the engine cancels the rest and drops their late replies. GUI thread only.
+// A request leaves only once the outbox holds its message as maybe stored on disk, so that a crash
+// at any moment loses none and repeats none. A send is never repeated by itself. When its outcome
+// is unknown (an error, a malformed or lost reply, a restart) the server may hold it, even store
+// it late: the messages after the last server id known when it began are fetched and the server's
+// own copy confirms the placeholder. It stays maybe stored (a copy the poll brings confirms it)
+// until a retry has looked again itself and found none; only then is it sent again. An uploaded
+// picture is posted again by its image id. Deleting a pending message cancels its send and
+// removes a copy the server stored all the same; deleting a stored one asks the server and brings
+// it back when refused. Leaving never cuts a send short: its reply goes to the next engine of the
+// conversation, or is settled in the outbox and the archive alone; destroying the engine cancels
+// the rest and drops their late replies. GUI thread only.
 class ConversationSending
 {
 public:
@@ -67,7 +70,7 @@ public:
     static constexpr qreal MaxPictureWidth = 640;
 
     // Takes back what the outbox kept (failed, with their retry mark); those whose send may have
-    // reached the server are looked for there at once.
+    // reached the server are looked for there at once, shown as being sent until the look ends.
     ConversationSending(const QString &taskId, ConversationPages &pages, Hooks hooks);
     ~ConversationSending();
     ConversationSending(const ConversationSending &) = delete;
@@ -92,8 +95,8 @@ public:
     // Turned upright, scaled down to MaxPictureWidth, shown at once under its local image id.
     bool sendPicture(const pf::Image &picked);
 
-    // A failed message: confirmed by the server's copy when its send may have been stored,
-    // else sent again (a picture already uploaded is posted by its image id).
+    // A failed message: confirmed by the server's copy when its send may have been stored, else
+    // (the look found none) sent again (a picture already uploaded is posted by its image id).
     void retry(const QString &localId);
     // The retry sheet was cancelled: the retry mark shows again.
     void keepFailed(const QString &localId);
@@ -110,7 +113,7 @@ public:
 private:
     struct Pending {
         ConversationOutbox::Entry entry;
-        WelmRequestOperation::Ptr operation;
+        WelmRequestOperation::Ptr upload; // a picture's; a send runs as a flight of its own
         std::optional<double> progress;
         bool checking = false;
         bool retryWanted = false; // a retry asked while its copy was looked for
@@ -122,7 +125,10 @@ private:
     void add(ConversationOutbox::Entry entry, const QImage &picture = QImage());
     void start(const QString &localId);
     void send(Pending &pending);
-    WelmRequestOperation::Ptr post(const JurvanPublic &message, JurvanSDLibraryBase::CompletionBlock done);
+    static void leave(const QString &taskId, const ConversationOutbox::Entry &entry, bool kept);
+    static WelmRequestOperation::Ptr post(const QString &taskId, const ConversationOutbox::Entry &entry,
+                                          JurvanSDLibraryBase::CompletionBlock done);
+    void neverLeft(const QString &localId);
     void upload(const QString &localId, const QImage &picture);
     void uploaded(const QString &localId, const QString &imageId, const std::optional<pf::Error> &error);
     void finished(const QString &localId, const ConversationSendReply &reply);
@@ -141,6 +147,8 @@ private:
     void refillWhenShort();
     void remember(const WelmRequestOperation::Ptr &operation);
     Pending *find(const QString &localId);
+    static bool isSending(const QString &localId);
+    static bool isIdle(const Pending &pending);
     qsizetype indexOf(const QString &localId) const;
     void pendingListChanged();
     void showToast(const QString &text, float duration = 2, unsigned gravity = 2) const;

@@ -85,6 +85,13 @@ protected:
     // With the poll, or without it where a newer page would change what a test looks at.
     void open(const QString &taskId, bool polling = true)
     {
+        make(taskId, polling);
+        pages->loadFirst();
+        settle();
+    }
+    // The conversation's parts, before its first page.
+    void make(const QString &taskId, bool polling = true)
+    {
         task = taskId;
         pages = std::make_unique<ConversationPages>(task, [this](ConversationPages::Change change) {
             if (change == ConversationPages::Change::NewerMessages && sending)
@@ -101,8 +108,6 @@ protected:
                 [this](const QString &afterId) { pages->loadNewer(afterId); }});
             poller->start();
         }
-        pages->loadFirst();
-        settle();
     }
     void close()
     {
@@ -359,6 +364,69 @@ TEST_F(ConversationSendingTest, EveryMessageEndsExactlyOnceWhateverFailsOnTheWay
         if (testCase.path == QStringLiteral("/api/mp/imgId"))
             EXPECT_EQ(server.requests().to(uploadPath).size(), uploadsBefore + 1)
                 << "an uploaded picture is posted again by its id";
+        close();
+    }
+}
+
+// The server stores a text long after the send's reply was lost, past the look for its copy: the
+// message stays maybe stored, and the first look after the store confirms it by that copy, never
+// sending it twice, whether that look comes with a reopening, a retry or the poll.
+TEST_F(ConversationSendingTest, AMessageTheServerStoresLateIsConfirmedByItsCopyNotSentAgain)
+{
+    enum class Next { Reopen, Retry, ReopenThenPoll };
+    struct Case {
+        const char *name;
+        Next next;
+    };
+    const Case cases[] = {
+        {"reopened after the store", Next::Reopen},
+        {"retried after the store", Next::Retry},
+        {"reopened before the store, then polled", Next::ReopenThenPoll},
+    };
+    const auto textsSent = [this] {
+        const auto requests = server.requests().to(textPath);
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [this](const auto &request) { return request.param("text") == QStringLiteral("你好，") + task; });
+    };
+    server.clock().setSecondsAfterOrigin(0);
+    int index = 0;
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        open(QStringLiteral("t76%1").arg(index++));
+        ASSERT_TRUE(sending->sendText(QStringLiteral("开场")));
+        ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
+        server.faults().inject(textPath, sample::Fault::storedLate(std::chrono::seconds(45)).limitedTo(1));
+        send(MessageKind::Text);
+        ASSERT_TRUE(waitForOutcome());
+        ASSERT_TRUE(onlyPending()) << "no copy yet";
+
+        if (testCase.next == Next::ReopenThenPoll) {
+            close();
+            make(task);
+            ASSERT_TRUE(onlyPending());
+            EXPECT_EQ(onlyPending()->performingStatus, 1) << "no retry offered before its copy was looked for";
+            pages->loadFirst();
+            settle();
+            ASSERT_TRUE(onlyPending()) << "still no copy";
+            EXPECT_EQ(onlyPending()->performingStatus, 2);
+        }
+        server.clock().advance(45);
+        switch (testCase.next) {
+        case Next::Reopen:
+            close();
+            open(task);
+            break;
+        case Next::Retry:
+            sending->retry(onlyPending()->publicId);
+            break;
+        case Next::ReopenThenPoll:
+            settle();
+            break;
+        }
+        ASSERT_TRUE(waitUntil([this] { return sending->pendingMessages().isEmpty(); }));
+        settle();
+        expectOnceEverywhere(MessageKind::Text);
+        EXPECT_EQ(textsSent(), 1);
         close();
     }
 }
