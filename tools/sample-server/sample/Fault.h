@@ -26,6 +26,8 @@ struct Fault {
         GzipCoded,        // the normal reply, its body gzip-coded and labelled so whatever was asked
         WrongLength,      // the normal body, all of it, announced as `size` bytes
         StoredThenDropped, // the handler runs (and stores), then the connection closes unanswered
+        StoredThenServerError, // the handler runs (and stores), then HTTP 500 as for ServerError
+        StoredThenSilent,  // the handler runs (and stores), then nothing until the server stops
     };
 
     Kind kind = Kind::None;
@@ -45,6 +47,8 @@ struct Fault {
 
     // Whether the handler must not run, because the fault replaces its reply entirely.
     bool replacesReply() const;
+    // Whether the handler runs and its reply is then lost (dropped, silenced or replaced by a 500).
+    bool losesStoredReply() const;
     // The reply a replacing fault sends to the request instead of the handler's.
     Reply replacement(const RecordedRequest &request) const;
     // Applies a fault that keeps the handler's body (the wrong content type, the mark, the pace,
