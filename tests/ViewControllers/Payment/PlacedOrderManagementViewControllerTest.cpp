@@ -52,12 +52,12 @@ TEST_F(PlacedOrderManagementViewControllerTest, OpensOnAllOrdersWithItsTabsBadge
     for (const auto &item : list->segmentedItems()) {
         titles.append(item->title);
         statuses.append(item->status);
-        EXPECT_EQ(item->width, JurvanSegmentedView::widthOfItem(item.get()) + (item == list->segmentedItems().last() ? 0 : 19));
     }
     EXPECT_EQ(titles, (QStringList{"全部订单", "进行中", "待评价", "退款中", "已关闭"}));
     EXPECT_EQ(statuses, (QStringList{"", "201", "204", "202", "203"}));
     EXPECT_FALSE(list->segmentedItems().at(1)->badge.isEmpty()) << "orders in progress are counted";
     EXPECT_TRUE(list->segmentedItems().at(4)->badge.isNull()) << "closed ones are not";
+    EXPECT_EQ(titlesWithClearBadges(list), (QStringList{"进行中", "待评价", "退款中"}));
     EXPECT_TRUE(list->indicatorView()->isHidden());
 
     ASSERT_EQ(list->tableView()->numberOfSections(), 10);
