@@ -152,8 +152,10 @@ TEST_P(SampleServerFaultTest, BreaksTheReplyAsAsked)
     case Fault::Kind::RedirectLoop:
     case Fault::Kind::GzipCoded:
     case Fault::Kind::WrongLength:
-    case Fault::Kind::StoredThenDropped: // SampleServerTest.ALostReplyStillStores…
-    case Fault::Kind::StoredLate:
+    case Fault::Kind::StoredThenDropped: // these three: SampleServerTest.AStoredRequestStays…
+    case Fault::Kind::StoredThenServerError:
+    case Fault::Kind::StoredThenSilent:
+    case Fault::Kind::StoredLate: // SampleServerTest.ALostReplyStillStores…
         break; // need a size or a pace, or a client that inflates: SampleServerHostileFaultTest
     }
     server.faults().clear(fault.path);
@@ -236,6 +238,53 @@ TEST_F(SampleServerTest, ALostReplyStillStoresAtOnceOrOnceTheClockHasPassedItsDe
             server.clock().advance(step.advanceSeconds);
             EXPECT_EQ(copies(testCase.text), step.copies) << "after " << step.advanceSeconds << " s more";
         }
+    }
+}
+
+TEST_F(SampleServerTest, AStoredRequestStaysWhateverBecomesOfItsReply)
+{
+    struct Case {
+        const char *text;
+        Fault::Kind kind;
+        int status; // 0: never answered
+    } cases[] = {
+        {"回复丢了也要留下", Fault::Kind::StoredThenDropped, 0},
+        {"回复出错也要留下", Fault::Kind::StoredThenServerError, 500},
+        {"没有回复也要留下", Fault::Kind::StoredThenSilent, 0},
+    };
+    const std::string token = client.signIn("aming");
+    const auto stored = [&](const char *text) {
+        TestHttpClient own(server.port());
+        const QJsonArray messages = own.get("/api/mp/list?task=t2003", {{"token", token}})
+                                        .object().value("messages").toArray();
+        return std::count_if(messages.begin(), messages.end(), [text](const QJsonValue &message) {
+            return message.toObject().value("message").toString() == QString::fromUtf8(text);
+        });
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        server.faults().inject("/api/mp/text", Fault::of(c.kind).limitedTo(1));
+        std::optional<HttpResult> lost;
+        std::thread sending([&] {
+            lost = TestHttpClient(server.port()).postForm("/api/mp/text", {{"text", c.text}, {"task", "t2003"}},
+                                                          {{"token", token}});
+        });
+        if (c.kind == Fault::Kind::StoredThenSilent) {
+            // Only the server's stop ends a silent reply: it stops once the message is in.
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (stored(c.text) == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_EQ(stored(c.text), 1) << "the server stored the message and says nothing";
+            server.stop();
+            sending.join();
+        } else {
+            sending.join();
+            EXPECT_EQ(stored(c.text), 1) << "the server stored the message before its reply was lost";
+        }
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(lost->answered, c.status != 0);
+        if (c.status != 0)
+            EXPECT_EQ(lost->status, c.status);
     }
 }
 

@@ -27,9 +27,8 @@ QRectF JurvanSegmentedGeometry::titleFrame(const QSizeF &titleFitting, const QSi
 QRectF JurvanSegmentedGeometry::badgeFrame(const QRectF &titleFrame, qint64 alignment)
 {
     const qreal half = BadgeSide / 2;
-    const qreal edge = alignment == kRight ? titleFrame.left() : titleFrame.right();
-    return QRectF(PointRounding::nearest(edge - half), PointRounding::nearest(titleFrame.top() - half), BadgeSide,
-                  BadgeSide);
+    const qreal left = alignment == kRight ? titleFrame.left() + BadgeOverlap - BadgeSide : titleFrame.right() - BadgeOverlap;
+    return QRectF(PointRounding::nearest(left), PointRounding::nearest(titleFrame.top() - half), BadgeSide, BadgeSide);
 }
 
 QRectF JurvanSegmentedGeometry::indicatorFrame(const QRectF &segmentFrame, qreal titleWidth, qreal scrollerHeight)

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QRegularExpression &articleLinkExpression()
@@ -41,9 +43,16 @@ CodeScanRules::Route CodeScanRules::routeTwoDimensional(const Scan &scan)
         const QString number = scan.text.mid(prefix.size());
         return number.isEmpty() ? Route{} : Route{action, number};
     }
+    if (isBareOrderNumber(scan.text))
+        return scan.merchantRights ? Route{Action::UseOrderNumber, scan.text} : Route{Action::NoOrderRights, {}};
     if (scan.text.startsWith(LinkPrefix))
         return {Action::AskToOpenLink, scan.text};
     return {Action::InvalidCode, scan.text};
+}
+
+bool CodeScanRules::isBareOrderNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QString CodeScanRules::barCodeURL(const QString &prefixDomain, const QString &code)

@@ -4,7 +4,8 @@
 
 // What a scanned code means. Two-dimensional codes are tried in this order: an article link of
 // this application ("http://host/dedorir/article/<n>/<article id>/<application id>" anywhere in
-// the text), "coupon://" + coupon number, "order://" + order number, any other "http://" link.
+// the text), "coupon://" + coupon number, "order://" + order number, a bare order number (digits
+// only: the voucher this application draws on a buyer's order page), any other "http://" link.
 // Linear codes are looked up at the bar-code prefix URL. Prefixes are exact and case-sensitive.
 // Coupon and order numbers are both for merchants: they need shop or coupon rights.
 class CodeScanRules
@@ -50,4 +51,5 @@ public:
 
 private:
     static Route routeTwoDimensional(const Scan &scan);
+    static bool isBareOrderNumber(const QString &text);
 };

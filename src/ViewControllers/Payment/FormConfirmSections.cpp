@@ -174,16 +174,13 @@ void FormConfirmSections::addDelivery(const State &state, Built &built)
 void FormConfirmSections::addProducts(const State &state, Built &built)
 {
     auto section = sectionWithHeaderText(state.form ? state.form->title : QString(), state.tableWidth, kConfirmOrange);
-    for (const auto &product : state.products) {
-        if (!product)
+    for (const OrderQuantities::Line &line : state.lines) {
+        if (!line.isCounted())
             continue;
-        const qint64 count = OrderConfirmTotals::countOf(state.countInfo, product->productId);
-        if (count < 1)
-            continue;
-        auto row = confirmRow(QStringLiteral("FormConfirmListTableViewCell"), product->name,
+        auto row = confirmRow(QStringLiteral("FormConfirmListTableViewCell"), line.product->name,
                               FormConfirmListTableViewCell::height());
-        row->attributedDetailText =
-            FormConfirmListTableViewCell::attributedDetailWithPrice(OrderConfirmTotals::unitPrice(*product), count);
+        row->attributedDetailText = FormConfirmListTableViewCell::attributedDetailWithPrice(
+            OrderConfirmTotals::unitPrice(*line.product), *line.count);
         section->rows.append(row);
     }
     built.sections.append(section);

@@ -3,10 +3,10 @@
 #include "Core/Model/Money.h"
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/Payment/OnlinePaymentOffer.h"
+#include "ViewControllers/Payment/OrderQuantities.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <memory>
 
@@ -37,7 +37,7 @@ public:
     struct State {
         std::shared_ptr<JurvanShop> form;
         QList<std::shared_ptr<JurvanProduct>> products;
-        QVariantMap countInfo;
+        QList<OrderQuantities::Line> lines;
         QString phone;
         QString phoneStatus;
         QString addr;

@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/TextChangeFilter.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
@@ -13,6 +14,7 @@ FormConfirmTextViewTableViewCell::FormConfirmTextViewTableViewCell(qint64, const
     : PaymentTextViewTableViewCell(reuseIdentifier)
 {
     textView()->setAutoresizingMask({});
+    textView()->setReturnKeyType(pf::ReturnKeyType::Done);
     pf::NotificationCenter::defaultCenter().addObserver(
         this, FormConfirmViewControllerRequestResignFirstResponderNotification,
         [this](const pf::Notification &) { textView()->resignFirstResponder(); });
@@ -30,6 +32,14 @@ void FormConfirmTextViewTableViewCell::setRow(const std::shared_ptr<JurvanRow> &
 void FormConfirmTextViewTableViewCell::setDelegate(JurvanTableViewDataSourceDelegate *screen)
 {
     PaymentTextViewTableViewCell::setDelegate(dynamic_cast<PaymentTextViewTableViewCellDelegate *>(screen));
+}
+
+bool FormConfirmTextViewTableViewCell::textViewShouldChangeText(pf::TextView *view, const pf::TextChange &change)
+{
+    if (change.replacement != QLatin1String("\n"))
+        return true;
+    view->resignFirstResponder();
+    return false;
 }
 
 void FormConfirmTextViewTableViewCell::layoutSubviews()

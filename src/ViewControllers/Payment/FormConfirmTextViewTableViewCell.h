@@ -6,7 +6,8 @@
 #include <memory>
 
 // The address and memo rows of the order confirmation: the row's text in a text view whose
-// placeholder is the row's detail text. Editing ends when the screen asks every text cell to.
+// placeholder is the row's detail text. Editing ends when the screen asks every text cell to,
+// and on the return key ("完成"), which adds no line.
 class FormConfirmTextViewTableViewCell : public PaymentTextViewTableViewCell, public JurvanRowCell
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     // JurvanRowCell
     void setRow(const std::shared_ptr<JurvanRow> &row) override;
     void setDelegate(JurvanTableViewDataSourceDelegate *screen) override;
+    // pf::TextViewDelegate
+    bool textViewShouldChangeText(pf::TextView *view, const pf::TextChange &change) override;
 
 protected:
     void layoutSubviews() override;

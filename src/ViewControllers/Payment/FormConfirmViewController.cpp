@@ -7,6 +7,7 @@
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -18,6 +19,8 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Touch.h"
+#include "Platform/UI/ViewAnimation.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -62,13 +65,15 @@ FormConfirmViewController::~FormConfirmViewController()
 void FormConfirmViewController::setCountInfo(const QVariantMap &countInfo)
 {
     m_countInfo = countInfo;
-    m_turnover = OrderConfirmTotals::turnover(m_products, m_countInfo);
+    m_lines = OrderQuantities::lines(m_products, m_countInfo);
+    m_turnover = OrderConfirmTotals::turnover(m_lines);
 }
 
 void FormConfirmViewController::setProducts(const Products &products)
 {
     m_products = products;
-    m_turnover = OrderConfirmTotals::turnover(m_products, m_countInfo);
+    m_lines = OrderQuantities::lines(m_products, m_countInfo);
+    m_turnover = OrderConfirmTotals::turnover(m_lines);
 }
 
 QVariantList FormConfirmViewController::productRecords() const
@@ -103,6 +108,7 @@ void FormConfirmViewController::viewDidLoad()
     if (shareDiscountSupported())
         fetchShareStat();
     tableView()->setAllowsMultipleSelection(true);
+    dismissTapGesture()->setDelegate(this);
     reloadBottomBar();
     reloadTableView();
     if (m_form && !m_form->fields.isEmpty())
@@ -187,7 +193,7 @@ FormConfirmSections::State FormConfirmViewController::sectionsState()
     FormConfirmSections::State state;
     state.form = m_form;
     state.products = m_products;
-    state.countInfo = m_countInfo;
+    state.lines = m_lines;
     state.phone = m_phone;
     state.phoneStatus = m_phoneStatus;
     state.addr = m_addr;
@@ -234,8 +240,15 @@ void FormConfirmViewController::reloadBottomBar()
         return;
     m_bottomBar->setTotal(OrderConfirmTotals::total(m_turnover, m_discount), m_discount);
     m_bottomBar->setInviteCount(m_inviteCount, m_inviteDiscount);
+    placeBottomBar();
+}
+
+// Against the bottom edge, or on the keyboard while it shows, so that "确认下单" stays in reach.
+void FormConfirmViewController::placeBottomBar()
+{
     const QRectF bar = m_bottomBar->frame();
-    m_bottomBar->setFrame(QRectF(QPointF(bar.left(), view()->bounds().height() - bar.height()), bar.size()));
+    const qreal top = view()->bounds().height() - m_keyboardRoom.keyboardHeight() - bar.height();
+    m_bottomBar->setFrame(QRectF(QPointF(bar.left(), top), bar.size()));
 }
 
 // Selection --------------------------------------------------------------------------------------
@@ -320,10 +333,12 @@ void FormConfirmViewController::postResignFirstResponder()
 void FormConfirmViewController::cellDidBeginEditing(PaymentTextViewTableViewCell *cell)
 {
     m_editingTextView = cell->textView();
+    dismissTapGesture()->setEnabled(true);
 }
 
 void FormConfirmViewController::cellDidEndEditing(PaymentTextViewTableViewCell *cell)
 {
+    dismissTapGesture()->setEnabled(false);
     const auto *textCell = dynamic_cast<FormConfirmTextViewTableViewCell *>(cell);
     if (!textCell)
         return;
@@ -343,12 +358,38 @@ void FormConfirmViewController::viewWillAppear(bool animated)
 {
     PaymentSectionsTableViewController::viewWillAppear(animated);
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &note) {
-                           m_keyboardRoom.keyboardWillShow(note, tableView(), m_editingTextView);
-                       });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &note) { m_keyboardRoom.keyboardWillHide(note, tableView()); });
+    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification, [this](const pf::Notification &note) {
+        m_keyboardRoom.keyboardWillShow(note, tableView(), m_editingTextView);
+        moveBottomBarWithKeyboard(note);
+    });
+    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification, [this](const pf::Notification &note) {
+        m_keyboardRoom.keyboardWillHide(note, tableView());
+        moveBottomBarWithKeyboard(note);
+    });
+}
+
+void FormConfirmViewController::moveBottomBarWithKeyboard(const pf::Notification &notification)
+{
+    if (!m_bottomBar)
+        return;
+    const double seconds = notification.userInfo().value(pf::SimulatedKeyboard::AnimationDurationUserInfoKey).toDouble();
+    pf::ViewAnimation::animate(seconds, [this] { placeBottomBar(); });
+}
+
+bool FormConfirmViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer,
+                                                                    const pf::Touch &touch)
+{
+    if (recognizer != dismissTapGesture() || !m_bottomBar)
+        return PaymentSectionsTableViewController::gestureRecognizerShouldReceiveTouch(recognizer, touch);
+    const QPoint at = m_bottomBar->mapFrom(m_bottomBar->window(), touch.windowPosition.toPoint());
+    return !m_bottomBar->rect().contains(at);
+}
+
+bool FormConfirmViewController::gestureRecognizerShouldRecognizeSimultaneously(pf::GestureRecognizer *recognizer,
+                                                                               pf::GestureRecognizer *other)
+{
+    return recognizer == dismissTapGesture()
+           || PaymentSectionsTableViewController::gestureRecognizerShouldRecognizeSimultaneously(recognizer, other);
 }
 
 void FormConfirmViewController::viewWillDisappear(bool animated)
@@ -392,11 +433,13 @@ void FormConfirmViewController::didVerify(const pf::Notification &notification)
 void FormConfirmViewController::discountCodeVerifyCellWillBeginEditing(DiscountCodeVerifyCell *, pf::TextView *textView)
 {
     m_editingTextView = textView;
+    dismissTapGesture()->setEnabled(true);
 }
 
 void FormConfirmViewController::discountCodeVerifyCellDidEndEditing(DiscountCodeVerifyCell *, pf::TextView *)
 {
     m_editingTextView = nullptr;
+    dismissTapGesture()->setEnabled(false);
 }
 
 void FormConfirmViewController::discountCodeVerifyCellDidTapButton(DiscountCodeVerifyCell *cell)
@@ -415,7 +458,7 @@ void FormConfirmViewController::checkShareCode(const QString &code)
     if (m_products.isEmpty() || !m_products.last())
         return;
     const JurvanProduct &product = *m_products.last();
-    const qint32 amount = qint32(OrderConfirmTotals::countOf(m_countInfo, product.productId));
+    const qint32 amount = OrderQuantities::allowedCounts(m_lines).value(product.productId);
     tableView()->setUserInteractionEnabled(false);
     m_bottomBar->setUserInteractionEnabled(false);
     JVSDUtilitiesToast::showToastInView(view(), CheckingCodeText, JVSDUtilitiesToast::kGravityCenter);
@@ -452,11 +495,24 @@ void FormConfirmViewController::shareCodeDidCheck(const QString &code, const QJs
 
 void FormConfirmViewController::confirmButtonTapped()
 {
-    // An order request goes once: taps while it runs are ignored.
-    if (m_placing)
+    // What is being typed counts: editing ends first and leaves its text.
+    postResignFirstResponder();
+    // One confirmation makes one order: taps while it is placed are ignored, after an unknown
+    // outcome a tap asks again whether the order was made, and an order placed for online payment
+    // is offered for payment again.
+    if (m_placing == Placing::Unknown) {
+        searchPlacedOrder();
         return;
-    const QString failure = OrderConfirmChecks::failure(
-        {m_phone, m_addr, m_isGroupProductOrder, isPayOnline(), m_isCashEnabled});
+    }
+    if (m_placing == Placing::Placed && m_sentPayOnline && m_placedOrder) {
+        openOnlinePayment(m_placedOrder);
+        return;
+    }
+    if (m_placing != Placing::None)
+        return;
+    QString failure = OrderConfirmChecks::failure({m_phone, m_addr, m_isGroupProductOrder, isPayOnline(), m_isCashEnabled});
+    if (failure.isNull())
+        failure = OrderQuantities::failure(m_lines);
     if (!failure.isNull()) {
         showToast(failure, JVSDUtilitiesToast::kGravityCenter);
         return;
@@ -474,42 +530,102 @@ void FormConfirmViewController::confirmButtonTapped()
 
 void FormConfirmViewController::clickedButtonAtIndex(pf::AlertView *, int)
 {
-    if (!m_placing)
+    if (m_placing == Placing::None)
         payWithOnline(isPayOnline());
 }
 
 void FormConfirmViewController::payWithOnline(bool payOnline)
 {
-    m_placing = true;
-    JVSDUtilitiesToast::showToastInView(view(), PlacingText, JVSDUtilitiesToast::kGravityCenter);
+    m_placing = Placing::Sending;
     const QString formId = m_form ? m_form->formId : m_formId;
+    m_sent = {formId, OrderQuantities::allowedCounts(m_lines), pf::Clock::now()};
+    m_sentPayOnline = payOnline;
+    JVSDUtilitiesToast::showToastInView(view(), PlacingText, JVSDUtilitiesToast::kGravityCenter);
     const QString rev = m_form ? m_form->rev : QString();
     QPointer<FormConfirmViewController> self(this);
-    setActiveOperation(JurvanSDLibraryOrders::placeOrderWithFormId(
-        formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()),
-        OrderPlacement::productCounts(m_countInfo), OrderPlacement::productTypes(m_products), payOnline,
-        OrderPlacement::codes(m_discountCode),
-        [self, payOnline](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            JVSDUtilitiesToast::removeToastFromParentView();
-            if (self)
-                self->placeOrderDidFinish(payOnline, reply, error);
+    const auto operation = JurvanSDLibraryOrders::placeOrderWithFormId(
+        formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()), m_sent.counts,
+        OrderPlacement::productTypes(m_products), payOnline, OrderPlacement::codes(m_discountCode),
+        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self)
+                JVSDUtilitiesToast::removeToastFromParentView();
+            else if (self->m_placing == Placing::Sending)
+                self->placeOrderDidFinish(reply, error);
+        });
+    setActiveOperation(operation);
+    // A reply that never comes leaves the outcome as open as a lost one.
+    m_answerBound.start(kAnswerBound, false, [this, operation] {
+        if (m_placing != Placing::Sending)
+            return;
+        m_placing = Placing::Searching;
+        if (operation)
+            operation->cancel();
+        searchPlacedOrder();
+    });
+}
+
+void FormConfirmViewController::placeOrderDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    m_answerBound.stop();
+    JVSDUtilitiesToast::removeToastFromParentView();
+    const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(reply, error);
+    switch (verdict.kind) {
+    case OrderPlacement::Verdict::Kind::Placed:
+        orderWasPlaced(verdict.order);
+        return;
+    case OrderPlacement::Verdict::Kind::Refused:
+        m_placing = Placing::None;
+        showToast(verdict.message, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    case OrderPlacement::Verdict::Kind::Unknown:
+        searchPlacedOrder();
+        return;
+    }
+}
+
+void FormConfirmViewController::searchPlacedOrder()
+{
+    m_placing = Placing::Searching;
+    JVSDUtilitiesToast::showToastInView(view(), CheckingText, JVSDUtilitiesToast::kGravityCenter);
+    QPointer<FormConfirmViewController> self(this);
+    setActiveOperation(JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
+        QString(), QString(), PlacedOrderSearch::kPageSize,
+        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+            if (!self)
+                JVSDUtilitiesToast::removeToastFromParentView();
+            else if (self->m_placing == Placing::Searching)
+                self->placedOrderSearchDidFinish(reply, error);
         }));
 }
 
-void FormConfirmViewController::placeOrderDidFinish(bool payOnline, const QJsonValue &reply,
-                                                    const std::optional<pf::Error> &error)
+void FormConfirmViewController::placedOrderSearchDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    m_placing = false;
-    const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(reply, error);
-    if (!verdict.order) {
-        showToast(verdict.message, JVSDUtilitiesToast::kGravityCenter);
+    JVSDUtilitiesToast::removeToastFromParentView();
+    const PlacedOrderSearch::Result found = PlacedOrderSearch::search(m_sent, reply, error);
+    switch (found.outcome) {
+    case PlacedOrderSearch::Outcome::Found:
+        orderWasPlaced(found.order);
+        return;
+    case PlacedOrderSearch::Outcome::NotFound:
+        m_placing = Placing::None;
+        showToast(OrderPlacement::FailedText, JVSDUtilitiesToast::kGravityCenter);
+        return;
+    case PlacedOrderSearch::Outcome::Unknown:
+        m_placing = Placing::Unknown;
+        showToast(UncheckedText, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    if (payOnline)
-        openOnlinePayment(verdict.order);
+}
+
+void FormConfirmViewController::orderWasPlaced(const std::shared_ptr<JurvanOrder> &order)
+{
+    m_placing = Placing::Placed;
+    m_placedOrder = order;
+    if (m_sentPayOnline)
+        openOnlinePayment(order);
     else
         pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerDidPlaceOrderNotification,
-                                                     QVariant::fromValue(verdict.order));
+                                                     QVariant::fromValue(order));
 }
 
 void FormConfirmViewController::openOnlinePayment(const std::shared_ptr<JurvanOrder> &order)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Money.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
@@ -9,8 +10,10 @@
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
 #include "ViewControllers/Payment/FormConfirmSections.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCellDelegate.h"
+#include "ViewControllers/Payment/OrderQuantities.h"
 #include "ViewControllers/Payment/PaymentSectionsTableViewController.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
+#include "ViewControllers/Payment/PlacedOrderSearch.h"
 #include "ViewControllers/Payment/TableKeyboardRoom.h"
 
 #include <QJsonValue>
@@ -19,6 +22,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -40,6 +44,9 @@ class TextView;
 // "order/place" once. A cash order is announced at once with
 // FormConfirmViewControllerDidPlaceOrderNotification; an online one opens the online payment
 // screen and relays its announcement. The openers set the properties below, then push it.
+// One confirmation makes one order: when the reply is lost (a dropped connection, a failed reply,
+// none within kAnswerBound), the buyer's newest orders are searched for the one the server may
+// have made, and a new placing is offered only once they show it was not.
 class FormConfirmViewController : public PaymentSectionsTableViewController,
                                   public PaymentTextViewTableViewCellDelegate,
                                   public FormConfirmVerifyTableViewCellDelegate,
@@ -70,6 +77,9 @@ public:
     static inline const QString CodeCheckFailedText = QStringLiteral("验证优惠码失败，请稍候重试");
     static inline const QString WrongCodeText = QStringLiteral("错误的优惠码");
     static inline const QString PlacingText = QStringLiteral("订单生成中");
+    static inline const QString CheckingText = QStringLiteral("正在确认订单…");
+    static inline const QString UncheckedText = QStringLiteral("订单正在确认中，请稍后再点确认下单");
+    static constexpr std::chrono::seconds kAnswerBound{20};
     static inline const QString GroupNoticeText = QStringLiteral(
         "参加团购后，请及时在线支付。如果达到成团人数，则团购成功，商家安排发货。如果没有达到成团人数，系统会自动退款。");
     static inline const QString GroupNoticeButton = QStringLiteral("我知道了");
@@ -114,7 +124,10 @@ public:
     Money turnover() const { return m_turnover; }
     qint32 inviteCount() const { return m_inviteCount; }
     Money inviteDiscount() const { return m_inviteDiscount; }
-    bool isPlacing() const { return m_placing; }
+    // From "确认下单" until the order is placed, refused or known not to be made.
+    bool isPlacing() const { return m_placing != Placing::None && m_placing != Placing::Placed; }
+    std::shared_ptr<JurvanOrder> placedOrder() const { return m_placedOrder; }
+    const QList<OrderQuantities::Line> &lines() const { return m_lines; }
     ConfirmBottomBar *bottomBar() const { return m_bottomBar; }
     const FormConfirmSections::Built &rows() const { return m_built; }
     bool shareDiscountSupported() const;
@@ -141,6 +154,11 @@ public:
     void discountCodeVerifyCellDidTapButton(DiscountCodeVerifyCell *cell) override;
     // pf::AlertViewDelegate: the group-buy notice's "我知道了".
     void clickedButtonAtIndex(pf::AlertView *alert, int index) override;
+    // pf::GestureRecognizerDelegate: the tap that ends editing goes along with a row's selection
+    // and leaves the bottom bar's button to itself.
+    bool gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer, const pf::Touch &touch) override;
+    bool gestureRecognizerShouldRecognizeSimultaneously(pf::GestureRecognizer *recognizer,
+                                                       pf::GestureRecognizer *other) override;
 
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void tableViewDidDeselectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
@@ -157,6 +175,8 @@ private:
     void fetchShareStat();
     void applyOnlineOffer();
     FormConfirmSections::State sectionsState();
+    void placeBottomBar();
+    void moveBottomBarWithKeyboard(const pf::Notification &notification);
     void selectChosenRows();
     pf::IndexPath indexPathForRow(const std::shared_ptr<JurvanRow> &row);
     void selectRow(const std::shared_ptr<JurvanRow> &row);
@@ -164,7 +184,10 @@ private:
     void postResignFirstResponder();
     void didVerify(const pf::Notification &notification);
     void shareCodeDidCheck(const QString &code, const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void placeOrderDidFinish(bool payOnline, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void placeOrderDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void searchPlacedOrder();
+    void placedOrderSearchDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void orderWasPlaced(const std::shared_ptr<JurvanOrder> &order);
     void openOnlinePayment(const std::shared_ptr<JurvanOrder> &order);
     void onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification);
     void showToast(const QString &text, unsigned gravity);
@@ -172,6 +195,7 @@ private:
     QString m_formId;
     QVariantMap m_countInfo;
     Products m_products;
+    QList<OrderQuantities::Line> m_lines;
     std::shared_ptr<JurvanShop> m_form;
     bool m_isCashEnabled = true;
     bool m_isToHomeEnabled = false;
@@ -189,7 +213,18 @@ private:
     Money m_turnover;
     qint32 m_inviteCount = 0;
     Money m_inviteDiscount;
-    bool m_placing = false;
+    enum class Placing {
+        None,
+        Sending,   // "order/place" runs
+        Searching, // its outcome is unknown: the buyer's orders are asked
+        Unknown,   // the search failed too: the next tap searches again
+        Placed,
+    };
+    Placing m_placing = Placing::None;
+    PlacedOrderSearch::Placing m_sent;
+    bool m_sentPayOnline = false;
+    std::shared_ptr<JurvanOrder> m_placedOrder;
+    pf::Timer m_answerBound;
     OnlinePaymentOffer m_onlineOffer;
     FormConfirmSections::Built m_built;
     QPointer<ConfirmBottomBar> m_bottomBar;

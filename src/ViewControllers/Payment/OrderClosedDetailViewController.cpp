@@ -11,8 +11,6 @@
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/TableView.h"
-#include "Platform/UI/ViewAnimation.h"
-#include "UICategories/JurvanSeparator.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/FailureDiagnostic.h"
@@ -42,7 +40,6 @@ const QMarginsF kClosedDetailHeaderInsets(13, 8.5, 13, 8.5);
 const QString kReasonIdentifier = QStringLiteral("OrderClosedDetailTableViewCell");
 const QString kRemarkIdentifier = QStringLiteral("OrderClosedDetailTextViewTableViewCell");
 constexpr qreal kNoFooter = 0.01;
-constexpr double kPickerSeconds = 0.3;
 constexpr int kReasonRow = 0;
 constexpr int kRemarkRow = 1;
 
@@ -88,13 +85,14 @@ void OrderClosedDetailViewController::loadSubmitButton()
 
 void OrderClosedDetailViewController::loadPickerView()
 {
-    const QRectF area = view()->bounds();
-    m_pickerView = new pf::PickerView(QRectF(0, area.bottom(), area.width(), kPickerHeight));
-    m_pickerView->setBackgroundColor(Qt::white);
-    m_pickerView->setDataSource(this);
-    m_pickerView->setDelegate(this);
-    m_pickerView->addSubview(new JurvanSeparator(QRectF(0, 0, area.width(), 0.5)));
-    view()->addSubview(m_pickerView);
+    m_pickerSheet = new DonePickerSheet(view());
+    pickerView()->setDataSource(this);
+    pickerView()->setDelegate(this);
+}
+
+pf::PickerView *OrderClosedDetailViewController::pickerView() const
+{
+    return m_pickerSheet ? m_pickerSheet->pickerView() : nullptr;
 }
 
 void OrderClosedDetailViewController::viewDidLoad()
@@ -157,30 +155,23 @@ void OrderClosedDetailViewController::reloadSoon()
 {
     pf::MainQueue::post(this, [this] {
         tableView()->reloadData();
-        m_pickerView->reloadAllComponents();
+        pickerView()->reloadAllComponents();
     });
 }
 
 // The picker
 
-bool OrderClosedDetailViewController::isPickerShown()
+bool OrderClosedDetailViewController::isPickerShown() const
 {
-    return m_pickerView && m_pickerView->center().y() < view()->bounds().bottom();
+    return m_pickerSheet && m_pickerSheet->isShown();
 }
 
 void OrderClosedDetailViewController::showPicker()
 {
     const qsizetype chosen = m_form.chosenIndex();
     if (chosen >= 0)
-        m_pickerView->selectRow(int(chosen), 0, false);
-    const QPointF shown(m_pickerView->center().x(), view()->bounds().bottom() - kPickerHeight / 2);
-    pf::ViewAnimation::animate(kPickerSeconds, [this, shown] { m_pickerView->setCenter(shown); });
-}
-
-void OrderClosedDetailViewController::hidePicker()
-{
-    const QPointF hidden(m_pickerView->center().x(), view()->bounds().bottom() + kPickerHeight / 2);
-    pf::ViewAnimation::animate(kPickerSeconds, [this, hidden] { m_pickerView->setCenter(hidden); });
+        pickerView()->selectRow(int(chosen), 0, false);
+    m_pickerSheet->show();
 }
 
 int OrderClosedDetailViewController::numberOfComponents(pf::PickerView *)
@@ -212,7 +203,7 @@ void OrderClosedDetailViewController::endAllEditing()
         return;
     m_endingEditing = true;
     if (isPickerShown())
-        hidePicker();
+        m_pickerSheet->hide();
     pf::NotificationCenter::defaultCenter().post(OrderClosedDetailTextViewTableViewCell::RequestResignFirstResponderNotification,
                                                  QVariant::fromValue(static_cast<QObject *>(this)));
     m_endingEditing = false;
@@ -245,7 +236,7 @@ bool OrderClosedDetailViewController::cellShouldBeginEditing(OrderClosedDetailTe
 void OrderClosedDetailViewController::cellDidBeginEditing(PaymentTextViewTableViewCell *)
 {
     if (isPickerShown())
-        hidePicker();
+        m_pickerSheet->hide();
 }
 
 void OrderClosedDetailViewController::cellDidEndEditing(PaymentTextViewTableViewCell *cell)

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
 #include "ViewControllers/Payment/BankCardTableViewCellDelegate.h"
+#include "ViewControllers/Payment/DonePickerSheet.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCellDelegate.h"
 #include "ViewControllers/Payment/OrderClosingForm.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
@@ -23,10 +24,11 @@ namespace pf {
 class Error;
 } // namespace pf
 
-// The seller's form to close a received order: a reason picked from the server's list (a picker
-// slides up from the bottom) and a message to the buyer of at most 100 characters, required with
-// "其它". "提交" sends the close once; its success is posted at once. A failed reasons request is
-// asked again when the seller touches the reason. Made with the order's id.
+// The seller's form to close a received order: a reason picked from the server's list (a wheel
+// slides up from the bottom under a "完成" bar that puts it away) and a message to the buyer of
+// at most 100 characters, required with "其它". "提交" sends the close once; its success is
+// posted at once. A failed reasons request is asked again when the seller touches the reason.
+// Made with the order's id.
 class OrderClosedDetailViewController : public PaymentBaseTableViewController,
                                         public BankCardTableViewCellDelegate,
                                         public OrderClosedDetailTextViewTableViewCellDelegate,
@@ -49,16 +51,16 @@ public:
     static inline const QString ClosingText = QStringLiteral("处理订单中…");
     static inline const QString ClosedText = QStringLiteral("已关闭订单");
     static inline const QString CloseFailedText = QStringLiteral("订单处理失败");
-    static constexpr qreal kPickerHeight = 162;
 
     explicit OrderClosedDetailViewController(const QString &orderId, QObject *parent = nullptr);
     ~OrderClosedDetailViewController() override;
 
     QString orderId() const { return m_orderId; }
     const OrderClosingForm &form() const { return m_form; }
-    pf::PickerView *pickerView() const { return m_pickerView; }
+    pf::PickerView *pickerView() const;
+    DonePickerSheet *pickerSheet() const { return m_pickerSheet; }
     pf::Button *submitButton() const { return m_submitButton; }
-    bool isPickerShown();
+    bool isPickerShown() const;
     bool isFetchingReasons() const { return m_fetchingReasons; }
 
     // "提交"
@@ -103,7 +105,6 @@ private:
     void reasonsAnswered(bool busyToast, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void reloadSoon();
     void showPicker();
-    void hidePicker();
     void endAllEditing();
     void keyboardWillShow();
     void closeAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
@@ -114,7 +115,7 @@ private:
     OrderClosingForm m_form;
     std::shared_ptr<JurvanRow> m_reasonRow;
     std::shared_ptr<JurvanRow> m_remarkRow;
-    QPointer<pf::PickerView> m_pickerView;
+    QPointer<DonePickerSheet> m_pickerSheet;
     QPointer<pf::Button> m_submitButton;
     bool m_fetchingReasons = false;
     bool m_endingEditing = false;

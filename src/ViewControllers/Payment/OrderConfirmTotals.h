@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Core/Model/Money.h"
+#include "ViewControllers/Payment/OrderQuantities.h"
 
 #include <QList>
-#include <QString>
-#include <QVariantMap>
-
-#include <memory>
 
 class JurvanProduct;
 
@@ -15,15 +12,11 @@ class JurvanProduct;
 class OrderConfirmTotals
 {
 public:
-    using Products = QList<std::shared_ptr<JurvanProduct>>;
-
     OrderConfirmTotals() = delete;
 
-    // The count chosen for a product id (a number or its text); 0 when there is none.
-    static qint64 countOf(const QVariantMap &countInfo, const QString &productId);
     // Flash-sale and group-buy products sell at their group price, others at their price.
     static Money unitPrice(const JurvanProduct &product);
-    // Count × unit price over the products chosen at least once.
-    static Money turnover(const Products &products, const QVariantMap &countInfo);
+    // Count × unit price over the lines counted.
+    static Money turnover(const QList<OrderQuantities::Line> &lines);
     static Money total(Money turnover, Money discount) { return turnover - discount; }
 };

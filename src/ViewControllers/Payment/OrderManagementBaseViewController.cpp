@@ -110,8 +110,6 @@ OrderManagementBaseViewController::Items OrderManagementBaseViewController::item
         item->width = JurvanSegmentedView::widthOfItem(item.get()) + kTabGap;
         items.append(item);
     }
-    if (!items.isEmpty())
-        items.last()->width -= kTabGap;
     return items;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
+#include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "UICommon/Tables/JurvanSection.h"
@@ -47,7 +48,8 @@ public:
     static inline const QString ProcessingText = QStringLiteral("处理订单中…");
     static inline const QString ProcessFailedText = QStringLiteral("订单处理失败");
     static constexpr qreal kSegmentsHeight = 40;
-    static constexpr qreal kTabGap = 19;
+    // Room after every title, the last one's too, for its badge.
+    static constexpr qreal kTabGap = JurvanSegmentedGeometry::BadgeSide - JurvanSegmentedGeometry::BadgeOverlap;
     // A tab: its title and the status it asks the server for.
     struct Tab
     {

@@ -1,5 +1,6 @@
 #include "ViewControllers/Payment/OrderPlacement.h"
 
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanProduct.h"
@@ -39,29 +40,21 @@ QStringList OrderPlacement::codes(const QString &discountCode)
     return discountCode.isEmpty() ? QStringList() : QStringList{discountCode};
 }
 
-QMap<QString, qint32> OrderPlacement::productCounts(const QVariantMap &countInfo)
-{
-    QMap<QString, qint32> counts;
-    for (auto it = countInfo.cbegin(); it != countInfo.cend(); ++it) {
-        bool ok = false;
-        const qint32 count = it.value().toInt(&ok);
-        if (ok)
-            counts.insert(it.key(), count);
-    }
-    return counts;
-}
-
 OrderPlacement::Verdict OrderPlacement::verdictOf(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    if (error || !reply.isObject())
-        return {nullptr, FailedText};
+    using Kind = Verdict::Kind;
+    // The facade's own refusal never left the device.
+    if (error)
+        return {error->domain() == JurvanUnsucceedErrorDomain ? Kind::Refused : Kind::Unknown, nullptr, FailedText};
+    if (!reply.isObject())
+        return {Kind::Unknown, nullptr, FailedText};
     const QJsonObject envelope = reply.toObject();
     if (!envelopeEntryAllows(envelope, QStringLiteral("code")) || !envelopeEntryAllows(envelope, QStringLiteral("result"))) {
         const QString message = JurvanAPIUtil::stringOrNilOfData(envelope.value(QStringLiteral("message")));
-        return {nullptr, message.isEmpty() ? FailedText : message};
+        return {Kind::Refused, nullptr, message.isEmpty() ? FailedText : message};
     }
     std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
     if (!order || order->orderId.isEmpty())
-        return {nullptr, FailedText};
-    return {order, QString()};
+        return {Kind::Unknown, nullptr, FailedText};
+    return {Kind::Placed, order, QString()};
 }

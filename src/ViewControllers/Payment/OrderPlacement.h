@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -18,17 +17,21 @@ namespace pf {
 class Error;
 } // namespace pf
 
-// What "order/place" is sent for a confirmed order, and what its reply means. An order exists
-// only when the envelope's "code" (and "result", when the server uses it) is empty or 0 and the
-// reply makes an order with an id; anything else is the server's message or "订单生成失败".
+// What "order/place" is sent for a confirmed order, and what its reply means. An order was placed
+// when the envelope's "code" (and "result", when the server uses it) is empty or 0 and the reply
+// makes an order with an id; a refusing envelope placed none (its message, or "订单生成失败").
+// Anything else leaves it open whether the server made the order: a lost connection, a failed or
+// unreadable reply, an accepted one without an order.
 class OrderPlacement
 {
 public:
     static inline const QString FailedText = QStringLiteral("订单生成失败");
 
     struct Verdict {
-        std::shared_ptr<JurvanOrder> order; // set exactly when the order was placed
-        QString message;                   // the toast otherwise
+        enum class Kind { Placed, Refused, Unknown };
+        Kind kind = Kind::Unknown;
+        std::shared_ptr<JurvanOrder> order; // when placed
+        QString message;                   // the toast of a refusal
     };
 
     OrderPlacement() = delete;
@@ -40,8 +43,6 @@ public:
     static QJsonObject productTypes(const QList<std::shared_ptr<JurvanProduct>> &products);
     // The accepted code, or none.
     static QStringList codes(const QString &discountCode);
-    // The counts as whole numbers (numbers or their texts; others are left out).
-    static QMap<QString, qint32> productCounts(const QVariantMap &countInfo);
 
     static Verdict verdictOf(const QJsonValue &reply, const std::optional<pf::Error> &error);
 };

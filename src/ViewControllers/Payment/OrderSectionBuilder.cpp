@@ -59,6 +59,7 @@ std::shared_ptr<JurvanSection> OrderSectionBuilder::sectionForOrder(const std::s
     amount->height = ProductsAmountTableViewCell::height();
     amount->text = ProductsAmountTableViewCell::textWithAmount(OrderManagementRules::quantitySum(*order), shape.total);
     section->rows.append(amount);
-    section->rows.append(orderRow(order, shape.footerCellClass, OrderFooterTableViewCell::height()));
+    if (shape.hasActionLine)
+        section->rows.append(orderRow(order, shape.footerCellClass, OrderFooterTableViewCell::height()));
     return section;
 }

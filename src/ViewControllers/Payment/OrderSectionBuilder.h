@@ -11,7 +11,8 @@ class JurvanSection;
 
 // The section of one order in the order lists: the shop or buyer line, up to two product lines
 // (the first with the order's status), the amount line counting every line's quantity, and the
-// action line. The lists choose the two order lines and the total.
+// action line unless it would be an empty band. The lists choose the two order lines, the total
+// and whether the action line has something to show.
 class OrderSectionBuilder
 {
 public:
@@ -25,6 +26,7 @@ public:
         qreal headerRowHeight = 0;
         QString footerCellClass;
         Money total;
+        bool hasActionLine = true;
     };
 
     static std::shared_ptr<JurvanSection> sectionForOrder(const std::shared_ptr<JurvanOrder> &order, const Shape &shape);

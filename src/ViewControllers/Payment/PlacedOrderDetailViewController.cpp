@@ -677,7 +677,7 @@ void PlacedOrderDetailViewController::checkReviewButtonTapped(const OrderActionI
 }
 
 // Several reviewed lines open the order's review list; one line opens its own screen, whose
-// notification refreshes the page.
+// notification refreshes the page. A review written in the list refreshes it too.
 void PlacedOrderDetailViewController::openReviewScreen(const QString &singleLineScreen, const QString &notification)
 {
     if (!order())
@@ -688,11 +688,11 @@ void PlacedOrderDetailViewController::openReviewScreen(const QString &singleLine
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-    if (several) {
+    if (several && notification != kReviewedNotification) {
         FramePresenter::push(std::move(screen), this, true);
         return;
     }
-    if (!products.isEmpty())
+    if (!several && !products.isEmpty())
         ScreenByName::set(screen.get(), "productInfo", QVariant::fromValue(products.last()));
     pushObserving(std::move(screen), notification, [this] { refreshAfterReview(); });
 }

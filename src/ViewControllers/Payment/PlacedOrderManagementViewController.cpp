@@ -32,11 +32,11 @@ using Orders = JurvanSDLibraryOrders;
 const QString kShopScreen = QStringLiteral("ShopDetailViewController");
 const QString kOrderScreen = QStringLiteral("PlacedOrderDetailViewController");
 const QString kPaymentScreen = QStringLiteral("OrderOnlinePaymentViewController");
-const QString kComplainScreen = QStringLiteral("ComplainDetailViewController");
+const QString kListComplainScreen = QStringLiteral("ComplainDetailViewController");
 const QString kReviewListScreen = QStringLiteral("PlacedOrderReviewManagementViewController");
 const QString kReviewEditorScreen = QStringLiteral("PlacedOrderReviewEditingViewController");
-const QString kReviewDetailScreen = QStringLiteral("PlacedOrderReviewDetailViewController");
-const QString kConversationScreen = QStringLiteral("PublicViewController");
+const QString kListReviewDetailScreen = QStringLiteral("PlacedOrderReviewDetailViewController");
+const QString kListConversationScreen = QStringLiteral("PublicViewController");
 
 const QString kShopDidPlaceOrder = QStringLiteral("ShopDetailViewControllerDidPlaceOrderNotification");
 const QString kOrderDidProcess = QStringLiteral("PlacedOrderDetailViewControllerOrderDidProcessNotification");
@@ -46,7 +46,7 @@ const QString kDidReview = QStringLiteral("PlacedOrderReviewEditingViewControlle
 const QString kDidRemoveReview = QStringLiteral("PlacedOrderReviewDetailViewControllerDidRemoveNotification");
 
 constexpr qint32 kPersonConversation = 1;
-constexpr qint32 kBackButton = 1;
+constexpr qint32 kListBackButton = 1;
 
 constexpr OrderManagementBaseViewController::Tab kTabs[] = {{"全部订单", ""}, {"进行中", "201"}, {"待评价", "204"}, {"退款中", "202"}, {"已关闭", "203"}};
 
@@ -84,9 +84,11 @@ PlacedOrderManagementViewController::getOrdersWithStatus(const QString &status, 
 
 std::shared_ptr<JurvanSection> PlacedOrderManagementViewController::sectionForOrder(const std::shared_ptr<JurvanOrder> &order)
 {
+    // An order without a button or a notice (one the seller confirmed, say) gets no empty band.
+    const bool hasActionLine = !order->statusItemsForBuyerActor(nullptr).isEmpty() || !order->notice.isEmpty();
     return OrderSectionBuilder::sectionForOrder(order, {OrderHeaderTableViewCell::ClassName, OrderHeaderTableViewCell::height(),
                                                         PlacedOrderFooterTableViewCell::ClassName,
-                                                        OrderManagementRules::buyerTotal(*order)});
+                                                        OrderManagementRules::buyerTotal(*order), hasActionLine});
 }
 
 void PlacedOrderManagementViewController::didMakeCell(pf::TableViewCell *cell)
@@ -215,12 +217,12 @@ void PlacedOrderManagementViewController::messageWithOwnerOf(const std::shared_p
     const auto owner = order->item && order->item->owner ? order->item->owner->user : nullptr;
     if (!owner)
         return;
-    auto conversation = ScreenByName::make(kConversationScreen);
+    auto conversation = ScreenByName::make(kListConversationScreen);
     if (!conversation)
         return;
     ScreenByName::set(conversation.get(), "taskId", owner->userId);
     ScreenByName::set(conversation.get(), "taskType", kPersonConversation);
-    ScreenByName::set(conversation.get(), "leftNaviButtonType", kBackButton);
+    ScreenByName::set(conversation.get(), "leftNaviButtonType", kListBackButton);
     conversation->setTitle(owner->userName);
     pushScreen(std::move(conversation));
 }
@@ -259,7 +261,7 @@ void PlacedOrderManagementViewController::didPlaceOrder(const pf::Notification &
 
 void PlacedOrderManagementViewController::cellDidClickComplainButton(PlacedOrderFooterTableViewCell *cell)
 {
-    auto complaint = screenWithOrder(kComplainScreen, orderOf(cell));
+    auto complaint = screenWithOrder(kListComplainScreen, orderOf(cell));
     if (!complaint)
         return;
     observeOnce(kDidComplain, [this](const pf::Notification &) {
@@ -281,20 +283,24 @@ void PlacedOrderManagementViewController::cellDidClickCheckReviewButton(PlacedOr
         openReviews(order, false);
 }
 
-// One product line opens its editor or review at once; more open the order's review list.
+// One product line opens its editor or review at once; more open the order's review list. A
+// review written there reloads the list too, so the reviewed order leaves "待评价".
 void PlacedOrderManagementViewController::openReviews(const std::shared_ptr<JurvanOrder> &order, bool reviewing)
 {
     const auto lines = order->amountedProductInfos();
+    const auto reload = [this](const pf::Notification &) { pf::MainQueue::post(this, [this] { reloadFirstPage(); }); };
     if (lines.size() != 1) {
-        pushScreen(screenWithOrder(kReviewListScreen, order));
+        auto list = screenWithOrder(kReviewListScreen, order);
+        if (list && reviewing)
+            observeOnce(kDidReview, reload);
+        pushScreen(std::move(list));
         return;
     }
-    auto screen = screenWithOrder(reviewing ? kReviewEditorScreen : kReviewDetailScreen, order);
+    auto screen = screenWithOrder(reviewing ? kReviewEditorScreen : kListReviewDetailScreen, order);
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "productInfo", QVariant::fromValue(lines.first()));
-    observeOnce(reviewing ? kDidReview : kDidRemoveReview,
-                [this](const pf::Notification &) { pf::MainQueue::post(this, [this] { reloadFirstPage(); }); });
+    observeOnce(reviewing ? kDidReview : kDidRemoveReview, reload);
     pushScreen(std::move(screen));
 }
 

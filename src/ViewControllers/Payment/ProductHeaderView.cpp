@@ -36,11 +36,12 @@ void ProductHeaderView::setOrder(const JurvanOrder &order, bool withNotice)
 {
     QVariantList keys;
     QVariantList values;
-    if (!order.statusMessage.isNull()) {
+    // A blank status or notice would show its key beside nothing.
+    if (!order.statusMessage.isEmpty()) {
         keys.append(styled(StatusKeyText, pf::Font::system(12), skinColor(SkinPalette::a)));
         values.append(styled(order.statusMessage, pf::Font::boldSystem(14), OrderOrangeColor));
     }
-    if (withNotice && order.orderStatus() == OrderStatus::PaymentUnfinished && !order.notice.isNull()) {
+    if (withNotice && order.orderStatus() == OrderStatus::PaymentUnfinished && !order.notice.isEmpty()) {
         keys.append(styled(StatusKeyText, pf::Font::system(12), Qt::transparent));
         values.append(styled(order.notice, pf::Font::system(12), skinColor(SkinPalette::c)));
     }

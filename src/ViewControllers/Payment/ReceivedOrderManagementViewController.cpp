@@ -32,6 +32,7 @@ const QString kDidClose = QStringLiteral("OrderClosedDetailViewControllerDidSubm
 const QString kRefundQuestion = QStringLiteral("是否确认退款给买家？");
 
 constexpr qint32 kGroupOrderType = 3;
+constexpr qint32 kGroupBuyType = 2;
 
 constexpr OrderManagementBaseViewController::Tab kTabs[] = {{"未处理", "101"}, {"已确认", "102"}, {"已完成", "103"}, {"已关闭", "104"}, {"退款处理", "105"}};
 
@@ -76,10 +77,14 @@ ReceivedOrderManagementViewController::getOrdersWithStatus(const QString &status
 // A group purchase is one summary row; the others show what was bought, at its goods' worth.
 std::shared_ptr<JurvanSection> ReceivedOrderManagementViewController::sectionForOrder(const std::shared_ptr<JurvanOrder> &order)
 {
-    if (order->type != kGroupOrderType)
+    if (order->type != kGroupOrderType) {
+        // The action line also carries the group-buy mark of a group member's order.
+        const bool hasActionLine = !order->statusItemsForSellerActor(nullptr).isEmpty() || !order->notice.isEmpty()
+                                   || order->type == kGroupBuyType;
         return OrderSectionBuilder::sectionForOrder(
             order, {ReceivedOrderHeaderTableViewCell::ClassName, ReceivedOrderHeaderTableViewCell::heightOfOrder(order),
-                    ReceivedOrderFooterTableViewCell::ClassName, OrderManagementRules::sellerTotal(*order)});
+                    ReceivedOrderFooterTableViewCell::ClassName, OrderManagementRules::sellerTotal(*order), hasActionLine});
+    }
     auto section = std::make_shared<JurvanSection>();
     section->headerHeight = OrderSectionBuilder::kHeaderHeight;
     section->footerHeight = OrderSectionBuilder::kFooterHeight;

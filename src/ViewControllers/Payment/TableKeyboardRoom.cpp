@@ -20,9 +20,7 @@ void TableKeyboardRoom::keyboardWillShow(const pf::Notification &notification, p
     m_keyboardRect = end;
     if (!table)
         return;
-    const qreal rise = begin.top() - end.top();
-    m_added += rise;
-    addBottomInset(table, rise);
+    addBottomInset(table, m_inset.willShow(end.height()));
     // A change of keyboard height (another panel) only moves the inset.
     if (begin.height() != end.height() || !editing || !editing->isFirstResponder())
         return;
@@ -36,7 +34,7 @@ void TableKeyboardRoom::keyboardWillShow(const pf::Notification &notification, p
 void TableKeyboardRoom::keyboardWillHide(const pf::Notification &notification, pf::TableView *table)
 {
     m_keyboardRect = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
+    const qreal change = m_inset.willHide();
     if (table)
-        addBottomInset(table, -m_added);
-    m_added = 0;
+        addBottomInset(table, change);
 }

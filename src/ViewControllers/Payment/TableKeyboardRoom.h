@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/SingleCheckList/KeyboardInsetFollower.h"
+
 #include <QRectF>
 
 namespace pf {
@@ -8,15 +10,17 @@ class TableView;
 class TextView;
 } // namespace pf
 
-// The room a form's table makes for the keyboard: each show adds the keyboard's rise to the
-// table's bottom inset and, when the text view being edited has its caret under the keyboard,
-// scrolls so that the caret sits half the visible height down; each hide gives back exactly what
-// the shows added.
+// The room a form's table makes for the keyboard: while it shows, the table's bottom inset holds
+// the keyboard's height (a repeated show adds only a change of height) and, when the text view
+// being edited has its caret under the keyboard, the table scrolls so that the caret sits half
+// the visible height down; a hide gives back exactly what the shows added.
 class TableKeyboardRoom
 {
 public:
     // The keyboard's last end frame.
     QRectF keyboardRect() const { return m_keyboardRect; }
+    // What the keyboard covers of the screen's bottom now: its height while it shows, else 0.
+    qreal keyboardHeight() const { return m_inset.added(); }
 
     void keyboardWillShow(const pf::Notification &notification, pf::TableView *table, pf::TextView *editing);
     void keyboardWillHide(const pf::Notification &notification, pf::TableView *table);
@@ -25,5 +29,5 @@ private:
     static void addBottomInset(pf::TableView *table, qreal amount);
 
     QRectF m_keyboardRect;
-    qreal m_added = 0;
+    KeyboardInsetFollower m_inset;
 };

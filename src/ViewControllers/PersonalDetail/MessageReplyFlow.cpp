@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float kResultSeconds = 2.0f;
-constexpr float kRefusalSeconds = 1.0f;
+constexpr float kReplyResultSeconds = 2.0f;
+constexpr float kReplyRefusalSeconds = 1.0f;
 
 } // namespace
 
@@ -99,16 +99,16 @@ bool MessageReplyFlow::sendStarted(int result)
             showBusyToast();
         return true;
     case Result::Busy:
-        showToast(CommentUploadSession::BusyText, kRefusalSeconds);
+        showToast(CommentUploadSession::BusyText, kReplyRefusalSeconds);
         return false;
     case Result::Empty:
-        showToast(CommentUploadSession::EmptyText, kRefusalSeconds);
+        showToast(CommentUploadSession::EmptyText, kReplyRefusalSeconds);
         return false;
     case Result::TooShort:
-        showToast(CommentUploadSession::TooShortText, kRefusalSeconds);
+        showToast(CommentUploadSession::TooShortText, kReplyRefusalSeconds);
         return false;
     case Result::NoTarget:
-        showToast(NoTargetText, kRefusalSeconds);
+        showToast(NoTargetText, kReplyRefusalSeconds);
         return false;
     }
     return false;
@@ -119,7 +119,7 @@ bool MessageReplyFlow::replyBarShouldStartRecord(MessageReplyBar *)
 {
     if (hasTarget())
         return true;
-    showToast(NoTargetText, kRefusalSeconds);
+    showToast(NoTargetText, kReplyRefusalSeconds);
     return false;
 }
 
@@ -146,7 +146,7 @@ void MessageReplyFlow::uploadSucceeded()
     clearTarget();
     if (m_style == Style::RelatedList)
         m_bar->clearAndHide();
-    showToast(SucceededText, kResultSeconds);
+    showToast(SucceededText, kReplyResultSeconds);
 }
 
 // The failed task is dropped: a new reply goes out as a new task.
@@ -156,7 +156,7 @@ void MessageReplyFlow::uploadFailed(const QString &message)
     if (!m_sentText.isEmpty() && m_bar->textView()->text().isEmpty())
         m_bar->textView()->setText(m_sentText);
     m_sentText.clear();
-    showToast(message, kResultSeconds);
+    showToast(message, kReplyResultSeconds);
 }
 
 void MessageReplyFlow::showToast(const QString &text, float seconds)

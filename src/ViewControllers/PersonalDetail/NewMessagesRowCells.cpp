@@ -6,23 +6,23 @@
 
 namespace {
 
-using RowKind = NewMessagesRules::RowKind;
+using NewRowKind = NewMessagesRules::RowKind;
 
-std::optional<JurvanNewMessageKind> cellKind(RowKind kind)
+std::optional<JurvanNewMessageKind> cellKind(NewRowKind kind)
 {
     switch (kind) {
-    case RowKind::System:
-    case RowKind::Hidden:
+    case NewRowKind::System:
+    case NewRowKind::Hidden:
         return JurvanNewMessageKind::System;
-    case RowKind::Like:
+    case NewRowKind::Like:
         return JurvanNewMessageKind::Like;
-    case RowKind::Comment:
+    case NewRowKind::Comment:
         return JurvanNewMessageKind::Comment;
-    case RowKind::Activity:
+    case NewRowKind::Activity:
         return JurvanNewMessageKind::Activity;
-    case RowKind::Order:
+    case NewRowKind::Order:
         return JurvanNewMessageKind::Order;
-    case RowKind::Follow:
+    case NewRowKind::Follow:
         break;
     }
     return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<JurvanNewMessageKind> cellKind(RowKind kind)
 pf::TableViewCell *NewMessagesRowCells::cell(pf::TableView *table, const std::shared_ptr<JurvanNewMessage> &message,
                                              JurvanNewMessagesTableViewCellDelegate *delegate)
 {
-    const RowKind row = NewMessagesRules::rowKind(*message);
+    const NewRowKind row = NewMessagesRules::rowKind(*message);
     const QString identifier = NewMessagesRules::cellIdentifier(row);
     pf::TableViewCell *reused = table->dequeueReusableCell(identifier);
     const auto kind = cellKind(row);
@@ -50,8 +50,8 @@ pf::TableViewCell *NewMessagesRowCells::cell(pf::TableView *table, const std::sh
 
 qreal NewMessagesRowCells::height(const std::shared_ptr<JurvanNewMessage> &message, qreal width)
 {
-    const RowKind row = NewMessagesRules::rowKind(*message);
-    if (row == RowKind::Hidden)
+    const NewRowKind row = NewMessagesRules::rowKind(*message);
+    if (row == NewRowKind::Hidden)
         return 0;
     const auto kind = cellKind(row);
     if (!kind)

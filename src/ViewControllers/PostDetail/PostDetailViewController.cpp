@@ -26,7 +26,7 @@ namespace {
 
 using Action = PostDetailMoreMenu::Action;
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool postDetailRegistered = [] {
     ViewControllerRegistry::registerClass(PostDetailViewController::ClassName, [](const ScreenRequest &request)
                                                                                    -> std::unique_ptr<QObject> {
         using Init = ScreenRequest::Initializer;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qreal kHairline = 0.5;
+constexpr qreal kBatchBarHairline = 0.5;
 constexpr qreal kActionHeight = 48;
 // The actions leave a strip free at the right end.
 constexpr qreal kRightGap = 10;
@@ -56,8 +56,8 @@ void ProductManagementBatchActionBar::setEnabled(bool enabled)
 
 void ProductManagementBatchActionBar::layoutSubviews()
 {
-    m_hairline->setFrame(QRectF(0, 0, bounds().width(), kHairline));
+    m_hairline->setFrame(QRectF(0, 0, bounds().width(), kBatchBarHairline));
     const qreal width = (bounds().width() - kRightGap) / ProductBatchRules::kActionCount;
     for (int i = 0; i < ProductBatchRules::kActionCount; ++i)
-        action(i)->setFrame(QRectF(i * width, kHairline, width, kActionHeight));
+        action(i)->setFrame(QRectF(i * width, kBatchBarHairline, width, kActionHeight));
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBottomLine = FieldEditCell::BottomSeperator;
 constexpr int kBothLines = FieldEditCell::TopSeperator | FieldEditCell::BottomSeperator;
-constexpr qreal kHairline = 0.5;
+constexpr qreal kGroupSectionHairline = 0.5;
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 const QString kPricePlaceholder = QStringLiteral("最高9,999,999");
 
@@ -28,7 +28,7 @@ qreal screenWidth()
     return pf::Screen::main().applicationFrame().width();
 }
 
-QString countText(qint32 count)
+QString groupCountText(qint32 count)
 {
     return count > 0 ? QString::number(count) : QString();
 }
@@ -93,7 +93,7 @@ void GroupProductSection::addHairline()
 {
     auto *line = new pf::View;
     line->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::k));
-    place(line, 0, kHairline);
+    place(line, 0, kGroupSectionHairline);
 }
 
 void GroupProductSection::addNote()
@@ -138,9 +138,9 @@ void GroupProductSection::loadProduct(const JurvanProduct &product)
     m_priceCell->textView()->setText(JVSDUtilities::currencyStringWithPrice(regular.toDouble()));
     if (group) {
         m_groupPriceCell->textView()->setText(JVSDUtilities::currencyStringWithPrice(group->groupPrice.toDouble()));
-        m_groupAmountCell->textView()->setText(countText(group->groupAmount));
-        m_groupLimitCell->textView()->setText(countText(group->groupLimit));
-        m_groupMaxAmountCell->textView()->setText(countText(group->groupMaxAmount));
+        m_groupAmountCell->textView()->setText(groupCountText(group->groupAmount));
+        m_groupLimitCell->textView()->setText(groupCountText(group->groupLimit));
+        m_groupMaxAmountCell->textView()->setText(groupCountText(group->groupMaxAmount));
         m_pickerView->setStartValue(JVSDUtilities::stringFromDate(group->groupStartDate, kDayFormat));
         m_pickerView->setEndValue(JVSDUtilities::stringFromDate(group->groupEndDate, kDayFormat));
     }

@@ -24,8 +24,9 @@ class SegmentTitleTest : public ::testing::TestWithParam<TitleCase>
 
 } // namespace
 
-// The title's fitting size rounded up and centred vertically; the badge 18 points square, 9
-// points left of and above the title's right edge (its left edge when the title is right-aligned).
+// The title's fitting size rounded up and centred vertically; the badge 18 points square, centred
+// on the title's top edge and reaching 3 points over its right edge (its left edge when the title
+// is right-aligned), never further over the title.
 TEST_P(SegmentTitleTest, TitleAndBadgeFollowTheAlignment)
 {
     const TitleCase &c = GetParam();
@@ -37,12 +38,12 @@ TEST_P(SegmentTitleTest, TitleAndBadgeFollowTheAlignment)
 INSTANTIATE_TEST_SUITE_P(
     Alignments, SegmentTitleTest,
     ::testing::Values(
-        TitleCase{"Left", {56.2, 20.3}, {81, 40}, 0, {0, 10, 57, 21}, {48, 1, 18, 18}},
-        TitleCase{"Centred", {56.2, 20.3}, {81, 40}, 1, {12, 10, 57, 21}, {60, 1, 18, 18}},
-        TitleCase{"Right", {56.2, 20.3}, {81, 40}, 2, {24, 10, 57, 21}, {15, 1, 18, 18}},
-        TitleCase{"OtherValuesPlaceLeft", {56.2, 20.3}, {81, 40}, 7, {0, 10, 57, 21}, {48, 1, 18, 18}},
-        TitleCase{"HalvesRoundAwayFromZero", {20, 19}, {81, 40}, 1, {31, 11, 20, 19}, {42, 2, 18, 18}},
-        TitleCase{"NoWiderThanTheSegment", {120.4, 20}, {60, 40}, 1, {0, 10, 60, 20}, {51, 1, 18, 18}}),
+        TitleCase{"Left", {56.2, 20.3}, {81, 40}, 0, {0, 10, 57, 21}, {54, 1, 18, 18}},
+        TitleCase{"Centred", {56.2, 20.3}, {81, 40}, 1, {12, 10, 57, 21}, {66, 1, 18, 18}},
+        TitleCase{"Right", {56.2, 20.3}, {81, 40}, 2, {24, 10, 57, 21}, {9, 1, 18, 18}},
+        TitleCase{"OtherValuesPlaceLeft", {56.2, 20.3}, {81, 40}, 7, {0, 10, 57, 21}, {54, 1, 18, 18}},
+        TitleCase{"HalvesRoundAwayFromZero", {20, 19}, {81, 40}, 1, {31, 11, 20, 19}, {48, 2, 18, 18}},
+        TitleCase{"NoWiderThanTheSegment", {120.4, 20}, {60, 40}, 1, {0, 10, 60, 20}, {57, 1, 18, 18}}),
     [](const ::testing::TestParamInfo<TitleCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST(JurvanSegmentedGeometryTest, IndicatorLiesUnderTheTitleFromTheSegmentsLeftEdge)

@@ -178,7 +178,7 @@ TEST_F(JurvanSegmentedViewTest, AScrollAskedForBeforeTheItemsTakesEffectOnceThey
     EXPECT_FALSE(view->performedScrollRect().has_value());
 }
 
-TEST_F(JurvanSegmentedViewTest, BadgesAreCirclesOverTheTitlesCornerAndANullBadgeHidesIt)
+TEST_F(JurvanSegmentedViewTest, BadgesAreCirclesBesideTheTitlesCornerAndANullBadgeHidesIt)
 {
     auto list = items({QStringLiteral("消息"), QStringLiteral("通知"), QStringLiteral("活动")});
     list[0]->badge = QStringLiteral("3");
@@ -187,7 +187,7 @@ TEST_F(JurvanSegmentedViewTest, BadgesAreCirclesOverTheTitlesCornerAndANullBadge
     view->layoutIfNeeded();
     segment(0)->layoutIfNeeded();
     const QRectF title = segment(0)->textLabel()->frame();
-    EXPECT_EQ(segment(0)->badgeLabel()->frame(), QRectF(title.right() - 9, title.top() - 9, 18, 18));
+    EXPECT_EQ(segment(0)->badgeLabel()->frame(), QRectF(title.right() - 3, title.top() - 9, 18, 18));
     EXPECT_EQ(segment(0)->badgeLabel()->cornerRadius(), 9);
     EXPECT_EQ(segment(0)->badgeLabel()->text(), QStringLiteral("3"));
     EXPECT_EQ(segment(0)->badgeLabel()->backgroundColor(), JurvanSegmentedItemView::BadgeColor);

@@ -1,10 +1,13 @@
 #include "ViewControllers/CodeScanner/CodeScannerTestSupport.h"
 
 #include "Core/Model/JurvanCoupon.h"
+#include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Images/Image.h"
 #include "Platform/UI/Media/VideoFrameView.h"
+#include "UICategories/JurvanOrderQRCode.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/CodeScanner/CodeScanRouter.h"
@@ -178,6 +181,23 @@ TEST_F(CodeScannerScreenTest, MerchantCodesNeedRightsAndAnOrderIsUsedOnlyAfterIt
         EXPECT_EQ(top(), scanner);
         EXPECT_TRUE(stack->view()->isUserInteractionEnabled());
     }
+}
+
+TEST_F(CodeScannerScreenTest, TheVoucherABuyersOrderPageShowsIsUsedAfterItsQuestion)
+{
+    JurvanOrder order;
+    order.orderNum = QStringLiteral("70005202"); // an order of aming's shop, confirmed
+    const pf::Image voucher = JurvanOrderQRCode::QRImage(order);
+    ASSERT_FALSE(voucher.isNull());
+    feed({{voucher.uprightBitmap()}});
+    signInAsMerchant();
+    Scanner *scanner = showTab();
+    ASSERT_TRUE(waitUntil([&] { return alert() != nullptr; }, 5000));
+    EXPECT_EQ(alert()->message(), CodeScanRouter::UseOrderQuestion) << "the bare number is an order voucher";
+    alert()->dismissWithClickedButtonIndex(1, false);
+    EXPECT_TRUE(waitUntil([&] { return toastText() == QStringLiteral("付款成功"); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("order/use")).value(0).param(QStringLiteral("num")), order.orderNum);
+    EXPECT_EQ(top(), scanner);
 }
 
 TEST_F(CodeScannerScreenTest, APresentedScannerLeavesBeforeALinkOrBarCodeOpens)

@@ -22,6 +22,26 @@ namespace orderreviewtest {
 // products whose 22 reviews take two pages.
 class OrderReviewTest : public messageslisttest::MessagesListTest
 {
+public:
+    // As a finger does: a touch on the stars where they read the rating.
+    static void rate(PlacedOrderReviewEditingViewController *editor, int stars)
+    {
+        JurvanStarRating *row = editor->starRatingCellView()->starRating();
+        qreal x = 0;
+        while (x < row->bounds().width() && int(row->ratingAtX(x)) != stars)
+            x += 1;
+        ASSERT_LT(x, row->bounds().width());
+        QTest::mouseClick(row->window()->windowHandle(), Qt::LeftButton, {},
+                          row->mapTo(row->window(), QPointF(x, row->bounds().height() / 2).toPoint()));
+        uitest::settle();
+    }
+    static void type(PlacedOrderReviewEditingViewController *editor, const QString &text)
+    {
+        editor->textCellView()->becomeFirstResponder();
+        editor->textCellView()->textView()->setText(text);
+        uitest::settle();
+    }
+
 protected:
     OrderReviewTest()
     {
@@ -60,24 +80,6 @@ protected:
         auto *screen = qobject_cast<Screen *>(made.release());
         EXPECT_NE(screen, nullptr);
         return push(screen);
-    }
-    // As a finger does: a touch on the stars where they read the rating.
-    void rate(PlacedOrderReviewEditingViewController *editor, int stars)
-    {
-        JurvanStarRating *row = editor->starRatingCellView()->starRating();
-        qreal x = 0;
-        while (x < row->bounds().width() && int(row->ratingAtX(x)) != stars)
-            x += 1;
-        ASSERT_LT(x, row->bounds().width());
-        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
-                          row->mapTo(&window(), QPointF(x, row->bounds().height() / 2).toPoint()));
-        uitest::settle();
-    }
-    static void type(PlacedOrderReviewEditingViewController *editor, const QString &text)
-    {
-        editor->textCellView()->becomeFirstResponder();
-        editor->textCellView()->textView()->setText(text);
-        uitest::settle();
     }
     QList<sample::RecordedRequest> reviewRequests() { return server.requests().to(QStringLiteral("/api/product/reviews")); }
 };

@@ -78,6 +78,7 @@ protected:
         made->name = QString::fromUtf8(name);
         made->price = Money::fromCents(cents);
         made->type = type;
+        made->stock = 100;
         return made;
     }
     // The noodle shop 6002: two bowls of 18.00, one cucumber of 6.00, a set not chosen.

@@ -1,25 +1,37 @@
 #include "ViewControllers/Payment/FormConfirmTestSupport.h"
 
+#include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Controls/TextViewEditor.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
+#include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCell.h"
 #include "ViewControllers/Payment/OnlinePaymentOffer.h"
+#include "ViewControllers/Payment/OrderPlacement.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Payment/PlacedOrderDetailViewController.h"
+#include "ViewControllers/Payment/ProductHeaderView.h"
+#include "UICommon/Cells/KeysValuesCellView.h"
+#include "UIUtils/Text/AttributedText.h"
+#include "support/AudioSamples.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 #include <type_traits>
 
 namespace {
 
 using confirmtest::FormConfirmTest;
+using sample::Fault;
 
 QStringList rowTexts(FormConfirmViewController *screen)
 {
@@ -171,6 +183,44 @@ TEST_F(FormConfirmTest, ACashOrderGoesOnceWithAlignedListsAndIsAnnouncedWithItsO
     EXPECT_FALSE(screen->isPlacing());
 }
 
+TEST_F(FormConfirmTest, AJustPlacedOrdersPageShowsItsStatusAndPaymentWay)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    tapRow(screen, screen->rows().cashRow);
+    screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return placed.size() == 1; }));
+
+    // As the opener does: the order's page, made with the order just placed.
+    auto *page = new PlacedOrderDetailViewController;
+    page->setOrder(placed.first());
+    stack->pushViewController(page, false);
+    ASSERT_TRUE(waitUntil([page] { uitest::settle(); return page->productsSection() != nullptr; }));
+    const auto *header = qobject_cast<ProductHeaderView *>(page->productsSection()->headerView());
+    ASSERT_NE(header, nullptr);
+    QStringList status;
+    for (const QVariantList &texts : {header->keysValuesCellView()->keys(), header->keysValuesCellView()->values()})
+        for (const QVariant &text : texts)
+            status << text.value<AttributedText>().string().trimmed();
+    EXPECT_EQ(status, (QStringList{"订单状态", "待确认"}));
+    QHash<QString, QString> facts;
+    for (const auto &section : page->dataSource().dataSource())
+        for (const auto &row : section->rows)
+            facts.insert(row->text, row->attributedDetailText ? row->attributedDetailText->string() : row->detailText);
+    EXPECT_EQ(facts.value(QStringLiteral("支付方式")), QStringLiteral("货到付款"));
+    stack->popViewController(false);
+
+    // Online, the payment screen gets an order waiting for its payment.
+    screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return payment && payment->order; }));
+    EXPECT_EQ(payment->order->status, 2);
+    EXPECT_EQ(payment->order->statusMessage, QStringLiteral("待付款"));
+    EXPECT_EQ(payment->order->payStatusMessage, QStringLiteral("未支付"));
+}
+
 TEST_F(FormConfirmTest, AnOnlineOrderOpensThePaymentScreenAndRelaysItsAnnouncement)
 {
     signIn(QStringLiteral("aming"));
@@ -191,6 +241,118 @@ TEST_F(FormConfirmTest, AnOnlineOrderOpensThePaymentScreenAndRelaysItsAnnounceme
     pf::NotificationCenter::defaultCenter().post(OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
                                                  QVariant::fromValue(paid));
     EXPECT_EQ(placed.size(), 1) << "relayed once";
+}
+
+// The buyer's newest order on the server, asked as the app asks.
+QString newestOrderId()
+{
+    std::optional<QString> newest;
+    JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
+        QString(), QString(), 1, [&newest](const QJsonValue &reply, const std::optional<pf::Error> &) {
+            const auto order = JurvanOrder::fromDictionary(reply[QStringLiteral("items")][0]);
+            newest = order ? order->orderId : QString();
+        });
+    EXPECT_TRUE(waitUntil([&newest] { return newest.has_value(); }));
+    return newest.value_or(QString());
+}
+
+TEST_F(FormConfirmTest, ALostReplyToThePlacingGoesOnWithTheOrderTheServerMadeAndNeverPlacesASecond)
+{
+    struct Case {
+        const char *moment;
+        Fault::Kind fault;
+    } cases[] = {
+        {"connection dropped", Fault::Kind::StoredThenDropped},
+        {"500", Fault::Kind::StoredThenServerError},
+        {"no answer", Fault::Kind::StoredThenSilent},
+    };
+    signIn(QStringLiteral("aming"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.moment);
+        const bool silent = c.fault == Fault::Kind::StoredThenSilent;
+        std::optional<ManualTime> manualTime;
+        if (silent)
+            manualTime.emplace();
+        FormConfirmViewController *screen = openNoodleShop();
+        ASSERT_TRUE(loaded(screen));
+        tapRow(screen, screen->rows().cashRow);
+        const QString before = newestOrderId();
+        const qsizetype placings = placeRequests().size();
+        const qsizetype announced = placed.size();
+        server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(c.fault).limitedTo(1));
+
+        pf::Button *confirm = screen->bottomBar()->button();
+        confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        if (silent) {
+            ASSERT_TRUE(waitUntil([&] { return newestOrderId() != before; })) << "the server made the order";
+            EXPECT_EQ(toastText(), FormConfirmViewController::PlacingText) << "still waiting for the answer";
+            pf::Timer::advance(FormConfirmViewController::kAnswerBound);
+        }
+        ASSERT_TRUE(waitUntil([&] { return placed.size() == announced + 1; }));
+        ASSERT_TRUE(placed.last());
+        EXPECT_NE(placed.last()->orderId, before);
+        EXPECT_EQ(placed.last()->orderId, newestOrderId()) << "the order the server made is the one announced";
+        EXPECT_EQ(placed.last()->productAmount, (QHash<QString, qint32>{{"8003", 2}, {"8011", 1}}));
+
+        confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        uitest::settle();
+        EXPECT_EQ(placeRequests().size(), placings + 1) << "one confirmation, one order";
+        EXPECT_EQ(placed.size(), announced + 1);
+    }
+}
+
+TEST_F(FormConfirmTest, AfterALostReplyANewPlacingIsOfferedOnlyOnceTheBuyersOrdersShowNoneWasMade)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    tapRow(screen, screen->rows().cashRow);
+    pf::Button *confirm = screen->bottomBar()->button();
+
+    // The connection drops before the server made anything: the orders show none.
+    server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::DropConnection).limitedTo(1));
+    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return toastText() == OrderPlacement::FailedText; }));
+    EXPECT_FALSE(screen->isPlacing());
+    EXPECT_TRUE(placed.isEmpty());
+
+    // Made, but the answer is lost and the orders cannot be had: the screen says it is checking,
+    // and the next tap asks the orders again instead of placing anew.
+    server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::StoredThenDropped).limitedTo(1));
+    server.faults().inject(QStringLiteral("/api/order/orders"), Fault::of(Fault::Kind::ServerError).limitedTo(1));
+    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return toastText() == FormConfirmViewController::UncheckedText; }));
+    EXPECT_TRUE(screen->isPlacing());
+    EXPECT_TRUE(placed.isEmpty());
+    confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([this] { return placed.size() == 1; }));
+    EXPECT_EQ(placeRequests().size(), 2) << "the first placing made nothing, the second one order";
+    EXPECT_EQ(placed.first()->orderId, newestOrderId());
+}
+
+TEST_F(FormConfirmTest, ACountTheProductDoesNotAllowNeverLeavesAndTheBuyerIsToldWhy)
+{
+    struct Case {
+        QVariant count;
+        QString total; // what the rows show: a count below 1 is no row
+        QString toast;
+    } cases[] = {
+        {-3, QStringLiteral("共计 6.00"), QStringLiteral("商品数量有误: 招牌骨汤面")},
+        {qint64(3000000000), QStringLiteral("共计 54000000006.00"), QStringLiteral("商品库存不足,剩余100件: 招牌骨汤面")},
+    };
+    signIn(QStringLiteral("aming"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.toast.toStdString());
+        auto *screen = open(new FormConfirmViewController(QStringLiteral("6002"), {{"8003", c.count}, {"8011", 1}},
+                                                          {product("8003", "招牌骨汤面", 1800), product("8011", "凉拌黄瓜", 600)}));
+        ASSERT_TRUE(loaded(screen));
+        EXPECT_EQ(screen->bottomBar()->priceLabel()->text(), c.total) << "never a wrapped count";
+        screen->bottomBar()->button()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        EXPECT_EQ(toastText(), c.toast);
+        uitest::settle();
+        EXPECT_TRUE(placeRequests().isEmpty());
+        EXPECT_FALSE(screen->isPlacing());
+    }
 }
 
 TEST_F(FormConfirmTest, ARefusedOrOrderlessReplyShowsItsTextAndLeavesTheScreenReady)
@@ -305,6 +467,40 @@ TEST_F(FormConfirmTest, TheKeyboardMakesRoomAndBringsTheEditedCodeIntoView)
     pf::NotificationCenter::defaultCenter().post(FormConfirmViewControllerRequestResignFirstResponderNotification);
     ASSERT_TRUE(waitUntil([table] { return table->contentInset().bottom() == 0; })) << "the room is given back";
     EXPECT_FALSE(codeCell->textField()->isFirstResponder());
+}
+
+TEST_F(FormConfirmTest, TheConfirmBarRidesOnTheKeyboardAndReturnOrATapOutsideEndsTheMemo)
+{
+    signIn(QStringLiteral("aming"));
+    FormConfirmViewController *screen = openNoodleShop();
+    ASSERT_TRUE(loaded(screen));
+    const QRectF resting = screen->bottomBar()->frame();
+    FormConfirmTextViewTableViewCell *memo = nullptr;
+    for (pf::TableViewCell *cell : screen->tableView()->visibleCells())
+        if (auto *text = qobject_cast<FormConfirmTextViewTableViewCell *>(cell); text && text->row() == screen->rows().memoRow)
+            memo = text;
+    ASSERT_NE(memo, nullptr);
+
+    for (const bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "return" : "a tap outside");
+        ASSERT_TRUE(memo->textView()->becomeFirstResponder());
+        ASSERT_TRUE(uitest::waitForRest(&window()));
+        const qreal keyboardTop = window().bounds().height() - pf::SimulatedKeyboard::kHeight;
+        EXPECT_EQ(screen->bottomBar()->mapTo(&window(), QPointF(0, screen->bottomBar()->bounds().height())).y(), keyboardTop)
+            << "确认下单 stays above the keyboard";
+        QTest::keyClicks(memo->textView()->editor(), QStringLiteral("mild"));
+        if (byReturn) {
+            writeShot(QStringLiteral("confirm-keyboard"));
+            QTest::keyClick(memo->textView()->editor(), Qt::Key_Return);
+        } else { // on the caption of the payment ways
+            uitest::Finger(window()).tap(
+                screen->tableView()->convertRectTo(screen->tableView()->rectForHeaderInSection(1), &window()).center());
+        }
+        ASSERT_TRUE(waitUntil([memo] { return !memo->textView()->isFirstResponder(); }));
+        ASSERT_TRUE(uitest::waitForRest(&window()));
+        EXPECT_EQ(screen->bottomBar()->frame(), resting) << "back on the bottom edge";
+        EXPECT_EQ(screen->memo(), byReturn ? QStringLiteral("mild") : QStringLiteral("mildmild")) << "no new line";
+    }
 }
 
 } // namespace

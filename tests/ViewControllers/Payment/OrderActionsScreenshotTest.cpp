@@ -106,15 +106,15 @@ TEST_F(OrderActionsScreenshotTest, ClosingWithThePickerUp)
     auto *reason = visibleCells<OrderClosedDetailTableViewCell>(page->tableView()).value(0);
     ASSERT_NE(reason, nullptr);
     reason->textField()->becomeFirstResponder();
-    ASSERT_TRUE(waitUntil([page] { return page->pickerView()->frame().bottom() == 568; }));
+    ASSERT_TRUE(waitUntil([page] { return page->pickerSheet()->frame().bottom() == 568; }));
     page->pickerView()->selectRow(2, 0, false); // as the seller turns the wheel
     page->didSelectRow(page->pickerView(), 2, 0);
     settled();
     writeShot(QStringLiteral("order-acts-closing-picker"));
-    EXPECT_EQ(page->pickerView()->frame(), QRectF(0, 568 - 162, 320, 162));
+    EXPECT_EQ(page->pickerSheet()->frame(), QRectF(0, 568 - 162 - 44, 320, 162 + 44)) << "the wheel under its 完成 bar";
     EXPECT_EQ(page->pickerView()->selectedRowInComponent(0), 2);
-    EXPECT_EQ(reason->textField()->text(), QStringLiteral("卖家缺货"));
-    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("选择关闭理由"), QStringLiteral("提交")}));
+    EXPECT_EQ(reason->textField()->text(), QStringLiteral("联系不上买家"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("选择关闭理由"), QStringLiteral("提交"), QStringLiteral("完成")}));
     EXPECT_TRUE(shows({QStringLiteral("给买家留言（0/100）")}));
 }
 

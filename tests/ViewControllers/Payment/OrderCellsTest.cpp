@@ -72,9 +72,11 @@ TEST(OrderCells, TheStatusHeaderShowsTheNoticeOnlyForAnUnpaidOrderWhenAsked)
     EXPECT_EQ(keys.at(1).value<AttributedText>().attributeAt(AttributedText::ForegroundColorAttribute, 0).value<QColor>().alpha(), 0)
         << "the second key only holds the place";
 
-    ProductHeaderView empty;
-    empty.setOrder(*orderOf({}), true);
-    EXPECT_TRUE(empty.keysValuesCellView()->values().isEmpty());
+    for (const QJsonObject &blank : {QJsonObject{}, QJsonObject{{"status", 2}, {"statusMessage", ""}, {"notice", ""}}}) {
+        ProductHeaderView empty;
+        empty.setOrder(*orderOf(blank), true);
+        EXPECT_TRUE(empty.keysValuesCellView()->values().isEmpty()) << "no key beside a blank status or notice";
+    }
 }
 
 TEST(OrderCells, TheBuyerLineJoinsNameAndMemo)

@@ -3,6 +3,7 @@
 #include "Core/Model/Context/ScreenRequest.h"
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -59,11 +60,20 @@ TEST_F(OrderClosedDetailViewControllerTest, APickedReasonAndItsMessageCloseTheOr
     EXPECT_EQ(page->title(), QStringLiteral("关闭订单"));
     ASSERT_TRUE(reasonsShown(page, 4));
     EXPECT_EQ(requestsTo("/api/order/reasons").first().param(QStringLiteral("orderId")), QStringLiteral("9001"));
-    EXPECT_EQ(reasonCell(page)->textField()->text(), QStringLiteral("不想买了")) << "the first reason is chosen";
+    EXPECT_EQ(reasonCell(page)->textField()->text(), QStringLiteral("商品已售完")) << "the first reason is chosen";
 
     touchReason(page);
-    ASSERT_TRUE(waitUntil([page] { return page->pickerView()->frame().bottom() == page->view()->bounds().bottom(); }));
-    EXPECT_EQ(page->pickerView()->numberOfRowsInComponent(0), 4);
+    ASSERT_TRUE(waitUntil([page] { return page->pickerSheet()->frame().bottom() == page->view()->bounds().bottom(); }));
+    QStringList offered;
+    for (int row = 0; row < page->pickerView()->numberOfRowsInComponent(0); ++row)
+        offered << page->titleForRow(page->pickerView(), row, 0);
+    EXPECT_EQ(offered, (QStringList{"商品已售完", "超出配送范围", "联系不上买家", "其它"})) << "the seller's reasons";
+    EXPECT_TRUE(uitest::showsTexts(page->pickerSheet(), {DonePickerSheet::DoneTitle}));
+    tap(page->pickerSheet()->doneButton());
+    ASSERT_TRUE(waitUntil([page] { return !page->isPickerShown(); })) << "完成 puts the wheel away";
+
+    touchReason(page);
+    ASSERT_TRUE(waitUntil([page] { return page->isPickerShown(); }));
     page->didSelectRow(page->pickerView(), 3, 0);
     uitest::settle();
     EXPECT_EQ(reasonCell(page)->textField()->text(), QStringLiteral("其它"));
@@ -133,10 +143,10 @@ TEST_F(OrderClosedDetailViewControllerTest, WithoutReasonsNothingIsSentAndTheRea
     touchReason(page);
     EXPECT_TRUE(toastShows(Closing::NoReasonsText));
     ASSERT_TRUE(reasonsShown(page, 4)) << "a touch asks again";
-    EXPECT_EQ(reasonCell(page)->textField()->text(), QStringLiteral("不想买了"));
+    EXPECT_EQ(reasonCell(page)->textField()->text(), QStringLiteral("商品已售完"));
     tap(page->submitButton());
     ASSERT_TRUE(waitUntil([this] { return posts(Closing::DidSubmitNotification) == 1; }));
-    EXPECT_EQ(requestsTo("/api/order/cancel").first().param(QStringLiteral("reason")), QStringLiteral("不想买了"));
+    EXPECT_EQ(requestsTo("/api/order/cancel").first().param(QStringLiteral("reason")), QStringLiteral("商品已售完"));
 }
 
 } // namespace

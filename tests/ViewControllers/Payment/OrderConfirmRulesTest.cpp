@@ -3,9 +3,12 @@
 #include "ViewControllers/Payment/OrderConfirmChecks.h"
 #include "ViewControllers/Payment/OrderConfirmTotals.h"
 #include "ViewControllers/Payment/OrderPlacement.h"
+#include "ViewControllers/Payment/OrderQuantities.h"
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneCodeCheck.h"
+#include "ViewControllers/Payment/PlacedOrderSearch.h"
 
+#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanOrder.h"
@@ -42,28 +45,69 @@ std::shared_ptr<JurvanProduct> product(const char *id, qint64 priceCents, qint32
     made->type = type;
     // A timed product's own price is far off, so that a sum taking it shows.
     made->price = type == 0 ? Money::fromCents(priceCents) : Money::fromCents(99999);
+    made->stock = 100;
     return made;
 }
 
 TEST(OrderConfirmTotals, TurnoverIsExactAndCountsOnlyChosenProductsAtTheirSellingPrice)
 {
     // Ten lines of 0.10 and 0.20 sum to exactly 3.00 in cents, where float yuan drift.
-    OrderConfirmTotals::Products products;
+    OrderQuantities::Products products;
     QVariantMap counts;
     for (int i = 0; i < 10; ++i) {
         const QByteArray id = QByteArray::number(100 + i);
         products << product(id.constData(), i % 2 ? 20 : 10);
         counts.insert(QString::fromLatin1(id), 2);
     }
-    EXPECT_EQ(OrderConfirmTotals::turnover(products, counts), Money::fromCents(300));
+    EXPECT_EQ(OrderConfirmTotals::turnover(OrderQuantities::lines(products, counts)), Money::fromCents(300));
 
     // Flash-sale and group products sell at their group price; count 0 and unknown ids are out;
     // a count given as text counts.
-    const OrderConfirmTotals::Products mixed = {product("1", 1250), product("2", 1990, 1), product("3", 3000, 2),
-                                                product("4", 500)};
+    const OrderQuantities::Products mixed = {product("1", 1250), product("2", 1990, 1), product("3", 3000, 2),
+                                             product("4", 500)};
     const QVariantMap chosen = {{"1", 3}, {"2", "2"}, {"3", 1}, {"4", 0}, {"9", 5}};
-    EXPECT_EQ(OrderConfirmTotals::turnover(mixed, chosen), Money::fromCents(3 * 1250 + 2 * 1990 + 3000));
+    EXPECT_EQ(OrderConfirmTotals::turnover(OrderQuantities::lines(mixed, chosen)),
+              Money::fromCents(3 * 1250 + 2 * 1990 + 3000));
     EXPECT_EQ(OrderConfirmTotals::total(Money::fromCents(10730), Money::fromCents(500)), Money::fromCents(10230));
+}
+
+TEST(OrderQuantities, ACountTheProductDoesNotAllowIsNamedAndNeverSentWhileTheTotalCountsWhatIsSent)
+{
+    auto limited = std::dynamic_pointer_cast<FlashSaleProduct>(product("2", 1990, 1));
+    limited->groupLimit = 2;
+    limited->name = QStringLiteral("限时抢购");
+    auto plain = product("1", 1250);
+    plain->name = QStringLiteral("骨汤面");
+    const OrderQuantities::Products products = {plain, limited};
+    struct Case {
+        QVariant plainCount;
+        QString failure; // null: every count allowed
+    } cases[] = {
+        {3, QString()},
+        {"3", QString()},
+        {-3, "商品数量有误: 骨汤面"},
+        {"-3", "商品数量有误: 骨汤面"},
+        {2.5, "商品数量有误: 骨汤面"},
+        {"三", "商品数量有误: 骨汤面"},
+        {qint64(3000000000), "商品库存不足,剩余100件: 骨汤面"},
+        {"3000000000", "商品库存不足,剩余100件: 骨汤面"},
+        {101, "商品库存不足,剩余100件: 骨汤面"},
+        {100, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.plainCount.toString().toStdString());
+        const auto lines = OrderQuantities::lines(products, {{"1", c.plainCount}, {"2", 2}});
+        EXPECT_EQ(OrderQuantities::failure(lines), c.failure);
+        const QMap<QString, qint32> sent = OrderQuantities::allowedCounts(lines);
+        EXPECT_EQ(sent.contains("1"), c.failure.isNull()) << "a count the product does not allow never leaves";
+        EXPECT_EQ(sent.value("2"), 2);
+        // The total is what the sent counts cost, never a count wrapped or dropped apart from them.
+        if (c.failure.isNull())
+            EXPECT_EQ(OrderConfirmTotals::turnover(lines), Money::fromCents(1250).times(sent.value("1")) + Money::fromCents(3980));
+    }
+    const auto overLimit = OrderQuantities::lines(products, {{"1", 1}, {"2", 3}});
+    EXPECT_EQ(OrderQuantities::failure(overLimit), QStringLiteral("限购商品最多购买2件: 限时抢购"));
+    EXPECT_TRUE(OrderQuantities::lines(products, {{"1", 0}}).isEmpty()) << "a product chosen 0 times is no line";
 }
 
 TEST(OrderConfirmChecks, TheFirstFailingTestNamesTheToast)
@@ -139,37 +183,83 @@ TEST(OrderPlacement, TheOrderInfoCarriesExactlyOneDeliveryKeyAndKeepsNilApartFro
               (QJsonObject{{"1", 0}, {"2", 2}}));
     EXPECT_TRUE(OrderPlacement::codes(QString()).isEmpty());
     EXPECT_EQ(OrderPlacement::codes("YX8006"), QStringList{"YX8006"});
-    EXPECT_EQ(OrderPlacement::productCounts({{"1", 2}, {"2", "3"}, {"3", "x"}}),
-              (QMap<QString, qint32>{{"1", 2}, {"2", 3}}));
 }
 
-TEST(OrderPlacement, OnlyAnAcceptedEnvelopeWithAnOrderIdPlacesAnOrder)
+TEST(OrderPlacement, OnlyAnAcceptedEnvelopeWithAnOrderIdPlacesAnOrderAndOnlyARefusalPlacesNone)
 {
+    using Kind = OrderPlacement::Verdict::Kind;
     const QJsonObject order{{"orderId", "9201"}, {"status", 0}};
+    const pf::Error lost = pf::Error::withDescription("WelmURLErrorDomain", -1005, "lost", "");
+    const pf::Error local = pf::Error::withDescription(JurvanUnsucceedErrorDomain, 10002, "missing", "");
     struct Case {
         QJsonValue reply;
-        bool failed;
-        QString message; // null: placed
+        std::optional<pf::Error> error;
+        Kind kind;
+        QString message; // of a refusal
     } cases[] = {
-        {QJsonObject{{"code", 0}, {"orderId", "9201"}}, false, QString()},
-        {QJsonObject{{"code", "0"}, {"orderId", "9201"}}, false, QString()},
-        {order, false, QString()},
-        {QJsonObject{{"code", 0}}, false, OrderPlacement::FailedText},
-        {QJsonObject{{"code", 0}, {"orderId", ""}}, false, OrderPlacement::FailedText},
-        {QJsonObject{{"code", 5}, {"message", "店铺休息中"}}, false, "店铺休息中"},
-        {QJsonObject{{"code", 5}}, false, OrderPlacement::FailedText},
-        {QJsonObject{{"result", 2}, {"message", "库存不足"}, {"orderId", "1"}}, false, "库存不足"},
-        {QJsonValue(QJsonArray{}), false, OrderPlacement::FailedText},
-        {order, true, OrderPlacement::FailedText},
+        {QJsonObject{{"code", 0}, {"orderId", "9201"}}, std::nullopt, Kind::Placed, QString()},
+        {QJsonObject{{"code", "0"}, {"orderId", "9201"}}, std::nullopt, Kind::Placed, QString()},
+        {order, std::nullopt, Kind::Placed, QString()},
+        {QJsonObject{{"code", 5}, {"message", "店铺休息中"}}, std::nullopt, Kind::Refused, "店铺休息中"},
+        {QJsonObject{{"code", 5}}, std::nullopt, Kind::Refused, OrderPlacement::FailedText},
+        {QJsonObject{{"result", 2}, {"message", "库存不足"}, {"orderId", "1"}}, std::nullopt, Kind::Refused, "库存不足"},
+        {QJsonValue(), local, Kind::Refused, OrderPlacement::FailedText},
+        // The server may have made the order: the buyer's orders must tell.
+        {QJsonObject{{"code", 0}}, std::nullopt, Kind::Unknown, QString()},
+        {QJsonObject{{"code", 0}, {"orderId", ""}}, std::nullopt, Kind::Unknown, QString()},
+        {QJsonValue(QJsonArray{}), std::nullopt, Kind::Unknown, QString()},
+        {order, lost, Kind::Unknown, QString()},
+        {QJsonObject{{"code", 500}, {"message", "服务器内部错误"}}, pf::Error("WelmURLResponseSerializationErrorDomain", -1011), Kind::Unknown, QString()},
     };
     for (const Case &c : cases) {
-        const std::optional<pf::Error> error =
-            c.failed ? std::optional<pf::Error>(pf::Error::withDescription("net", -1, "lost", "")) : std::nullopt;
-        const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(c.reply, error);
-        EXPECT_EQ(verdict.order == nullptr, !c.message.isNull()) << QJsonDocument(c.reply.toObject()).toJson().toStdString();
-        if (!c.message.isNull())
+        SCOPED_TRACE(QJsonDocument(c.reply.toObject()).toJson().toStdString());
+        const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(c.reply, c.error);
+        EXPECT_EQ(verdict.kind, c.kind);
+        EXPECT_EQ(verdict.order != nullptr, c.kind == Kind::Placed);
+        if (c.kind == Kind::Refused)
             EXPECT_EQ(verdict.message, c.message);
     }
+}
+
+TEST(PlacedOrderSearch, FindsTheNewestOrderOfTheShopWithTheSameProductsMadeSinceThePlacingBegan)
+{
+    const QDateTime began = QDateTime::fromMSecsSinceEpoch(1700000000000);
+    const PlacedOrderSearch::Placing placing{"6002", {{"8003", 2}, {"8011", 1}}, began};
+    const auto orderJson = [&](const char *id, const char *shop, qint64 createdMs, QJsonArray products) {
+        return QJsonObject{{"orderId", id}, {"item", QJsonObject{{"itemId", shop}}}, {"createTime", createdMs},
+                           {"products", products}};
+    };
+    const QJsonArray same{QJsonObject{{"id", 8003}, {"num", 2}}, QJsonObject{{"id", 8011}, {"num", 1}}};
+    const qint64 now = began.toMSecsSinceEpoch();
+    struct Case {
+        const char *name;
+        QJsonArray items;
+        PlacedOrderSearch::Outcome outcome;
+        const char *orderId;
+    } cases[] = {
+        {"the newest match", {orderJson("9303", "6002", now + 900, same), orderJson("9302", "6002", now + 500, same)},
+         PlacedOrderSearch::Outcome::Found, "9303"},
+        {"server clock a little behind", {orderJson("9301", "6002", now - 60000, same)}, PlacedOrderSearch::Outcome::Found, "9301"},
+        {"made long before the tap", {orderJson("9300", "6002", now - 600000, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
+        {"another shop", {orderJson("9304", "6003", now + 500, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
+        {"another quantity",
+         {orderJson("9305", "6002", now + 500, {QJsonObject{{"id", 8003}, {"num", 3}}, QJsonObject{{"id", 8011}, {"num", 1}}})},
+         PlacedOrderSearch::Outcome::NotFound, ""},
+        {"a product fewer", {orderJson("9306", "6002", now + 500, {QJsonObject{{"id", 8003}, {"num", 2}}})},
+         PlacedOrderSearch::Outcome::NotFound, ""},
+        {"no time", {orderJson("9307", "6002", 0, same)}, PlacedOrderSearch::Outcome::NotFound, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = PlacedOrderSearch::search(placing, QJsonObject{{"code", 0}, {"items", c.items}}, std::nullopt);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.order ? result.order->orderId : QString(), QString::fromLatin1(c.orderId));
+    }
+    const pf::Error lost = pf::Error::withDescription("WelmURLErrorDomain", -1005, "lost", "");
+    EXPECT_EQ(PlacedOrderSearch::search(placing, QJsonValue(), lost).outcome, PlacedOrderSearch::Outcome::Unknown);
+    EXPECT_EQ(PlacedOrderSearch::search(placing, QJsonObject{{"code", 1}, {"message", "未登录进行操作"}}, std::nullopt).outcome,
+              PlacedOrderSearch::Outcome::Unknown)
+        << "a refused page tells nothing";
 }
 
 TEST(PhoneCodeCheck, ACodeProvesOnlyThePhoneItWasSentTo)

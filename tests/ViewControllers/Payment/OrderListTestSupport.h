@@ -5,7 +5,11 @@
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
+#include "UICommon/Labels/JurvanTagLabel.h"
+#include "UICommon/Scrolling/JurvanSimpleScrollView.h"
+#include "UICommon/Segmented/JurvanSegmentedItemView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
@@ -114,6 +118,25 @@ protected:
         list->tableView()->scrollToRowAtIndexPath(pf::IndexPath(section, last), pf::TableView::ScrollPosition::Middle, false);
         uitest::settle();
         return qobject_cast<OrderFooterTableViewCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(section, last)));
+    }
+
+    // The tab titles that carry a badge; each badge lies whole in the tab row and reaches at
+    // most 3 points over its title.
+    static QStringList titlesWithClearBadges(OrderManagementBaseViewController *list)
+    {
+        QStringList titles;
+        JurvanSimpleScrollView *row = list->segmentedView()->scrollView();
+        const QRectF shown(row->contentOffset(), row->bounds().size());
+        for (JurvanSegmentedItemView *tab : row->findChildren<JurvanSegmentedItemView *>()) {
+            if (tab->isHidden() || tab->badgeLabel()->isHidden())
+                continue;
+            const QRectF badge = tab->badgeLabel()->convertRectTo(tab->badgeLabel()->bounds(), row);
+            const QRectF title = tab->textLabel()->convertRectTo(tab->textLabel()->bounds(), row);
+            EXPECT_TRUE(shown.contains(badge)) << tab->textLabel()->text().toStdString() << " badge cut off";
+            EXPECT_LE(badge.intersected(title).width(), 3) << tab->textLabel()->text().toStdString() << " badge over its title";
+            titles.append(tab->textLabel()->text());
+        }
+        return titles;
     }
 
     static PaymentButton *buttonTitled(OrderFooterTableViewCell *footer, const QString &title)

@@ -1,9 +1,12 @@
 #include "ViewControllers/Payment/OrderListTestSupport.h"
 
+#include "ViewControllers/OrderReview/OrderReviewTestSupport.h"
+
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/ProductInfo.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
+#include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
@@ -52,12 +55,12 @@ TEST_F(PlacedOrderManagementViewControllerTest, OpensOnAllOrdersWithItsTabsBadge
     for (const auto &item : list->segmentedItems()) {
         titles.append(item->title);
         statuses.append(item->status);
-        EXPECT_EQ(item->width, JurvanSegmentedView::widthOfItem(item.get()) + (item == list->segmentedItems().last() ? 0 : 19));
     }
     EXPECT_EQ(titles, (QStringList{"全部订单", "进行中", "待评价", "退款中", "已关闭"}));
     EXPECT_EQ(statuses, (QStringList{"", "201", "204", "202", "203"}));
     EXPECT_FALSE(list->segmentedItems().at(1)->badge.isEmpty()) << "orders in progress are counted";
     EXPECT_TRUE(list->segmentedItems().at(4)->badge.isNull()) << "closed ones are not";
+    EXPECT_EQ(titlesWithClearBadges(list), (QStringList{"进行中", "待评价", "退款中"}));
     EXPECT_TRUE(list->indicatorView()->isHidden());
 
     ASSERT_EQ(list->tableView()->numberOfSections(), 10);
@@ -123,6 +126,28 @@ TEST_F(PlacedOrderManagementViewControllerTest, AnOrderShowsTwoProductLinesAndIt
     EXPECT_EQ(titlesOf(footer), QStringList{"评价订单"});
 }
 
+TEST_F(PlacedOrderManagementViewControllerTest, EveryOrderShowsItsStatusAndNoneAnEmptyActionBand)
+{
+    const struct {
+        const char *orderId;
+        bool actionLine;
+    } cases[] = {{"8801", false}, {"5104", false}, {"8904", true}, {"8903", true}, {"5106", true}};
+    List *list = openSignedIn();
+    for (const auto &c : cases) {
+        const int section = sectionOf(list, QString::fromLatin1(c.orderId));
+        ASSERT_GE(section, 0) << c.orderId;
+        const QString last = list->sections().at(section)->rows.last()->cellClass();
+        EXPECT_EQ(last == QStringLiteral("PlacedOrderFooterTableViewCell"), c.actionLine) << c.orderId;
+    }
+    // Every order row says where the order stands.
+    ASSERT_EQ(sectionOf(list, QStringLiteral("no such order")), -1);
+    for (qsizetype index = 0; index < list->rules().count(); ++index) {
+        const auto &rows = list->sections().at(index)->rows;
+        if (rows.size() > 2 && rows.at(1)->cellClass() == QStringLiteral("ProductTableViewCell"))
+            EXPECT_FALSE(rows.at(1)->detailText.isEmpty()) << list->rules().orders().at(index)->orderId.toStdString();
+    }
+}
+
 TEST_F(PlacedOrderManagementViewControllerTest, EachActionAsksItsQuestionAndSendsItsRequestOnConfirmOnly)
 {
     struct Case {
@@ -162,6 +187,37 @@ TEST_F(PlacedOrderManagementViewControllerTest, EachActionAsksItsQuestionAndSend
         EXPECT_EQ(request.hasParam("sec"), c.signedPost) << c.button.toStdString();
         ASSERT_TRUE(waitUntil([&] { return !list->rules().isActing(c.orderId) || toastText() != OrderManagementBaseViewController::ProcessingText; }));
         ASSERT_TRUE(loaded(list));
+    }
+}
+
+TEST_F(PlacedOrderManagementViewControllerTest, ConfirmingReceiptOrCompletionFinishesTheOrder)
+{
+    const struct {
+        const char *orderId;
+        const char *button;
+        const char *toast;
+        qint32 status;
+        const char *statusMessage;
+    } cases[] = {
+        {"5106", "确认收货", "已付款给商家", 14, "交易完成，待评价"}, // paid online: to be reviewed
+        {"8909", "确认完成", "订单已完成", 11, "交易已完成"},       // cash on delivery
+    };
+    List *list = openSignedIn();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.orderId);
+        const QString orderId = QString::fromLatin1(c.orderId);
+        PaymentButton *button = buttonTitled(footerOf(list, orderId), QString::fromUtf8(c.button));
+        ASSERT_NE(button, nullptr);
+        button->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        ASSERT_NE(shownAlert(), nullptr);
+        shownAlert()->dismissWithClickedButtonIndex(shownAlert()->firstOtherButtonIndex(), false);
+        ASSERT_TRUE(waitUntil([&] { return toastText() == QString::fromUtf8(c.toast); }));
+        ASSERT_TRUE(waitUntil([&] {
+            const int section = sectionOf(list, orderId);
+            return !list->isRefreshing() && section >= 0 && list->rules().orders().at(section)->status == c.status;
+        }));
+        const auto order = list->rules().orders().at(sectionOf(list, orderId));
+        EXPECT_EQ(order->statusMessage, QString::fromUtf8(c.statusMessage));
     }
 }
 
@@ -273,6 +329,52 @@ TEST_F(PlacedOrderManagementViewControllerTest, OpenedScreensGetTheOrderAndTheir
     uitest::settle();
     pf::NotificationCenter::defaultCenter().post("PlacedOrderDetailViewControllerOrderDidProcessNotification");
     EXPECT_EQ(stack->viewControllers().size(), 1);
+}
+
+TEST_F(PlacedOrderManagementViewControllerTest, AReviewedOrderLeavesToBeReviewed)
+{
+    using Review = orderreviewtest::OrderReviewTest;
+    struct Case {
+        const char *orderId;
+        const char *productId;
+        bool oneLine; // else the order's review list opens, and a line is reviewed from there
+    } cases[] = {{"9107", "8002", true}, {"8903", "8001", false}};
+    List *list = openSignedIn();
+    selectTab(list, 2);
+    ASSERT_TRUE(waitUntil([&] { return listRequests().last().param("status") == "204" && !list->isRefreshing(); }));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.orderId);
+        PaymentButton *button = buttonTitled(footerOf(list, QString::fromLatin1(c.orderId)), QStringLiteral("评价订单"));
+        ASSERT_NE(button, nullptr);
+        const std::shared_ptr<JurvanOrder> order = list->rules().orders().at(sectionOf(list, QString::fromLatin1(c.orderId)));
+        button->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        uitest::settle();
+        if (!c.oneLine) {
+            ASSERT_EQ(QString::fromLatin1(stack->topViewController()->metaObject()->className()),
+                      QStringLiteral("PlacedOrderReviewManagementViewController"));
+            auto editor = ScreenByName::make(QStringLiteral("PlacedOrderReviewEditingViewController"));
+            ASSERT_NE(editor, nullptr);
+            ScreenByName::set(editor.get(), "order", QVariant::fromValue(order));
+            for (const auto &line : order->productInfos)
+                if (line->productId == QString::fromLatin1(c.productId))
+                    ScreenByName::set(editor.get(), "productInfo", QVariant::fromValue(line));
+            stack->pushViewController(qobject_cast<pf::ViewController *>(editor.release()), false);
+            uitest::settle();
+        }
+        auto *editor = qobject_cast<PlacedOrderReviewEditingViewController *>(stack->topViewController());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(uitest::waitForRest(&window())) << "the editor has slid in";
+        Review::rate(editor, 5);
+        Review::type(editor, QStringLiteral("新鲜，送得也快"));
+        editor->publishButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+        ASSERT_TRUE(waitUntil([&] {
+            return !list->isRefreshing() && sectionOf(list, QString::fromLatin1(c.orderId)) == -1;
+        })) << "the reviewed order has left 待评价";
+        EXPECT_EQ(toastText(), QStringLiteral("评价成功"));
+        EXPECT_EQ(listRequests().last().param("status"), "204");
+        stack->popToViewController(list, false);
+        uitest::settle();
+    }
 }
 
 TEST_F(PlacedOrderManagementViewControllerTest, WithdrawingACashOrderOffersTheSellersPhoneAndMessages)

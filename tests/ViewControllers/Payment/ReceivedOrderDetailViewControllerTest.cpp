@@ -198,7 +198,7 @@ TEST_F(ReceivedOrderDetailViewControllerTest, ClosingFromTheDetailComesBackToThe
     EXPECT_EQ(stack->topViewController(), page) << "nobody else took the seller back";
     ASSERT_TRUE(fetched(page, 2));
     EXPECT_EQ(page->order()->status, -1);
-    EXPECT_EQ(page->order()->reason, QStringLiteral("不想买了"));
+    EXPECT_EQ(page->order()->reason, QStringLiteral("商品已售完"));
     EXPECT_EQ(rowTexts(page->dataSource()).last().last(), QStringLiteral("关闭理由"));
     EXPECT_TRUE(page->bottomBar()->isHidden());
 }

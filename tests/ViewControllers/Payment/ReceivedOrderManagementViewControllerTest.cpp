@@ -38,6 +38,7 @@ TEST_F(ReceivedOrderManagementViewControllerTest, OpensOnUnhandledOrdersWithTheG
     EXPECT_EQ(listRequests().first().param("type"), "0");
     EXPECT_EQ(listRequests().first().param("status"), "101");
     EXPECT_FALSE(list->segmentedItems().first()->badge.isEmpty());
+    EXPECT_EQ(titlesWithClearBadges(list), (QStringList{"未处理", "退款处理"})) << "the last tab's badge too";
 
     const int group = sectionOf(list, "8950");
     ASSERT_GE(group, 0);

@@ -242,8 +242,10 @@ ActionResult ActionRunner::signPayment(const RecordedRequest &request) const
 }
 
 // The product lines of an order placed with "pids" and "amounts" (";"-separated, aligned), read
-// from the product collections at their retail price, and their sum: what the order pages show of a new order. An
-// unknown product or a count that is not a positive number gives "unknownProduct".
+// from the product collections at their retail price, their sum and the new order's state: what
+// the order pages show of a new order. A cash order waits for the seller (0 "待确认", paid on
+// delivery), an online one ("pay" 1) for its payment (2 "待付款", unpaid). An unknown product or a
+// count that is not a positive number gives "unknownProduct".
 ActionResult ActionRunner::priceOrder(const RecordedRequest &request) const
 {
     const QStringList ids = request.param(QStringLiteral("pids")).split(u';', Qt::SkipEmptyParts);
@@ -268,8 +270,12 @@ ActionResult ActionRunner::priceOrder(const RecordedRequest &request) const
                                  {"total", textOfCents(total)}});
     }
     const QString firstName = lines.first().toObject().value("name").toString();
+    const bool online = request.param(QStringLiteral("pay")) == QLatin1String("1");
     const QJsonObject values{{"products", lines}, {"turnover", textOfCents(turnover)},
-                             {"title", lines.size() > 1 ? firstName + QStringLiteral("等") : firstName}};
+                             {"title", lines.size() > 1 ? firstName + QStringLiteral("等") : firstName},
+                             {"status", online ? 2 : 0},
+                             {"statusMessage", online ? QStringLiteral("待付款") : QStringLiteral("待确认")},
+                             {"payStatusMessage", online ? QStringLiteral("未支付") : QStringLiteral("货到付款")}};
     return {QStringLiteral("ok"), values, std::nullopt};
 }
 

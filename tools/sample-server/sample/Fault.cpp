@@ -71,10 +71,16 @@ bool Fault::replacesReply() const
     }
 }
 
+bool Fault::losesStoredReply() const
+{
+    return kind == Kind::StoredThenDropped || kind == Kind::StoredThenServerError || kind == Kind::StoredThenSilent;
+}
+
 Reply Fault::replacement(const RecordedRequest &request) const
 {
     switch (kind) {
     case Kind::ServerError:
+    case Kind::StoredThenServerError:
         return Reply::json(QJsonObject{{"code", 500}, {"message", "服务器内部错误"}}, 500);
     case Kind::MalformedJson:
         return {200, "application/json; charset=utf-8", R"({"code":0,"data":[1,2)"};

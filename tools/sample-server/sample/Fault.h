@@ -27,6 +27,8 @@ struct Fault {
         WrongLength,      // the normal body, all of it, announced as `size` bytes
         StoredThenDropped, // the handler runs (and stores), then the connection closes unanswered
         StoredLate,       // the connection closes unanswered; the handler runs once `storeAfter` has passed
+        StoredThenServerError, // the handler runs (and stores), then HTTP 500 as for ServerError
+        StoredThenSilent,  // the handler runs (and stores), then nothing until the server stops
     };
 
     Kind kind = Kind::None;
@@ -49,6 +51,8 @@ struct Fault {
 
     // Whether the handler must not run, because the fault replaces its reply entirely.
     bool replacesReply() const;
+    // Whether the handler runs and its reply is then lost (dropped, silenced or replaced by a 500).
+    bool losesStoredReply() const;
     // The reply a replacing fault sends to the request instead of the handler's.
     Reply replacement(const RecordedRequest &request) const;
     // Applies a fault that keeps the handler's body (the wrong content type, the mark, the pace,

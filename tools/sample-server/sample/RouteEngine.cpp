@@ -222,11 +222,18 @@ std::optional<Reply> RouteEngine::runRemove(const QJsonValue &steps, TemplateRen
     return std::nullopt;
 }
 
+// One step or a list of steps, run in order, so a later step sees what an earlier one changed.
+void RouteEngine::runUpdate(const QJsonValue &steps, TemplateRenderer &renderer) const
+{
+    for (const QJsonValue &step : asList(steps))
+        runUpdateStep(step, renderer);
+}
+
 // Sets the rendered "set" fields on the matching records; a field whose value renders to nothing
 // is left as it is, and an incomplete filter updates nothing. With "toTop" the changed records
 // move to the top as the newest; when none matched, "orAppend" puts its "item" there instead
 // (unless its "onlyIf" renders to nothing), without binding $new or $appended.
-void RouteEngine::runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const
+void RouteEngine::runUpdateStep(const QJsonValue &step, TemplateRenderer &renderer) const
 {
     if (!step.isObject())
         return;

@@ -72,6 +72,9 @@ struct SampleServer::Impl {
                 const PartSpools &spools = {});
     void dropConnection(const httplib::Request &request, httplib::Response &response);
     void runLateStores();
+    // The stored request's reply goes as the fault says: dropped, held until the server stops, or a 500.
+    void loseReply(const Fault &fault, const httplib::Request &request, httplib::Response &response,
+                   const RecordedRequest &recorded);
     QString host() const { return QStringLiteral("%1:%2").arg(QLatin1String(loopback)).arg(port.load()); }
 
     const SampleServer *owner;
@@ -164,11 +167,23 @@ void SampleServer::Impl::handle(const httplib::Request &request, httplib::Respon
         return;
     }
     Reply reply = fault && fault->replacesReply() ? fault->replacement(recorded) : router.route(recorded, spools, host());
-    if (fault && fault->kind == Fault::Kind::StoredThenDropped) {
-        dropConnection(request, response);
+    if (fault && fault->losesStoredReply()) {
+        loseReply(*fault, request, response, recorded);
         return;
     }
     writer.write(fault ? fault->distort(reply) : reply, response);
+}
+
+void SampleServer::Impl::loseReply(const Fault &fault, const httplib::Request &request, httplib::Response &response,
+                                   const RecordedRequest &recorded)
+{
+    if (fault.kind == Fault::Kind::StoredThenServerError) {
+        writer.write(fault.replacement(recorded), response);
+        return;
+    }
+    if (fault.kind == Fault::Kind::StoredThenSilent)
+        stopSignal.waitForStop();
+    dropConnection(request, response);
 }
 
 void SampleServer::Impl::dropConnection(const httplib::Request &request, httplib::Response &response)

@@ -14,6 +14,12 @@ bool StopSignal::isStopping()
     return stopping_;
 }
 
+void StopSignal::waitForStop()
+{
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return stopping_; });
+}
+
 void StopSignal::trigger()
 {
     {

@@ -12,6 +12,8 @@ public:
     // Waits for the delay; false when the server began to stop first.
     bool sleepFor(std::chrono::milliseconds delay);
     bool isStopping();
+    // Returns once the server begins to stop.
+    void waitForStop();
     void trigger();
     void reset();
 
