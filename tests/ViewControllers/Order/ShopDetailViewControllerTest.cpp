@@ -61,7 +61,8 @@ TEST_F(ShopDetailViewControllerTest, OpenedByIdAsksForTheShopItsProductsFavourit
     EXPECT_TRUE(waitUntil([page] { return page->isLiked(); })) << "the favourite's answer comes on its own";
     uitest::settle();
     EXPECT_EQ(sectionTexts(page).mid(0, 3),
-              (QStringList{QStringLiteral("优惠券（1种）"), QStringLiteral("会员介绍（已是会员）"), Rules::HotDiscussionText}));
+              (QStringList{QStringLiteral("优惠券（2种）"), QStringLiteral("会员介绍（已是会员）"), Rules::HotDiscussionText}))
+        << "the count of the coupons the coupon row lists";
     EXPECT_EQ(page->tableView()->tableHeaderView(), page->shopDetailView());
     EXPECT_FALSE(page->bottomBar()->isHidden());
     EXPECT_FALSE(page->tagsView()->isHidden());
