@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,9 +11,10 @@
 
 namespace {
 
-void writeCollection(const QTemporaryDir &folder, const QByteArray &json)
+void writeCollection(const QTemporaryDir &folder, const QByteArray &json,
+                     const QString &fileName = QStringLiteral("notes.json"))
 {
-    QFile file(folder.filePath(QStringLiteral("notes.json")));
+    QFile file(folder.filePath(fileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(json);
 }
@@ -65,6 +67,29 @@ TEST(Collections, CopiesOfOneFolderShareTheRecordsMadeFromIt)
     }
     const size_t heapAfter = mallinfo2().uordblks;
     EXPECT_LT(heapAfter, heapBefore + 1024 * 1024) << heapAfter - heapBefore << " bytes more on the heap";
+}
+
+// A collection written in parts is one collection: its own file first, then the parts by name,
+// whatever the folder lists first; a fresh id comes above every part's.
+TEST(Collections, PartsOfACollectionJoinAfterItsOwnFile)
+{
+    QTemporaryDir folder;
+    writeCollection(folder, R"([{"id": 9, "part": "b"}])", QStringLiteral("notes.b.json"));
+    writeCollection(folder, R"({"generate": 2, "counters": {"id": [20, 1]}, "kinds": [{"part": "a"}]})",
+                    QStringLiteral("notes.a.json"));
+    writeCollection(folder, R"([{"id": 1, "part": "own"}])");
+    writeCollection(folder, R"([{"id": 5}])", QStringLiteral("notebooks.json"));
+    sample::Collections collections;
+    QString error;
+    ASSERT_TRUE(collections.load(folder.path(), &error)) << error.toStdString();
+
+    QStringList parts;
+    for (const QJsonValue &record : collections.all(QStringLiteral("notes")))
+        parts.append(record[QStringLiteral("part")].toString());
+    EXPECT_EQ(parts, (QStringList{"own", "a", "a", "b"}));
+    EXPECT_EQ(collections.reserveId(QStringLiteral("notes")), 22);
+    EXPECT_EQ(collections.all(QStringLiteral("notebooks")).size(), 1);
+    EXPECT_TRUE(collections.all(QStringLiteral("notes.a")).isEmpty());
 }
 
 } // namespace

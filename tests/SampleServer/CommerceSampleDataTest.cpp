@@ -1,10 +1,8 @@
-#include "sample/CollectionGenerator.h"
+#include "sample/Collections.h"
 #include "support/LocalServer.h"
 
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 
@@ -17,15 +15,17 @@ namespace {
 class CommerceSampleData : public ::testing::Test
 {
 protected:
+    // A collection as the server serves it: generated from its recipe, joined from its parts.
     static QJsonArray records(const char *name)
     {
-        QFile file(LocalServer::bundledData() + QStringLiteral("/collections/%1.json").arg(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-        // A collection given as a recipe is what the server serves once generated.
-        if (document.isObject() && sample::CollectionGenerator::isRecipe(document.object()))
-            return sample::CollectionGenerator::generate(document.object());
-        return document.array();
+        static sample::Collections bundled;
+        static const bool loaded = [] {
+            QString error;
+            const bool read = bundled.load(LocalServer::bundledData() + QStringLiteral("/collections"), &error);
+            EXPECT_TRUE(read) << error.toStdString();
+            return read;
+        }();
+        return loaded ? bundled.all(QString::fromLatin1(name)) : QJsonArray();
     }
 
     static QHash<QString, QJsonObject> byKey(const QJsonArray &list, const QString &key)
@@ -66,11 +66,8 @@ TEST_F(CommerceSampleData, OrdersComeInEveryStatusFromShopsAndProductsThatExist)
 
 TEST_F(CommerceSampleData, CouponsNumbersAndMembersBelongToTheirShops)
 {
-    // The coupons of the 1,000-coupon column are the shop street's.
-    const QHash<QString, QJsonObject> streetShops = byKey(records("columnShops"), QStringLiteral("itemId"));
     for (const QJsonValue &coupon : records("coupons"))
-        EXPECT_TRUE(shops.contains(text(coupon["itemId"])) || streetShops.contains(text(coupon["itemId"])))
-            << text(coupon["id"]).toStdString();
+        EXPECT_TRUE(shops.contains(text(coupon["itemId"]))) << text(coupon["id"]).toStdString();
     for (const QJsonValue &number : records("coupon-numbers")) {
         const QString couponId = text(number["id"]);
         ASSERT_TRUE(coupons.contains(couponId));
@@ -85,6 +82,19 @@ TEST_F(CommerceSampleData, CouponsNumbersAndMembersBelongToTheirShops)
     for (const QJsonValue &account : records("seller-accounts"))
         accounts.insert(text(account["itemId"]));
     EXPECT_EQ(accounts, QSet<QString>(shops.keyBegin(), shops.keyEnd())) << "one payout account per shop";
+}
+
+// The user record's "shop" flag is what opens a user's own shops on his home and lets him check
+// coupon numbers: every owner of a shop that is not deleted carries it.
+TEST_F(CommerceSampleData, OwnersOfShopsHaveShopRights)
+{
+    for (const QJsonObject &shop : shops) {
+        if (shop["status"].toInt() == -1)
+            continue;
+        const QString owner = text(shop["ownerId"]);
+        ASSERT_TRUE(users.contains(owner)) << text(shop["itemId"]).toStdString();
+        EXPECT_GT(users[owner]["shop"].toInt(), 0) << owner.toStdString();
+    }
 }
 
 TEST_F(CommerceSampleData, ShopCountsAndFavouritesAgreeWithTheirRecords)

@@ -54,6 +54,39 @@ TEST_F(PaymentSampleData, ASuccessfulVerdictMarksTheOrderPaidAndKeepsItsOtherPay
     EXPECT_EQ(paid.value("turnover").toString(), QStringLiteral("31.00"));
 }
 
+// An order paid online waits for its payment (status 2, "继续付款" on the buyer's side) until the
+// cashier pays it: the platform then tells the server, whose verdict names it paid. A cancelled
+// payment leaves it waiting; an order paid in cash starts unconfirmed.
+TEST_F(PaymentSampleData, AnOnlineOrderWaitsUntilTheCashierPaysIt)
+{
+    const auto place = [this](bool online) {
+        httplib::Params form{{"itemId", "6003"}, {"data", R"({"tel":"13905760001"})"}, {"pids", "8006"},
+                             {"amounts", "1"}, {"sec", "sample"}};
+        if (online)
+            form.emplace("pay", "1");
+        return client.postForm("/api/order/place", form, {{"token", token}}).object();
+    };
+    EXPECT_EQ(place(false).value("status").toInt(), 0);
+    const QJsonObject placed = place(true);
+    ASSERT_EQ(placed.value("status").toInt(), 2);
+    const std::string orderId = placed.value("orderId").toVariant().toString().toStdString();
+    const auto payAtCashier = [&](const char *status) {
+        const std::string orderString = "out_trade_no=\"" + orderId + "\"&total_fee=\"68.00\"";
+        return client.postForm("/pay/alipay", {{"orderString", orderString}, {"resultStatus", status}}).object();
+    };
+
+    EXPECT_EQ(payAtCashier("6001").value("resultStatus").toString(), QStringLiteral("6001"));
+    EXPECT_EQ(order(orderId.c_str()).value("status").toInt(), 2);
+    EXPECT_EQ(verdict(orderId.c_str()).value("code").toInt(99), 0) << "nothing paid yet";
+
+    EXPECT_FALSE(payAtCashier("9000").value("result").toString().isEmpty());
+    const QJsonObject paid = order(orderId.c_str());
+    EXPECT_EQ(paid.value("status").toInt(), 3);
+    EXPECT_EQ(paid.value("pay").toObject().value("result").toInt(), 1);
+    EXPECT_EQ(paid.value("pay").toObject().value("payMethod").toInt(), 101);
+    EXPECT_EQ(verdict(orderId.c_str()).value("code").toInt(99), 1);
+}
+
 TEST_F(PaymentSampleData, TheGroupOrderFormsFromItsSecondStatusPollCountedPerOrder)
 {
     EXPECT_EQ(status("9108"), 2);

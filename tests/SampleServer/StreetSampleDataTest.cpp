@@ -61,4 +61,25 @@ TEST_F(StreetSampleDataTest, CardsTakeTheirSaleStatusFromTheClock)
     EXPECT_EQ(later["9706"]["groupStatus"].toInt(), 0) << "an untimed card keeps its status";
 }
 
+// The shops of the shop street and of the street's products are shops like the others: their
+// pages open, buyers join them, and a shop page's coupon count is the length of the list its
+// coupon row opens, for hand-written and generated shops alike.
+TEST(StreetShopsSampleData, StreetShopsAreShopsWhoseCouponCountMatchesTheirList)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+    for (const char *shopId : {"6001", "6006", "6101", "6125", "6140"}) {
+        const QJsonObject shop = client.get(std::string("/api/order/item?itemId=") + shopId).object();
+        ASSERT_EQ(shop["code"].toInt(-1), 0) << shopId;
+        const QJsonArray coupons =
+            client.get(std::string("/api/coupon/shop?status=0&itemId=") + shopId).object()["items"].toArray();
+        EXPECT_EQ(shop["params"]["coupon"].toInt(-1), coupons.size()) << shopId;
+        for (const QJsonValue &coupon : coupons)
+            EXPECT_EQ(coupon["itemId"].toVariant().toString(), QString::fromLatin1(shopId));
+    }
+    const std::string token = client.signIn("xiaoyu");
+    EXPECT_EQ(client.get("/api/order/joinMember?itemId=6125", {{"token", token}}).object()["code"].toInt(-1), 0);
+    EXPECT_EQ(client.get("/api/order/isMember?id=6125", {{"token", token}}).object()["result"].toInt(-1), 1);
+}
+
 } // namespace

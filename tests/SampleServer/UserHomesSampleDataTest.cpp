@@ -89,7 +89,9 @@ TEST_F(UserHomesSampleDataTest, HomesListGroupBuysShowLikesAndShopsWithAndWithou
     const Case cases[] = {
         {"2001", {"8006", "8010"}, "3", 1, {"6003", "6006"}, {"6003"}},
         {"2003", {}, "-1", 1, {"6001"}, {"6001"}},
-        {"2004", {}, QJsonValue::Undefined, 0, {"6004"}, {"6004"}},
+        // qixing also keeps shops of the shop street (every sixth, from 6102), without a phone.
+        {"2004", {}, QJsonValue::Undefined, 0,
+         {"6004", "6102", "6108", "6114", "6120", "6126", "6132", "6138", "6144", "6150"}, {"6004"}},
         {"2002", {}, QJsonValue::Undefined, QJsonValue::Undefined, {"6002"}, {"6002"}},
     };
     for (const Case &c : cases) {

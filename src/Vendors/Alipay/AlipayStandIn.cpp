@@ -3,6 +3,7 @@
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/UrlOpener.h"
+#include "Vendors/Alipay/AlipayCashierSheet.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,13 +49,21 @@ AlipayStandIn::ResultRoute AlipayStandIn::route() const
 void AlipayStandIn::payOrder(const QString &orderString, const QString &fromScheme, ResultCallback callback)
 {
     m_lastOrderString = orderString;
-    askCashier(orderString, [weak = weak_from_this(), fromScheme, callback](const QVariantMap &resultDic) {
+    auto pay = [weak = weak_from_this(), orderString, fromScheme, callback](int status) {
         if (const auto self = weak.lock())
-            self->deliver(resultDic, fromScheme, callback);
-    });
+            self->askCashier(orderString, status, [weak, fromScheme, callback](const QVariantMap &resultDic) {
+                if (const auto self = weak.lock())
+                    self->deliver(resultDic, fromScheme, callback);
+            });
+    };
+    if (m_payer == Payer::Person && !m_cashier.isEmpty())
+        AlipayCashierSheet::ask(orderString, std::move(pay));
+    else
+        pay(m_nextStatus);
 }
 
-void AlipayStandIn::askCashier(const QString &orderString, std::function<void(const QVariantMap &)> done) const
+void AlipayStandIn::askCashier(const QString &orderString, int status,
+                               std::function<void(const QVariantMap &)> done) const
 {
     if (m_cashier.isEmpty()) {
         pf::MainQueue::post([done] { done(unreachableCashier()); });
@@ -65,7 +74,7 @@ void AlipayStandIn::askCashier(const QString &orderString, std::function<void(co
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(TimeoutMilliseconds);
-    QUrlQuery form{{QStringLiteral("resultStatus"), QString::number(m_nextStatus)}};
+    QUrlQuery form{{QStringLiteral("resultStatus"), QString::number(status)}};
     form.addQueryItem(QStringLiteral("orderString"), QString::fromLatin1(QUrl::toPercentEncoding(orderString)));
     // One manager per payment, gone with its reply, so no connection outlives it.
     auto *network = new QNetworkAccessManager();

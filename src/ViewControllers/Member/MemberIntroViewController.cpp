@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/MemberIntroViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -152,10 +153,13 @@ void MemberIntroViewController::changeMembership(bool leaves)
 }
 
 // Leaving needs the server's acceptance as joining does: a refused leave keeps the membership.
+// A refusal says why when the server did ("店铺不存在"); only a failure without a word says to
+// try again.
 void MemberIntroViewController::changeArrived(bool leaves, const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     if (!MembershipReplies::isAccepted(reply, error)) {
-        JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
+        const QString text = error ? FailedText : ReplyMessage::textOr(reply, FailedText);
+        JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Window.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -104,7 +105,10 @@ void SendMemberMessageViewController::sendArrived(const QJsonValue &reply, const
         m_rightButton->setEnabled(true);
         return;
     }
-    JVSDUtilitiesToast::showToastInView(view(), SentText, JVSDUtilitiesToast::kDefaultSeconds,
+    // The screen leaves at once: the word of the sending stays in the window, over the screen
+    // it returns to.
+    pf::View *window = pf::Window::keyWindow();
+    JVSDUtilitiesToast::showToastInView(window ? window : view(), SentText, JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
     FramePresenter::leave(this, true);
 }

@@ -1,6 +1,7 @@
 #include "ViewControllers/Order/ShopDetailRules.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
@@ -25,6 +26,12 @@ QVariantMap shopDetailRowAttributes(const QString &skinKey)
 bool ShopDetailRules::isDeleted(const JurvanShop &shop)
 {
     return shop.status == kShopDeletedStatus;
+}
+
+QString ShopDetailRules::loadFailureText(const QJsonValue &reply, const std::optional<pf::Error> &error)
+{
+    const QString reason = error ? FetchFailedText : ReplyMessage::textOr(reply, FetchFailedText);
+    return reason + u'\n' + RetryHintText;
 }
 
 QString ShopDetailRules::deletedMessage(const JurvanShop &shop)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Error.h"
 #include "UIUtils/Text/AttributedText.h"
 
 #include <QJsonValue>
@@ -32,6 +33,7 @@ public:
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static inline const QString MemberFetchFailedText = QStringLiteral("获取数据失败，请重试...");
+    static inline const QString RetryHintText = QStringLiteral("下拉重新加载");
     static inline const QString DeletedTitleText = QStringLiteral("店铺已经被删除");
     static inline const QString BackText = QStringLiteral("返回");
     static inline const QString HotDiscussionText = QStringLiteral("热门讨论");
@@ -41,6 +43,9 @@ public:
     static inline const QString UnlikeText = QStringLiteral("取消收藏");
 
     static bool isDeleted(const JurvanShop &shop);
+    // Why a page found no shop, for the page itself: the server's word on a refusal
+    // ("店铺不存在"), else FetchFailedText; then how to try again.
+    static QString loadFailureText(const QJsonValue &reply, const std::optional<pf::Error> &error);
     // "“title”", the deleted shop's alert message.
     static QString deletedMessage(const JurvanShop &shop);
 

@@ -6,10 +6,14 @@
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
+#include "Core/Model/SkinPalette.h"
+#include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
@@ -39,6 +43,8 @@ using Rules = ShopDetailRules;
 
 const QRectF kShareButtonFrame(273, 0, 39, 44);
 const QString kShareButtonImage = QStringLiteral("image_button_share");
+constexpr qreal kFailureHeight = 160;
+constexpr qreal kFailureFontSize = 15;
 
 const bool shopDetailRegistered = [] {
     ViewControllerRegistry::registerClass(
@@ -210,11 +216,28 @@ void ShopDetailViewController::shopDidArrive(const QJsonValue &reply, const std:
     if (!shop || shop->formId.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(view(), Rules::FetchFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
+        if (!m_shop)
+            showLoadFailure(Rules::loadFailureText(reply, error));
         return;
     }
     m_shop = shop;
     m_shopId.clear();
     pf::MainQueue::post(this, [this] { shopInfoDidFetch(); });
+}
+
+// Once the toast has gone, an empty page would say nothing of the shop it never got: the reason
+// stands where the shop's header would, and the pull that fetches again moves it.
+void ShopDetailViewController::showLoadFailure(const QString &text)
+{
+    if (!m_loadFailureLabel) {
+        m_loadFailureLabel = new pf::Label(QRectF(0, 0, tableView()->bounds().width(), kFailureHeight));
+        m_loadFailureLabel->setNumberOfLines(0);
+        m_loadFailureLabel->setTextAlignment(pf::TextAlignment::Center);
+        m_loadFailureLabel->setFont(pf::Font::system(kFailureFontSize));
+        m_loadFailureLabel->setTextColor(skinColor(SkinPalette::b));
+    }
+    m_loadFailureLabel->setText(text);
+    tableView()->setTableHeaderView(m_loadFailureLabel);
 }
 
 void ShopDetailViewController::shopInfoDidFetch()
@@ -352,6 +375,8 @@ void ShopDetailViewController::reloadView()
     }
     setTitle(m_shop->title);
     reloadShopDetailView();
+    // The shop's header has taken the failure's place.
+    delete m_loadFailureLabel;
     m_rows.reloadDataSource();
     tableView()->reloadData();
     reloadBottomBar();

@@ -33,6 +33,7 @@ class WelmRequestOperation;
 namespace pf {
 class AlertView;
 class Error;
+class Label;
 class Notification;
 } // namespace pf
 
@@ -83,6 +84,8 @@ public:
     ConfirmBottomBar *bottomBar() const { return m_bottomBar; }
     ShopDetailTagsView *tagsView() const { return m_tagsView; }
     ShopSharing *sharing() const { return m_sharing; }
+    // Why no shop came, where it would be; null until a first fetch failed.
+    pf::Label *loadFailureLabel() const { return m_loadFailureLabel; }
     // The shop's minimum delivery amount less the chosen total.
     Money toHomeRemainder() const { return m_toHomeRemainder; }
 
@@ -144,6 +147,7 @@ private:
 
     void fetchShopInfoIfPossible();
     void shopDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void showLoadFailure(const QString &text);
     void shopInfoDidFetch();
     void fetchProducts(const QString &shopId, const QString &offset);
     void productsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error, bool firstPage);
@@ -195,6 +199,7 @@ private:
     QPointer<ConfirmBottomBar> m_bottomBar;
     QPointer<ShopDetailTagsView> m_tagsView;
     QPointer<pf::AlertView> m_deletedAlert;
+    QPointer<pf::Label> m_loadFailureLabel;
     std::unique_ptr<ShopDetailHeaderActions> m_headerActions;
     std::unique_ptr<ShopCheckoutFlow> m_checkout;
     // A child of the page.

@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanBank.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
@@ -184,7 +185,7 @@ void BankCardBindingBaseViewController::sendCodeWithCompletion(const std::functi
                 return;
             }
             PRINT_FAILURE_DIAGNOSTIC(error ? FailureDiagnostic::describe(QJsonValue(), error) : QStringLiteral("code refused"));
-            PayoutReply::showOutcome(self->view(), PayoutReply::messageOr(reply, SendCodeFailedText));
+            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(reply, SendCodeFailedText));
         }));
 }
 
@@ -216,7 +217,7 @@ void BankCardBindingBaseViewController::saveAccount()
                 return;
             }
             PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-            PayoutReply::showOutcome(self->view(), PayoutReply::messageOr(reply, SaveFailedText));
+            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(reply, SaveFailedText));
         }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
 #include "Core/Config/WelmAppInfoManager.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/NavigationController.h"
@@ -123,7 +124,7 @@ void PaymentSettingViewController::disposeData(qint32 method, bool enabled, cons
     // The server keeps the old setting, and so do the row and the shared shop.
     setRowSelected(method, !enabled);
     PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    PayoutReply::showOutcome(view(), PayoutReply::messageOr(reply, FailedText));
+    PayoutReply::showOutcome(view(), ReplyMessage::textOr(reply, FailedText));
 }
 
 void PaymentSettingViewController::setRowSelected(qint32 method, bool selected)

@@ -8,13 +8,6 @@ bool PayoutReply::succeeded(const QJsonValue &reply, const std::optional<pf::Err
     return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
 }
 
-QString PayoutReply::messageOr(const QJsonValue &reply, const QString &fallback)
-{
-    const QString message = reply.isObject() ? JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")])
-                                             : QString();
-    return message.isEmpty() ? fallback : message;
-}
-
 void PayoutReply::showBusy(pf::View *view, const QString &text)
 {
     JVSDUtilitiesToast::showToastInView(view, text, JVSDUtilitiesToast::kGravityCenter);

@@ -20,9 +20,6 @@ public:
 
     // No error and "code" is the number 0.
     static bool succeeded(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    // The reply's "message" when it is a non-empty text (a number as its decimal text), else the
-    // fallback.
-    static QString messageOr(const QJsonValue &reply, const QString &fallback);
 
     static void showBusy(pf::View *view, const QString &text);
     static void removeBusy();

@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/SellerAccountFetch.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Platform/UI/View.h"
 #include "UIUtils/FailureDiagnostic.h"
@@ -23,7 +24,7 @@ WelmRequestOperation::Ptr SellerAccountFetch::start(pf::View *toastView, QObject
             const auto account = PayoutReply::succeeded(reply, error) ? JurvanGatherAccount::fromDictionary(reply) : nullptr;
             if (!account) {
                 PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-                PayoutReply::showOutcome(toastOwner, PayoutReply::messageOr(reply, FetchFailedText));
+                PayoutReply::showOutcome(toastOwner, ReplyMessage::textOr(reply, FetchFailedText));
                 return;
             }
             done(account);

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -198,7 +199,7 @@ void WithdrawVerificationViewController::didWithdraw(Money amount, const QJsonVa
         pf::NotificationCenter::defaultCenter().post(DidWithdrawNotification, QVariant::fromValue(m_gatherAccount));
         return;
     }
-    m_passwordPrompt = PayoutReply::messageOr(reply, FailedText);
+    m_passwordPrompt = ReplyMessage::textOr(reply, FailedText);
     // The error's text, never the request: the password must not reach the output.
     PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : QStringLiteral("withdrawal refused"));
     pf::MainQueue::post(this, [this] { reloadTableView(); });

@@ -144,9 +144,12 @@ TEST_F(OrderOnlinePaymentScreenTest, PlatformOutcomesEndWithTheirTextAndOnlyASuc
     EXPECT_EQ(countTo("/api/order/payResult"), 0);
     JVSDUtilitiesToast::removeToastFromParentView();
 
+    // The cashier marked the order paid as it signed: order 9102's verdict stays 0 (confirming),
+    // and the order fetched for it is paid, which is what the screen tells.
     WelmAppInfoManager::defaultManager().setAlipayPubKey(key);
-    EXPECT_TRUE(pay(screen, QStringLiteral("支付结果确认中"))) << "verdict 0 fetches the order";
+    EXPECT_TRUE(pay(screen, QStringLiteral("订单支付成功"))) << "verdict 0 fetches the order";
     ASSERT_TRUE(waitUntil([this] { return announced.size() == 1; }, 3000));
+    EXPECT_TRUE(announced.first()->paid);
 }
 
 TEST_F(OrderOnlinePaymentScreenTest, WechatCancelAndRefusedVerdictsKeepTheScreenReadyAgain)

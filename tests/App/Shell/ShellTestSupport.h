@@ -15,6 +15,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Images/ImageCatalog.h"
+#include "Vendors/Alipay/AlipayAPI.h"
 #include "support/LocalServer.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
@@ -56,6 +57,8 @@ protected:
         stop();
         pf::NotificationCenter::defaultCenter().removeObserver(&m_observer);
         JurvanHttpClient::sharedClient().clearConnectionCache();
+        // The server's cashier goes with the server.
+        AlipayAPI::install(nullptr);
         pf::AnimationDriver::setCompletesImmediately(false);
         MainBundle::setResourceFolder(m_previousResources);
         pf::ImageCatalog::shared().setSearchFolders(m_previousFolders);

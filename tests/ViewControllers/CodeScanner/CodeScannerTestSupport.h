@@ -59,11 +59,19 @@ protected:
             m_framePaths << path;
         }
     }
-    // aming, with the shop rights that let a merchant check numbers (he owns shop 6003).
+    // aming, whose account carries the shop rights that let a merchant check numbers (he owns
+    // shop 6003).
     void signInAsMerchant()
     {
+        const auto user = signIn(QStringLiteral("aming"));
+        EXPECT_TRUE(user->shop) << "the sample merchant's sign-in says so";
+    }
+    // A buyer: signed in, without shop or coupon rights.
+    void signInAsBuyer()
+    {
         auto user = signIn(QStringLiteral("aming"));
-        user->shop = true;
+        user->shop = false;
+        user->coupon = false;
         JurvanSDLibraryAccount::setCurrentUser(user, false);
     }
     // The scanner as a tab: its own stack shows the results above it.

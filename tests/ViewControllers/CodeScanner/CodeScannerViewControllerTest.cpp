@@ -148,7 +148,7 @@ TEST_F(CodeScannerScreenTest, AScannedNumberIsUsedOnceConfirmedAndTheSuccessRepl
 
 TEST_F(CodeScannerScreenTest, MerchantCodesNeedRightsAndAnOrderIsUsedOnlyAfterItsQuestion)
 {
-    signIn(QStringLiteral("aming"));
+    signInAsBuyer();
     Scanner *scanner = showTab();
     ASSERT_TRUE(waitUntil([&] { return scanner->captureView() != nullptr; }));
     scanner->codeScannerView(nullptr, qr(QStringLiteral("coupon://88000102")));

@@ -115,6 +115,30 @@ TEST_F(MemberScreensTest, TheMembershipPageAsksTheStatusAndJoinsThenLeaves)
     EXPECT_EQ(statuses, (QList<int> {2, 1}));
 }
 
+// A join the server refuses says why when the server said it; a failed request says to try
+// again. Either way the status stays.
+TEST_F(MemberScreensTest, ARefusedJoinSaysWhatTheServerSaid)
+{
+    signIn(QStringLiteral("aming"));
+    const struct
+    {
+        bool connectionDrops;
+        QString text;
+    } cases[] = {{false, QStringLiteral("店铺不存在")}, {true, MemberIntroViewController::FailedText}};
+    for (const auto &refusal : cases) {
+        if (refusal.connectionDrops)
+            server.faults().inject("/api/order/joinMember", sample::Fault::of(sample::Fault::Kind::DropConnection));
+        auto *page = new MemberIntroViewController;
+        page->setForm(shop(QStringLiteral("5999"), true)); // no such shop on the server
+        page->setMemberStatus(1);
+        push(page);
+        page->buttonTapped();
+        ASSERT_TRUE(answerAlert(1));
+        EXPECT_TRUE(toastSays(refusal.text)) << refusal.text.toStdString();
+        EXPECT_EQ(page->memberStatus(), 1);
+    }
+}
+
 TEST_F(MemberScreensTest, ARefusedStatusLeavesThePageEmpty)
 {
     // Nobody signed in: the server's refusal carries "result" 1, which is no membership.
@@ -193,6 +217,7 @@ TEST_F(MemberScreensTest, TheMessageCounterWarnsAndOnlyASendableTextGoesOut)
     screen->navigationRightButtonTapped();
     EXPECT_FALSE(screen->rightButton()->isEnabled());
     ASSERT_TRUE(waitUntil([this] { return top() != nullptr && qobject_cast<SendMemberMessageViewController *>(top()) == nullptr; }));
+    EXPECT_TRUE(toastSays(SendMemberMessageViewController::SentText)) << "told over the screen it returned to";
     ASSERT_EQ(requestsTo("order/message").size(), 1);
     EXPECT_EQ(requestsTo("order/message").first().param(QStringLiteral("text")), QStringLiteral("杨梅到货了"));
 }

@@ -61,7 +61,8 @@ TEST_F(ShopDetailViewControllerTest, OpenedByIdAsksForTheShopItsProductsFavourit
     EXPECT_TRUE(waitUntil([page] { return page->isLiked(); })) << "the favourite's answer comes on its own";
     uitest::settle();
     EXPECT_EQ(sectionTexts(page).mid(0, 3),
-              (QStringList{QStringLiteral("优惠券（1种）"), QStringLiteral("会员介绍（已是会员）"), Rules::HotDiscussionText}));
+              (QStringList{QStringLiteral("优惠券（2种）"), QStringLiteral("会员介绍（已是会员）"), Rules::HotDiscussionText}))
+        << "the count of the coupons the coupon row lists";
     EXPECT_EQ(page->tableView()->tableHeaderView(), page->shopDetailView());
     EXPECT_FALSE(page->bottomBar()->isHidden());
     EXPECT_FALSE(page->tagsView()->isHidden());
@@ -78,20 +79,39 @@ TEST_F(ShopDetailViewControllerTest, WithoutIdOrShopNothingIsAsked)
 
 TEST_F(ShopDetailViewControllerTest, AFailedOrMalformedShopReplyShowsTheToastAndKeepsThePage)
 {
+    ShopDetailViewController *page = nullptr;
     for (const auto kind : {Fault::Kind::ServerError, Fault::Kind::MalformedJson}) {
         server.faults().clearAll();
         server.faults().inject(QStringLiteral("/api/order/item"), Fault::of(kind));
-        ShopDetailViewController *page = openById(QStringLiteral("6001"));
+        page = openById(QStringLiteral("6001"));
         ASSERT_TRUE(waitUntil([this] { return toastText() == Rules::FetchFailedText; }));
         EXPECT_EQ(page->shop(), nullptr);
         EXPECT_EQ(page->title(), Rules::TitleText);
         EXPECT_EQ(page->tableView()->numberOfSections(), 0);
+        ASSERT_NE(page->loadFailureLabel(), nullptr) << "the page itself says so once the toast has gone";
+        EXPECT_EQ(page->loadFailureLabel()->text(), Rules::FetchFailedText + u'\n' + Rules::RetryHintText);
+        EXPECT_EQ(page->tableView()->tableHeaderView(), page->loadFailureLabel());
     }
+
+    // A pull fetches again, and the shop takes the failure's place.
     server.faults().clearAll();
-    ShopDetailViewController *page = openById(QStringLiteral("6999"));
+    page->pullTableViewToRefresh();
+    ASSERT_TRUE(waitUntil([page] { return page->shop() != nullptr; }));
+    uitest::settle();
+    EXPECT_EQ(page->loadFailureLabel(), nullptr);
+    EXPECT_EQ(page->tableView()->tableHeaderView(), page->shopDetailView());
+
+    page = openById(QStringLiteral("6999"));
     ASSERT_TRUE(waitUntil([this] { return toastText() == Rules::FetchFailedText; })) << "an error envelope is no shop";
     EXPECT_EQ(page->shop(), nullptr);
-    EXPECT_TRUE(requestsTo("product/list").isEmpty());
+    for (const auto &request : requestsTo("product/list"))
+        EXPECT_NE(request.param(QStringLiteral("itemId")), QStringLiteral("6999"));
+    ASSERT_NE(page->loadFailureLabel(), nullptr);
+    EXPECT_EQ(page->loadFailureLabel()->text(), QStringLiteral("店铺不存在\n") + Rules::RetryHintText)
+        << "the server's word on why";
+    ASSERT_TRUE(waitUntil([this] { return toastText().isEmpty(); }));
+    EXPECT_TRUE(uitest::waitForRest(&window()));
+    writeShot(QStringLiteral("shop-page-not-found"));
 }
 
 TEST_F(ShopDetailViewControllerTest, ADeletedShopShowsOnlyItsAlertWhoseButtonGoesBack)

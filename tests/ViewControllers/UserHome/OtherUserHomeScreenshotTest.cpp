@@ -110,9 +110,10 @@ TEST_F(OtherUserHomeScreenshotTest, ButtonsOfAUserNotBlocked)
 }
 
 // lvluo (2005) and aming blocked each other: the buttons show my block, a message is refused.
+// Her first page of shops is full: 6005 and shops of the shop street.
 TEST_F(OtherUserHomeScreenshotTest, AUserBlockedBothWays)
 {
-    OtherUserHomeViewController *home = open(QStringLiteral("aming"), QStringLiteral("2005"), 1);
+    OtherUserHomeViewController *home = open(QStringLiteral("aming"), QStringLiteral("2005"), 10);
     scrollToEnd(home);
     shoot(QStringLiteral("other-home-blocked"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("发消息"), QStringLiteral("取消拉黑")}));

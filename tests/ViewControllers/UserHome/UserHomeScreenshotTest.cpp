@@ -60,14 +60,14 @@ TEST_F(UserHomeScreenshotTest, TheHomeSignedInTodayWithItsGridBadges)
                                                QStringLiteral("收到的订单"), QStringLiteral("我的喜欢")}));
     JurvanUserHomeShopItemViewCell *orders = gridCell(home, 0, 0);
     JurvanUserHomeShopItemViewCell *received = gridCell(home, 1, 1);
-    JurvanUserHomeShopItemViewCell *empty = gridCell(home, 1, 2);
-    ASSERT_TRUE(orders && received && empty);
+    JurvanUserHomeShopItemViewCell *management = gridCell(home, 1, 2);
+    ASSERT_TRUE(orders && received && management);
     EXPECT_EQ(orders->badgeLabel()->text(), QStringLiteral("2"));
     EXPECT_EQ(received->badgeLabel()->text(), QStringLiteral("120"));
     EXPECT_FALSE(received->badgeLabel()->isHidden());
     EXPECT_TRUE(gridCell(home, 0, 1)->badgeLabel()->isHidden());
-    EXPECT_TRUE(empty->textLabel()->text().isEmpty());
-    EXPECT_TRUE(empty->badgeLabel()->isHidden());
+    EXPECT_EQ(management->textLabel()->text(), QStringLiteral("优惠券管理")) << "aming is a merchant";
+    EXPECT_TRUE(management->badgeLabel()->isHidden());
     // The icon is centred at x 49, 10 below the row's top; the badge stands over its top-right
     // corner, half of it above the icon.
     const QRectF icon = orders->imageView()->convertRectTo(orders->imageView()->bounds(), home->shopItemView());

@@ -257,7 +257,7 @@ TEST_F(UserHomePageTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
     WelmAppInfoManager::defaultManager().settings().supportOrderFunction = true;
     home->reloadTableView();
     uitest::settle();
-    ASSERT_EQ(home->shopItemView()->items().size(), 5);
+    ASSERT_EQ(home->shopItemView()->items().size(), 6) << "aming keeps shops: coupon management too";
     EXPECT_EQ(home->shopItemView()->frame(), QRectF(0, home->headerView()->frame().bottom(), 320, 152));
     auto *orders = qobject_cast<JurvanUserHomeShopItemViewCell *>(
         home->shopItemView()->collectionView()->cellForItemAtIndexPath(pf::IndexPath(0, 0)));
@@ -272,7 +272,20 @@ TEST_F(UserHomePageTest, TheGridFollowsTheOrderSwitchAndOpensItsScreens)
     EXPECT_EQ(opened.first()->title(), QStringLiteral("我的订单"));
     EXPECT_TRUE(opened.first()->hidesBottomBarWhenPushed());
 
+    // A merchant's "店铺" opens his shops, not the shop editor.
     stack()->popToViewController(home, false);
+    auto *shops = qobject_cast<JurvanUserHomeShopItemViewCell *>(
+        home->shopItemView()->collectionView()->cellForItemAtIndexPath(pf::IndexPath(1, 0)));
+    ASSERT_NE(shops, nullptr);
+    ASSERT_EQ(shops->textLabel()->text(), QStringLiteral("店铺"));
+    uitest::Finger(window()).tap(shops->convertPointTo(shops->bounds().center(), nullptr));
+    uitest::settle();
+    EXPECT_EQ(openedNames().value(1), QStringLiteral("CreatedShopListViewController"));
+
+    stack()->popToViewController(home, false);
+    home->user()->shop = false;
+    home->reloadTableView();
+    EXPECT_EQ(home->shopItemView()->items().size(), 5) << "without rights, no coupon management";
     home->user()->coupon = true;
     home->reloadTableView();
     EXPECT_EQ(home->shopItemView()->items().size(), 6) << "coupon rights add coupon management";

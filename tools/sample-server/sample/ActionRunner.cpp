@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace sample {
 
@@ -26,6 +27,14 @@ qint64 centsOf(const QJsonValue &price)
 QString textOfCents(qint64 cents)
 {
     return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A field of an order string (key="value" pairs joined by "&"); null when absent.
+QString orderStringField(const QString &orderString, const QString &key)
+{
+    const QRegularExpression field(QStringLiteral("(?:^|&)%1=\"([^\"]*)\"").arg(QRegularExpression::escape(key)));
+    const QRegularExpressionMatch match = field.match(orderString);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 qint64 nextUserId(const QJsonArray &users)
@@ -221,7 +230,9 @@ ActionResult ActionRunner::openSession(qint64 userId) const
 
 // The payment platform's answer to an order string, as its client library hands it over: the
 // asked status ("resultStatus", 9000 when none), and for 9000 and 8000 the order string with the
-// verdict appended and signed; any other status carries no result.
+// verdict appended and signed; any other status carries no result. A paid order's id
+// ("paidOrderId", the order string's "out_trade_no") is what the platform tells the merchant's
+// server, so the route can mark that order paid.
 ActionResult ActionRunner::signPayment(const RecordedRequest &request) const
 {
     const QString order = request.param(QStringLiteral("orderString"));
@@ -237,7 +248,10 @@ ActionResult ActionRunner::signPayment(const RecordedRequest &request) const
         const QString verdict = order + QStringLiteral("&success=\"true\"");
         result = verdict + QStringLiteral("&sign_type=\"RSA2\"&sign=\"%1\"").arg(state_.payments.sign(verdict));
     }
-    const QJsonObject values{{"resultStatus", status}, {"memo", QString()}, {"result", result}};
+    QJsonObject values{{"resultStatus", status}, {"memo", QString()}, {"result", result}};
+    const QString paidOrder = orderStringField(order, QStringLiteral("out_trade_no"));
+    if (status == QLatin1String("9000") && !paidOrder.isEmpty())
+        values.insert(QStringLiteral("paidOrderId"), paidOrder);
     return {QStringLiteral("ok"), values, std::nullopt};
 }
 

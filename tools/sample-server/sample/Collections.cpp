@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMap>
 #include <QMutex>
 
 namespace sample {
@@ -78,17 +79,42 @@ bool readCachedArray(const QString &path, QJsonArray *records, QString *error)
     return true;
 }
 
+// The files of each collection: the whole name's file first, then its parts by name.
+QMap<QString, QFileInfoList> filesByCollection(const QString &folder)
+{
+    QMap<QString, QFileInfoList> files;
+    const QFileInfoList found = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : found) {
+        QFileInfoList &parts = files[file.baseName()];
+        if (file.completeBaseName() == file.baseName())
+            parts.prepend(file);
+        else
+            parts.append(file);
+    }
+    return files;
+}
+
 } // namespace
 
 bool Collections::load(const QString &folder, QString *error)
 {
     QHash<QString, QJsonArray> loaded;
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files);
-    for (const QFileInfo &file : files) {
-        QJsonArray records;
-        if (!readCachedArray(file.filePath(), &records, error))
-            return false;
-        loaded.insert(file.completeBaseName(), records);
+    const QMap<QString, QFileInfoList> files = filesByCollection(folder);
+    for (auto collection = files.cbegin(); collection != files.cend(); ++collection) {
+        QJsonArray joined;
+        for (const QFileInfo &file : collection.value()) {
+            QJsonArray records;
+            if (!readCachedArray(file.filePath(), &records, error))
+                return false;
+            // A collection of one file keeps sharing the cached records.
+            if (joined.isEmpty()) {
+                joined = records;
+                continue;
+            }
+            for (const QJsonValue &record : std::as_const(records))
+                joined.append(record);
+        }
+        loaded.insert(collection.key(), joined);
     }
     QWriteLocker lock(&lock_);
     records_ = loaded;

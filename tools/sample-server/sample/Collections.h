@@ -10,11 +10,15 @@
 
 namespace sample {
 
-// The sample records by kind ("articles", "users", "posts" …), one JSON array file each,
-// loaded at start and changed only by appends, updates and removals of the stateful routes.
+// The sample records by kind ("articles", "users", "posts" …), loaded at start and changed only
+// by appends, updates and removals of the stateful routes. A collection is the file
+// "<name>.json", followed by its parts "<name>.<part>.json" in the order of their part names, so
+// records of one kind that are written differently (a hand-written list and a recipe) are still
+// one collection that every route finds them in.
 class Collections {
 public:
-    // Loads every "<name>.json" of the folder; false with a message naming the bad file.
+    // Loads every "<name>.json" and "<name>.<part>.json" of the folder; false with a message
+    // naming the bad file.
     bool load(const QString &folder, QString *error);
 
     QJsonArray all(const QString &name) const;

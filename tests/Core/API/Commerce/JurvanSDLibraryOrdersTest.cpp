@@ -116,7 +116,7 @@ TEST_F(JurvanSDLibraryOrdersTest, PlacingAnswersTheNewOrderAndPaymentFollows)
     const auto order = JurvanOrder::fromDictionary(placed.reply);
     ASSERT_TRUE(order);
     ASSERT_FALSE(order->orderId.isEmpty());
-    EXPECT_EQ(order->status, 0);
+    EXPECT_EQ(order->status, 2) << "an order paid online waits for its payment";
     // The new order carries its lines and their sum, as the order pages show it.
     ASSERT_EQ(order->productInfos.size(), 2);
     EXPECT_EQ(order->productInfos[0]->name, QStringLiteral("招牌骨汤面"));
