@@ -33,7 +33,8 @@ private:
     Reply runVariant(const QJsonObject &variant, const RecordedRequest &request, TemplateRenderer &renderer) const;
     std::optional<Reply> runFinds(const QJsonValue &steps, TemplateRenderer &renderer) const;
     std::optional<Reply> runRemove(const QJsonValue &step, TemplateRenderer &renderer) const;
-    void runUpdate(const QJsonValue &step, TemplateRenderer &renderer) const;
+    void runUpdate(const QJsonValue &steps, TemplateRenderer &renderer) const;
+    void runUpdateStep(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runAppend(const QJsonValue &step, TemplateRenderer &renderer) const;
     void runPage(const QJsonValue &step, const RecordedRequest &request, TemplateRenderer &renderer) const;
     static QJsonArray sortedRecords(const QJsonArray &records, const QJsonArray &keys, const RecordedRequest &request,
