@@ -74,13 +74,15 @@ TEST_F(FeedSampleDataTest, ColumnsOfEveryLayoutHaveTagsAndHeadlines)
 
 TEST_F(FeedSampleDataTest, SearchBringsPromotedItemsOnTheFirstPageOnly)
 {
-    const QJsonObject first = get("/api/search/article?keyword=x&clipId=110&size=20&full=1").value("article").toObject();
+    // "时间" (time) is in two of the column's articles.
+    const std::string keyword = "keyword=%E6%97%B6%E9%97%B4";
+    const QJsonObject first = get("/api/search/article?" + keyword + "&clipId=110&size=20&full=1").value("article").toObject();
     ASSERT_EQ(first.value("ads").toArray().size(), 1);
     EXPECT_EQ(first.value("ads").toArray().at(0)["article"]["id"].toInt(), 3072);
-    EXPECT_EQ(first.value("items").toArray().size(), 6);
+    EXPECT_EQ(first.value("items").toArray().size(), 2);
 
     const QJsonObject later =
-        get("/api/search/article?keyword=x&clipId=110&size=20&offset=20&full=1").value("article").toObject();
+        get("/api/search/article?" + keyword + "&clipId=110&size=20&offset=20&full=1").value("article").toObject();
     EXPECT_TRUE(later.value("ads").toArray().isEmpty());
     EXPECT_TRUE(later.value("items").toArray().isEmpty());
 }

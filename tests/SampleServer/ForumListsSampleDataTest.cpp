@@ -45,13 +45,16 @@ TEST_F(ForumListsSampleDataTest, EachMenuModeAnswersItsOwnList)
         bool counted;
     };
     const Mode modes[] = {
-        {"活跃讨论", "type=0&filter=1", "", {"5017", "5019", "5018", "5002", "5003", "5006", "5012", "5015"}, true},
+        // New activity ("counts") is a signed-in user's own: a guest gets none.
+        {"活跃讨论", "type=0&filter=1", "", {"5017", "5019", "5018", "5002", "5003", "5006", "5012", "5015"}, false},
         {"全部帖子", "type=0&filter=0", "",
+         {"5009", "5017", "5020", "5019", "5018", "5001", "5002", "5003", "5004", "5005"}, false},
+        {"全部帖子, signed in", "type=0&filter=0", "xiaoyu",
          {"5009", "5017", "5020", "5019", "5018", "5001", "5002", "5003", "5004", "5005"}, true},
         {"只看精华", "type=2&filter=0", "", {"5017", "5018", "5002", "5008"}, false},
         {"我参与的", "type=0&filter=2", "aming", {"5017", "5019", "5018", "5006", "5014"}, true},
         {"我参与的, nothing joined", "type=0&filter=2", "xiaobian", {}, true},
-        {"我参与的, signed out", "type=0&filter=2", "", {}, true},
+        {"我参与的, signed out", "type=0&filter=2", "", {}, false},
     };
     for (const Mode &mode : modes) {
         const QJsonObject reply = get(std::string("/api/contrib/list?") + mode.query, mode.username);
@@ -143,6 +146,7 @@ TEST_F(ForumListsSampleDataTest, PostActionsAnswerAndRefuse)
         {"unblock again", "/api/contrib/removeBlock", {{"uid", "2006"}}, "aming", "result", 1, true},
         {"destroy own post", "/api/contrib/destroy?contribId=5013", {}, "aming", "code", 0, false},
         {"destroy another's", "/api/contrib/destroy?contribId=5001", {}, "aming", "code", 1, true},
+        {"an editor destroys another's", "/api/contrib/destroy?contribId=5016", {}, "xiaobian", "code", 0, false},
         {"delete own board post", "/api/user/removeItem?itemId=13301", {}, "aming", "code", 0, true},
         {"delete another's", "/api/user/removeItem?itemId=13315", {}, "aming", "code", 1, true},
         {"delete the pinned notice", "/api/user/removeItem?itemId=13314", {}, "xiaobian", "code", 4, false},

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +244,57 @@ TEST_F(ForumSampleDataTest, AuthorsAndEditorsDeleteFloorsAndPosts)
 
     EXPECT_EQ(get("/api/user/removeItem?itemId=13311", aming).value("code").toInt(-1), 0);
     EXPECT_EQ(get("/api/clip/items?clipId=117").value("articles").toArray().size(), 4);
+}
+
+// Every post of the boards lists as many floors as it counts, so no post says "没有回帖" over a
+// count of three.
+TEST_F(ForumSampleDataTest, EveryBoardPostListsTheFloorsItCounts)
+{
+    for (const char *clipId : {"116", "117"}) {
+        for (const QJsonValue &article : get(std::string("/api/clip/items?clipId=") + clipId).value("articles").toArray()) {
+            const std::string id = std::to_string(article["id"].toInt());
+            EXPECT_EQ(allFloors(id, "1").size(), article["stat"]["comments"].toInt()) << id;
+        }
+    }
+}
+
+// A comment takes the next floor, and what the post counts grows with it, so a refresh keeps the
+// count: board posts (the large body too), forum posts and articles alike.
+TEST_F(ForumSampleDataTest, ACommentTakesTheNextFloorAndItsPostCountsIt)
+{
+    struct Case
+    {
+        const char *what;
+        std::string articleId;
+        std::function<int()> count;
+    };
+    const auto bodyCount = [this](const std::string &id) {
+        return [this, id] {
+            return get("/api/article/body?articleId=" + id).value("stat").toObject().value("comments").toInt();
+        };
+    };
+    const auto forumCount = [this](const std::string &id) {
+        return [this, id] {
+            for (const QJsonValue &post : get("/api/contrib/list?offset=").value("contribs").toArray())
+                if (std::to_string(post["id"].toInt()) == id)
+                    return post["stat"]["comments"].toInt();
+            return -1;
+        };
+    };
+    const Case cases[] = {
+        {"board post", "3301", bodyCount("3301")},
+        {"board post with a large body", "3304", bodyCount("3304")},
+        {"forum post", "5002", forumCount("5002")},
+        {"article", "3002", bodyCount("3002")},
+    };
+    const httplib::Headers aming = signedIn("aming");
+    for (const Case &c : cases) {
+        const int before = c.count();
+        const QJsonObject posted = post("/api/article/comment", {{"articleId", c.articleId}, {"text", "顶一下"}}, aming);
+        ASSERT_EQ(posted.value("result").toInt(-1), 0) << c.what;
+        EXPECT_EQ(posted.value("comment").toObject().value("floor").toInt(), before + 1) << c.what;
+        EXPECT_EQ(c.count(), before + 1) << c.what;
+    }
 }
 
 } // namespace

@@ -252,14 +252,14 @@ TEST_F(PersonalCentreSampleDataTest, OwnCommentsPageByPageNumber)
         int rows;
     };
     const Case cases[] = {
-        {"aming", "", 16}, {"aming", "1", 0}, {"lvluo", "1", 20}, {"lvluo", "2", 0}, {"lvluo", "9", 0},
+        {"aming", "", 20}, {"aming", "1", 1}, {"lvluo", "1", 20}, {"lvluo", "2", 0}, {"lvluo", "9", 0},
     };
     for (const Case &c : cases) {
         const std::string target = std::string("/api/user/comments?page=") + c.page;
         EXPECT_EQ(get(target, c.username).json().toArray().size(), c.rows) << c.username << " page " << c.page;
     }
     EXPECT_TRUE(get("/api/user/comments?userId=2005&page=1", "").json().toArray().isEmpty())
-        << "another user's 18 comments fit on the first page";
+        << "another user's 19 comments fit on the first page";
 }
 
 TEST_F(PersonalCentreSampleDataTest, TheBenchmarkAccountHasAThousandMessagesAndFiveHundredOwnComments)

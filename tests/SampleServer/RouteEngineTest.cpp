@@ -160,6 +160,27 @@ TEST_F(RouteEngineTest, AnAppendedPostIsListedAndOnlyItsWriterCanRemoveIt)
     EXPECT_NE(client.get("/api/contrib/list?offset=").object().value("contribs").toArray().at(0).toObject(), posted);
 }
 
+// A search lists only the articles that hold the keyword, those whose title holds it first.
+TEST_F(RouteEngineTest, ASearchListsTheKeywordsArticlesTitleMatchesFirst)
+{
+    const auto titles = [this](const std::string &query) {
+        QStringList found;
+        const QJsonObject reply = client.get("/api/search/article?full=1&size=20&" + query).object();
+        for (const QJsonValue &item : reply["article"]["items"].toArray())
+            found.append(item["article"]["title"].toString());
+        return found;
+    };
+    const QStringList found = titles("keyword=%E5%9B%BE%E4%B9%A6%E9%A6%86"); // 图书馆
+    ASSERT_GE(found.size(), 2);
+    bool bodyMatches = false;
+    for (const QString &title : found) {
+        const bool inTitle = title.contains(QStringLiteral("图书馆"));
+        EXPECT_FALSE(bodyMatches && inTitle) << "a title match after a body match: " << title.toStdString();
+        bodyMatches = bodyMatches || !inTitle;
+    }
+    EXPECT_TRUE(titles("keyword=zzzz").isEmpty()) << "no article holds it";
+}
+
 TEST_F(RouteEngineTest, AnArticlePostedToAColumnOpensInIt)
 {
     const std::string token = client.signIn("aming");

@@ -89,8 +89,12 @@ TEST(SamplePortalData, CountsTheCommentsEachArticleHas)
             ++listed[comment["articleId"].toVariant().toString()];
     }
 
-    for (const QJsonValue &article : collection("articles"))
-        EXPECT_EQ(article["stat"]["comments"].toInt(), listed.value(article["id"].toVariant().toString()));
+    // Forum posts list their comments through the same calls as the articles.
+    for (const char *records : {"articles", "posts"}) {
+        for (const QJsonValue &record : collection(records))
+            EXPECT_EQ(record["stat"]["comments"].toInt(), listed.value(record["id"].toVariant().toString()))
+                << records << " " << record["id"].toInt();
+    }
 }
 
 TEST(SamplePortalData, AnswersEveryArticleBody)

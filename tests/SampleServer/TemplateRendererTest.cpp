@@ -99,6 +99,16 @@ TEST_F(TemplateRendererTest, TurnsAListOfRecordsIntoAnObjectByOneOfTheirFields)
     EXPECT_EQ(render(R"({"t": {"$object": "$nobody", "key": "taskId", "value": "unread"}})"), std::nullopt);
 }
 
+TEST_F(TemplateRendererTest, AddsWholeNumbersAndRendersOnlyWhatItsConditionAllows)
+{
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$param.articleId", 1, "$user.userId"]}})"), QJsonValue(3001 + 1 + 2001));
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$param.text", 1]}})"), std::nullopt) << "a part that is no number";
+    EXPECT_EQ(render(R"({"t": {"$sum": ["$param.missing", 1]}})"), std::nullopt);
+
+    EXPECT_EQ(render(R"({"t": {"$if": "$user.userId", "then": {"star": 2}}})"), QJsonValue(QJsonObject{{"star", 2}}));
+    EXPECT_EQ(render(R"({"t": {"$if": "$nobody.userId", "then": {"star": 2}}})"), std::nullopt);
+}
+
 TEST_F(TemplateRendererTest, WritesADoubledDollarAsText)
 {
     EXPECT_EQ(render(R"({"t": "$$param.text"})"), QJsonValue("$param.text"));

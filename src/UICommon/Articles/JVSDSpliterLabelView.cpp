@@ -29,36 +29,36 @@ void JVSDSpliterLabelView::setLeftText(const QString &text)
     m_leftText = text;
     sizeToText(m_leftLabel, text, currentFont());
     resetViewFrame();
-    if (!m_rightLabel->text().isEmpty())
-        showSpliterIfDue();
+    updateSpliter();
 }
 
 void JVSDSpliterLabelView::setSpliterText(const QString &text)
 {
     m_spliterText = text;
-    if (m_leftLabel->text().isEmpty())
-        return;
-    sizeToText(m_spliterLabel, text, spliterFont());
-    resetViewFrame();
+    updateSpliter();
 }
 
 void JVSDSpliterLabelView::setRightText(const QString &text)
 {
     m_rightText = text;
     sizeToText(m_rightLabel, text, currentFont());
-    if (!m_spliterLabel->text().isEmpty())
-        resetViewFrame();
-    else
+    // Without a left text the row is the right text alone.
+    if (m_leftLabel->text().isEmpty())
         setFrame(QRectF(frame().topLeft(), QSizeF(m_rightLabel->frame().width(), frame().height())));
-    if (!m_rightText.isEmpty() && !m_leftLabel->text().isEmpty())
-        showSpliterIfDue();
+    updateSpliter();
+    resetViewFrame();
 }
 
-// A splitter text kept while no left text was there shows once both sides have text.
-void JVSDSpliterLabelView::showSpliterIfDue()
+// The splitter stands only between two texts: with a side empty (an article without a source or
+// topic) a lone "/" would show, so the splitter goes until both sides have text again.
+void JVSDSpliterLabelView::updateSpliter()
 {
-    if (!m_spliterText.isEmpty() && m_spliterLabel->text().isEmpty())
-        setSpliterText(m_spliterText);
+    const bool between = !m_leftLabel->text().isEmpty() && !m_rightLabel->text().isEmpty();
+    const QString text = between ? m_spliterText : QString();
+    if (m_spliterLabel->text() == text)
+        return;
+    sizeToText(m_spliterLabel, text, spliterFont());
+    resetViewFrame();
 }
 
 void JVSDSpliterLabelView::setFont(const QFont &font)

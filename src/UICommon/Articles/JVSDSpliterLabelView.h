@@ -14,7 +14,8 @@ class Label;
 
 // One line of a left text, a splitter and a right text side by side ("新华社  /  科技"), each label
 // as wide as its own text; the right one is cut at the view's right edge. The splitter shows only
-// after a left text. A right text set while no splitter shows shrinks the view to its width.
+// while both sides have text. A right text set while there is no left text shrinks the view to
+// its width.
 class JVSDSpliterLabelView : public pf::View
 {
     Q_OBJECT
@@ -58,7 +59,7 @@ private:
     pf::Label *newLabel();
     // The label keeps its origin and takes the text's one-line size in the font.
     static void sizeToText(pf::Label *label, const QString &text, const QFont &font);
-    void showSpliterIfDue();
+    void updateSpliter();
 
     pf::Label *m_leftLabel;
     pf::Label *m_spliterLabel;

@@ -192,6 +192,13 @@ qreal JVSDTextView::wantedTextViewHeight() const
     return m_maxTextViewHeight > 0 ? std::min(wanted, m_maxTextViewHeight) : wanted;
 }
 
+// A moving bar reads as the frame shown, so heights come from the text, never from the frame: the
+// bar is its first height grown by what the text needs past its first line.
+qreal JVSDTextView::heightForText() const
+{
+    return m_initFrame.height() + wantedTextViewHeight() - m_minTextViewHeight;
+}
+
 QSizeF JVSDTextView::sizeThatFits(const QSizeF &) const
 {
     return QSizeF(frame().width(), contentSizeOfTextView(m_textView).height());
@@ -203,16 +210,14 @@ void JVSDTextView::textViewDidChange(pf::TextView *)
 {
     if (m_placeHolderLable)
         m_placeHolderLable->setHidden(!m_textView->text().isEmpty());
-    const qreal delta = wantedTextViewHeight() - m_textView->frame().height();
-    if (delta != 0) {
-        // The bottom edge stays.
-        const QRectF target = frame().adjusted(0, -delta, 0, 0);
-        JVSDTextViewDelegate *delegate = m_delegate.get();
-        if (target != frame() && (!delegate || delegate->jurvanTextViewShouldChangeFrame(this, target)))
-            moveTo(target, m_growingAnimate ? kGrowingSeconds : 0, pf::ViewAnimation::CurveEaseInOut);
-    }
+    // The bottom edge stays.
+    const qreal height = heightForText();
+    const QRectF target(frame().x(), frame().bottom() - height, frame().width(), height);
+    JVSDTextViewDelegate *delegate = m_delegate.get();
+    if (target != frame() && (!delegate || delegate->jurvanTextViewShouldChangeFrame(this, target)))
+        moveTo(target, m_growingAnimate ? kGrowingSeconds : 0, pf::ViewAnimation::CurveEaseInOut);
     // The editor keeps the caret in sight by itself, also once the text scrolls inside.
-    if (JVSDTextViewDelegate *delegate = m_delegate.get())
+    if (delegate)
         delegate->jurvanTextViewDidChange(this);
 }
 
@@ -248,13 +253,13 @@ void JVSDTextView::keyboardWillChangeFrame(const pf::Notification &notification)
     const QRectF end = info.value(SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
     QRectF target = frame();
     if (begin.top() < end.top()) {
-        // Going down: follow it, first back to the first height when that was asked for.
-        if (m_revertToInitWhenResigned)
-            target.setTop(target.bottom() - m_initFrame.height());
+        // Going down: follow it, at the first height when that was asked for, else at the text's.
+        const qreal height = m_revertToInitWhenResigned ? m_initFrame.height() : heightForText();
         m_revertToInitWhenResigned = false;
+        target.setTop(target.bottom() - height);
         target.translate(0, end.top() - begin.top());
     } else {
-        const qreal height = frame().height() + (wantedTextViewHeight() - m_textView->frame().height());
+        const qreal height = heightForText();
         const pf::View *container = superview();
         const qreal keyboardTop = container ? container->convertPointFrom(end.topLeft(), nullptr).y() : end.top();
         target = QRectF(frame().x(), keyboardTop - height, frame().width(), height);

@@ -160,6 +160,7 @@ private:
     void build(pf::Label *placeholder);
     void keyboardWillChangeFrame(const pf::Notification &notification);
     qreal wantedTextViewHeight() const;
+    qreal heightForText() const;
     // Tells the delegate, then moves the frame (animated when the duration is above 0).
     void moveTo(const QRectF &frame, double duration, pf::ViewAnimation::Options options);
     void layoutLeftView();

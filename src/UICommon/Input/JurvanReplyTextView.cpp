@@ -14,12 +14,17 @@
 #include "UICommon/Input/MyTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal kToggleWidth = 35;
 constexpr qreal kSendWidth = 60;
 constexpr qreal kBorderRadius = 6;
-const QPointF kRecorderOrigin(45, 4.5);
+constexpr qreal kRecorderHeight = 35;
+// Between the toggles and the hold-to-talk button, and from it to the bar's right edge.
+constexpr qreal kRecorderGap = 5;
+constexpr qreal kRecorderRightMargin = 10;
 
 pf::Label *emptyPlaceholder()
 {
@@ -93,7 +98,7 @@ void JurvanReplyTextView::build()
     m_sendButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { sendButtonTapped(); });
     setRightView(m_sendButton);
 
-    m_audioRecordView = new AudioRecordView(QRectF(kRecorderOrigin, QSizeF()), this);
+    m_audioRecordView = new AudioRecordView(QRectF(), this);
     m_audioRecordView->setDelegate(this);
     m_audioRecordView->setHidden(true);
     bringSubviewToFront(m_audioRecordView);
@@ -105,12 +110,18 @@ void JurvanReplyTextView::build()
         JurvanEmoticonManager::globalEmoticons().bundleIdsForEmoticonType(JurvanEmoticonBundle::Png));
 }
 
-// The background stays within the bar.
+// The background stays within the bar. The hold-to-talk button takes the room right of the
+// toggles, so that the keyboard and emoticon toggles stay in sight and tappable in the audio state.
 void JurvanReplyTextView::layoutSubviews()
 {
     JVSDTextView::layoutSubviews();
     if (backgroundView()->frame() != bounds())
         backgroundView()->setFrame(bounds());
+    const qreal left = leftView()->frame().right() + kRecorderGap;
+    const QRectF recorder(left, (bounds().height() - kRecorderHeight) / 2,
+                          std::max<qreal>(0, bounds().width() - left - kRecorderRightMargin), kRecorderHeight);
+    if (m_audioRecordView->frame() != recorder)
+        m_audioRecordView->setFrame(recorder);
 }
 
 void JurvanReplyTextView::setDelegate(JVSDTextViewDelegate *delegate)

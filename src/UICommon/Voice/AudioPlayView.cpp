@@ -20,10 +20,11 @@ namespace {
 
 constexpr QRectF BubbleFrame(0, 0, 95, 25);
 constexpr QRectF IconFrame(10, 5, 10, 15);
-constexpr QRectF IndicatorFrame(105, 5, 15, 15);
+// The count beside the bubble, never over it; the spinner stands in for it while fetching.
+constexpr QRectF IndicatorFrame(100, 5, 15, 15);
 constexpr QRectF CentredDurationFrame(27, 7, 30, 13);
 constexpr QRectF RightDurationFrame(55, 7, 30, 13);
-constexpr QRectF LikesFrame(60, 7, 55, 13);
+constexpr QRectF LikesFrame(100, 7, 55, 13);
 constexpr qreal TimeFontSize = 13;
 constexpr unsigned LikesColor = 0x0B0B0B;
 
@@ -68,8 +69,8 @@ AudioPlayView::AudioPlayView(const QRectF &frame, const QString &audioName, doub
     m_durationLabel->setTag(DurationLabelTag);
     m_durationLabel->setText(secondsText(duration));
     if (liked) {
-        pf::Label *likes = makeLabel(LikesFrame, pf::HexColor::fromRgb(LikesColor), pf::TextAlignment::Right, this);
-        likes->setText(QStringLiteral("%1人顶").arg(likedCount));
+        m_likesLabel = makeLabel(LikesFrame, pf::HexColor::fromRgb(LikesColor), pf::TextAlignment::Left, this);
+        m_likesLabel->setText(QStringLiteral("%1人顶").arg(likedCount));
     }
 
     auto *tap = new pf::TapGestureRecognizer(this);
@@ -98,9 +99,13 @@ void AudioPlayView::startPlay()
         return;
     }
     m_isPlaying = true;
+    if (m_likesLabel)
+        m_likesLabel->setHidden(true);
     // A reused bubble may show another clip by the time this one arrives.
     VoiceClipDownload::fetch(m_audioName, m_activityIndicator, this, [this, name = m_audioName](bool fetched) {
         m_isPlaying = false;
+        if (m_likesLabel)
+            m_likesLabel->setHidden(false);
         if (fetched && name == m_audioName)
             playLocalClip();
     });

@@ -24,10 +24,10 @@ class AudioPlayView : public pf::View, public AudioPlayProcessorDelegate
 public:
     static constexpr int DurationLabelTag = 1000;
 
-    // The room an owner reserves: the bubble (95 x 25) with the like count and the spinner to
-    // its right. The view takes all of it, since a view here clips what lies outside it; only
-    // the bubble answers taps.
-    static QSizeF fixedSize() { return {120, 25}; }
+    // The room an owner reserves: the bubble (95 x 25) with the like count ("n人顶") to its right,
+    // where the spinner takes the count's place while a clip is fetched. The view takes all of
+    // it, since a view here clips what lies outside it; only the bubble answers taps.
+    static QSizeF fixedSize() { return {155, 25}; }
 
     AudioPlayView();
     AudioPlayView(const QRectF &frame, const QString &audioName, double duration, int likedCount,
@@ -42,6 +42,8 @@ public:
     pf::ImageView *backgroundView() const { return m_backgroundView; }
     pf::ImageView *iconImageView() const { return m_iconImageView; }
     pf::ActivityIndicator *activityIndicator() const { return m_activityIndicator; }
+    // Null without likes.
+    pf::Label *likesLabel() const { return m_likesLabel; }
     AudioPlayProcessor *processor() const { return m_processor; }
 
     void startPlay();
@@ -62,5 +64,6 @@ private:
     pf::ImageView *m_iconImageView;
     pf::ActivityIndicator *m_activityIndicator;
     pf::Label *m_durationLabel;
+    pf::Label *m_likesLabel = nullptr;
     QPointer<AudioPlayProcessor> m_processor;
 };

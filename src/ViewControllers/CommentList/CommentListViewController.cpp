@@ -31,6 +31,8 @@
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "Platform/UI/Controls/Label.h"
+#include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -42,6 +44,8 @@ namespace {
 constexpr qreal kNavigationBarHeight = 64;
 constexpr qreal kSeparatorLeftInset = 55;
 constexpr qreal kSectionGap = 0.1;
+constexpr qreal kBackSide = 25;
+constexpr qreal kEmptyTextHeight = 64;
 
 [[maybe_unused]] const bool registered = [] {
     ViewControllerRegistry::registerClass(CommentListViewController::ClassName, [](const ScreenRequest &request)
@@ -113,7 +117,8 @@ void CommentListViewController::buildNavigationBar()
     m_navigationBar->setBackgroundColor(skins.getSkinColor(SkinPalette::m));
     if (pf::View *line = m_navigationBar->bottomLine())
         line->setBackgroundColor(skins.getSkinColor(SkinPalette::k));
-    auto *back = new pf::Button(QRectF(0, 0, 25, 25));
+    // Centred on the title's line, like every bar button.
+    auto *back = new pf::Button(QRectF(10, (FrameMetrics::kBarContentHeight - kBackSide) / 2, kBackSide, kBackSide));
     back->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("image_button_back_navi_article")));
     back->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { navigationLeftButtonTapped(); });
     m_navigationBar->setLeftButton(back);
@@ -150,6 +155,21 @@ void CommentListViewController::buildTable()
     m_footerView->setBackgroundColor(background);
     m_footerView->setDelegate(this);
     m_footerView->setHidden(true);
+
+    m_emptyLabel = new pf::Label(QRectF(0, 0, m_tableView->frame().width(), kEmptyTextHeight), m_tableView);
+    m_emptyLabel->setText(NoCommentsText);
+    m_emptyLabel->setTextAlignment(pf::TextAlignment::Center);
+    m_emptyLabel->setTextColor(Qt::lightGray);
+    m_emptyLabel->setBackgroundColor(Qt::transparent);
+    m_emptyLabel->setHidden(true);
+}
+
+// Every change of the rows asks their number first (tableViewNumberOfRowsInSection), and so comes
+// through here: the text shows exactly while the answered list is empty.
+void CommentListViewController::updateEmptyText()
+{
+    if (m_emptyLabel)
+        m_emptyLabel->setHidden(!m_listAnswered || m_rows.count() > 0);
 }
 
 void CommentListViewController::viewDidLoad()
@@ -216,8 +236,10 @@ void CommentListViewController::checkCommentsCount()
         setNoMore();
         break;
     case CommentListRules::CountCheck::Nothing:
+        m_listAnswered = true;
         break;
     }
+    updateEmptyText();
 }
 
 void CommentListViewController::fetchComments()
@@ -232,6 +254,7 @@ void CommentListViewController::fetchComments()
             showToastWithMessage(FailedToLoadText);
             return;
         }
+        m_listAnswered = true;
         m_rows.setComments(*page);
         m_tableView->reloadData();
         if (m_rows.count() > 0)
@@ -359,6 +382,7 @@ pf::View *CommentListViewController::anchorPointViewInDropDownSheet(JVSDDropDown
 
 int CommentListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
 {
+    updateEmptyText();
     return static_cast<int>(m_rows.count());
 }
 

@@ -33,6 +33,7 @@ class WelmRequestOperation;
 
 namespace pf {
 class Error;
+class Label;
 class Notification;
 } // namespace pf
 
@@ -70,6 +71,7 @@ public:
     static inline const QString UploaderMarker = CommentListRows::UploaderMarker;
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
+    static inline const QString NoCommentsText = QStringLiteral("暂无评论");
     static inline const QString ReportingText = QStringLiteral("努力举报中…");
     static inline const QString ReportedText = QStringLiteral("成功举报，感谢您的支持！");
     static inline const QString ReportFailedText = QStringLiteral("举报失败，请重试～");
@@ -106,6 +108,8 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
+    // NoCommentsText in the table while the list is known to hold no comment.
+    pf::Label *emptyLabel() const { return m_emptyLabel; }
     JurvanReplyTextView *textView() const { return m_textView; }
     JVSDDropDownSheet *dropDownSheet() const { return m_dropDownSheet; }
 
@@ -193,6 +197,7 @@ private:
     void removeUploadRow();
     void uploadSucceeded(const std::shared_ptr<JurvanAudioComment> &comment);
     void uploadFailed(const QString &message);
+    void updateEmptyText();
     void showUploadState(JVSDCommentListCell *cell) const;
     // The re-send and cancel buttons of this page's own upload row only.
     JVSDCommentListCell *ownUploadCell(const pf::Notification &notification) const;
@@ -206,12 +211,15 @@ private:
     CommentListPaging m_paging;
     bool m_addedObserver = false;
     bool m_removedTextObserver = false;
+    // The server said how many comments there are: the count was 0, or a first page came back.
+    bool m_listAnswered = false;
     quint64 m_fetchGeneration = 0;
     std::weak_ptr<WelmRequestOperation> m_fetchCommentsOperation;
     std::weak_ptr<WelmRequestOperation> m_informCommentOperation;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<JVDragFooterView> m_footerView;
+    QPointer<pf::Label> m_emptyLabel;
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;
     std::shared_ptr<JurvanAudioComment> m_replyComment;

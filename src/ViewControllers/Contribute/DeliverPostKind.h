@@ -29,7 +29,8 @@ public:
     bool hasVendorsRow() const { return is(ForumPost); }
 
     bool requiresTitle() const { return !is(ForumPost); }
-    bool requiresColumn() const { return is(Contribution) || is(ColumnArticle); }
+    // A post published into a column needs the column as much as an article does.
+    bool requiresColumn() const { return is(Contribution) || is(ColumnArticle) || is(PostIntoColumn); }
     // Whether a draft records that the contact card goes with it.
     bool carriesContactCard() const { return is(Contribution) || is(PostIntoColumn); }
     // Whether a post read into the form takes the column the user posted to last.

@@ -70,13 +70,6 @@ QString CouponSharing::imageId() const
     return m_coupon->images.first()->imageId;
 }
 
-QSizeF CouponSharing::imageSize() const
-{
-    if (!m_coupon || m_coupon->images.isEmpty() || !m_coupon->images.first())
-        return QSizeF(0, 0);
-    return QSizeF(m_coupon->images.first()->width, m_coupon->images.first()->height);
-}
-
 void CouponSharing::shareActionViewDidSelectSMS(pf::View *)
 {
     QPointer<CouponSharing> self(this);
@@ -120,7 +113,7 @@ void CouponSharing::showScoreToast()
 
 void CouponSharing::shareActionViewDidSelectEmail(pf::View *)
 {
-    JVSDUtilitiesShare::shareViaEmailShareText(messageText(), imageId(), imageSize(), url());
+    JVSDUtilitiesShare::shareViaEmailShareText(messageText(), url());
     JurvanTrace::endLogMailView();
 }
 

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -44,9 +43,8 @@ public:
     QString messageText() const;
     // "本店代金券: <title>".
     QString title() const;
-    // The first picture's id and size; null and empty without pictures.
+    // The first picture's id; null without pictures.
     QString imageId() const;
-    QSizeF imageSize() const;
 
     void messageComposeViewControllerDidFinishWithResult(pf::MessageComposeResult result);
     static void showScoreToast();

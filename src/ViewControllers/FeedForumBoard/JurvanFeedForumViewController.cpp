@@ -1,5 +1,6 @@
 #include "ViewControllers/FeedForumBoard/JurvanFeedForumViewController.h"
 
+#include "Core/API/Drafts/PublishedPostWatch.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
@@ -212,6 +213,10 @@ void JurvanFeedForumViewController::viewDidLoad()
     const auto column = clip();
     if (column && !column->clipId.isEmpty())
         pullTableViewToRefresh();
+    // The editor leaves before its post is sent: the list hears of it from the upload queue.
+    new PublishedPostWatch(
+        [this](const JurvanDraft &draft) { return clip() && PublishedPostWatch::isPostInto(draft, clip()->clipId); },
+        [this] { refreshReplacingTheRunningPage(); }, this);
 }
 
 // The comment and delete registrations serve the post page opened from here, while it is on top.
@@ -610,14 +615,5 @@ void JurvanFeedForumViewController::navigationRightButtonTapped()
     case ColumnBoardPosting::Gate::OpenEditor:
         break;
     }
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, PostedNotification);
-    center.addObserver(this, PostedNotification, [this](const pf::Notification &) { didDelivePostSucceed(); });
     ColumnBoardPosting::openEditor(this, column, selectedTagId(), editorTexts());
-}
-
-void JurvanFeedForumViewController::didDelivePostSucceed()
-{
-    pf::NotificationCenter::defaultCenter().removeObserver(this, PostedNotification);
-    refreshReplacingTheRunningPage();
 }

@@ -57,7 +57,6 @@ class JurvanFeedForumViewController : public JVBaseViewController,
 
 public:
     static inline const QString DefaultTitle = QStringLiteral("讨论区板块");
-    static inline const QString PostedNotification = QStringLiteral("kDeliverViewDidDelivePostSucceed");
     static constexpr int kRefreshButtonTag = 140912110;
     static constexpr int kFirstPinnedLineTag = 1411131201;
     static constexpr int kLastPinnedLineTag = 1411131202;
@@ -154,7 +153,6 @@ private:
     void articleDidChangeComment(const pf::Notification &notification);
     void articleBeenDeleted(const pf::Notification &notification);
     void articleDidChangeTradeState(const pf::Notification &notification);
-    void didDelivePostSucceed();
     static void markLine(pf::TableViewCell *cell, int tag, bool shown, bool atBottom);
 
     std::shared_ptr<JurvanClip> m_clip;

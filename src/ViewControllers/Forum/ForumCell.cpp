@@ -254,7 +254,10 @@ void ForumCell::reloadHeader()
     m_topPropertyLabel->setHidden(!m_post->isPinPostCommunity);
     m_topPropertyLabel->setFrame(QRectF(QPointF(featured ? kTopX : kEssentialX, 0), kBadgeSize));
     CommentAvatar::load(m_iconView, m_post->postUserImage, pf::Image());
-    m_tagLabel->setText(QStringLiteral("Lv.%1").arg(m_post->postUser ? m_post->postUser->level : 0));
+    // A post that came without its poster has no level to show, rather than a made-up 0.
+    const auto &poster = m_post->postUser;
+    m_tagLabel->setText(poster ? QStringLiteral("Lv.%1").arg(poster->level) : QString());
+    setHiddenIfChanged(m_tagLabel, !poster);
     m_titleLabel->setText(m_post->postUserName);
     const double seconds = m_post->createTime.isValid() ? double(m_post->createTime.toSecsSinceEpoch()) : 0;
     m_timeLabel->setText(UtilHelper::getArticleIntervalString(seconds));

@@ -1,6 +1,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/Forum/ForumViewController.h"
 
+#include "Core/API/Drafts/PublishedPostWatch.h"
 #include "Core/API/Feeds/JurvanSDLibraryLegacyFeeds.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int kForumActivityRequestType = 4;
 constexpr int kForumPostType = 2;
+constexpr qreal kReminderGap = 5;
 
 pf::Button *imageButton(const QString &image, const QRectF &frame)
 {
@@ -56,7 +58,8 @@ bool isRestrictedUser()
 } // namespace
 
 ForumViewController::ForumViewController(QObject *parent)
-    : ForumPostsViewController({QStringLiteral("JurvanNoColumnDeliverViewController"), 3, true}, parent)
+    // The column editor, not the board editor: the user picks one of the columns he may post in.
+    : ForumPostsViewController({QStringLiteral("JurvanDeliverPostViewController"), 3, true}, parent)
 {
     pf::NotificationCenter::defaultCenter().addObserver(this, ClipCountsDidChangeNotification,
                                                         [this](const pf::Notification &) { clipCountsDidChange(); });
@@ -128,6 +131,8 @@ void ForumViewController::viewDidLoad()
     list()->setMode(ForumListMode::posts(0, 0));
     tableView()->reloadData();
     pullTableViewToRefresh();
+    // The editor leaves before its post is sent: the list hears of it from the upload queue.
+    new PublishedPostWatch(PublishedPostWatch::isForumPost, [this] { pullTableViewToRefresh(); }, this);
 }
 
 void ForumViewController::navigationCenterButtonTapped()
@@ -247,6 +252,10 @@ void ForumViewController::clipCountsDidChange()
 
 void ForumViewController::reminderDidSelect(JVSDReminderView *)
 {
+    if (pf::View *room = tableView()->tableHeaderView()) {
+        tableView()->setTableHeaderView(nullptr);
+        room->deleteLater();
+    }
     JurvanNotificationCenter::defaultCenter().setClipToLatest(ForumContributionsClip);
     pf::NotificationCenter::defaultCenter().post(ClipCountsDidChangeNotification);
     openMessages(QStringLiteral("新动态"));
@@ -279,6 +288,9 @@ void ForumViewController::pageAnswered(const ForumPostList::Page &page)
         m_reminder->showInView(view());
         // Under the bar, so that the menu, shown above the bar, covers it.
         view()->insertSubviewBelow(m_reminder, navigationBar());
+        // The tab stays until it is tapped: the first card starts below it, not under it.
+        const qreal covered = JVSDReminderView::TopOffset + JVSDReminderView::Height + kReminderGap - tableView()->frame().top();
+        tableView()->setTableHeaderView(new pf::View(QRectF(0, 0, tableView()->bounds().width(), covered)));
     }
 }
 

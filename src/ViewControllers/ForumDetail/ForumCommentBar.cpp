@@ -165,7 +165,7 @@ void ForumCommentBar::buildTextBar()
     m_textBar->setReturnKeyType(pf::ReturnKeyType::Send);
     m_textBar->borderImageView()->setImage(JVSDTextView::resizableFlatRoundedBorderImageWithCornerRadius(kBorderRadius));
     m_textBar->backgroundView()->setImage(JVSDTextView::resizableFlatImageWithBackgroundColor(skinColor(SkinPalette::m)));
-    m_textBar->backgroundView()->setAlpha(0.95);
+    // Opaque: the floors scrolling under the bar must not show through it.
     // This view follows the keyboard, the text bar inside it.
     m_textBar->removeObserver();
 

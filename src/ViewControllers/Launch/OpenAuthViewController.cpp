@@ -10,11 +10,24 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/JurvanOpenAuthView.h"
+
+JV_REGISTER_VIEW_CONTROLLER(OpenAuthViewController)
 
 OpenAuthViewController::OpenAuthViewController(Callback callback, QVariantMap userInfo, QObject *parent)
     : pf::ViewController(parent), m_callback(std::move(callback)), m_userInfo(std::move(userInfo))
 {
+}
+
+pf::CodingPtr OpenAuthViewController::vendorRecord() const
+{
+    return m_vendor;
+}
+
+void OpenAuthViewController::setVendorRecord(const pf::CodingPtr &record)
+{
+    m_vendor = std::dynamic_pointer_cast<JurvanVendor>(record);
 }
 
 void OpenAuthViewController::loadView()

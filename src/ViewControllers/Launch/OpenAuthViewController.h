@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/Coding.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/Launch/JurvanOpenAuthViewDelegate.h"
 
@@ -20,9 +21,11 @@ class JurvanVendor;
 // info; a refusal shows its words for 2 s and then closes it; "关闭" closes it and runs the cancel
 // block; a request for a phone binding is announced with
 // OpenAuthViewControllerRequestBindingTargetIdNotification, whose observer closes the page.
+// Registered by class name, so that the sharing functions open it with the vendor ("vendor").
 class OpenAuthViewController : public pf::ViewController, public JurvanOpenAuthViewDelegate
 {
     Q_OBJECT
+    Q_PROPERTY(pf::CodingPtr vendor READ vendorRecord WRITE setVendorRecord)
 
 public:
     using Callback = std::function<void(const QVariantMap &userInfo)>;
@@ -36,6 +39,8 @@ public:
 
     std::shared_ptr<JurvanVendor> vendor() const { return m_vendor; }
     void setVendor(const std::shared_ptr<JurvanVendor> &vendor) { m_vendor = vendor; }
+    pf::CodingPtr vendorRecord() const;
+    void setVendorRecord(const pf::CodingPtr &record);
     void setCancelAuthBlock(std::function<void()> block) { m_cancelAuthBlock = std::move(block); }
     bool isAuthenticated() const { return m_authenticated; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }

@@ -93,13 +93,6 @@ QString ShopSharing::mailText() const
     return QStringLiteral("分享店铺: %1 %2 %3").arg(title(), memo(), linkOrDownloadPage());
 }
 
-QSizeF ShopSharing::imageSize() const
-{
-    if (!m_shop || !m_shop->imageInfo)
-        return QSizeF();
-    return QSizeF(m_shop->imageInfo->width, m_shop->imageInfo->height);
-}
-
 void ShopSharing::shareActionViewDidSelectSMS(pf::View *)
 {
     UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), UsageTrackRecords::SMS);
@@ -139,7 +132,7 @@ void ShopSharing::showScoreToast()
 void ShopSharing::shareActionViewDidSelectEmail(pf::View *)
 {
     UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), UsageTrackRecords::Mail);
-    JVSDUtilitiesShare::shareViaEmailShareText(mailText(), imageId(), imageSize(), welmUrl());
+    JVSDUtilitiesShare::shareViaEmailShareText(mailText(), welmUrl());
     JurvanTrace::endLogMailView();
 }
 

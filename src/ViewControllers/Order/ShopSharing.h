@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -48,7 +47,6 @@ public:
     QString recordShopId() const;
     QString smsText() const;
     QString mailText() const;
-    QSizeF imageSize() const;
 
     // A text message's outcome, as the composer reports it.
     void messageComposeViewControllerDidFinishWithResult(pf::MessageComposeResult result);

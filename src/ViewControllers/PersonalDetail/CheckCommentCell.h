@@ -5,15 +5,16 @@
 #include <QString>
 
 class JurvanNewMessage;
+class RLBEmojiLabel;
 class UIheaderView;
 
 namespace pf {
 class ImageView;
-class Label;
 } // namespace pf
 
 // One comment message on its own page: the round avatar at the left, the header line (name,
-// level, time) and the comment's text below it, 250 points wide. The kinds below the text (the
+// level, time) and the comment's text below it, 250 points wide, its emoticon codes ("[微笑]")
+// drawn as their pictures as everywhere else a comment shows. The kinds below the text (the
 // pictures, the voice bubble) derive from it. Row heights come from the message alone, the text
 // laid out once through the shared layout cache. The cell fetches nothing but the avatar.
 class CheckCommentCell : public pf::TableViewCell
@@ -34,7 +35,7 @@ public:
 
     UIheaderView *headerView() const { return m_headerView; }
     pf::ImageView *avatarView() const { return m_avatarView; }
-    pf::Label *textLabel() const { return m_textLabel; }
+    RLBEmojiLabel *textLabel() const { return m_textLabel; }
 
 protected:
     void layoutSubviews() override;
@@ -42,5 +43,5 @@ protected:
 private:
     UIheaderView *m_headerView;
     pf::ImageView *m_avatarView;
-    pf::Label *m_textLabel;
+    RLBEmojiLabel *m_textLabel;
 };

@@ -1,7 +1,7 @@
 #include "ViewControllers/PersonalDetail/CheckCommentImageCell.h"
 
 #include "Core/Model/JurvanNewMessage.h"
-#include "Platform/UI/Controls/Label.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
-#include "Platform/UI/Controls/Label.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 
 CheckCommentVoiceCell::CheckCommentVoiceCell(const QString &reuseIdentifier, QWidget *parent)

@@ -11,12 +11,12 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/View.h"
+#include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -121,6 +121,15 @@ void PostDetailActions::destroyPost(const std::shared_ptr<JurvanPost> &post, pf:
     if (!post)
         return;
     QPointer<pf::View> target(view);
+    BlockAlert::show(QString(), DeleteQuestion, {QStringLiteral("取消"), {}},
+                     {{QStringLiteral("删除"), [post, target, destroyed = std::move(destroyed)] {
+                           destroyConfirmedPost(post, target, destroyed);
+                       }}});
+}
+
+void PostDetailActions::destroyConfirmedPost(const std::shared_ptr<JurvanPost> &post, const QPointer<pf::View> &target,
+                                             std::function<void()> destroyed)
+{
     const QString failed = QStringLiteral("删除失败，请重试");
     JurvanSDLibrarySession::destroyPost(
         post->postId,

@@ -4,6 +4,7 @@
 #include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
 
 #include <QJsonValue>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,7 @@ public:
 
     static inline const QString DidBlockPostUserNotification = QStringLiteral("kPostDetailDidBlockPostUser");
     static inline const QString DidDestroyPostNotification = QStringLiteral("kPostDetailDidDestroyPost");
+    static inline const QString DeleteQuestion = QStringLiteral("是否删除帖子?");
 
     PostDetailActions() = delete;
 
@@ -52,6 +54,7 @@ public:
     // answered gets whether the block was accepted; an empty user id fails at once.
     static void blockUser(const QString &userId, pf::View *view, const BlockTexts &texts,
                           std::function<void(bool blocked)> answered);
+    // A delete cannot be undone: it goes out only once the reader confirms DeleteQuestion.
     // destroyed runs after an accepted delete (the page closes itself).
     static void destroyPost(const std::shared_ptr<JurvanPost> &post, pf::View *view, std::function<void()> destroyed);
 
@@ -64,4 +67,8 @@ public:
     // Only a dictionary whose "result" is 0 is an accepted delete: an error envelope without
     // "result" is not.
     static bool isAcceptedDeleteReply(const QJsonValue &reply);
+
+private:
+    static void destroyConfirmedPost(const std::shared_ptr<JurvanPost> &post, const QPointer<pf::View> &target,
+                                     std::function<void()> destroyed);
 };

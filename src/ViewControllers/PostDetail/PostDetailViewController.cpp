@@ -83,7 +83,7 @@ void PostDetailViewController::viewDidLoad()
 
 QString PostDetailViewController::headerTitle(const JurvanPost &post, const QString &articleTitle)
 {
-    return post.postUserName.isEmpty() ? articleTitle : QStringLiteral("%1  的发贴").arg(post.postUserName);
+    return post.postUserName.isEmpty() ? articleTitle : QStringLiteral("%1的发贴").arg(post.postUserName);
 }
 
 ArticleTitleView *PostDetailViewController::articleTitleView()

@@ -56,7 +56,8 @@ public:
     void destroyPost(const std::shared_ptr<JurvanPost> &post);
     void deliverPost(const std::shared_ptr<JurvanPost> &post);
 
-    // "%1  的发贴" with the author's name; the article's title when the post has no author name.
+    // "%1的发贴" with the author's name (no gap before "的"); the article's title when the post has no
+    // author name.
     static QString headerTitle(const JurvanPost &post, const QString &articleTitle);
 
 protected:

@@ -1,5 +1,6 @@
 #include "ViewControllers/Secondhand/JurvanSecondhandViewController.h"
 
+#include "Core/API/Drafts/PublishedPostWatch.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -159,6 +160,10 @@ void JurvanSecondhandViewController::viewDidLoad()
         adjustTableViewFrame();
         pullTableViewToRefresh();
     }
+    // The editor leaves before its post is sent: the list hears of it from the upload queue.
+    new PublishedPostWatch(
+        [this](const JurvanDraft &draft) { return m_clip && PublishedPostWatch::isPostInto(draft, m_clip->clipId); },
+        [this] { pullTableViewToRefresh(); }, this);
 }
 
 void JurvanSecondhandViewController::adjustTableViewFrame()

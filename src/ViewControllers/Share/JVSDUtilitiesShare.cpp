@@ -8,8 +8,6 @@
 #include "Core/Utilities/UtilHelper.h"
 #include "Core/Model/Support/VendorAppearance.h"
 #include "Platform/Device/MessageComposer.h"
-#include "Platform/UI/Controls/UrlOpener.h"
-#include "Platform/UI/Screen.h"
 #include "UICategories/ViewControllerByName.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
@@ -128,21 +126,17 @@ void JVSDUtilitiesShare::shareViaSMSWithURLString(const QString &urlString, pf::
     JurvanTrace::beginLogSMSView();
 }
 
-QUrl JVSDUtilitiesShare::mailLink(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
-                                  const QString &urlString)
+QUrl JVSDUtilitiesShare::mailLink(const QString &shareText, const QString &urlString)
 {
     const QString appName = UtilHelper::currentAppSoftName();
-    const QString picture = ShareMailContent::imageElement(ShareMailContent::cachedPicture(imageId), imageSize,
-                                                           pf::Screen::main().applicationFrame().width());
-    return ShareMailContent::mailLink(ShareMailContent::subject(shareText, appName),
-                                      ShareMailContent::body(shareText, picture, linkOrDownloadPage(urlString), appName));
+    return ShareMailContent::mailLink(ShareMailContent::subject(shareText, appName), shareText,
+                                      linkOrDownloadPage(urlString), appName);
 }
 
-void JVSDUtilitiesShare::shareViaEmailShareText(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
-                                                const QString &urlString)
+void JVSDUtilitiesShare::shareViaEmailShareText(const QString &shareText, const QString &urlString)
 {
-    pf::UrlOpener::shared().openUrl(mailLink(shareText, imageId, imageSize, urlString));
-    JurvanTrace::beginLogMailView();
+    if (ShareMailContent::open(mailLink(shareText, urlString)))
+        JurvanTrace::beginLogMailView();
 }
 
 bool JVSDUtilitiesShare::isVendorLoggedIn(int vendorId, const QString &logMessage, pf::ViewController *presenting)

@@ -3,7 +3,6 @@
 #include "Core/Config/AppDelegateSharingObject.h"
 #include "Platform/Device/MessageComposer.h"
 
-#include <QSizeF>
 #include <QString>
 #include <QUrl>
 
@@ -45,11 +44,11 @@ public:
                                          const SMSResultBlock &finished = {});
     // The text message's body.
     static QString smsBody(const QString &urlString);
-    // This platform has no mail composer: the mail link with the subject and body is opened.
-    static void shareViaEmailShareText(const QString &shareText, const QString &imageId, const QSizeF &imageSize,
-                                       const QString &urlString);
+    // This platform has no mail composer: the mail link with the subject, the text and the link
+    // (else the download page) goes to the mail program, or an alert says why it cannot.
+    static void shareViaEmailShareText(const QString &shareText, const QString &urlString);
     // The mail link that shareViaEmailShareText opens.
-    static QUrl mailLink(const QString &shareText, const QString &imageId, const QSizeF &imageSize, const QString &urlString);
+    static QUrl mailLink(const QString &shareText, const QString &urlString);
 
     // A live binding (bound, not expired) answers true; otherwise the login question is asked.
     static bool isVendorLoggedIn(int vendorId, const QString &logMessage, pf::ViewController *presenting);

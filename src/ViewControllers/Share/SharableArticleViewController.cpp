@@ -61,7 +61,7 @@ void SharableArticleViewController::shareArticle(ShareTarget target, const std::
                                                     entity);
         break;
     case ShareTarget::Email:
-        JVSDUtilitiesShare::shareViaEmailShareText(article->shareText, imageId, article->imageSize, article->welmUrl);
+        JVSDUtilitiesShare::shareViaEmailShareText(article->shareText, article->welmUrl);
         break;
     case ShareTarget::SMS:
         JVSDUtilitiesShare::shareViaSMSWithURLString(article->welmUrl, this);

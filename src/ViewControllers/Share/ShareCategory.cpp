@@ -57,6 +57,11 @@ QList<ShareCategory *> ShareCategory::offeredCategories(const Abilities &abiliti
     return offered;
 }
 
+bool ShareCategory::canShareThrough(const JurvanVendor &vendor)
+{
+    return vendor.vendorId == QQVendorId || (vendor.binded && !vendor.expired());
+}
+
 ShareCategory::Abilities ShareCategory::currentAbilities()
 {
     const JurvanAppStatus &status = JurvanAppStatus::sharedInstance();
@@ -64,7 +69,7 @@ ShareCategory::Abilities ShareCategory::currentAbilities()
     abilities.wechatUsable = status.isWXAvailable && WXApi::isWXAppInstalled();
     abilities.qqUsable = status.isQQAvailable && QQClient::isQQInstalled();
     for (const std::shared_ptr<JurvanVendor> &vendor : SocialVendors::vendors().value_or(SocialVendors::VendorList()))
-        if (vendor)
+        if (vendor && canShareThrough(*vendor))
             abilities.vendorIds << vendor->vendorId;
     abilities.canSendText = pf::MessageComposer::current()->canSendText();
     return abilities;

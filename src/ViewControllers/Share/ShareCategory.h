@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class JurvanVendor;
+
 // One share target of the share panel: its icon resource, its label and its id, which decides
 // the delegate call a tap makes. The ten targets are fixed, each one instance for the life of the
 // process. GUI thread.
@@ -36,7 +38,7 @@ public:
     {
         bool wechatUsable = false; // configured and installed
         bool qqUsable = false;     // configured and installed
-        QList<QString> vendorIds;  // the vendors the server lists, bound or not
+        QList<QString> vendorIds;  // the vendors the server lists that a share can go out through
         bool canSendText = false;  // the device's message composer can send
     };
 
@@ -65,6 +67,10 @@ public:
     static QList<ShareCategory *> wechatCategories(bool wechatUsable);
     // The abilities as the running application knows them now.
     static Abilities currentAbilities();
+    // Whether a share through the listed vendor can go out from here: QQ decides by its client
+    // (qqUsable); a web-account vendor, whose shares the server posts for the user, needs the
+    // user's live binding to it.
+    static bool canShareThrough(const JurvanVendor &vendor);
 
 private:
     QString m_icon;

@@ -7,11 +7,11 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Core/Utilities/JurvanTrace.h"
+#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Device/MessageComposer.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/ActivityIndicator.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr qreal kQRCodeSide = 300;
-constexpr int kMailImageSide = 200;
 constexpr qreal kOverlayOpacity = 0.8;
 
 } // namespace
@@ -101,26 +100,16 @@ QString MoreTabAppSharing::mailSubject() const
     return m_app && !m_app->title.isNull() ? m_app->title : QStringLiteral("");
 }
 
-QString MoreTabAppSharing::mailBody() const
-{
-    QString body = QStringLiteral("<html>");
-    if (m_app && !m_app->body.isNull())
-        body += ShareMailContent::paragraph(m_app->body);
-    const QString side = QString::number(kMailImageSide);
-    return body
-        + ShareMailContent::inlinePicture(ShareMailContent::cachedPicture(JurvanAppStatus::sharedInstance().buildQRImageId),
-                                          side, side);
-}
-
 QUrl MoreTabAppSharing::mailLink() const
 {
-    return ShareMailContent::mailLink(mailSubject(), mailBody());
+    return ShareMailContent::mailLink(mailSubject(), m_app ? m_app->body : QString(), AppDownloadPage::appDownURL(),
+                                      UtilHelper::currentAppSoftName());
 }
 
 // There is no mail composer here: the mail link goes to the desktop's mail program.
 void MoreTabAppSharing::shareViaEmail()
 {
-    pf::UrlOpener::shared().openUrl(mailLink());
+    ShareMailContent::open(mailLink());
 }
 
 void MoreTabAppSharing::showQRCode()

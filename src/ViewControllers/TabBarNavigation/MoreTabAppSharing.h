@@ -48,8 +48,7 @@ public:
     // "sms" of the share texts, else the download page.
     QString smsBody() const;
     QString mailSubject() const;
-    // "<html>", the body in a paragraph, the QR picture when it is in the image cache.
-    QString mailBody() const;
+    // The mail's body text, the download page in place of the QR picture, and the app's name.
     QUrl mailLink() const;
 
     void shareActionViewDidSelectSMS(pf::View *shareActionView) override;

@@ -66,6 +66,37 @@ TEST_F(JVSDSpliterLabelViewTest, WithoutALeftTextNoSplitterShowsAndTheViewShrink
     EXPECT_EQ(row.rightLabel()->frame().width(), std::max<qreal>(0, room)) << "never below nothing";
 }
 
+// An article without a source or a topic must not show a lone "/": the splitter stands only
+// between two texts, whatever order they come in, and goes when a side is emptied.
+TEST_F(JVSDSpliterLabelViewTest, TheSplitterStandsOnlyBetweenTwoTexts)
+{
+    struct Case
+    {
+        const char *what;
+        QString left, right;
+        bool splitter;
+    };
+    const Case cases[] = {
+        {"both", kSourceText, kTopicText, true},
+        {"no source", QString(), kTopicText, false},
+        {"no topic", kSourceText, QString(), false},
+        {"neither", QString(), QString(), false},
+    };
+    for (const Case &c : cases) {
+        // As the article cell does: sample texts first, then the article's.
+        JVSDSpliterLabelView row(QRectF(0, 0, 291, 17));
+        row.setLeftText(QStringLiteral("中国娱乐"));
+        row.setSpliterText(kSpliterText);
+        row.setRightText(QStringLiteral("苹果公司"));
+        row.setLeftText(c.left);
+        row.setRightText(c.right);
+        EXPECT_EQ(row.spliterLabel()->text(), c.splitter ? kSpliterText : QString()) << c.what;
+        EXPECT_EQ(row.rightLabel()->frame().x(), c.splitter ? widthOf(kSourceText, 12) + widthOf(kSpliterText, 14)
+                                                             : row.leftLabel()->frame().width())
+            << c.what;
+    }
+}
+
 TEST_F(JVSDSpliterLabelViewTest, ColoursAndBackgroundReachEveryLabel)
 {
     JVSDSpliterLabelView row(QRectF(0, 0, 200, 17));

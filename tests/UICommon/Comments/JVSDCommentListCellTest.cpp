@@ -135,7 +135,7 @@ TEST_F(CommentListCellTest, VoiceCommentsShowTheirBubbleBelowAnyText)
     cell.setComment(comment("31", QStringLiteral("阿明"), "", true));
     EXPECT_TRUE(cell.emojiLabel()->isHidden());
     ASSERT_NE(cell.audioCommentView(), nullptr);
-    EXPECT_EQ(cell.audioCommentView()->frame(), QRectF(55, 38, 120, 25));
+    EXPECT_EQ(cell.audioCommentView()->frame(), QRectF(QPointF(55, 38), AudioPlayView::fixedSize()));
     EXPECT_EQ(cell.audioCommentView()->audioName(), "31");
 
     cell.setComment(comment("32", QStringLiteral("阿明"), QStringLiteral("听听这段"), true));

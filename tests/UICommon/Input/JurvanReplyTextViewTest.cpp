@@ -72,8 +72,14 @@ TEST_F(ReplyBarTest, ANewBarIsInTheTextStateWithItsToggles)
     EXPECT_TRUE(showsImage(bar->textAudioButton(), JurvanReplyTextView::AudioImageName));
     EXPECT_TRUE(showsImage(bar->textEmoticonButton(), JurvanReplyTextView::EmoticonImageName));
     EXPECT_TRUE(bar->audioRecordView()->isHidden());
-    EXPECT_EQ(bar->audioRecordView()->frame().topLeft(), QPointF(45, 4.5));
     EXPECT_EQ(bar->leftView()->frame().width(), 70);
+    // The hold-to-talk button lies right of both toggles, so that they stay in sight and
+    // tappable in the audio state, and reaches to 10 points from the bar's right edge.
+    bar->layoutIfNeeded();
+    const QRectF recorder = bar->audioRecordView()->frame();
+    EXPECT_GE(recorder.left(), bar->leftView()->frame().right());
+    EXPECT_EQ(recorder.right(), bar->bounds().width() - 10);
+    EXPECT_EQ(recorder.center().y(), bar->bounds().center().y());
     EXPECT_EQ(bar->sendButton()->title(pf::Control::Normal), JurvanReplyTextView::SendTitle);
     EXPECT_EQ(bar->emoticonInputView()->emoticonBundleIds(), QStringList{"0"});
     bar->setDelegate(nullptr);

@@ -76,6 +76,12 @@ TEST_F(AudioPlayViewTest, LayoutByLikesAndDuration)
         ASSERT_NE(durationLabel, nullptr);
         EXPECT_EQ(durationLabel->frame(), testCase.durationFrame);
         EXPECT_EQ(durationLabel->textAlignment(), testCase.alignment);
+        EXPECT_EQ(view->likesLabel() != nullptr, testCase.likes > 0);
+        if (pf::Label *likes = view->likesLabel()) {
+            // Beside the bubble, never over it, and whole inside the view's room.
+            EXPECT_GE(likes->frame().left(), view->backgroundView()->frame().right());
+            EXPECT_LE(likes->frame().left() + likes->sizeThatFits({}).width(), AudioPlayView::fixedSize().width());
+        }
         delete view;
     }
     AudioPlayView *view = bubble(QStringLiteral("9305"));

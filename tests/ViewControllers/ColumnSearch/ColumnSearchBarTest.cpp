@@ -108,11 +108,12 @@ TEST_F(ColumnSearchBarTest, SearchesItsColumnAndPutsPromotedRowsFirst)
     EXPECT_EQ(sent->queryValue(QStringLiteral("full")), QStringLiteral("1"));
     EXPECT_FALSE(sent->hasParam(QStringLiteral("offset"))) << "the first page sends no offset";
 
-    ASSERT_EQ(bar->resultData()->size(), 7);
+    ASSERT_EQ(bar->resultData()->size(), 2) << "the promoted row and the one article holding the keyword";
     EXPECT_TRUE(std::dynamic_pointer_cast<AdSearchResultItem>(bar->resultData()->first()));
+    EXPECT_EQ(bar->resultData()->at(1)->article->articleId, QStringLiteral("3074"));
     EXPECT_TRUE(bar->resultIsNoMore()) << "a short page ends the paging";
     EXPECT_EQ(bar->historyHelper()->data().first(), QStringLiteral(" 公交 "));
-    EXPECT_EQ(bar->tableView()->numberOfRowsInSection(0), 7);
+    EXPECT_EQ(bar->tableView()->numberOfRowsInSection(0), 2);
     EXPECT_NEAR(bar->tableView()->rectForRowAtIndexPath(pf::IndexPath(0, 1)).height(), 90, 1e-3)
         << "a forum result row with the default insets";
     EXPECT_EQ(SearchFeedForumTableViewCell::heightOfArticle(bar->resultData()->at(1)->article, 1000,
@@ -173,11 +174,11 @@ TEST_F(ColumnSearchBarTest, AStaleReplyNeverReplacesANewerSearch)
     search(QStringLiteral("旧的"));
     ASSERT_TRUE(waitUntil([this] { return server.requests().lastTo(kSearchPath).has_value(); }));
     host.clipId = QStringLiteral("109");
-    search(QStringLiteral("新的"));
+    search(QStringLiteral("老"));
     ASSERT_TRUE(waitUntil([&] { return bar->resultData().has_value(); }));
     processEventsFor(500);
     EXPECT_EQ(server.requests().lastTo(kSearchPath)->queryValue(QStringLiteral("clipId")), QStringLiteral("109"));
-    ASSERT_EQ(bar->resultData()->size(), 6) << "one promoted row and five results of column 109";
+    ASSERT_EQ(bar->resultData()->size(), 3) << "one promoted row and the two results of column 109 holding the keyword";
     EXPECT_NE(toastText(), QStringLiteral("搜索失败")) << "a cancellation is no failure";
 }
 

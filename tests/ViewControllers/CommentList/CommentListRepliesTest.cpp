@@ -106,6 +106,27 @@ TEST_F(CommentListRepliesTest, AReplyShowsASendingRowThatGivesWayToTheNewComment
     EXPECT_EQ(posted.first().userInfo().value(kCommentPostedArticleIdKey).toString(), QStringLiteral("3101"));
 }
 
+// A second line grows the bar; once the reply is sent and the keyboard has gone, the bar is one
+// line high at the bottom again.
+TEST_F(CommentListRepliesTest, ASentTwoLineReplyLeavesTheBarOneLineHigh)
+{
+    JurvanReplyTextView *bar = page->textView();
+    bar->becomeFirstResponder();
+    ASSERT_TRUE(uitest::waitForRest(&window())) << "the bar is on the keys before the user types";
+    bar->setText(QStringLiteral("一"));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    const qreal oneLine = bar->frame().height();
+    bar->setText(QStringLiteral("第一行\n第二行"));
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    ASSERT_GT(bar->frame().height(), oneLine);
+
+    page->textViewDidReturn(bar);
+    ASSERT_TRUE(uitest::waitForRest(&window()));
+    EXPECT_EQ(bar->frame().height(), oneLine) << "one line high again";
+    EXPECT_EQ(bar->frame().bottom(), page->view()->bounds().bottom());
+    ASSERT_TRUE(waitUntil([this] { return !page->hasUploadRow(); }, 3000));
+}
+
 TEST_F(CommentListRepliesTest, AFailedRowIsResentOrCancelledOnlyByItsOwnButtons)
 {
     server.faults().inject("/api/article/comment", sample::Fault::of(sample::Fault::Kind::ServerError));

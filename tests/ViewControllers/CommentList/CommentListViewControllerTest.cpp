@@ -126,6 +126,34 @@ TEST_F(CommentListViewControllerTest, TheCountDecidesWhetherTheFirstPageIsFetche
     EXPECT_EQ(server.requests().to(QStringLiteral("/api/article/comments")).size(), 1);
 }
 
+// A list known to be empty says so, in the table; one still loading or with rows does not.
+TEST_F(CommentListViewControllerTest, AnEmptyListSaysSo)
+{
+    CommentListViewController *none = open(QStringLiteral("3101"), 0);
+    EXPECT_FALSE(none->emptyLabel()->isHidden()) << "the count says there is none";
+    EXPECT_EQ(none->emptyLabel()->text(), CommentListViewController::NoCommentsText);
+
+    server.faults().inject("/api/article/comments", sample::Fault::delayed(std::chrono::milliseconds(300)).limitedTo(1));
+    CommentListViewController *counted = open(QStringLiteral("9999"), 2);
+    EXPECT_TRUE(counted->emptyLabel()->isHidden()) << "not while the first page loads";
+    ASSERT_TRUE(waitUntil([this] { return !server.requests().to(QStringLiteral("/api/article/comments")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([counted] { return !counted->emptyLabel()->isHidden(); }));
+    EXPECT_TRUE(counted->comments().isEmpty());
+
+    CommentListViewController *some = open(QStringLiteral("3101"), 3);
+    ASSERT_TRUE(waitForRows(some, 3));
+    EXPECT_TRUE(some->emptyLabel()->isHidden());
+}
+
+// The back chevron stands on the title's line, as on every bar.
+TEST_F(CommentListViewControllerTest, TheBackChevronSitsOnTheTitlesLine)
+{
+    CommentListViewController *page = open(QStringLiteral("3101"), 0);
+    JVNavigationBar *bar = page->navigationBar();
+    ASSERT_TRUE(bar->leftButton() && bar->titleLabel());
+    EXPECT_NEAR(bar->leftButton()->frame().center().y(), bar->titleLabel()->frame().center().y(), 0.5);
+}
+
 TEST_F(CommentListViewControllerTest, AFilterFetchesItsFirstPageAndReplacesTheList)
 {
     CommentListViewController *page = open(kManyId, 60);

@@ -172,7 +172,8 @@ TEST_F(DeliverEditorTest, ChecksRunInOrderAndTheFirstFailureIsShown)
         {0, "标题", "", true, true, ""},
         {2, "", "", false, true, ""},
         {2, "", "  ", false, false, JurvanDeliverPostViewController::EmptyContentToast},
-        {3, "标题", "内容", false, false, ""},
+        {3, "标题", "内容", false, false, JurvanDeliverPostViewController::NoColumnToast},
+        {3, "标题", "内容", true, false, ""},
     };
     for (const auto &c : cases) {
         auto *editor = open<JurvanDeliverPostViewController>(c.postType);

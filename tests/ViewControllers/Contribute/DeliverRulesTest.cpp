@@ -51,7 +51,7 @@ TEST(DeliverPostKind, TheKindDecidesRowsRequirementsAndDrafts)
         {Kind::Contribution, JurvanDraft::Contribute, "C-+c-", "TCKL", "投稿"},
         {Kind::ColumnArticle, JurvanDraft::Article, "C-+--", "TC-L", "投稿"},
         {Kind::ForumPost, JurvanDraft::Post, "--+-v", "----", "发帖"},
-        {Kind::PostIntoColumn, JurvanDraft::PostToArticle, "CN+--", "T-K-", "投稿"},
+        {Kind::PostIntoColumn, JurvanDraft::PostToArticle, "CN+--", "TCK-", "投稿"},
         {7, -1, "-----", "T---", "投稿"},
     };
     for (const Case &c : cases) {
@@ -85,7 +85,7 @@ TEST(DeliverFormCheck, ChecksRunInOrderAndTheFirstFailureIsTold)
         {"no title row", Kind::PostIntoColumn, {std::nullopt, "内容", "", 0}, Result::NoTitle},
         {"title before column", Kind::ColumnArticle, {"", "", "", 0}, Result::NoTitle},
         {"no column", Kind::ColumnArticle, {"标题", "内容", "", 0}, Result::NoColumn},
-        {"a post into a column needs none", Kind::PostIntoColumn, {"标题", "内容", "", 0}, Result::Passes},
+        {"a post into a column needs one", Kind::PostIntoColumn, {"标题", "内容", "", 0}, Result::NoColumn},
         {"a forum post needs no title", Kind::ForumPost, {std::nullopt, "内容", "", 0}, Result::Passes},
         {"pictures are content", Kind::ForumPost, {std::nullopt, "  ", "", 2}, Result::Passes},
         {"empty", Kind::ForumPost, {std::nullopt, "  ", "", 0}, Result::EmptyContent},

@@ -70,7 +70,6 @@ TEST_F(CouponSharingTest, TextsAndPictureComeFromTheCoupon)
               QStringLiteral("这个优惠券不错哦！快来领吧！ 早餐满十五减三 店铺:溪口早餐铺 http://yunxi.example/coupon/9001 "));
     EXPECT_EQ(sharing->title(), QStringLiteral("本店代金券: 早餐满十五减三"));
     EXPECT_TRUE(sharing->imageId().isNull());
-    EXPECT_EQ(sharing->imageSize(), QSizeF(0, 0));
     auto pictured = coupon();
     auto image = std::make_shared<JurvanImage>();
     image->imageId = QStringLiteral("coupon.640.360.0.1");
@@ -79,7 +78,6 @@ TEST_F(CouponSharingTest, TextsAndPictureComeFromTheCoupon)
     pictured->images = {image};
     sharing->setCoupon(pictured);
     EXPECT_EQ(sharing->imageId(), QStringLiteral("coupon.640.360.0.1"));
-    EXPECT_EQ(sharing->imageSize(), QSizeF(640, 360));
 }
 
 TEST_F(CouponSharingTest, OnlyASentTextIsRecorded)

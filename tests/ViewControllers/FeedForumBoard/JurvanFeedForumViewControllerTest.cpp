@@ -1,8 +1,8 @@
 #include "ViewControllers/FeedForumBoard/FeedForumBoardTestSupport.h"
 
+#include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/JurvanPost.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringMySizeWithFont.h"
 #include "Platform/UI/Controls/Font.h"
@@ -11,6 +11,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
+#include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
@@ -19,6 +20,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardRouting.h"
+#include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/FeedForum/JurvanFFArticleTableViewCell.h"
@@ -309,33 +311,34 @@ TEST_F(JurvanFeedForumViewControllerTest, AHeadlineOpensTheLoadedPostWithItsItem
     EXPECT_EQ(topPostPage(board)->article()->articleId, QStringLiteral("3307"));
 }
 
-// The editor's notice brings a post record, not an article: the board asks for its first page.
-TEST_F(JurvanFeedForumViewControllerTest, ThePostedNoticeBringsTheFirstPageAgainOnce)
+// The editor leaves as soon as the post is handed to the upload queue: once the server has it,
+// the board asks for its first page again and lists the new post, without a pull.
+TEST_F(JurvanFeedForumViewControllerTest, ANewPostIsListedOnceTheServerTakesIt)
 {
-    ScopedScreenRegistrations registrations;
-    QPointer<pf::ViewController> editor;
-    registrations.registerClass(QStringLiteral("JurvanNoColumnDeliverViewController"), [&](const ScreenRequest &) {
-        auto screen = std::make_unique<pf::ViewController>();
-        editor = screen.get();
-        return screen;
-    });
+    JurvanAppStatus::sharedInstance().buildShowLoc = false;
+    signIn(QStringLiteral("aming"), QStringLiteral("2001"), 0);
     Board *board = show(column(QStringLiteral("116")));
     board->navigationRightButtonTapped();
+    ASSERT_TRUE(uitest::waitForRest(&window())) << "the editor is in place before the user writes";
+    auto *editors = qobject_cast<pf::NavigationController *>(board->navigationController()->presentedViewController());
+    ASSERT_TRUE(editors);
+    auto *editor = qobject_cast<JurvanNoColumnDeliverViewController *>(editors->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->title(), QStringLiteral("创建帖子"));
-    editor->dismissViewController(false);
-    uitest::settle();
-
+    editor->titleTextView()->setText(QStringLiteral("桥头新开了一家书店"));
+    editor->contentTextView()->setText(QStringLiteral("周末有读书会。"));
     const int before = requestsTo(kItemsPath);
-    auto post = std::make_shared<JurvanPost>();
-    post->postText = QStringLiteral("新帖");
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.post(Board::PostedNotification, QVariant::fromValue<pf::CodingPtr>(post));
-    settleAfterFirstPage(board);
-    EXPECT_EQ(requestsTo(kItemsPath), before + 1);
-    center.post(Board::PostedNotification, QVariant::fromValue<pf::CodingPtr>(post));
-    EXPECT_FALSE(board->loader()->isRefreshing()) << "one notice per opened editor";
-    EXPECT_EQ(requestsTo(kItemsPath), before + 1);
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([board] { return !board->navigationController()->presentedViewController(); }))
+        << "the editor left";
+
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(kItemsPath) > before && !board->loader()->isRefreshing(); }));
+    ASSERT_FALSE(board->lists().common().isEmpty());
+    EXPECT_EQ(board->lists().common().first()->title, QStringLiteral("桥头新开了一家书店"));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/clip/post"))->param(QStringLiteral("target")),
+              QStringLiteral("116"));
+    NewDraftPostManager::manager().reset();
 }
 
 TEST_F(JurvanFeedForumViewControllerTest, LeavingCancelsTheRunningRequest)

@@ -148,6 +148,13 @@ TEST_F(ForumCellTest, BadgesAndLocationFollowThePost)
     EXPECT_EQ(cell->tagLabel()->frame().left(), cell->titleLabel()->frame().right() + 5);
     EXPECT_GE(cell->timeLabel()->frame().top(), cell->titleLabel()->frame().bottom()) << "the time covers no part of the name";
     EXPECT_LE(cell->timeLabel()->frame().bottom(), cell->detailLabel()->frame().top());
+
+    auto withoutPoster = boardPost("poster", QStringLiteral("标"));
+    withoutPoster->postUser.reset();
+    cell->setPost(withoutPoster);
+    EXPECT_TRUE(cell->tagLabel()->isHidden()) << "no level to show, and no made-up Lv.0";
+    cell->setPost(located);
+    EXPECT_FALSE(cell->tagLabel()->isHidden());
 }
 
 TEST_F(ForumCellTest, ImagesAreReusedHiddenAndReportTheirIndex)
@@ -263,7 +270,7 @@ TEST_F(ForumCellTest, PreviewRowsShowNamesOneLineTextsAndVoices)
 
     ASSERT_EQ(cell->audioViews().size(), 1);
     AudioPlayView *voice = cell->audioViews().first();
-    EXPECT_EQ(voice->frame().size(), QSizeF(120, 25));
+    EXPECT_EQ(voice->frame().size(), AudioPlayView::fixedSize());
     EXPECT_EQ(voice->audioName(), QStringLiteral("p2"));
     cell->setPost(post); // shown again, as when scrolled back: the same bubble
     EXPECT_EQ(cell->audioViews(), QList<AudioPlayView *>{voice});

@@ -78,7 +78,7 @@ TEST_F(ForumPostListTest, NextPagesAppendUntilTheCursorEnds)
     const auto first = load([this] { list.fetchFirstPage(); });
     ASSERT_FALSE(first.failed);
     ASSERT_FALSE(first.ended);
-    ASSERT_TRUE(first.remind);
+    EXPECT_FALSE(first.remind) << "a guest has no activity of his own";
     const QStringList firstIds = ids();
     ASSERT_FALSE(firstIds.isEmpty());
 

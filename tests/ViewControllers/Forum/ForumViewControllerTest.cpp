@@ -1,6 +1,8 @@
 #include "ViewControllers/Forum/ForumTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Drafts/NewDraftPostManager.h"
+#include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
@@ -15,6 +17,9 @@
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
+#include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
+#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
+#include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
 #include "ViewControllers/PostDetail/PostDetailActions.h"
 
 #include <chrono>
@@ -26,6 +31,24 @@ using Kind = ForumListMode::Kind;
 
 class ForumViewControllerTest : public forumlisttest::ForumListTest
 {
+protected:
+    ForumViewControllerTest() { JurvanAppStatus::sharedInstance().buildShowLoc = false; }
+    ~ForumViewControllerTest() override { NewDraftPostManager::manager().reset(); }
+
+    // Once every presentation has ended, as a finger would.
+    void tap(const pf::View *view)
+    {
+        ASSERT_TRUE(uitest::waitForRest(&window()));
+        uitest::Finger(window()).tap(view->convertPointTo(view->bounds().center(), nullptr));
+        uitest::settle();
+    }
+    // The editor the board presented (from its stack), at the top of its own stack.
+    template <class Editor> static Editor *presentedEditor(const pf::ViewController *board)
+    {
+        const pf::ViewController *presenter = board->navigationController() ? board->navigationController() : board;
+        auto *editors = qobject_cast<pf::NavigationController *>(presenter->presentedViewController());
+        return editors ? qobject_cast<Editor *>(editors->topViewController()) : nullptr;
+    }
 };
 
 TEST_F(ForumViewControllerTest, TheBoardShowsTheKeptDefaultListOfItsOwnUserAtOnce)
@@ -257,6 +280,104 @@ TEST_F(ForumViewControllerTest, ANewPostAsksAnAnonymousUserToSignInFirst)
     const bool ownAccounts = WelmAppInfoManager::defaultManager().loginType() != 0;
     EXPECT_EQ(messages, QStringList{ownAccounts ? "请先登录一个帐号" : "请先登录一个社交帐号"});
     EXPECT_FALSE(board->presentedViewController());
+}
+
+// The editor leaves as soon as the post is handed to the upload queue: once the server has it,
+// the board asks for its list again and shows the new post without a pull.
+TEST_F(ForumViewControllerTest, ANewPostIsListedOnceTheServerTakesIt)
+{
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    choose(board, 3);
+    ASSERT_TRUE(waitUntil([board] { return settled(board) && board->list()->mode().kind == Kind::ByMe; }));
+    ASSERT_EQ(ids(board), (QStringList{"5004", "5013"}));
+
+    board->navigationRightButtonTapped();
+    ASSERT_TRUE(uitest::waitForRest(&window())) << "the editor is in place before the user writes";
+    auto *editor = presentedEditor<JurvanNoColumnDeliverViewController>(board);
+    ASSERT_TRUE(editor);
+    editor->contentTextView()->setText(QStringLiteral("桥头新开了一家书店"));
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([board] { return !presentedEditor<JurvanNoColumnDeliverViewController>(board); }))
+        << "the editor left";
+
+    ASSERT_TRUE(waitUntil([board] { return settled(board) && board->list()->count() == 3; }));
+    EXPECT_EQ(board->list()->postAt(0)->postText, QStringLiteral("桥头新开了一家书店"));
+    EXPECT_EQ(ids(board).mid(1), (QStringList{"5004", "5013"}));
+}
+
+// An editor's "发布到栏目" opens the editor with the columns he may post in, and the post goes out
+// into the one he picks; without a column it is not sent at all.
+TEST_F(ForumViewControllerTest, AnEditorPublishesAPostIntoAColumnHeMayPostIn)
+{
+    signIn(QStringLiteral("xiaobian"));
+    auto readers = std::make_shared<JurvanClip>();
+    readers->clipId = QStringLiteral("113");
+    readers->name = QStringLiteral("读者来稿");
+    readers->type = 0;
+    readers->editable = true;
+    JurvanAppStatus::sharedInstance().userColumns = {readers};
+    ForumViewController *board = openBoard();
+    ASSERT_GT(board->list()->count(), 0);
+    const auto post = board->list()->postAt(0);
+    send(kForumCellMore, cellAt(board, 0));
+    uitest::settle();
+    pf::ActionSheet *sheet = shownSheet();
+    ASSERT_TRUE(sheet);
+    const int deliver = int(titlesOf(sheet).indexOf(QStringLiteral("发布到栏目")));
+    ASSERT_GE(deliver, 0) << titlesOf(sheet).join(',').toStdString();
+    sheet->dismissWithClickedButtonIndex(deliver, false);
+    uitest::settle();
+
+    auto *editor = presentedEditor<JurvanDeliverPostViewController>(board);
+    ASSERT_TRUE(editor) << "the editor with a column row";
+    ASSERT_TRUE(editor->columnTextView());
+    EXPECT_EQ(editor->contentTextView()->text(), post->postText);
+    editor->titleTextView()->setText(QStringLiteral("读者来稿：论坛好帖"));
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    EXPECT_EQ(toastText(), JurvanDeliverPostViewController::NoColumnToast) << "no column, nothing sent";
+    EXPECT_TRUE(server.requests().to("/api/contrib/confirm").isEmpty());
+
+    tap(editor->columnTextView());
+    auto *picker = qobject_cast<ColumnPickerViewController *>(editor->navigationController()->presentedViewController());
+    ASSERT_TRUE(picker) << "the column row opens the picker";
+    pf::TableView *columns = picker->list().tableView();
+    ASSERT_EQ(columns->numberOfRowsInSection(0), 1) << "the columns he may post in";
+    tap(columns->cellForRowAtIndexPath(pf::IndexPath(0, 0)));
+    EXPECT_EQ(editor->columnTextView()->text(), QStringLiteral("读者来稿"));
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    ASSERT_TRUE(waitUntil([this] { return !server.requests().to("/api/contrib/confirm").isEmpty(); }));
+    const auto sent = server.requests().lastTo("/api/contrib/confirm");
+    EXPECT_EQ(sent->param("clipId"), QStringLiteral("113"));
+    EXPECT_TRUE(sent->param("text").startsWith(post->postText));
+    EXPECT_TRUE(waitUntil([] {
+        const auto &drafts = JurvanAppStatus::sharedInstance().confirmDrafts;
+        return !drafts || drafts->isEmpty();
+    })) << "published, not left in the drafts box as failed";
+}
+
+// The new-activity tab is the signed-in user's own: a guest gets none. It stays until tapped, so
+// the first card starts below it rather than under it.
+TEST_F(ForumViewControllerTest, TheActivityTabIsTheSignedInUsersAndCoversNoCard)
+{
+    EXPECT_FALSE(openBoard()->reminderView()) << "nothing new for a guest";
+
+    signIn(QStringLiteral("aming"));
+    ForumViewController *board = openBoard();
+    JVSDReminderView *tab = board->reminderView();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(uitest::waitForRest(board->view()));
+    EXPECT_EQ(tab->textLabel()->text(), QStringLiteral("2 个新喜欢,  1 个新评论"));
+    ForumCell *first = cellAt(board, 0);
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->convertRectTo(first->bounds(), board->view()).top(), tab->frame().bottom());
+
+    board->reminderDidSelect(tab);
+    uitest::settle();
+    EXPECT_FALSE(board->tableView()->tableHeaderView()) << "the room goes with the tab";
 }
 
 } // namespace

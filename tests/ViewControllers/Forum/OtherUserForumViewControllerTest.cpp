@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UICommon/Labels/JurvanTagLabel.h"
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 
 #include <chrono>
@@ -45,12 +46,14 @@ TEST_F(OtherUserForumViewControllerTest, ADeleteActsOnThePostTheSheetWasOpenedFo
     ASSERT_EQ(ids(posts), (QStringList{"5004", "5013"}));
     ForumCell *cell = cellAt(posts, 0);
     ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->tagLabel()->text(), QStringLiteral("Lv.5")) << "the poster's level, never 0";
     send(kForumCellMore, cell);
     uitest::settle();
     EXPECT_EQ(titlesOf(shownSheet()), (QStringList{"删除", "举报", "取消"})) << "an own post offers no block";
 
     cell->setPost(posts->list()->postAt(1));
     choose(QStringLiteral("删除"));
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
     ASSERT_TRUE(waitUntil([posts] { return posts->list()->count() == 1; }));
     EXPECT_EQ(server.requests().lastTo("/api/contrib/destroy")->param("contribId"), QStringLiteral("5004"));
     EXPECT_EQ(ids(posts), QStringList{"5013"});

@@ -12,6 +12,7 @@
 #include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/ViewRenderer.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
@@ -210,6 +211,18 @@ TEST_F(ForumCommentBarTest, TwoLinesGrowTheBarUpwardAndAThirdDoesNot)
     uitest::settle();
     EXPECT_EQ(bar->barFrameInPage().height(), twoLines);
     EXPECT_EQ(barBottom(), keyboardTopInPage());
+}
+
+// The floors scrolling under the bar must not show through it.
+TEST_F(ForumCommentBarTest, TheBarIsOpaque)
+{
+    page->view()->setBackgroundColor(Qt::red);
+    uitest::settle();
+    const QImage drawn = pf::ViewRenderer::render(&window(), 1);
+    const QRectF barInWindow = page->view()->convertRectTo(bar->barFrameInPage(), nullptr);
+    // Left of the toggle, on the bar's own background.
+    const QPoint spot = (barInWindow.topLeft() + QPointF(3, barInWindow.height() / 2)).toPoint();
+    EXPECT_EQ(drawn.pixelColor(spot), skinColor(SkinPalette::m));
 }
 
 TEST_F(ForumCommentBarTest, AnAcceptedReplyWithPicturesClearsTheDraft)

@@ -12,6 +12,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 
@@ -165,4 +166,18 @@ TEST(UIheaderViewTest, TheNameGivesWayWhenTheLineIsFull)
             EXPECT_LT(name.width(), header.nameLabel()->sizeThatFits(QSizeF()).width());
         }
     }
+}
+
+// A comment's emoticon codes show as their pictures, as in the message centre that opened the
+// page, never as the code "[微笑]" in the text; the row is as high as the drawn text.
+TEST(CheckCommentCellTest, EmoticonCodesShowAsTheirPictures)
+{
+    CheckCommentCell cell(QStringLiteral("CellIdentifier"));
+    const JurvanNewMessage message = messageWith(QStringLiteral("周末一起去[微笑]"));
+    layOut(cell, message);
+    ASSERT_EQ(cell.textLabel()->emoticonImages().size(), 1);
+    EXPECT_FALSE(cell.textLabel()->emoticonImages().first()->image().isNull());
+    EXPECT_FALSE(cell.textLabel()->text().contains(QStringLiteral("[微笑]")));
+    EXPECT_EQ(cell.textLabel()->frame().height(), CheckCommentCell::textHeight(message.msg));
+    EXPECT_EQ(CheckCommentCell::heightWithMessage(message), cell.textLabel()->frame().height() + 45);
 }

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanPost.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Label.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/PostDetail/PostDetailActions.h"
@@ -39,12 +40,13 @@ protected:
     }
 
     // aming (2001) wrote the posts 5004 and 5013.
-    void signInAsAming()
+    void signInAsAming() { signIn(QStringLiteral("aming")); }
+    void signIn(const QString &userName)
     {
         WelmHTTPRequestOperationManager login(QUrl(server.baseUrl() + QStringLiteral("/")));
         QString token;
         login.POSTOperationOfPath(QStringLiteral("login/check"),
-                                  {{QStringLiteral("username"), QStringLiteral("aming")},
+                                  {{QStringLiteral("username"), userName},
                                    {QStringLiteral("password"), QStringLiteral("yunxi123")}},
                                   [&token](const QJsonValue &reply, const std::optional<pf::Error> &) {
                                       token = reply[QStringLiteral("token")].toString();
@@ -88,14 +90,37 @@ TEST_F(PostDetailActionsTest, TheAuthorsDeleteIsAcceptedAndAnothersIsRefused)
     signInAsAming();
     bool closed = false;
     PostDetailActions::destroyPost(post(QStringLiteral("5002"), QStringLiteral("2004")), page, [&] { closed = true; });
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
     ASSERT_TRUE(waitUntil([&] { return toastText(page) == QStringLiteral("删除失败，请重试"); }, 3000));
     EXPECT_FALSE(closed);
     EXPECT_TRUE(posted.isEmpty());
 
     PostDetailActions::destroyPost(post(QStringLiteral("5004"), QStringLiteral("2001")), page, [&] { closed = true; });
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
     ASSERT_TRUE(waitUntil([&] { return closed; }, 3000));
     EXPECT_EQ(toastText(page), QStringLiteral("删除成功"));
     EXPECT_EQ(posted, QStringList{PostDetailActions::DidDestroyPostNotification});
+}
+
+// A delete cannot be undone: it asks first, and "取消" sends nothing. An editor's delete of
+// another's post is taken.
+TEST_F(PostDetailActionsTest, ADeleteGoesOutOnlyOnceConfirmedAndAnEditorMayDeleteAnyPost)
+{
+    signIn(QStringLiteral("xiaobian"));
+    bool closed = false;
+    PostDetailActions::destroyPost(post(QStringLiteral("5002"), QStringLiteral("2004")), page, [&] { closed = true; });
+    ASSERT_TRUE(uitest::shownAlert());
+    EXPECT_EQ(uitest::shownAlert()->message(), PostDetailActions::DeleteQuestion);
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("取消")));
+    PostDetailActions::informPost(post(QStringLiteral("5002"), QStringLiteral("2004")), page);
+    ASSERT_TRUE(waitUntil([&] { return toastText(page) == QStringLiteral("成功举报，感谢您的支持！"); }, 3000));
+    EXPECT_TRUE(server.requests().to("/api/contrib/destroy").isEmpty()) << "nothing sent without a yes";
+
+    PostDetailActions::destroyPost(post(QStringLiteral("5002"), QStringLiteral("2004")), page, [&] { closed = true; });
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
+    ASSERT_TRUE(waitUntil([&] { return closed; }, 3000));
+    EXPECT_EQ(toastText(page), QStringLiteral("删除成功"));
+    EXPECT_EQ(server.requests().lastTo("/api/contrib/destroy")->param("contribId"), QStringLiteral("5002"));
 }
 
 TEST_F(PostDetailActionsTest, BlockingEndsItsBusyToastEvenWithoutAnAuthorId)

@@ -5,6 +5,7 @@
 #include "Core/Model/Support/CodingList.h"
 #include "Core/API/Feeds/JurvanSDLibraryPosts.h"
 #include "Core/Model/JurvanPost.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Window.h"

@@ -76,7 +76,7 @@ TEST(PostDetailHeader, NamesTheAuthorOrFallsBackToTheArticleTitle)
 {
     JurvanPost post;
     post.postUserName = QStringLiteral("南山骑行者");
-    EXPECT_EQ(PostDetailViewController::headerTitle(post, QStringLiteral("x")), QStringLiteral("南山骑行者  的发贴"));
+    EXPECT_EQ(PostDetailViewController::headerTitle(post, QStringLiteral("x")), QStringLiteral("南山骑行者的发贴"));
     post.postUserName.clear();
     EXPECT_EQ(PostDetailViewController::headerTitle(post, QStringLiteral("(null)的发帖")), QStringLiteral("(null)的发帖"));
 }
@@ -91,7 +91,7 @@ TEST_F(PostDetailViewControllerTest, ShowsThePostAtOnceWithItsAuthorPlaceAndFour
 
     EXPECT_FALSE(server.requests().lastTo("/api/article/body"));
     EXPECT_EQ(page->navigationBarView()->titleLabel()->text(), PostDetailViewController::Title);
-    EXPECT_EQ(header(page)->articleTitle()->text(), QStringLiteral("南山骑行者  的发贴"));
+    EXPECT_EQ(header(page)->articleTitle()->text(), QStringLiteral("南山骑行者的发贴"));
     EXPECT_EQ(header(page)->sourceNameLabel()->text(), post->locString);
     int pictures = 0;
     for (const auto &element : page->nativeBody()->elementValues())
@@ -163,6 +163,7 @@ TEST_F(PostDetailViewControllerTest, AnAcceptedDeleteClosesThePageAndARefusedOne
     server.faults().inject("/api/contrib/destroy", sample::Fault::of(sample::Fault::Kind::ServerError).limitedTo(1));
     page->more();
     choose(QStringLiteral("删除"));
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
     ASSERT_TRUE(waitUntil([this] { return toastText() == QStringLiteral("删除失败，请重试"); }));
     EXPECT_EQ(stack()->topViewController(), page);
     EXPECT_EQ(destroyedPosts, 0);
@@ -170,6 +171,7 @@ TEST_F(PostDetailViewControllerTest, AnAcceptedDeleteClosesThePageAndARefusedOne
     QPointer<PostDetailViewController> watched(page);
     page->more();
     choose(QStringLiteral("删除"));
+    ASSERT_TRUE(uitest::answerAlert(QStringLiteral("删除")));
     ASSERT_TRUE(waitUntil([this] { return destroyedPosts == 1; }));
     EXPECT_TRUE(waitUntil([&] { return stack()->topViewController() != watched.data(); }));
 }

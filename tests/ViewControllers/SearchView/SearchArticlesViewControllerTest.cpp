@@ -89,12 +89,13 @@ TEST_F(SearchArticlesViewControllerTest, SearchesTheKeywordAsTypedAndPagesByWhol
     search(screen, QStringLiteral(" \t　"));
     EXPECT_EQ(searches(), 0) << "blanks search nothing";
 
-    search(screen, QStringLiteral(" 大桥 "));
+    // 31 articles of the sample portal hold "云溪"; two promoted ones come first.
+    search(screen, QStringLiteral(" 云溪 "));
     EXPECT_EQ(toastText(), QStringLiteral("努力搜索中…"));
     ASSERT_TRUE(settled(screen, 22));
     const auto first = server.requests().lastTo(kSearchPath);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->queryValue(QStringLiteral("keyword")), QStringLiteral(" 大桥 "));
+    EXPECT_EQ(first->queryValue(QStringLiteral("keyword")), QStringLiteral(" 云溪 "));
     EXPECT_EQ(first->queryValue(QStringLiteral("size")), QStringLiteral("20"));
     EXPECT_EQ(first->queryValue(QStringLiteral("offset")), QStringLiteral("0"));
     EXPECT_EQ(first->queryValue(QStringLiteral("full")), QStringLiteral("1"));
@@ -115,15 +116,10 @@ TEST_F(SearchArticlesViewControllerTest, SearchesTheKeywordAsTypedAndPagesByWhol
 
     screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
     EXPECT_TRUE(screen->isSearchingMoreArticles());
-    ASSERT_TRUE(settled(screen, 42));
+    // The second page is short (11 articles) and ends the paging.
+    ASSERT_TRUE(settled(screen, 33));
     EXPECT_EQ(server.requests().lastTo(kSearchPath)->queryValue(QStringLiteral("offset")), QStringLiteral("20"));
     EXPECT_FALSE(screen->isSearchingMoreArticles());
-
-    // The sample portal holds 99 articles: the fifth page is short and ends the paging.
-    for (int rows : {62, 82, 101}) {
-        screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
-        ASSERT_TRUE(settled(screen, rows));
-    }
     EXPECT_TRUE(screen->isNoMoreArticles());
     EXPECT_FALSE(table->tableFooterView());
     const int sent = searches();
@@ -134,7 +130,7 @@ TEST_F(SearchArticlesViewControllerTest, SearchesTheKeywordAsTypedAndPagesByWhol
 TEST_F(SearchArticlesViewControllerTest, AFailureKeepsTheListAndASupersededSearchChangesNothing)
 {
     SearchArticlesViewController *screen = show();
-    search(screen, QStringLiteral("大桥"));
+    search(screen, QStringLiteral("云溪"));
     ASSERT_TRUE(settled(screen, 22));
 
     server.faults().inject(kSearchPath, sample::Fault::of(sample::Fault::Kind::ServerError).limitedTo(1));
@@ -144,7 +140,7 @@ TEST_F(SearchArticlesViewControllerTest, AFailureKeepsTheListAndASupersededSearc
 
     // A slow search overtaken by a newer one is cancelled and says nothing.
     server.faults().inject(kSearchPath, sample::Fault::delayed(std::chrono::milliseconds(300)).limitedTo(1));
-    search(screen, QStringLiteral("慢"));
+    search(screen, QStringLiteral("的"));
     screen->tableView()->scrollToRowAtIndexPath(pf::IndexPath(0, 21), pf::TableView::ScrollPosition::Bottom, false);
     uitest::settle();
     screen->refreshFooterDidTriggerRefresh(screen->tableFooterView());
@@ -181,7 +177,7 @@ TEST_F(SearchArticlesViewControllerTest, ARowOpensTheScreenOfItsArticle)
         {"ArticleDetailViewController", "ImageArticleDetailViewController", "AtlasArticleViewController",
          "ArticleImagesFlowViewController", "ForumArticleDetailViewController", "WebViewController"});
     SearchArticlesViewController *screen = show();
-    search(screen, QStringLiteral("大桥"));
+    search(screen, QStringLiteral("云溪"));
     ASSERT_TRUE(settled(screen, 22));
     pf::NavigationController *navigation = screen->navigationController();
     for (int row : {0, 2}) {

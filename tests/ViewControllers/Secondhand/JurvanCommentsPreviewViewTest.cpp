@@ -103,7 +103,7 @@ TEST_F(JurvanCommentsPreviewViewTest, AVoiceRowHoldsOneBubbleWithTheNameCentredO
     auto *bubble = qobject_cast<AudioPlayView *>(row.viewWithTag(CommentsPreviewCell::kAudioViewTag));
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->audioName(), QStringLiteral("9"));
-    EXPECT_EQ(bubble->frame(), QRectF(QPointF(row.textLabel()->frame().width(), 0), QSizeF(120, 25)));
+    EXPECT_EQ(bubble->frame(), QRectF(QPointF(row.textLabel()->frame().width(), 0), AudioPlayView::fixedSize()));
     EXPECT_TRUE(row.emojiLabel()->isHidden());
     EXPECT_EQ(row.textLabel()->frame().center().y(), 12.5);
 

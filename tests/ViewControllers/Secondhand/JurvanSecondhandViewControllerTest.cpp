@@ -1,6 +1,7 @@
 #include "ViewControllers/Feed/FeedTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
@@ -16,6 +17,8 @@
 #include "Platform/UI/ViewRenderer.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
+#include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
@@ -29,11 +32,13 @@
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/CommentList/CommentListViewController.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
 #include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
 #include "ViewControllers/Secondhand/JurvanGridImagesView.h"
 #include "ViewControllers/Secondhand/JurvanSHArticleDetailViewController.h"
 #include "ViewControllers/Secondhand/JurvanSecondhandViewController.h"
+#include "ViewControllers/Secondhand/JurvanUserBriefsTitleView.h"
 #include "ViewControllers/Secondhand/SecondhandCellActions.h"
 #include "ViewControllers/Share/JurvanSAArticleView.h"
 #include "support/ScopedScreenRegistrations.h"
@@ -155,10 +160,41 @@ TEST_F(JurvanSecondhandViewControllerTest, ShowsTheColumnsPostsLessItsHeadlinesA
 
     EXPECT_FALSE(screen->bar()->navigationBar()->isHidden());
     EXPECT_EQ(screen->bar()->navigationBar()->title(), QStringLiteral("二手市场"));
+    JurvanFSArticleTableViewCell *card = cellOf(screen, QStringLiteral("3032"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->userTitleView()->tagLabel()->text(), QStringLiteral("Lv.4")) << "the poster's level, never 0";
     writeShot(screen, QStringLiteral("secondhand-feed"));
 }
 
 // The archive column 118 of the same layout, whose posts carry comments: the cards' previews.
+// The editor leaves as soon as the post is handed to the upload queue: once the server has it,
+// the market asks for its first page again and lists the new post, without a pull.
+TEST_F(JurvanSecondhandViewControllerTest, ANewPostIsListedOnceTheServerTakesIt)
+{
+    JurvanAppStatus::sharedInstance().buildShowLoc = false;
+    signIn(QStringLiteral("aming"), QStringLiteral("2001"), 0);
+    Screen *screen = open();
+    screen->navigationRightButtonTapped();
+    ASSERT_TRUE(uitest::waitForRest(&window())) << "the editor is in place before the user writes";
+    auto *editors = qobject_cast<pf::NavigationController *>(screen->navigationController()->presentedViewController());
+    ASSERT_TRUE(editors);
+    auto *editor = qobject_cast<JurvanNoColumnDeliverViewController *>(editors->topViewController());
+    ASSERT_TRUE(editor);
+    editor->titleTextView()->setText(QStringLiteral("转让一张书桌 80元"));
+    editor->contentTextView()->setText(QStringLiteral("九成新，城关自提。"));
+    editor->navigationRightButtonTapped();
+    uitest::settle();
+    EXPECT_TRUE(waitUntil([screen] { return !screen->navigationController()->presentedViewController(); }))
+        << "the editor left";
+
+    ASSERT_TRUE(waitUntil([screen] {
+        return !screen->data().isEmpty() && screen->data().first()->title == QStringLiteral("转让一张书桌 80元");
+    }));
+    EXPECT_EQ(server.requests().lastTo(QStringLiteral("/api/clip/post"))->param(QStringLiteral("target")),
+              QStringLiteral("105"));
+    NewDraftPostManager::manager().reset();
+}
+
 TEST_F(JurvanSecondhandViewControllerTest, TheStatusBarTapHidesTheSearchBar)
 {
     Screen *screen = open();

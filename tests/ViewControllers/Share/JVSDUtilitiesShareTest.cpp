@@ -2,26 +2,15 @@
 
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/API/Accounts/SocialVendors.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
 #include "ViewControllers/Share/ShareMailContent.h"
 #include "ViewControllers/Share/ShareViaBaseViewController.h"
 
-#include <QBuffer>
 #include <QUrlQuery>
 
 namespace {
-
-QByteArray encoded(const char *format)
-{
-    QImage image(30, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 class JVSDUtilitiesShareTest : public sharetest::ShareTest
 {
@@ -38,22 +27,29 @@ TEST(ShareMailContentTest, SubjectKeepsFortyNineCharacters)
     EXPECT_EQ(ShareMailContent::subject(QString(), app), QStringLiteral(" 分享自 云溪"));
 }
 
-TEST(ShareMailContentTest, BodyEscapesTextsAndLabelsThePictureByItsType)
+// A mail link's body is plain text and mail programs refuse long links: the mail carries the
+// text and the link, the text cut short where the link would grow too long, never a picture.
+TEST(ShareMailContentTest, TheMailLinkCarriesTextAndLinkWithinWhatMailProgramsTake)
 {
-    const QString body = ShareMailContent::body(QStringLiteral("a<b>&c"), QString(), QStringLiteral("http://x/?a=1&b=2"),
-                                                QStringLiteral("云溪"));
-    EXPECT_EQ(body, QStringLiteral("<html><p>a&lt;b&gt;&amp;c</p><p>http://x/?a=1&amp;b=2</p><p>--</p><p>分享自 云溪</p>"
-                                   "<p>--</p></html>"));
-    EXPECT_FALSE(ShareMailContent::body(QString(), QString(), QStringLiteral("l"), QStringLiteral("n")).contains("<p></p>"));
+    const QString app = QStringLiteral("云溪");
+    const QString link = QStringLiteral("http://yunxi.example/a/3001");
+    const auto bodyOf = [](const QUrl &mail) { return QUrlQuery(mail).queryItemValue("body", QUrl::FullyDecoded); };
 
-    EXPECT_TRUE(ShareMailContent::imageElement(encoded("JPG"), {}, 320).startsWith("<img src=\"data:image/jpeg;base64,"));
-    const QString png = ShareMailContent::imageElement(encoded("PNG"), {}, 320);
-    EXPECT_TRUE(png.contains("data:image/png;base64,"));
-    EXPECT_TRUE(png.endsWith("width=\"300.000000\" height=\"200.000000\"></img>")) << png.right(60).toStdString();
-    // Bytes that are no picture take the given size.
-    EXPECT_TRUE(ShareMailContent::imageElement("not a picture", QSizeF(300, 200), 320)
-                    .endsWith("width=\"300.000000\" height=\"200.000000\"></img>"));
-    EXPECT_TRUE(ShareMailContent::imageElement(QByteArray(), QSizeF(300, 200), 320).isEmpty());
+    const QUrl small = ShareMailContent::mailLink(QStringLiteral("好文"), QStringLiteral("好文 & <推荐>"), link, app);
+    EXPECT_EQ(small.toString(QUrl::RemoveQuery), QStringLiteral("mailto:share@example.invalid"));
+    EXPECT_EQ(bodyOf(small), QStringLiteral("好文 & <推荐>\n\nhttp://yunxi.example/a/3001\n\n--\n分享自 云溪\n--"));
+    EXPECT_EQ(bodyOf(ShareMailContent::mailLink(QStringLiteral("s"), QString(), link, app)),
+              QStringLiteral("http://yunxi.example/a/3001\n\n--\n分享自 云溪\n--"));
+
+    const QString longText = QString(3000, QChar(u'字')) + QStringLiteral("😀");
+    const QUrl cut = ShareMailContent::mailLink(ShareMailContent::subject(longText, app), longText, link, app);
+    EXPECT_LE(cut.toEncoded().size(), ShareMailContent::kLinkLimit);
+    EXPECT_GT(cut.toEncoded().size(), ShareMailContent::kLinkLimit - 20) << "as much of the text as fits";
+    const QString body = bodyOf(cut);
+    EXPECT_TRUE(body.contains(QStringLiteral("字…\n\n") + link)) << "the text is cut, never the link";
+
+    EXPECT_TRUE(ShareMailContent::mailLink(QStringLiteral("s"), QString(), QString(3000, QLatin1Char('a')), app).isEmpty())
+        << "a link too long for any mail";
 }
 
 TEST(JVSDUtilitiesShareProductTest, TitleAndTextByScene)
@@ -68,7 +64,7 @@ TEST(JVSDUtilitiesShareProductTest, TitleAndTextByScene)
 TEST_F(JVSDUtilitiesShareTest, MailFallsBackToTheMailLinkWithTheDownloadPage)
 {
     pf::UrlOpener::shared().setRecording(true);
-    JVSDUtilitiesShare::shareViaEmailShareText(QStringLiteral("好文 & 推荐"), QString(), {}, QString());
+    JVSDUtilitiesShare::shareViaEmailShareText(QStringLiteral("好文 & 推荐"), QString());
     pf::UrlOpener::shared().setRecording(false);
     ASSERT_EQ(pf::UrlOpener::shared().recordedUrls().size(), 1);
     const QUrl link = pf::UrlOpener::shared().recordedUrls().first();
@@ -76,9 +72,21 @@ TEST_F(JVSDUtilitiesShareTest, MailFallsBackToTheMailLinkWithTheDownloadPage)
     EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
     const QUrlQuery query(link);
     EXPECT_TRUE(query.queryItemValue("subject", QUrl::FullyDecoded).startsWith(QStringLiteral("好文 & 推荐 分享自 ")));
-    const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
-    EXPECT_TRUE(body.startsWith(QStringLiteral("<html><p>好文 &amp; 推荐</p>")));
-    EXPECT_TRUE(body.contains(AppDownloadPage::appDownURL().toHtmlEscaped()));
+    EXPECT_TRUE(query.queryItemValue("body", QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("好文 & 推荐\n\n") + AppDownloadPage::appDownURL()));
+}
+
+// Where no mail program takes the link, the user is told why instead of seeing the panel just go.
+TEST_F(JVSDUtilitiesShareTest, WithoutAMailProgramTheUserIsToldWhy)
+{
+    pf::UrlOpener::shared().registerScheme(QStringLiteral("mailto"), [](const QUrl &) { return false; });
+    JVSDUtilitiesShare::shareViaEmailShareText(QStringLiteral("好文"), QString());
+    pf::UrlOpener::shared().unregisterScheme(QStringLiteral("mailto"));
+    uitest::settle();
+    pf::AlertView *alert = uitest::shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), ShareMailContent::NoMailProgramText);
+    EXPECT_TRUE(uitest::answerAlert(QStringLiteral("确定")));
 }
 
 TEST_F(JVSDUtilitiesShareTest, BoundVendorOpensTheComposeScreenAsTheOnlySelection)

@@ -89,12 +89,42 @@ class ShareActionViewTest : public sharetest::ShareTest
 {
 };
 
+// A web-account vendor's share goes out through the server on the user's behalf, so it is
+// offered only while the user holds a live binding to it; an unbound one would end in a sign-in
+// that the absent client answers with "授权失败". QQ is its client's business.
+TEST(ShareCategoryTest, AVendorIsOfferedOnlyWhenAShareThroughItCanGoOut)
+{
+    const struct {
+        const char *what;
+        QString vendorId;
+        bool bound;
+        bool expired;
+        bool offered;
+    } cases[] = {
+        {"Sina Weibo bound", "11", true, false, true},
+        {"Sina Weibo not bound", "11", false, false, false},
+        {"Sina Weibo expired", "11", true, true, false},
+        {"Tencent Weibo not bound, with a sign-in page", "12", false, false, false},
+        {"Renren bound", "14", true, false, true},
+        {"QQ, decided by its client", "15", false, false, true},
+    };
+    for (const auto &c : cases) {
+        JurvanVendor vendor;
+        vendor.vendorId = c.vendorId;
+        vendor.binded = c.bound;
+        vendor.vendorAuthUrl = QStringLiteral("http://h/oauth/authorize.html");
+        if (c.expired)
+            vendor.bindingExpiredDate = QDateTime::fromSecsSinceEpoch(1);
+        EXPECT_EQ(ShareCategory::canShareThrough(vendor), c.offered) << c.what;
+    }
+}
+
 TEST_F(ShareActionViewTest, OfferedSetFollowsTheLiveVendorsAndWechat)
 {
-    // Vendor 11 listed but not bound is still offered: the binding is checked when sharing.
+    // An unbound Sina Weibo would only say "授权失败".
     setVendors({QStringLiteral("11"), QStringLiteral("14")}, {QStringLiteral("11")});
     EXPECT_EQ(names(ShareCategory::validShareActionCategories()),
-              (QStringList {QStringLiteral("新浪微博"), QStringLiteral("人人网"), QStringLiteral("邮件")}));
+              (QStringList {QStringLiteral("人人网"), QStringLiteral("邮件")}));
     setWechat(true);
     EXPECT_EQ(names(ShareCategory::validShareActionCategories()).mid(0, 2),
               (QStringList {QStringLiteral("微信"), QStringLiteral("朋友圈")}));

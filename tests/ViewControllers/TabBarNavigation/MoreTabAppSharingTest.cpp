@@ -1,5 +1,6 @@
 #include "ViewControllers/Share/ShareTestSupport.h"
 
+#include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -62,22 +63,17 @@ protected:
 
 } // namespace
 
-TEST_F(MoreTabAppSharingTest, MailEscapesTheTextsAndLabelsThePictureWithItsRealType)
+TEST_F(MoreTabAppSharingTest, MailCarriesTheTextAndTheDownloadPageInPlaceOfTheQRPicture)
 {
-    setShareTexts({{"email", QJsonObject{{"title", "A&B"}, {"body", "<b>县城 & 乡村</b>"}}}});
+    setShareTexts({{"email", QJsonObject{{"title", "A&B"}, {"body", "县城 & 乡村"}}}});
     cacheQRPicture(QStringLiteral("qr.jpg.1"), "JPEG");
-    const QString body = sharing->mailBody();
-    EXPECT_TRUE(body.startsWith(QStringLiteral("<html><p>&lt;b&gt;县城 &amp; 乡村&lt;/b&gt;</p><img src=\"data:image/jpeg;base64,")))
-        << body.left(80).toStdString();
-    EXPECT_TRUE(body.endsWith(QStringLiteral("\" width=\"200\" height=\"200\"></img>")));
-
-    const QUrlQuery query(sharing->mailLink());
-    EXPECT_EQ(sharing->mailLink().toString(QUrl::RemoveQuery), QStringLiteral("mailto:share@example.invalid"));
+    const QUrl link = sharing->mailLink();
+    EXPECT_EQ(link.toString(QUrl::RemoveQuery), QStringLiteral("mailto:share@example.invalid"));
+    const QUrlQuery query(link);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("A&B"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), body);
-
-    cacheQRPicture(QStringLiteral("qr.png.1"), "PNG");
-    EXPECT_TRUE(sharing->mailBody().contains(QStringLiteral("data:image/png;base64,")));
+    const QString body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    EXPECT_TRUE(body.startsWith(QStringLiteral("县城 & 乡村\n\n") + AppDownloadPage::appDownURL())) << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("<img")));
 }
 
 TEST_F(MoreTabAppSharingTest, SmsGoesThroughTheComposerWhenTheDeviceCanSendTexts)

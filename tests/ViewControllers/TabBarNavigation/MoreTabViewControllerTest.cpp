@@ -20,6 +20,7 @@
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 #include "support/LocalServer.h"
 
+#include <QUrlQuery>
 #include <QJsonObject>
 
 namespace {
@@ -222,7 +223,9 @@ TEST_F(MoreTabViewControllerTest, LoginColumnsAskAnAnonymousUserFirstAndTheShare
     JVSDUtilitiesToast::removeToastFromParentView();
     ASSERT_TRUE(waitUntil([this] { return more->appSharing()->app() != nullptr; }));
     EXPECT_EQ(more->appSharing()->mailSubject(), QStringLiteral("推荐你用「云溪生活」"));
-    EXPECT_TRUE(more->appSharing()->mailBody().startsWith(QStringLiteral("<html><p>县城新闻")));
+    EXPECT_TRUE(QUrlQuery(more->appSharing()->mailLink())
+                    .queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("县城新闻")));
 }
 
 TEST_F(MoreTabViewControllerTest, UserHomeRoutesOpenTheHomeFromItsColumnAndWaitForTheView)

@@ -3,8 +3,10 @@
 
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Platform/Foundation/AtomicFile.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
@@ -43,6 +45,16 @@ TEST_F(ArticleWebScreenshotTest, HtmlArticle)
     EXPECT_FALSE(body.trimmed().isEmpty());
     EXPECT_TRUE(article->content.contains(body.trimmed().left(8))) << body.toStdString();
     EXPECT_GT(webtest::evaluate(*page->webView(), QStringLiteral("document.styleSheets.length")).toInt(), 0);
+
+    // The body's text starts on the title's margin, not beside it.
+    const auto titles = window().findChildren<ArticleTitleView *>();
+    ASSERT_EQ(titles.size(), 1);
+    const pf::Label *title = titles.first()->articleTitle();
+    const qreal titleLeft = title->convertPointTo(QPointF(0, 0), nullptr).x();
+    const qreal bodyLeft = page->webView()->convertPointTo(QPointF(0, 0), nullptr).x()
+        + webtest::evaluate(*page->webView(), QStringLiteral("document.querySelector('p').getBoundingClientRect().left"))
+              .toDouble();
+    EXPECT_NEAR(bodyLeft, titleLeft, 0.5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sample/RouteEngine.h"
 
 #include "sample/Collections.h"
+#include "sample/KeywordMatch.h"
 #include "sample/RecordFilter.h"
 #include "sample/RecordedRequest.h"
 #include "sample/ServerState.h"
@@ -222,15 +223,8 @@ std::optional<Reply> RouteEngine::runRemove(const QJsonValue &steps, TemplateRen
     return std::nullopt;
 }
 
-// One step or a list of steps, run in order, so a later step sees what an earlier one changed.
-void RouteEngine::runUpdate(const QJsonValue &steps, TemplateRenderer &renderer) const
-{
-    for (const QJsonValue &step : asList(steps))
-        runUpdateStep(step, renderer);
-}
-
-// Sets the rendered "set" fields on the matching records; a field whose value renders to nothing
-// is left as it is, and an incomplete filter updates nothing. With "toTop" the changed records
+// One step: sets the rendered "set" fields on the matching records; a field whose value renders to
+// nothing is left as it is, and an incomplete filter updates nothing. With "toTop" the changed records
 // move to the top as the newest; when none matched, "orAppend" puts its "item" there instead
 // (unless its "onlyIf" renders to nothing), without binding $new or $appended.
 void RouteEngine::runUpdateStep(const QJsonValue &step, TemplateRenderer &renderer) const
@@ -257,6 +251,14 @@ void RouteEngine::runUpdateStep(const QJsonValue &step, TemplateRenderer &render
         state_.collections.prepend(collection, item.toObject());
 }
 
+// One step or a list of steps, run in order, so a later step sees what an earlier one changed: a
+// new comment raises its post's count in whichever collection holds the post.
+void RouteEngine::runUpdate(const QJsonValue &steps, TemplateRenderer &renderer) const
+{
+    for (const QJsonValue &step : asList(steps))
+        runUpdateStep(step, renderer);
+}
+
 void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) const
 {
     if (!step.isObject())
@@ -277,6 +279,8 @@ void RouteEngine::runPage(const QJsonValue &step, const RecordedRequest &request
         return;
     const QJsonObject options = step.toObject();
     QJsonArray records = select(options, renderer);
+    if (options.contains("matching"))
+        records = KeywordMatch(options.value("matching").toObject(), renderer).ranked(records);
     if (options.contains("reversedWhen") && conditionsHold(options.value("reversedWhen").toObject(), request, renderer))
         records = reversedRecords(records);
     records = sortedRecords(records, options.value("sortBy").toArray(), request, renderer);

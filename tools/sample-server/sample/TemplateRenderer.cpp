@@ -107,6 +107,10 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderFirst(templateObject.value(QLatin1String("$first")));
     if (templateObject.contains(QLatin1String("$concat")))
         return renderConcat(templateObject.value(QLatin1String("$concat")));
+    if (templateObject.contains(QLatin1String("$if")))
+        return renderIf(templateObject);
+    if (templateObject.contains(QLatin1String("$sum")))
+        return renderSum(templateObject.value(QLatin1String("$sum")));
     if (templateObject.contains(QLatin1String("$each")))
         return renderEach(templateObject.value(QLatin1String("$each")), templateObject.value(QLatin1String("item")));
     if (templateObject.contains(QLatin1String("$object")))
@@ -156,6 +160,26 @@ std::optional<QJsonValue> TemplateRenderer::renderConcat(const QJsonValue &parts
         text += value->isDouble() ? QString::number(value->toDouble(), 'g', 15) : value->toString();
     }
     return QJsonValue(text);
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderSum(const QJsonValue &parts) const
+{
+    qint64 sum = 0;
+    for (const QJsonValue &part : parts.toArray()) {
+        const auto value = render(part);
+        const auto number = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        sum += number->toInteger();
+    }
+    return QJsonValue(sum);
+}
+
+std::optional<QJsonValue> TemplateRenderer::renderIf(const QJsonObject &templateObject) const
+{
+    if (!render(templateObject.value(QLatin1String("$if"))))
+        return std::nullopt;
+    return render(templateObject.value(QLatin1String("then")));
 }
 
 std::optional<QJsonValue> TemplateRenderer::renderEach(const QJsonValue &list, const QJsonValue &item) const

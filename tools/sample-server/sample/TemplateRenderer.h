@@ -31,6 +31,10 @@ private:
     std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
     // The texts of all parts joined; nothing when a part has no value.
     std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
+    // The whole numbers added up; nothing when a part is no whole number.
+    std::optional<QJsonValue> renderSum(const QJsonValue &parts) const;
+    // "then" rendered only when the condition has a value.
+    std::optional<QJsonValue> renderIf(const QJsonObject &templateObject) const;
     // The item rendered for every element of the list, with $self bound to the element.
     std::optional<QJsonValue> renderEach(const QJsonValue &list, const QJsonValue &item) const;
     // The records of the list as one object: each record's key field (as text) names its value

@@ -11,6 +11,7 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanPostRemind.h"
+#include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/MainQueue.h"
 
 #include <QJsonArray>
@@ -39,7 +40,8 @@ PostList postsOf(const QJsonObject &reply, const std::function<void(JurvanPost &
     return posts;
 }
 
-// The user lists of the own and other-user pages name posters by numeric id.
+// The user lists of the own and other-user pages name posters by numeric id. The poster record
+// comes along too: the cards draw its level, which would read 0 without it.
 void fillPosterByNumericId(JurvanPost &post, const QJsonArray &users)
 {
     for (const QJsonValue &user : users) {
@@ -49,6 +51,7 @@ void fillPosterByNumericId(JurvanPost &post, const QJsonArray &users)
             continue;
         post.postUserName = JurvanAPIUtil::stringOrNilOfData(entry.value(QStringLiteral("name")));
         post.postUserImage = JurvanAPIUtil::stringOrNilOfData(entry.value(QStringLiteral("avatar")));
+        post.postUser = JurvanUser::fromDictionary(entry);
         return;
     }
 }

@@ -232,7 +232,7 @@ TEST_F(JurvanSDLibraryUserCentreTest, CommentListsAreArraysAndAnythingElseIsAnEm
     Library::getOtherUserCommentedWithUserId(QStringLiteral("2003"), QString(), {}, theirs.block());
     ASSERT_TRUE(theirs.waitForCall());
     const auto comments = theirs.data<Library::AudioCommentList>();
-    ASSERT_EQ(comments.size(), 6);
+    ASSERT_EQ(comments.size(), 12);
     EXPECT_EQ(comments.first()->commentUserId, QStringLiteral("2003"));
 
     LegacyAnswer unknown; // the server answers a refusal dictionary

@@ -59,9 +59,7 @@ TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
         = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
     EXPECT_EQ(postIds(first.value("data")), forumPosts.mid(0, 10));
     EXPECT_EQ(first.value("next"), QVariant("10"));
-    const auto remind = std::dynamic_pointer_cast<JurvanPostRemind>(first.value("remind").value<pf::CodingPtr>());
-    ASSERT_TRUE(remind);
-    EXPECT_EQ(remind->remindLikes, 2.0);
+    EXPECT_FALSE(first.contains("remind")) << "new activity is a signed-in user's own";
     EXPECT_EQ(post(first, 0)->postUserName, QStringLiteral("云溪小编")) << "from the reply's users";
     ASSERT_TRUE(post(first, 0)->postUser);
 
@@ -73,6 +71,12 @@ TEST_F(JurvanSDLibraryPostsTest, ForumPagesAccumulateAndTheFirstPageIsKept)
 
     fetch([](auto done) { Library::getContribListWithOffset(QString(), QString(), QString(), QString(), done); });
     EXPECT_EQ(keptPosts().size(), 30) << "a nil offset is no first page";
+
+    signIn("aming");
+    const auto own = fetch([](auto done) { Library::getContribListWithOffset("", QString(), QString(), QString(), done); });
+    const auto remind = std::dynamic_pointer_cast<JurvanPostRemind>(own.value("remind").value<pf::CodingPtr>());
+    ASSERT_TRUE(remind);
+    EXPECT_EQ(remind->remindLikes, 2.0);
 }
 
 const QByteArray textUserIds = R"({"method": "GET", "reply": {"code": 0,
@@ -113,7 +117,8 @@ TEST_F(JurvanSDLibraryPostsTest, TheSignedInUsersPostsLeaveTheForumsListAlone)
 
     EXPECT_EQ(postIds(own.value("data")), (QStringList{"5004", "5013"}));
     EXPECT_EQ(post(own, 0)->postUserName, QStringLiteral("溪畔阿明"));
-    EXPECT_FALSE(post(own, 0)->postUser) << "the own list sets name and avatar only";
+    ASSERT_TRUE(post(own, 0)->postUser) << "the cards draw the poster's level";
+    EXPECT_EQ(post(own, 0)->postUser->level, 5);
     EXPECT_EQ(keptPosts(), forumPosts.mid(0, 10));
     settle();
     EXPECT_EQ(firstPageFile(), forumPosts.mid(0, 10));

@@ -13,6 +13,7 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/PersonalDetail/CheckCommentImageCell.h"
@@ -98,7 +99,8 @@ TEST_F(MessageDetailScreenshotTest, VoicePicturesAndText)
     expectThePage();
     auto *imageCell = qobject_cast<CheckCommentImageCell *>(row());
     ASSERT_TRUE(imageCell);
-    EXPECT_TRUE(uitest::showsTexts(imageCell, {QStringLiteral("拍得真好")}));
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(imageCell, {QStringLiteral("拍得真好")}));
+    EXPECT_FALSE(uitest::showsTexts<RLBAttributedLabel>(imageCell, {QStringLiteral("[微笑]")})) << "drawn as its picture";
     const QList<pf::ImageView *> images = imageCell->imageCommentContentView()->imageViews();
     ASSERT_EQ(images.size(), 2);
     EXPECT_EQ(images.at(0)->frame().size(), QSizeF(250, 188));
