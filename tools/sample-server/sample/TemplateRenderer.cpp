@@ -121,8 +121,6 @@ std::optional<QJsonValue> TemplateRenderer::renderObject(const QJsonObject &temp
         return renderSecondsUntil(templateObject.value(QLatin1String("$secondsUntil")));
     if (templateObject.contains(QLatin1String("$salePhase")))
         return renderSalePhase(templateObject.value(QLatin1String("$salePhase")));
-    if (templateObject.contains(QLatin1String("$sum")))
-        return renderSum(templateObject.value(QLatin1String("$sum")));
     if (templateObject.contains(QLatin1String("$takeOne")))
         return renderTakeOne(templateObject.value(QLatin1String("$takeOne")));
     QJsonObject rendered;
@@ -160,19 +158,6 @@ std::optional<QJsonValue> TemplateRenderer::renderConcat(const QJsonValue &parts
         text += value->isDouble() ? QString::number(value->toDouble(), 'g', 15) : value->toString();
     }
     return QJsonValue(text);
-}
-
-std::optional<QJsonValue> TemplateRenderer::renderSum(const QJsonValue &parts) const
-{
-    qint64 sum = 0;
-    for (const QJsonValue &part : parts.toArray()) {
-        const auto value = render(part);
-        const auto number = value ? convert(QStringLiteral("int"), *value) : std::nullopt;
-        if (!number)
-            return std::nullopt;
-        sum += number->toInteger();
-    }
-    return QJsonValue(sum);
 }
 
 std::optional<QJsonValue> TemplateRenderer::renderIf(const QJsonObject &templateObject) const

@@ -31,8 +31,6 @@ private:
     std::optional<QJsonValue> renderFirst(const QJsonValue &candidates) const;
     // The texts of all parts joined; nothing when a part has no value.
     std::optional<QJsonValue> renderConcat(const QJsonValue &parts) const;
-    // The whole numbers added up; nothing when a part is no whole number.
-    std::optional<QJsonValue> renderSum(const QJsonValue &parts) const;
     // "then" rendered only when the condition has a value.
     std::optional<QJsonValue> renderIf(const QJsonObject &templateObject) const;
     // The item rendered for every element of the list, with $self bound to the element.
