@@ -105,6 +105,27 @@ TEST_F(PersonalCentreSampleDataTest, CountsScoresAndSignInDependOnTheAccount)
     EXPECT_EQ(signedOut["count"]["101"].toInt(), 18);
 }
 
+// A day's sign-in is taken once: the score answers what the sign-in gave, and a second sign-in is
+// refused, for an account with its own records and for one that has none.
+TEST_F(PersonalCentreSampleDataTest, ASignInIsKeptAndTakenOnceADay)
+{
+    for (const std::string who : {"aming", "chake", "qixing", "xiaoyu"}) {
+        const QJsonObject before = object("/api/user/score", who);
+        const QJsonObject first = object("/api/user/sign", who);
+        const QJsonObject after = object("/api/user/score", who);
+        if (first.value("code").toInt(-1) == 0) {
+            EXPECT_EQ(after, first.value("userScore").toObject()) << who;
+            EXPECT_EQ(after.value("score").toInt(), before.value("score").toInt() + first.value("signScore").toInt()) << who;
+        } else {
+            EXPECT_EQ(after, before) << who << ": a refusal changes nothing";
+        }
+        const QJsonObject second = object("/api/user/sign", who);
+        EXPECT_EQ(second.value("code").toInt(), 1) << who;
+        EXPECT_EQ(second.value("message").toString(), QStringLiteral("今天已经签到过了，明天再来吧")) << who;
+        EXPECT_EQ(object("/api/user/score", who), after) << who;
+    }
+}
+
 TEST_F(PersonalCentreSampleDataTest, TheMessageCentrePagesMessagesOfEveryKindAboutRecordsThatExist)
 {
     const QJsonArray messages = walk([](const QString &offset) { return "/api/user/messages?type=-1&offset=" + offset.toStdString(); },

@@ -75,7 +75,7 @@ QMarginsF JurvanUserHomeRegionTableHeaderView::contentInset() const
 QSizeF JurvanUserHomeRegionTableHeaderView::sizeThatFits(const QSizeF &) const
 {
     if (!user())
-        return QSizeF();
+        return QSizeF(0, 0);
     return sizeFor(pf::Screen::main().applicationFrame().width(), content());
 }
 

@@ -309,7 +309,7 @@ JurvanUserHomeTableHeaderView::Content JurvanUserHomeTableHeaderView::content() 
     content.cells = [this](qreal width) { return m_cellsView->sizeThatFits(QSizeF(width, 0)); };
     content.description = [this](qreal width) {
         if (m_textLabel->text().isEmpty())
-            return QSizeF();
+            return QSizeF(0, 0);
         return PointRounding::up(m_textLabel->sizeThatFits(QSizeF(width, std::numeric_limits<qreal>::max())));
     };
     return content;
@@ -318,7 +318,7 @@ JurvanUserHomeTableHeaderView::Content JurvanUserHomeTableHeaderView::content() 
 QSizeF JurvanUserHomeTableHeaderView::sizeThatFits(const QSizeF &) const
 {
     if (!m_user)
-        return QSizeF();
+        return QSizeF(0, 0);
     return sizeFor(pf::Screen::main().applicationFrame().width(), content());
 }
 

@@ -21,6 +21,9 @@ LineTexts lineTexts(Kind kind, const JurvanUser *user, const QString &levelHintT
 {
     if (!user)
         return {};
+    // A guest has no level or address of his own: the hint alone stands in the first line.
+    if (user->isAnoymous)
+        return kind == Kind::Level ? LineTexts{levelHintText, QString()} : LineTexts{};
     switch (kind) {
     case Kind::Level:
         return {levelHintText.isEmpty() ? user->userName : levelHintText, QStringLiteral("Lv.%1").arg(user->level)};
@@ -128,7 +131,7 @@ void JurvanUserHomeTableHeaderViewCellsView::layoutCells()
 QSizeF JurvanUserHomeTableHeaderViewCellsView::sizeThatFits(const QSizeF &size) const
 {
     if (!m_user)
-        return QSizeF();
+        return QSizeF(0, 0);
     const qreal width = size.width() > 0 ? size.width() : pf::Screen::main().applicationFrame().width();
     QList<qreal> heights;
     for (const JurvanUserHomeTableHeaderViewCell *line : m_cells)

@@ -28,6 +28,7 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "UICommon/Toasts/JurvanToast.h"
 #include "UIUtils/FailureDiagnostic.h"
+#include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
@@ -227,15 +228,16 @@ void UserHomeViewController::reloadTableView()
     if (m_shownHeader && m_shownHeader != shownHeader)
         m_shownHeader->removeFromSuperview();
     m_shownHeader = shownHeader;
-    shownHeader->setUser(m_user, m_userScore, LevelHintText);
+    const bool signedOut = isSignedOut();
+    shownHeader->setUser(m_user, signedOut ? nullptr : m_userScore, signedOut ? SignInHintText : LevelHintText);
+    shownHeader->setButtonsHidden(signedOut);
     JurvanUserHomeShopItemView *shownGrid = grid();
     UserHomeShopItemRules::Items items =
         UserHomeShopItemRules::items({WelmAppInfoManager::defaultManager().supportOrderFunction(), m_ordersBadge,
                                       m_shopsBadge, m_user && (m_user->shop || m_user->coupon)});
     shownGrid->setItems(QList<std::shared_ptr<JurvanSimpleGridItem>>(items.cbegin(), items.cend()));
     const qreal width = m_tableView->bounds().width();
-    // A header without a user measures as nothing, an invalid size.
-    const qreal headerHeight = std::max<qreal>(0, shownHeader->sizeThatFits(QSizeF(width, 0)).height());
+    const qreal headerHeight = shownHeader->sizeThatFits(QSizeF(width, 0)).height();
     shownHeader->setFrame(QRectF(0, 0, width, headerHeight));
     const QSizeF gridSize = shownGrid->sizeThatFits(QSizeF(width, std::numeric_limits<float>::max()));
     shownGrid->setFrame(QRectF(QPointF(0, headerHeight), gridSize));
@@ -404,7 +406,20 @@ void UserHomeViewController::openPersonalColumn(int index)
 
 void UserHomeViewController::openProfileEditor()
 {
-    push(std::make_unique<JurvanUserInfoViewController>(m_user, m_userScore));
+    if (isSignedOut())
+        presentLogin();
+    else
+        push(std::make_unique<JurvanUserInfoViewController>(m_user, m_userScore));
+}
+
+void UserHomeViewController::presentLogin()
+{
+    FramePresenter::presentModally(ScreenByName::make(JVSDUtilitiesAlerts::JurvanNewLoginViewController), this);
+}
+
+bool UserHomeViewController::isSignedOut() const
+{
+    return !m_user || m_user->isAnoymous;
 }
 
 void UserHomeViewController::openNewMessages()
@@ -568,7 +583,18 @@ void UserHomeViewController::signInDidShow(const UserHomeRules::SignInOutcome &o
 
 void UserHomeViewController::refresh()
 {
-    m_counts->start();
+    // The guest's counts and score would only be refused.
+    if (isSignedOut())
+        refreshDidEnd();
+    else
+        m_counts->start();
+}
+
+void UserHomeViewController::refreshDidEnd()
+{
+    m_isRefreshing = m_counts->isRunning();
+    if (!m_isRefreshing && m_refreshView)
+        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }
 
 UserHomeCounts *UserHomeViewController::makeCounts()
@@ -589,11 +615,7 @@ UserHomeCounts *UserHomeViewController::makeCounts()
         m_shopsBadge = badges.shops;
         queueReload();
     };
-    listener.answered = [this] {
-        m_isRefreshing = m_counts->isRunning();
-        if (!m_isRefreshing && m_refreshView)
-            m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-    };
+    listener.answered = [this] { refreshDidEnd(); };
     return new UserHomeCounts(std::move(listener), this);
 }
 
@@ -602,11 +624,24 @@ void UserHomeViewController::userDidStore(const pf::Notification &notification)
     auto user = std::dynamic_pointer_cast<JurvanUser>(notification.object().value<pf::CodingPtr>());
     if (!user)
         return;
+    if (!m_user || m_user->userId != user->userId || m_user->isAnoymous != user->isAnoymous)
+        forgetUserState();
     m_user = user;
     pf::MainQueue::post(this, [this] {
         loadTitle();
         reloadTableView();
     });
+}
+
+// What the server said of the user before: another user (or the guest) must not see it.
+void UserHomeViewController::forgetUserState()
+{
+    m_counts->cancel();
+    m_userScore.reset();
+    m_ordersBadge.clear();
+    m_shopsBadge.clear();
+    m_messageCountLabel->setText(QString());
+    m_messageCountLabel->setHidden(true);
 }
 
 void UserHomeViewController::userLevelDidChange(const pf::Notification &notification)

@@ -52,6 +52,8 @@ class UserHomeViewController : public JVBaseViewController,
 public:
     static inline const QString DraftsRowText = QStringLiteral("草稿箱");
     static inline const QString LevelHintText = QStringLiteral("等级");
+    // The first line of a signed-out home, whose header opens the login page.
+    static inline const QString SignInHintText = QStringLiteral("点击登录");
     static inline const QString MessagesTitle = QStringLiteral("消息通知");
     static inline const QString SignedDaysTitle = QStringLiteral("已连续签到%1天，积分");
     static constexpr double kSignInToastSeconds = 2.0;
@@ -83,6 +85,9 @@ public:
     QString ordersBadge() const { return m_ordersBadge; }
     QString shopsBadge() const { return m_shopsBadge; }
     bool isRefreshing() const { return m_isRefreshing; }
+    // No account is signed in (the guest, or no user at all): the home offers the login page and
+    // asks the server nothing.
+    bool isSignedOut() const;
 
     void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
     void simpleGridViewDidSelectedItem(JurvanSimpleGridView *gridView,
@@ -121,6 +126,9 @@ private:
     void openMore();
     void openPersonalColumn(int index);
     void openProfileEditor();
+    void presentLogin();
+    void forgetUserState();
+    void refreshDidEnd();
     void openNewMessages();
     void openShopItem(const JurvanUserHomeShopItem &item);
     void queueReload();

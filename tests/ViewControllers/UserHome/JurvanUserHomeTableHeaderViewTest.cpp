@@ -274,7 +274,7 @@ TEST_F(UserHomeHeaderTest, FillingShowsTheLevelLineTheRegionAndAddressLinesAndTh
 {
     WelmAppInfoManager::defaultManager().setUserAddr(QStringLiteral("宿舍楼"));
     auto *header = makeHeader<Header>();
-    EXPECT_EQ(header->sizeThatFits(QSizeF()), QSizeF()) << "no user, no size";
+    EXPECT_EQ(header->sizeThatFits(QSizeF()), QSizeF(0, 0)) << "no user, no size";
     EXPECT_EQ(header->checkinButton()->currentTitle(), QStringLiteral("签到"));
     EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("积分"));
     EXPECT_FALSE(header->buttonsHidden());
@@ -395,8 +395,8 @@ TEST_F(UserHomeHeaderTest, AnotherUsersHomeHidesTheButtonsAndTheMark)
 TEST_F(UserHomeHeaderTest, TheRegionHeaderAlignsItsLinesAndDescriptionLeft)
 {
     auto *header = makeHeader<RegionHeader>();
-    EXPECT_EQ(header->sizeThatFits(QSizeF()), QSizeF());
-    EXPECT_EQ(header->cellsView()->sizeThatFits(QSizeF(200, 0)), QSizeF()) << "the lines measure nothing without a user";
+    EXPECT_EQ(header->sizeThatFits(QSizeF()), QSizeF(0, 0));
+    EXPECT_EQ(header->cellsView()->sizeThatFits(QSizeF(200, 0)), QSizeF(0, 0)) << "the lines measure nothing without a user";
     auto user = makeUser(QStringLiteral("溪畔阿明"), 5);
     user->region = std::make_shared<JurvanRegion>();
     user->region->name = QStringLiteral("云溪县");

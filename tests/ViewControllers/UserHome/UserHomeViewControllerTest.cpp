@@ -1,6 +1,7 @@
 #include "ViewControllers/UserHome/UserHomeTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Drafts/DraftBox.h"
 #include "Core/API/Drafts/DraftPostStatus.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
@@ -28,7 +29,10 @@
 #include "UICommon/Toasts/JurvanToast.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItem.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewCell.h"
+#include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewCellsView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemViewCell.h"
+#include "support/ScopedNow.h"
 #include "support/TempDataRoot.h"
 
 #include <QJsonObject>
@@ -230,6 +234,70 @@ TEST_F(UserHomePageTest, ASignInRunsOnceAtATimeAndShowsItsResult)
     uitest::settle();
     ASSERT_EQ(openedNames(), QStringList{QStringLiteral("MyIntegralViewController")});
     EXPECT_EQ(opened.first()->userScore, home->userScore()) << "the points page gets the home's score";
+}
+
+// The day's sign-in is taken once: shown again, the home reads the score the sign-in gave
+// ("今日已签到", the new total), and a second tap hears the server's refusal.
+TEST_F(UserHomePageTest, ADaysSignInIsTakenOnceAndItsPointsStay)
+{
+    const ScopedNow now(QDateTime::fromString(QStringLiteral("2024-06-02T08:00:00+08:00"), Qt::ISODate));
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    JurvanUserHomeTableHeaderView *header = home->headerView();
+    EXPECT_EQ(header->checkinState(), JurvanUserHomeTableHeaderView::CheckinState::NotSignedIn);
+    EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("320 积分"));
+    home->headerViewDidTapCheckinButton(header);
+    ASSERT_TRUE(waitUntil([&] { return home->userScore()->signedDays == 7; }, 8000));
+    ASSERT_TRUE(waitUntil([] { return !JurvanToast::sharedInstance().isShowingToast(); }));
+
+    home->refresh();
+    ASSERT_TRUE(waitUntil([&] { return !home->isRefreshing(); }));
+    uitest::settle();
+    EXPECT_EQ(home->userScore()->score, 325) << "the score the server answers after the sign-in";
+    EXPECT_EQ(header->checkinState(), JurvanUserHomeTableHeaderView::CheckinState::SignedIn);
+    EXPECT_EQ(header->creditButton()->currentTitle(), QStringLiteral("325 积分"));
+
+    home->headerViewDidTapCheckinButton(header);
+    ASSERT_TRUE(waitUntil([&] { return !home->isSigningIn(); }));
+    EXPECT_EQ(toastText(), QStringLiteral("今天已经签到过了，明天再来吧"));
+    EXPECT_EQ(home->userScore()->score, 325);
+}
+
+// Signed out, the home is the guest's: no sign-in or points button, no level, no badge of the
+// last user, nothing asked of the server, and its header opens the login page.
+TEST_F(UserHomePageTest, SignedOutTheHomeOffersTheLoginPage)
+{
+    registrations.registerClass(QStringLiteral("JurvanNewLoginViewController"), [this](const ScreenRequest &) {
+        auto screen = std::make_unique<OpenedScreen>();
+        screen->setObjectName(QStringLiteral("JurvanNewLoginViewController"));
+        opened.append(screen.get());
+        return screen;
+    });
+    signIn(QStringLiteral("aming"));
+    UserHomeViewController *home = openHome();
+    EXPECT_FALSE(home->messageCountLabel()->isHidden());
+
+    bool signedOut = false;
+    JurvanSDLibrarySession::logoutWithCompletionBlock([&](bool, const std::optional<pf::Error> &) { signedOut = true; });
+    ASSERT_TRUE(waitUntil([&] { return signedOut && home->isSignedOut(); }));
+    uitest::settle();
+    JurvanUserHomeTableHeaderView *header = home->headerView();
+    EXPECT_TRUE(header->buttonsHidden());
+    using Cell = JurvanUserHomeTableHeaderViewCell;
+    EXPECT_EQ(header->cellsView()->cell(Cell::Kind::Level)->textLabel()->text(), UserHomeViewController::SignInHintText);
+    EXPECT_EQ(header->cellsView()->cell(Cell::Kind::Level)->detailTextLabel()->text(), QString()) << "no Lv.0";
+    EXPECT_TRUE(home->messageCountLabel()->isHidden());
+    EXPECT_EQ(home->userScore(), nullptr);
+
+    const int counts = requestsTo("/api/user/counts");
+    home->refresh();
+    EXPECT_FALSE(home->isRefreshing());
+    EXPECT_EQ(requestsTo("/api/user/counts"), counts) << "a guest's counts would only be refused";
+
+    uitest::Finger(window()).tap(header->convertPointTo(header->bounds().center(), nullptr));
+    uitest::settle();
+    EXPECT_EQ(openedNames(), QStringList{QStringLiteral("JurvanNewLoginViewController")});
+    EXPECT_EQ(stack()->topViewController(), home) << "no profile editor of the guest";
 }
 
 TEST_F(UserHomePageTest, ARefusedSignInShowsTheServersSentence)
