@@ -354,7 +354,12 @@ void JurvanNewLoginViewController::didBind(const pf::Notification &)
     pf::NotificationCenter::defaultCenter().removeObserver(
         this, PhoneBindingViewController::PhoneBindingViewControllerDidBindNotification);
     pf::NavigationController *stack = currentNavigationController();
-    if (stack && m_referredPopToViewController)
+    const auto user = JurvanSDLibrary::getCurrentUser();
+    // A registration (or a social sign-in's binding) that signed the member in ends the page as
+    // any sign-in does; only one that left nobody signed in comes back to it.
+    if (user && !user->isAnoymous)
+        didSignIn();
+    else if (stack && m_referredPopToViewController)
         stack->popToViewController(m_referredPopToViewController, true);
     m_referredPopToViewController = nullptr;
 }
@@ -363,6 +368,11 @@ void JurvanNewLoginViewController::didLogin(const pf::Notification &)
 {
     pf::NotificationCenter::defaultCenter().removeObserver(
         this, AccountLoginViewControllerDidLoginNotification);
+    didSignIn();
+}
+
+void JurvanNewLoginViewController::didSignIn()
+{
     openAuthViewCallback();
     if (!FramePresenter::isPresented(this)) {
         if (pf::NavigationController *stack = currentNavigationController())

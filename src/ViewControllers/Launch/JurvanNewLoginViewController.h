@@ -73,6 +73,8 @@ private:
     void openAuthViewControllerRequestBindingTargetId(const pf::Notification &notification);
     void didBind(const pf::Notification &notification);
     void didLogin(const pf::Notification &notification);
+    // The last step of every sign-in: closes a presented page, else pops its stack to the root.
+    void didSignIn();
     void userBindedLoginViewControllerRequestLogin(const pf::Notification &notification);
 
     QPointer<pf::ViewController> m_referredPopToViewController;

@@ -12,6 +12,7 @@
 #include "ViewControllers/Launch/AccountLoginViewController.h"
 #include "ViewControllers/Launch/JurvanNewLoginViewController.h"
 #include "ViewControllers/Launch/JurvanVendorsListView.h"
+#include "ViewControllers/Registration/ConfirmDetailViewController.h"
 #include "ViewControllers/Registration/PhoneBindingSocialViewController.h"
 #include "ViewControllers/Registration/PhoneRegisterViewController.h"
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
@@ -196,6 +197,35 @@ TEST_F(JurvanNewLoginViewControllerTest, RegistrationComesBackToThePage)
     landing->loginButtonTapped();
     uitest::settle();
     EXPECT_TRUE(qobject_cast<AccountLoginViewController *>(top()));
+}
+
+// A registration signs the new member in, so the page opened over the application closes as
+// after any sign-in, with the member signed in.
+TEST_F(JurvanNewLoginViewControllerTest, ARegistrationLandsSignedInAndClosesThePage)
+{
+    auto *landing = new JurvanNewLoginViewController;
+    start->presentViewController(new JurvanNavigationController(landing), false);
+    uitest::settle();
+    landing->navigationRightButtonTapped();
+    uitest::settle();
+    pf::NavigationController *flow = landing->navigationController();
+    auto *form = qobject_cast<PhoneRegisterViewController *>(flow->topViewController());
+    ASSERT_TRUE(form);
+    form->phoneTextView()->setText(QStringLiteral("13905762222"));
+    form->handleGetCodeCellTap();
+    ASSERT_TRUE(waitUntil([&] { return form->isCountingDown(); }));
+    form->codeTextView()->setText(QStringLiteral("123456"));
+    form->nextButtonTapped();
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<ConfirmDetailViewController *>(flow->topViewController()); }));
+    auto *details = static_cast<ConfirmDetailViewController *>(flow->topViewController());
+    type(details, ConfirmDetailViewController::kNickNameTag, QStringLiteral("河边人"));
+    type(details, ConfirmDetailViewController::kPasswordTag, QStringLiteral("member-pw"));
+    type(details, ConfirmDetailViewController::kRepeatTag, QStringLiteral("member-pw"));
+    details->headerButtonTapped();
+
+    ASSERT_TRUE(waitUntil([&] { return !start->presentedViewController(); }, 15000)) << "the login page closes";
+    EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userName, QStringLiteral("河边人"));
+    EXPECT_FALSE(JurvanSDLibrary::getCurrentUser()->isAnoymous);
 }
 
 } // namespace
