@@ -185,6 +185,25 @@ TEST_F(ForumSampleDataTest, AVoiceFloorIsListedAndServedAsItsClip)
     EXPECT_EQ(client.get("/api/audio?audioId=61001").status, 404) << "a text floor is no clip";
 }
 
+// A voice comment on an article is kept among the clips, which hold floors' clips too: its new id
+// is no floor's, so the text floor of that number stays a text floor and not a clip.
+TEST_F(ForumSampleDataTest, ANewVoiceCommentTakesAnIdNoOtherRecordHolds)
+{
+    httplib::MultipartFormDataItems items{{"articleId", "3013", "", ""},
+                                          {"type", "1", "", ""},
+                                          {"len", "12", "", ""},
+                                          {"data", "voice", "voice.caf", "audio/ilbc"}};
+    const std::string token = client.signIn("xiaoyu");
+    httplib::Client raw("127.0.0.1", server.port());
+    const auto reply = raw.Post("/api/audio/upload", {{"token", token}}, items);
+    ASSERT_TRUE(reply);
+    const QJsonObject voice = HttpResult{true, reply->status, "", QByteArray::fromStdString(reply->body), ""}.object();
+    ASSERT_EQ(voice.value("code").toInt(-1), 0);
+    for (const QJsonValue &floor : allFloors("3315", "1"))
+        EXPECT_NE(floor["id"].toInt(), voice.value("id").toInt()) << "a floor of 3315 holds the id";
+    EXPECT_EQ(client.get("/api/audio?audioId=61603").status, 404) << "a text floor is no clip";
+}
+
 TEST_F(ForumSampleDataTest, TheAuthorChangesATradeAndGetsThePostBack)
 {
     const httplib::Headers aming = signedIn("aming");

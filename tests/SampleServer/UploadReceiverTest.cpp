@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QJsonObject>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,29 @@ TEST_F(UploadReceiverTest, StoresThePictureUnderItsKeyForTheImageHost)
     const QImage served = QImage::fromData(client.get("/" + key + "?imageView2/2/w/50").body);
     EXPECT_EQ(served.size(), QSize(50, 25));
     EXPECT_TRUE(near(served.pixelColor(25, 12), QColor(200, 40, 40)));
+}
+
+// A picture posted to the API ("upload/image", the avatar) is kept like a cloud upload: each gets
+// an id of its own, under which the image host serves what was sent. One without a picture is
+// refused.
+TEST_F(UploadReceiverTest, APicturePostedToTheApiIsServedUnderTheIdItAnswers)
+{
+    const QColor colours[] = {QColor(200, 40, 40), QColor(40, 160, 60)};
+    QStringList ids;
+    for (const QColor &colour : colours) {
+        const QJsonObject reply =
+            client.postMultipart("/api/upload/image", {{"file", jpegOf({150, 150}, colour).toStdString(), "aFileName", "img/jpg"}})
+                .object();
+        EXPECT_EQ(reply.value("result").toInt(-1), 0);
+        const QString id = reply.value("message").toString();
+        ids.append(id);
+        const QImage served = QImage::fromData(client.get("/" + id.toStdString()).body);
+        EXPECT_EQ(served.size(), QSize(150, 150)) << id.toStdString();
+        EXPECT_TRUE(near(served.pixelColor(75, 75), colour)) << id.toStdString();
+    }
+    EXPECT_NE(ids.first(), ids.last());
+    const QJsonObject refused = client.postMultipart("/api/upload/image", {{"file", "not a picture", "aFileName", "img/jpg"}}).object();
+    EXPECT_EQ(refused.value("result").toInt(), 1);
 }
 
 TEST_F(UploadReceiverTest, ManyLargeUploadsLeaveTheServersMemoryAsItWas)

@@ -2,6 +2,7 @@
 #include "TestHttpClient.h"
 #include "support/LocalServer.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QSet>
@@ -176,10 +177,17 @@ TEST_F(UserHomesSampleDataTest, AnotherUsersLikesPageTwentyAtATime)
 // and "user/info" answer next; some accounts are refused.
 TEST_F(UserHomesSampleDataTest, ProfileChangesAreKeptAndRefusedByAccount)
 {
-    const QJsonObject uploaded = post("/api/upload/image", {}, "aming");
+    QImage square(150, 150, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    square.save(&buffer, "JPEG");
+    const QJsonObject uploaded =
+        client.postMultipart("/api/upload/image", {{"file", jpeg.toStdString(), "aFileName", "img/jpg"}}).object();
     EXPECT_EQ(uploaded.value("result").toInt(-1), 0);
     const std::string avatar = uploaded.value("message").toString().toStdString();
-    EXPECT_EQ(avatar, "avatar.150.150.0.2001");
+    EXPECT_EQ(avatar.rfind("avatar.150.150.0.", 0), 0u) << avatar;
     EXPECT_EQ(post("/api/user/update", {{"avatar", avatar}}, "aming").value("result").toInt(-1), 0);
     EXPECT_EQ(post("/api/user/update", {{"name", "河边阿明"}}, "aming").value("message").toString(),
               QStringLiteral("昵称已更新"));
@@ -233,7 +241,7 @@ TEST_F(UserHomesSampleDataTest, ScoreRulesHoldStrayElementsAmongGainsLossesAndTh
             noExperience.append(name);
     }
     EXPECT_EQ(strays, 4) << "a text, a number, null and a list";
-    EXPECT_EQ(limits, QStringList{QStringLiteral("80/500")});
+    EXPECT_EQ(limits, QStringList{QStringLiteral("50/300")});
     EXPECT_EQ(gains.size(), 5);
     EXPECT_EQ(losses.size(), 2);
     EXPECT_EQ(noExperience.size(), 3);
@@ -241,9 +249,9 @@ TEST_F(UserHomesSampleDataTest, ScoreRulesHoldStrayElementsAmongGainsLossesAndTh
     QStringList startUpLimits;
     for (const QJsonValue &rule : get("/api/app/startup")["scoreRules"].toArray()) {
         if (rule["name"] == QStringLiteral("dayMax"))
-            startUpLimits.append(textOf(rule["score"]));
+            startUpLimits.append(textOf(rule["score"]) + '/' + textOf(rule["expr"]));
     }
-    EXPECT_EQ(startUpLimits, QStringList{QStringLiteral("50")}) << "the start-up limit differs from the rules'";
+    EXPECT_EQ(startUpLimits, limits) << "the pages must not name two limits";
 }
 
 // chake's comment messages give the message detail each kind of row: voice (with pictures that

@@ -12,6 +12,7 @@
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/ImagePicker/PhotoLibraryViewController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
@@ -145,6 +146,21 @@ TEST_F(UserInfoTest, APickedPhotoIsCroppedShownAndUploadedAndARefusalSaysSo)
     QImage wide(400, 200, QImage::Format_RGB32);
     wide.fill(QColor(120, 180, 90));
     wide.save(photos.filePath(QStringLiteral("IMG_0001.png")));
+    // The stored user's avatar as the rest of the application shows it (a user home's header):
+    // the picture that was sent, not a stand-in.
+    const auto expectAvatarShownOutsideTheEditor = [this](const QColor &sent) {
+        auto *header = new JurvanUserHomeTableHeaderView;
+        header->setFrame(QRectF(0, 0, 320, 200));
+        window().addSubview(header);
+        header->setUser(JurvanSDLibraryAccount::getCurrentUser(), nullptr, QStringLiteral("等级"));
+        const auto shown = [header] { return header->imageView()->image().uprightBitmap(); };
+        EXPECT_TRUE(waitUntil([&] { return !shown().isNull(); }));
+        const QColor middle = shown().pixelColor(shown().width() / 2, shown().height() / 2);
+        EXPECT_LT(qAbs(middle.red() - sent.red()) + qAbs(middle.green() - sent.green()) + qAbs(middle.blue() - sent.blue()), 30)
+            << middle.name().toStdString() << " for " << sent.name().toStdString();
+        header->removeFromSuperview();
+        header->deleteLater();
+    };
     struct Case
     {
         QString account;
@@ -196,6 +212,8 @@ TEST_F(UserInfoTest, APickedPhotoIsCroppedShownAndUploadedAndARefusalSaysSo)
                 << "the uploaded picture's id becomes the avatar";
         EXPECT_EQ(countTo(QStringLiteral("/api/user/me")), c.toast == JurvanUserInfoViewController::AvatarChangedText ? 1 : 0);
         EXPECT_EQ(avatarRow->imageView()->image().size(), QSizeF(320, 320)) << "the new picture stays";
+        if (c.toast == JurvanUserInfoViewController::AvatarChangedText)
+            expectAvatarShownOutsideTheEditor(wide.pixelColor(200, 100));
         server.faults().clear(QStringLiteral("/api/upload/image"));
         JVSDUtilitiesToast::removeToastFromParentView();
         stack->popToViewController(start, false);

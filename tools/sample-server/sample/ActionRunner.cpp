@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace sample {
 
@@ -51,7 +52,8 @@ ActionRunner::ActionRunner(ServerState &state) : state_(state)
 {
 }
 
-std::optional<ActionResult> ActionRunner::run(const QString &action, const RecordedRequest &request) const
+std::optional<ActionResult> ActionRunner::run(const QString &action, const RecordedRequest &request,
+                                              const PartSpools &spools) const
 {
     if (action == QLatin1String("signIn"))
         return signIn(request);
@@ -61,6 +63,8 @@ std::optional<ActionResult> ActionRunner::run(const QString &action, const Recor
         return bindSocial(request);
     if (action == QLatin1String("grantUpload"))
         return grantUpload();
+    if (action == QLatin1String("storePicture"))
+        return storePicture(spools);
     if (action == QLatin1String("registerMember"))
         return registerMember(request);
     if (action == QLatin1String("bindPhone"))
@@ -112,6 +116,16 @@ ActionResult ActionRunner::grantUpload() const
         {"expireSeconds", grant.expireSeconds},
     };
     return {QStringLiteral("ok"), values, std::nullopt};
+}
+
+// The picture of the "file" part, kept for the image host under a new id ("$action.imageId").
+ActionResult ActionRunner::storePicture(const PartSpools &spools) const
+{
+    const auto spool = spools.value(QStringLiteral("file"));
+    const auto key = spool ? state_.uploads.keepPicture(*spool) : std::nullopt;
+    if (!key)
+        return {QStringLiteral("noPicture"), {}, std::nullopt};
+    return {QStringLiteral("ok"), QJsonObject{{"imageId", *key}}, std::nullopt};
 }
 
 ActionResult ActionRunner::registerMember(const RecordedRequest &request) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sample/PartSpools.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct ActionResult {
 
 // The few steps a route file cannot express: signing in and out, binding a social account,
 // registering a member or binding a phone number (both give the phone a sign-in account),
-// granting an upload token and signing a payment result; the check and confirmation of a
+// granting an upload token, keeping a posted picture and signing a payment result; the check and confirmation of a
 // registration by SMS; the product lines and amount of a placed order.
 class ActionRunner {
 public:
@@ -32,13 +34,15 @@ public:
     explicit ActionRunner(ServerState &state);
 
     // Nothing for an action name this server does not know.
-    std::optional<ActionResult> run(const QString &action, const RecordedRequest &request) const;
+    std::optional<ActionResult> run(const QString &action, const RecordedRequest &request,
+                                    const PartSpools &spools = {}) const;
 
 private:
     ActionResult signIn(const RecordedRequest &request) const;
     ActionResult signOut(const RecordedRequest &request) const;
     ActionResult bindSocial(const RecordedRequest &request) const;
     ActionResult grantUpload() const;
+    ActionResult storePicture(const PartSpools &spools) const;
     ActionResult registerMember(const RecordedRequest &request) const;
     ActionResult bindPhone(const RecordedRequest &request) const;
     ActionResult signPayment(const RecordedRequest &request) const;

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QMutex>
 
+#include <algorithm>
+
 namespace sample {
 
 namespace {
@@ -118,9 +120,9 @@ bool Collections::load(const QString &folder, QString *error)
     }
     QWriteLocker lock(&lock_);
     records_ = loaded;
-    lastIds_.clear();
+    lastId_ = 0;
     for (auto it = records_.cbegin(); it != records_.cend(); ++it)
-        lastIds_.insert(it.key(), highestId(it.value()));
+        lastId_ = std::max(lastId_, highestId(it.value()));
     return true;
 }
 
@@ -130,10 +132,10 @@ QJsonArray Collections::all(const QString &name) const
     return records_.value(name);
 }
 
-qint64 Collections::reserveId(const QString &name)
+qint64 Collections::reserveId()
 {
     QWriteLocker lock(&lock_);
-    return ++lastIds_[name];
+    return ++lastId_;
 }
 
 void Collections::prepend(const QString &name, const QJsonObject &record)

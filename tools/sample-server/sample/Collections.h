@@ -22,8 +22,10 @@ public:
     bool load(const QString &folder, QString *error);
 
     QJsonArray all(const QString &name) const;
-    // A fresh numeric id for a new record: one above every "id" the collection ever held.
-    qint64 reserveId(const QString &name);
+    // A fresh numeric id for a new record: one above every "id" any collection ever held, so a
+    // record looked up by id in several collections (a voice clip, a floor) is never taken for
+    // another.
+    qint64 reserveId();
     // New records go first: lists show the newest at the top.
     void prepend(const QString &name, const QJsonObject &record);
     int removeIf(const QString &name, const std::function<bool(const QJsonObject &)> &doomed);
@@ -37,7 +39,7 @@ public:
 private:
     mutable QReadWriteLock lock_;
     QHash<QString, QJsonArray> records_;
-    QHash<QString, qint64> lastIds_;
+    qint64 lastId_ = 0;
 };
 
 } // namespace sample

@@ -62,7 +62,8 @@ Reply ImageService::serveUploaded(const ImageRequest &request, const QByteArray 
 Reply ImageService::serveGenerated(const ImageRequest &request) const
 {
     QColor colour = PictureGenerator::colourFor(request.id);
-    QString label = request.id;
+    // A picture the data does not describe stays plain: its id is no text for a screen to show.
+    QString label;
     QString qrText;
     for (const QJsonValue &value : state_.collections.all(QStringLiteral("pictures"))) {
         const QJsonObject picture = value.toObject();

@@ -22,7 +22,7 @@ Reply RequestRouter::route(const RecordedRequest &request, const PartSpools &spo
     if (request.method == QLatin1String("POST") && request.path == QLatin1String("/"))
         return uploads_.receive(request, spools);
     if (const auto route = state_.routes.find(request.path))
-        return engine_.run(*route, request);
+        return engine_.run(*route, request, spools);
     if (const auto page = isGet ? state_.pages.find(request.path) : std::nullopt)
         return *page;
     if (isGet && request.path == VoiceClipService::Path)

@@ -58,7 +58,7 @@ RouteEngine::RouteEngine(ServerState &state) : state_(state), actions_(state)
 {
 }
 
-Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request) const
+Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request, const PartSpools &spools) const
 {
     const QString method = route.value("method").toString();
     if (!method.isEmpty() && method.compare(request.method, Qt::CaseInsensitive) != 0)
@@ -70,7 +70,7 @@ Reply RouteEngine::run(const QJsonObject &route, const RecordedRequest &request)
     TemplateRenderer renderer(request, state_.collections, state_.clock);
     QString outcome;
     if (route.contains("action")) {
-        const auto result = actions_.run(route.value("action").toString(), request);
+        const auto result = actions_.run(route.value("action").toString(), request, spools);
         if (!result)
             return Reply::error(500, QStringLiteral("unknown action in the route file"));
         outcome = result->outcome;
@@ -265,7 +265,7 @@ void RouteEngine::runAppend(const QJsonValue &step, TemplateRenderer &renderer) 
         return;
     const QJsonObject options = step.toObject();
     const QString collection = options.value("to").toString();
-    renderer.bind(QStringLiteral("new"), QJsonObject{{"id", state_.collections.reserveId(collection)}});
+    renderer.bind(QStringLiteral("new"), QJsonObject{{"id", state_.collections.reserveId()}});
     const QJsonObject record = renderer.render(options.value("item")).value_or(QJsonObject()).toObject();
     state_.collections.prepend(collection, record);
     renderer.bind(QStringLiteral("appended"), record);

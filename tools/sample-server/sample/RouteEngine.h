@@ -21,7 +21,7 @@ class RouteEngine {
 public:
     explicit RouteEngine(ServerState &state);
 
-    Reply run(const QJsonObject &route, const RecordedRequest &request) const;
+    Reply run(const QJsonObject &route, const RecordedRequest &request, const PartSpools &spools = {}) const;
 
 private:
     static std::optional<QJsonObject> chooseVariant(const QJsonObject &route, const RecordedRequest &request,

@@ -4,8 +4,6 @@
 #include "sample/RecordedRequest.h"
 #include "sample/UploadStore.h"
 
-#include <QImage>
-#include <QImageReader>
 #include <QJsonObject>
 #include <QTemporaryFile>
 
@@ -16,15 +14,6 @@ namespace {
 Reply refusal(int status, const QString &reason)
 {
     return Reply::json(QJsonObject{{"error", reason}}, status);
-}
-
-// Decoded from the file, so that only the picture, never the upload's bytes, is in memory.
-bool holdsAPicture(QTemporaryFile &spool)
-{
-    if (!spool.seek(0))
-        return false;
-    QImageReader reader(&spool);
-    return !reader.read().isNull();
 }
 
 } // namespace
@@ -52,7 +41,7 @@ Reply UploadReceiver::receive(const RecordedRequest &request, const PartSpools &
     case UploadStore::Verdict::Accepted:
         break;
     }
-    if (!holdsAPicture(*file))
+    if (!UploadStore::pictureSize(*file))
         return refusal(400, QStringLiteral("file is not a picture"));
     if (!store_.store(key, *file))
         return refusal(500, QStringLiteral("the picture could not be stored"));

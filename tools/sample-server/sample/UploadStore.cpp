@@ -3,6 +3,8 @@
 #include "sample/Sessions.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -57,6 +59,29 @@ bool UploadStore::store(const QString &key, QTemporaryFile &spool)
     spool.setAutoRemove(false);
     keys_.insert(key);
     return true;
+}
+
+std::optional<QString> UploadStore::keepPicture(QTemporaryFile &spool)
+{
+    const auto size = pictureSize(spool);
+    if (!size)
+        return std::nullopt;
+    const QString key =
+        QStringLiteral("avatar.%1.%2.0.").arg(size->width()).arg(size->height()) + Sessions::newToken().left(8);
+    if (!store(key, spool))
+        return std::nullopt;
+    return key;
+}
+
+std::optional<QSize> UploadStore::pictureSize(QTemporaryFile &spool)
+{
+    if (!spool.seek(0))
+        return std::nullopt;
+    QImageReader reader(&spool);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    return picture.size();
 }
 
 std::optional<QByteArray> UploadStore::image(const QString &key) const

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,6 +40,12 @@ public:
     std::shared_ptr<QTemporaryFile> newSpool() const;
     // Keeps the spooled picture under the key, in place of any earlier one; false when it cannot.
     bool store(const QString &key, QTemporaryFile &spool);
+    // Keeps a picture posted to the API under a new id of its size ("avatar.W.H.0.<8 hex>"), so
+    // the image host serves what was sent; nothing when the spool holds no picture.
+    std::optional<QString> keepPicture(QTemporaryFile &spool);
+    // The size of the picture in the spool, decoded from the file so that only the picture, never
+    // the upload's bytes, is in memory; nothing when it holds none.
+    static std::optional<QSize> pictureSize(QTemporaryFile &spool);
     std::optional<QByteArray> image(const QString &key) const;
 
 private:

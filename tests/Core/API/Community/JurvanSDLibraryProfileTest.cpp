@@ -167,7 +167,9 @@ TEST_F(JurvanSDLibraryProfileTest, TheAvatarTravelsAsOneJpegPartAtMostOneHundred
                                               upload.block());
         ASSERT_TRUE(upload.waitForCall());
 
-        EXPECT_EQ(upload.result.value(QStringLiteral("data")), QStringLiteral("avatar.150.150.0.2001"));
+        const QString id = upload.result.value(QStringLiteral("data")).toString();
+        EXPECT_TRUE(id.startsWith(QStringLiteral("avatar.%1.%2.0.").arg(testCase.received.width()).arg(testCase.received.height())))
+            << id.toStdString();
         const auto request = lastTo(QStringLiteral("/api/upload/image"));
         ASSERT_EQ(request.parts.size(), 1);
         const sample::RecordedPart &part = request.parts.first();

@@ -1,7 +1,7 @@
 // The level and points pages against the sample portal: "aming" has level 5 with 1280 of 1500
 // experience (10 today) and 320 points (5 today); the start-up rules hold the daily limit rule
 // (300 experience, 50 points) and "score/rules" answers nine rules among four stray elements,
-// its own limit rule saying 500 experience and 80 points.
+// its own limit rule saying the same.
 
 #include "ViewControllers/AccountTestSupport.h"
 
@@ -179,7 +179,7 @@ TEST_F(ScorePagesTest, TheEditorsLevelRowOpensTheLevelPageWhoseRowsOpenTheRules)
               (QStringList{QStringLiteral("每日签到 10分"), QStringLiteral("发表评论 5分"), QStringLiteral("论坛发帖 10分"),
                            QStringLiteral("分享文章 5分"), QStringLiteral("浏览文章 1分")}));
     EXPECT_EQ(upgrade->dataArray().size(), 9) << "the four stray elements are no rules";
-    EXPECT_EQ(upgrade->maxExperience()->text(), QStringLiteral("500"));
+    EXPECT_EQ(upgrade->maxExperience()->text(), QStringLiteral("300"));
     EXPECT_EQ(toastText(), QString()) << "the busy toast is gone";
     EXPECT_TRUE(uitest::showsTexts(upgrade->view(), {QStringLiteral("每日最高获取经验上限:"), QStringLiteral("以下行为可获得经验值")}));
     writeShot(QStringLiteral("level_upgrade_rules"));
@@ -293,7 +293,7 @@ TEST_F(ScorePagesTest, ThePointsPageOpensThePointsRulesWithGainsAndLosses)
     EXPECT_EQ(rowsPerSection(rules->tableView()), (QList<int>{0, 0}));
     EXPECT_EQ(toastTextNow(), QStringLiteral("努力获取中…"));
     ASSERT_TRUE(waitUntil([&] { return !ruleRows(rules->tableView()).isEmpty(); }));
-    EXPECT_EQ(rules->dayMaxScoreLabel()->text(), QStringLiteral("每日获取积分上限:80分"));
+    EXPECT_EQ(rules->dayMaxScoreLabel()->text(), QStringLiteral("每日获取积分上限:50分"));
     EXPECT_EQ(rowsPerSection(rules->tableView()), (QList<int>{5, 2}));
     EXPECT_EQ(ruleRows(rules->tableView()),
               (QStringList{QStringLiteral("每日签到 5分"), QStringLiteral("发表评论 2分"), QStringLiteral("论坛发帖 5分"),
