@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct SizedPicture {
@@ -54,6 +56,27 @@ TEST(ImageServiceColours, PaintsASamplePictureInItsOwnColour)
 
     const QColor corner = avatar.pixelColor(2, 2);
     EXPECT_LT(qAbs(corner.red() - 0x2e) + qAbs(corner.green() - 0x86) + qAbs(corner.blue() - 0xab), 30);
+}
+
+// A picture the data does not describe (a product's, say) is plain colour, without its raw id
+// written over it.
+TEST(ImageServiceColours, PaintsAPictureWithoutARecordPlain)
+{
+    LocalServer server;
+    TestHttpClient client(server.port());
+
+    const QImage picture = QImage::fromData(client.get("/product.640.360.0.9702").body);
+
+    ASSERT_EQ(picture.size(), QSize(640, 360));
+    const QColor corner = picture.pixelColor(2, 2);
+    int farthest = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4) {
+            const QColor here = picture.pixelColor(x, y);
+            farthest = std::max(farthest, qAbs(here.red() - corner.red()) + qAbs(here.green() - corner.green())
+                                              + qAbs(here.blue() - corner.blue()));
+        }
+    EXPECT_LT(farthest, 30) << "something is drawn over the colour";
 }
 
 TEST(ImageServiceColours, DrawsThePortalsQRPictureAsAReadableCode)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QJsonArray>
 #include <QSet>
 #include <QStringList>
@@ -45,6 +46,23 @@ TEST(SamplePortalData, HoldsThePortalTheClientExpects)
     EXPECT_EQ(collection("users").size(), 10);
     EXPECT_GE(collection("comments").size(), 40);
     EXPECT_GE(collection("posts").size(), 15);
+}
+
+// A tab shows its column's icon: the picture must name that column, not another one.
+TEST(SamplePortalData, EveryTabsIconNamesItsColumn)
+{
+    QHash<QString, QString> labels;
+    for (const QJsonValue &picture : collection(QStringLiteral("pictures")))
+        labels.insert(picture["id"].toString(), picture["label"].toString());
+    for (const QJsonValue &column : collection(QStringLiteral("columns"))) {
+        const int hpos = column["hpos"].toInt();
+        if (hpos < 1 || hpos > 9 || !column.toObject().contains(QStringLiteral("icon")))
+            continue;
+        const QString label = labels.value(column["icon"].toString());
+        const QString names = column["name"].toString() + ' ' + column["htext"].toString();
+        EXPECT_TRUE(!label.isEmpty() && names.contains(label))
+            << column["clipId"].toInt() << " " << names.toStdString() << ": " << label.toStdString();
+    }
 }
 
 TEST(SamplePortalData, RefersOnlyToRecordsThatExist)

@@ -81,8 +81,8 @@ TEST_F(SPCategoryViewControllerTest, ShowsFavouritesTheCategoryGridAndTheNearbyS
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("便民服务"), QStringLiteral("我的收藏"),
                                                QStringLiteral("家政服务"), QStringLiteral("保洁"), QStringLiteral("搬家"),
                                                QStringLiteral("周边店铺"), QStringLiteral("商业街")}));
-    // 家政服务 3, 周边店铺 1, 维修服务 2, 医疗健康 2, 便民热线 none, 附近网点 1.
-    EXPECT_EQ(rowsPerSection(screen->tableView()), (QList<int>{1, 1, 1, 1, 1, 0, 1}));
+    // 家政服务 3, 周边店铺 1, 维修服务 2, 医疗健康 2, 便民热线 1, 附近网点 1: no group without items.
+    EXPECT_EQ(rowsPerSection(screen->tableView()), (QList<int>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(screen->parentCategoryForSection(1)->catName, QStringLiteral("周边店铺"));
 
     SPCategoryItemView *moving = item(screen, 1, 1);
