@@ -87,7 +87,7 @@ TEST(Collections, PartsOfACollectionJoinAfterItsOwnFile)
     for (const QJsonValue &record : collections.all(QStringLiteral("notes")))
         parts.append(record[QStringLiteral("part")].toString());
     EXPECT_EQ(parts, (QStringList{"own", "a", "a", "b"}));
-    EXPECT_EQ(collections.reserveId(QStringLiteral("notes")), 22);
+    EXPECT_EQ(collections.reserveId(), 22) << "above every record of every collection";
     EXPECT_EQ(collections.all(QStringLiteral("notebooks")).size(), 1);
     EXPECT_TRUE(collections.all(QStringLiteral("notes.a")).isEmpty());
 }

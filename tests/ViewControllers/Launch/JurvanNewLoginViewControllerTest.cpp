@@ -19,6 +19,7 @@
 #include "ViewControllers/Registration/UserBindedRebindViewController.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 
 namespace {
@@ -208,7 +209,8 @@ TEST_F(JurvanNewLoginViewControllerTest, ARegistrationLandsSignedInAndClosesTheP
     uitest::settle();
     landing->navigationRightButtonTapped();
     uitest::settle();
-    pf::NavigationController *flow = landing->navigationController();
+    QPointer<pf::NavigationController> flow = landing->navigationController();
+    ASSERT_TRUE(flow);
     auto *form = qobject_cast<PhoneRegisterViewController *>(flow->topViewController());
     ASSERT_TRUE(form);
     form->phoneTextView()->setText(QStringLiteral("13905762222"));
@@ -216,7 +218,7 @@ TEST_F(JurvanNewLoginViewControllerTest, ARegistrationLandsSignedInAndClosesTheP
     ASSERT_TRUE(waitUntil([&] { return form->isCountingDown(); }));
     form->codeTextView()->setText(QStringLiteral("123456"));
     form->nextButtonTapped();
-    ASSERT_TRUE(waitUntil([&] { return qobject_cast<ConfirmDetailViewController *>(flow->topViewController()); }));
+    ASSERT_TRUE(waitUntil([&] { return flow && qobject_cast<ConfirmDetailViewController *>(flow->topViewController()); }));
     auto *details = static_cast<ConfirmDetailViewController *>(flow->topViewController());
     type(details, ConfirmDetailViewController::kNickNameTag, QStringLiteral("河边人"));
     type(details, ConfirmDetailViewController::kPasswordTag, QStringLiteral("member-pw"));
@@ -224,8 +226,10 @@ TEST_F(JurvanNewLoginViewControllerTest, ARegistrationLandsSignedInAndClosesTheP
     details->headerButtonTapped();
 
     ASSERT_TRUE(waitUntil([&] { return !start->presentedViewController(); }, 15000)) << "the login page closes";
-    EXPECT_EQ(JurvanSDLibrary::getCurrentUser()->userName, QStringLiteral("河边人"));
-    EXPECT_FALSE(JurvanSDLibrary::getCurrentUser()->isAnoymous);
+    ASSERT_TRUE(waitUntil([] { return JurvanSDLibrary::getCurrentUser() != nullptr; })) << "signed in";
+    const auto member = JurvanSDLibrary::getCurrentUser();
+    EXPECT_EQ(member->userName, QStringLiteral("河边人"));
+    EXPECT_FALSE(member->isAnoymous);
 }
 
 } // namespace

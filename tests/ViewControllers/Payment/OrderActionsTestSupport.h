@@ -3,8 +3,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/UI/Controls/AlertView.h"
-#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
@@ -42,28 +41,8 @@ protected:
     }
     int posts(const QString &name) const { return m_posts.value(name); }
 
-    static pf::AlertView *shownAlert()
-    {
-        for (pf::AlertView *alert : pf::Window::keyWindow()->findChildren<pf::AlertView *>())
-            if (alert->isPresented())
-                return alert;
-        return nullptr;
-    }
-    // Taps the button of that title on the alert shown; fails without one.
-    static ::testing::AssertionResult answerAlert(const QString &buttonTitle)
-    {
-        pf::AlertView *alert = shownAlert();
-        if (!alert)
-            return ::testing::AssertionFailure() << "no alert";
-        for (int index = 0; index < alert->numberOfButtons(); ++index) {
-            if (alert->buttonTitle(index) == buttonTitle) {
-                alert->button(index)->sendActionsForControlEvents(pf::Control::TouchUpInside);
-                uitest::settle();
-                return ::testing::AssertionSuccess();
-            }
-        }
-        return ::testing::AssertionFailure() << "no button " << buttonTitle.toStdString();
-    }
+    static pf::AlertView *shownAlert() { return uitest::shownAlert(); }
+    static ::testing::AssertionResult answerAlert(const QString &buttonTitle) { return uitest::answerAlert(buttonTitle); }
     ::testing::AssertionResult toastShows(const QString &text)
     {
         if (waitUntil([&] { return toastText() == text; }))

@@ -153,11 +153,17 @@ TEST_F(UserInfoTest, APickedPhotoIsCroppedShownAndUploadedAndARefusalSaysSo)
         header->setFrame(QRectF(0, 0, 320, 200));
         window().addSubview(header);
         header->setUser(JurvanSDLibraryAccount::getCurrentUser(), nullptr, QStringLiteral("等级"));
-        const auto shown = [header] { return header->imageView()->image().uprightBitmap(); };
-        EXPECT_TRUE(waitUntil([&] { return !shown().isNull(); }));
-        const QColor middle = shown().pixelColor(shown().width() / 2, shown().height() / 2);
-        EXPECT_LT(qAbs(middle.red() - sent.red()) + qAbs(middle.green() - sent.green()) + qAbs(middle.blue() - sent.blue()), 30)
-            << middle.name().toStdString() << " for " << sent.name().toStdString();
+        // The placeholder shows until the picture comes from the image host.
+        const auto middle = [header] {
+            const QImage shown = header->imageView()->image().uprightBitmap();
+            return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        };
+        const auto isSent = [&] {
+            const QColor colour = middle();
+            return colour.isValid() && qAbs(colour.red() - sent.red()) + qAbs(colour.green() - sent.green())
+                                               + qAbs(colour.blue() - sent.blue()) < 30;
+        };
+        EXPECT_TRUE(waitUntil(isSent)) << middle().name().toStdString() << " for " << sent.name().toStdString();
         header->removeFromSuperview();
         header->deleteLater();
     };

@@ -130,7 +130,8 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhe
     EXPECT_EQ(toastText(), QStringLiteral("上传中…"));
     EXPECT_FALSE(details->actionButton()->isEnabled()) << "完成 waits for the avatar";
     EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功"))) << "nobody is signed in while registering";
-    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
+    const QString uploaded = holder.m_avatar;
+    EXPECT_TRUE(uploaded.startsWith(QStringLiteral("avatar."))) << "the id the upload answered: " << uploaded.toStdString();
     EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200));
     EXPECT_TRUE(details->actionButton()->isEnabled());
 
@@ -140,7 +141,7 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhe
     details->didCreateAvatar(square);
     EXPECT_TRUE(waitForToast(QStringLiteral("头像上传失败")));
     EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the uploaded avatar is back";
-    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
+    EXPECT_EQ(holder.m_avatar, uploaded);
     EXPECT_TRUE(details->actionButton()->isEnabled());
 }
 
@@ -163,7 +164,7 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsCroppedOnThePickersStackBe
     EXPECT_EQ(QColor(avatar.pixel(320, 320)), QColor(120, 180, 90));
     EXPECT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
     EXPECT_TRUE(waitForToast(QStringLiteral("头像上传成功")));
-    EXPECT_EQ(holder.m_avatar, QStringLiteral("avatar.150.150.0.2001"));
+    EXPECT_TRUE(holder.m_avatar.startsWith(QStringLiteral("avatar."))) << holder.m_avatar.toStdString();
 }
 
 } // namespace

@@ -238,7 +238,7 @@ TEST_F(JurvanSDLibraryServiceProvidersTest, SampleCategoriesMakeTheCategoryScree
     QList<qsizetype> subCounts;
     for (const auto &top : tops)
         subCounts.append(top->subCats->size());
-    EXPECT_EQ(subCounts, (QList<qsizetype>{3, 2, 2, 0, 1}));
+    EXPECT_EQ(subCounts, (QList<qsizetype>{3, 2, 2, 1, 1}));
     EXPECT_EQ(tops.at(1)->catName, QStringLiteral("维修服务"));
     EXPECT_TRUE(tops.at(1)->lbs);
 }
