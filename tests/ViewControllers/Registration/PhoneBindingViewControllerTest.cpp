@@ -4,9 +4,11 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/Controls/TextViewEditor.h"
 #include "Platform/UI/GestureRecognizer.h"
 #include "UICommon/Cells/JurvanActionCellView.h"
 #include "UICommon/Input/JVSDTextView.h"
+#include "UICommon/Input/MyTextView.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
 #include "ViewControllers/Registration/ConfirmPasswordViewController.h"
 #include "ViewControllers/Registration/PhoneBindingCouponViewController.h"
@@ -131,6 +133,13 @@ TEST_F(PhoneBindingViewControllerTest, ASignedInUserBindsANumberWithItsCode)
                                      "waitcode/finish"}));
     EXPECT_EQ(server.requests().lastTo(tracePath)->queryValue(QStringLiteral("process")), QStringLiteral("bind"));
     EXPECT_TRUE(qobject_cast<ConfirmPasswordViewController *>(top())) << "the form never pops itself: its opener does";
+}
+
+TEST_F(PhoneBindingViewControllerTest, TheNumberAndCodeFieldsAskForADigitKeyboard)
+{
+    auto *screen = open<PhoneBindingViewController>();
+    for (JVSDTextView *field : {screen->phoneTextView(), screen->codeTextView()})
+        EXPECT_TRUE(field->textView()->editor()->inputMethodHints().testFlag(Qt::ImhDigitsOnly));
 }
 
 TEST_F(PhoneBindingViewControllerTest, ANewMemberRegistersWithNicknameAndPassword)

@@ -25,20 +25,6 @@ Qt::Alignment editorAlignment(TextAlignment alignment)
     }
 }
 
-Qt::InputMethodHints hintsFor(KeyboardType type, bool secure)
-{
-    Qt::InputMethodHints hints = secure ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
-                                        : Qt::ImhNone;
-    switch (type) {
-    case KeyboardType::NumberPad: return hints | Qt::ImhDigitsOnly;
-    case KeyboardType::DecimalPad: return hints | Qt::ImhFormattedNumbersOnly;
-    case KeyboardType::PhonePad: return hints | Qt::ImhDialableCharactersOnly;
-    case KeyboardType::EmailAddress: return hints | Qt::ImhEmailCharactersOnly;
-    case KeyboardType::URL: return hints | Qt::ImhUrlCharactersOnly;
-    default: return hints;
-    }
-}
-
 qreal horizontalPadding(TextField::BorderStyle style)
 {
     switch (style) {
@@ -186,7 +172,7 @@ void TextField::applyLook()
     m_editor->setFont(m_font);
     m_editor->setAlignment(editorAlignment(m_alignment));
     m_editor->setEchoMode(m_secure ? QLineEdit::Password : QLineEdit::Normal);
-    m_editor->setInputMethodHints(hintsFor(m_keyboardType, m_secure));
+    m_editor->setInputMethodHints(keyboardInputHints(m_keyboardType, m_secure));
 }
 
 bool TextField::becomeFirstResponder()

@@ -151,6 +151,12 @@ void TextView::setEditable(bool editable)
         resignFirstResponder(true);
 }
 
+void TextView::setKeyboardType(KeyboardType type)
+{
+    m_keyboardType = type;
+    m_editor->setInputMethodHints(keyboardInputHints(type));
+}
+
 void TextView::applyLook()
 {
     QPalette palette = m_editor->palette();

@@ -48,7 +48,7 @@ public:
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable);
     KeyboardType keyboardType() const { return m_keyboardType; }
-    void setKeyboardType(KeyboardType type) { m_keyboardType = type; }
+    void setKeyboardType(KeyboardType type);
     ReturnKeyType returnKeyType() const { return m_returnKeyType; }
     void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
     int maxLength() const { return m_filter.maxLength(); }
