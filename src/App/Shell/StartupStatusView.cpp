@@ -6,6 +6,9 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+
+#include <utility>
 
 namespace {
 
@@ -37,8 +40,11 @@ StartupStatusView::StartupStatusView(const QRectF &frame, QWidget *parent) : pf:
     m_retryButton->setBackgroundColor(skinColor(SkinPalette::g));
     m_retryButton->setCornerRadius(4);
     m_retryButton->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) {
-        if (m_retry)
-            m_retry();
+        if (!m_retry)
+            return;
+        m_retrying = true;
+        const Retry retry = m_retry; // the retry shows the loading page, which forgets m_retry
+        retry();
     });
     showLoading();
 }
@@ -70,6 +76,14 @@ void StartupStatusView::showFailure(const QString &detail, Retry retry)
     m_detail->setHidden(false);
     m_retryButton->setHidden(false);
     setNeedsLayout();
+    if (std::exchange(m_retrying, false))
+        JVSDUtilitiesToast::showToastInView(this, FailureTitle, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
+}
+
+pf::Button *StartupStatusView::retryButton() const
+{
+    return m_retryButton;
 }
 
 QString StartupStatusView::detailText() const

@@ -16,7 +16,8 @@ class Label;
 // What the window shows while there is nothing else to show: before the first start-up reply
 // of an app that has no stored columns ("正在获取数据..." under a turning wheel), and after a
 // start-up that failed with nothing stored (what went wrong, the server asked, and "重新连接").
-// It covers the screen below the status bar in the skin's background colour. GUI thread.
+// It covers the screen below the status bar in the skin's background colour. A retry that fails
+// again is told by a toast as well: the page it returns to looks just as before. GUI thread.
 class StartupStatusView : public pf::View
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     void showFailure(const QString &detail, Retry retry);
 
     bool isShowingFailure() const { return m_showingFailure; }
+    pf::Button *retryButton() const;
     QString detailText() const;
 
 protected:
@@ -47,4 +49,5 @@ private:
     QPointer<pf::Button> m_retryButton;
     Retry m_retry;
     bool m_showingFailure = false;
+    bool m_retrying = false;
 };

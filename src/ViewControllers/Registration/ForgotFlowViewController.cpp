@@ -197,9 +197,13 @@ void ForgotFlowViewController::resendSMSViewTapped(QObject *)
         showToast(JurvanFlowViewControllerCannotResendToastText);
         return;
     }
+    // No busy toast runs while a resend is asked for, so its outcome is always told: the resend
+    // notice also says that a code is on its way.
     sendCodeRequest(false, [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
         if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
             showRefusal(reply, sendFailedText);
+        else
+            showToast(JurvanFlowViewControllerCannotResendToastText);
     });
 }
 

@@ -5,8 +5,11 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/CollectionView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/Window.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
 #include "Vendors/MapService/MapTileLayer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/CardFlowViewController.h"
@@ -131,6 +134,17 @@ TEST_F(ShellTest, ADeadServerEndsInTheFailureToo)
     EXPECT_EQ(posted.last(), JurvanAppDelegateDidFailedStartupNotification);
     ASSERT_NE(statusViewOf(app.window()), nullptr);
     EXPECT_EQ(statusViewOf(app.window())->detailText(), QStringLiteral("服务器 127.0.0.1:1\n未能连接到服务器。"));
+
+    // The page a failed retry returns to is the one it left, so a toast says it failed again.
+    StartupStatusView *status = statusViewOf(app.window());
+    const auto toast = [&app] {
+        auto *label = qobject_cast<pf::Label *>(app.window()->viewWithTag(JVSDUtilitiesToast::kToastLabelTag));
+        return label ? label->text() : QString();
+    };
+    EXPECT_TRUE(toast().isEmpty()) << "the first failure has the page alone";
+    status->retryButton()->sendActionsForControlEvents(pf::Control::TouchUpInside);
+    ASSERT_TRUE(waitUntil([&] { return status->isShowingFailure(); }));
+    EXPECT_EQ(toast(), StartupStatusView::FailureTitle);
 }
 
 // A later start with stored columns shows them at once; a failed start-up then keeps them.

@@ -124,6 +124,18 @@ TEST_F(ForgotFlowTest, OnlyAnAcceptedRequestClosesTheResendWindow)
     EXPECT_EQ(countTo(smsPath), 4);
 }
 
+TEST_F(ForgotFlowTest, AResendOnceTheWindowIsOpenSaysTheCodeIsSent)
+{
+    askCode(QStringLiteral("13905760002"));
+    ASSERT_TRUE(waitUntil([&] { return step<VerificationCodeViewController>() != nullptr; }));
+    EXPECT_EQ(toastText(), QString());
+    laterBy(301);
+    step<VerificationCodeViewController>()->linkLabelTapped();
+    EXPECT_TRUE(waitForToast(ForgotFlowViewController::JurvanFlowViewControllerCannotResendToastText));
+    EXPECT_EQ(countTo(smsPath), 2);
+    EXPECT_TRUE(step<VerificationCodeViewController>()) << "the code step stays";
+}
+
 TEST_F(ForgotFlowTest, AReplyAfterTheFlowEndedChangesNothing)
 {
     server.faults().inject(smsPath, sample::Fault::delayed(300ms));
