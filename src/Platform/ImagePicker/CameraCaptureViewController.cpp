@@ -52,4 +52,16 @@ void CameraCaptureViewController::takePicture()
     });
 }
 
+void CameraCaptureViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    m_statusBarStyle.begin();
+}
+
+void CameraCaptureViewController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    m_statusBarStyle.end();
+}
+
 } // namespace pf

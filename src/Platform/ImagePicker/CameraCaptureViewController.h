@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/StatusBarStyleHold.h"
 #include "Platform/UI/ViewController.h"
 
 #include <QPointer>
@@ -21,12 +22,16 @@ public:
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     ImagePickerController *picker() const;
 
     QPointer<Button> m_shutter;
     bool m_capturing = false;
+    // Dark status-bar text over the light bar of the picker.
+    StatusBarStyleHold m_statusBarStyle{StatusBarView::Style::Default};
 };
 
 } // namespace pf

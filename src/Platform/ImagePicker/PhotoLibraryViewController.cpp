@@ -100,4 +100,16 @@ void PhotoLibraryViewController::showUnreadable(const Error &error)
     (new AlertView(UnreadableAlertTitle, error.localizedDescription(), nullptr, QStringLiteral("好")))->show();
 }
 
+void PhotoLibraryViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    m_statusBarStyle.begin();
+}
+
+void PhotoLibraryViewController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    m_statusBarStyle.end();
+}
+
 } // namespace pf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/StatusBarStyleHold.h"
 #include "Platform/UI/ViewController.h"
 
 #include <QList>
@@ -34,6 +35,8 @@ public:
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     ImagePickerController *picker() const;
@@ -44,6 +47,8 @@ private:
     QPointer<ScrollView> m_grid;
     QStringList m_photos;
     bool m_picking = false;
+    // Dark status-bar text over the light bar of the picker.
+    StatusBarStyleHold m_statusBarStyle{StatusBarView::Style::Default};
 };
 
 } // namespace pf

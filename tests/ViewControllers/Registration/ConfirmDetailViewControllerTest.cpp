@@ -7,6 +7,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/ImagePicker/PhotoLibraryViewController.h"
+#include "Platform/UI/Window.h"
 #include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
 #include "support/ScopedScreenRegistrations.h"
@@ -143,6 +144,23 @@ TEST_F(ConfirmDetailViewControllerTest, APickedPhotoIsShownUploadedAndPutBackWhe
     EXPECT_EQ(details->avatarImageView()->image().size(), QSizeF(200, 200)) << "the uploaded avatar is back";
     EXPECT_EQ(holder.m_avatar, uploaded);
     EXPECT_TRUE(details->actionButton()->isEnabled());
+}
+
+// The picker's light bar gets dark status-bar text whatever the theme chose, until it closes.
+TEST_F(ConfirmDetailViewControllerTest, ThePickersLightBarHasDarkStatusBarText)
+{
+    pf::Window *window = pf::Window::keyWindow();
+    ASSERT_TRUE(window);
+    window->setStatusBarStyle(pf::StatusBarView::Style::LightContent);
+    details->openImagePicker(false);
+    uitest::settle();
+    auto *picker = qobject_cast<pf::ImagePickerController *>(stack->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(window->statusBarStyle(), pf::StatusBarView::Style::Default);
+    picker->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !stack->presentedViewController(); }));
+    EXPECT_EQ(window->statusBarStyle(), pf::StatusBarView::Style::LightContent);
+    window->setStatusBarStyle(pf::StatusBarView::Style::Default);
 }
 
 // The picked photo goes through the crop screen on the picker's own stack; its square is the
