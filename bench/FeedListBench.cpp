@@ -93,11 +93,26 @@ std::vector<BaselineRow> &baselineRows()
     return rows;
 }
 
+// The table's own background (white where it has none of its own, as the screen shows it) and
+// row separator, which it draws around its cells.
+struct TableLook {
+    QColor background;
+    QColor separator;
+};
+
+TableLook &tableLook()
+{
+    static TableLook look;
+    return look;
+}
+
 // Goes through the feed list a screen at a time, letting its pictures arrive, and keeps what each
 // row shows once they have: the baseline then draws the same rows.
 void snapshotRows(pf::TableView *table, qreal maxOffset)
 {
     baselineRows().assign(articles().size(), BaselineRow());
+    const QColor background = table->backgroundColor();
+    tableLook() = {background.alpha() > 0 ? background : QColor(Qt::white), table->separatorColor()};
     for (int pass = 0; pass < 2; ++pass) { // the second sees every picture in memory
         for (qreal y = 0;; y = std::min(y + kViewport.height(), maxOffset)) {
             table->setContentOffset(QPointF(0, y));
@@ -125,7 +140,10 @@ class ListDelegate : public QStyledItemDelegate
 public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        baselineRows()[size_t(index.row())].content.draw(*painter, option.rect.topLeft());
+        const QRectF rect = option.rect;
+        painter->fillRect(rect, tableLook().background);
+        baselineRows()[size_t(index.row())].content.draw(*painter, rect.topLeft());
+        painter->fillRect(QRectF(rect.left(), rect.bottom() + 0.5, rect.width(), 0.5), tableLook().separator);
     }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
