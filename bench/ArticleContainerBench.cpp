@@ -1,7 +1,7 @@
 // Scrolls a post body of 100 text blocks and 30 pictures in the article container, inside a
 // scroll view that moves the container's window, and the same body in a QScrollArea of plain
-// word-wrapped QLabels and picture labels, offscreen at scale 2, in the same run. A frame moves
-// by a third of a screen and draws what shows. Pictures come from the sample server and are on
+// word-wrapped QLabels and picture labels, offscreen at scale 2, a frame of each in turns. A
+// frame moves by a third of a screen and draws what shows. Pictures come from the sample server and are on
 // screen before timing starts, as the baseline's are. Afterwards it counts how often the
 // container measured a text block: once each is the target.
 
@@ -93,7 +93,7 @@ private:
     JVArticleContainerView *m_container;
 };
 
-
+// The container and the QScrollArea scrolled in turns, a frame of each.
 void BM_ArticleContainerScroll(benchmark::State &state)
 {
     LocalServer server;
@@ -142,26 +142,20 @@ void BM_ArticleContainerScroll(benchmark::State &state)
                        }); },
                   5000);
     }
-    runScrollFrames(state, &scroll, {kViewport, kScale, kStep, maxOffset, {}}, scrollTo, containerTimes);
-    blocksMeasured = container->textMeasurements();
-    scroll.setDelegate(nullptr);
-    pf::ImageLoader::setShared(nullptr);
-}
-
-void BM_ScrollAreaScroll(benchmark::State &state)
-{
     QScrollArea area;
     bench::buildScrollAreaBody(area, kViewport, body(), JVArticleContainerView::contentWidth(), kScale,
                                pf::Font::system(16), textColour());
     area.show();
     QCoreApplication::processEvents();
-    const qreal maxOffset = area.verticalScrollBar()->maximum();
-    runScrollFrames(state, &area, {kViewport, kScale, kStep, maxOffset, {}},
-                    [&](qreal y) { area.verticalScrollBar()->setValue(int(y)); }, areaTimes);
+    runPairedScrollFrames(state, {kViewport, kScale, kStep, 0, {}}, {&scroll, maxOffset, scrollTo, &containerTimes},
+                          {&area, qreal(area.verticalScrollBar()->maximum()),
+                           [&area](qreal y) { area.verticalScrollBar()->setValue(int(y)); }, &areaTimes});
+    blocksMeasured = container->textMeasurements();
+    scroll.setDelegate(nullptr);
+    pf::ImageLoader::setShared(nullptr);
 }
 
 BENCHMARK(BM_ArticleContainerScroll)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollAreaScroll)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -133,9 +133,12 @@ double openBareWebView()
 }
 
 // The page and the bare view open in turns (which goes first alternating), so that both meet the
-// same load on the machine; the time is the page's.
+// same load on the machine, after one warm-up opening of each (the web engine's first start is
+// not an article's opening); the time is the page's.
 void BM_ArticleOpen(benchmark::State &state)
 {
+    openPage();
+    openBareWebView();
     bool pageFirst = true;
     for (auto _ : state) {
         const double bareBefore = pageFirst ? 0 : openBareWebView();
@@ -322,7 +325,7 @@ void BM_CommentListScroll(benchmark::State &state)
     saveFrameIfAsked("ARTICLE_PAGE_BENCH_FRAME", baselineFrame, list.view());
 }
 
-BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArticleOpen)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommentListScroll)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,13 @@
 // The settings list's cache-size footer walks the whole Caches folder on a worker. This compares
 // that measure (CacheFolders::cacheSize, which skips the folders the clearing keeps) with a bare
-// QDirIterator walk summing the same 20,000 files; the target is at most 1.2 times the bare walk.
+// QDirIterator walk summing the same 20,000 files, in turns for a fixed count of rounds.
+//   CacheSizeBench [rounds]
 
 #include "Core/Utilities/CacheFolders.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "support/TempDataRoot.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,12 +15,15 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int kFolders = 100;
 constexpr int kFilesPerFolder = 200;
+constexpr int kRounds = 40;
 
 TempDataRoot &dataRoot()
 {
@@ -39,36 +44,28 @@ TempDataRoot &dataRoot()
     return *root;
 }
 
-void BM_FooterMeasure(benchmark::State &state)
+quint64 bareWalk()
 {
-    dataRoot();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CacheFolders::cacheSize());
-}
-BENCHMARK(BM_FooterMeasure)->Unit(benchmark::kMillisecond);
-
-void BM_BareWalk(benchmark::State &state)
-{
-    dataRoot();
-    for (auto _ : state) {
-        quint64 total = 0;
-        QDirIterator it(pf::AppFolders::cachesPath(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            total += quint64(it.fileInfo().size());
-        }
-        benchmark::DoNotOptimize(total);
+    quint64 total = 0;
+    QDirIterator it(pf::AppFolders::cachesPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += quint64(it.fileInfo().size());
     }
+    return total;
 }
-BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    bench::Results results;
-    bench::runAll(argc, argv, results);
-    bench::printRatio("cache_size_walk", results.timeRatio("BM_FooterMeasure", "BM_BareWalk"));
+    dataRoot();
+    bench::InTurns turns([] { return bench::InTurns::seconds([] { benchmark::DoNotOptimize(CacheFolders::cacheSize()); }); },
+                         [] { return bench::InTurns::seconds([] { benchmark::DoNotOptimize(bareWalk()); }); });
+    turns.run(argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kRounds);
+    std::printf("median of the rounds in turns: footer measure %.2f ms, bare walk %.2f ms\n",
+                1000 * turns.medianOursSeconds(), 1000 * turns.medianBaselineSeconds());
+    bench::printRatio("cache_size_walk", turns.medianRatio());
     return 0;
 }

@@ -1,9 +1,9 @@
 // Lays out and draws 200 comment texts (Chinese with emoticon codes, links and phone numbers)
 // with the emoji label as the comment rows configure it, and the same texts with a QTextDocument
 // and a rich-text QLabel (codes as inline pictures, links as anchors), in one run, offscreen at
-// scale 2. Every round shows each slot another text and starts without kept layouts, so every
-// round lays out again. Then a 200-row comment list is scrolled down and back up and down again:
-// the layout counter shows that texts shown before are not laid out again.
+// scale 2, the three in turns. Every round shows each slot another text and starts without kept
+// layouts, so every round lays out again. Then a 200-row comment list is scrolled down and back
+// up and down again: the layout counter shows that texts shown before are not laid out again.
 
 #include "Core/Model/JurvanAudioComment.h"
 #include "Platform/UI/Controls/Font.h"
@@ -18,6 +18,7 @@
 #include "UICommon/RichText/RichTextLayoutCache.h"
 #include "AppResources.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -177,25 +178,19 @@ QImage canvas()
     return image;
 }
 
+// One round of a side: each slot shows another text, every layout made afresh; its milliseconds.
 template <class Slot>
-void runRounds(benchmark::State &state, std::vector<Slot> &shown, Times &times,
-               void (*show)(Slot &slot, const QString &text, QPainter &painter))
+double timeRound(QImage &image, std::vector<Slot> &shown, int round,
+                 void (*show)(Slot &slot, const QString &text, QPainter &painter))
 {
-    QImage image = canvas();
-    int round = 0;
-    for (auto _ : state) {
-        RichTextLayoutCache::shared().clear();
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&image);
-        for (int i = 0; i < kTexts; ++i)
-            show(shown[i], texts().at((i + round) % kTexts), painter);
-        painter.end();
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        times.ms.push_back(elapsed);
-        state.SetIterationTime(elapsed / 1e3);
-        ++round;
-    }
+    RichTextLayoutCache::shared().clear();
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    for (int i = 0; i < kTexts; ++i)
+        show(shown[i], texts().at((i + round) % kTexts), painter);
+    painter.end();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 void showInLabel(std::unique_ptr<RLBEmojiLabel> &label, const QString &text, QPainter &painter)
@@ -242,42 +237,35 @@ void showInQLabel(std::unique_ptr<QLabel> &label, const QString &text, QPainter 
     label->render(&painter);
 }
 
-void BM_EmojiLabel(benchmark::State &state)
+// The emoji label, the QTextDocument and the rich-text QLabel in turns, the order turning every
+// round after a warm-up round of each, so the machine's load meets all three alike; the
+// iteration's time is the emoji label's.
+void BM_EmojiLabelInTurns(benchmark::State &state)
 {
     std::vector<std::unique_ptr<RLBEmojiLabel>> labels;
-    for (int i = 0; i < kTexts; ++i)
-        labels.emplace_back(JVSDCommentListCell::emojiLabelDefault());
-    runRounds(state, labels, labelTimes, showInLabel);
-}
-
-void BM_QTextDocument(benchmark::State &state)
-{
     std::vector<std::unique_ptr<QTextDocument>> documents;
+    std::vector<std::unique_ptr<QLabel>> qlabels;
     for (int i = 0; i < kTexts; ++i) {
+        labels.emplace_back(JVSDCommentListCell::emojiLabelDefault());
         documents.push_back(std::make_unique<QTextDocument>());
         documents.back()->setDocumentMargin(0);
         documents.back()->setDefaultFont(font());
         documents.back()->setUndoRedoEnabled(false);
-    }
-    runRounds(state, documents, documentTimes, showInDocument);
-}
-
-void BM_QLabel(benchmark::State &state)
-{
-    std::vector<std::unique_ptr<QLabel>> qlabels;
-    for (int i = 0; i < kTexts; ++i) {
         qlabels.push_back(std::make_unique<QLabel>());
         qlabels.back()->setFont(font());
         qlabels.back()->setWordWrap(true);
         qlabels.back()->setTextFormat(Qt::RichText);
         qlabels.back()->setContentsMargins(0, 0, 0, 0);
     }
-    runRounds(state, qlabels, qlabelTimes, showInQLabel);
+    QImage image = canvas();
+    bench::runSidesInTurns(state,
+                           {[&](int round) { return timeRound(image, labels, round, showInLabel); },
+                            [&](int round) { return timeRound(image, documents, round, showInDocument); },
+                            [&](int round) { return timeRound(image, qlabels, round, showInQLabel); }},
+                           {&labelTimes.ms, &documentTimes.ms, &qlabelTimes.ms});
 }
 
-BENCHMARK(BM_EmojiLabel)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QTextDocument)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QLabel)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmojiLabelInTurns)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // A comment list of the 200 texts, as a screen shows it.
 class CommentList : public pf::TableViewDataSource, public pf::TableViewDelegate

@@ -1,13 +1,15 @@
 // Preparing nine 12-megapixel photos for upload (a draft image per photo: read scaled down while
 // decoding, then the 640-wide JPEG draft file written), against a bare scaled QImageReader read
-// of the same files on as many threads. The photos are made in the run, and every round writes
-// into an empty draft folder. Target: at most 1.3 × the bare read.
+// of the same files on as many threads, in turns (bench/InTurns.h) for a fixed count of rounds.
+// The photos are made in the run, and every round writes into an empty draft folder.
+//   DraftImagePrepareBench [rounds]
 
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/AppFolders.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,12 +22,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr int kPhotos = 9;
+constexpr int kRounds = 40;
 
 const QStringList &photos()
 {
@@ -46,15 +50,12 @@ const QStringList &photos()
     return paths;
 }
 
-void BM_PrepareDraftImages(benchmark::State &state)
+// One round of ours: the nine photos prepared into an empty draft folder, as the first pick of
+// these photos does (files made, none replaced).
+double prepareDraftImages(const QTemporaryDir &root, int round)
 {
-    QTemporaryDir root;
-    int round = 0;
-    for (auto _ : state) {
-        // As the first pick of these photos does: files are made, none replaced.
-        state.PauseTiming();
-        pf::AppFolders::setDataRoot(QDir(root.path()).filePath(QString::number(++round)));
-        state.ResumeTiming();
+    pf::AppFolders::setDataRoot(QDir(root.path()).filePath(QString::number(round)));
+    return bench::InTurns::seconds([] {
         QList<std::shared_ptr<JurvanDraftImage>> images;
         // Done when the last image says so, as a screen learns it: by the notification, not by
         // polling (which would add up to a poll's interval to every run).
@@ -69,13 +70,13 @@ void BM_PrepareDraftImages(benchmark::State &state)
             images.append(JurvanDraftImage::withImageFile(path));
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
-    }
+    });
 }
 
-void BM_BareScaledRead(benchmark::State &state)
+double bareScaledRead()
 {
     const QSize screen = pf::Screen::main().pixelSize();
-    for (auto _ : state) {
+    return bench::InTurns::seconds([screen] {
         for (const QString &path : photos()) {
             QThreadPool::globalInstance()->start([screen, path] {
                 QImageReader reader(path);
@@ -85,11 +86,8 @@ void BM_BareScaledRead(benchmark::State &state)
             });
         }
         QThreadPool::globalInstance()->waitForDone();
-    }
+    });
 }
-
-BENCHMARK(BM_PrepareDraftImages)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareScaledRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -102,8 +100,12 @@ int main(int argc, char **argv)
     // The photos just written (and what earlier programs wrote) would otherwise reach the disk
     // during the first benchmark's syncs and be charged to our path alone.
     ::sync();
-    bench::Results results;
-    bench::runAll(argc, argv, results);
-    bench::printRatio("draft_image_prepare", results.timeRatio("BM_PrepareDraftImages", "BM_BareScaledRead"));
+    QTemporaryDir root;
+    int round = 0;
+    bench::InTurns turns([&] { return prepareDraftImages(root, ++round); }, [] { return bareScaledRead(); });
+    turns.run(argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : kRounds);
+    std::printf("nine photos, median of %d rounds in turns: prepared %.1f ms, bare scaled read %.1f ms\n", round - 1,
+                1000 * turns.medianOursSeconds(), 1000 * turns.medianBaselineSeconds());
+    bench::printRatio("draft_image_prepare", turns.medianRatio());
     return 0;
 }

@@ -1,8 +1,9 @@
 // Scrolls the list feed of the sample portal's 1,000-article column (text rows, rows with a
-// picture, three-picture rows, notes) by one screen per frame, offscreen at scale 2, beside a
-// QListView painting the same rows (title laid out once, the pictures already decoded at their
-// shown size) through a delegate, in the same run. The pictures come from the local sample server
-// through the image loader; a decode observer counts decodes that ran on the GUI thread.
+// picture, three-picture rows, notes) by one screen per frame, offscreen at scale 2, in turns with
+// a QListView whose delegate paints the same rows: what each of our rows showed (texts as laid
+// out, pictures at their shown size, fills; bench/ViewSnapshot.h) drawn with bare QPainter calls.
+// The pictures come from the local sample server through the image loader; a decode observer
+// counts decodes that ran on the GUI thread. FEED_LIST_BENCH_FRAME=prefix saves both last frames.
 
 #include "Core/API/Feeds/JurvanSDLibraryFeeds.h"
 #include "Core/Config/WelmAppHostInfo.h"
@@ -15,24 +16,23 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/TableViewCell.h"
 #include "ViewControllers/Feed/FeedReply.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 #include "ScrollFrames.h"
+#include "TextListBaseline.h"
+#include "ViewSnapshot.h"
 #include "AppResources.h"
 #include "BenchResult.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QAtomicInt>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QListView>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QThread>
@@ -81,11 +81,9 @@ void fetchColumn()
     }
 }
 
-// One row of the baseline: the title laid out once and the pictures at their shown size.
+// One row of the baseline: what our row showed, kept as plain drawing, and its height.
 struct BaselineRow {
-    QStaticText title;
-    QStaticText time;
-    QList<QImage> pictures;
+    bench::ViewSnapshot content;
     qreal height = 0;
 };
 
@@ -95,26 +93,38 @@ std::vector<BaselineRow> &baselineRows()
     return rows;
 }
 
-void makeBaselineRows()
+// The table's own background (white where it has none of its own, as the screen shows it) and
+// row separator, which it draws around its cells.
+struct TableLook {
+    QColor background;
+    QColor separator;
+};
+
+TableLook &tableLook()
 {
-    QFont title(QStringLiteral("Noto Sans CJK SC"));
-    title.setPixelSize(16);
-    const QTransform scale = QTransform::fromScale(kScale, kScale);
-    for (const auto &article : articles()) {
-        BaselineRow row;
-        row.title = QStaticText(article->title);
-        row.title.setTextWidth(article->imageId.isEmpty() ? 300 : 230);
-        row.title.prepare(scale, title);
-        row.time = QStaticText(QStringLiteral("3小时前"));
-        const int pictures = article->showType == 1 ? 3 : (article->imageId.isEmpty() ? 0 : 1);
-        for (int i = 0; i < pictures; ++i) {
-            QImage picture(QSize(93, 70) * kScale, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(QColor::fromHsv((i * 40 + int(row.title.text().size()) * 7) % 360, 120, 220));
-            picture.setDevicePixelRatio(kScale);
-            row.pictures.append(picture);
+    static TableLook look;
+    return look;
+}
+
+// Goes through the feed list a screen at a time, letting its pictures arrive, and keeps what each
+// row shows once they have: the baseline then draws the same rows.
+void snapshotRows(pf::TableView *table, qreal maxOffset)
+{
+    baselineRows().assign(articles().size(), BaselineRow());
+    const QColor background = table->backgroundColor();
+    tableLook() = {background.alpha() > 0 ? background : QColor(Qt::white), table->separatorColor()};
+    for (int pass = 0; pass < 2; ++pass) { // the second sees every picture in memory
+        for (qreal y = 0;; y = std::min(y + kViewport.height(), maxOffset)) {
+            table->setContentOffset(QPointF(0, y));
+            pf::LayoutScheduler::flush();
+            processEventsFor(30);
+            for (pf::TableViewCell *cell : table->visibleCells()) {
+                const auto row = size_t(table->indexPathForCell(cell).row());
+                baselineRows()[row] = {bench::ViewSnapshot(*cell, kScale), cell->bounds().height()};
+            }
+            if (y >= maxOffset)
+                break;
         }
-        row.height = FeedsListTableViewController::rowHeight(*article, FeedsViewController::ListLayout);
-        baselineRows().push_back(row);
     }
 }
 
@@ -130,24 +140,10 @@ class ListDelegate : public QStyledItemDelegate
 public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const BaselineRow &row = baselineRows()[size_t(index.row())];
         const QRectF rect = option.rect;
-        painter->fillRect(rect, QColor(0xF5, 0xF5, 0xF5));
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(16);
-        painter->setFont(font);
-        painter->setPen(QColor(0x22, 0x22, 0x22));
-        painter->drawStaticText(rect.topLeft() + QPointF(10, 10), row.title);
-        qreal x = 10;
-        for (const QImage &picture : row.pictures) {
-            painter->drawImage(QPointF(rect.left() + x, rect.top() + 50), picture);
-            x += 98;
-        }
-        font.setPixelSize(12);
-        painter->setFont(font);
-        painter->setPen(QColor(0x8E, 0x8E, 0x93));
-        painter->drawStaticText(QPointF(rect.left() + 10, rect.bottom() - 20), row.time);
-        painter->fillRect(QRectF(0, rect.bottom() + 0.5, rect.width(), 0.5), QColor(0xDD, 0xDD, 0xDD));
+        painter->fillRect(rect, tableLook().background);
+        baselineRows()[size_t(index.row())].content.draw(*painter, rect.topLeft());
+        painter->fillRect(QRectF(rect.left(), rect.bottom() + 0.5, rect.width(), 0.5), tableLook().separator);
     }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
@@ -155,15 +151,7 @@ public:
     }
 };
 
-template<typename Scroll>
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times)
-{
-    const ScrollRun run{kViewport, kScale, qreal(kViewport.height()), maxOffset, [] { processEventsFor(30); }};
-    const QImage frame = runScrollFrames(state, widget, run, scroll, times);
-    saveFrameIfAsked("FEED_LIST_BENCH_FRAME", frame, widget);
-    state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
-}
-
+// The feed list and the QListView drawing the same rows, scrolled in turns (a frame of each).
 void BM_FeedListScroll(benchmark::State &state)
 {
     FeedsListTableViewController controller;
@@ -174,31 +162,25 @@ void BM_FeedListScroll(benchmark::State &state)
     processEventsFor(50);
     pf::TableView *table = controller.tableView();
     table->layoutIfNeeded();
-    runFrames(state, table, table->maximumContentOffset().y(), [&](qreal y) {
-        table->setContentOffset(QPointF(0, y));
-        pf::LayoutScheduler::flush();
-    }, feedTimes);
-}
-
-void BM_ListViewScroll(benchmark::State &state)
-{
+    const qreal maxOffset = table->maximumContentOffset().y();
+    snapshotRows(table, maxOffset);
     ListModel model;
     ListDelegate delegate;
-    QListView list;
-    list.setFixedSize(kViewport);
-    list.setFrameShape(QFrame::NoFrame);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setModel(&model);
-    list.setItemDelegate(&delegate);
-    list.ensurePolished();
-    list.doItemsLayout();
-    runFrames(state, &list, list.verticalScrollBar()->maximum(),
-              [&](qreal y) { list.verticalScrollBar()->setValue(int(y)); }, listTimes);
+    textlist::ListBaseline list(&model, &delegate, kViewport, textlist::ListBaseline::Rows::Varying);
+    const ScrollRun run{kViewport, kScale, qreal(kViewport.height()), 0, [] { processEventsFor(30); }};
+    const auto [feedFrame, listFrame] = runPairedScrollFrames(
+        state, run,
+        {table, maxOffset, [&](qreal y) {
+             table->setContentOffset(QPointF(0, y));
+             pf::LayoutScheduler::flush();
+         }, &feedTimes},
+        {list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, &listTimes});
+    saveFrameIfAsked("FEED_LIST_BENCH_FRAME", feedFrame, table);
+    saveFrameIfAsked("FEED_LIST_BENCH_FRAME", listFrame, list.view());
+    state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
 }
 
 BENCHMARK(BM_FeedListScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListViewScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -227,7 +209,6 @@ int main(int argc, char **argv)
     });
 
     fetchColumn();
-    makeBaselineRows();
     std::printf("%d articles from the sample server\n", int(articles().size()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,6 @@
 // Scrolls the image flow page of a 300-picture article (100 rows of three thumbnails) by one
 // screen per frame, offscreen at scale 2, beside a QListView whose delegate draws the same 100
-// rows of the same pictures, cropped to fill the same squares, in the same run. The thumbnails
+// rows of the same pictures, cropped to fill the same squares, a frame of each in turns. The thumbnails
 // come from the local sample server through the image loader, as the page loads them (the
 // baseline gets the pictures the page showed); a decode observer counts decodes on the GUI thread.
 
@@ -140,17 +140,7 @@ bool thumbnailsShown(const pf::TableView &table)
     return true;
 }
 
-template<typename Scroll>
-void runFrames(benchmark::State &state, QWidget *widget, qreal maxOffset, Scroll scroll, FrameTimes &times,
-               std::function<void()> afterWarmStep = {})
-{
-    const ScrollRun run{textlist::kViewport, textlist::kScale, qreal(textlist::kViewport.height()), maxOffset,
-                        std::move(afterWarmStep)};
-    const QImage frame = runScrollFrames(state, widget, run, scroll, times);
-    saveFrameIfAsked("IMAGE_FLOW_BENCH_FRAME", frame, widget);
-    state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
-}
-
+// The page, then the QListView drawing what its rows showed, scrolled in turns (a frame of each).
 void BM_ImageFlowScroll(benchmark::State &state)
 {
     ArticleImagesFlowViewController page;
@@ -162,21 +152,22 @@ void BM_ImageFlowScroll(benchmark::State &state)
     processEventsFor(50);
     pf::TableView *table = page.tableView();
     table->layoutIfNeeded();
-    // The pictures are loaded while the first pass shows each screen: loading is not scrolling.
-    int unloadedScreens = 0;
-    runFrames(state, table, table->maximumContentOffset().y(), [&](qreal y) {
+    const qreal maxOffset = table->maximumContentOffset().y();
+    const std::function<void(qreal)> scroll = [table](qreal y) {
         table->setContentOffset(QPointF(0, y));
         pf::LayoutScheduler::flush();
-    }, flowTimes, [&] {
+    };
+    // The pictures are loaded while a first pass shows each screen (loading is not scrolling),
+    // and what the rows show is collected for the baseline.
+    int unloadedScreens = 0;
+    const ScrollRun loadRun{textlist::kViewport, textlist::kScale, qreal(textlist::kViewport.height()), maxOffset, [&] {
         unloadedScreens += !waitUntil([&] { return thumbnailsShown(*table); }, 5000);
         keepShown(*table);
-    });
+    }};
+    QImage loading = scrollFrameImage(loadRun);
+    std::function<void(qreal)> loadScroll = scroll;
+    warmScrollFrames(loading, table, loadRun, loadScroll);
     state.counters["unloaded_screens"] = unloadedScreens;
-}
-
-// Runs after the page, whose first pass collected what its rows showed.
-void BM_ListViewScroll(benchmark::State &state)
-{
     if (shown.pictures.size() != kPictures) {
         state.SkipWithError("the page did not show every picture");
         return;
@@ -184,11 +175,16 @@ void BM_ListViewScroll(benchmark::State &state)
     FlowModel model;
     FlowDelegate delegate;
     textlist::ListBaseline list(&model, &delegate);
-    runFrames(state, list.view(), list.maximumOffset(), [&](qreal y) { list.scrollTo(y); }, listTimes);
+    const auto [flowFrame, listFrame] = runPairedScrollFrames(
+        state, {textlist::kViewport, textlist::kScale, qreal(textlist::kViewport.height()), 0, {}},
+        {table, maxOffset, scroll, &flowTimes},
+        {list.view(), list.maximumOffset(), [&list](qreal y) { list.scrollTo(y); }, &listTimes});
+    saveFrameIfAsked("IMAGE_FLOW_BENCH_FRAME", flowFrame, table);
+    saveFrameIfAsked("IMAGE_FLOW_BENCH_FRAME", listFrame, list.view());
+    state.counters["gui_thread_decodes"] = guiThreadDecodes.loadRelaxed();
 }
 
 BENCHMARK(BM_ImageFlowScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListViewScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

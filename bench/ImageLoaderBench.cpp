@@ -1,5 +1,6 @@
 // Decode-to-display time of 50 remote JPEG thumbnails through the image loader: without any cache
-// (download and decode), with the disk cache (a restarted loader), and with the memory cache.
+// (download and decode) and with the disk cache (a restarted loader) in turns, then with the
+// memory cache.
 // Counters show where decoding happened: no decode may run on the GUI thread, and thumbnails are
 // decoded at their display size, never at the served size.
 
@@ -7,6 +8,7 @@
 #include "Platform/UI/Images/ImageDecoder.h"
 #include "Platform/UI/Images/ImageLoader.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include "Platform/UI/Images/LoopbackImageServer.h"
 
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kThumbnails = 50;
+constexpr int kRounds = 30;
 const QSize kServedSize(960, 720);
 const QSizeF kDisplaySize(80, 60);
 
@@ -104,39 +107,32 @@ void reportDecodes(benchmark::State &state)
     state.counters["full_size_decodes"] = decodeCounts().atServedSize.loadRelaxed();
 }
 
-void BM_WithoutCache(benchmark::State &state)
+// Shows the thumbnails through a new loader on the folder (a restart: memory empty); seconds.
+double showThroughNewLoader(const QString &folder)
 {
-    decodeCounts().reset();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir folder;
-        auto loader = makeLoader(folder.path());
-        pf::View root(QRectF(0, 0, 320, 800));
-        QList<pf::ImageView *> views = makeViews(root);
-        state.ResumeTiming();
-        showAll(views);
-    }
-    reportDecodes(state);
+    auto loader = makeLoader(folder);
+    pf::View root(QRectF(0, 0, 320, 800));
+    QList<pf::ImageView *> views = makeViews(root);
+    return bench::InTurns::seconds([&] { showAll(views); });
 }
 
-void BM_WithDiskCache(benchmark::State &state)
+// Downloaded into an empty disk cache, and read back from a warm one after a restart, in turns
+// for a fixed count of rounds after a warm-up round of each.
+void BM_DiskCacheAndDownloadInTurns(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    {
-        auto warm = makeLoader(folder.path());
-        pf::View root(QRectF(0, 0, 320, 800));
-        QList<pf::ImageView *> views = makeViews(root);
-        showAll(views);
-    }
+    QTemporaryDir warmFolder;
+    bench::InTurns turns(
+        [&] { return showThroughNewLoader(warmFolder.path()); },
+        [] {
+            QTemporaryDir folder;
+            return showThroughNewLoader(folder.path());
+        });
     decodeCounts().reset();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto loader = makeLoader(folder.path()); // a restart: memory is empty, disk is warm
-        pf::View root(QRectF(0, 0, 320, 800));
-        QList<pf::ImageView *> views = makeViews(root);
-        state.ResumeTiming();
-        showAll(views);
-    }
+    for (auto _ : state)
+        turns.run(kRounds);
+    state.counters["disk_ms"] = 1000 * turns.medianOursSeconds();
+    state.counters["download_ms"] = 1000 * turns.medianBaselineSeconds();
+    state.counters["disk_to_download"] = turns.medianRatio();
     reportDecodes(state);
 }
 
@@ -153,8 +149,7 @@ void BM_WithMemoryCache(benchmark::State &state)
     reportDecodes(state);
 }
 
-BENCHMARK(BM_WithoutCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_WithDiskCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiskCacheAndDownloadInTurns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_WithMemoryCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
@@ -178,7 +173,8 @@ int main(int argc, char **argv)
     });
     bench::Results results;
     bench::runAll(argc, argv, results);
-    bench::printRatio("image_loader_disk_to_download", results.timeRatio("BM_WithDiskCache", "BM_WithoutCache"));
+    bench::printRatio("image_loader_disk_to_download",
+                      results.counter("BM_DiskCacheAndDownloadInTurns", "disk_to_download"));
     const int guiFullSize = decodeCounts().guiThreadFullSize.loadRelaxed();
     std::printf("full-size decodes on the GUI thread: %d -> %s\n", guiFullSize,
                 guiFullSize == 0 ? "the GUI thread never decoded a full-size image" : "FAILED");

@@ -1,6 +1,6 @@
 // Lays out and draws 200 comment texts (mixed Chinese and Latin, with links and phone numbers)
 // with the attributed label, and the same texts with a QTextDocument and with a rich-text
-// QLabel, in one run, offscreen at scale 2. Every round shows each slot a different text, so
+// QLabel, the three in turns, offscreen at scale 2. Every round shows each slot a different text, so
 // every round lays out again. A last pass repaints the labels unchanged and counts the layouts
 // that made: painting must lay out nothing.
 
@@ -10,6 +10,7 @@
 #include "UICommon/RichText/RichTextLayout.h"
 #include "AppResources.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -109,25 +110,18 @@ QImage canvas()
 }
 
 // One round: every slot gets the text `round` places further on, is measured at the width,
-// laid out and drawn.
+// laid out and drawn; its milliseconds.
 template <class Slot>
-void runRounds(benchmark::State &state, std::vector<Slot> &shown, Times &times,
-               void (*show)(Slot &slot, const Comment &comment, QPainter &painter))
+double timeRound(QImage &image, std::vector<Slot> &shown, int round,
+                 void (*show)(Slot &slot, const Comment &comment, QPainter &painter))
 {
-    QImage image = canvas();
-    int round = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QPainter painter(&image);
-        for (int i = 0; i < kTexts; ++i)
-            show(shown[i], comments()[(i + round) % kTexts], painter);
-        painter.end();
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        times.ms.push_back(elapsed);
-        state.SetIterationTime(elapsed / 1e3);
-        ++round;
-    }
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    for (int i = 0; i < kTexts; ++i)
+        show(shown[i], comments()[(i + round) % kTexts], painter);
+    painter.end();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 void showInLabel(std::unique_ptr<RLBAttributedLabel> &label, const Comment &comment, QPainter &painter)
@@ -184,39 +178,32 @@ std::vector<std::unique_ptr<RLBAttributedLabel>> &labels()
     return list;
 }
 
-void BM_AttributedLabel(benchmark::State &state)
-{
-    runRounds(state, labels(), labelTimes, showInLabel);
-}
-
-void BM_QTextDocument(benchmark::State &state)
+// The attributed label, the QTextDocument and the rich-text QLabel in turns, the order turning
+// every round after a warm-up round of each, so the machine's load meets all three alike.
+void BM_AttributedLabelInTurns(benchmark::State &state)
 {
     std::vector<std::unique_ptr<QTextDocument>> documents;
+    std::vector<std::unique_ptr<QLabel>> qlabels;
     for (int i = 0; i < kTexts; ++i) {
         documents.push_back(std::make_unique<QTextDocument>());
         documents.back()->setDocumentMargin(0);
         documents.back()->setDefaultFont(font());
         documents.back()->setUndoRedoEnabled(false);
-    }
-    runRounds(state, documents, documentTimes, showInDocument);
-}
-
-void BM_QLabel(benchmark::State &state)
-{
-    std::vector<std::unique_ptr<QLabel>> qlabels;
-    for (int i = 0; i < kTexts; ++i) {
         qlabels.push_back(std::make_unique<QLabel>());
         qlabels.back()->setFont(font());
         qlabels.back()->setWordWrap(true);
         qlabels.back()->setTextFormat(Qt::RichText);
         qlabels.back()->setContentsMargins(0, 0, 0, 0);
     }
-    runRounds(state, qlabels, qlabelTimes, showInQLabel);
+    QImage image = canvas();
+    bench::runSidesInTurns(state,
+                           {[&](int round) { return timeRound(image, labels(), round, showInLabel); },
+                            [&](int round) { return timeRound(image, documents, round, showInDocument); },
+                            [&](int round) { return timeRound(image, qlabels, round, showInQLabel); }},
+                           {&labelTimes.ms, &documentTimes.ms, &qlabelTimes.ms});
 }
 
-BENCHMARK(BM_AttributedLabel)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QTextDocument)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QLabel)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributedLabelInTurns)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // Repaints every label as it stands; answers the text layouts that made.
 quint64 layoutsWhileRepainting()

@@ -10,9 +10,14 @@
 #include <utility>
 #include <vector>
 
-// Frame times of one scrolling run, in milliseconds.
+#include <time.h>
+
+// Frame times of one scrolling run, in milliseconds: wall clock, and the processor time the
+// drawing thread spent on each (where a paired run keeps it), which a loaded machine does not
+// stretch.
 struct FrameTimes {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     double percentile(double p) const
     {
         if (ms.empty())
@@ -22,7 +27,18 @@ struct FrameTimes {
         return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5))];
     }
     double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    int cpuOver(double limitMs) const
+    {
+        return int(std::count_if(cpuMs.begin(), cpuMs.end(), [limitMs](double t) { return t > limitMs; }));
+    }
 };
+
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 struct ScrollRun {
     QSize viewport;
@@ -47,17 +63,22 @@ void warmScrollFrames(QImage &image, QWidget *widget, const ScrollRun &run, Scro
     }
 }
 
-// One frame: move to the offset, then draw everything that shows; its time in milliseconds.
+// One frame: move to the offset, then draw everything that shows; its time in milliseconds (its
+// processor time added to cpuMs when given).
 template<typename Scroll>
-double timeScrollFrame(QImage &image, QWidget *widget, qreal offset, Scroll &scroll)
+double timeScrollFrame(QImage &image, QWidget *widget, qreal offset, Scroll &scroll, std::vector<double> *cpuMs = nullptr)
 {
+    const double cpuStart = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     scroll(offset);
     QPainter painter(&image);
     widget->render(&painter);
     painter.end();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    if (cpuMs)
+        cpuMs->push_back(threadCpuMs() - cpuStart);
+    return elapsed;
 }
 
 inline qreal nextScrollOffset(const ScrollRun &run, qreal offset)
@@ -123,13 +144,18 @@ inline std::pair<QImage, QImage> runPairedScrollFrames(benchmark::State &state, 
     qreal ourOffset = 0, baselineOffset = 0;
     bool oursFirst = true;
     ours.times->ms.clear();
+    ours.times->cpuMs.clear();
     baseline.times->ms.clear();
+    baseline.times->cpuMs.clear();
     for (auto _ : state) {
         ourOffset = nextScrollOffset(run, ourOffset);
         baselineOffset = nextScrollOffset(baselineRun, baselineOffset);
-        const double baselineBefore = oursFirst ? 0 : timeScrollFrame(baselineImage, baseline.widget, baselineOffset, baseline.scroll);
-        const double elapsed = timeScrollFrame(ourImage, ours.widget, ourOffset, ours.scroll);
-        const double baselineElapsed = oursFirst ? timeScrollFrame(baselineImage, baseline.widget, baselineOffset, baseline.scroll) : baselineBefore;
+        const auto baselineFrame = [&] {
+            return timeScrollFrame(baselineImage, baseline.widget, baselineOffset, baseline.scroll, &baseline.times->cpuMs);
+        };
+        const double baselineBefore = oursFirst ? 0 : baselineFrame();
+        const double elapsed = timeScrollFrame(ourImage, ours.widget, ourOffset, ours.scroll, &ours.times->cpuMs);
+        const double baselineElapsed = oursFirst ? baselineFrame() : baselineBefore;
         oursFirst = !oursFirst;
         state.SetIterationTime(elapsed / 1e3);
         ours.times->ms.push_back(elapsed);

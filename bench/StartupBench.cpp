@@ -1,12 +1,13 @@
-// The app's launch, measured as a user meets it: from the spawn of the process to the first frame
-// of the root, with cached columns, against the sample server on loopback. The first launch of the
-// run (cold: program and libraries not yet in memory from this run) and the median of the launches
-// after it (warm) are set beside the same measure of an empty window of the same libraries (this
-// program with --empty-window, which links every layer the app links). The app's own trace gives
-// the share of each launch step, and when the start-up call is issued: the launch goes on while
-// the server answers, so the call must come before the window and the root, not after them.
+// The app's launch, measured as a user meets it: from the spawn of the process to its first frame
+// (the first paint of anything in its window: the first-run splash, the root), against the sample
+// server on loopback. A first launch on an empty data folder and a returning one on a folder with
+// the stored columns are set beside the same measure of an empty window of the same libraries
+// (this program with --empty-window, which links every layer the app links), the three in turns
+// round by round after a warm-up round; each ratio is the median of the rounds' ratios. The app's
+// own trace gives the share of each launch step, and when the start-up call is issued: the launch
+// goes on while the server answers, so the call must come before the window and the root.
 //
-//   StartupBench [runs]    (offscreen; QT_QPA_PLATFORM is set when absent)
+//   StartupBench [rounds]    (offscreen; QT_QPA_PLATFORM is set when absent)
 
 #include "App/Shell/FirstFrameWatch.h"
 #include "support/LocalServer.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -88,7 +90,8 @@ double median(QList<double> values)
     if (values.isEmpty())
         return -1;
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
 
 QString appProgram()
@@ -96,50 +99,44 @@ QString appProgram()
     return QStringLiteral(PORTAL_APP_PROGRAM);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The arguments of a launch against the server with that data folder.
+QStringList appArguments(const LocalServer &server, const QString &dataRoot)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && QByteArray(argv[1]) == "--empty-window")
-        return emptyWindow(argc, argv);
-    QApplication application(argc, argv);
-    const int runs = argc > 1 ? std::max(2, QByteArray(argv[1]).toInt()) : 7;
+    return {QStringLiteral("--server"), server.host(), QStringLiteral("--data-root"), dataRoot,
+            QStringLiteral("--resources"), QStringLiteral(PORTAL_RESOURCES_DIR), QStringLiteral("--launch-trace")};
+}
 
-    LocalServer server;
-    QTemporaryDir data;
-    const QStringList appArguments{QStringLiteral("--server"), server.host(), QStringLiteral("--data-root"), data.path(),
-                                   QStringLiteral("--resources"), QStringLiteral(PORTAL_RESOURCES_DIR),
-                                   QStringLiteral("--launch-trace")};
-    // One launch to store the columns; every measured launch then starts with them.
-    measure(appProgram(), appArguments);
+// The launches of one round: a first one on an empty data folder, a returning one on the folder
+// that holds the stored columns, and the empty window; the order turns every round.
+struct Round
+{
+    Launch first;
+    Launch returning;
+    double emptyWindowMs = -1;
+};
 
-    QList<Launch> app;
-    QList<double> floor;
-    for (int run = 0; run < runs; ++run) {
-        app.append(measure(appProgram(), appArguments));
-        floor.append(measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-window")}).toFirstFrameMs);
-    }
-    QList<double> warmApp;
-    for (int run = 1; run < app.size(); ++run)
-        warmApp.append(app.at(run).toFirstFrameMs);
-    const double warm = median(warmApp);
-    const double warmFloor = median(floor.mid(1));
+Round measureRound(const LocalServer &server, const QString &returningRoot, int index)
+{
+    Round round;
+    QTemporaryDir fresh;
+    const auto launchFirst = [&] { round.first = measure(appProgram(), appArguments(server, fresh.path())); };
+    const auto launchReturning = [&] { round.returning = measure(appProgram(), appArguments(server, returningRoot)); };
+    const auto launchEmpty = [&] {
+        round.emptyWindowMs =
+            measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-window")}).toFirstFrameMs;
+    };
+    const std::function<void()> order[] = {launchFirst, launchReturning, launchEmpty};
+    for (int i = 0; i < 3; ++i)
+        order[(index + i) % 3]();
+    return round;
+}
 
-    QTextStream out(stdout);
-    out << Qt::fixed << qSetRealNumberPrecision(1);
-    out << "process spawn to the first frame, root with cached columns (ms)\n";
-    out << "  cold: app " << app.first().toFirstFrameMs << ", empty window " << floor.first() << "\n";
-    out << "  warm (median of " << warmApp.size() << "): app " << warm << ", empty window " << warmFloor
-        << ", ratio " << (warmFloor > 0 ? warm / warmFloor : 0) << " (target at most 2.0 and 400 ms)\n";
-    out.flush();
-    bench::printRatio("startup_to_empty_window", warmFloor > 0 ? warm / warmFloor : 0);
-    const Launch &sample = app.last();
+void printSteps(QTextStream &out, const char *which, const Launch &sample)
+{
     double total = 0;
     for (const double ms : sample.steps)
         total += ms;
-    out << "launch steps of the last run (ms, share of " << total << " ms in the launch):\n";
+    out << "launch steps of the last " << which << " launch (ms, share of " << total << " ms in the launch):\n";
     double before = 0;
     bool callSeen = false;
     for (const QString &name : sample.order) {
@@ -153,5 +150,50 @@ int main(int argc, char **argv)
     out << "the start-up call is issued " << before << " ms into the launch, before "
         << (sample.order.size() - sample.order.indexOf(QStringLiteral("startup-call")) - 1)
         << " of its steps, and answered while they run\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == "--empty-window")
+        return emptyWindow(argc, argv);
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 11;
+
+    LocalServer server;
+    QTemporaryDir returningRoot;
+    // One launch to store the columns; every returning launch then starts with them. It is also
+    // the warm-up of the program and its libraries, as is the round left out below.
+    measure(appProgram(), appArguments(server, returningRoot.path()));
+    QList<Round> measured;
+    for (int index = 0; index <= rounds; ++index)
+        measured.append(measureRound(server, returningRoot.path(), index));
+    measured.removeFirst();
+
+    QList<double> first, returning, empty, firstRatios, returningRatios;
+    for (const Round &round : measured) {
+        first.append(round.first.toFirstFrameMs);
+        returning.append(round.returning.toFirstFrameMs);
+        empty.append(round.emptyWindowMs);
+        firstRatios.append(round.emptyWindowMs > 0 ? round.first.toFirstFrameMs / round.emptyWindowMs : 0);
+        returningRatios.append(round.emptyWindowMs > 0 ? round.returning.toFirstFrameMs / round.emptyWindowMs : 0);
+    }
+
+    QTextStream out(stdout);
+    out << Qt::fixed << qSetRealNumberPrecision(2);
+    out << "process spawn to the first frame, median of " << measured.size() << " rounds in turns (ms):\n"
+        << "  first launch (empty data folder) " << median(first) << ", returning launch (stored columns) "
+        << median(returning) << ", empty window " << median(empty) << "\n"
+        << "  median of the rounds' ratios: first " << median(firstRatios) << ", returning "
+        << median(returningRatios) << "\n";
+    out.flush();
+    bench::printRatio("startup_first_to_empty_window", median(firstRatios));
+    bench::printRatio("startup_to_empty_window", median(returningRatios));
+    out << qSetRealNumberPrecision(1);
+    printSteps(out, "first", measured.last().first);
+    printSteps(out, "returning", measured.last().returning);
     return 0;
 }

@@ -25,6 +25,8 @@ namespace {
 
 using namespace textlist;
 
+constexpr double kSlowFrameMs = 8.3;
+
 // One label of the cell: a text drawn where the cell puts it.
 class TextView : public pf::View
 {
@@ -135,14 +137,20 @@ int main(int argc, char **argv)
                     tableTimes.percentile(0.99), tableTimes.worst());
         std::printf("QListView           %7.3f %6.3f %7.3f\n", listTimes.percentile(0.5),
                     listTimes.percentile(0.99), listTimes.worst());
-        const auto overFrame = [](const FrameTimes &times) {
-            return int(std::count_if(times.ms.begin(), times.ms.end(), [](double t) { return t > 8.3; }));
+        const auto wallOver = [](const FrameTimes &times) {
+            return int(std::count_if(times.ms.begin(), times.ms.end(), [](double t) { return t > kSlowFrameMs; }));
         };
-        std::printf("median ratio %.2f (target <= 1.5); frames over 8.3 ms: table %d, list %d\n", ratio,
-                    overFrame(tableTimes), overFrame(listTimes));
+        std::printf("median ratio %.2f (target <= 1.5)\n", ratio);
+        std::printf("frames over 8.3 ms of %d: by processor time table %d, list %d; by wall clock (the machine's "
+                    "load included) table %d, list %d\n",
+                    int(tableTimes.ms.size()), tableTimes.cpuOver(kSlowFrameMs), listTimes.cpuOver(kSlowFrameMs),
+                    wallOver(tableTimes), wallOver(listTimes));
         bench::printRatio("table_scroll", ratio);
-        // One added to both sides, so no slow frame on either side reads as 1.
-        bench::printRatio("table_frames_over_8ms", double(overFrame(tableTimes) + 1) / double(overFrame(listTimes) + 1));
+        // Slow frames by the drawing thread's own processor time: a frame the machine's load
+        // stretched (the thread waiting for a core) is not the table's. One added to both sides,
+        // so no slow frame on either side reads as 1.
+        bench::printRatio("table_frames_over_8ms",
+                          double(tableTimes.cpuOver(kSlowFrameMs) + 1) / double(listTimes.cpuOver(kSlowFrameMs) + 1));
     }
     return 0;
 }

@@ -4,9 +4,11 @@
 # the like), so every target's moc runs through a wrapper that keeps the include paths inside the
 # source and build trees and drops the rest. A class with Q_INTERFACES may name an interface that
 # Qt declares, so its header keeps them all.
+# automoc runs moc again for every header of every target when moc (the wrapper) is newer than
+# its output, so each configure replaces the wrapper only when its text changes.
 set(portal_moc_wrapper ${CMAKE_BINARY_DIR}/moc-own-includes)
 get_target_property(portal_moc Qt6::moc LOCATION)
-file(WRITE ${portal_moc_wrapper} "#!/usr/bin/env bash
+file(WRITE ${portal_moc_wrapper}.new "#!/usr/bin/env bash
 grep -q Q_INTERFACES \"\${@: -1}\" && exec \"${portal_moc}\" \"$@\"
 args=()
 for arg; do
@@ -18,6 +20,8 @@ for arg; do
 done
 exec \"${portal_moc}\" \"\${args[@]}\"
 ")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${portal_moc_wrapper}.new ${portal_moc_wrapper}
+  COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD ${portal_moc_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 

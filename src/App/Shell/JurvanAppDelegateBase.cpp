@@ -133,6 +133,10 @@ void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)
     });
     m_trace.step(QStringLiteral("stale-temporaries"), [] { StaleTemporarySweep::start(); });
     m_trace.step(QStringLiteral("startup-call"), [this] { getStartupInfo(); });
+    m_trace.step(QStringLiteral("splash-picture"), [] {
+        if (!PerAppSettings::hasUsedApp())
+            SplashView::prefetchFirstRunImage();
+    });
     m_trace.step(QStringLiteral("window"), [this] { makeWindow(); });
     m_trace.step(QStringLiteral("cache-backup-exclusion"),
                  [] { JurvanSDLibraryArchives::addSkipBackupAttributeToCachePath(); });

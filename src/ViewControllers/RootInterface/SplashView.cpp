@@ -32,6 +32,11 @@ SplashView *SplashView::showFirstRunSplash(pf::Window *window, Hidden hidden)
     return splash;
 }
 
+void SplashView::prefetchFirstRunImage()
+{
+    UIImageThemes::prefetchImageNamed(FirstRunImageName);
+}
+
 SplashView *SplashView::showCachedSplash(pf::Window *window, const QString &imageId, Hidden hidden)
 {
     if (!window || imageId.isEmpty() || !ImageCacheAccess::isCachedImageForId(imageId))

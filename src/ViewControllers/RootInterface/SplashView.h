@@ -30,6 +30,9 @@ public:
 
     // Null (and no call) without a window.
     static SplashView *showFirstRunSplash(pf::Window *window, Hidden hidden);
+    // Starts reading the first run's picture on a worker, so that the launch builds its root
+    // while it is read rather than before.
+    static void prefetchFirstRunImage();
     // Null (and no call) without a window or when the advertisement's picture is not cached.
     static SplashView *showCachedSplash(pf::Window *window, const QString &imageId, Hidden hidden);
 
