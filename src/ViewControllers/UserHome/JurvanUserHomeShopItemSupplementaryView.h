@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/UI/View.h"
+#include "UICategories/JurvanSeparator.h"
 
 #include <QPointer>
-
-class JurvanSeparator;
 
 // What closes each row of the user home's commerce grid: a hairline across the row, inset by 10
 // on either side.
