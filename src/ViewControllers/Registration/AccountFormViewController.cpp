@@ -13,15 +13,9 @@
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
-
-#include <cmath>
+#include "ViewControllers/Registration/FormLineHeight.h"
 
 namespace {
-
-qreal lineHeight(const QFont &font)
-{
-    return std::ceil(float(pf::Font::lineHeight(font)));
-}
 
 // An input row: its one field fills the content less 15 points on each side.
 class TextFieldCell : public pf::TableViewCell
@@ -187,7 +181,7 @@ pf::View *AccountFormViewController::viewForHeader(qreal height)
 pf::Label *AccountFormViewController::addTitleLabel(pf::View *background, const QString &title)
 {
     const QFont font = pf::Font::boldSystem(14);
-    const qreal height = lineHeight(font);
+    const qreal height = formLineHeight(font);
     const QRectF area = background->bounds();
     auto *label = new pf::Label(
         QRectF(kTextInset, area.height() - 8 - height, area.width() - 2 * kTextInset, height), background);
@@ -225,7 +219,7 @@ pf::View *AccountFormViewController::viewForPromptFooter(qreal height, qreal lab
     pf::View *background = viewForFooter(height);
     const QFont font = pf::Font::system(14);
     auto *label = new pf::Label(
-        QRectF(labelInset, 8, background->bounds().width() - 2 * labelInset, lineHeight(font)), background);
+        QRectF(labelInset, 8, background->bounds().width() - 2 * labelInset, formLineHeight(font)), background);
     label->setFont(font);
     label->setTextColor(skinColor(SkinPalette::e));
     label->setBackgroundColor(background->backgroundColor());

@@ -18,17 +18,7 @@
 #include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
 #include "ViewControllers/Registration/PasswordPairCheck.h"
-
-#include <cmath>
-
-namespace {
-
-qreal lineHeight(const QFont &font)
-{
-    return std::ceil(float(pf::Font::lineHeight(font)));
-}
-
-} // namespace
+#include "ViewControllers/Registration/FormLineHeight.h"
 
 ConfirmDetailViewController::ConfirmDetailViewController(QObject *parent)
     : JurvanRegistrationStepSuperViewController(parent)
@@ -271,7 +261,7 @@ pf::View *ConfirmDetailViewController::passwordHeader()
 {
     pf::View *header = viewForTextFieldHeader(QStringLiteral("密码"), 44);
     const QFont font = pf::Font::boldSystem(14);
-    const qreal height = lineHeight(font);
+    const qreal height = formLineHeight(font);
     auto *warning = new pf::Label(QRectF(10, 44 - 8 - height, header->bounds().width() - 20, height), header);
     warning->setBackgroundColor(Qt::transparent);
     warning->setTextColor(skinColor(SkinPalette::e));
@@ -322,7 +312,7 @@ pf::View *ConfirmDetailViewController::hintFooter()
 {
     pf::View *footer = viewForFooter(52);
     const QFont font = pf::Font::system(14);
-    auto *hint = new pf::Label(QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, lineHeight(font)), footer);
+    auto *hint = new pf::Label(QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, formLineHeight(font)), footer);
     hint->setFont(font);
     hint->setTextColor(skinColor(SkinPalette::b));
     hint->setBackgroundColor(footer->backgroundColor());

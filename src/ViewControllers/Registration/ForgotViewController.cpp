@@ -8,8 +8,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-
-#include <cmath>
+#include "ViewControllers/Registration/FormLineHeight.h"
 
 ForgotViewController::ForgotViewController(QObject *parent) : JurvanRegistrationStepSuperViewController(parent)
 {
@@ -73,7 +72,7 @@ pf::View *ForgotViewController::tableViewViewForFooterInSection(pf::TableView *,
     pf::View *footer = viewForFooter(53);
     const QFont font = pf::Font::system(14);
     auto *label = new pf::Label(
-        QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, std::ceil(float(pf::Font::lineHeight(font)))),
+        QRectF(kTextInset, 8, footer->bounds().width() - 2 * kTextInset, formLineHeight(font)),
         footer);
     label->setFont(font);
     label->setTextColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::f));

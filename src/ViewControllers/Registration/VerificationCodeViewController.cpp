@@ -9,8 +9,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-
-#include <cmath>
+#include "ViewControllers/Registration/FormLineHeight.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ pf::View *VerificationCodeViewController::tableViewViewForHeaderInSection(pf::Ta
     pf::View *header = viewForTextFieldHeader(QStringLiteral("验证码"), 78);
     const QFont font = pf::Font::system(14);
     auto *phone = new pf::Label(QRectF(kTextInset, 19, header->bounds().width() - 2 * kTextInset,
-                                       std::ceil(float(pf::Font::lineHeight(font)))),
+                                       formLineHeight(font)),
                                 header);
     phone->setFont(font);
     phone->setTextColor(skinB());
