@@ -4,10 +4,12 @@
 
 namespace pf {
 
+// Never destroyed: owners of schemes kept in other statics take theirs back as the process
+// exits, in whatever order those statics go.
 UrlOpener &UrlOpener::shared()
 {
-    static UrlOpener opener;
-    return opener;
+    static auto *opener = new UrlOpener;
+    return *opener;
 }
 
 void UrlOpener::registerScheme(const QString &scheme, Handler handler)
