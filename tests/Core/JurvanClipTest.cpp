@@ -114,6 +114,7 @@ TEST(JurvanClip, IconsByType)
         {15, "tab_post.png", "tab_more_post", QString()},
         {16, "tab_scan.png", "tab_more_scan", "icon_userHome_scan"},
         {13, "tab_setting.png", "tab_more_setting", "icon_userHome_setting"},
+        {19, "tab_sp.png", "tab_sp", QString()},
         {42, QString(), QString(), QString()},
     };
     for (const Case &c : cases) {

@@ -55,7 +55,9 @@ const Entry columnTypes[] = {
     {16, "CodeScannerViewController", "tab_scan.png", "tab_more_scan", "icon_userHome_scan"},
     {17, "CreateFormViewController", "tab_postForm.png", "tab_more_postForm", nullptr},
     {18, "SquareViewController", nullptr, nullptr, nullptr},
-    {19, "SPCategoryViewController", nullptr, nullptr, nullptr},
+    // The service providers' bell, which their screen shows as its own tab icon, so that the
+    // column's row in the More tab is not the only one without an icon.
+    {19, "SPCategoryViewController", "tab_sp.png", "tab_sp", nullptr},
     {20, nullptr, "tab_share", "tab_more_share", nullptr},
     {21, "CommercialStreetColumnViewController", nullptr, nullptr, nullptr},
 };

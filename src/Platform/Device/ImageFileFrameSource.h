@@ -27,6 +27,7 @@ public:
     void start() override;
     void stop() override;
     bool isRunning() const override { return m_running; }
+    bool hasPicture() const override { return !m_paths.isEmpty(); }
 
     // The picture as a frame in the camera's 32-bit BGRA layout.
     static QVideoFrame frameOfImage(const QImage &image);

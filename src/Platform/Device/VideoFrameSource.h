@@ -31,6 +31,8 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // False for a source that has nothing to show at all (no camera and no picture files).
+    virtual bool hasPicture() const { return true; }
 
     static std::unique_ptr<VideoFrameSource> make();
     // Null puts the camera-or-files choice back.

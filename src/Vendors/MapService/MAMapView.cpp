@@ -431,6 +431,11 @@ void MAMapView::updateAnnotationViews()
         if (isNew)
             made.append(view);
     }
+    // Marks made after the selected one were added over it.
+    for (const MAAnnotationPtr &annotation : std::as_const(m_selected)) {
+        if (MAAnnotationView *view = viewForAnnotation(annotation))
+            bringSubviewToFront(view);
+    }
     if (!made.isEmpty() && m_delegate)
         m_delegate->mapViewDidAddAnnotationViews(this, made);
 }

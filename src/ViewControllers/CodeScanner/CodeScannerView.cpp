@@ -2,6 +2,8 @@
 
 #include "Platform/Device/VideoFrameSource.h"
 #include "Platform/Foundation/MainQueue.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Media/VideoFrameView.h"
 #include "ViewControllers/CodeScanner/CodeScannerDecoder.h"
 
@@ -9,18 +11,33 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+namespace {
+
+constexpr qreal kNoCameraFontSize = 15;
+
+} // namespace
+
 CodeScannerView::CodeScannerView(const QRectF &frame, const QRectF &captureRect, QWidget *parent)
     : pf::View(frame, parent), m_captureRect(captureRect), m_source(pf::VideoFrameSource::make()),
-      m_preview(new pf::VideoFrameView), m_decoder(std::make_shared<CodeScannerDecoder>(false))
+      m_preview(new pf::VideoFrameView), m_noCameraLabel(new pf::Label),
+      m_decoder(std::make_shared<CodeScannerDecoder>(false))
 {
     m_preview->setFrame(bounds());
     m_preview->setContentMode(pf::ImageView::ContentMode::ScaleAspectFill);
+    // A camera's picture before its first frame, and all there is without a camera.
+    m_preview->setBackgroundColor(Qt::black);
     addSubview(m_preview);
     for (pf::View *&overlay : m_overlays) {
         overlay = new pf::View;
         overlay->setBackgroundColor(QColor::fromRgbF(0, 0, 0, kOverlayAlpha));
         addSubview(overlay);
     }
+    m_noCameraLabel->setText(NoCameraText);
+    m_noCameraLabel->setTextColor(Qt::white);
+    m_noCameraLabel->setFont(pf::Font::system(kNoCameraFontSize));
+    m_noCameraLabel->setTextAlignment(pf::TextAlignment::Center);
+    m_noCameraLabel->setHidden(m_source->hasPicture());
+    addSubview(m_noCameraLabel);
     m_source->setVideoSink(m_preview->videoSink());
     connect(m_preview->videoSink(), &QVideoSink::videoFrameChanged, this, &CodeScannerView::frameArrived);
     startRunning();
@@ -61,6 +78,7 @@ bool CodeScannerView::isRunning() const
 void CodeScannerView::layoutSubviews()
 {
     m_preview->setFrame(bounds());
+    m_noCameraLabel->setFrame(m_captureRect.isNull() ? bounds() : m_captureRect);
     if (m_captureRect.isNull())
         return;
     const QRectF r = m_captureRect;

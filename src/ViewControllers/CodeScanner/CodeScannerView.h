@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QRectF>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@ class CodeScannerDecoder;
 class QVideoFrame;
 
 namespace pf {
+class Label;
 class VideoFrameSource;
 class VideoFrameView;
 } // namespace pf
@@ -25,7 +27,8 @@ class VideoFrameView;
 // decoded on one serial worker, at most kFramesPerSecond, and a frame that comes while one is
 // being decoded is dropped. The whole picture is read, not only the rectangle. The first code
 // found stops the camera and is reported once: later results are ignored until the camera is
-// started again. Without a camera (and without the setting's pictures) the picture stays dark.
+// started again. Without a camera (and without the setting's pictures) the picture stays dark
+// and says so in the capture rectangle.
 class CodeScannerView : public pf::View
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ class CodeScannerView : public pf::View
 public:
     static constexpr int kFramesPerSecond = 10;
     static constexpr qreal kOverlayAlpha = 0.4;
+    static inline const QString NoCameraText = QStringLiteral("未检测到摄像头");
 
     CodeScannerView(const QRectF &frame, const QRectF &captureRect, QWidget *parent = nullptr);
     ~CodeScannerView() override;
@@ -50,6 +54,8 @@ public:
     bool isRunning() const;
 
     pf::VideoFrameView *previewView() const { return m_preview; }
+    // Shown only when there is no camera.
+    pf::Label *noCameraLabel() const { return m_noCameraLabel; }
     // Top, left, right, bottom.
     const std::array<pf::View *, 4> &overlayViews() const { return m_overlays; }
 
@@ -64,6 +70,7 @@ private:
     pf::DelegatePointer<CodeScannerViewDelegate> m_delegate;
     std::unique_ptr<pf::VideoFrameSource> m_source;
     pf::VideoFrameView *m_preview;
+    pf::Label *m_noCameraLabel;
     std::array<pf::View *, 4> m_overlays{};
     std::shared_ptr<CodeScannerDecoder> m_decoder;
     // Counts the starts, so that a result of an earlier run is dropped.

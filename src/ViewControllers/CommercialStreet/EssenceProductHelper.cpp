@@ -86,9 +86,12 @@ AttributedText EssenceProductHelper::priceText(double price, double originPrice)
         JurvanTextDescriptor(text.mid(split), pf::Font::boldSystem(kNumberFontSize), Qt::white),
         JurvanTextDescriptor(QStringLiteral(" "), pf::Font::boldSystem(kNumberFontSize), Qt::white)};
     if (price < originPrice) {
+        // The secondary grey of struck list prices: the label colour would vanish on the shade.
+        const QColor struck = skinColor(SkinPalette::c);
         JurvanTextDescriptor origin(JVSDUtilities::currencyStringWithPrice(originPrice),
-                                    pf::Font::system(kOriginFontSize), skinColor(SkinPalette::b));
+                                    pf::Font::system(kOriginFontSize), struck);
         origin.addAttribute(AttributedText::StrikethroughStyleAttribute, 1);
+        origin.addAttribute(AttributedText::StrikethroughColorAttribute, struck);
         runs.append(origin);
     }
     return NSAttributedStringExtensions::attributedStringWithDescriptors(runs);

@@ -11,6 +11,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Contribute/AssetsGroupCell.h"
+#include "ViewControllers/Contribute/EmptyPhotosLabel.h"
 #include "ViewControllers/Contribute/JVSDImagePickerViewController.h"
 
 JV_REGISTER_VIEW_CONTROLLER(AssetsGroupListViewController)
@@ -42,6 +43,9 @@ void AssetsGroupListViewController::loadView()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     root->insertSubviewBelow(m_tableView, m_navigationBar);
+    m_emptyLabel = EmptyPhotosLabel::make(m_tableView->frame());
+    m_emptyLabel->setAutoresizingMask(pf::View::FlexibleHeight);
+    root->addSubview(m_emptyLabel);
 }
 
 void AssetsGroupListViewController::viewDidLoad()
@@ -76,6 +80,7 @@ void AssetsGroupListViewController::albumsArrived(const pf::PhotoLibrary::AlbumL
             m_groups.append(album);
     }
     m_tableView->reloadData();
+    m_emptyLabel->setHidden(!m_groups.isEmpty());
     if (!m_groups.isEmpty() && !m_didSelectFirstGroup) {
         openGroup(m_groups.first(), false);
         m_didSelectFirstGroup = true;

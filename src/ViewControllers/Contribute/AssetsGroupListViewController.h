@@ -8,6 +8,7 @@
 #include "ViewControllers/Contribute/AssetsGroupListViewControllerDelegate.h"
 #include "ViewControllers/Contribute/JVSDImagePickerViewControllerDelegate.h"
 #include "Platform/UI/TableView.h"
+#include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 
 #include <QPointer>
@@ -40,6 +41,8 @@ public:
     void setDelegate(AssetsGroupListViewControllerDelegate *delegate) { m_delegate = delegate; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
+    // "没有照片", shown when the library has no album.
+    pf::Label *emptyLabel() const { return m_emptyLabel; }
     std::shared_ptr<const pf::PhotoAlbum> lastSelectedGroup() const { return m_lastSelectedGroup; }
     const pf::PhotoLibrary::AlbumList &groups() const { return m_groups; }
     quint64 maxSelectImageCount() const { return m_maxSelectImageCount; }
@@ -72,6 +75,7 @@ private:
     pf::DelegatePointer<AssetsGroupListViewControllerDelegate> m_delegate;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
+    QPointer<pf::Label> m_emptyLabel;
     std::shared_ptr<const pf::PhotoAlbum> m_lastSelectedGroup;
     pf::PhotoLibrary::AlbumList m_groups;
     quint64 m_maxSelectImageCount;

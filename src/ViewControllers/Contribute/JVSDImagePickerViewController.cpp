@@ -22,6 +22,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Contribute/ALAssetExtensions.h"
+#include "ViewControllers/Contribute/EmptyPhotosLabel.h"
 #include "ViewControllers/Contribute/PickedImagesPreviewViewController.h"
 
 #include <cmath>
@@ -94,6 +95,8 @@ void JVSDImagePickerViewController::loadTableView()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->insertSubviewBelow(m_tableView, m_navigationBar);
+    m_emptyLabel = EmptyPhotosLabel::make(m_tableView->frame());
+    view()->insertSubviewAbove(m_emptyLabel, m_tableView);
 }
 
 void JVSDImagePickerViewController::loadScrollView()
@@ -113,6 +116,7 @@ void JVSDImagePickerViewController::viewDidLoad()
     m_navigationBar->setTitle(title());
     const int rows = int(std::ceil(float(numberOfPhotos()) / float(JVSDImagePickerCell::kNumberOfItems)));
     m_data = QList<std::optional<QList<JVSDImagePickerCell::Item>>>(rows);
+    m_emptyLabel->setHidden(numberOfPhotos() > 0);
     m_selectedAssetURLs.clear();
     if (!m_lastSelectedDraftImages.isEmpty()) {
         m_selectedDraftImages = std::exchange(m_lastSelectedDraftImages, {});

@@ -9,6 +9,7 @@
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/Contribute/JVSDImagePickerCell.h"
 #include "ViewControllers/Contribute/JVSDImagePickerViewControllerDelegate.h"
+#include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -68,6 +69,8 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
     pf::ScrollView *scrollView() const { return m_scrollView; }
+    // "没有照片", shown over an album without photos.
+    pf::Label *emptyLabel() const { return m_emptyLabel; }
     // Keys (photo addresses, server image ids) of the selection, each with its grid position
     // once met here.
     const QHash<QString, QVariant> &selectedAssetURLs() const { return m_selectedAssetURLs; }
@@ -119,6 +122,7 @@ private:
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<pf::ScrollView> m_scrollView;
+    QPointer<pf::Label> m_emptyLabel;
     QList<std::optional<QList<JVSDImagePickerCell::Item>>> m_data;
     QHash<QString, QVariant> m_selectedAssetURLs;
     quint64 m_maxSelectImageCount;

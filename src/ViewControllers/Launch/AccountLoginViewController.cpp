@@ -1,6 +1,7 @@
 #include "ViewControllers/Launch/AccountLoginViewController.h"
 
 #include "Core/API/Facade/JurvanSDLibrary.h"
+#include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -12,6 +13,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextField.h"
+#include "Platform/UI/Window.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
@@ -192,6 +194,10 @@ void AccountLoginViewController::loginWithUserName(const QString &userName, cons
                     SocialVendors::didGetVendorsData(outcome.vendors());
                 JurvanSDLibrary::setUser(outcome.user(), outcome.token());
                 pf::NotificationCenter::defaultCenter().post(AccountLoginViewControllerDidLoginNotification);
+                // Over the window, after the page's opener has closed it on the notification.
+                pf::View *window = JurvanAppDelegateServices::current()->window();
+                if (pf::View *over = window ? window : (screen ? screen->view() : nullptr))
+                    JVSDUtilitiesToast::showToastInView(over, SignedInText, 2, JVSDUtilitiesToast::kGravityCenter);
             }
             if (screen)
                 completion(outcome.message());

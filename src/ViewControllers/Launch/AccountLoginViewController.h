@@ -24,7 +24,7 @@ class Button;
 // Sign-in with a phone number or user name and a password (POST "/login/check" on the main
 // host; the password only in the body). A refusal shows its words under the two input rows; a
 // success stores the user and the token and posts AccountLoginViewControllerDidLoginNotification,
-// on which the landing page closes. "忘记密码？" starts the forgotten-password flow.
+// on which the landing page closes, and says "登录成功" over the window. "忘记密码？" starts the forgotten-password flow.
 class AccountLoginViewController : public JurvanTableViewController,
                                    public JurvanTableViewDataSourceDelegate,
                                    public AccountLoginTableViewCellDelegate,
@@ -35,6 +35,7 @@ class AccountLoginViewController : public JurvanTableViewController,
 
 public:
     static inline const QString InvalidAccountText = QStringLiteral("无效账号");
+    static inline const QString SignedInText = QStringLiteral("登录成功");
 
     AccountLoginViewController();
 

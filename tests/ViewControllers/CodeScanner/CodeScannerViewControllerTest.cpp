@@ -294,6 +294,28 @@ TEST_F(CodeScannerScreenTest, ScannerOverAFedFrame)
     ASSERT_TRUE(waitUntil([&] { return scanner->captureView() && scanner->captureView()->previewView()->videoSink()->videoFrame().isValid(); }, 5000));
     shoot(QStringLiteral("scanner"));
     EXPECT_TRUE(uitest::showsTexts(&window(), {QStringLiteral("扫一扫"), QStringLiteral("关闭"), QStringLiteral("相册"), Scanner::QRHint}));
+    EXPECT_FALSE(uitest::showsTexts(&window(), {CodeScannerView::NoCameraText}));
+}
+
+// No camera and no pictures in the setting: the camera's area stays dark and says why, under the
+// window's corners and the hint as always.
+TEST_F(CodeScannerScreenTest, WithoutACameraTheWindowIsDarkAndSaysSo)
+{
+    Scanner *scanner = showTab();
+    ASSERT_TRUE(waitUntil([&] { return scanner->captureView() != nullptr; }));
+    shoot(QStringLiteral("scanner-no-camera"));
+    EXPECT_TRUE(uitest::showsTexts(&window(), {CodeScannerView::NoCameraText, Scanner::BarAndQRHint}));
+    for (const ShapeView *corner : scanner->corners())
+        EXPECT_FALSE(corner->isHidden());
+
+    const QImage shot = pf::ViewRenderer::render(&window(), 1).convertToFormat(QImage::Format_RGB32);
+    const QRect window = scanner->captureParentView()->convertRectTo(scanner->captureRect(), nullptr).toRect();
+    qreal lightness = 0;
+    for (int y = window.top(); y <= window.bottom(); ++y) {
+        for (int x = window.left(); x <= window.right(); ++x)
+            lightness += shot.pixelColor(x, y).lightnessF();
+    }
+    EXPECT_LT(lightness / (window.width() * window.height()), 0.2) << "the capture window shows a dark picture";
 }
 
 TEST_F(CodeScannerScreenTest, ARefusedUseKeepsTheConfirmScreenAndAnAnswerWithoutNumberStillShowsTheSuccess)

@@ -3,7 +3,14 @@
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/SkinColor.h"
+#include "Core/Skins/UIImageThemes.h"
 #include "Platform/Foundation/Clock.h"
+#include "ViewControllers/CommercialStreet/EssenceImageCellView.h"
+#include "ViewControllers/FrameTestSupport.h"
+
+#include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +87,38 @@ TEST(EssenceProductHelper, ThePriceTextShowsTheRegularPriceOnlyAboveThePrice)
     EXPECT_NE(text.attributeAt(AttributedText::FontAttribute, 0), text.attributeAt(AttributedText::FontAttribute, 2))
         << "the sign is smaller than the number";
     EXPECT_EQ(text.attributeAt(AttributedText::StrikethroughStyleAttribute, text.length() - 1).toInt(), 1);
+}
+
+// The shipped skin and pictures.
+class EssenceCardLookTest : public frametest::FrameTest
+{
+};
+
+// The struck regular price lies on the card's shade over the picture: it has to stand out from the
+// shade's dark end over a mid-grey photo as clearly as large text must (contrast 3:1 or more).
+TEST_F(EssenceCardLookTest, TheStruckRegularPriceReadsOnTheShade)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const QImage shade = UIImageThemes::imageWithCurrentThemeNamed(EssenceImageCellView::ShadeImageName)
+                             .bitmap()
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(shade.isNull());
+    const QColor shadeEnd = shade.pixelColor(shade.width() / 2, shade.height() - 1);
+    const qreal photo = 0.5;
+    const QColor ground = QColor::fromRgbF(float(shadeEnd.redF() * shadeEnd.alphaF() + photo * (1 - shadeEnd.alphaF())),
+                                           float(shadeEnd.greenF() * shadeEnd.alphaF() + photo * (1 - shadeEnd.alphaF())),
+                                           float(shadeEnd.blueF() * shadeEnd.alphaF() + photo * (1 - shadeEnd.alphaF())));
+
+    const AttributedText text = EssenceProductHelper::priceText(9.9, 16);
+    const qsizetype last = text.length() - 1;
+    const QColor struck = text.attributeAt(AttributedText::ForegroundColorAttribute, last).value<QColor>();
+    EXPECT_EQ(text.attributeAt(AttributedText::StrikethroughColorAttribute, last).value<QColor>(), struck)
+        << "the strike is drawn in the text's colour";
+    const qreal contrast = (luminance(struck) + 0.05) / (luminance(ground) + 0.05);
+    EXPECT_GE(contrast, 3.0) << struck.name().toStdString() << " on " << ground.name().toStdString();
 }
 
 } // namespace

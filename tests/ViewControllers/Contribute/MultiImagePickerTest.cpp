@@ -4,6 +4,7 @@
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/Contribute/AssetsGroupListViewController.h"
 #include "ViewControllers/Contribute/JVSDImagePickerCell.h"
 #include "ViewControllers/Contribute/JVSDImagePickerViewController.h"
@@ -110,6 +111,39 @@ TEST_F(MultiImagePickerTest, ImagesHandedInCountAndShowTheirMark)
     EXPECT_EQ(doneTitle(grid), QStringLiteral("确定(1)"));
     row(grid, 0)->imageViewTapped(0);
     EXPECT_TRUE(grid->selectedDraftImages().isEmpty()) << "tapping the handed-in photo takes it out";
+}
+
+// A new phone's library: an empty camera roll opens its grid, and a library without any album
+// stays on the album list; either says there are no photos, centred where they would be.
+TEST_F(MultiImagePickerTest, AnEmptyLibrarySaysThereAreNoPhotos)
+{
+    QTemporaryDir empty;
+    for (const bool hasFolder : {true, false}) {
+        pf::PhotoLibrary::setFolder(hasFolder ? empty.path() : empty.filePath(QStringLiteral("missing")));
+        picker = new JurvanMultiImagePickerViewController(9, {});
+        picker->setPickerDelegate(&editor);
+        showRoot(picker);
+        pf::ViewController *shown = nullptr;
+        pf::Label *emptyLabel = nullptr;
+        if (hasFolder) {
+            ASSERT_TRUE(waitUntil([this] { return qobject_cast<JVSDImagePickerViewController *>(picker->topViewController()); }));
+            auto *grid = qobject_cast<JVSDImagePickerViewController *>(picker->topViewController());
+            shown = grid;
+            emptyLabel = grid->emptyLabel();
+            EXPECT_EQ(emptyLabel->center(), grid->tableView()->center());
+        } else {
+            auto *list = qobject_cast<AssetsGroupListViewController *>(picker->topViewController());
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(waitUntil([list] { return list->emptyLabel() && !list->emptyLabel()->isHidden(); }));
+            shown = list;
+            emptyLabel = list->emptyLabel();
+            EXPECT_EQ(emptyLabel->center(), list->tableView()->center());
+        }
+        uitest::settle();
+        EXPECT_TRUE(uitest::showsTexts(shown->view(), {QStringLiteral("没有照片")})) << hasFolder;
+        EXPECT_EQ(emptyLabel->textAlignment(), pf::TextAlignment::Center);
+        writeShot(hasFolder ? QStringLiteral("picker_empty_album") : QStringLiteral("picker_no_album"));
+    }
 }
 
 } // namespace

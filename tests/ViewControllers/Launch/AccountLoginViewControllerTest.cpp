@@ -82,7 +82,7 @@ TEST_F(AccountLoginViewControllerTest, ARefusalShowsItsWordsUnderTheRowsAndASucc
     EXPECT_EQ(request->method, QStringLiteral("POST"));
     EXPECT_EQ(request->formValue(QStringLiteral("password")), QStringLiteral("yunxi123"));
     EXPECT_TRUE(request->rawQuery.isEmpty()) << "never in the address";
-    EXPECT_EQ(toastText(), QString()) << "the busy toast ended";
+    EXPECT_EQ(toastText(), AccountLoginViewController::SignedInText) << "the busy toast ended and the sign-in is told";
 }
 
 TEST_F(AccountLoginViewControllerTest, ReturnMovesOnAndDoneSignsInOnce)

@@ -232,4 +232,19 @@ TEST_F(JurvanNewLoginViewControllerTest, ARegistrationLandsSignedInAndClosesTheP
     EXPECT_FALSE(member->isAnoymous);
 }
 
+// The page opened over the application closes on a sign-in, and the member hears that it worked.
+TEST_F(JurvanNewLoginViewControllerTest, ASignInClosesThePageAndSaysSo)
+{
+    auto *landing = new JurvanNewLoginViewController;
+    start->presentViewController(new JurvanNavigationController(landing), false);
+    uitest::settle();
+    landing->loginButtonTapped();
+    uitest::settle();
+    auto *login = qobject_cast<AccountLoginViewController *>(landing->navigationController()->topViewController());
+    ASSERT_TRUE(login);
+    login->loginIfPossibleWithUserName(QStringLiteral("aming"), QStringLiteral("yunxi123"), {});
+    ASSERT_TRUE(waitUntil([&] { return !start->presentedViewController(); })) << "the login page closes";
+    EXPECT_TRUE(waitForToast(AccountLoginViewController::SignedInText));
+}
+
 } // namespace

@@ -210,6 +210,11 @@ TEST_F(JurvanSPDetailMapViewControllerTest, FromTheListEveryPlacedProviderHasAPi
         const bool selected = pin->sp()->spId == QStringLiteral("502");
         EXPECT_TRUE(looks(view, selected ? MapPinView::BluePinImageName : MapPinView::RedPinImageName)) << pin->sp()->spId.toStdString();
     }
+    // The selected pin is drawn over the others, wherever they overlap.
+    const QList<pf::View *> drawn = page->mapView()->subviews();
+    const qsizetype selectedAt = drawn.indexOf(page->mapView()->viewForAnnotation(pinOf(page, QStringLiteral("502"))));
+    for (const auto &pin : pins)
+        EXPECT_LE(drawn.indexOf(page->mapView()->viewForAnnotation(pin)), selectedAt) << pin->sp()->spId.toStdString();
     EXPECT_EQ(page->serviceProvider()->spId, QStringLiteral("502"));
     EXPECT_NE(page->serviceProvider(), all.at(1)) << "the screen counts on its own copy";
     EXPECT_TRUE(uitest::showsTexts(page->spShopCellView(), {QStringLiteral("快捷开锁"), QStringLiteral("云溪县南街502号")}));

@@ -14,6 +14,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
@@ -78,11 +79,16 @@ protected:
 
 TEST_F(MoreTabViewControllerTest, OneSectionOfColumnsAndTheRegionSectionWhenMultiRegion)
 {
-    more->setColumns({column("1", 0), column("2", 4), column("3", 13), column("4", 16)});
+    more->setColumns({column("1", 0), column("2", 4), column("3", 13), column("4", 16), column("5", 19)});
     show();
     pf::TableView *table = more->tableView();
     EXPECT_EQ(table->numberOfSections(), 1);
-    EXPECT_EQ(table->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 5);
+    for (int row = 0; row < 5; ++row) {
+        auto *shown = qobject_cast<MoreTabCell *>(table->cellForRowAtIndexPath(pf::IndexPath(0, row)));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->iconImageView()->image().isNull()) << "every column's row has its icon: " << row;
+    }
     EXPECT_EQ(table->rectForRowAtIndexPath(pf::IndexPath(0, 0)).height(), 45);
     EXPECT_EQ(table->rectForHeaderInSection(0).height(), 30);
     EXPECT_EQ(table->rectForFooterInSection(0).height(), 45);
