@@ -225,21 +225,19 @@ private:
 
 // simdjson holds text to the same grammar (and to UTF-8) many times faster than the check above,
 // which then only runs on text simdjson refuses, to give its reason. Its nesting limit is ours.
+// Its parser keeps buffers of about ten times the text, on every thread that reads: texts larger
+// than a feed page are left to the check above, which allocates nothing.
+bool fitsFastCheck(const QByteArray &text)
+{
+    return text.size() <= 256 * 1024;
+}
+
 bool isWellFormed(const QByteArray &text, JsonReader::Top top)
 {
-    // A parser keeps buffers the size of the largest text it has read; a large text gets its own.
-    constexpr qsizetype reusedUpTo = 1024 * 1024;
-    thread_local simdjson::dom::parser reused;
-    thread_local const bool limited = reused.allocate(simdjson::SIMDJSON_PADDING, JsonReader::MaxDepth) == simdjson::SUCCESS;
-    std::optional<simdjson::dom::parser> own;
-    if (text.size() > reusedUpTo || !limited) {
-        own.emplace();
-        if (own->allocate(std::size_t(text.size()), JsonReader::MaxDepth) != simdjson::SUCCESS)
-            return false;
-    }
-    simdjson::dom::parser &parser = own ? *own : reused;
+    thread_local simdjson::dom::parser parser;
+    thread_local const bool limited = parser.allocate(simdjson::SIMDJSON_PADDING, JsonReader::MaxDepth) == simdjson::SUCCESS;
     simdjson::dom::element root;
-    if (parser.parse(text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
+    if (!limited || parser.parse(text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
         return false;
     return top == JsonReader::Top::AnyValue || root.is_object() || root.is_array();
 }
@@ -248,7 +246,7 @@ bool isWellFormed(const QByteArray &text, JsonReader::Top top)
 
 std::optional<QJsonValue> JsonReader::read(const QByteArray &text, Top top, QString *error)
 {
-    QString problem = isWellFormed(text, top) ? QString() : SyntaxCheck(text).error(top);
+    QString problem = fitsFastCheck(text) && isWellFormed(text, top) ? QString() : SyntaxCheck(text).error(top);
     if (problem.isEmpty()) {
         // QJsonDocument builds only objects and arrays; a bare value is the one element of an
         // array around it.
