@@ -147,10 +147,11 @@ int main(int argc, char **argv)
                     wallOver(tableTimes), wallOver(listTimes));
         bench::printRatio("table_scroll", ratio);
         // Slow frames by the drawing thread's own processor time: a frame the machine's load
-        // stretched (the thread waiting for a core) is not the table's. One added to both sides,
-        // so no slow frame on either side reads as 1.
-        bench::printRatio("table_frames_over_8ms",
-                          double(tableTimes.cpuOver(kSlowFrameMs) + 1) / double(listTimes.cpuOver(kSlowFrameMs) + 1));
+        // stretched (the thread waiting for a core) is not the table's. Judged as a share of all
+        // frames, the table's beyond the list's, so one stray frame of 2,000 (0.05) decides nothing.
+        const double frames = double(tableTimes.ms.size());
+        bench::printRatio("table_slow_frames_excess_percent",
+                          100.0 * double(tableTimes.cpuOver(kSlowFrameMs) - listTimes.cpuOver(kSlowFrameMs)) / frames);
     }
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include "Core/Model/Json/JsonNumber.h"
@@ -15,14 +14,51 @@ namespace {
 
 const QString nullText = QStringLiteral("(null)");
 
-// Leading blanks, a sign and digits, with an optional fraction and exponent for reals.
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Leading blanks, a sign and digits, with an optional fraction and exponent for reals. A hand
+// scan: records read these for every item of a page.
 QStringView leadingNumber(const QString &text, bool real)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+"));
-    static const QRegularExpression decimal(
-        QStringLiteral("^\\s*[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
-    const QRegularExpressionMatch match = (real ? decimal : integer).match(text);
-    return match.hasMatch() ? match.capturedView(0) : QStringView();
+    const qsizetype end = text.size();
+    qsizetype at = 0;
+    const auto digitsFrom = [&](qsizetype from) {
+        while (at < end && isDigit(text.at(at)))
+            ++at;
+        return at > from;
+    };
+    while (at < end && isBlank(text.at(at)))
+        ++at;
+    if (at < end && (text.at(at) == u'+' || text.at(at) == u'-'))
+        ++at;
+    const bool whole = digitsFrom(at);
+    if (!real)
+        return whole ? QStringView(text).first(at) : QStringView();
+    if (at < end && text.at(at) == u'.') {
+        ++at;
+        if (!digitsFrom(at) && !whole)
+            return {};
+    } else if (!whole) {
+        return {};
+    }
+    const qsizetype mantissaEnd = at;
+    if (at < end && (text.at(at) == u'e' || text.at(at) == u'E')) {
+        ++at;
+        if (at < end && (text.at(at) == u'+' || text.at(at) == u'-'))
+            ++at;
+        if (!digitsFrom(at))
+            at = mantissaEnd;
+    }
+    return QStringView(text).first(at);
 }
 
 } // namespace
@@ -46,8 +82,17 @@ QJsonObject RecordReader::unchecked(const QJsonValue &value)
 
 qint32 RecordReader::intValue(const QString &text)
 {
-    const QStringView digits = leadingNumber(text, false);
-    return digits.isEmpty() ? 0 : JsonNumber::toInt32(digits.trimmed().toDouble());
+    const QStringView number = leadingNumber(text, false).trimmed();
+    if (number.isEmpty())
+        return 0;
+    // Summed digit by digit, exact within the range; beyond it the value saturates either way.
+    constexpr double beyondRange = 1e12;
+    double value = 0;
+    for (const QChar c : number) {
+        if (isDigit(c) && value < beyondRange)
+            value = value * 10 + double(c.unicode() - u'0');
+    }
+    return JsonNumber::toInt32(number.front() == u'-' ? -value : value);
 }
 
 qint64 RecordReader::integerValue(const QString &text)
@@ -92,6 +137,23 @@ QDateTime RecordReader::secondsFromNow(qint64 seconds)
 {
     constexpr qint64 limit = 9'000'000'000'000; // about 285,000 years
     return pf::Clock::now().addSecs(std::clamp(seconds, -limit, limit));
+}
+
+QJsonValue RecordReader::raw(const QString &key) const
+{
+    // Qt finds a Latin-1 key among the stored keys without converting each one it passes, which
+    // a UTF-16 key costs; the keys records read are short ASCII names.
+    constexpr qsizetype longest = 64;
+    if (key.size() > longest)
+        return m_dictionary.value(key);
+    char latin1[longest];
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        if (c >= 0x80)
+            return m_dictionary.value(key);
+        latin1[i] = char(c);
+    }
+    return m_dictionary.value(QLatin1StringView(latin1, key.size()));
 }
 
 QString RecordReader::string(const QString &key) const

@@ -38,7 +38,7 @@ public:
 
     const QJsonObject &dictionary() const { return m_dictionary; }
     bool contains(const QString &key) const { return m_dictionary.contains(key); }
-    QJsonValue raw(const QString &key) const { return m_dictionary.value(key); }
+    QJsonValue raw(const QString &key) const;
 
     QString string(const QString &key) const;
     std::optional<double> number(const QString &key) const;

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <simdjson.h>
+
 namespace pf {
 
 namespace {
@@ -221,11 +223,30 @@ private:
     const char *m_reason = nullptr;
 };
 
+// simdjson holds text to the same grammar (and to UTF-8) many times faster than the check above,
+// which then only runs on text simdjson refuses, to give its reason. Its nesting limit is ours.
+// Its parser keeps buffers of about ten times the text, on every thread that reads: texts larger
+// than a feed page are left to the check above, which allocates nothing.
+bool fitsFastCheck(const QByteArray &text)
+{
+    return text.size() <= 256 * 1024;
+}
+
+bool isWellFormed(const QByteArray &text, JsonReader::Top top)
+{
+    thread_local simdjson::dom::parser parser;
+    thread_local const bool limited = parser.allocate(simdjson::SIMDJSON_PADDING, JsonReader::MaxDepth) == simdjson::SUCCESS;
+    simdjson::dom::element root;
+    if (!limited || parser.parse(text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
+        return false;
+    return top == JsonReader::Top::AnyValue || root.is_object() || root.is_array();
+}
+
 } // namespace
 
 std::optional<QJsonValue> JsonReader::read(const QByteArray &text, Top top, QString *error)
 {
-    QString problem = SyntaxCheck(text).error(top);
+    QString problem = fitsFastCheck(text) && isWellFormed(text, top) ? QString() : SyntaxCheck(text).error(top);
     if (problem.isEmpty()) {
         // QJsonDocument builds only objects and arrays; a bare value is the one element of an
         // array around it.

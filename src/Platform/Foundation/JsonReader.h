@@ -11,9 +11,10 @@ namespace pf {
 
 // The one reader of JSON text that comes from outside the process (replies, stored files,
 // payloads). QJsonDocument alone takes forms RFC 8259 refuses ("-2.", ".2e-3", control characters
-// raw in a string, unknown escapes), so the text is first checked against the RFC's grammar in
-// one pass over its bytes, and only well-formed text is handed to Qt, which builds the value and
-// holds strings to UTF-8. A byte-order mark is not JSON: callers that allow one skip it first.
+// raw in a string, unknown escapes), so the text is first checked against the RFC's grammar and
+// UTF-8 (by simdjson up to a feed page's size, else by a pass of our own that also gives a refused
+// text's reason), and only well-formed text is handed to Qt, which builds the value. A byte-order
+// mark is not JSON: callers that allow one skip it first.
 // Any thread.
 class JsonReader
 {

@@ -98,3 +98,16 @@ TEST(JsonReader, AContainerReadTakesOnlyObjectsAndArrays)
     EXPECT_FALSE(pf::JsonReader::readObject("[7]"));
     EXPECT_EQ(pf::JsonReader::readObject(R"({"a":1})")->value(QStringLiteral("a")).toInt(), 1);
 }
+
+// A text larger than a feed page is checked another way, held to the same grammar.
+TEST(JsonReader, LargeTextsAreHeldToTheSameGrammar)
+{
+    const QByteArray items = QByteArray("1,").repeated(300 * 1024);
+    const auto value = pf::JsonReader::read('[' + items + "1]", Top::Container);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->toArray().size(), 300 * 1024 + 1);
+    QString error;
+    EXPECT_FALSE(pf::JsonReader::read('[' + items + ']', Top::Container, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(pf::JsonReader::read('[' + items + nested(pf::JsonReader::MaxDepth) + ']', Top::Container));
+}
