@@ -1,5 +1,7 @@
 #include "UIUtils/FailureDiagnostic.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -14,6 +16,11 @@ QString FailureDiagnostic::describe(const QJsonValue &reply, const std::optional
     // Wrapped in an array, so that a bare text or number prints as JSON too.
     const QByteArray wrapped = QJsonDocument(QJsonArray{reply}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+QString FailureDiagnostic::describe(const ReplyVerdict &verdict)
+{
+    return describe(verdict.envelope(), verdict.error());
 }
 
 QString FailureDiagnostic::text(const char *function, int line, const char *file, const QString &additional)

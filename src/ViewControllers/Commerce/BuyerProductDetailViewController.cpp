@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/ShopReply.h"
 #include "Core/Model/Context/ScreenRequest.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -213,22 +214,20 @@ void BuyerProductDetailViewController::maybeFetchShopInfo()
     if (!m_product || m_shop)
         return;
     QPointer<BuyerProductDetailViewController> self(this);
-    JurvanSDLibraryShops::getFormWithFormId(m_product->renderShopId(),
-                                            [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                                if (self)
-                                                    self->didFetchShopInfo(reply, error);
-                                            });
+    JurvanSDLibraryShops::getFormWithFormId(
+        m_product->renderShopId(),
+        ShopReply::judging([self](const std::shared_ptr<JurvanShop> &shop, const ReplyVerdict &verdict) {
+            if (self)
+                self->didFetchShopInfo(shop, verdict);
+        }));
 }
 
-void BuyerProductDetailViewController::didFetchShopInfo(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void BuyerProductDetailViewController::didFetchShopInfo(const std::shared_ptr<JurvanShop> &shop,
+                                                        const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    // The shop reply is the shop itself; one that carries a "code" other than 0 is a refusal.
-    const bool refused = reply.toObject().contains(QStringLiteral("code"))
-                         && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    const auto shop = error || refused ? nullptr : JurvanShop::fromDictionary(reply);
     if (!shop) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         showToast(FetchFailedText);
         return;
     }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class JurvanShop;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -135,7 +136,7 @@ private:
     void appendCellView(pf::View *view, qreal gap);
     void appendRelatedProducts(const RenderableProduct &product);
     void appendSpacer();
-    void didFetchShopInfo(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didFetchShopInfo(const std::shared_ptr<JurvanShop> &shop, const ReplyVerdict &verdict);
 
     std::shared_ptr<RenderableProduct> m_product;
     QString m_productId;

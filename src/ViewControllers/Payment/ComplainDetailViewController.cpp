@@ -21,7 +21,6 @@
 #include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
-#include "ViewControllers/Payment/OrderReply.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 #include "ViewControllers/Payment/TextViewTableViewCell.h"
 
@@ -163,21 +162,21 @@ void ComplainDetailViewController::submit()
     JVSDUtilitiesToast::showToastInView(view(), SendingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ComplainDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::complainRefundWithOrder(
-        m_order->orderId, reason, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_order->orderId, reason, [self](const ReplyVerdict &verdict) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->complainAnswered(reply, error);
+                self->complainAnswered(verdict);
         }));
 }
 
-void ComplainDetailViewController::complainAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ComplainDetailViewController::complainAnswered(const ReplyVerdict &verdict)
 {
-    if (!OrderReply::succeeded(reply, error)) {
+    if (!verdict.accepted()) {
         m_submission = Submission::Idle;
         if (m_submitButton)
             m_submitButton->setEnabled(true);
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        showToast(OrderReply::failureText(reply, SendFailedText));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        showToast(verdict.failureText(SendFailedText));
         return;
     }
     m_submission = Submission::Done;

@@ -7,7 +7,6 @@
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
@@ -15,10 +14,7 @@
 #include <optional>
 
 class JurvanRow;
-
-namespace pf {
-class Error;
-} // namespace pf
+class ReplyVerdict;
 
 // The buyer's complaint against a refused refund: the order's number, time, payment, products and
 // total, a reason of 1 to 100 characters and "提交申诉", which sends the complaint once; its
@@ -81,7 +77,7 @@ private:
     QString reasonText() const;
     void endEditing();
     void keyboardWillShow();
-    void complainAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void complainAnswered(const ReplyVerdict &verdict);
     void showToast(const QString &text);
 
     JurvanTableViewDataSource m_dataSource;

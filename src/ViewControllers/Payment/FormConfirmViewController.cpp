@@ -2,6 +2,8 @@
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/OrderPlacementVerdict.h"
+#include "Core/API/Commerce/ShopReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanOrder.h"
@@ -130,20 +132,16 @@ void FormConfirmViewController::fetchForm()
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<FormConfirmViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::getFormWithFormId(
-        m_formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_formId, ShopReply::judging([self](const std::shared_ptr<JurvanShop> &form, const ReplyVerdict &) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->formDidArrive(reply, error);
-        }));
+                self->formDidArrive(form);
+        })));
 }
 
-void FormConfirmViewController::formDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormConfirmViewController::formDidArrive(const std::shared_ptr<JurvanShop> &form)
 {
-    const std::shared_ptr<JurvanShop> form = error ? nullptr : JurvanShop::fromDictionary(reply);
-    // An error envelope makes no shop, though it reads as a dictionary.
-    const bool refused = reply.isObject() && reply[QStringLiteral("code")].isDouble()
-                         && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    if (!form || refused) {
+    if (!form) {
         showToast(FetchFailedText, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -546,12 +544,12 @@ void FormConfirmViewController::payWithOnline(bool payOnline)
     const auto operation = JurvanSDLibraryOrders::placeOrderWithFormId(
         formId, rev, OrderPlacement::orderInfo(m_phone, m_addr, m_memo, isSellerDelivery()), m_sent.counts,
         OrderPlacement::productTypes(m_products), payOnline, OrderPlacement::codes(m_discountCode),
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        OrderPlacementVerdict::judging([self](const OrderPlacementVerdict &verdict) {
             if (!self)
                 JVSDUtilitiesToast::removeToastFromParentView();
             else if (self->m_placing == Placing::Sending)
-                self->placeOrderDidFinish(reply, error);
-        });
+                self->placeOrderDidFinish(verdict);
+        }));
     setActiveOperation(operation);
     // A reply that never comes leaves the outcome as open as a lost one.
     m_answerBound.start(kAnswerBound, false, [this, operation] {
@@ -564,20 +562,19 @@ void FormConfirmViewController::payWithOnline(bool payOnline)
     });
 }
 
-void FormConfirmViewController::placeOrderDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormConfirmViewController::placeOrderDidFinish(const OrderPlacementVerdict &verdict)
 {
     m_answerBound.stop();
     JVSDUtilitiesToast::removeToastFromParentView();
-    const OrderPlacement::Verdict verdict = OrderPlacement::verdictOf(reply, error);
     switch (verdict.kind) {
-    case OrderPlacement::Verdict::Kind::Placed:
+    case OrderPlacementVerdict::Kind::Placed:
         orderWasPlaced(verdict.order);
         return;
-    case OrderPlacement::Verdict::Kind::Refused:
+    case OrderPlacementVerdict::Kind::Refused:
         m_placing = Placing::None;
         showToast(verdict.message, JVSDUtilitiesToast::kGravityCenter);
         return;
-    case OrderPlacement::Verdict::Kind::Unknown:
+    case OrderPlacementVerdict::Kind::Unknown:
         searchPlacedOrder();
         return;
     }
@@ -608,7 +605,7 @@ void FormConfirmViewController::placedOrderSearchDidFinish(const QJsonValue &rep
         return;
     case PlacedOrderSearch::Outcome::NotFound:
         m_placing = Placing::None;
-        showToast(OrderPlacement::FailedText, JVSDUtilitiesToast::kGravityCenter);
+        showToast(OrderPlacementVerdict::FailedText, JVSDUtilitiesToast::kGravityCenter);
         return;
     case PlacedOrderSearch::Outcome::Unknown:
         m_placing = Placing::Unknown;

@@ -30,6 +30,7 @@ class ConfirmBottomBar;
 class JurvanOrder;
 class JurvanProduct;
 class JurvanShop;
+struct OrderPlacementVerdict;
 
 namespace pf {
 class Error;
@@ -171,7 +172,7 @@ protected:
 
 private:
     void fetchForm();
-    void formDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void formDidArrive(const std::shared_ptr<JurvanShop> &form);
     void fetchShareStat();
     void applyOnlineOffer();
     FormConfirmSections::State sectionsState();
@@ -184,7 +185,7 @@ private:
     void postResignFirstResponder();
     void didVerify(const pf::Notification &notification);
     void shareCodeDidCheck(const QString &code, const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void placeOrderDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void placeOrderDidFinish(const OrderPlacementVerdict &verdict);
     void searchPlacedOrder();
     void placedOrderSearchDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void orderWasPlaced(const std::shared_ptr<JurvanOrder> &order);

@@ -18,7 +18,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Payment/OrderClosedDetailTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCell.h"
-#include "ViewControllers/Payment/OrderReply.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 
 namespace {
@@ -131,20 +130,19 @@ void OrderClosedDetailViewController::fetchReasons(bool busyToast)
         JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<OrderClosedDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getReasonOfClosingOrder(
-        m_orderId, [self, busyToast](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_orderId, [self, busyToast](const ReplyVerdict &verdict) {
             if (busyToast)
                 JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->reasonsAnswered(busyToast, reply, error);
+                self->reasonsAnswered(busyToast, verdict);
         }));
 }
 
-void OrderClosedDetailViewController::reasonsAnswered(bool busyToast, const QJsonValue &reply,
-                                                      const std::optional<pf::Error> &error)
+void OrderClosedDetailViewController::reasonsAnswered(bool busyToast, const ReplyVerdict &verdict)
 {
     m_fetchingReasons = false;
-    if (error || !m_form.takeReasons(reply)) {
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
+    if (verdict.error() || !m_form.takeReasons(verdict.reply())) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
         if (busyToast)
             showToast(FetchFailedText);
     }
@@ -288,20 +286,20 @@ void OrderClosedDetailViewController::submit()
     JVSDUtilitiesToast::showToastInView(view(), ClosingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<OrderClosedDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::cancelOrder(
-        m_orderId, m_form.reason(), m_form.remark(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_orderId, m_form.reason(), m_form.remark(), [self](const ReplyVerdict &verdict) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->closeAnswered(reply, error);
+                self->closeAnswered(verdict);
         }));
 }
 
-void OrderClosedDetailViewController::closeAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void OrderClosedDetailViewController::closeAnswered(const ReplyVerdict &verdict)
 {
-    if (!OrderReply::succeeded(reply, error)) {
+    if (!verdict.accepted()) {
         m_submission = Submission::Idle;
         m_submitButton->setEnabled(true);
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        showToast(OrderReply::failureText(reply, CloseFailedText));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        showToast(verdict.failureText(CloseFailedText));
         return;
     }
     m_submission = Submission::Done;

@@ -10,19 +10,14 @@
 #include "ViewControllers/Payment/OrderClosingForm.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class JurvanRow;
 class OrderClosedDetailTextViewTableViewCell;
-
-namespace pf {
-class Error;
-} // namespace pf
+class ReplyVerdict;
 
 // The seller's form to close a received order: a reason picked from the server's list (a wheel
 // slides up from the bottom under a "完成" bar that puts it away) and a message to the buyer of
@@ -102,12 +97,12 @@ private:
     void loadSubmitButton();
     void loadPickerView();
     void fetchReasons(bool busyToast);
-    void reasonsAnswered(bool busyToast, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void reasonsAnswered(bool busyToast, const ReplyVerdict &verdict);
     void reloadSoon();
     void showPicker();
     void endAllEditing();
     void keyboardWillShow();
-    void closeAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void closeAnswered(const ReplyVerdict &verdict);
     void showToast(const QString &text);
     OrderClosedDetailTextViewTableViewCell *messageCell() const;
 

@@ -1,9 +1,8 @@
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
@@ -120,14 +119,13 @@ void OrderDetailBaseViewController::fetchOrderWithId(const QString &orderId, boo
 
 void OrderDetailBaseViewController::didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
+    const ReplyVerdict verdict(reply, error);
     const std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
-    if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) && order) {
+    if (verdict.accepted() && order) {
         orderDidArrive(order);
         return;
     }
-    const QJsonValue messageValue = reply[JurvanSDLibraryCompletionMessageKey];
-    const QString message = messageValue.isString() ? messageValue.toString() : QString();
-    JVSDUtilitiesToast::showToastInView(view(), message.isEmpty() ? FetchFailedText : message,
+    JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(FetchFailedText),
                                         JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }

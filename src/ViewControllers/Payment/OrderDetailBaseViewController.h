@@ -60,7 +60,7 @@ public:
     virtual void reloadDataSource();
     // Subclasses set the bar's items and its visibility, then call the base.
     virtual void reloadBottomBar();
-    // A reply counts only with "code" 0 and a readable order.
+    // A reply counts only when its verdict accepts it and it makes an order.
     virtual void didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error);
 
     void reloadTableView();

@@ -2,7 +2,6 @@
 
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanOrder.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/NavigationController.h"
@@ -247,8 +246,7 @@ void OrderManagementBaseViewController::reloadIndicatorView()
 
 void OrderManagementBaseViewController::confirmThenProcessOrder(const QString &question,
                                                                 const std::shared_ptr<JurvanOrder> &order,
-                                                                const std::function<Operation(Completion)> &request,
-                                                                const QString &succeedToastText)
+                                                                const Action &request, const QString &succeedToastText)
 {
     if (!order || m_rules.isActing(order->orderId))
         return;
@@ -261,8 +259,7 @@ void OrderManagementBaseViewController::confirmThenProcessOrder(const QString &q
     alert->show();
 }
 
-void OrderManagementBaseViewController::processOrder(const std::shared_ptr<JurvanOrder> &order,
-                                                     const std::function<Operation(Completion)> &request,
+void OrderManagementBaseViewController::processOrder(const std::shared_ptr<JurvanOrder> &order, const Action &request,
                                                      const QString &succeedToastText)
 {
     if (!order || m_rules.isActing(order->orderId))
@@ -274,22 +271,21 @@ void OrderManagementBaseViewController::processOrder(const std::shared_ptr<Jurva
     // Not the screen's active operation: a tab change must not cut off an action the server may
     // already have carried out.
     QPointer<OrderManagementBaseViewController> self(this);
-    request([self, orderId, succeedToastText](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    request([self, orderId, succeedToastText](const ReplyVerdict &verdict) {
         if (self)
-            self->didProcessOrder(orderId, reply, error, succeedToastText);
+            self->didProcessOrder(orderId, verdict, succeedToastText);
     });
 }
 
-void OrderManagementBaseViewController::didProcessOrder(const QString &orderId, const QJsonValue &reply,
-                                                        const std::optional<pf::Error> &error,
+void OrderManagementBaseViewController::didProcessOrder(const QString &orderId, const ReplyVerdict &verdict,
                                                         const QString &succeedToastText)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const bool succeeded = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    const bool succeeded = verdict.accepted();
     m_rules.actionEnded(orderId, succeeded);
     reloadActionStates();
     if (!succeeded) {
-        showToast(OrderManagementRules::messageOf(reply, ProcessFailedText));
+        showToast(OrderManagementRules::messageOf(verdict.reply(), ProcessFailedText));
         return;
     }
     if (!succeedToastText.isEmpty())

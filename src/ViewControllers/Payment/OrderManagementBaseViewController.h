@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
@@ -41,6 +42,8 @@ class OrderManagementBaseViewController : public RefreshMoreTableViewController,
 public:
     using Operation = PagedListRequests::Operation;
     using Completion = PagedListRequests::Completion;
+    // An action's request on the order, handing its block the reply's verdict.
+    using Action = std::function<Operation(ReplyVerdict::Block block)>;
     using Items = QList<std::shared_ptr<OrderManagementSegmentedItem>>;
 
     static inline const QString EmptyText = QStringLiteral("暂时还没有订单哦");
@@ -79,11 +82,10 @@ public:
     // The request of an action on the order, sent once: while it runs and after it succeeded the
     // order's buttons are off. Success shows its text (when given) and reloads the first page at
     // once; a failure shows the reply's message, else ProcessFailedText.
-    void processOrder(const std::shared_ptr<JurvanOrder> &order, const std::function<Operation(Completion)> &request,
-                      const QString &succeedToastText);
+    void processOrder(const std::shared_ptr<JurvanOrder> &order, const Action &request, const QString &succeedToastText);
     // Asks "确认"/"取消" first, then processOrder.
     void confirmThenProcessOrder(const QString &question, const std::shared_ptr<JurvanOrder> &order,
-                                 const std::function<Operation(Completion)> &request, const QString &succeedToastText);
+                                 const Action &request, const QString &succeedToastText);
     void showToast(const QString &text);
     // Listens for the first post of the name only (a listener of the same name before goes).
     void observeOnce(const QString &name, std::function<void(const pf::Notification &)> handler);
@@ -136,8 +138,7 @@ protected:
 private:
     void loadSegmentedView();
     void loadIndicatorView();
-    void didProcessOrder(const QString &orderId, const QJsonValue &reply, const std::optional<pf::Error> &error,
-                         const QString &succeedToastText);
+    void didProcessOrder(const QString &orderId, const ReplyVerdict &verdict, const QString &succeedToastText);
     void fillCell(pf::TableViewCell *cell, const std::shared_ptr<JurvanRow> &row);
     void setActionsEnabledOfCell(pf::TableViewCell *cell, bool enabled);
 

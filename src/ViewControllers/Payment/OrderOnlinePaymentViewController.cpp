@@ -178,24 +178,23 @@ void OrderOnlinePaymentViewController::requestPayParams(qint32 method)
 {
     QPointer<OrderOnlinePaymentViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::setPaymentMethod(
-        method, m_order->orderId, [self, method](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        method, m_order->orderId, PaymentReplies::judgingPayParams([self, method](const PaymentReplies::PayParams &params) {
             if (self)
-                self->payParamsDidArrive(method, reply, error);
-        }));
+                self->payParamsDidArrive(method, params);
+        })));
 }
 
-void OrderOnlinePaymentViewController::payParamsDidArrive(qint32 method, const QJsonValue &reply,
-                                                          const std::optional<pf::Error> &error)
+void OrderOnlinePaymentViewController::payParamsDidArrive(qint32 method, const PaymentReplies::PayParams &params)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (!Rules::acceptsPayParams(reply, error)) {
-        finishWithToast(Rules::payParamsFailureText(reply));
+    if (!params.accepted) {
+        finishWithToast(params.failureText);
         return;
     }
     if (method == Rules::AlipayMethod)
-        payWithAlipay(Rules::queryParamsOf(reply));
+        payWithAlipay(params.queryParams);
     else
-        payWithWechat(Rules::queryParamsOf(reply));
+        payWithWechat(params.queryParams);
 }
 
 // The bridge has checked the platform's result (status, order fields, signature): its flag is
@@ -234,15 +233,14 @@ void OrderOnlinePaymentViewController::checkPaymentResult(qint32 method)
     JVSDUtilitiesToast::showToastInView(view(), ConfirmingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<OrderOnlinePaymentViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getPaymentResultWithMethod(
-        method, m_order->orderId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        method, m_order->orderId, PaymentReplies::judgingResult([self](const PaymentReplies::Result &result) {
             if (!self)
                 return;
-            const Rules::Verdict verdict = Rules::verdictOf(reply, error);
-            if (verdict.fetchesOrder)
-                self->fetchOrderWithMessage(verdict.text);
+            if (result.fetchesOrder)
+                self->fetchOrderWithMessage(result.text);
             else
-                self->finishWithToast(verdict.text);
-        }));
+                self->finishWithToast(result.text);
+        })));
 }
 
 void OrderOnlinePaymentViewController::fetchOrderWithMessage(const QString &message)
@@ -254,7 +252,7 @@ void OrderOnlinePaymentViewController::fetchOrderWithMessage(const QString &mess
                 return;
             const std::shared_ptr<JurvanOrder> fresh = error ? nullptr : JurvanOrder::fromDictionary(reply);
             if (!fresh || fresh->orderId.isEmpty())
-                self->finishWithToast(Rules::ProcessingText);
+                self->finishWithToast(PaymentReplies::ProcessingText);
             else
                 self->announce(fresh, message);
         }));

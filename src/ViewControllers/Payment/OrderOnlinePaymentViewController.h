@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Commerce/PaymentReplies.h"
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
@@ -7,7 +8,6 @@
 #include "ViewControllers/Payment/FormConfirmNotifications.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
@@ -16,10 +16,6 @@
 
 class AlipayResult;
 struct WXBaseResp;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // Paying a placed order online: the amounts, the ways offered (WeChat Pay first, Alipay), and
 // "去支付", which asks the server for the platform's parameters, hands them to the platform
@@ -86,7 +82,7 @@ private:
     void selectPreselectedWay();
 
     void requestPayParams(qint32 method);
-    void payParamsDidArrive(qint32 method, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void payParamsDidArrive(qint32 method, const PaymentReplies::PayParams &params);
     void payWithAlipay(const QVariantList &queryParams);
     void payWithWechat(const QVariantList &queryParams);
     void checkPaymentResult(qint32 method);

@@ -1,8 +1,8 @@
 #include "ViewControllers/Payment/OrderPageReply.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
-#include "ViewControllers/Payment/OrderReply.h"
 
 #include <QJsonArray>
 
@@ -11,7 +11,7 @@
 OrderPageReply OrderPageReply::fromReply(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
     OrderPageReply page;
-    page.succeeded = OrderReply::succeeded(reply, error);
+    page.succeeded = ReplyVerdict(reply, error).accepted();
     if (!page.succeeded)
         return page;
     for (const QJsonValue &item : reply[QStringLiteral("items")].toArray())

@@ -527,22 +527,19 @@ void PlacedOrderDetailViewController::processOrder(const OrderCall &call, const 
     m_processing = true;
     JVSDUtilitiesToast::showToastInView(view(), ProcessingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<PlacedOrderDetailViewController> self(this);
-    setActiveOperation(call(order()->orderId, [self, succeedText](const QJsonValue &reply,
-                                                                  const std::optional<pf::Error> &error) {
+    setActiveOperation(call(order()->orderId, [self, succeedText](const ReplyVerdict &verdict) {
         JVSDUtilitiesToast::removeToastFromParentView();
         if (self)
-            self->didProcessOrderWithData(reply, error, succeedText);
+            self->didProcessOrderWithData(verdict, succeedText);
     }));
 }
 
-void PlacedOrderDetailViewController::didProcessOrderWithData(const QJsonValue &reply, const std::optional<pf::Error> &error,
+void PlacedOrderDetailViewController::didProcessOrderWithData(const ReplyVerdict &verdict,
                                                               const QString &succeedToastText)
 {
     m_processing = false;
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        const QJsonValue message = reply[QStringLiteral("message")];
-        const QString text = message.isString() && !message.toString().isEmpty() ? message.toString() : ProcessFailedText;
-        JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
+    if (!verdict.accepted()) {
+        JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(ProcessFailedText), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -560,7 +557,7 @@ void PlacedOrderDetailViewController::didProcessOrderWithData(const QJsonValue &
 void PlacedOrderDetailViewController::cancelButtonTapped(const OrderActionItem &)
 {
     confirmThenProcess(QStringLiteral("是否确认取消订单？"),
-                       [](const QString &id, JurvanSDLibraryBase::CompletionBlock done) {
+                       [](const QString &id, ReplyVerdict::Block done) {
                            return JurvanSDLibraryOrders::cancelOrder(id, QString(), QString(), std::move(done));
                        },
                        QStringLiteral("取消订单成功"));

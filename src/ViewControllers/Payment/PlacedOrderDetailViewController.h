@@ -2,6 +2,7 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/OrderActor.h"
 #include "Platform/Foundation/Timer.h"
 #include "UICommon/ShareDiscount/ShareDiscountCodeCopyViewDelegate.h"
@@ -104,8 +105,7 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
-    using OrderCall = std::function<WelmRequestOperation::Ptr(const QString &orderId,
-                                                             JurvanSDLibraryBase::CompletionBlock completion)>;
+    using OrderCall = std::function<WelmRequestOperation::Ptr(const QString &orderId, ReplyVerdict::Block block)>;
 
     std::shared_ptr<JurvanSection> makeSection() const;
     std::shared_ptr<JurvanSection> productsSectionOfOrder(const JurvanOrder &order);
@@ -120,8 +120,7 @@ private:
 
     void confirmThenProcess(const QString &question, const OrderCall &call, const QString &succeedText);
     void processOrder(const OrderCall &call, const QString &succeedText);
-    void didProcessOrderWithData(const QJsonValue &reply, const std::optional<pf::Error> &error,
-                                 const QString &succeedToastText);
+    void didProcessOrderWithData(const ReplyVerdict &verdict, const QString &succeedToastText);
     void callWithTelNumber(const QString &tel, const QString &shopId);
     void messageWithUser(const std::shared_ptr<JurvanUser> &user);
     // Pushes the screen, observing its notification first; the handler runs once.

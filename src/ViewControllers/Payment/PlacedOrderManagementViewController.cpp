@@ -153,7 +153,7 @@ void PlacedOrderManagementViewController::cellDidClickRefundButton(PlacedOrderFo
 {
     const auto order = orderOf(cell);
     confirmThenProcessOrder(QStringLiteral("是否申请退款？"), order,
-                            [id = order ? order->orderId : QString()](Completion c) { return Orders::applyRefundWithOrder(id, std::move(c)); },
+                            [id = order ? order->orderId : QString()](ReplyVerdict::Block c) { return Orders::applyRefundWithOrder(id, std::move(c)); },
                             QStringLiteral("已经提交退款申请"));
 }
 
@@ -161,7 +161,7 @@ void PlacedOrderManagementViewController::cellDidClickCancelButton(PlacedOrderFo
 {
     const auto order = orderOf(cell);
     confirmThenProcessOrder(QStringLiteral("是否确认取消订单？"), order,
-                            [id = order ? order->orderId : QString()](Completion c) {
+                            [id = order ? order->orderId : QString()](ReplyVerdict::Block c) {
                                 return Orders::cancelOrder(id, QString(), QString(), std::move(c));
                             },
                             QStringLiteral("取消订单成功"));
@@ -171,7 +171,7 @@ void PlacedOrderManagementViewController::cellDidClickConfirmPayButton(PlacedOrd
 {
     const auto order = orderOf(cell);
     confirmThenProcessOrder(QStringLiteral("确认后将无法再退款，是否确认收货？"), order,
-                            [id = order ? order->orderId : QString()](Completion c) { return Orders::confirmPostWithOrder(id, std::move(c)); },
+                            [id = order ? order->orderId : QString()](ReplyVerdict::Block c) { return Orders::confirmPostWithOrder(id, std::move(c)); },
                             QStringLiteral("已付款给商家"));
 }
 
@@ -179,7 +179,7 @@ void PlacedOrderManagementViewController::cellDidClickFinishButton(PlacedOrderFo
 {
     const auto order = orderOf(cell);
     confirmThenProcessOrder(QStringLiteral("是否确认完成这笔订单？"), order,
-                            [id = order ? order->orderId : QString()](Completion c) { return Orders::confirmPostWithOrder(id, std::move(c)); },
+                            [id = order ? order->orderId : QString()](ReplyVerdict::Block c) { return Orders::confirmPostWithOrder(id, std::move(c)); },
                             QStringLiteral("订单已完成"));
 }
 

@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanOrder.h"
@@ -14,7 +15,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Payment/OrderPageReply.h"
-#include "ViewControllers/Payment/OrderReply.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchAmountTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCell.h"
@@ -118,10 +118,11 @@ void ReceivedGroupOrderBatchViewController::groupOrderAnswered(const QJsonValue 
                                                                const std::optional<pf::Error> &error)
 {
     resetTableRefreshSubview();
+    const ReplyVerdict verdict(reply, error);
     const std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
-    if (!OrderReply::succeeded(reply, error) || !order) {
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText),
+    if (!verdict.accepted() || !order) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(FetchFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
@@ -184,8 +185,9 @@ void ReceivedGroupOrderBatchViewController::pageAnswered(bool first, int generat
     first ? resetTableRefreshSubview() : resetTableDragFooterView();
     const OrderPageReply page = OrderPageReply::fromReply(reply, error);
     if (!page.succeeded) {
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, FetchFailedText),
+        const ReplyVerdict verdict(reply, error);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(FetchFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
@@ -296,22 +298,21 @@ void ReceivedGroupOrderBatchViewController::receivedGroupOrderBatchConfirmTableV
     JVSDUtilitiesToast::showToastInView(view(), ConfirmingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ReceivedGroupOrderBatchViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::confirmOrderWithOrderId(
-        m_order->orderId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_order->orderId, [self](const ReplyVerdict &verdict) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->confirmAnswered(reply, error);
+                self->confirmAnswered(verdict);
         }));
 }
 
-void ReceivedGroupOrderBatchViewController::confirmAnswered(const QJsonValue &reply,
-                                                            const std::optional<pf::Error> &error)
+void ReceivedGroupOrderBatchViewController::confirmAnswered(const ReplyVerdict &verdict)
 {
-    if (!OrderReply::succeeded(reply, error)) {
+    if (!verdict.accepted()) {
         m_confirmation = Confirmation::Idle;
         if (m_confirmButton)
             m_confirmButton->setEnabled(true);
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ConfirmFailedText),
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(ConfirmFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ReceivedGroupOrderBatchViewControllerDelegate;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -100,7 +101,7 @@ private:
     void reloadTableSoon();
     void openSubOrder(const std::shared_ptr<JurvanOrder> &subOrder);
     void subOrderProcessed();
-    void confirmAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void confirmAnswered(const ReplyVerdict &verdict);
     void tellDelegate();
     bool hasGroupOrderId() const;
     bool isComplete() const;

@@ -25,7 +25,6 @@
 #include "ViewControllers/Payment/OrderGroupBuyingTableViewCell.h"
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
-#include "ViewControllers/Payment/OrderReply.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/ProductHeaderView.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
@@ -257,8 +256,8 @@ void ReceivedOrderDetailViewController::cancelButtonTapped(const OrderActionItem
 {
     askThenProcess(
         RefundQuestion,
-        [](const QString &orderId, JurvanSDLibraryBase::CompletionBlock completion) {
-            return JurvanSDLibraryOrders::cancelOrder(orderId, QString(), QString(), std::move(completion));
+        [](const QString &orderId, ReplyVerdict::Block block) {
+            return JurvanSDLibraryOrders::cancelOrder(orderId, QString(), QString(), std::move(block));
         },
         RefundedText);
 }
@@ -292,22 +291,20 @@ void ReceivedOrderDetailViewController::process(const Request &request, const QS
     setProcessing(true);
     JVSDUtilitiesToast::showToastInView(view(), ProcessingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ReceivedOrderDetailViewController> self(this);
-    setActiveOperation(request(order()->orderId, [self, succeedText](const QJsonValue &reply,
-                                                                     const std::optional<pf::Error> &error) {
+    setActiveOperation(request(order()->orderId, [self, succeedText](const ReplyVerdict &verdict) {
         JVSDUtilitiesToast::removeToastFromParentView();
         if (self)
-            self->didProcessOrderWithData(reply, error, succeedText);
+            self->didProcessOrderWithData(verdict, succeedText);
     }));
 }
 
-void ReceivedOrderDetailViewController::didProcessOrderWithData(const QJsonValue &reply,
-                                                                const std::optional<pf::Error> &error,
+void ReceivedOrderDetailViewController::didProcessOrderWithData(const ReplyVerdict &verdict,
                                                                 const QString &succeedText)
 {
-    if (!OrderReply::succeeded(reply, error)) {
+    if (!verdict.accepted()) {
         setProcessing(false);
-        PRINT_FAILURE_DIAGNOSTIC(OrderReply::diagnostic(reply, error));
-        JVSDUtilitiesToast::showToastInView(view(), OrderReply::failureText(reply, ProcessFailedText),
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
+        JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(ProcessFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/OrderActor.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 
 // The seller's detail of a received order: products under the status header, the buyer's form
@@ -57,8 +56,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    using Request = std::function<JurvanSDLibraryBase::OperationPtr(const QString &orderId,
-                                                                     JurvanSDLibraryBase::CompletionBlock completion)>;
+    using Request = std::function<JurvanSDLibraryBase::OperationPtr(const QString &orderId, ReplyVerdict::Block block)>;
 
     void addProductSection();
     void addBuyerSection();
@@ -66,8 +64,7 @@ private:
     void addFactsSection();
     void askThenProcess(const QString &question, const Request &request, const QString &succeedText);
     void process(const Request &request, const QString &succeedText);
-    void didProcessOrderWithData(const QJsonValue &reply, const std::optional<pf::Error> &error,
-                                 const QString &succeedText);
+    void didProcessOrderWithData(const ReplyVerdict &verdict, const QString &succeedText);
     void didSubmit();
     void orderDidChange();
     void setProcessing(bool processing);

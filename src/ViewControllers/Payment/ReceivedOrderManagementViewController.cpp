@@ -161,28 +161,28 @@ void ReceivedOrderManagementViewController::openOrderDetail(const std::shared_pt
 
 void ReceivedOrderManagementViewController::cellDidClickConfirmButton(ReceivedOrderFooterTableViewCell *cell)
 {
-    processOrder(orderOf(cell), [id = idOf(orderOf(cell))](Completion c) { return Orders::confirmOrderWithOrderId(id, std::move(c)); },
+    processOrder(orderOf(cell), [id = idOf(orderOf(cell))](ReplyVerdict::Block c) { return Orders::confirmOrderWithOrderId(id, std::move(c)); },
                  QStringLiteral("已确认订单"));
 }
 
 void ReceivedOrderManagementViewController::cellDidClickRefundButton(ReceivedOrderFooterTableViewCell *cell)
 {
     confirmThenProcessOrder(kRefundQuestion, orderOf(cell),
-                            [id = idOf(orderOf(cell))](Completion c) { return Orders::comfirmRefundWithOrder(id, std::move(c)); },
+                            [id = idOf(orderOf(cell))](ReplyVerdict::Block c) { return Orders::comfirmRefundWithOrder(id, std::move(c)); },
                             RefundText);
 }
 
 void ReceivedOrderManagementViewController::cellDidClickRefuseButton(ReceivedOrderFooterTableViewCell *cell)
 {
     confirmThenProcessOrder(QStringLiteral("确认拒绝退款给买家？"), orderOf(cell),
-                            [id = idOf(orderOf(cell))](Completion c) { return Orders::denyRefundWithOrder(id, std::move(c)); },
+                            [id = idOf(orderOf(cell))](ReplyVerdict::Block c) { return Orders::denyRefundWithOrder(id, std::move(c)); },
                             QStringLiteral("已拒绝退款"));
 }
 
 void ReceivedOrderManagementViewController::cellDidClickCancelButton(ReceivedOrderFooterTableViewCell *cell)
 {
     confirmThenProcessOrder(kRefundQuestion, orderOf(cell),
-                            [id = idOf(orderOf(cell))](Completion c) {
+                            [id = idOf(orderOf(cell))](ReplyVerdict::Block c) {
                                 return Orders::cancelOrder(id, QString(), QString(), std::move(c));
                             },
                             RefundText);

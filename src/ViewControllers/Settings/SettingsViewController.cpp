@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kCellIdentifier = QStringLiteral("settingsViewCellIdentifier");
+const QString kSettingsCellIdentifier = QStringLiteral("settingsViewCellIdentifier");
 
 } // namespace
 
@@ -168,9 +168,9 @@ int SettingsViewController::tableViewNumberOfRowsInSection(pf::TableView *, int 
 
 pf::TableViewCell *SettingsViewController::tableViewCellForRowAtIndexPath(pf::TableView *table, const pf::IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<JVSDSettingsViewCell *>(table->dequeueReusableCell(kCellIdentifier));
+    auto *cell = qobject_cast<JVSDSettingsViewCell *>(table->dequeueReusableCell(kSettingsCellIdentifier));
     if (!cell)
-        cell = new JVSDSettingsViewCell(JVSDSettingsViewCell::Default, kCellIdentifier);
+        cell = new JVSDSettingsViewCell(JVSDSettingsViewCell::Default, kSettingsCellIdentifier);
     cell->setBackgroundColor(Qt::white);
     if (const auto row = rowDataSourceForIndexPath(indexPath)) {
         cell->titleLabel()->setText(row->text);

@@ -15,7 +15,7 @@ constexpr qint32 kConversationType = 6;
 const char *const kLoginGateClass = "LoginTransitionViewController";
 const char *const kConversationListClass = "PublicTaskListViewController";
 const char *const kMoreTabClass = "MoreTabViewController";
-const QString kUserHomeClass = QStringLiteral("UserHomeViewController");
+const QString kUserHomeScreenClass = QStringLiteral("UserHomeViewController");
 
 bool isConversationColumn(const std::shared_ptr<JurvanClip> &clip)
 {
@@ -34,7 +34,7 @@ bool takesUserHomeRoutes(const pf::ViewController *controller)
     if (controller->inherits(kMoreTabClass))
         return true;
     return controller->inherits(kLoginGateClass)
-        && controller->property("destinationControllerClass").toString() == kUserHomeClass;
+        && controller->property("destinationControllerClass").toString() == kUserHomeScreenClass;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/FormConfirmTestSupport.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/OrderPlacementVerdict.h"
 #include "Platform/Foundation/Timer.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
@@ -13,7 +14,6 @@
 #include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCell.h"
 #include "ViewControllers/Payment/OnlinePaymentOffer.h"
-#include "ViewControllers/Payment/OrderPlacement.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
 #include "ViewControllers/Payment/PlacedOrderDetailViewController.h"
@@ -312,7 +312,7 @@ TEST_F(FormConfirmTest, AfterALostReplyANewPlacingIsOfferedOnlyOnceTheBuyersOrde
     // The connection drops before the server made anything: the orders show none.
     server.faults().inject(QStringLiteral("/api/order/place"), Fault::of(Fault::Kind::DropConnection).limitedTo(1));
     confirm->sendActionsForControlEvents(pf::Control::TouchUpInside);
-    ASSERT_TRUE(waitUntil([this] { return toastText() == OrderPlacement::FailedText; }));
+    ASSERT_TRUE(waitUntil([this] { return toastText() == OrderPlacementVerdict::FailedText; }));
     EXPECT_FALSE(screen->isPlacing());
     EXPECT_TRUE(placed.isEmpty());
 

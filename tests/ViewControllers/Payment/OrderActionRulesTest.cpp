@@ -1,12 +1,13 @@
 #include "ViewControllers/Payment/OrderClosingForm.h"
 #include "ViewControllers/Payment/OrderPageReply.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
-#include "ViewControllers/Payment/OrderReply.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderTexts.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
 #include "UICommon/Tables/JurvanRow.h"
+#include "UIUtils/FailureDiagnostic.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,15 +74,15 @@ TEST(OrderPageReply, OnlyCodeZeroWithoutAnErrorIsAPage)
 TEST(OrderReply, TheFailureTextAndTheDiagnosticLeaveTheBuyerOut)
 {
     const QJsonObject refused{{"code", 1}, {"message", "订单状态已变化"}, {"data", QJsonObject{{"tel", "13800002004"}, {"addr", "南山路45号"}}}};
-    EXPECT_EQ(OrderReply::failureText(refused, "订单处理失败"), "订单状态已变化");
-    EXPECT_EQ(OrderReply::failureText(QJsonObject{{"code", 1}, {"message", ""}}, "订单处理失败"), "订单处理失败");
-    EXPECT_EQ(OrderReply::failureText(QJsonObject{{"code", 1}, {"message", 3}}, "订单处理失败"), "订单处理失败");
+    EXPECT_EQ(ReplyVerdict(refused, std::nullopt).failureText("订单处理失败"), "订单状态已变化");
+    EXPECT_EQ(ReplyVerdict(QJsonObject{{"code", 1}, {"message", ""}}, std::nullopt).failureText("订单处理失败"), "订单处理失败");
+    EXPECT_EQ(ReplyVerdict(QJsonObject{{"code", 1}, {"message", 3}}, std::nullopt).failureText("订单处理失败"), "订单处理失败");
 
-    const QString diagnostic = OrderReply::diagnostic(refused, std::nullopt);
+    const QString diagnostic = FailureDiagnostic::describe(ReplyVerdict(refused, std::nullopt));
     EXPECT_TRUE(diagnostic.contains("订单状态已变化"));
     EXPECT_FALSE(diagnostic.contains("13800002004"));
     EXPECT_FALSE(diagnostic.contains("南山路"));
-    EXPECT_TRUE(OrderReply::diagnostic(QJsonValue(), std::nullopt).isNull()) << "printed as nil";
+    EXPECT_TRUE(FailureDiagnostic::describe(ReplyVerdict(QJsonValue(), std::nullopt)).isNull()) << "printed as nil";
 }
 
 TEST(OrderClosingForm, TheRulesInTheOrderTheSellerIsTold)

@@ -78,15 +78,15 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::placeOrderWithFormId(
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::confirmOrderWithOrderId(const QString &orderId,
-                                                                                   CompletionBlock completion)
+                                                                                   VerdictBlock block)
 {
-    return secPostWithRequired(QStringLiteral("order/confirm"), orderIdKey, orderId, std::move(completion));
+    return secPostWithRequired(QStringLiteral("order/confirm"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::confirmPostWithOrder(const QString &orderId,
-                                                                                CompletionBlock completion)
+                                                                                VerdictBlock block)
 {
-    return secPostWithRequired(QStringLiteral("order/finish"), orderIdKey, orderId, std::move(completion));
+    return secPostWithRequired(QStringLiteral("order/finish"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::useOrderNum(const QString &num, CompletionBlock completion)
@@ -144,46 +144,46 @@ JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getGroupOrders(const 
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::cancelOrder(const QString &orderId, const QString &reason,
                                                                        const QString &remark,
-                                                                       CompletionBlock completion)
+                                                                       VerdictBlock block)
 {
     return client().POSTOperationOfPath(QStringLiteral("order/cancel"),
                                         FacadeParameters::withoutNil({{orderIdKey, orderId},
                                                                       {QStringLiteral("reason"), reason},
                                                                       {QStringLiteral("remark"), remark}}),
-                                        std::move(completion));
+                                        ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getReasonOfClosingOrder(const QString &orderId,
-                                                                                   CompletionBlock completion)
+                                                                                   VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("order/reasons"), orderIdKey, orderId, std::move(completion));
+    return getWithRequired(QStringLiteral("order/reasons"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::applyRefundWithOrder(const QString &orderId,
-                                                                                CompletionBlock completion)
+                                                                                VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/apply"), orderIdKey, orderId, std::move(completion));
+    return getWithRequired(QStringLiteral("refund/apply"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::comfirmRefundWithOrder(const QString &orderId,
-                                                                                  CompletionBlock completion)
+                                                                                  VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/confirm"), orderIdKey, orderId, std::move(completion));
+    return getWithRequired(QStringLiteral("refund/confirm"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::denyRefundWithOrder(const QString &orderId,
-                                                                               CompletionBlock completion)
+                                                                               VerdictBlock block)
 {
-    return getWithRequired(QStringLiteral("refund/deny"), orderIdKey, orderId, std::move(completion));
+    return getWithRequired(QStringLiteral("refund/deny"), orderIdKey, orderId, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::complainRefundWithOrder(const QString &orderId,
                                                                                    const QString &reason,
-                                                                                   CompletionBlock completion)
+                                                                                   VerdictBlock block)
 {
     const QVariantMap parameters =
         FacadeParameters::withoutNil({{orderIdKey, orderId}, {QStringLiteral("reason"), reason}});
-    return client().GETOperationOfPath(QStringLiteral("refund/complain"), parameters, std::move(completion));
+    return client().GETOperationOfPath(QStringLiteral("refund/complain"), parameters, ReplyVerdict::judging(std::move(block)));
 }
 
 JurvanSDLibraryOrders::OperationPtr JurvanSDLibraryOrders::getSMSCheckPhone(const QString &phone,

@@ -15,7 +15,8 @@
 // confirmation, the buyer's completion, cancelling, refunds and complaints, redeeming its code),
 // the order lists, online payment, the checkout's phone check and the buyer's contact card, on
 // the server and on the device. Placing, confirming, finishing and redeeming carry the device
-// fingerprint. Replies go to the block unchanged.
+// fingerprint. The order's life hands its block the reply's verdict; the other replies go to the
+// block unchanged.
 class JurvanSDLibraryOrders : public JurvanSDLibraryCommerceBase
 {
 public:
@@ -44,8 +45,8 @@ public:
                                              const QJsonObject &productTypes, bool payOnline,
                                              CompletionBlock completion);
 
-    static OperationPtr confirmOrderWithOrderId(const QString &orderId, CompletionBlock completion);
-    static OperationPtr confirmPostWithOrder(const QString &orderId, CompletionBlock completion);
+    static OperationPtr confirmOrderWithOrderId(const QString &orderId, VerdictBlock block);
+    static OperationPtr confirmPostWithOrder(const QString &orderId, VerdictBlock block);
     static OperationPtr useOrderNum(const QString &num, CompletionBlock completion);
 
     static OperationPtr getOrderWithOrderId(const QString &orderId, CompletionBlock completion);
@@ -60,13 +61,12 @@ public:
                                        CompletionBlock completion);
 
     static OperationPtr cancelOrder(const QString &orderId, const QString &reason, const QString &remark,
-                                    CompletionBlock completion);
-    static OperationPtr getReasonOfClosingOrder(const QString &orderId, CompletionBlock completion);
-    static OperationPtr applyRefundWithOrder(const QString &orderId, CompletionBlock completion);
-    static OperationPtr comfirmRefundWithOrder(const QString &orderId, CompletionBlock completion);
-    static OperationPtr denyRefundWithOrder(const QString &orderId, CompletionBlock completion);
-    static OperationPtr complainRefundWithOrder(const QString &orderId, const QString &reason,
-                                                CompletionBlock completion);
+                                    VerdictBlock block);
+    static OperationPtr getReasonOfClosingOrder(const QString &orderId, VerdictBlock block);
+    static OperationPtr applyRefundWithOrder(const QString &orderId, VerdictBlock block);
+    static OperationPtr comfirmRefundWithOrder(const QString &orderId, VerdictBlock block);
+    static OperationPtr denyRefundWithOrder(const QString &orderId, VerdictBlock block);
+    static OperationPtr complainRefundWithOrder(const QString &orderId, const QString &reason, VerdictBlock block);
 
     static OperationPtr getSMSCheckPhone(const QString &phone, CompletionBlock completion);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 class JurvanSDLibraryCommerceBase : public JurvanSDLibraryBase
 {
 public:
+    using VerdictBlock = ReplyVerdict::Block;
+
     JurvanSDLibraryCommerceBase() = delete;
 
 protected:

@@ -1,5 +1,6 @@
 #include "CommerceApiTest.h"
 
+#include "Core/API/Commerce/OrderPlacementVerdict.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"
@@ -16,6 +17,12 @@ using Block = JurvanSDLibraryBase::CompletionBlock;
 
 namespace {
 
+// The order's life hands a verdict; the table reads the reply and error it was made from.
+ReplyVerdict::Block judged(Block b)
+{
+    return [b](const ReplyVerdict &verdict) { b(verdict.reply(), verdict.error()); };
+}
+
 const QVariantMap orderForm{{"tel", "13800002001"}, {"addr", "城南桂花巷12号"}, {"memo", "少放辣"}};
 const QString orderFormText = QStringLiteral(R"({"addr":"城南桂花巷12号","memo":"少放辣","tel":"13800002001"})");
 const QMap<QString, qint32> threeProducts{{"11", 1}, {"12", 2}, {"13", 1}};
@@ -30,8 +37,8 @@ const CommerceRequestCase orderRequests[] = {
      "POST", "/api/order/place", {{"itemId", "6002"}, {"data", orderFormText}, {"pay", "1"}, {"pids", "8003;8004"}, {"amounts", "3;1"}, {"types", "1,0"}}, true},
     {"PlaceWithoutProducts", [](Block b) { return Orders::placeOrderWithFormId("6002", "4", QVariantMap(), {}, {}, false, {}, b); },
      "POST", "/api/order/place", {{"itemId", "6002"}, {"data", "{}"}, {"rev", "4"}}, true},
-    {"Confirm", [](Block b) { return Orders::confirmOrderWithOrderId("5201", b); }, "POST", "/api/order/confirm", {{"orderId", "5201"}}, true},
-    {"Finish", [](Block b) { return Orders::confirmPostWithOrder("5102", b); }, "POST", "/api/order/finish", {{"orderId", "5102"}}, true},
+    {"Confirm", [](Block b) { return Orders::confirmOrderWithOrderId("5201", judged(b)); }, "POST", "/api/order/confirm", {{"orderId", "5201"}}, true},
+    {"Finish", [](Block b) { return Orders::confirmPostWithOrder("5102", judged(b)); }, "POST", "/api/order/finish", {{"orderId", "5102"}}, true},
     {"UseCode", [](Block b) { return Orders::useOrderNum("70005202", b); }, "POST", "/api/order/use", {{"num", "70005202"}}, true},
     {"Order", [](Block b) { return Orders::getOrderWithOrderId("5101", b); }, "GET", "/api/order/order", {{"orderId", "5101"}}},
     {"OrderStatus", [](Block b) { return Orders::getOrderStatus("5101", b); }, "GET", "/api/order/orderStatus", {{"orderId", "5101"}}},
@@ -39,13 +46,13 @@ const CommerceRequestCase orderRequests[] = {
     {"PlacedNegativeSize", [](Block b) { return Orders::getPlacedOrdersWithStatus("0", "10", -3, b); }, "GET", "/api/order/orders", {{"type", "1"}, {"status", "0"}, {"offset", "10"}}},
     {"Received", [](Block b) { return Orders::getReceivedOrdersWithStatus("10", QString(), 0, b); }, "GET", "/api/order/orders", {{"type", "0"}, {"status", "10"}}},
     {"GroupStatusZeroIsSent", [](Block b) { return Orders::getGroupOrders("5300", 0, QString(), 0, b); }, "GET", "/api/order/groupOrders", {{"orderId", "5300"}, {"status", "0"}}},
-    {"CancelWithoutReason", [](Block b) { return Orders::cancelOrder("5101", QString(), QString(), b); }, "POST", "/api/order/cancel", {{"orderId", "5101"}}},
-    {"CancelWithReason", [](Block b) { return Orders::cancelOrder("5101", "不想买了", "下次再来", b); }, "POST", "/api/order/cancel", {{"orderId", "5101"}, {"reason", "不想买了"}, {"remark", "下次再来"}}},
-    {"CancelReasons", [](Block b) { return Orders::getReasonOfClosingOrder("5101", b); }, "GET", "/api/order/reasons", {{"orderId", "5101"}}},
-    {"RefundApply", [](Block b) { return Orders::applyRefundWithOrder("5103", b); }, "GET", "/api/refund/apply", {{"orderId", "5103"}}},
-    {"RefundConfirm", [](Block b) { return Orders::comfirmRefundWithOrder("5204", b); }, "GET", "/api/refund/confirm", {{"orderId", "5204"}}},
-    {"RefundDeny", [](Block b) { return Orders::denyRefundWithOrder("5204", b); }, "GET", "/api/refund/deny", {{"orderId", "5204"}}},
-    {"RefundComplain", [](Block b) { return Orders::complainRefundWithOrder("5103", "卖家不理睬", b); }, "GET", "/api/refund/complain", {{"orderId", "5103"}, {"reason", "卖家不理睬"}}},
+    {"CancelWithoutReason", [](Block b) { return Orders::cancelOrder("5101", QString(), QString(), judged(b)); }, "POST", "/api/order/cancel", {{"orderId", "5101"}}},
+    {"CancelWithReason", [](Block b) { return Orders::cancelOrder("5101", "不想买了", "下次再来", judged(b)); }, "POST", "/api/order/cancel", {{"orderId", "5101"}, {"reason", "不想买了"}, {"remark", "下次再来"}}},
+    {"CancelReasons", [](Block b) { return Orders::getReasonOfClosingOrder("5101", judged(b)); }, "GET", "/api/order/reasons", {{"orderId", "5101"}}},
+    {"RefundApply", [](Block b) { return Orders::applyRefundWithOrder("5103", judged(b)); }, "GET", "/api/refund/apply", {{"orderId", "5103"}}},
+    {"RefundConfirm", [](Block b) { return Orders::comfirmRefundWithOrder("5204", judged(b)); }, "GET", "/api/refund/confirm", {{"orderId", "5204"}}},
+    {"RefundDeny", [](Block b) { return Orders::denyRefundWithOrder("5204", judged(b)); }, "GET", "/api/refund/deny", {{"orderId", "5204"}}},
+    {"RefundComplain", [](Block b) { return Orders::complainRefundWithOrder("5103", "卖家不理睬", judged(b)); }, "GET", "/api/refund/complain", {{"orderId", "5103"}, {"reason", "卖家不理睬"}}},
     {"PhoneCheck", [](Block b) { return Orders::getSMSCheckPhone("13800002001", b); }, "GET", "/api/sms/check", {{"phone", "13800002001"}}},
     {"PaymentChannels", [](Block b) { return Orders::getOnlinePaymentChannelWithCompletionBlock(b); }, "GET", "/api/app/pay", {}},
     {"Alipay", [](Block b) { return Orders::setAlipayWithOrder("5101", b); }, "GET", "/api/order/getPayParams", {{"orderId", "5101"}, {"payMethodId", "101"}}},
@@ -136,11 +143,64 @@ TEST_F(JurvanSDLibraryOrdersTest, PlacingAnswersTheNewOrderAndPaymentFollows)
 TEST_F(JurvanSDLibraryOrdersTest, ARefusalArrivesAsTheReplyWithoutAnError)
 {
     signIn(QStringLiteral("xiaoyu"));
-    const auto refused = run([](Block b) { return Orders::confirmOrderWithOrderId("5201", b); });
+    const auto refused = run([](Block b) { return Orders::confirmOrderWithOrderId("5201", judged(b)); });
 
     EXPECT_FALSE(refused.error);
     EXPECT_EQ(refused.reply[QStringLiteral("code")].toInt(), 1);
     EXPECT_EQ(refused.reply[QStringLiteral("message")].toString(), QStringLiteral("订单状态已变化，无法确认"));
+}
+
+TEST_F(JurvanSDLibraryOrdersTest, TheOrdersLifeHandsItsVerdict)
+{
+    signIn(QStringLiteral("aming")); // the buyer of order 5103
+    QList<ReplyVerdict> verdicts;
+    // True once the call has answered exactly once.
+    const auto applyRefund = [&verdicts] {
+        Orders::applyRefundWithOrder("5103", [&verdicts](const ReplyVerdict &verdict) { verdicts.append(verdict); });
+        return waitUntil([&verdicts] { return !verdicts.isEmpty(); }) && waitForPostedTasks() && verdicts.size() == 1;
+    };
+
+    ASSERT_TRUE(applyRefund());
+    EXPECT_TRUE(verdicts.takeFirst().accepted());
+
+    ASSERT_TRUE(applyRefund());
+    const ReplyVerdict refused = verdicts.takeFirst();
+    EXPECT_FALSE(refused.accepted());
+    EXPECT_EQ(refused.failureText(QStringLiteral("处理失败")), QStringLiteral("该订单不能申请退款"));
+
+    server.faults().inject(QStringLiteral("/api/refund/apply"), sample::Fault::of(sample::Fault::Kind::MalformedJson));
+    ASSERT_TRUE(applyRefund());
+    const ReplyVerdict broken = verdicts.takeFirst();
+    EXPECT_FALSE(broken.accepted());
+    EXPECT_TRUE(broken.error());
+    EXPECT_EQ(broken.failureText(QStringLiteral("处理失败")), QStringLiteral("处理失败"));
+}
+
+TEST_F(JurvanSDLibraryOrdersTest, APlacingsVerdictTellsPlacedFromRefusedFromUnknown)
+{
+    using Kind = OrderPlacementVerdict::Kind;
+    signIn(QStringLiteral("aming"));
+    const struct
+    {
+        const char *product;
+        Kind kind;
+        QString message;
+    } cases[] = {
+        {"8003", Kind::Placed, QString()},
+        {"92001", Kind::Refused, "店铺休息中，暂不接单"},
+        {"92003", Kind::Refused, "库存不足"},
+        {"92002", Kind::Unknown, OrderPlacementVerdict::FailedText}, // accepted, yet no order
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.product);
+        std::optional<OrderPlacementVerdict> verdict;
+        Orders::placeOrderWithFormId("6002", "4", orderForm, {{c.product, 1}}, {}, false, {},
+                                     OrderPlacementVerdict::judging([&verdict](const OrderPlacementVerdict &v) { verdict = v; }));
+        ASSERT_TRUE(waitUntil([&verdict] { return verdict.has_value(); }));
+        EXPECT_EQ(verdict->kind, c.kind);
+        EXPECT_EQ(verdict->message, c.message);
+        EXPECT_EQ(verdict->order && !verdict->order->orderId.isEmpty(), c.kind == Kind::Placed);
+    }
 }
 
 struct FaultCase
@@ -181,7 +241,7 @@ TEST_F(JurvanSDLibraryOrdersTest, AMissingRequiredArgumentSendsNothingAndAnswers
     const QList<CommerceCall> calls{
         [](Block b) { return Orders::placeOrderWithFormId(QString(), "4", orderForm, "1", "1", "0", QString(), false, b); },
         [](Block b) { return Orders::placeOrderWithFormId("6002", "4", std::nullopt, threeProducts, {}, false, b); },
-        [](Block b) { return Orders::confirmOrderWithOrderId(QString(), b); },
+        [](Block b) { return Orders::confirmOrderWithOrderId(QString(), judged(b)); },
         [](Block b) { return Orders::useOrderNum(QString(), b); },
         [](Block b) { return Orders::getOrderStatus(QString(), b); },
         [](Block b) { return Orders::setWxPayWithOrder(QString(), b); },

@@ -1,5 +1,6 @@
 #include "CommerceApiTest.h"
 
+#include "Core/API/Commerce/ShopReply.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -108,6 +109,31 @@ TEST_F(JurvanSDLibraryShopsTest, RemovingAShopWithABalanceAnswersThePayoutAccoun
     EXPECT_EQ(paidOut.reply[QStringLiteral("code")].toInt(), 0);
     EXPECT_EQ(gone.reply[QStringLiteral("code")].toInt(), 1);
     EXPECT_TRUE(JurvanShop::fromDictionary(gone.reply)->formId.isNull());
+}
+
+TEST_F(JurvanSDLibraryShopsTest, TheShopReaderGivesTheShopOrTheRefusalsMessage)
+{
+    struct Read
+    {
+        std::shared_ptr<JurvanShop> shop;
+        QString failureText;
+    };
+    const auto read = [](const QString &shopId) {
+        std::optional<Read> answer;
+        Shops::getFormWithFormId(shopId, ShopReply::judging([&answer](const std::shared_ptr<JurvanShop> &shop,
+                                                                      const ReplyVerdict &verdict) {
+                                     answer = Read{shop, verdict.failureText(QStringLiteral("失败"))};
+                                 }));
+        EXPECT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
+        return answer.value_or(Read{});
+    };
+
+    const Read found = read(QStringLiteral("6002"));
+    ASSERT_TRUE(found.shop);
+    EXPECT_EQ(found.shop->formId, QStringLiteral("6002"));
+    const Read missing = read(QStringLiteral("6999"));
+    EXPECT_FALSE(missing.shop) << "an error envelope reads as a dictionary, yet is no shop";
+    EXPECT_EQ(missing.failureText, QStringLiteral("店铺不存在"));
 }
 
 // A buyer's call is announced once the record went through, whatever the reply says.
