@@ -1,5 +1,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Routing/PhoneLink.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -21,6 +22,7 @@ namespace {
 
 const QString loginTitle = QStringLiteral("请先登录");
 const QString socialLoginMessage = QStringLiteral("请先登录一个社交帐号");
+const QString accountLoginMessage = QStringLiteral("请先登录一个帐号");
 const QString cancelTitle = QStringLiteral("取消");
 const QString agreeTitle = QStringLiteral("好的");
 
@@ -29,6 +31,14 @@ pf::AlertView *showQuestion(const QString &title, const QString &message, pf::Al
     auto *alert = new pf::AlertView(title, message, delegate, cancelTitle, {agreeTitle});
     alert->show();
     return alert;
+}
+
+// The login page lists social sign-in only while vendors are stored; without them it offers an
+// account, and the prompt must not send the user looking for what is not there.
+QString signInMessage()
+{
+    const auto vendors = SocialVendors::vendors();
+    return vendors && !vendors->isEmpty() ? socialLoginMessage : accountLoginMessage;
 }
 
 void presentLogin(const QPointer<pf::ViewController> &presenter)
@@ -50,18 +60,18 @@ pf::AlertView *JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(const QStrin
 
 pf::AlertView *JVSDUtilitiesAlerts::showBindWeiboAlertViewWithDelegate(pf::AlertViewDelegate *delegate)
 {
-    return showQuestion(loginTitle, socialLoginMessage, delegate);
+    return showQuestion(loginTitle, signInMessage(), delegate);
 }
 
 pf::AlertView *JVSDUtilitiesAlerts::showLoginAlertViewWithDelegate(pf::AlertViewDelegate *delegate)
 {
-    return showQuestion(loginTitle, QStringLiteral("请先登录一个帐号"), delegate);
+    return showQuestion(loginTitle, accountLoginMessage, delegate);
 }
 
 pf::AlertView *JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(pf::ViewController *presentingViewController)
 {
     const QPointer<pf::ViewController> presenter(presentingViewController);
-    return BlockAlert::show(loginTitle, socialLoginMessage, {cancelTitle, {}},
+    return BlockAlert::show(loginTitle, signInMessage(), {cancelTitle, {}},
                             {{agreeTitle, [presenter] { presentLogin(presenter); }}});
 }
 

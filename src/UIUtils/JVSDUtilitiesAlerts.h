@@ -24,11 +24,12 @@ public:
 
     // "警告" with the message; "取消", "好的" to the delegate.
     static pf::AlertView *showWarningAlertViewWithMessage(const QString &message, pf::AlertViewDelegate *delegate);
-    // "请先登录" / "请先登录一个社交帐号"; "取消", "好的" to the delegate.
+    // "请先登录" / "请先登录一个社交帐号" while social vendors are stored, else "请先登录一个帐号";
+    // "取消", "好的" to the delegate.
     static pf::AlertView *showBindWeiboAlertViewWithDelegate(pf::AlertViewDelegate *delegate);
     // "请先登录" / "请先登录一个帐号"; "取消", "好的" to the delegate.
     static pf::AlertView *showLoginAlertViewWithDelegate(pf::AlertViewDelegate *delegate);
-    // "请先登录" / "请先登录一个社交帐号"; "好的" presents the login screen from the controller, when
+    // "请先登录" / the message above; "好的" presents the login screen from the controller, when
     // it is still there and the login screen is registered.
     static pf::AlertView *alertLoginWithPresentingViewController(pf::ViewController *presentingViewController);
     // The message as the title, "确定" only.

@@ -1,3 +1,4 @@
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "DialogTestSupport.h"
 #include "Platform/UI/AnimationDriver.h"
@@ -14,6 +15,9 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <functional>
 
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](pf::AlertViewDelegate *d, pf::ViewController *) {
                       return JVSDUtilitiesAlerts::showBindWeiboAlertViewWithDelegate(d);
                   },
-                  QStringLiteral("请先登录"), QStringLiteral("请先登录一个社交帐号"),
+                  QStringLiteral("请先登录"), QStringLiteral("请先登录一个帐号"),
                   {QStringLiteral("取消"), QStringLiteral("好的")}},
         AlertCase{"Login",
                   [](pf::AlertViewDelegate *d, pf::ViewController *) {
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](pf::AlertViewDelegate *, pf::ViewController *root) {
                       return JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(root);
                   },
-                  QStringLiteral("请先登录"), QStringLiteral("请先登录一个社交帐号"),
+                  QStringLiteral("请先登录"), QStringLiteral("请先登录一个帐号"),
                   {QStringLiteral("取消"), QStringLiteral("好的")}},
         AlertCase{"ErrorMessage",
                   [](pf::AlertViewDelegate *, pf::ViewController *) {
@@ -105,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   QStringLiteral("手机号码格式不正确"), QString(), {QStringLiteral("确定")}}),
     [](const ::testing::TestParamInfo<AlertCase> &testInfo) { return std::string(testInfo.param.name); });
+
+// Without vendors the login page offers only an account, so no prompt asks for a social one.
+TEST_F(AlertsTest, ThePromptsAskForASocialAccountOnlyWhileTheLoginPageOffersOne)
+{
+    SocialVendors::didGetVendorsData(QJsonArray{QJsonObject{{"id", "11"}, {"name", "微博"}, {"binded", 0}}});
+    EXPECT_EQ(JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(root)->message(),
+              QStringLiteral("请先登录一个社交帐号"));
+    EXPECT_EQ(JVSDUtilitiesAlerts::showBindWeiboAlertViewWithDelegate(&recorder)->message(),
+              QStringLiteral("请先登录一个社交帐号"));
+    SocialVendors::didGetVendorsData(QJsonArray());
+    EXPECT_EQ(JVSDUtilitiesAlerts::alertLoginWithPresentingViewController(root)->message(),
+              QStringLiteral("请先登录一个帐号"));
+}
 
 TEST_F(AlertsTest, TappedButtonIsReportedToTheCallersDelegate)
 {

@@ -81,7 +81,8 @@ void JVSDTextView::build(pf::Label *placeholder)
     m_backgroundView->setBackgroundColor(JurvanSDSkinManager::sharedInstance().getSkinColor(SkinPalette::m));
     m_backgroundView->setUserInteractionEnabled(true);
 
-    const QRectF border = area.adjusted(kBorderInsetX, kBorderInsetY, -kBorderInsetX, -kBorderInsetY);
+    m_borderInsets = QMarginsF(kBorderInsetX, kBorderInsetY, kBorderInsetX, kBorderInsetY);
+    const QRectF border = area.marginsRemoved(m_borderInsets);
     m_borderMaskView = new pf::ImageView(border, this);
     const pf::Image borderImage = UIImageThemes::imageWithCurrentThemeNamed(BorderImageName);
     const QSizeF borderSize = borderImage.size();
@@ -356,13 +357,19 @@ void JVSDTextView::layoutSubviews()
             view->setFrame(rect);
     };
     place(m_backgroundView, area.adjusted(0, -kBackgroundRise, 0, 0));
-    const QRectF border = area.adjusted(kBorderInsetX, kBorderInsetY, -kBorderInsetX, -kBorderInsetY);
-    place(m_borderMaskView, border);
-    place(m_textView, border.marginsRemoved(m_textInset));
+    const QRectF textArea = area.adjusted(kBorderInsetX, kBorderInsetY, -kBorderInsetX, -kBorderInsetY);
+    place(m_borderMaskView, area.marginsRemoved(m_borderInsets));
+    place(m_textView, textArea.marginsRemoved(m_textInset));
     if (m_placeHolderLable)
         place(m_placeHolderLable, m_textView->bounds().adjusted(kPlaceholderInsetX, 0, -kPlaceholderInsetX, 0));
     layoutLeftView();
     layoutRightView();
+}
+
+void JVSDTextView::setBorderInsets(const QMarginsF &insets)
+{
+    m_borderInsets = insets;
+    setNeedsLayout();
 }
 
 void JVSDTextView::setTextAreaFrame(const QRectF &rect)

@@ -86,6 +86,9 @@ public:
     pf::ImageView *backgroundView() const { return m_backgroundView; }
     pf::ImageView *borderMaskView() const { return m_borderMaskView; }
     pf::ImageView *borderImageView() const { return m_borderMaskView; }
+    // Where the border image sits in the bar: 10 points in from the sides and 4 from the top and
+    // bottom unless a form's field draws its box across the whole row. The text keeps its place.
+    void setBorderInsets(const QMarginsF &insets);
     MyTextView *textView() const { return m_textView; }
     QFont textFont() const { return m_textFont; }
     void setTextFont(const QFont &font);
@@ -173,6 +176,7 @@ private:
     qreal m_minTextViewHeight = 0;
     QRectF m_initFrame;
     QMarginsF m_textInset;
+    QMarginsF m_borderInsets;
     bool m_addedObserver = false;
     bool m_growingAnimate = false;
     bool m_acceptNewLine = false;

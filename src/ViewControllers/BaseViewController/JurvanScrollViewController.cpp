@@ -282,7 +282,7 @@ JVSDTextView *JurvanScrollViewController::textViewWithOrigin(const QPointF &orig
     auto *field = new JVSDTextView(QRectF(origin.x(), origin.y(), m_scrollView->bounds().width(), height),
                                    placeholderLabel);
     field->setDelegate(this);
-    field->borderImageView()->setFrame(field->bounds());
+    field->setBorderInsets(QMarginsF());
     field->borderImageView()->setImage(JVSDTextView::resizableFlatBorderImageWith(placeholder));
     field->backgroundView()->setHidden(true);
     // A form scrolls itself; its fields keep still when the keyboard comes.

@@ -11,11 +11,15 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QRectF kCreationBounds(0, 0, 320, 44);
 constexpr qreal kInset = 20;
 constexpr qreal kIconGap = 7;
+constexpr qreal kSubtitleTop = 34;
+constexpr qreal kSubtitleHeight = 14;
 constexpr qreal kDotSide = 12;
 constexpr qreal kBadgeRight = 32;
 constexpr qreal kWideBadgeRight = 40;
@@ -90,8 +94,11 @@ void JVSDColumnCell::buildTitle()
         m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     contentView()->addSubview(m_titleLabel);
     if (described) {
-        m_subtitleLabel = label(QRectF(kInset, 34, content.width() - 2 * kInset, 14), pf::Font::system(11),
-                                skinColor(SkinPalette::s));
+        // 14 points hold the phone's font at 11; ours needs a full line, which still ends inside the row.
+        const QFont font = pf::Font::system(11);
+        m_subtitleLabel = label(QRectF(kInset, kSubtitleTop, content.width() - 2 * kInset,
+                                       std::max<qreal>(kSubtitleHeight, pf::Font::lineHeight(font))),
+                                font, skinColor(SkinPalette::s));
         contentView()->addSubview(m_subtitleLabel);
     }
 }

@@ -20,6 +20,7 @@ namespace {
 constexpr qreal kMargin = 15;
 constexpr qreal kColumnViewDotSide = 9;
 constexpr qint32 kColumnViewSectionHeaderType = 7;
+constexpr qint32 kSettingsType = 13;
 constexpr qint32 kPostingRole = 1;
 const QString kCellIdentifiers[] = {QStringLiteral("JVSDColumnCellPlain"), QStringLiteral("JVSDColumnCellDescribed"),
                                     QStringLiteral("JVSDColumnCellHeader")};
@@ -29,6 +30,17 @@ bool staysSelected(const JurvanClip &clip)
 {
     const qint32 type = clip.typeValue();
     return type == 0 || type == 2 || type == 3 || type == 11;
+}
+
+// The toolbar's "设置" opens the settings; a settings column would list them a second time.
+JurvanAppStatus::ClipList listedColumns()
+{
+    JurvanAppStatus::ClipList listed;
+    for (const auto &clip : JurvanAppStatus::sharedInstance().userColumns) {
+        if (clip && clip->typeValue() != kSettingsType)
+            listed.append(clip);
+    }
+    return listed;
 }
 
 JVSDColumnCell::Style styleFor(const JurvanClip &clip)
@@ -148,7 +160,7 @@ void JVSDColumnView::setUser(const std::shared_ptr<JurvanUser> &user)
 
 std::shared_ptr<JurvanClip> JVSDColumnView::columnAt(int row) const
 {
-    const auto &columns = JurvanAppStatus::sharedInstance().userColumns;
+    const auto columns = listedColumns();
     return row >= 0 && row < columns.size() ? columns.at(row) : nullptr;
 }
 
@@ -166,7 +178,7 @@ void JVSDColumnView::reloadColumns()
 
 void JVSDColumnView::selectAndScrollToTop()
 {
-    if (JurvanAppStatus::sharedInstance().userColumns.isEmpty())
+    if (listedColumns().isEmpty())
         return;
     m_tableView->reloadData();
     m_selectedRow = 0;
@@ -177,7 +189,7 @@ int JVSDColumnView::tableViewNumberOfRowsInSection(pf::TableView *tableView, int
 {
     Q_UNUSED(tableView);
     Q_UNUSED(section);
-    return int(JurvanAppStatus::sharedInstance().userColumns.size());
+    return int(listedColumns().size());
 }
 
 pf::TableViewCell *JVSDColumnView::tableViewCellForRowAtIndexPath(pf::TableView *tableView,

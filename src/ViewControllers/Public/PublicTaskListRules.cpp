@@ -122,8 +122,9 @@ QString PublicTaskListRules::headerTitle(int section) const
 
 qreal PublicTaskListRules::headerHeight(int section) const
 {
+    // The discovery row needs no title, and an empty header would leave a bare band under the bar.
     if (section == DiscoverSection)
-        return kHeaderHeight;
+        return kEmptySectionGap;
     return numberOfRowsInSection(section) > 0 ? kHeaderHeight : kEmptySectionGap;
 }
 

@@ -15,7 +15,8 @@ SplashView::SplashView(pf::Window *window, Hidden hidden) : pf::View(window->bou
     m_displayTimer.setInterval(kDisplayMilliseconds);
     connect(&m_displayTimer, &QTimer::timeout, this, &SplashView::dismiss);
     window->addSubview(this);
-    raise();
+    // A full-screen picture: the status bar's text, light or dark, would sit on whatever it shows.
+    pf::Window::setStaysAboveStatusBar(this, true);
 }
 
 SplashView *SplashView::showFirstRunSplash(pf::Window *window, Hidden hidden)

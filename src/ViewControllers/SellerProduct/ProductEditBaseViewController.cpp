@@ -175,7 +175,7 @@ JVSDTextView *ProductEditBaseViewController::textViewWithPlaceHolderText(const Q
     auto *box = new JVSDTextView(QRectF(0, 0, width, size.height()), placeholderLabel, kTextInsets);
     box->setBackgroundColor(Qt::white);
     box->setDelegate(this);
-    box->borderImageView()->setFrame(box->bounds());
+    box->setBorderInsets(QMarginsF());
     box->borderImageView()->setImage(JVSDTextView::resizableFlatBorderImage());
     box->backgroundView()->setHidden(true);
     // The form scrolls for the keyboard; the box keeps still.

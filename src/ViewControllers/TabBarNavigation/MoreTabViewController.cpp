@@ -39,10 +39,11 @@ JV_REGISTER_VIEW_CONTROLLER(MoreTabViewController)
 
 namespace {
 
-constexpr qreal kHeaderHeight = 30;
 constexpr qreal kRegionHeaderHeight = 39;
 constexpr qreal kFooterHeight = 45;
 constexpr qreal kSectionGapFooterHeight = 0.1;
+// An empty header above the rows would leave a bare band under the bar.
+constexpr qreal kFirstHeaderHeight = 0.1;
 constexpr qreal kSeparatorInsetLeft = 40;
 constexpr qreal kRegionTitleLeft = 15;
 constexpr qreal kRegionTitleBottom = 31;
@@ -213,7 +214,7 @@ qreal MoreTabViewController::tableViewHeightForRowAtIndexPath(pf::TableView *tab
 qreal MoreTabViewController::tableViewHeightForHeaderInSection(pf::TableView *tableView, int section)
 {
     Q_UNUSED(tableView);
-    return isRegionSection(section) ? kRegionHeaderHeight : kHeaderHeight;
+    return isRegionSection(section) ? kRegionHeaderHeight : kFirstHeaderHeight;
 }
 
 qreal MoreTabViewController::tableViewHeightForFooterInSection(pf::TableView *tableView, int section)

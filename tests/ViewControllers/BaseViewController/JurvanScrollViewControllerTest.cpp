@@ -1,6 +1,7 @@
 #include "ViewControllers/ColumnTestScreens.h"
 #include "ViewControllers/FrameTestSupport.h"
 
+#include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewRenderer.h"
@@ -164,7 +165,15 @@ TEST_F(JurvanScrollViewControllerTest, TextFieldsAreFlatFormRowsThatKeepStill)
     EXPECT_TRUE(field->backgroundView()->isHidden());
     EXPECT_EQ(field->placeHolderLable()->text(), QStringLiteral("请输入手机号"));
     EXPECT_EQ(field->placeHolderLable()->font(), pf::Font::system(16));
-    EXPECT_EQ(field->borderImageView()->frame(), field->bounds());
+    field->layoutIfNeeded();
+    EXPECT_EQ(field->borderImageView()->frame(), field->bounds()) << "the box spans the row";
+    // A white box with a hairline above and below, and no other line across it.
+    const QImage drawn = pf::ViewRenderer::render(field.get(), 2);
+    const QColor hairline = skinColor(SkinPalette::k);
+    for (const QPoint &at : {QPoint(320, 0), QPoint(10, 89), QPoint(630, 89)})
+        EXPECT_EQ(drawn.pixelColor(at).rgb(), hairline.rgb()) << at.x() << "," << at.y();
+    for (const QPoint &at : {QPoint(320, 44), QPoint(20, 44), QPoint(620, 44), QPoint(0, 44)})
+        EXPECT_EQ(drawn.pixelColor(at).rgb(), QColor(Qt::white).rgb()) << at.x() << "," << at.y();
     std::unique_ptr<JVSDTextView> content(form->contentTextViewWithOrigin(QPointF(), QStringLiteral("输入内容～")));
     EXPECT_EQ(content->frame().height(), 90);
 

@@ -1,6 +1,7 @@
 #include "ViewControllers/Forum/ForumTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Accounts/SocialVendors.h"
 #include "Core/API/Drafts/NewDraftPostManager.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -278,7 +279,9 @@ TEST_F(ForumViewControllerTest, ANewPostAsksAnAnonymousUserToSignInFirst)
         if (alert->isPresented())
             messages.append(alert->message());
     const bool ownAccounts = WelmAppInfoManager::defaultManager().loginType() != 0;
-    EXPECT_EQ(messages, QStringList{ownAccounts ? "请先登录一个帐号" : "请先登录一个社交帐号"});
+    const auto vendors = SocialVendors::vendors();
+    const bool social = !ownAccounts && vendors && !vendors->isEmpty();
+    EXPECT_EQ(messages, QStringList{social ? "请先登录一个社交帐号" : "请先登录一个帐号"});
     EXPECT_FALSE(board->presentedViewController());
 }
 

@@ -4,6 +4,9 @@
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanUser.h"
+#include "Platform/UI/Controls/Font.h"
+#include "Platform/UI/ScreenTexts.h"
+#include "ViewControllers/LeftNavigationView/JVSDColumnCell.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnView.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnViewDelegate.h"
 
@@ -30,8 +33,11 @@ protected:
     {
         JurvanAppStatus::ClipList columns;
         int id = 100;
-        for (qint32 type : {0, 4, 2, 3, 11, 13})
+        for (qint32 type : {0, 4, 2, 3, 11, 16})
             columns.append(JurvanClip::fromDictionary(QJsonObject{{"clipId", ++id}, {"name", "栏目"}, {"type", type}}));
+        columns.append(JurvanClip::fromDictionary(
+            QJsonObject{{"clipId", ++id}, {"name", "图说云溪"}, {"type", 0}, {"desc", "摄影爱好者镜头里的云溪。"}}));
+        columns.append(JurvanClip::fromDictionary(QJsonObject{{"clipId", ++id}, {"name", "设置"}, {"type", 13}}));
         JurvanAppStatus::sharedInstance().userColumns = columns;
         list = new JVSDColumnView(QRectF(0, 0, 250, 568));
         list->setDelegate(&delegate);
@@ -60,6 +66,22 @@ TEST_F(JVSDColumnViewTest, OnlyFeedColumnsStaySelected)
         EXPECT_EQ(list->selectedRow(), feed ? row : before) << "type " << type;
     }
     EXPECT_EQ(delegate.chosen, QStringList({"102", "103", "104", "106", "105"}));
+}
+
+// The toolbar holds 设置; the rows hold every column but the settings one, each text whole.
+TEST_F(JVSDColumnViewTest, RowsShowTheirTextsWholeAndSettingsOnlyInTheToolbar)
+{
+    list->selectAndScrollToTop();
+    list->layoutIfNeeded();
+    EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 7);
+    const QStringList texts = uitest::visibleTexts(list);
+    EXPECT_EQ(texts.count(QStringLiteral("设置")), 1) << texts.join(' ').toStdString();
+    auto *described = qobject_cast<JVSDColumnCell *>(list->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, 6)));
+    ASSERT_TRUE(described && described->subtitleLabel());
+    const pf::Label *subtitle = described->subtitleLabel();
+    EXPECT_TRUE(uitest::showsTexts(described, {"摄影爱好者镜头里的云溪。"}));
+    EXPECT_GE(subtitle->frame().height(), pf::Font::lineHeight(subtitle->font())) << "the subtitle's line is cut";
+    EXPECT_LE(subtitle->frame().bottom(), JVSDColumnCell::heightForAbstract());
 }
 
 TEST_F(JVSDColumnViewTest, ThePostButtonIsForPostingUsersOnly)

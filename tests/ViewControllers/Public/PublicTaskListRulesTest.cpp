@@ -97,10 +97,10 @@ TEST(PublicTaskListRulesTest, SectionsShowTitlesOnlyWithRows)
         QList<qreal> footers;
     };
     const Case cases[] = {
-        {kReply, {1, 1, 2}, {"", Rules::GroupsTitle, Rules::PeopleTitle}, {30, 30, 30}, {0, 0, 0}},
+        {kReply, {1, 1, 2}, {"", Rules::GroupsTitle, Rules::PeopleTitle}, {0.1, 30, 30}, {0, 0, 0}},
         {R"({"code": 0, "types": [{"id": "1", "name": "兴趣推荐"}], "tasks": [{"taskId": "t1"}]})", {1, 0, 1},
-         {"", "", Rules::PeopleTitle}, {30, 0.1, 30}, {0, 0.1, 0}},
-        {R"({"code": 0})", {0, 0, 0}, {"", "", ""}, {30, 0.1, 0.1}, {0, 0.1, 0.1}},
+         {"", "", Rules::PeopleTitle}, {0.1, 0.1, 30}, {0, 0.1, 0}},
+        {R"({"code": 0})", {0, 0, 0}, {"", "", ""}, {0.1, 0.1, 0.1}, {0, 0.1, 0.1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);

@@ -193,7 +193,7 @@ TEST_F(PublicTaskListViewControllerTest, ShowsTheStoredListAtOnceThenTheServersW
         PublicTaskListCell *cell = cellOf(list, QString::fromLatin1(row.taskId));
         ASSERT_TRUE(cell) << row.taskId;
         EXPECT_EQ(!cell->indicatorView()->isHidden(), row.unread) << row.taskId;
-        EXPECT_EQ(cell->frame().height(), Rules::kRowHeight);
+        EXPECT_NEAR(cell->frame().height(), Rules::kRowHeight, 1e-9); // rows start at the 0.1-point header
         EXPECT_EQ(cell->titleLabel()->frame().topLeft(), QPointF(60, 15));
         EXPECT_EQ(cell->messageLabel()->frame().top(), cell->titleLabel()->frame().bottom() + 5);
         EXPECT_EQ(cell->timeLabel()->frame().right(), 310);

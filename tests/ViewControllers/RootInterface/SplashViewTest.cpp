@@ -42,6 +42,8 @@ TEST_F(SplashViewTest, TheFirstRunPictureShowsForThreeSecondsThenFadesAway)
     EXPECT_FALSE(picture->image().isNull()) << "the resource picture";
     EXPECT_TRUE(splash->displayTimer().isActive());
     EXPECT_EQ(splash->displayTimer().interval(), 3000);
+    window().addSubview(new pf::View(window().bounds())); // the root, built while the splash shows
+    EXPECT_EQ(window().subviews().last(), splash.data()) << "the picture covers the status bar";
 
     uitest::ImmediateAnimations immediate;
     splash->displayTimer().setInterval(0);
@@ -65,6 +67,7 @@ TEST_F(SplashViewTest, TheAdvertisementShowsOnlyWhenItsPictureIsCached)
     SplashView *splash = SplashView::showCachedSplash(&window(), imageId, [this] { ++hiddenCalls; });
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->displayTimer().interval(), 3000);
+    EXPECT_EQ(window().subviews().last(), splash) << "the picture covers the status bar";
     uitest::ImmediateAnimations immediate;
     splash->dismiss();
     uitest::settle();

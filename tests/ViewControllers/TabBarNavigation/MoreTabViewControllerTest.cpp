@@ -90,7 +90,7 @@ TEST_F(MoreTabViewControllerTest, OneSectionOfColumnsAndTheRegionSectionWhenMult
         EXPECT_FALSE(shown->iconImageView()->image().isNull()) << "every column's row has its icon: " << row;
     }
     EXPECT_EQ(table->rectForRowAtIndexPath(pf::IndexPath(0, 0)).height(), 45);
-    EXPECT_EQ(table->rectForHeaderInSection(0).height(), 30);
+    EXPECT_LT(table->rectForRowAtIndexPath(pf::IndexPath(0, 0)).top(), 1) << "the rows start right under the bar";
     EXPECT_EQ(table->rectForFooterInSection(0).height(), 45);
     auto *cell = qobject_cast<MoreTabCell *>(table->cellForRowAtIndexPath(pf::IndexPath(0, 1)));
     ASSERT_NE(cell, nullptr);

@@ -151,7 +151,7 @@ void Image::draw(QPainter &painter, const QRectF &target) const
     // Smoothing would sample across the seams between slices.
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const NineSlice::Patch &patch : NineSlice::patches(pointSize, m_capInsets, target)) {
+    for (const NineSlice::Patch &patch : NineSlice::patches(pointSize, m_capInsets, target, 1 / m_scale)) {
         const QRectF source(patch.source.topLeft() * m_scale, patch.source.size() * m_scale);
         painter.drawImage(patch.target, upright, source);
     }

@@ -16,7 +16,7 @@ struct AxisSpans
     std::array<qreal, 3> targetLength;
 };
 
-AxisSpans spansFor(qreal imageLength, qreal capStart, qreal capEnd, qreal targetStart, qreal targetLength)
+AxisSpans spansFor(qreal imageLength, qreal capStart, qreal capEnd, qreal targetStart, qreal targetLength, qreal pixel)
 {
     capStart = std::clamp(capStart, 0.0, imageLength);
     capEnd = std::clamp(capEnd, 0.0, imageLength - capStart);
@@ -29,8 +29,13 @@ AxisSpans spansFor(qreal imageLength, qreal capStart, qreal capEnd, qreal target
     }
     const qreal middle = imageLength - capStart - capEnd;
     const qreal drawnMiddle = targetLength - drawnStart - drawnEnd;
-    return {{0, capStart, imageLength - capEnd},
-            {capStart, middle, capEnd},
+    // Caps that meet leave no middle to stretch: the last pixel of the first cap (or the first
+    // of the second) fills it.
+    const qreal seam = std::min(pixel, imageLength);
+    const qreal middleStart = middle > 0 ? capStart : (capStart >= seam ? capStart - seam : capStart);
+    const qreal middleLength = middle > 0 ? middle : seam;
+    return {{0, middleStart, imageLength - capEnd},
+            {capStart, middleLength, capEnd},
             {targetStart, targetStart + drawnStart, targetStart + targetLength - drawnEnd},
             {drawnStart, drawnMiddle, drawnEnd}};
 }
@@ -38,10 +43,12 @@ AxisSpans spansFor(qreal imageLength, qreal capStart, qreal capEnd, qreal target
 } // namespace
 
 QList<NineSlice::Patch> NineSlice::patches(const QSizeF &imageSize, const QMarginsF &capInsets,
-                                           const QRectF &target)
+                                           const QRectF &target, qreal pixel)
 {
-    const AxisSpans x = spansFor(imageSize.width(), capInsets.left(), capInsets.right(), target.x(), target.width());
-    const AxisSpans y = spansFor(imageSize.height(), capInsets.top(), capInsets.bottom(), target.y(), target.height());
+    const AxisSpans x =
+        spansFor(imageSize.width(), capInsets.left(), capInsets.right(), target.x(), target.width(), pixel);
+    const AxisSpans y =
+        spansFor(imageSize.height(), capInsets.top(), capInsets.bottom(), target.y(), target.height(), pixel);
     QList<Patch> result;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
