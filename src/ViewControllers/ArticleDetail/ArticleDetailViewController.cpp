@@ -8,7 +8,6 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Utilities/JurvanTrace.h"
@@ -42,6 +41,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 
@@ -50,20 +50,19 @@ namespace {
 const QString avatarTappedNotification = JVSDCommentListCell::kJVSDCommentListCellAvatarTapped;
 constexpr qreal kTopBarHeight = ArticleTopBar::kHeight;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(ArticleDetailViewController::ClassName, [](const ScreenRequest &request)
-                                                                                      -> std::unique_ptr<QObject> {
-        using Init = ScreenRequest::Initializer;
-        if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
-            return nullptr;
-        auto page = std::make_unique<ArticleDetailViewController>();
-        page->setHidesBottomBarWhenPushed(true);
-        if (request.initializer == Init::WithArticle)
-            page->setArticleRecord(request.record);
-        return page;
-    });
-    return true;
-}();
+std::unique_ptr<ArticleDetailViewController> makeArticleDetail(const ScreenRequest &request)
+{
+    using Init = ScreenRequest::Initializer;
+    if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
+        return nullptr;
+    auto page = std::make_unique<ArticleDetailViewController>();
+    page->setHidesBottomBarWhenPushed(true);
+    if (request.initializer == Init::WithArticle)
+        page->setArticleRecord(request.record);
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ArticleDetailViewController, makeArticleDetail)
 
 } // namespace
 

@@ -1,23 +1,22 @@
 #include "ViewControllers/BaseViewController/WebViewController.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 
 namespace {
 
 // The plain initialiser; a request's argument is the address to open.
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(QStringLiteral("WebViewController"),
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::Plain)
-            return nullptr;
-        auto page = std::make_unique<WebViewController>();
-        page->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-        if (!request.argument.isEmpty())
-            page->setOrginURL(request.argument);
-        return page;
-    });
-    return true;
-}();
+std::unique_ptr<WebViewController> makeWebPage(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::Plain)
+        return nullptr;
+    auto page = std::make_unique<WebViewController>();
+    page->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    if (!request.argument.isEmpty())
+        page->setOrginURL(request.argument);
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(WebViewController, makeWebPage)
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -36,6 +35,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 #include <QJsonObject>
 
@@ -47,15 +47,7 @@ constexpr qreal kSectionGap = 0.1;
 constexpr qreal kBackSide = 25;
 constexpr qreal kEmptyTextHeight = 64;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(CommentListViewController::ClassName, [](const ScreenRequest &request)
-                                                                                    -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::Plain)
-            return nullptr;
-        return std::make_unique<CommentListViewController>();
-    });
-    return true;
-}();
+JV_REGISTER_BARE_VIEW_CONTROLLER(CommentListViewController)
 
 } // namespace
 

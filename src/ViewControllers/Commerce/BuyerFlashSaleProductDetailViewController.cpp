@@ -12,8 +12,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool flashSalePageRegistered = registerProductPage<BuyerFlashSaleProductDetailViewController>(
-    BuyerFlashSaleProductDetailViewController::ClassName);
+JV_REGISTER_PRODUCT_PAGE(BuyerFlashSaleProductDetailViewController)
 
 } // namespace
 

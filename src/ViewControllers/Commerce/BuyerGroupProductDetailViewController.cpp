@@ -35,8 +35,7 @@ constexpr double kPopupFadeSeconds = 0.25;
 constexpr int kChatScene = 0;
 constexpr int kTimelineScene = 1;
 
-[[maybe_unused]] const bool groupPageRegistered =
-    registerProductPage<BuyerGroupProductDetailViewController>(BuyerGroupProductDetailViewController::ClassName);
+JV_REGISTER_PRODUCT_PAGE(BuyerGroupProductDetailViewController)
 
 } // namespace
 

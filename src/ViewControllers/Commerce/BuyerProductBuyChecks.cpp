@@ -41,10 +41,9 @@ QString BuyerProductBuyChecks::deliveryFailure(qint64 quantity, const Renderable
     return selfFetch || toHomeEnabled(quantity, product, shop) ? QString() : BelowMinimumText;
 }
 
-BuyerProductBuyChecks::HandOff BuyerProductBuyChecks::handOff(qint64 quantity, const RenderableProduct &product,
-                                                              const JurvanShop *shop)
+OrderDraft BuyerProductBuyChecks::handOff(qint64 quantity, const RenderableProduct &product, const JurvanShop *shop)
 {
-    HandOff handOff;
+    OrderDraft handOff;
     handOff.shopId = product.renderShopId();
     handOff.countInfo.insert(product.renderProductId(), quantity);
     const qint32 type = product.renderType();

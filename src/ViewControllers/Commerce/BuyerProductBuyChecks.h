@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Model/Money.h"
+#include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 
 #include <QString>
-#include <QVariantMap>
 
 class JurvanShop;
 class RenderableProduct;
@@ -18,18 +18,6 @@ public:
     static inline const QString OutOfStockText = QStringLiteral("商品数量不足");
     static inline const QString BelowMinimumText = QStringLiteral("订单总价未达到商家起送价，不能下单");
 
-    // What the order confirmation is told of an order of one product.
-    struct HandOff {
-        QString shopId;
-        // The product id to the quantity.
-        QVariantMap countInfo;
-        // Cash on delivery: only for a retail product of a shop that takes cash.
-        bool cashEnabled = false;
-        bool groupProductOrder = false;
-        bool toHomeEnabled = false;
-        bool selfFetchEnabled = false;
-    };
-
     BuyerProductBuyChecks() = delete;
 
     // Before the sheet: the buyer's own shop, then the stock; null when both pass. Without a shop
@@ -41,5 +29,7 @@ public:
     static bool toHomeEnabled(qint64 quantity, const RenderableProduct &product, const JurvanShop *shop);
     // After the sheet: null when the buyer can collect or the shop delivers this order.
     static QString deliveryFailure(qint64 quantity, const RenderableProduct &product, const JurvanShop *shop);
-    static HandOff handOff(qint64 quantity, const RenderableProduct &product, const JurvanShop *shop);
+    // What the order confirmation is told of an order of one product, but the product itself (the
+    // page adds its record). Cash on delivery: only for a retail product of a shop that takes cash.
+    static OrderDraft handOff(qint64 quantity, const RenderableProduct &product, const JurvanShop *shop);
 };

@@ -8,7 +8,6 @@
 #include "Core/API/Uploads/ProductCommentUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductComment.h"
@@ -29,6 +28,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCell.h"
 #include "ViewControllers/Commerce/ProductCommentCellView.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
@@ -41,17 +41,16 @@ namespace {
 using Init = ScreenRequest::Initializer;
 using Rules = ProductCommentRules;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(
-        BuyerProductCommentsViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            if (request.initializer != Init::WithProductId)
-                return nullptr;
-            auto screen = std::make_unique<BuyerProductCommentsViewController>();
-            screen->setProductId(request.argument);
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<BuyerProductCommentsViewController> makeBuyerProductComments(const ScreenRequest &request)
+{
+    if (request.initializer != Init::WithProductId)
+        return nullptr;
+    auto screen = std::make_unique<BuyerProductCommentsViewController>();
+    screen->setProductId(request.argument);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(BuyerProductCommentsViewController, makeBuyerProductComments)
 
 // The list's request: every message, the server's order.
 const QString AllMessages = QStringLiteral("0");

@@ -33,7 +33,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/Commerce/BuyerProductBuyChecks.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/CommercialCellView.h"
@@ -50,6 +50,9 @@
 #include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
+#include "ViewControllers/ScreenHandOffs/OrderDraft.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 
 #include <QJsonObject>
 
@@ -59,13 +62,11 @@ namespace {
 
 const QString kFormConfirmScreen = QStringLiteral("FormConfirmViewController");
 const QString kPlacedOrderScreen = QStringLiteral("PlacedOrderDetailViewController");
-const QString kDidPlaceOrderNotification = QStringLiteral("FormConfirmViewControllerDidPlaceOrderNotification");
 const QString kSoldQualifier = QStringLiteral("销量");
 constexpr std::chrono::milliseconds kRefreshCloseDelay(300);
 constexpr double kCommitmentFadeSeconds = 0.25;
 
-[[maybe_unused]] const bool buyerProductPageRegistered =
-    registerProductPage<BuyerProductDetailViewController>(BuyerProductDetailViewController::ClassName);
+JV_REGISTER_PRODUCT_PAGE(BuyerProductDetailViewController)
 
 } // namespace
 
@@ -532,23 +533,15 @@ void BuyerProductDetailViewController::pushFormConfirmViewController(qint64 quan
         m_presentingConfirmView->dismiss();
     m_presentingConfirmView = nullptr;
     auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, kDidPlaceOrderNotification);
-    center.addObserver(this, kDidPlaceOrderNotification,
+    center.removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
+    center.addObserver(this, FormConfirmViewControllerDidPlaceOrderNotification,
                        [this](const pf::Notification &note) { formConfirmViewControllerDidPlaceOrder(note); });
 
-    const BuyerProductBuyChecks::HandOff handOff = BuyerProductBuyChecks::handOff(quantity, *product(), m_shop.get());
-    auto screen = ScreenByName::make(kFormConfirmScreen);
+    OrderDraft draft = BuyerProductBuyChecks::handOff(quantity, *product(), m_shop.get());
+    draft.products = {std::dynamic_pointer_cast<JurvanProduct>(product())};
+    auto screen = ScreenHandOff::open(kFormConfirmScreen, draft);
     if (!screen || !navigationController())
         return;
-    ScreenByName::set(screen.get(), "formId", handOff.shopId);
-    ScreenByName::set(screen.get(), "countInfo", handOff.countInfo);
-    ScreenByName::set(screen.get(), "products", QVariantList{QVariant::fromValue(pf::CodingPtr(
-                                                    std::dynamic_pointer_cast<JurvanProduct>(product())))});
-    ScreenByName::set(screen.get(), "isCashEnabled", handOff.cashEnabled);
-    if (handOff.groupProductOrder)
-        ScreenByName::set(screen.get(), "isGroupProductOrder", true);
-    ScreenByName::set(screen.get(), "isToHomeEnabled", handOff.toHomeEnabled);
-    ScreenByName::set(screen.get(), "isSelfFetchEnabled", handOff.selfFetchEnabled);
     screen->setHidesBottomBarWhenPushed(true);
     navigationController()->pushViewController(screen.release(), true);
 }
@@ -557,7 +550,7 @@ void BuyerProductDetailViewController::pushFormConfirmViewController(qint64 quan
 // to the confirmation of an order already placed.
 void BuyerProductDetailViewController::formConfirmViewControllerDidPlaceOrder(const pf::Notification &notification)
 {
-    pf::NotificationCenter::defaultCenter().removeObserver(this, kDidPlaceOrderNotification);
+    pf::NotificationCenter::defaultCenter().removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
     resetSelectedCount();
     pf::NavigationController *stack = navigationController();
     const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
@@ -565,11 +558,9 @@ void BuyerProductDetailViewController::formConfirmViewControllerDidPlaceOrder(co
     request.className = kPlacedOrderScreen;
     request.initializer = ScreenRequest::Initializer::WithOrderId;
     request.argument = order ? order->orderId : QString();
-    auto detail = ScreenByName::make(request);
+    auto detail = ScreenHandOff::open(request, OrderOpening{order, true});
     if (!stack || !detail)
         return;
-    ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
-    ScreenByName::set(detail.get(), "maybeShowShareToast", true);
     QList<pf::ViewController *> controllers = stack->viewControllers();
     if (const qsizetype at = controllers.indexOf(this); at >= 0)
         controllers = controllers.first(at + 1);

@@ -2,7 +2,6 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"
@@ -12,21 +11,21 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
 
 #include <QVariantList>
 
 namespace {
 
-[[maybe_unused]] const bool buyerProductReviewsRegistered = [] {
-    ViewControllerRegistry::registerClass(BuyerProductReviewsViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::WithProductId)
-            return nullptr;
-        return std::make_unique<BuyerProductReviewsViewController>(request.argument);
-    });
-    return true;
-}();
+std::unique_ptr<BuyerProductReviewsViewController> makeBuyerProductReviews(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithProductId)
+        return nullptr;
+    return std::make_unique<BuyerProductReviewsViewController>(request.argument);
+}
+
+JV_REGISTER_SCREEN_MADE_BY(BuyerProductReviewsViewController, makeBuyerProductReviews)
 
 constexpr float kFailedToastSeconds = 2;
 

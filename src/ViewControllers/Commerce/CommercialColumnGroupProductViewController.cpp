@@ -1,7 +1,6 @@
 #include "ViewControllers/Commerce/CommercialColumnGroupProductViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -12,25 +11,25 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Cells/JurvanCellView.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/CommercialTableViewCell.h"
 
 #include <QJsonObject>
 
 namespace {
 
-[[maybe_unused]] const bool commercialGroupColumnRegistered = [] {
-    ViewControllerRegistry::registerClass(CommercialColumnGroupProductViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::WithClip
-            && request.initializer != ScreenRequest::Initializer::Plain)
-            return nullptr;
-        auto screen = std::make_unique<CommercialColumnGroupProductViewController>(
-            std::dynamic_pointer_cast<JurvanClip>(request.record));
-        screen->setHidesBottomBarWhenPushed(true);
-        return screen;
-    });
-    return true;
-}();
+std::unique_ptr<CommercialColumnGroupProductViewController> makeCommercialGroupColumn(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithClip
+        && request.initializer != ScreenRequest::Initializer::Plain)
+        return nullptr;
+    auto screen = std::make_unique<CommercialColumnGroupProductViewController>(
+        std::dynamic_pointer_cast<JurvanClip>(request.record));
+    screen->setHidesBottomBarWhenPushed(true);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(CommercialColumnGroupProductViewController, makeCommercialGroupColumn)
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanProduct.h"
@@ -14,6 +13,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/CommercialColumnHeader.h"
 #include "ViewControllers/Commerce/CommercialColumnLocator.h"
 #include "ViewControllers/Commerce/CommercialSegmentedItem.h"
@@ -22,18 +22,17 @@
 
 namespace {
 
-[[maybe_unused]] const bool commercialColumnRegistered = [] {
-    ViewControllerRegistry::registerClass(CommercialColumnViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::WithClip)
-            return nullptr;
-        auto screen = std::make_unique<CommercialColumnViewController>(
-            std::dynamic_pointer_cast<JurvanClip>(request.record));
-        screen->setHidesBottomBarWhenPushed(true);
-        return screen;
-    });
-    return true;
-}();
+std::unique_ptr<CommercialColumnViewController> makeCommercialColumn(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithClip)
+        return nullptr;
+    auto screen = std::make_unique<CommercialColumnViewController>(
+        std::dynamic_pointer_cast<JurvanClip>(request.record));
+    screen->setHidesBottomBarWhenPushed(true);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(CommercialColumnViewController, makeCommercialColumn)
 
 constexpr float kColumnToastSeconds = 2;
 constexpr int kCancelledCode = -999;

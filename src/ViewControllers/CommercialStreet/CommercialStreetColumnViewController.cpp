@@ -4,7 +4,6 @@
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
@@ -27,6 +26,7 @@
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ScrollView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetPaging.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbar.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbarItemView.h"
@@ -43,15 +43,14 @@ Q_LOGGING_CATEGORY(lcStreet, "portal.street")
 namespace {
 
 // The tab builder asks for the tab by its plain initialiser; the tab makes its two pages.
-[[maybe_unused]] const bool commercialStreetRegistered = [] {
-    ViewControllerRegistry::registerClass(CommercialStreetColumnViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::Plain)
-            return nullptr;
-        return CommercialStreetColumnViewController::defaultViewController();
-    });
-    return true;
-}();
+std::unique_ptr<CommercialStreetColumnViewController> makeCommercialStreet(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::Plain)
+        return nullptr;
+    return CommercialStreetColumnViewController::defaultViewController();
+}
+
+JV_REGISTER_SCREEN_MADE_BY(CommercialStreetColumnViewController, makeCommercialStreet)
 
 const QRectF kOpenGroupFrame(235, 6, 75, 31);
 constexpr qreal kToolbarTop = 20;

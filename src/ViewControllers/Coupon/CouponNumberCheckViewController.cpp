@@ -1,7 +1,6 @@
 #include "ViewControllers/Coupon/CouponNumberCheckViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -12,6 +11,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberCopySheet.h"
 #include "ViewControllers/Coupon/CouponNumberTexts.h"
@@ -41,13 +41,8 @@ std::unique_ptr<QObject> makePage(const ScreenRequest &request)
     return page;
 }
 
-[[maybe_unused]] const bool checkPagesRegistered = [] {
-    ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberCheckViewController"),
-                                          &makePage<CouponNumberCheckViewController>);
-    ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberCheckShopViewController"),
-                                          &makePage<CouponNumberCheckShopViewController>);
-    return true;
-}();
+JV_REGISTER_SCREEN_MADE_BY(CouponNumberCheckViewController, makePage<CouponNumberCheckViewController>)
+JV_REGISTER_SCREEN_MADE_BY(CouponNumberCheckShopViewController, makePage<CouponNumberCheckShopViewController>)
 
 bool isUnused(const JurvanCoupon *coupon)
 {

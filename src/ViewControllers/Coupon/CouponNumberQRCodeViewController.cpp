@@ -2,7 +2,6 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
@@ -22,6 +21,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponNumberCopySheet.h"
 #include "ViewControllers/Coupon/CouponNumberQRCodeShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberTexts.h"
@@ -61,13 +61,8 @@ std::unique_ptr<QObject> makeQRCodePage(const ScreenRequest &request)
     return page;
 }
 
-[[maybe_unused]] const bool qrPagesRegistered = [] {
-    ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberQRCodeViewController"),
-                                          &makeQRCodePage<CouponNumberQRCodeViewController>);
-    ViewControllerRegistry::registerClass(QStringLiteral("CouponNumberQRCodeShopViewController"),
-                                          &makeQRCodePage<CouponNumberQRCodeShopViewController>);
-    return true;
-}();
+JV_REGISTER_SCREEN_MADE_BY(CouponNumberQRCodeViewController, makeQRCodePage<CouponNumberQRCodeViewController>)
+JV_REGISTER_SCREEN_MADE_BY(CouponNumberQRCodeShopViewController, makeQRCodePage<CouponNumberQRCodeShopViewController>)
 
 // The card the shop row's height is measured on, one for every page.
 JurvanCouponShopCell &prototypeShopCard()

@@ -2,7 +2,6 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
@@ -14,6 +13,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Order/JurvanCouponShopCell.h"
 
 namespace {
@@ -21,24 +21,23 @@ namespace {
 constexpr int kCouponShopConversation = 1;
 constexpr int kCouponBackButton = 1;
 
-[[maybe_unused]] const bool couponFeedDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        CouponFeedDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            using Init = ScreenRequest::Initializer;
-            std::unique_ptr<CouponFeedDetailViewController> screen;
-            if (request.initializer == Init::WithCouponId)
-                screen = std::make_unique<CouponFeedDetailViewController>(request.argument);
-            else if (request.initializer == Init::Plain || request.initializer == Init::WithCoupon)
-                screen = std::make_unique<CouponFeedDetailViewController>();
-            if (!screen)
-                return nullptr;
-            screen->setCouponRecord(request.record);
-            screen->setOwnerShop(request.shop);
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<CouponFeedDetailViewController> makeCouponFeedDetail(const ScreenRequest &request)
+{
+    using Init = ScreenRequest::Initializer;
+    std::unique_ptr<CouponFeedDetailViewController> screen;
+    if (request.initializer == Init::WithCouponId)
+        screen = std::make_unique<CouponFeedDetailViewController>(request.argument);
+    else if (request.initializer == Init::Plain || request.initializer == Init::WithCoupon)
+        screen = std::make_unique<CouponFeedDetailViewController>();
+    if (!screen)
+        return nullptr;
+    screen->setCouponRecord(request.record);
+    screen->setOwnerShop(request.shop);
+    screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(CouponFeedDetailViewController, makeCouponFeedDetail)
 
 } // namespace
 

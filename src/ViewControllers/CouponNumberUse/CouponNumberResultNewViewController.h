@@ -3,6 +3,7 @@
 #include "UICommon/Cells/JurvanActionCellView.h"
 #include "UICommon/Headers/JurvanHeaderFooterView.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,8 +17,7 @@ class CouponNumberResultNewViewController : public JurvanScrollViewController
     Q_OBJECT
 
 public:
-    static inline const QString ReturnBackNotification =
-        QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
+    static inline const QString &ReturnBackNotification = JurvanCLBCodeDoneViewControllerPerformReturnBackNotification;
     static inline const QString SucceededText = QStringLiteral("验证成功");
     static inline const QString DefaultFailedText = QStringLiteral("验证失败");
     static inline const QString ReturnText = QStringLiteral("返回");

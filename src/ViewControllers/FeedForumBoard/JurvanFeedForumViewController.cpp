@@ -38,8 +38,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered =
-    registerColumnScreen<JurvanFeedForumViewController>(QStringLiteral("JurvanFeedForumViewController"));
+JV_REGISTER_COLUMN_SCREEN(JurvanFeedForumViewController)
 
 using Section = ColumnBoardLists::Section;
 

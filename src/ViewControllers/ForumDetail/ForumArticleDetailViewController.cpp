@@ -3,7 +3,6 @@
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/Community/JurvanSDLibraryAppEvents.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
@@ -29,6 +28,7 @@
 #include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ForumDetail/ForumArticlePageActions.h"
 #include "ViewControllers/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
@@ -42,20 +42,19 @@ namespace {
 
 using Init = ScreenRequest::Initializer;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(ForumArticleDetailViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-                                              if (request.initializer != Init::Plain
-                                                  && request.initializer != Init::WithArticle)
-                                                  return nullptr;
-                                              auto page = std::make_unique<ForumArticleDetailViewController>();
-                                              if (request.initializer == Init::WithArticle)
-                                                  page->setArticleRecord(request.record);
-                                              page->setIsTransactionArticle(request.transactionArticle);
-                                              return page;
-                                          });
-    return true;
-}();
+std::unique_ptr<ForumArticleDetailViewController> makeForumArticleDetail(const ScreenRequest &request)
+{
+    if (request.initializer != Init::Plain
+        && request.initializer != Init::WithArticle)
+        return nullptr;
+    auto page = std::make_unique<ForumArticleDetailViewController>();
+    if (request.initializer == Init::WithArticle)
+        page->setArticleRecord(request.record);
+    page->setIsTransactionArticle(request.transactionArticle);
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ForumArticleDetailViewController, makeForumArticleDetail)
 
 constexpr QRectF kMoreButtonFrame{275, 6, 40, 33};
 

@@ -7,7 +7,6 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/UIImageThemes.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -28,6 +27,7 @@
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
 #include "ViewControllers/ImageArticle/ImageArticleOverlayLayout.h"
@@ -560,23 +560,22 @@ void ImageArticleDetailViewController::tapLinkLabel()
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("ImageArticleDetailViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            auto page = std::make_unique<ImageArticleDetailViewController>();
-            switch (request.initializer) {
-            case ScreenRequest::Initializer::WithArticle:
-                page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
-                break;
-            case ScreenRequest::Initializer::Plain:
-                page->setArticleId(request.argument);
-                break;
-            default:
-                return nullptr;
-            }
-            return page;
-        });
-    return true;
-}();
+std::unique_ptr<ImageArticleDetailViewController> makeImageArticleDetail(const ScreenRequest &request)
+{
+    auto page = std::make_unique<ImageArticleDetailViewController>();
+    switch (request.initializer) {
+    case ScreenRequest::Initializer::WithArticle:
+        page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
+        break;
+    case ScreenRequest::Initializer::Plain:
+        page->setArticleId(request.argument);
+        break;
+    default:
+        return nullptr;
+    }
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ImageArticleDetailViewController, makeImageArticleDetail)
 
 } // namespace

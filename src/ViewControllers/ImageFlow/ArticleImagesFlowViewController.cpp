@@ -1,7 +1,6 @@
 #include "ViewControllers/ImageFlow/ArticleImagesFlowViewController.h"
 
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/Foundation/Notification.h"
@@ -10,6 +9,7 @@
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/ImageFlow/ImagesArrayCell.h"
 
@@ -140,16 +140,15 @@ void ArticleImagesFlowViewController::didSelectImageAtIndex(int index)
 
 namespace {
 
-[[maybe_unused]] const bool imagesFlowRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("ArticleImagesFlowViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            if (request.initializer != ScreenRequest::Initializer::WithArticle)
-                return nullptr;
-            auto page = std::make_unique<ArticleImagesFlowViewController>();
-            page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
-            return page;
-        });
-    return true;
-}();
+std::unique_ptr<ArticleImagesFlowViewController> makeArticleImagesFlow(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithArticle)
+        return nullptr;
+    auto page = std::make_unique<ArticleImagesFlowViewController>();
+    page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ArticleImagesFlowViewController, makeArticleImagesFlow)
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanIssue.h"
@@ -30,6 +29,7 @@
 #include "UIUtils/JVSDUtilitiesSystem.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Issue/AtlasArticleViewControllerCell.h"
 #include "ViewControllers/Issue/IssueArchive.h"
 #include "ViewControllers/Issue/NavigationBar.h"
@@ -483,23 +483,22 @@ void AtlasArticleViewController::push(pf::ViewController *screen)
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("AtlasArticleViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            auto page = std::make_unique<AtlasArticleViewController>();
-            switch (request.initializer) {
-            case ScreenRequest::Initializer::WithArticle:
-                page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
-                break;
-            case ScreenRequest::Initializer::Plain:
-                page->setIssueId(request.argument);
-                break;
-            default:
-                return nullptr;
-            }
-            return page;
-        });
-    return true;
-}();
+std::unique_ptr<AtlasArticleViewController> makeAtlasArticle(const ScreenRequest &request)
+{
+    auto page = std::make_unique<AtlasArticleViewController>();
+    switch (request.initializer) {
+    case ScreenRequest::Initializer::WithArticle:
+        page->setArticle(std::dynamic_pointer_cast<JurvanArticle>(request.record));
+        break;
+    case ScreenRequest::Initializer::Plain:
+        page->setIssueId(request.argument);
+        break;
+    default:
+        return nullptr;
+    }
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(AtlasArticleViewController, makeAtlasArticle)
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ViewControllers/Order/ShopAlbumViewController.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -12,19 +11,12 @@
 #include "Platform/UI/Window.h"
 #include "UICommon/Images/TapDetectedImageView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 namespace {
 
 // Always made to hide the bottom bar when pushed, whatever the request says.
-[[maybe_unused]] const bool shopAlbumRegistered = [] {
-    ViewControllerRegistry::registerClass(QStringLiteral("ShopAlbumViewController"),
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-        if (request.initializer != ScreenRequest::Initializer::Plain)
-            return nullptr;
-        return std::make_unique<ShopAlbumViewController>();
-    });
-    return true;
-}();
+JV_REGISTER_BARE_VIEW_CONTROLLER(ShopAlbumViewController)
 
 const QColor telButtonColor{237, 124, 17, int(0.9 * 255)};
 const QColor toolbarColor{0, 0, 0, 128};

@@ -10,11 +10,13 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/Order/ShopCheckoutChecks.h"
 #include "ViewControllers/Order/ShopDetailNotifications.h"
 #include "ViewControllers/Order/ShopDetailRules.h"
 #include "ViewControllers/Order/ShopDetailViewController.h"
+#include "ViewControllers/ScreenHandOffs/OrderDraft.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 
 ShopCheckoutFlow::ShopCheckoutFlow(ShopDetailViewController *page) : m_page(page) {}
 
@@ -43,7 +45,14 @@ void ShopCheckoutFlow::confirmButtonTapped()
 
 void ShopCheckoutFlow::pushConfirmation(bool cashEnabled, bool toHomeEnabled)
 {
-    auto screen = ScreenByName::make(QStringLiteral("FormConfirmViewController"));
+    OrderDraft draft;
+    draft.shopId = m_page->shop()->formId;
+    draft.countInfo = m_page->countInfo();
+    draft.products = m_page->products();
+    draft.cashEnabled = cashEnabled;
+    draft.toHomeEnabled = toHomeEnabled;
+    draft.selfFetchEnabled = m_page->shop()->selfFetchEnabled;
+    auto screen = ScreenHandOff::open(QStringLiteral("FormConfirmViewController"), draft);
     pf::NavigationController *stack = m_page->navigationController();
     if (!screen || !stack)
         return;
@@ -51,16 +60,6 @@ void ShopCheckoutFlow::pushConfirmation(bool cashEnabled, bool toHomeEnabled)
     center.removeObserver(this, FormConfirmViewControllerDidPlaceOrderNotification);
     center.addObserver(this, FormConfirmViewControllerDidPlaceOrderNotification,
                        [this](const pf::Notification &note) { formConfirmViewControllerDidPlaceOrder(note); });
-    QVariantList products;
-    for (const auto &product : m_page->products())
-        products.append(QVariant::fromValue(pf::CodingPtr(product)));
-    const JurvanShop &shop = *m_page->shop();
-    ScreenByName::set(screen.get(), "formId", shop.formId);
-    ScreenByName::set(screen.get(), "countInfo", m_page->countInfo());
-    ScreenByName::set(screen.get(), "products", products);
-    ScreenByName::set(screen.get(), "isSelfFetchEnabled", shop.selfFetchEnabled);
-    ScreenByName::set(screen.get(), "isToHomeEnabled", toHomeEnabled);
-    ScreenByName::set(screen.get(), "isCashEnabled", cashEnabled);
     screen->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(screen.release(), true);
 }
@@ -73,10 +72,8 @@ void ShopCheckoutFlow::formConfirmViewControllerDidPlaceOrder(const pf::Notifica
     m_page->resetSelectedProductCounts();
     const auto order = notification.object().value<std::shared_ptr<JurvanOrder>>();
     pf::NavigationController *stack = m_page->navigationController();
-    auto detail = ScreenByName::make(QStringLiteral("PlacedOrderDetailViewController"));
+    auto detail = ScreenHandOff::open(QStringLiteral("PlacedOrderDetailViewController"), OrderOpening{order, true});
     if (stack && detail) {
-        ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
-        ScreenByName::set(detail.get(), "maybeShowShareToast", true);
         QList<pf::ViewController *> controllers = stack->viewControllers();
         if (const qsizetype at = controllers.indexOf(m_page.data()); at >= 0)
             controllers = controllers.first(at + 1);

@@ -1,24 +1,23 @@
 #include "ViewControllers/Order/ShopCommentsListViewController.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanShop.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 namespace {
 
 using Init = ScreenRequest::Initializer;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(ShopCommentsListViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-                                              if (request.initializer != Init::WithForm
-                                                  && request.initializer != Init::Plain)
-                                                  return nullptr;
-                                              auto screen = std::make_unique<ShopCommentsListViewController>();
-                                              screen->setFormRecord(request.record);
-                                              return screen;
-                                          });
-    return true;
-}();
+std::unique_ptr<ShopCommentsListViewController> makeShopCommentsList(const ScreenRequest &request)
+{
+    if (request.initializer != Init::WithForm
+        && request.initializer != Init::Plain)
+        return nullptr;
+    auto screen = std::make_unique<ShopCommentsListViewController>();
+    screen->setFormRecord(request.record);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ShopCommentsListViewController, makeShopCommentsList)
 
 } // namespace
 

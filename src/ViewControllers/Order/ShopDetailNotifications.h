@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+
 #include <QString>
 
-// What the shop page posts and what it hears from the pages it opens.
+// What the shop page hears from the pages it opens; the order notifications it shares with the
+// order screens are in PortalNotifications.h.
 
-// Posted after an order was placed from a shop page; the object is the order (JurvanOrder).
-inline const QString ShopDetailViewControllerDidPlaceOrderNotification =
-    QStringLiteral("ShopDetailViewControllerDidPlaceOrderNotification");
-// Posted by the order confirmation once the order is placed or paid; the object is the order.
-inline const QString FormConfirmViewControllerDidPlaceOrderNotification =
-    QStringLiteral("FormConfirmViewControllerDidPlaceOrderNotification");
 // Posted by the membership page; the object is the new status (2 joined, 1 left).
 inline const QString MemberIntroViewControllerDidChangeStatusNotification =
     QStringLiteral("MemberIntroViewControllerDidChangeStatusNotification");

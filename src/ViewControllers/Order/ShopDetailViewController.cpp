@@ -3,7 +3,6 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -24,6 +23,7 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Order/JurvanProductTableViewCell.h"
 #include "ViewControllers/Order/JurvanShopDetailView.h"
 #include "ViewControllers/Order/ShopCheckoutFlow.h"
@@ -46,27 +46,26 @@ const QString kShareButtonImage = QStringLiteral("image_button_share");
 constexpr qreal kFailureHeight = 160;
 constexpr qreal kFailureFontSize = 15;
 
-const bool shopDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("ShopDetailViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            auto screen = std::make_unique<ShopDetailViewController>();
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            switch (request.initializer) {
-            case ScreenRequest::Initializer::Plain:
-                break;
-            case ScreenRequest::Initializer::WithFormId:
-                screen->setShopId(request.argument);
-                break;
-            case ScreenRequest::Initializer::WithForm:
-                screen->setFormRecord(request.record);
-                break;
-            default:
-                return nullptr;
-            }
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<ShopDetailViewController> makeShopDetail(const ScreenRequest &request)
+{
+    auto screen = std::make_unique<ShopDetailViewController>();
+    screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    switch (request.initializer) {
+    case ScreenRequest::Initializer::Plain:
+        break;
+    case ScreenRequest::Initializer::WithFormId:
+        screen->setShopId(request.argument);
+        break;
+    case ScreenRequest::Initializer::WithForm:
+        screen->setFormRecord(request.record);
+        break;
+    default:
+        return nullptr;
+    }
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ShopDetailViewController, makeShopDetail)
 
 } // namespace
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered = registerColumnScreen<ShopListViewController>(ShopListViewController::ClassName);
+JV_REGISTER_COLUMN_SCREEN(ShopListViewController)
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+
 #include <QString>
 
-// The order confirmation's notifications.
-// Posted with the placed order (a std::shared_ptr<JurvanOrder>); the screen's openers observe it.
-inline const QString FormConfirmViewControllerDidPlaceOrderNotification =
-    QStringLiteral("FormConfirmViewControllerDidPlaceOrderNotification");
+// The order confirmation's notifications; the one its openers hear, of the placed order, is in
+// PortalNotifications.h.
 // Posted with the screen before a row is selected and when the table starts to be dragged; every
 // text cell of the confirmation ends editing on it.
 inline const QString FormConfirmViewControllerRequestResignFirstResponderNotification =

@@ -26,7 +26,7 @@
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
@@ -40,6 +40,9 @@
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
 #include "ViewControllers/Payment/TableKeyboardRoom.h"
+
+#include <algorithm>
+#include <iterator>
 
 JV_REGISTER_VIEW_CONTROLLER(FormConfirmViewController)
 
@@ -76,6 +79,20 @@ void FormConfirmViewController::setProducts(const Products &products)
     m_products = products;
     m_lines = OrderQuantities::lines(m_products, m_countInfo);
     m_turnover = OrderConfirmTotals::turnover(m_lines);
+}
+
+void FormConfirmViewController::takeHandOff(const OrderDraft &draft)
+{
+    setFormId(draft.shopId);
+    setCountInfo(draft.countInfo);
+    Products products;
+    std::copy_if(draft.products.cbegin(), draft.products.cend(), std::back_inserter(products),
+                 [](const auto &product) { return product != nullptr; });
+    setProducts(products);
+    setIsCashEnabled(draft.cashEnabled);
+    setIsGroupProductOrder(draft.groupProductOrder);
+    setIsToHomeEnabled(draft.toHomeEnabled);
+    setIsSelfFetchEnabled(draft.selfFetchEnabled);
 }
 
 QVariantList FormConfirmViewController::productRecords() const
@@ -627,14 +644,13 @@ void FormConfirmViewController::orderWasPlaced(const std::shared_ptr<JurvanOrder
 
 void FormConfirmViewController::openOnlinePayment(const std::shared_ptr<JurvanOrder> &order)
 {
-    auto screen = ScreenByName::make(QStringLiteral("OrderOnlinePaymentViewController"));
+    auto screen = ScreenHandOff::open(QStringLiteral("OrderOnlinePaymentViewController"), order);
     if (!screen || !navigationController())
         return;
     auto &center = pf::NotificationCenter::defaultCenter();
     center.removeObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification);
     center.addObserver(this, OrderOnlinePaymentViewControllerDidPlaceOrderNotification,
                        [this](const pf::Notification &note) { onlinePaymentControllerDidPlacedOrder(note); });
-    ScreenByName::set(screen.get(), "order", QVariant::fromValue(order));
     screen->setHidesBottomBarWhenPushed(true);
     navigationController()->pushViewController(screen.release(), true);
 }

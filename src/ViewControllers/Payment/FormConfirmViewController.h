@@ -15,6 +15,7 @@
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PlacedOrderSearch.h"
 #include "ViewControllers/Payment/TableKeyboardRoom.h"
+#include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 
 #include <QJsonValue>
 #include <QPointer>
@@ -44,7 +45,8 @@ class TextView;
 // discount code for group-buy products, and "确认下单", which tests the entries and sends
 // "order/place" once. A cash order is announced at once with
 // FormConfirmViewControllerDidPlaceOrderNotification; an online one opens the online payment
-// screen and relays its announcement. The openers set the properties below, then push it.
+// screen and relays its announcement. The openers hand it an OrderDraft (or set the properties
+// below), then push it.
 // One confirmation makes one order: when the reply is lost (a dropped connection, a failed reply,
 // none within kAnswerBound), the buyer's newest orders are searched for the one the server may
 // have made, and a new placing is offered only once they show it was not.
@@ -108,6 +110,8 @@ public:
     void setIsSelfFetchEnabled(bool enabled) { m_isSelfFetchEnabled = enabled; }
     bool isGroupProductOrder() const { return m_isGroupProductOrder; }
     void setIsGroupProductOrder(bool group) { m_isGroupProductOrder = group; }
+    // The order its opener drafted, in one call (ScreenHandOff).
+    Q_INVOKABLE void takeHandOff(const OrderDraft &draft);
 
     std::shared_ptr<JurvanShop> form() const { return m_form; }
     // Takes the buyer's phone, address and memo of his last order with the shop.

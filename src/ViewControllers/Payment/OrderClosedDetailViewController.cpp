@@ -1,7 +1,6 @@
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -16,23 +15,23 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Payment/OrderClosedDetailTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCell.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 
 namespace {
 
-[[maybe_unused]] const bool orderClosedDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        OrderClosedDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            if (request.initializer != ScreenRequest::Initializer::WithOrderId)
-                return nullptr;
-            auto screen = std::make_unique<OrderClosedDetailViewController>(request.argument);
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<OrderClosedDetailViewController> makeOrderClosedDetail(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithOrderId)
+        return nullptr;
+    auto screen = std::make_unique<OrderClosedDetailViewController>(request.argument);
+    screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(OrderClosedDetailViewController, makeOrderClosedDetail)
 
 const QRectF kSubmitButtonFrame(265, 6, 45, 31);
 const QMarginsF kClosedDetailHeaderInsets(13, 8.5, 13, 8.5);

@@ -45,6 +45,8 @@ public:
 
     std::shared_ptr<JurvanOrder> order() const { return m_order; }
     void setOrder(const std::shared_ptr<JurvanOrder> &order) { m_order = order; }
+    // The order to pay, from the confirmation that placed it (ScreenHandOff).
+    Q_INVOKABLE void takeHandOff(const std::shared_ptr<JurvanOrder> &order) { setOrder(order); }
     qint32 selectedMethod() const { return m_selectedMethod; }
     std::shared_ptr<JurvanRow> wechatRow() const { return m_wechatRow; }
     std::shared_ptr<JurvanRow> alipayRow() const { return m_alipayRow; }

@@ -2,7 +2,6 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/GroupInfo.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanFormContact.h"
@@ -30,6 +29,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Payment/ComplainDetailViewController.h"
 #include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCell.h"
@@ -38,6 +38,7 @@
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderOnlinePaymentViewController.h"
 #include "ViewControllers/Payment/OrderQRCodeTableViewCell.h"
+#include "ViewControllers/Payment/OrderScreenRegistration.h"
 #include "ViewControllers/Payment/PaymentButton.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/PlacedOrderDetailAmountTableViewCell.h"
@@ -47,6 +48,7 @@
 #include "ViewControllers/Payment/ProductTableViewRow.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 #include "ViewControllers/Payment/ShareDiscountToastView.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
 #include "ViewControllers/Share/ShareGroupProductActionView.h"
 
@@ -55,11 +57,8 @@ namespace {
 using Rules = PlacedOrderDetailRules;
 
 const QString kComplainScreen = QStringLiteral("ComplainDetailViewController");
-const QString kComplainNotification = QStringLiteral("ComplainDetailViewControllerDidComplainNotification");
 const QString kReviewEditingScreen = QStringLiteral("PlacedOrderReviewEditingViewController");
-const QString kReviewedNotification = QStringLiteral("PlacedOrderReviewEditingViewControllerDidReviewNotification");
 const QString kReviewDetailScreen = QStringLiteral("PlacedOrderReviewDetailViewController");
-const QString kReviewRemovedNotification = QStringLiteral("PlacedOrderReviewDetailViewControllerDidRemoveNotification");
 const QString kReviewManagementScreen = QStringLiteral("PlacedOrderReviewManagementViewController");
 const QString kConversationScreen = QStringLiteral("PublicViewController");
 constexpr int kUserConversation = 1;
@@ -69,20 +68,7 @@ constexpr int kTimelineScene = 1;
 const QSizeF kShareIconSize(54.5, 61.5);
 constexpr qreal kShareIconMargin = 15;
 
-[[maybe_unused]] const bool placedOrderDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        PlacedOrderDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            using Init = ScreenRequest::Initializer;
-            if (request.initializer != Init::Plain && request.initializer != Init::WithOrderId)
-                return nullptr;
-            auto screen = std::make_unique<PlacedOrderDetailViewController>();
-            if (request.initializer == Init::WithOrderId)
-                screen->setOrderId(request.argument);
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+JV_REGISTER_ORDER_VIEW_CONTROLLER(PlacedOrderDetailViewController)
 
 std::shared_ptr<JurvanRow> commonRow(const QString &text, const QString &detail)
 {
@@ -111,6 +97,12 @@ PlacedOrderDetailViewController::PlacedOrderDetailViewController(QObject *parent
 PlacedOrderDetailViewController::~PlacedOrderDetailViewController()
 {
     pf::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void PlacedOrderDetailViewController::takeHandOff(const OrderOpening &opening)
+{
+    setOrder(opening.order);
+    setMaybeShowShareToast(opening.justPlaced);
 }
 
 void PlacedOrderDetailViewController::viewDidLoad()
@@ -654,7 +646,7 @@ void PlacedOrderDetailViewController::complainButtonTapped(const OrderActionItem
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-    pushObserving(std::move(screen), kComplainNotification,
+    pushObserving(std::move(screen), ComplainDetailViewController::DidComplainNotification,
                   [] { pf::NotificationCenter::defaultCenter().post(OrderDidProcessNotification); });
 }
 
@@ -665,12 +657,12 @@ void PlacedOrderDetailViewController::refreshAfterReview()
 
 void PlacedOrderDetailViewController::requestReviewButtonTapped(const OrderActionItem &)
 {
-    openReviewScreen(kReviewEditingScreen, kReviewedNotification);
+    openReviewScreen(kReviewEditingScreen, PlacedOrderReviewEditingViewControllerDidReviewNotification);
 }
 
 void PlacedOrderDetailViewController::checkReviewButtonTapped(const OrderActionItem &)
 {
-    openReviewScreen(kReviewDetailScreen, kReviewRemovedNotification);
+    openReviewScreen(kReviewDetailScreen, PlacedOrderReviewDetailViewControllerDidRemoveNotification);
 }
 
 // Several reviewed lines open the order's review list; one line opens its own screen, whose
@@ -685,7 +677,7 @@ void PlacedOrderDetailViewController::openReviewScreen(const QString &singleLine
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "order", QVariant::fromValue(order()));
-    if (several && notification != kReviewedNotification) {
+    if (several && notification != PlacedOrderReviewEditingViewControllerDidReviewNotification) {
         FramePresenter::push(std::move(screen), this, true);
         return;
     }

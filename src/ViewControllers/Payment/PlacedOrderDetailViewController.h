@@ -9,6 +9,7 @@
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 #include "ViewControllers/Payment/ShareDiscountToastViewDelegate.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 
 #include <QPointer>
 
@@ -60,6 +61,8 @@ public:
 
     bool maybeShowShareToast() const { return m_maybeShowShareToast; }
     void setMaybeShowShareToast(bool show) { m_maybeShowShareToast = show; }
+    // The order its opener shows, in one call (ScreenHandOff); one placed just now may prompt to share.
+    Q_INVOKABLE void takeHandOff(const OrderOpening &opening);
     bool isPolling() const { return m_pollTimer.isActive(); }
     bool isProcessing() const { return m_processing; }
     std::shared_ptr<JurvanSection> productsSection() const { return m_productsSection; }

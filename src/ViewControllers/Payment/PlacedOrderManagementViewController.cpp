@@ -16,12 +16,18 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Payment/ComplainDetailViewController.h"
+#include "ViewControllers/Payment/FormConfirmNotifications.h"
 #include "ViewControllers/Payment/OrderHeaderTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/OrderSectionBuilder.h"
+#include "ViewControllers/Payment/PlacedOrderDetailViewController.h"
 #include "ViewControllers/Payment/PlacedOrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/PlacedOrderSharing.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PlacedOrderManagementViewController)
 
@@ -38,12 +44,6 @@ const QString kReviewEditorScreen = QStringLiteral("PlacedOrderReviewEditingView
 const QString kListReviewDetailScreen = QStringLiteral("PlacedOrderReviewDetailViewController");
 const QString kListConversationScreen = QStringLiteral("PublicViewController");
 
-const QString kShopDidPlaceOrder = QStringLiteral("ShopDetailViewControllerDidPlaceOrderNotification");
-const QString kOrderDidProcess = QStringLiteral("PlacedOrderDetailViewControllerOrderDidProcessNotification");
-const QString kDidPay = QStringLiteral("OrderOnlinePaymentViewControllerDidPlaceOrderNotification");
-const QString kDidComplain = QStringLiteral("ComplainDetailViewControllerDidComplainNotification");
-const QString kDidReview = QStringLiteral("PlacedOrderReviewEditingViewControllerDidReviewNotification");
-const QString kDidRemoveReview = QStringLiteral("PlacedOrderReviewDetailViewControllerDidRemoveNotification");
 
 constexpr qint32 kPersonConversation = 1;
 constexpr qint32 kListBackButton = 1;
@@ -126,7 +126,7 @@ void PlacedOrderManagementViewController::openShop(const std::shared_ptr<JurvanO
     auto shop = ScreenByName::make(request);
     if (!shop)
         return;
-    observeOnce(kShopDidPlaceOrder, [this](const pf::Notification &) { reloadFirstPage(); });
+    observeOnce(ShopDetailViewControllerDidPlaceOrderNotification, [this](const pf::Notification &) { reloadFirstPage(); });
     pushScreen(std::move(shop));
 }
 
@@ -136,11 +136,10 @@ void PlacedOrderManagementViewController::openOrderDetail(const std::shared_ptr<
     request.className = kOrderScreen;
     request.initializer = ScreenRequest::Initializer::WithOrderId;
     request.argument = order->orderId;
-    auto detail = ScreenByName::make(request);
+    auto detail = ScreenHandOff::open(request, OrderOpening{order, false});
     if (!detail)
         return;
-    ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
-    observeOnce(kOrderDidProcess, [this](const pf::Notification &) {
+    observeOnce(PlacedOrderDetailViewController::OrderDidProcessNotification, [this](const pf::Notification &) {
         reloadFirstPage();
         popBackToSelf();
     });
@@ -232,7 +231,7 @@ void PlacedOrderManagementViewController::cellDidClickContinueButton(PlacedOrder
     auto payment = screenWithOrder(kPaymentScreen, orderOf(cell));
     if (!payment)
         return;
-    observeOnce(kDidPay, [this](const pf::Notification &notification) { didPlaceOrder(notification); });
+    observeOnce(OrderOnlinePaymentViewControllerDidPlaceOrderNotification, [this](const pf::Notification &notification) { didPlaceOrder(notification); });
     pushScreen(std::move(payment));
 }
 
@@ -246,11 +245,9 @@ void PlacedOrderManagementViewController::didPlaceOrder(const pf::Notification &
     request.className = kOrderScreen;
     request.initializer = ScreenRequest::Initializer::WithOrderId;
     request.argument = order ? order->orderId : QString();
-    auto detail = ScreenByName::make(request);
+    auto detail = ScreenHandOff::open(request, OrderOpening{order, true});
     if (!stack || !detail)
         return;
-    ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
-    ScreenByName::set(detail.get(), "maybeShowShareToast", true);
     QList<pf::ViewController *> controllers = stack->viewControllers();
     if (const qsizetype at = controllers.indexOf(this); at >= 0)
         controllers = controllers.first(at + 1);
@@ -264,7 +261,7 @@ void PlacedOrderManagementViewController::cellDidClickComplainButton(PlacedOrder
     auto complaint = screenWithOrder(kListComplainScreen, orderOf(cell));
     if (!complaint)
         return;
-    observeOnce(kDidComplain, [this](const pf::Notification &) {
+    observeOnce(ComplainDetailViewController::DidComplainNotification, [this](const pf::Notification &) {
         reloadFirstPage();
         popBackToSelf();
     });
@@ -292,7 +289,7 @@ void PlacedOrderManagementViewController::openReviews(const std::shared_ptr<Jurv
     if (lines.size() != 1) {
         auto list = screenWithOrder(kReviewListScreen, order);
         if (list && reviewing)
-            observeOnce(kDidReview, reload);
+            observeOnce(PlacedOrderReviewEditingViewControllerDidReviewNotification, reload);
         pushScreen(std::move(list));
         return;
     }
@@ -300,7 +297,7 @@ void PlacedOrderManagementViewController::openReviews(const std::shared_ptr<Jurv
     if (!screen)
         return;
     ScreenByName::set(screen.get(), "productInfo", QVariant::fromValue(lines.first()));
-    observeOnce(reviewing ? kDidReview : kDidRemoveReview, reload);
+    observeOnce(reviewing ? PlacedOrderReviewEditingViewControllerDidReviewNotification : PlacedOrderReviewDetailViewControllerDidRemoveNotification, reload);
     pushScreen(std::move(screen));
 }
 

@@ -3,7 +3,6 @@
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -15,6 +14,7 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Payment/OrderPageReply.h"
+#include "ViewControllers/Payment/OrderScreenRegistration.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchAmountTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCell.h"
@@ -26,20 +26,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool receivedGroupOrderBatchRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        ReceivedGroupOrderBatchViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            using Init = ScreenRequest::Initializer;
-            if (request.initializer != Init::Plain && request.initializer != Init::WithOrderId)
-                return nullptr;
-            auto screen = std::make_unique<ReceivedGroupOrderBatchViewController>();
-            if (request.initializer == Init::WithOrderId)
-                screen->setOrderId(request.argument);
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+JV_REGISTER_ORDER_VIEW_CONTROLLER(ReceivedGroupOrderBatchViewController)
 
 struct BatchSpacing
 {

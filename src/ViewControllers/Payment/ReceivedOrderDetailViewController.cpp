@@ -1,7 +1,6 @@
 #include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -25,26 +24,14 @@
 #include "ViewControllers/Payment/OrderGroupBuyingTableViewCell.h"
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
+#include "ViewControllers/Payment/OrderScreenRegistration.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/ProductHeaderView.h"
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 
 namespace {
 
-[[maybe_unused]] const bool receivedOrderDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        ReceivedOrderDetailViewController::ClassName, [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            using Init = ScreenRequest::Initializer;
-            if (request.initializer != Init::Plain && request.initializer != Init::WithOrderId)
-                return nullptr;
-            auto screen = std::make_unique<ReceivedOrderDetailViewController>();
-            if (request.initializer == Init::WithOrderId)
-                screen->setOrderId(request.argument);
-            screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+JV_REGISTER_ORDER_VIEW_CONTROLLER(ReceivedOrderDetailViewController)
 
 const QString kClosedNotification = OrderClosedDetailViewController::DidSubmitNotification;
 const QString kReviewScreen = QStringLiteral("ReceivedOrderReviewManagementViewController");

@@ -10,10 +10,12 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/Payment/OrderClosedDetailViewController.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/OrderSectionBuilder.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderIndicatorTableViewCell.h"
+#include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
 #include "ViewControllers/Payment/ReceivedOrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCell.h"
 
@@ -27,8 +29,6 @@ const QString kOrderScreen = QStringLiteral("ReceivedOrderDetailViewController")
 const QString kBatchScreen = QStringLiteral("ReceivedGroupOrderBatchViewController");
 const QString kClosingScreen = QStringLiteral("OrderClosedDetailViewController");
 const QString kReviewListScreen = QStringLiteral("ReceivedOrderReviewManagementViewController");
-const QString kOrderDidProcess = QStringLiteral("ReceivedOrderDetailViewControllerOrderDidProcessNotification");
-const QString kDidClose = QStringLiteral("OrderClosedDetailViewControllerDidSubmitNotification");
 const QString kRefundQuestion = QStringLiteral("是否确认退款给买家？");
 
 constexpr qint32 kGroupOrderType = 3;
@@ -150,7 +150,7 @@ void ReceivedOrderManagementViewController::openOrderDetail(const std::shared_pt
     if (!detail)
         return;
     ScreenByName::set(detail.get(), "order", QVariant::fromValue(order));
-    observeOnce(kOrderDidProcess, [this](const pf::Notification &) {
+    observeOnce(ReceivedOrderDetailViewController::OrderDidProcessNotification, [this](const pf::Notification &) {
         reloadFirstPage();
         popBackToSelf();
     });
@@ -196,7 +196,7 @@ void ReceivedOrderManagementViewController::cellDidClickCloseButton(ReceivedOrde
     auto closing = screenWithOrderId(kClosingScreen, order->orderId);
     if (!closing)
         return;
-    observeOnce(kDidClose, [this](const pf::Notification &) {
+    observeOnce(OrderClosedDetailViewController::DidSubmitNotification, [this](const pf::Notification &) {
         reloadFirstPage();
         popBackToSelf();
     });

@@ -6,7 +6,6 @@
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanSource.h"
@@ -40,6 +39,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/PostDetail/DetailPageTaps.h"
@@ -52,20 +52,7 @@ constexpr qreal kToolbarHeight = ArticleToolbarView::kHeight;
 constexpr qreal kSourceButtonFontSize = 14;
 const QString reloadVendorsNotification = SocialVendors::ReloadVendorsCallbackNotification;
 
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(BaseDetailViewController::ClassName, [](const ScreenRequest &request)
-                                                                                   -> std::unique_ptr<QObject> {
-        using Init = ScreenRequest::Initializer;
-        if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
-            return nullptr;
-        auto page = std::make_unique<BaseDetailViewController>();
-        page->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-        if (request.initializer == Init::WithArticle)
-            page->setArticleRecord(request.record);
-        return page;
-    });
-    return true;
-}();
+JV_REGISTER_ARTICLE_VIEW_CONTROLLER(BaseDetailViewController)
 
 } // namespace
 

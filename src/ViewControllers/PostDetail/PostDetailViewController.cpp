@@ -1,7 +1,6 @@
 #include "ViewControllers/PostDetail/PostDetailViewController.h"
 
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanPost.h"
@@ -16,6 +15,7 @@
 #include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/PostDetail/PostDetailActions.h"
 #include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
@@ -26,20 +26,19 @@ namespace {
 
 using Action = PostDetailMoreMenu::Action;
 
-[[maybe_unused]] const bool postDetailRegistered = [] {
-    ViewControllerRegistry::registerClass(PostDetailViewController::ClassName, [](const ScreenRequest &request)
-                                                                                   -> std::unique_ptr<QObject> {
-        using Init = ScreenRequest::Initializer;
-        if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
-            return nullptr;
-        auto page = std::make_unique<PostDetailViewController>();
-        page->setHidesBottomBarWhenPushed(true);
-        if (request.initializer == Init::WithArticle)
-            page->setPostRecord(request.record);
-        return page;
-    });
-    return true;
-}();
+std::unique_ptr<PostDetailViewController> makePostDetail(const ScreenRequest &request)
+{
+    using Init = ScreenRequest::Initializer;
+    if (request.initializer != Init::Plain && request.initializer != Init::WithArticle)
+        return nullptr;
+    auto page = std::make_unique<PostDetailViewController>();
+    page->setHidesBottomBarWhenPushed(true);
+    if (request.initializer == Init::WithArticle)
+        page->setPostRecord(request.record);
+    return page;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(PostDetailViewController, makePostDetail)
 
 // The post's pictures are sized from their ids (or 300 points wide), not from a cached copy.
 std::optional<QSizeF> noCachedSize(const QString &)

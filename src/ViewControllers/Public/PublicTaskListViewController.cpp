@@ -4,6 +4,7 @@
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
 #include "Core/API/Community/JurvanSDLibraryPublics.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/API/Uploads/ConversationSending.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
@@ -29,6 +30,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
+#include "ViewControllers/Public/PublicViewController.h"
 #include "ViewControllers/Settings/SettingsViewSectionView.h"
 
 #include <chrono>
@@ -39,8 +41,6 @@ namespace {
 
 using Rules = PublicTaskListRules;
 
-const QString kListUpdated = QStringLiteral("PublicTaskListUpdatedNotification");
-const QString kMessagesCleared = QStringLiteral("TaskPublicMessagesClearSuccessNotification");
 constexpr qreal kSectionViewWidth = 305;
 constexpr int kTaskTypeOfficial = 0;
 
@@ -145,9 +145,9 @@ void PublicTaskListViewController::observeListChanges()
 {
     auto &center = pf::NotificationCenter::defaultCenter();
     center.addObserver(this, ClipCountsDidChangeNotification, [this](const pf::Notification &) { fetchListWithSize(0); });
-    center.addObserver(this, kListUpdated,
+    center.addObserver(this, PublicViewController::TaskListUpdatedNotification,
                        [this](const pf::Notification &notification) { taskListUpdated(notification); });
-    center.addObserver(this, kMessagesCleared,
+    center.addObserver(this, ConversationSending::ClearSuccessNotification,
                        [this](const pf::Notification &notification) { taskMessageClear(notification); });
     center.addObserver(this, JurvanGroupDetailVisibleStateChangedNotification, [this](const pf::Notification &) { groupVisibleStateChanged(); });
 }

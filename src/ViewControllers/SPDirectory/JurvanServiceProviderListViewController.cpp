@@ -2,7 +2,6 @@
 
 #include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"
 #include "Core/Model/JurvanServiceProvider.h"
@@ -24,6 +23,7 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
 #include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
@@ -34,22 +34,20 @@ constexpr qreal kPromptHeight = 40;
 
 // Made for a category (WithSPCategory, the columns of sub-type 2) or plain, as a tab root that
 // takes its category from its tab column.
-[[maybe_unused]] const bool providerListRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("JurvanServiceProviderListViewController"),
-        [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            std::unique_ptr<JurvanServiceProviderListViewController> screen;
-            if (request.initializer == ScreenRequest::Initializer::WithSPCategory)
-                screen = std::make_unique<JurvanServiceProviderListViewController>(
-                    std::dynamic_pointer_cast<JurvanSPCategory>(request.record));
-            else if (request.initializer == ScreenRequest::Initializer::Plain)
-                screen = std::make_unique<JurvanServiceProviderListViewController>();
-            if (screen)
-                screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<JurvanServiceProviderListViewController> makeServiceProviderList(const ScreenRequest &request)
+{
+    std::unique_ptr<JurvanServiceProviderListViewController> screen;
+    if (request.initializer == ScreenRequest::Initializer::WithSPCategory)
+        screen = std::make_unique<JurvanServiceProviderListViewController>(
+            std::dynamic_pointer_cast<JurvanSPCategory>(request.record));
+    else if (request.initializer == ScreenRequest::Initializer::Plain)
+        screen = std::make_unique<JurvanServiceProviderListViewController>();
+    if (screen)
+        screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(JurvanServiceProviderListViewController, makeServiceProviderList)
 
 bool hasPosition(const JurvanServiceProvider &provider)
 {

@@ -41,8 +41,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered =
-    registerColumnScreen<JurvanSecondhandViewController>(JurvanSecondhandViewController::ClassName);
+JV_REGISTER_COLUMN_SCREEN(JurvanSecondhandViewController)
 
 constexpr qreal kFooterHeight = 56;
 constexpr qreal kEmptySectionHeight = 0.1;

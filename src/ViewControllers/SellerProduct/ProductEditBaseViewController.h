@@ -12,6 +12,7 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/AttributedText.h"
+#include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
 #include <QList>
@@ -40,8 +41,8 @@ class ProductEditBaseViewController : public JurvanNavigationBarBaseViewControll
     Q_PROPERTY(pf::CodingPtr product READ productRecord WRITE setProductRecord)
 
 public:
-    static inline const QString ProductEditControllerDidConfirmProductNotification =
-        QStringLiteral("ProductEditControllerDidConfirmProductNotification");
+    static inline const QString &ProductEditControllerDidConfirmProductNotification =
+        ::ProductEditControllerDidConfirmProductNotification;
     static inline const QString ProductUserInfoKey = QStringLiteral("product");
     static inline const QString ImageCaption = QStringLiteral("商品图片");
     static inline const QString NameCaption = QStringLiteral("商品名称");

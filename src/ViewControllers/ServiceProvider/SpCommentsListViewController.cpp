@@ -1,23 +1,22 @@
 #include "ViewControllers/ServiceProvider/SpCommentsListViewController.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanServiceProvider.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 namespace {
 
 // Plain, as the provider page asks for it by name; the provider may come as the record. The
 // screen hides the bottom bar whatever the request says.
-[[maybe_unused]] const bool registered = [] {
-    ViewControllerRegistry::registerClass(SpCommentsListViewController::ClassName,
-                                          [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-                                              if (request.initializer != ScreenRequest::Initializer::Plain)
-                                                  return nullptr;
-                                              auto screen = std::make_unique<SpCommentsListViewController>();
-                                              screen->setServiceProviderRecord(request.record);
-                                              return screen;
-                                          });
-    return true;
-}();
+std::unique_ptr<SpCommentsListViewController> makeSpCommentsList(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::Plain)
+        return nullptr;
+    auto screen = std::make_unique<SpCommentsListViewController>();
+    screen->setServiceProviderRecord(request.record);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(SpCommentsListViewController, makeSpCommentsList)
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "ViewControllers/ShopMap/ShopDetailMapViewController.h"
 
-#include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SimpleShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -10,28 +9,28 @@
 #include "Vendors/MapService/MAMapView.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
 
 #include <utility>
 
 namespace {
 
 // Made with the shop (or a product's short shop record) as the request's record.
-[[maybe_unused]] const bool shopDetailMapRegistered = [] {
-    ViewControllerRegistry::registerClass(
-        QStringLiteral("ShopDetailMapViewController"), [](const ScreenRequest &request) -> std::unique_ptr<QObject> {
-            if (request.initializer != ScreenRequest::Initializer::WithForm)
-                return nullptr;
-            std::unique_ptr<ShopDetailMapViewController> screen;
-            if (auto shop = std::dynamic_pointer_cast<JurvanShop>(request.record))
-                screen = std::make_unique<ShopDetailMapViewController>(std::move(shop));
-            else if (auto simpleShop = std::dynamic_pointer_cast<SimpleShop>(request.record))
-                screen = std::make_unique<ShopDetailMapViewController>(std::move(simpleShop));
-            if (screen)
-                screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
-            return screen;
-        });
-    return true;
-}();
+std::unique_ptr<ShopDetailMapViewController> makeShopDetailMap(const ScreenRequest &request)
+{
+    if (request.initializer != ScreenRequest::Initializer::WithForm)
+        return nullptr;
+    std::unique_ptr<ShopDetailMapViewController> screen;
+    if (auto shop = std::dynamic_pointer_cast<JurvanShop>(request.record))
+        screen = std::make_unique<ShopDetailMapViewController>(std::move(shop));
+    else if (auto simpleShop = std::dynamic_pointer_cast<SimpleShop>(request.record))
+        screen = std::make_unique<ShopDetailMapViewController>(std::move(simpleShop));
+    if (screen)
+        screen->setHidesBottomBarWhenPushed(request.hidesBottomBarWhenPushed);
+    return screen;
+}
+
+JV_REGISTER_SCREEN_MADE_BY(ShopDetailMapViewController, makeShopDetailMap)
 
 } // namespace
 

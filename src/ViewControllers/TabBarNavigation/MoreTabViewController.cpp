@@ -33,6 +33,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MoreTabViewController)
@@ -49,7 +50,6 @@ constexpr qreal kRegionTitleLeft = 15;
 constexpr qreal kRegionTitleBottom = 31;
 constexpr qreal kRegionTitleFontSize = 14;
 
-const QString kReturnBackNotification = QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
 const QString kDidCreateFormNotification = JurvanFormViewControllerDidCreateFormNotification;
 
 enum ColumnType : qint32 {
@@ -401,8 +401,8 @@ void MoreTabViewController::openByType(const std::shared_ptr<JurvanClip> &clip, 
 void MoreTabViewController::openScanner(std::unique_ptr<pf::ViewController> scanner)
 {
     const QString barURL = WelmAppInfoManager::defaultManager().barURL();
-    observeOnce(kReturnBackNotification, [this] {
-        observeOnce(kReturnBackNotification, {});
+    observeOnce(JurvanCLBCodeDoneViewControllerPerformReturnBackNotification, [this] {
+        observeOnce(JurvanCLBCodeDoneViewControllerPerformReturnBackNotification, {});
         if (pf::NavigationController *root = FramePresenter::rootStack(this))
             root->popToRootViewController(true);
     });

@@ -14,6 +14,8 @@
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Order/ShopDetailViewController.h"
+#include "ViewControllers/ScreenHandOffs/OrderDraft.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -51,6 +53,23 @@ public:
     {
         currentPageIndex = index;
         pageAnimated = animated;
+    }
+    Q_INVOKABLE void takeHandOff(const OrderDraft &draft)
+    {
+        formId = draft.shopId;
+        countInfo = draft.countInfo;
+        products.clear();
+        for (const auto &product : draft.products)
+            products.append(QVariant::fromValue(pf::CodingPtr(product)));
+        isCashEnabled = draft.cashEnabled;
+        isGroupProductOrder = draft.groupProductOrder;
+        isToHomeEnabled = draft.toHomeEnabled;
+        isSelfFetchEnabled = draft.selfFetchEnabled;
+    }
+    Q_INVOKABLE void takeHandOff(const OrderOpening &opening)
+    {
+        order = opening.order;
+        maybeShowShareToast = opening.justPlaced;
     }
 
     QString className;

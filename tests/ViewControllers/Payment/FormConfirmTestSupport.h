@@ -33,6 +33,8 @@ class OnlinePaymentStandIn : public JVBaseViewController
     Q_PROPERTY(std::shared_ptr<JurvanOrder> order MEMBER order)
 
 public:
+    Q_INVOKABLE void takeHandOff(const std::shared_ptr<JurvanOrder> &handed) { order = handed; }
+
     std::shared_ptr<JurvanOrder> order;
 };
 

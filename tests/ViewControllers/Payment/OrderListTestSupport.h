@@ -16,6 +16,7 @@
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 #include "ViewControllers/Payment/PaymentButton.h"
 #include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>
@@ -37,6 +38,12 @@ class OpenedOrderScreen : public JVBaseViewController
     Q_PROPERTY(int taskType MEMBER taskType)
 
 public:
+    Q_INVOKABLE void takeHandOff(const OrderOpening &opening)
+    {
+        order = opening.order;
+        maybeShowShareToast = opening.justPlaced;
+    }
+
     QString className;
     ScreenRequest request;
     std::shared_ptr<JurvanOrder> order;
