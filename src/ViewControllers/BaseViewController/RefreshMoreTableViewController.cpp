@@ -37,11 +37,9 @@ bool RefreshMoreTableViewController::footerIsInstalled() const
 
 void RefreshMoreTableViewController::setNext(const QString &next)
 {
-    m_next = next;
-    if (next.toLongLong() != -1)
-        return;
-    m_isNoMore = true;
-    uninstallFooter();
+    m_paging.takeCursor(next);
+    if (CursorPaging::endsAtMinusOneOnly(next))
+        uninstallFooter();
 }
 
 // The table only takes out a replaced footer; the screen's view keeps it, hidden.
@@ -77,7 +75,7 @@ void RefreshMoreTableViewController::tableViewWillDisplayCell(pf::TableView *tab
     Q_UNUSED(cell);
     if (!shouldDisplayDragFooterViewAtIndexPath(indexPath))
         return;
-    if (m_isNoMore) {
+    if (m_paging.isNoMore()) {
         uninstallFooter();
         return;
     }
@@ -98,7 +96,7 @@ void RefreshMoreTableViewController::refreshTableHeaderDidTriggerRefresh(JVDragR
     Q_UNUSED(view);
     m_isRefreshing = true;
     ++m_pagingGeneration;
-    if (m_isFetchingMore) {
+    if (m_paging.isFetchingMore()) {
         footerViewDidCancelMore();
         resetTableDragFooterView();
     }
@@ -114,19 +112,19 @@ bool RefreshMoreTableViewController::refreshTableHeaderDataSourceIsLoading(JVDra
 void RefreshMoreTableViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
     Q_UNUSED(view);
-    m_isFetchingMore = true;
+    m_paging.setFetchingMore(true);
     footerViewDidTriggerMore();
 }
 
 bool RefreshMoreTableViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
     Q_UNUSED(view);
-    return m_isFetchingMore || m_isNoMore || m_isRefreshing;
+    return !m_paging.canFetchMore() || m_isRefreshing;
 }
 
 void RefreshMoreTableViewController::resetTableRefreshSubview()
 {
-    m_isNoMore = false;
+    m_paging.reopen();
     m_isRefreshing = false;
     if (m_refreshView)
         m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
@@ -134,7 +132,7 @@ void RefreshMoreTableViewController::resetTableRefreshSubview()
 
 void RefreshMoreTableViewController::resetTableDragFooterView()
 {
-    m_isFetchingMore = false;
+    m_paging.setFetchingMore(false);
     m_footerView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -10,9 +11,9 @@
 #include <QString>
 
 // The base of paged lists: pull the table down past -39 to reload, drag 40 points past its end or
-// tap its footer for the next page. The base keeps the paging state and calls two hooks; a
-// subclass issues the requests there and reports back with the two reset operations, also after
-// a failure (keeping its rows). A "next" of "-1" ends the paging: store it with setNext().
+// tap its footer for the next page. The base keeps the paging state (a CursorPaging) and calls two
+// hooks; a subclass issues the requests there and reports back with the two reset operations, also
+// after a failure (keeping its rows). A "next" of "-1" ends the paging: store it with setNext().
 //
 // A refresh outdates a running load-more: its page must not land on the fresh list. The base
 // stops it (footerViewDidCancelMore, the footer back to normal) and moves the paging generation
@@ -35,13 +36,13 @@ public:
     JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
 
-    QString next() const { return m_next; }
+    QString next() const { return m_paging.next(); }
     // Stores the server's cursor; "-1" sets isNoMore and takes the footer out of the table.
     void setNext(const QString &next);
     bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
-    bool isNoMore() const { return m_isNoMore; }
-    void setIsNoMore(bool noMore) { m_isNoMore = noMore; }
+    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
+    void setIsNoMore(bool noMore) { noMore ? m_paging.close() : m_paging.reopen(); }
 
     int pagingGeneration() const { return m_pagingGeneration; }
     bool isPagingGenerationCurrent(int generation) const { return generation == m_pagingGeneration; }
@@ -85,9 +86,7 @@ private:
 
     QPointer<JVDragRefreshTableHeaderView> m_refreshView;
     QPointer<JVDragFooterView> m_footerView;
-    QString m_next;
+    CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
     bool m_isRefreshing = false;
-    bool m_isFetchingMore = false;
-    bool m_isNoMore = false;
     int m_pagingGeneration = 0;
 };

@@ -35,17 +35,17 @@ ColumnBoardLoader::OperationPtr ColumnBoardLoader::loadFirstPage()
 
 ColumnBoardLoader::OperationPtr ColumnBoardLoader::loadNextPage()
 {
-    if (m_isRefreshing || m_isFetchingMore || m_isNoMore)
+    if (m_isRefreshing || !m_paging.canFetchMore())
         return nullptr;
-    m_isFetchingMore = true;
-    return request(m_next, false);
+    m_paging.setFetchingMore(true);
+    return request(m_paging.next(), false);
 }
 
 void ColumnBoardLoader::cancel()
 {
     ++m_generation;
     m_isRefreshing = false;
-    m_isFetchingMore = false;
+    m_paging.setFetchingMore(false);
     if (const OperationPtr running = m_operation.lock())
         running->cancel();
     m_operation.reset();
@@ -88,7 +88,7 @@ ColumnBoardLoader::OperationPtr ColumnBoardLoader::request(const QString &offset
 void ColumnBoardLoader::firstPageReplied(const QVariantMap &reply)
 {
     m_isRefreshing = false;
-    m_isNoMore = false;
+    m_paging.reopen();
     const auto articles = FeedReply::articlesUnlessFailed(reply);
     Page page{articles.value_or(ArticleList()), !articles};
     QString cursor = cursorText(reply);
@@ -98,26 +98,19 @@ void ColumnBoardLoader::firstPageReplied(const QVariantMap &reply)
         page.articles = FeedReply::articles(copy).value_or(ArticleList());
         cursor = cursorText(copy);
     }
-    takeCursor(cursor);
+    m_paging.takeCursor(cursor);
     if (m_firstPageHandler)
         m_firstPageHandler(page);
 }
 
 void ColumnBoardLoader::nextPageReplied(const QVariantMap &reply)
 {
-    m_isFetchingMore = false;
+    m_paging.setFetchingMore(false);
     const auto articles = FeedReply::articlesUnlessFailed(reply);
     if (articles)
-        takeCursor(cursorText(reply));
+        m_paging.takeCursor(cursorText(reply));
     if (m_nextPageHandler)
         m_nextPageHandler(Page{articles.value_or(ArticleList()), !articles});
-}
-
-void ColumnBoardLoader::takeCursor(const QString &cursor)
-{
-    m_next = cursor;
-    if (isEndCursor(cursor))
-        m_isNoMore = true;
 }
 
 QString ColumnBoardLoader::cursorText(const QVariantMap &reply)
@@ -136,10 +129,4 @@ QString ColumnBoardLoader::cursorText(const QVariantMap &reply)
     default:
         return QString();
     }
-}
-
-bool ColumnBoardLoader::isEndCursor(const QString &cursor)
-{
-    bool ok = false;
-    return cursor.trimmed().toLongLong(&ok) == -1 && ok;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -56,27 +58,24 @@ public:
     void cancel();
 
     bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
-    bool isNoMore() const { return m_isNoMore; }
-    QString next() const { return m_next; }
+    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
+    // Only "-1" ends the board; a page without a cursor leaves it open.
+    bool isNoMore() const { return m_paging.isNoMore(); }
+    QString next() const { return m_paging.next(); }
     OperationPtr activeOperation() const { return m_operation.lock(); }
 
     // The reply's "next" as text (a number in decimal); null without one.
     static QString cursorText(const QVariantMap &reply);
-    static bool isEndCursor(const QString &cursor);
 
 private:
     OperationPtr request(const QString &offset, bool firstPage);
     void firstPageReplied(const QVariantMap &reply);
     void nextPageReplied(const QVariantMap &reply);
-    void takeCursor(const QString &cursor);
 
     std::shared_ptr<JurvanClip> m_clip;
     QString m_selectedTagId;
-    QString m_next;
     bool m_isRefreshing = false;
-    bool m_isFetchingMore = false;
-    bool m_isNoMore = false;
+    CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
     quint64 m_generation = 0;
     std::weak_ptr<WelmRequestOperation> m_operation;
     PageHandler m_firstPageHandler;

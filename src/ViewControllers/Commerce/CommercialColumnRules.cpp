@@ -42,7 +42,7 @@ bool CommercialColumnRules::acceptFirstPage(const QJsonValue &reply)
         return false;
     const QJsonObject page = reply.toObject();
     m_products = productsOf(page.value(QStringLiteral("items")));
-    m_next = JurvanAPIUtil::stringOrNilOfData(page.value(QStringLiteral("next")));
+    m_paging.takeFirstPageCursorOf(page);
     m_headlines.clear();
     for (const QJsonValue &element : page.value(QStringLiteral("headline")).toArray())
         if (auto headline = JurvanHeadline::fromDictionary(element))
@@ -56,13 +56,8 @@ bool CommercialColumnRules::acceptNextPage(const QJsonValue &reply)
         return false;
     const QJsonObject page = reply.toObject();
     m_products += productsOf(page.value(QStringLiteral("items")));
-    m_next = JurvanAPIUtil::stringOrNilOfData(page.value(QStringLiteral("next")));
+    m_paging.takeCursorOf(page);
     return true;
-}
-
-bool CommercialColumnRules::isNoMore() const
-{
-    return m_next.toInt() == -1;
 }
 
 std::shared_ptr<JurvanHeadline> CommercialColumnRules::headlineForItemId(const QString &itemId) const

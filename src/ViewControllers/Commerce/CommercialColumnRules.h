@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -47,9 +49,9 @@ public:
 
     const ProductList &products() const { return m_products; }
     const HeadlineList &headlines() const { return m_headlines; }
-    QString next() const { return m_next; }
+    QString next() const { return m_paging.next(); }
     // The server's "-1".
-    bool isNoMore() const;
+    bool isNoMore() const { return m_paging.isNoMore(); }
 
     // The last headline whose item id is exactly the tapped one; null for none.
     std::shared_ptr<JurvanHeadline> headlineForItemId(const QString &itemId) const;
@@ -59,5 +61,5 @@ private:
 
     ProductList m_products;
     HeadlineList m_headlines;
-    QString m_next;
+    CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
 };

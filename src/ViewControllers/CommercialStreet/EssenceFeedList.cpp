@@ -11,7 +11,6 @@
 namespace {
 
 const QString kProductsKey = QStringLiteral("products");
-const QString kNextKey = QStringLiteral("next");
 const QString kHeadlinesKey = QStringLiteral("hl");
 const QString kColumnsKey = QStringLiteral("columns");
 const QString kCodeKey = QStringLiteral("code");
@@ -76,9 +75,8 @@ bool EssenceFeedList::firstPageAnswered(const QJsonValue &reply, bool failed)
     m_products.clear();
     m_expandedRows.clear();
     m_countResetProductIds.clear();
-    m_noMore = false;
     appendProducts(page.value(kProductsKey));
-    takeCursor(page.value(kNextKey));
+    m_paging.takeFirstPageCursorOf(page);
     m_headlines = recordsOf<JurvanHeadline>(page.value(kHeadlinesKey), [](const QJsonValue &entry) {
         return JurvanHeadline::fromDictionary(entry);
     });
@@ -95,7 +93,7 @@ bool EssenceFeedList::nextPageAnswered(const QJsonValue &reply, bool failed)
         return false;
     const QJsonObject page = reply.toObject();
     appendProducts(page.value(kProductsKey));
-    takeCursor(page.value(kNextKey));
+    m_paging.takeCursorOf(page);
     return true;
 }
 
@@ -108,13 +106,6 @@ void EssenceFeedList::appendProducts(const QJsonValue &products)
     // Every product shown restarts its countdown from the reply just taken.
     for (const auto &product : std::as_const(m_products))
         m_countResetProductIds.insert(product->productId);
-}
-
-void EssenceFeedList::takeCursor(const QJsonValue &next)
-{
-    m_next = JurvanAPIUtil::stringOrNilOfData(next);
-    if (m_next == EndOfPages)
-        m_noMore = true;
 }
 
 EssenceFeedList::HeadlinePtr EssenceFeedList::headlineWithItemId(const QString &itemId) const

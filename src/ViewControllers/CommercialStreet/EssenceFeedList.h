@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
@@ -31,7 +33,6 @@ public:
     static constexpr int kStripLimit = 8;
     static constexpr int kPageSize = 20;
     static inline const QString FailureText = QStringLiteral("获取数据失败");
-    static inline const QString EndOfPages = QStringLiteral("-1");
     // The column that keeps its badge when opened (the user's own post notices).
     static inline const QString KeptBadgeColumnId = QStringLiteral("1003");
 
@@ -53,8 +54,9 @@ public:
     const QList<ColumnPtr> &allColumns() const { return m_allColumns; }
     const QList<ColumnPtr> &displayingColumns() const { return m_displayingColumns; }
     // The cursor of the last page; null when its reply named none.
-    QString next() const { return m_next; }
-    bool isNoMore() const { return m_noMore; }
+    QString next() const { return m_paging.next(); }
+    // The server's "-1"; a page without a cursor leaves the list open.
+    bool isNoMore() const { return m_paging.isNoMore(); }
 
     // The headline whose item id is exactly the tapped one (the last such); null when none.
     HeadlinePtr headlineWithItemId(const QString &itemId) const;
@@ -65,15 +67,13 @@ public:
     void expandRow(int row) { m_expandedRows.insert(row); }
 
 private:
-    void takeCursor(const QJsonValue &next);
     void appendProducts(const QJsonValue &products);
 
     QList<ProductPtr> m_products;
     QList<HeadlinePtr> m_headlines;
     QList<ColumnPtr> m_allColumns;
     QList<ColumnPtr> m_displayingColumns;
-    QString m_next;
-    bool m_noMore = false;
+    CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
     QSet<QString> m_countResetProductIds;
     QSet<int> m_expandedRows;
 };

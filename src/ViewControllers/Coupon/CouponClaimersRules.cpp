@@ -3,6 +3,7 @@
 #include "Core/Model/CouponStatus.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,7 +23,7 @@ std::optional<CouponClaimersRules::Page> CouponClaimersRules::readPage(const QJs
             page.rows.append(coupon);
     }
     page.next = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]);
-    page.ended = page.next.isEmpty() || page.next.toLongLong() < 0;
+    page.ended = CursorPaging::endsAtNegativeOrNone(page.next);
     page.total = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("total")]).toInt();
     return page;
 }

@@ -24,14 +24,14 @@ CouponFeedListRules::HeadlineList CouponFeedListRules::acceptFirstPage(const QJs
     cleanup();
     appendPage(reply.value(QStringLiteral("items")), reply.value(QStringLiteral("shops")));
     const HeadlineList headlines = headlinesWithData(reply.value(QStringLiteral("headlines")));
-    readNext(reply);
+    m_paging.takeFirstPageCursorOf(reply);
     return headlines;
 }
 
 void CouponFeedListRules::acceptNextPage(const QJsonObject &reply)
 {
     appendPage(reply.value(QStringLiteral("items")), reply.value(QStringLiteral("shops")));
-    readNext(reply);
+    m_paging.takeCursorOf(reply);
 }
 
 void CouponFeedListRules::cleanup()
@@ -102,11 +102,4 @@ CouponFeedListRules::Entry CouponFeedListRules::entryForItemId(const QString &it
             return *it;
     }
     return {};
-}
-
-void CouponFeedListRules::readNext(const QJsonObject &reply)
-{
-    const QString next = JurvanAPIUtil::stringOrNilOfData(reply.value(QStringLiteral("next")));
-    m_isNoMore = next.isEmpty() || next == QStringLiteral("-1");
-    m_offset = m_isNoMore ? QString() : next;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
@@ -42,19 +44,18 @@ public:
     // The last loaded coupon with that column item id, with its shop; an empty entry for none.
     Entry entryForItemId(const QString &itemId) const;
 
-    const QString &offset() const { return m_offset; }
-    bool isNoMore() const { return m_isNoMore; }
+    // The next page's offset; empty once the list has ended.
+    QString offset() const { return m_paging.isNoMore() ? QString() : m_paging.next(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
 
 private:
     void cleanup();
     void appendPage(const QJsonValue &items, const QJsonValue &shops);
     HeadlineList headlinesWithData(const QJsonValue &headlines) const;
-    void readNext(const QJsonObject &reply);
     static void joinShop(JurvanCoupon &coupon, const JurvanShop &shop);
 
     EntryList m_original;
     EntryList m_listed;
     QHash<QString, std::shared_ptr<JurvanShop>> m_shops;
-    QString m_offset;
-    bool m_isNoMore = false;
+    CursorPaging m_paging;
 };

@@ -119,11 +119,11 @@ void CouponNumberPickedUserListViewController::fetchMoreData()
 {
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
-        m_coupon->couponId, m_next, CouponClaimersRules::kPageSize,
+        m_coupon->couponId, m_paging.next(), CouponClaimersRules::kPageSize,
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             if (!self)
                 return;
-            self->m_isFetchingMore = false;
+            self->m_paging.setFetchingMore(false);
             self->m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(self->tableView());
             self->pageArrived(error ? std::nullopt : CouponClaimersRules::readPage(reply), false);
         }));
@@ -140,11 +140,11 @@ void CouponNumberPickedUserListViewController::pageArrived(const std::optional<C
     if (first) {
         mutableData().clear();
         m_total = page->total;
+        m_paging.reopen();
     }
     mutableData().append(page->rows);
-    m_next = page->next;
-    m_isNoMore = page->ended;
-    if (m_isNoMore)
+    m_paging.takeCursor(page->next);
+    if (m_paging.isNoMore())
         m_tableFooterView->setInstalled(tableView(), false, view());
     reloadTableView();
 }
@@ -324,7 +324,7 @@ void CouponNumberPickedUserListViewController::tableViewWillDisplayCell(pf::Tabl
 {
     cell->setBackgroundColor(Qt::white);
     if (indexPath.row() == data().size() - 1)
-        m_tableFooterView->setInstalled(table, !m_isNoMore, view());
+        m_tableFooterView->setInstalled(table, !m_paging.isNoMore(), view());
 }
 
 QString CouponNumberPickedUserListViewController::otherUserIdAt(int row) const
@@ -381,11 +381,11 @@ void CouponNumberPickedUserListViewController::scrollViewDidEndDragging(pf::Scro
 
 void CouponNumberPickedUserListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
-    m_isFetchingMore = true;
+    m_paging.setFetchingMore(true);
     fetchMoreData();
 }
 
 bool CouponNumberPickedUserListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_isFetchingMore || m_isNoMore;
+    return !m_paging.canFetchMore();
 }

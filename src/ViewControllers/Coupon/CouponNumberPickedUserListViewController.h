@@ -2,6 +2,7 @@
 
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Platform/UI/Controls/Switch.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
@@ -47,7 +48,7 @@ public:
     const std::shared_ptr<JurvanCoupon> &coupon() const { return m_coupon; }
     quint64 pickedUsersCount() const { return m_pickedUsersCount; }
     quint64 usedUsersCount() const { return m_usedUsersCount; }
-    bool isNoMore() const { return m_isNoMore; }
+    bool isNoMore() const { return m_paging.isNoMore(); }
     bool isSaving() const { return m_upDateOperation != nullptr; }
     pf::Switch *swi() const { return m_swi; }
     JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
@@ -89,9 +90,7 @@ private:
     void pop();
 
     std::shared_ptr<JurvanCoupon> m_coupon;
-    QString m_next;
-    bool m_isNoMore = false;
-    bool m_isFetchingMore = false;
+    CursorPaging m_paging{&CursorPaging::endsAtNegativeOrNone};
     qint32 m_total = 0;
     quint64 m_pickedUsersCount = 0;
     quint64 m_usedUsersCount = 0;

@@ -56,7 +56,7 @@ void ImageFlowViewController::loadView()
             const auto article = m_articles.value(path.item());
             return article ? tileSize(*article) : QSizeF();
         },
-        [this] { return m_hasNoMore || m_articles.isEmpty() ? 0 : kFooterHeight; });
+        [this] { return m_paging.isNoMore() || m_articles.isEmpty() ? 0 : kFooterHeight; });
     layout->setColumnCount(2);
     layout->setColumnSpacing(5);
     layout->setItemSpacing(5);
@@ -143,18 +143,18 @@ void ImageFlowViewController::feedsViewControllerDidRemoveArticle(FeedsViewContr
 
 bool ImageFlowViewController::noMoreArticle() const
 {
-    return m_articles.isEmpty() || m_hasNoMore || m_articles.size() % kPageSize != 0;
+    return m_articles.isEmpty() || m_paging.isNoMore() || m_articles.size() % kPageSize != 0;
 }
 
 void ImageFlowViewController::reloadArticles(const ArticleList &articles)
 {
     view();
     m_isRefreshing = false;
-    m_isGettingMore = false;
-    m_hasNoMore = false;
+    m_paging.setFetchingMore(false);
+    m_paging.reopen();
     m_articles = articles;
     if (noMoreArticle())
-        m_hasNoMore = true;
+        m_paging.close();
     reloadTiles();
     if (!m_searchBar->superview()) {
         m_searchBar->setFrame(QRectF(QPointF(0, 0), m_searchBar->sizeThatFits(QSizeF())));
@@ -180,9 +180,9 @@ void ImageFlowViewController::reloadMoreArticles(const std::optional<ArticleList
     }
     m_articles.append(*articles);
     if (noMoreArticle())
-        m_hasNoMore = true;
+        m_paging.close();
     reloadTiles();
-    if (m_hasNoMore)
+    if (m_paging.isNoMore())
         JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("无更多数据"), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityBottom);
 }
@@ -196,7 +196,7 @@ void ImageFlowViewController::reloadTiles()
 
 void ImageFlowViewController::placeFooter()
 {
-    const bool shown = !m_hasNoMore && !m_articles.isEmpty();
+    const bool shown = !m_paging.isNoMore() && !m_articles.isEmpty();
     if (!shown) {
         m_footerView->removeFromSuperview();
         return;
@@ -216,7 +216,7 @@ void ImageFlowViewController::resetRefreshHeaderViewStatus()
 void ImageFlowViewController::resetRefreshFooterViewStatus()
 {
     view();
-    m_isGettingMore = false;
+    m_paging.setFetchingMore(false);
     m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_imageFlowView);
 }
 
@@ -281,16 +281,16 @@ bool ImageFlowViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefres
 
 void ImageFlowViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
-    if (m_hasNoMore)
+    if (m_paging.isNoMore())
         return;
-    m_isGettingMore = true;
+    m_paging.setFetchingMore(true);
     if (m_delegate)
         m_delegate->willLoadMore();
 }
 
 bool ImageFlowViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_isGettingMore || m_isRefreshing;
+    return m_paging.isFetchingMore() || m_isRefreshing;
 }
 
 // Column search.

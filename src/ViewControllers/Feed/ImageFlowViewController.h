@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/UI/CollectionViewDataSource.h"
@@ -51,8 +52,8 @@ public:
 
     const ArticleList &articles() const { return m_articles; }
     bool isRefreshing() const { return m_isRefreshing; }
-    bool isGettingMore() const { return m_isGettingMore; }
-    bool hasNoMore() const { return m_hasNoMore; }
+    bool isGettingMore() const { return m_paging.isFetchingMore(); }
+    bool hasNoMore() const { return m_paging.isNoMore(); }
     pf::CollectionView *imageFlowView() const { return m_imageFlowView; }
     FeedForumSearchBar *searchBar() const { return m_searchBar; }
     JVDragFooterView *footerView() const { return m_footerView; }
@@ -108,8 +109,8 @@ private:
     void placeFooter();
 
     bool m_isRefreshing = false;
-    bool m_isGettingMore = false;
-    bool m_hasNoMore = false;
+    // Paged by size: a short page ends the flow.
+    CursorPaging m_paging;
     int m_layout = 0;
     FeedListViewDelegate *m_delegate = nullptr;
     QPointer<JVDragFooterView> m_footerView;

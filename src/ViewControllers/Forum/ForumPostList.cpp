@@ -50,7 +50,7 @@ void ForumPostList::fetchFirstPage()
 
 void ForumPostList::fetchMore()
 {
-    if (!m_running && !m_noMore)
+    if (!m_running && !m_paging.isNoMore())
         start(false);
 }
 
@@ -67,7 +67,7 @@ void ForumPostList::start(bool first)
     m_runningFirst = first;
     const quint64 generation = m_generation;
     QPointer<ForumPostList> self(this);
-    m_running = request(first ? QStringLiteral("") : m_next, [self, generation, first](const QVariantMap &result) {
+    m_running = request(first ? QStringLiteral("") : m_paging.next(), [self, generation, first](const QVariantMap &result) {
         if (!self || generation != self->m_generation)
             return;
         self->m_running.reset();
@@ -101,11 +101,9 @@ void ForumPostList::answered(bool first, const QVariantMap &result)
     const bool error = result.contains(JurvanSDLibraryBase::ErrorKey);
     const std::optional<Rows> rows = error ? std::nullopt : rowsOf(result.value(JurvanSDLibraryBase::DataKey));
     if (first)
-        m_noMore = false;
-    if (rows || (!error && !first)) {
-        m_next = result.value(JurvanSDLibraryBase::NextKey).toString();
-        m_noMore = ForumListRules::isEnd(m_next);
-    }
+        m_paging.reopen();
+    if (rows || (!error && !first))
+        m_paging.takeCursor(result.value(JurvanSDLibraryBase::NextKey).toString());
     page.failed = !rows;
     if (rows) {
         if (first)
@@ -114,10 +112,10 @@ void ForumPostList::answered(bool first, const QVariantMap &result)
             m_rows.append(*rows);
         page.remind = std::dynamic_pointer_cast<JurvanPostRemind>(
             result.value(QStringLiteral("remind")).value<pf::CodingPtr>());
-        page.loadingMore = rows->isEmpty() && ForumListRules::loadsNextAfterEmptyPage(m_mode, m_next);
+        page.loadingMore = rows->isEmpty() && ForumListRules::loadsNextAfterEmptyPage(m_mode, m_paging.next());
         page.empty = first && m_rows.isEmpty() && !page.loadingMore;
     }
-    page.ended = m_noMore;
+    page.ended = m_paging.isNoMore();
     if (page.loadingMore)
         start(false);
     if (m_pageHandler)

@@ -2,6 +2,8 @@
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumListMode.h"
 
 #include <QList>
@@ -56,8 +58,8 @@ public:
     // Takes the post out; its former row, or -1 when it was not listed.
     int removePost(const std::shared_ptr<JurvanPost> &post);
 
-    QString next() const { return m_next; }
-    bool isNoMore() const { return m_noMore; }
+    QString next() const { return m_paging.next(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
     bool isLoading() const { return static_cast<bool>(m_running); }
     bool isLoadingFirstPage() const { return m_running && m_runningFirst; }
 
@@ -74,8 +76,7 @@ private:
 
     ForumListMode m_mode;
     Rows m_rows;
-    QString m_next;
-    bool m_noMore = false;
+    CursorPaging m_paging{&ForumListRules::isEnd};
     JurvanSDLibraryBase::OperationPtr m_running;
     bool m_runningFirst = false;
     quint64 m_generation = 0;

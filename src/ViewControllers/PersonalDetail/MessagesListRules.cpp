@@ -1,6 +1,5 @@
 #include "ViewControllers/PersonalDetail/MessagesListRules.h"
 
-#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/JurvanActivity.h"
@@ -76,7 +75,7 @@ Rules::MessagesListRules(int requestType, Owner owner) : m_owner(owner), m_kind(
 
 QString Rules::nextPageArgument() const
 {
-    if (m_noMore || !m_kind)
+    if (m_paging.isNoMore() || !m_kind)
         return {};
     switch (*m_kind) {
     case Kind::LikedArticles:
@@ -88,7 +87,7 @@ QString Rules::nextPageArgument() const
         return last && !last->activityId.isEmpty() ? last->activityId : QString();
     }
     case Kind::BlockList:
-        return JurvanPagingCursor::hasMore(m_next) ? m_next : QString();
+        return m_paging.next();
     }
     return {};
 }
@@ -114,14 +113,6 @@ std::optional<Rules::Rows> Rules::rowsOf(const QVariantMap &result) const
     return std::nullopt;
 }
 
-// A missing cursor ends the block list as "-1" does: asking without one would repeat page one.
-void Rules::takeNext(const QVariantMap &result)
-{
-    m_next = result.value(JurvanSDLibraryBase::NextKey).toString();
-    if (!JurvanPagingCursor::hasMore(m_next))
-        m_noMore = true;
-}
-
 Rules::Outcome Rules::firstPageAnswered(const QVariantMap &result)
 {
     if (!m_kind)
@@ -133,11 +124,12 @@ Rules::Outcome Rules::firstPageAnswered(const QVariantMap &result)
     if (!rows)
         return {false, blockList};
     m_rows = std::move(*rows);
-    m_noMore = false;
+    m_paging.reopen();
+    // A missing cursor ends the block list as "-1" does: asking without one would repeat page one.
     if (blockList)
-        takeNext(result);
+        m_paging.takeCursor(result.value(JurvanSDLibraryBase::NextKey).toString());
     else if (m_rows.size() < kPageSize)
-        m_noMore = true;
+        m_paging.close();
     return {true, false};
 }
 
@@ -152,10 +144,10 @@ Rules::Outcome Rules::nextPageAnswered(const QVariantMap &result)
     if (!rows)
         return {false, blockList};
     if (blockList)
-        takeNext(result);
+        m_paging.takeCursor(result.value(JurvanSDLibraryBase::NextKey).toString());
     if (rows->isEmpty()) {
         if (!blockList)
-            m_noMore = true;
+            m_paging.close();
         return {};
     }
     m_rows.append(*rows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QList>
 #include <QString>
@@ -62,9 +63,9 @@ public:
     Owner owner() const { return m_owner; }
     const Rows &rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
-    bool isNoMore() const { return m_noMore; }
-    QString next() const { return m_next; }
-    void setNoMore() { m_noMore = true; }
+    bool isNoMore() const { return m_paging.isNoMore(); }
+    QString next() const { return m_paging.next(); }
+    void setNoMore() { m_paging.close(); }
 
     // The argument of the next page's request ("" where the facade keeps the cursor itself);
     // null when the list has ended or no cursor can be named, and then nothing is asked.
@@ -86,11 +87,9 @@ private:
     // The records of the kind's class in the result's "data"; nil when "data" holds no such list.
     std::optional<Rows> rowsOf(const QVariantMap &result) const;
     static bool hasError(const QVariantMap &result);
-    void takeNext(const QVariantMap &result);
 
     Owner m_owner;
     std::optional<Kind> m_kind;
     Rows m_rows;
-    QString m_next;
-    bool m_noMore = false;
+    CursorPaging m_paging;
 };

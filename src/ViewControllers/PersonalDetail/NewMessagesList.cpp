@@ -28,7 +28,7 @@ bool NewMessagesList::isSwitchPending() const
 
 bool NewMessagesList::isFooterBusy() const
 {
-    return m_noMore || isSwitchPending() || (m_running && m_runningFetch != Fetch::Merge);
+    return m_paging.isNoMore() || isSwitchPending() || (m_running && m_runningFetch != Fetch::Merge);
 }
 
 void NewMessagesList::fetchFirstPage(const QString &type, Fetch fetch, bool busyToast)
@@ -38,7 +38,8 @@ void NewMessagesList::fetchFirstPage(const QString &type, Fetch fetch, bool busy
 
 void NewMessagesList::fetchMore(const QString &type)
 {
-    if (!isFooterBusy() && !NewMessagesRules::isEnd(m_next))
+    // No page has named a cursor yet: there is no next page to ask for.
+    if (!isFooterBusy() && !m_paging.next().isEmpty())
         start(type, Fetch::More, false);
 }
 
@@ -95,7 +96,7 @@ void NewMessagesList::start(const QString &type, Fetch fetch, bool busyToast)
         self->m_running.reset();
         self->answered(fetch, busyToast, reply, error);
     };
-    const QString offset = fetch == Fetch::More ? m_next : QStringLiteral("");
+    const QString offset = fetch == Fetch::More ? m_paging.next() : QStringLiteral("");
     m_running = JurvanSDLibrarySettings::getMessagesWithType(type, offset, std::move(done));
 }
 
@@ -108,7 +109,7 @@ void NewMessagesList::answered(Fetch fetch, bool busyToast, const QJsonValue &re
     if (page)
         apply(fetch, *page);
     if (m_pageHandler)
-        m_pageHandler({fetch, !page, busyToast, m_noMore});
+        m_pageHandler({fetch, !page, busyToast, m_paging.isNoMore()});
 }
 
 // A merge keeps the cursor of rows already paged: the first page's cursor would send the list
@@ -128,7 +129,8 @@ void NewMessagesList::apply(Fetch fetch, const NewMessagesRules::PageReply &page
         break;
     }
     if (takesCursor) {
-        m_next = page.next;
-        m_noMore = NewMessagesRules::isEnd(page.next);
+        if (fetch != Fetch::More)
+            m_paging.reopen();
+        m_paging.takeCursor(page.next);
     }
 }

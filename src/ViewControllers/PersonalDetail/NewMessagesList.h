@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRules.h"
 
 #include <QObject>
@@ -57,8 +58,8 @@ public:
     const Messages &items() const { return m_items; }
     int count() const { return static_cast<int>(m_items.size()); }
     std::shared_ptr<JurvanNewMessage> at(int row) const;
-    QString next() const { return m_next; }
-    bool isNoMore() const { return m_noMore; }
+    QString next() const { return m_paging.next(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
     bool isFetchingMore() const { return m_running && m_runningFetch == Fetch::More; }
     bool isLoading() const { return static_cast<bool>(m_running); }
     bool isSwitchPending() const;
@@ -85,8 +86,7 @@ private:
     void switchTick();
 
     Messages m_items;
-    QString m_next = QStringLiteral("");
-    bool m_noMore = false;
+    CursorPaging m_paging;
     JurvanSDLibraryBase::OperationPtr m_running;
     Fetch m_runningFetch = Fetch::Replace;
     quint64 m_generation = 0;

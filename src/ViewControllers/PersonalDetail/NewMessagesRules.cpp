@@ -130,13 +130,6 @@ std::optional<NewMessagesRules::PageReply> NewMessagesRules::pageOfReply(const Q
     return page;
 }
 
-bool NewMessagesRules::isEnd(const QString &next)
-{
-    bool number = false;
-    const qlonglong value = next.trimmed().toLongLong(&number);
-    return next.isEmpty() || (number && value == -1);
-}
-
 NewMessagesRules::Messages NewMessagesRules::unseen(const Messages &shown, const Messages &reply)
 {
     return without(idsOf(shown.mid(0, kMergeWindow)), reply);

@@ -49,9 +49,6 @@ public:
     // message are skipped; a missing or wrongly typed "items" gives none. A numeric "next" is
     // read as its text.
     static std::optional<PageReply> pageOfReply(const QJsonValue &reply, bool failed);
-    // A reply without a cursor ends paging as "-1" does: asking again with no cursor would fetch
-    // the first page again.
-    static bool isEnd(const QString &next);
     // The reply's messages whose id is not among the first kMergeWindow shown rows, in reply order.
     static Messages unseen(const Messages &shown, const Messages &reply);
     // The page's messages not already shown, so that a cursor a merge shifted repeats no row.

@@ -1,6 +1,5 @@
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
 
-#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 
@@ -30,7 +29,7 @@ std::shared_ptr<JurvanArticle> OtherUserPostsListRules::articleAt(int row) const
 
 QString OtherUserPostsListRules::nextOffset() const
 {
-    return m_noMore ? QString() : m_next;
+    return m_paging.isNoMore() ? QString() : m_paging.next();
 }
 
 bool OtherUserPostsListRules::firstPageAnswered(const QJsonValue &reply)
@@ -39,7 +38,7 @@ bool OtherUserPostsListRules::firstPageAnswered(const QJsonValue &reply)
     if (!page)
         return false;
     m_articles = std::move(*page);
-    m_noMore = false;
+    m_paging.reopen();
     takeNext(reply);
     return true;
 }
@@ -56,7 +55,5 @@ bool OtherUserPostsListRules::nextPageAnswered(const QJsonValue &reply)
 
 void OtherUserPostsListRules::takeNext(const QJsonValue &reply)
 {
-    m_next = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]);
-    if (m_next.isEmpty() || !JurvanPagingCursor::hasMore(m_next))
-        m_noMore = true;
+    m_paging.takeCursor(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]));
 }

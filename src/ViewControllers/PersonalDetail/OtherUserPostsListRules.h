@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -28,8 +30,8 @@ public:
     const Articles &articles() const { return m_articles; }
     int count() const { return int(m_articles.size()); }
     std::shared_ptr<JurvanArticle> articleAt(int row) const;
-    QString next() const { return m_next; }
-    bool isNoMore() const { return m_noMore; }
+    QString next() const { return m_paging.next(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
     // The offset of the next page; null once paging has ended.
     QString nextOffset() const;
 
@@ -41,6 +43,5 @@ private:
     void takeNext(const QJsonValue &reply);
 
     Articles m_articles;
-    QString m_next;
-    bool m_noMore = false;
+    CursorPaging m_paging;
 };

@@ -162,10 +162,10 @@ void GroupProductSelectViewController::failed(const QJsonValue &reply, const std
 }
 
 // "-1" takes the load-more footer away for good; so does a page without a cursor, which would
-// otherwise ask for the first page again.
+// otherwise ask for the first page again (both end the rules' paging).
 void GroupProductSelectViewController::followCursor()
 {
-    setNext(m_list.isNoMore() || m_list.next().isEmpty() ? NoMoreNext : m_list.next());
+    setNext(m_list.isNoMore() ? NoMoreNext : m_list.next());
 }
 
 bool GroupProductSelectViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath)

@@ -6,12 +6,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-namespace {
-
-const QString kNoMoreNext = QStringLiteral("-1");
-
-} // namespace
-
 bool ProductManagementRules::isGoodReply(const QJsonValue &reply)
 {
     return reply.isObject() && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
@@ -43,13 +37,10 @@ bool ProductManagementRules::acceptPage(const QJsonValue &reply, bool replace)
     for (const QJsonValue &element : page.value(QStringLiteral("items")).toArray())
         if (auto product = JurvanProduct::productWithDictionary(element))
             m_products.append(std::move(product));
-    m_next = JurvanAPIUtil::stringOrNilOfData(page.value(QStringLiteral("next")));
+    if (replace)
+        m_paging.reopen();
+    m_paging.takeCursorOf(page);
     return true;
-}
-
-bool ProductManagementRules::isNoMore() const
-{
-    return m_next.isNull() || m_next.toLongLong() == kNoMoreNext.toLongLong();
 }
 
 int ProductManagementRules::rowOfProductId(const QString &productId) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -30,9 +32,9 @@ public:
 
     const ProductList &products() const { return m_products; }
     void setProducts(const ProductList &products) { m_products = products; }
-    QString next() const { return m_next; }
-    // The server's "-1"; "0" is an offset like any other.
-    bool isNoMore() const;
+    QString next() const { return m_paging.next(); }
+    // The server's "-1" or a page without a cursor; "0" is an offset like any other.
+    bool isNoMore() const { return m_paging.isNoMore(); }
 
     // -1 when no row shows the product.
     int rowOfProductId(const QString &productId) const;
@@ -51,5 +53,5 @@ private:
     bool acceptPage(const QJsonValue &reply, bool replace);
 
     ProductList m_products;
-    QString m_next;
+    CursorPaging m_paging;
 };

@@ -46,9 +46,3 @@ bool ServiceProviderListRules::raiseCallCount(const QString &spId)
     }
     return false;
 }
-
-void ServiceProviderListRules::takeNext(const QJsonValue &reply)
-{
-    m_next = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]);
-    m_noMore = m_next.isNull() || RecordReader::integerValue(m_next) < 0;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -38,12 +40,12 @@ public:
 
     // The cursor of the following page. A reply without "next" ends the list as "-1" does, so
     // a server that leaves it out never gets the first page asked for again and again.
-    QString next() const { return m_next; }
-    bool isNoMore() const { return m_noMore; }
-    void takeNext(const QJsonValue &reply);
+    QString next() const { return m_paging.next(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
+    // Each page's cursor decides alone, a first page's or a next one's.
+    void takeNext(const QJsonValue &reply) { m_paging.takeFirstPageCursorOf(reply); }
 
 private:
     Providers m_providers;
-    QString m_next;
-    bool m_noMore = false;
+    CursorPaging m_paging{&CursorPaging::endsAtNegativeOrNone};
 };

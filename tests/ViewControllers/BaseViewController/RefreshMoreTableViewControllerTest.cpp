@@ -6,10 +6,14 @@
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/ScrollView.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "support/LocalServer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -220,6 +224,74 @@ TEST_F(RefreshMoreTableViewControllerTest, ARefreshOutdatesTheRunningLoadMore)
     processEventsFor(400);
     EXPECT_EQ(screen->articles.size(), 10) << "the late page never lands on the fresh list";
     EXPECT_EQ(screen->next(), QStringLiteral("10"));
+}
+
+// The paging state the base and the lists' rules hold.
+QJsonObject cursorPage(const QJsonValue &next)
+{
+    QJsonObject reply{{"items", QJsonArray{}}};
+    if (!next.isUndefined())
+        reply.insert("next", next);
+    return reply;
+}
+
+TEST(CursorPaging, EachListEndsWhereItsServerSays)
+{
+    const struct {
+        CursorPaging::EndRule endsAt;
+        QJsonValue next;
+        bool noMore;
+        QString cursor;
+    } cases[] = {
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue("20"), false, "20"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(40), false, "40"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue("0"), false, "0"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue("-1"), true, "-1"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(-1), true, "-1"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue("-3"), false, "-3"},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(QJsonValue::Undefined), true, QString()},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(QJsonValue::Null), true, QString()},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(""), true, ""},
+        {&CursorPaging::endsAtMinusOneOrNone, QJsonValue(QJsonArray{20}), true, QString()},
+        {&CursorPaging::endsAtNegativeOrNone, QJsonValue("-3"), true, "-3"},
+        {&CursorPaging::endsAtNegativeOrNone, QJsonValue(-1), true, "-1"},
+        {&CursorPaging::endsAtNegativeOrNone, QJsonValue("20"), false, "20"},
+        {&CursorPaging::endsAtNegativeOrNone, QJsonValue(QJsonValue::Undefined), true, QString()},
+        {&CursorPaging::endsAtMinusOneOnly, QJsonValue(-1), true, "-1"},
+        {&CursorPaging::endsAtMinusOneOnly, QJsonValue("-3"), false, "-3"},
+        {&CursorPaging::endsAtMinusOneOnly, QJsonValue(QJsonValue::Undefined), false, QString()},
+        {&CursorPaging::endsAtMinusOneOnly, QJsonValue(""), false, ""},
+    };
+    for (const auto &c : cases) {
+        CursorPaging paging(c.endsAt);
+        paging.takeFirstPageCursorOf(cursorPage(c.next));
+        const std::string label = QJsonDocument(cursorPage(c.next)).toJson(QJsonDocument::Compact).toStdString() +
+                                  " rule " + std::to_string(&c - cases);
+        EXPECT_EQ(paging.isNoMore(), c.noMore) << label;
+        EXPECT_EQ(paging.next(), c.cursor) << label;
+        EXPECT_EQ(paging.canFetchMore(), !c.noMore) << label;
+    }
+}
+
+// An end holds through later pages until a first page opens the list again; a fetch under way
+// keeps the footer from asking twice.
+TEST(CursorPaging, AnEndHoldsUntilAFirstPageAndAFetchBlocksTheNext)
+{
+    CursorPaging paging;
+    paging.takeFirstPageCursorOf(cursorPage(20));
+    paging.setFetchingMore(true);
+    EXPECT_FALSE(paging.canFetchMore());
+    paging.setFetchingMore(false);
+    paging.takeCursorOf(cursorPage(-1));
+    paging.takeCursorOf(cursorPage(40));
+    EXPECT_TRUE(paging.isNoMore()) << "a late page does not reopen an ended list";
+    EXPECT_EQ(paging.next(), QStringLiteral("40"));
+
+    paging.takeFirstPageCursorOf(cursorPage(20));
+    EXPECT_FALSE(paging.isNoMore());
+    EXPECT_TRUE(paging.canFetchMore());
+    paging.close();
+    EXPECT_TRUE(paging.isNoMore()) << "a short page closes a list paged by size";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanNewMessage.h"
 #include "Core/Model/JurvanPost.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/PersonalDetail/NewMessagesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,9 @@ TEST(NewMessagesRulesTest, PageRepliesAndTheirCursors)
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(page->next, c.next);
         EXPECT_EQ(page->next.isNull(), c.next.isNull());
-        EXPECT_EQ(NewMessagesRules::isEnd(page->next), c.ended);
+        CursorPaging paging;
+        paging.takeCursor(page->next);
+        EXPECT_EQ(paging.isNoMore(), c.ended);
     }
 }
 

@@ -70,6 +70,10 @@ TEST(ProductManagementRulesTest, PagesOnGoodRepliesOnlyAndReadsTheCursor)
     ASSERT_TRUE(rules.acceptNextPage(json(R"({"code":0,"next":-1,"items":[{"id":4,"type":1}]})")));
     EXPECT_EQ(idsOf(rules.products()), QStringList({"1", "2", "4"}));
     EXPECT_TRUE(rules.isNoMore());
+    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"next":"20","items":[]})")));
+    EXPECT_FALSE(rules.isNoMore()) << "a first page opens the list again";
+    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"next":"","items":[]})")));
+    EXPECT_TRUE(rules.isNoMore()) << "an empty cursor would ask for the first page again";
     EXPECT_EQ(ProductManagementRules::messageOr(json(R"({"code":3,"message":"店铺已关闭"})"), "x"), QStringLiteral("店铺已关闭"));
     EXPECT_EQ(ProductManagementRules::messageOr(json(R"({"code":3,"message":""})"), "x"), QStringLiteral("x"));
 }

@@ -193,7 +193,7 @@ bool FeedsListTableViewController::isNoMore() const
 // until the next refresh; otherwise its last row would bring the footer straight back.
 bool FeedsListTableViewController::feedHasEnded() const
 {
-    return m_endedByEmptyPage || isNoMore();
+    return m_paging.isNoMore() || isNoMore();
 }
 
 void FeedsListTableViewController::reloadArticles(const std::optional<ArticleList> &articles)
@@ -203,7 +203,7 @@ void FeedsListTableViewController::reloadArticles(const std::optional<ArticleLis
     if (!articles || articles->isEmpty())
         return;
     applySeparators();
-    m_isFetchingMore = false;
+    m_paging.setFetchingMore(false);
     m_articles = *articles;
     m_nonheadlineArticles = nonheadlineArticlesWithArticles(*articles);
     reloadTableLater();
@@ -220,7 +220,8 @@ void FeedsListTableViewController::reloadMoreArticles(const std::optional<Articl
     }
     m_articles.append(*articles);
     m_nonheadlineArticles.append(*articles);
-    m_endedByEmptyPage = articles->isEmpty();
+    if (articles->isEmpty())
+        m_paging.close();
     if (feedHasEnded())
         removeTableFooterView();
     m_tableView->reloadData();
@@ -252,7 +253,7 @@ void FeedsListTableViewController::resetRefreshHeaderViewStatus()
 {
     view();
     removeTableFooterView();
-    m_endedByEmptyPage = false;
+    m_paging.reopen();
     m_articles.clear();
     m_nonheadlineArticles.clear();
     m_tableView->reloadData();
@@ -265,7 +266,7 @@ void FeedsListTableViewController::resetRefreshFooterViewStatus()
 {
     if (!m_tableRefreshFooterView || !m_tableView)
         return;
-    m_isFetchingMore = false;
+    m_paging.setFetchingMore(false);
     m_tableRefreshFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }
 
@@ -390,13 +391,13 @@ void FeedsListTableViewController::refreshFooterDidTriggerRefresh(JVDragFooterVi
 {
     if (feedHasEnded() || !m_delegate)
         return;
-    m_isFetchingMore = true;
+    m_paging.setFetchingMore(true);
     m_delegate->willLoadMore();
 }
 
 bool FeedsListTableViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return m_isFetchingMore;
+    return m_paging.isFetchingMore();
 }
 
 // Headline carousel. The lookup runs over a copy, so pages appended meanwhile cannot disturb it.

@@ -4,6 +4,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -47,7 +48,7 @@ public:
 
     const ArticleList &articles() const { return m_articles; }
     const ArticleList &nonheadlineArticles() const { return m_nonheadlineArticles; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
     bool isRefreshing() const { return m_isRefreshing; }
     FeedListViewDelegate *delegate() const { return m_delegate; }
     pf::TableView *tableView() const { return m_tableView; }
@@ -126,10 +127,10 @@ private:
     void reloadTableLater();
     void showNoMoreToast();
 
-    bool m_isFetchingMore = false;
+    // The cursors live in the application state; this closes at an empty further page.
+    CursorPaging m_paging;
     bool m_isRefreshing = false;
     bool m_isHeaderTriggerRefresh = false;
-    bool m_endedByEmptyPage = false;
     int m_layout = 0;
     FeedListViewDelegate *m_delegate = nullptr;
     pf::TableView *m_tableView = nullptr;
