@@ -2,7 +2,6 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/ViewAnimation.h"
 #include "UICategories/JurvanSeparator.h"
 #include "ViewControllers/Payment/OrderColors.h"
 
@@ -17,6 +16,7 @@ const QColor kDoneSheetBarColor(247, 247, 247);
 
 DonePickerSheet::DonePickerSheet(pf::View *parent)
     : pf::View(QRectF(0, parent->bounds().height(), parent->bounds().width(), kBarHeight + kPickerHeight), parent)
+    , m_slide(this)
 {
     const qreal width = bounds().width();
     setBackgroundColor(Qt::white);
@@ -36,34 +36,4 @@ DonePickerSheet::DonePickerSheet(pf::View *parent)
         auto *line = new JurvanSeparator(QRectF(0, y, width, 0.5), this);
         line->setAutoresizingMask(pf::View::FlexibleWidth);
     }
-}
-
-qreal DonePickerSheet::parentHeight() const
-{
-    const pf::View *parent = superview();
-    return parent ? parent->bounds().height() : 0;
-}
-
-bool DonePickerSheet::isShown() const
-{
-    return center().y() < parentHeight();
-}
-
-void DonePickerSheet::slideCentreTo(qreal y)
-{
-    QPointer<DonePickerSheet> self(this);
-    pf::ViewAnimation::animate(kSlideSeconds, [self, y] {
-        if (self)
-            self->setCenter(QPointF(self->center().x(), y));
-    });
-}
-
-void DonePickerSheet::show()
-{
-    slideCentreTo(parentHeight() - bounds().height() / 2);
-}
-
-void DonePickerSheet::hide()
-{
-    slideCentreTo(parentHeight() + bounds().height() / 2);
 }

@@ -3,6 +3,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/View.h"
+#include "UICommon/Sheets/SlideUpSheet.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,6 @@ class DonePickerSheet : public pf::View
 public:
     static constexpr qreal kBarHeight = 44;
     static constexpr qreal kPickerHeight = 162;
-    static constexpr double kSlideSeconds = 0.3;
     static inline const QString DoneTitle = QStringLiteral("完成");
 
     // Placed just below the parent's visible area.
@@ -26,14 +26,12 @@ public:
     pf::Button *doneButton() const { return m_doneButton; }
 
     // Its centre lies above the parent's bottom edge.
-    bool isShown() const;
-    void show();
-    void hide();
+    bool isShown() const { return m_slide.isShown(); }
+    void show() { m_slide.show(); }
+    void hide() { m_slide.hide(); }
 
 private:
-    void slideCentreTo(qreal y);
-    qreal parentHeight() const;
-
+    SlideUpSheet m_slide;
     QPointer<pf::PickerView> m_pickerView;
     QPointer<pf::Button> m_doneButton;
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/Withdraw/BankPickerSheet.h"
 
 #include "Core/Model/JurvanBank.h"
-#include "Platform/UI/ViewAnimation.h"
 #include "UICategories/JurvanSeparator.h"
 
 namespace {
@@ -12,6 +11,7 @@ constexpr qreal bankPickerSheetAlpha = 0.97;
 
 BankPickerSheet::BankPickerSheet(pf::View *parent)
     : pf::PickerView(QRectF(0, parent->bounds().height(), parent->bounds().width(), kHeight), parent)
+    , m_slide(this)
 {
     QColor background(Qt::white);
     background.setAlphaF(bankPickerSheetAlpha);
@@ -27,38 +27,6 @@ void BankPickerSheet::setBanks(const Banks &banks)
 {
     m_banks = banks;
     reloadAllComponents();
-}
-
-qreal BankPickerSheet::parentHeight() const
-{
-    const pf::View *parent = superview();
-    return parent ? parent->bounds().height() : 0;
-}
-
-bool BankPickerSheet::isSheetHidden() const
-{
-    return center().y() > parentHeight();
-}
-
-void BankPickerSheet::slideCentreTo(qreal y)
-{
-    QPointer<BankPickerSheet> self(this);
-    pf::ViewAnimation::animate(kSlideSeconds, [self, y] {
-        if (self)
-            self->setCenter(QPointF(self->center().x(), y));
-    });
-}
-
-void BankPickerSheet::showSheet()
-{
-    if (isSheetHidden())
-        slideCentreTo(parentHeight() - kHeight / 2);
-}
-
-void BankPickerSheet::dismissSheet()
-{
-    if (!isSheetHidden())
-        slideCentreTo(parentHeight() + kHeight / 2);
 }
 
 void BankPickerSheet::selectBank(const std::shared_ptr<JurvanBank> &bank, bool animated)

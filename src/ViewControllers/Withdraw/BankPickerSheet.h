@@ -3,6 +3,7 @@
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
+#include "UICommon/Sheets/SlideUpSheet.h"
 
 #include <QList>
 
@@ -23,7 +24,6 @@ public:
     using SelectBlock = std::function<void(const std::shared_ptr<JurvanBank> &bank)>;
 
     static constexpr qreal kHeight = 162;
-    static constexpr double kSlideSeconds = 0.3;
 
     // Placed just below the parent's visible area, as wide as it.
     explicit BankPickerSheet(pf::View *parent);
@@ -33,9 +33,9 @@ public:
     void setSelectBlock(SelectBlock block) { m_selectBlock = std::move(block); }
 
     // Its centre lies below the parent's bottom edge.
-    bool isSheetHidden() const;
-    void showSheet();
-    void dismissSheet();
+    bool isSheetHidden() const { return !m_slide.isShown(); }
+    void showSheet() { m_slide.show(); }
+    void dismissSheet() { m_slide.hide(); }
     // Turns to the row of an equal bank (same id and name); otherwise keeps its row.
     void selectBank(const std::shared_ptr<JurvanBank> &bank, bool animated);
 
@@ -45,9 +45,7 @@ public:
     void didSelectRow(pf::PickerView *picker, int row, int component) override;
 
 private:
-    qreal parentHeight() const;
-    void slideCentreTo(qreal y);
-
+    SlideUpSheet m_slide;
     Banks m_banks;
     SelectBlock m_selectBlock;
 };
