@@ -53,12 +53,13 @@ public:
     pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     qreal tableViewHeightForRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
+    // The column a row of the list shows.
+    std::shared_ptr<JurvanClip> columnAt(int row) const;
 
 protected:
     void layoutSubviews() override;
 
 private:
-    std::shared_ptr<JurvanClip> columnAt(int row) const;
     void buildTitleView();
     void buildToolbar();
     void selectRememberedRow(bool animated);

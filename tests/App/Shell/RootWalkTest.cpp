@@ -241,7 +241,7 @@ TEST_F(DrawerRootWalk, EveryRowOpensSomethingThatCanBeLeftRoundAfterRound)
         SCOPED_TRACE(round);
         for (int index = 0; index < rows; ++index) {
             openDrawer();
-            const auto clip = JurvanAppStatus::sharedInstance().userColumns.value(index);
+            const auto clip = drawer()->columnView()->columnAt(index);
             ASSERT_TRUE(clip);
             SCOPED_TRACE(clip->name.toStdString());
             pf::ViewController *home = shownScreen();
