@@ -164,6 +164,7 @@ void TableView::rebuildGeometry(bool askHeights)
     const qreal footerHeight = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
     m_geometry.rebuild(bounds().width(), headerHeight, m_sectionHeights, footerHeight);
     setContentSize(QSizeF(bounds().width(), m_geometry.contentHeight()));
+    Q_EMIT geometryRebuilt();
 }
 
 std::vector<TableGeometry::SectionHeights> TableView::askSectionHeights()

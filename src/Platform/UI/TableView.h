@@ -114,6 +114,11 @@ public:
 
     static constexpr double kUpdateAnimationDuration = 0.3;
 
+Q_SIGNALS:
+    // The rows were counted or the table's header or footer changed: numberOfRowsInSection()
+    // and the header's frame answer anew.
+    void geometryRebuilt();
+
 protected:
     void contentOffsetDidChange() override;
     void layoutSubviews() override;

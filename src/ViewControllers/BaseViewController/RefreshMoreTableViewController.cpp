@@ -10,6 +10,8 @@ void RefreshMoreTableViewController::loadTableView()
     JurvanTableViewController::loadTableView();
     loadDragFooterView();
     loadRefreshSubview();
+    if (const QString text = emptyListText(); !text.isEmpty())
+        m_emptyListLabel = new EmptyListLabel(tableView(), text);
 }
 
 // Owned by the screen's view until the table takes it as its footer.
@@ -128,6 +130,8 @@ void RefreshMoreTableViewController::resetTableRefreshSubview()
     m_isRefreshing = false;
     if (m_refreshView)
         m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+    if (m_emptyListLabel)
+        m_emptyListLabel->listAnswered();
 }
 
 void RefreshMoreTableViewController::resetTableDragFooterView()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -35,6 +36,8 @@ public:
 
     JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
+    // Says an answered list is empty; null for a list that shows its own empty text.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
 
     QString next() const { return m_paging.next(); }
     // Stores the server's cursor; "-1" sets isNoMore and takes the footer out of the table.
@@ -69,6 +72,9 @@ protected:
     virtual void loadDragFooterView();
     // A list that pages only downward overrides it to make no header.
     virtual void loadRefreshSubview();
+    // What the table says once its list is answered and empty; a list that shows its own empty
+    // text answers an empty string.
+    virtual QString emptyListText() const { return EmptyListLabel::DefaultText; }
 
     // Start the first-page request.
     virtual void refreshSubviewDidTriggerRefresh() {}
@@ -86,6 +92,7 @@ private:
 
     QPointer<JVDragRefreshTableHeaderView> m_refreshView;
     QPointer<JVDragFooterView> m_footerView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
     bool m_isRefreshing = false;
     int m_pagingGeneration = 0;

@@ -45,7 +45,6 @@ constexpr qreal kNavigationBarHeight = 64;
 constexpr qreal kSeparatorLeftInset = 55;
 constexpr qreal kSectionGap = 0.1;
 constexpr qreal kBackSide = 25;
-constexpr qreal kEmptyTextHeight = 64;
 
 JV_REGISTER_BARE_VIEW_CONTROLLER(CommentListViewController)
 
@@ -148,20 +147,7 @@ void CommentListViewController::buildTable()
     m_footerView->setDelegate(this);
     m_footerView->setHidden(true);
 
-    m_emptyLabel = new pf::Label(QRectF(0, 0, m_tableView->frame().width(), kEmptyTextHeight), m_tableView);
-    m_emptyLabel->setText(NoCommentsText);
-    m_emptyLabel->setTextAlignment(pf::TextAlignment::Center);
-    m_emptyLabel->setTextColor(Qt::lightGray);
-    m_emptyLabel->setBackgroundColor(Qt::transparent);
-    m_emptyLabel->setHidden(true);
-}
-
-// Every change of the rows asks their number first (tableViewNumberOfRowsInSection), and so comes
-// through here: the text shows exactly while the answered list is empty.
-void CommentListViewController::updateEmptyText()
-{
-    if (m_emptyLabel)
-        m_emptyLabel->setHidden(!m_listAnswered || m_rows.count() > 0);
+    m_emptyLabel = new EmptyListLabel(m_tableView, NoCommentsText);
 }
 
 void CommentListViewController::viewDidLoad()
@@ -228,10 +214,9 @@ void CommentListViewController::checkCommentsCount()
         setNoMore();
         break;
     case CommentListRules::CountCheck::Nothing:
-        m_listAnswered = true;
+        m_emptyLabel->listAnswered();
         break;
     }
-    updateEmptyText();
 }
 
 void CommentListViewController::fetchComments()
@@ -246,9 +231,9 @@ void CommentListViewController::fetchComments()
             showToastWithMessage(FailedToLoadText);
             return;
         }
-        m_listAnswered = true;
         m_rows.setComments(*page);
         m_tableView->reloadData();
+        m_emptyLabel->listAnswered();
         if (m_rows.count() > 0)
             m_tableView->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, false);
     });
@@ -374,7 +359,6 @@ pf::View *CommentListViewController::anchorPointViewInDropDownSheet(JVSDDropDown
 
 int CommentListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
 {
-    updateEmptyText();
     return static_cast<int>(m_rows.count());
 }
 

@@ -8,6 +8,7 @@
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
 #include "UICommon/Sheets/JVSDDropDownSheetDelegate.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
@@ -109,7 +110,7 @@ public:
     pf::TableView *tableView() const { return m_tableView; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
     // NoCommentsText in the table while the list is known to hold no comment.
-    pf::Label *emptyLabel() const { return m_emptyLabel; }
+    EmptyListLabel *emptyLabel() const { return m_emptyLabel; }
     JurvanReplyTextView *textView() const { return m_textView; }
     JVSDDropDownSheet *dropDownSheet() const { return m_dropDownSheet; }
 
@@ -197,7 +198,6 @@ private:
     void removeUploadRow();
     void uploadSucceeded(const std::shared_ptr<JurvanAudioComment> &comment);
     void uploadFailed(const QString &message);
-    void updateEmptyText();
     void showUploadState(JVSDCommentListCell *cell) const;
     // The re-send and cancel buttons of this page's own upload row only.
     JVSDCommentListCell *ownUploadCell(const pf::Notification &notification) const;
@@ -211,15 +211,13 @@ private:
     CommentListPaging m_paging;
     bool m_addedObserver = false;
     bool m_removedTextObserver = false;
-    // The server said how many comments there are: the count was 0, or a first page came back.
-    bool m_listAnswered = false;
     quint64 m_fetchGeneration = 0;
     std::weak_ptr<WelmRequestOperation> m_fetchCommentsOperation;
     std::weak_ptr<WelmRequestOperation> m_informCommentOperation;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<JVDragFooterView> m_footerView;
-    QPointer<pf::Label> m_emptyLabel;
+    QPointer<EmptyListLabel> m_emptyLabel;
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;
     std::shared_ptr<JurvanAudioComment> m_replyComment;

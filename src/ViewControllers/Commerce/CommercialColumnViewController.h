@@ -77,6 +77,8 @@ public:
 protected:
     using Completion = PagedListRequests::Completion;
 
+    // Shows its own empty text.
+    QString emptyListText() const override { return {}; }
     void loadView() override;
     void loadTableView() override;
     void viewDidLoad() override;

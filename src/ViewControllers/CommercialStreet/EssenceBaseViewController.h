@@ -87,6 +87,8 @@ public:
     void focusImageViewWillReloadData(JurvanFocusImageView *view) override;
 
 protected:
+    // Shows its own empty text.
+    QString emptyListText() const override { return {}; }
     // The street request of the page's kind from the cursor given ("" for the first page).
     virtual std::shared_ptr<WelmRequestOperation> requestStreetPage(const QString &offset,
                                                                     PagedListRequests::Completion completion) = 0;

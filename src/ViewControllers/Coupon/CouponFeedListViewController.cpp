@@ -120,6 +120,7 @@ void CouponFeedListViewController::loadTableView()
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(m_tableView);
     view()->insertSubview(m_tableView, 0);
 
     m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
@@ -250,6 +251,7 @@ void CouponFeedListViewController::pageArrived(Page page, const QJsonValue &repl
 void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, bool good)
 {
     resetTableRefreshSubview();
+    m_emptyListLabel->listAnswered();
     if (!good) {
         showToast(LoadFailedText);
         return;

@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
@@ -77,6 +78,8 @@ public:
     JVNavigationBar *navigationBar() const;
     ColumnBoardBar *bar() const { return m_bar; }
     pf::TableView *tableView() const { return m_tableView; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
     JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
@@ -147,6 +150,7 @@ private:
     ColumnBoardBar *m_bar = nullptr;
     // The window may take the views down before the screen goes.
     QPointer<pf::TableView> m_tableView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     QPointer<JVDragFooterView> m_footerView;
     JVDragRefreshTableHeaderView *m_refreshView = nullptr;
     JurvanSegmentedView *m_segmentedView = nullptr;

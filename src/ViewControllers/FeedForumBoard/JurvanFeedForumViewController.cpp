@@ -164,6 +164,7 @@ void JurvanFeedForumViewController::loadTableView()
     m_tableView->setBackgroundColor(root->backgroundColor());
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(m_tableView);
     m_tableView->setClipsToBounds(false);
     m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
     m_tableView->setSeparatorInset(QMarginsF());
@@ -277,6 +278,7 @@ void JurvanFeedForumViewController::resetTableRefreshSubview()
 void JurvanFeedForumViewController::firstPageArrived(bool failed)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
+    m_emptyListLabel->listAnswered();
     resetTableRefreshSubview();
     if (failed)
         JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText,

@@ -7,6 +7,7 @@
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
@@ -83,6 +84,8 @@ public:
     ColumnBoardLoader *loader() const { return m_loader; }
     QString selectedTagId() const;
     pf::TableView *tableView() const { return m_tableView; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     FeedTableHeader *header() const { return m_header; }
     ColumnBoardBar *bar() const { return m_bar; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
@@ -161,6 +164,7 @@ private:
     QPointer<ColumnBoardBar> m_bar;
     QPointer<FeedTableHeader> m_header;
     QPointer<pf::TableView> m_tableView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     QPointer<JVDragFooterView> m_tableFooterView;
     QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
     QPointer<JurvanSegmentedView> m_segmentedView;

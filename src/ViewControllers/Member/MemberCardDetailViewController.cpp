@@ -27,7 +27,7 @@ JV_REGISTER_VIEW_CONTROLLER(MemberCardDetailViewController)
 namespace {
 
 constexpr qreal kFontSize = 15;
-constexpr qreal kButtonFontSize = 17;
+constexpr qreal kLeaveButtonFontSize = 17;
 constexpr qreal kLineLeft = 15;
 constexpr qreal kLineRight = 50;
 constexpr qreal kLineTop = 5;
@@ -38,8 +38,8 @@ constexpr qreal kPhoneTop = 13;
 constexpr qreal kPhoneRight = 10;
 constexpr qreal kCardCaptionTop = 15;
 constexpr qreal kCardCaptionLeft = 10;
-constexpr qreal kIntroGap = 5;
-constexpr qreal kButtonGap = 10;
+constexpr qreal kDetailIntroGap = 5;
+constexpr qreal kLeaveButtonGap = 10;
 const QString kPhoneImage = QStringLiteral("icon_phone_store");
 
 // "店铺：" and "电话：" in "b", the value in "a".
@@ -88,11 +88,11 @@ void MemberCardDetailViewController::viewDidLoad()
 
     pf::Label *caption =
         MemberHairlineBlock::introCaption(QPointF(kCardCaptionLeft, kShopBlockHeight + kCardCaptionTop), container);
-    m_introBlock = MemberHairlineBlock::introBlock(QRectF(0, caption->frame().bottom() + kIntroGap, width, kIntroHeight),
+    m_introBlock = MemberHairlineBlock::introBlock(QRectF(0, caption->frame().bottom() + kDetailIntroGap, width, kIntroHeight),
                                                    m_form ? m_form->memberIntro : QString(), container);
-    m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(LeaveButtonTitle, pf::Font::system(kButtonFontSize),
+    m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(LeaveButtonTitle, pf::Font::system(kLeaveButtonFontSize),
                                                                skinColor(SkinPalette::e));
-    m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kButtonGap, width, kButtonHeight));
+    m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kLeaveButtonGap, width, kButtonHeight));
     container->addSubview(m_button);
     m_button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { buttonTapped(); });
 }

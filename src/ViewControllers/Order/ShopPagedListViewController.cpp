@@ -31,6 +31,7 @@ void ShopPagedListViewController::loadTableView()
     m_footer = new JVDragFooterView(QRectF(0, 0, table->bounds().width(), kFooterHeight));
     m_footer->setBackgroundColor(table->backgroundColor());
     m_footer->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(table);
 }
 
 void ShopPagedListViewController::viewDidLoad()
@@ -81,6 +82,7 @@ void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &repl
 {
     if (first) {
         JVSDUtilitiesToast::removeToastFromParentView();
+        m_emptyListLabel->listAnswered();
     } else {
         m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
@@ -45,6 +46,8 @@ public:
     ~ShopPagedListViewController() override;
 
     const ShopListRules &rules() const { return m_rules; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     JVDragFooterView *tableFooterView() const { return m_footer; }
 
     void fetchShops();
@@ -83,6 +86,7 @@ private:
 
     ShopListRules m_rules;
     QPointer<JVDragFooterView> m_footer;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     // Replies to requests asked before the screen left are dropped.
     int m_ticket = 0;
 };

@@ -105,6 +105,8 @@ public:
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
 protected:
+    // Shows its own empty text.
+    QString emptyListText() const override { return {}; }
     void loadView() override;
     void loadTableView() override;
     void viewDidLoad() override;

@@ -132,6 +132,7 @@ void JurvanNewMessagesViewController::buildTable()
     m_tableView->setSectionFooterHeight(kSectionGap);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(m_tableView);
     view()->insertSubview(m_tableView, 0);
 
     // Kept by the screen's view, hidden, while the table has no footer.
@@ -197,6 +198,8 @@ void JurvanNewMessagesViewController::pageAnswered(bool fetchedMore, bool failed
         JVSDUtilitiesToast::removeToastFromParentView();
     if (fetchedMore)
         m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    else
+        m_emptyListLabel->listAnswered();
     if (failed) {
         showToast(FailedToLoadText);
         return;

@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
@@ -65,6 +66,8 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     pf::TableView *tableView() const { return m_tableView; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
     // The server's type of the selected segment.
     QString selectedType() const;
@@ -130,5 +133,6 @@ private:
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<JurvanSegmentedView> m_segmentedView;
     QPointer<pf::TableView> m_tableView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     QPointer<JVDragFooterView> m_footerView;
 };

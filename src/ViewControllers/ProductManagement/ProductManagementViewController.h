@@ -99,6 +99,8 @@ public:
     void createProductTypeSelectViewWillHide(CreateProductTypeSelectView *view) override;
 
 protected:
+    // Shows its own empty text.
+    QString emptyListText() const override { return {}; }
     void loadView() override;
     void viewDidLoad() override;
     void refreshSubviewDidTriggerRefresh() override;

@@ -118,6 +118,7 @@ void JurvanServiceProviderListViewController::loadView()
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(m_tableView);
     root->insertSubview(m_tableView, 0);
     m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
     m_footerView->setBackgroundColor(m_tableView->backgroundColor());
@@ -197,6 +198,7 @@ void JurvanServiceProviderListViewController::firstPageAnswered(const QJsonValue
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     resetTableRefreshSubview();
+    m_emptyListLabel->listAnswered();
     const auto providers = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
     if (!providers) {
         showFailure();

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
@@ -57,6 +58,8 @@ public:
     JVNavigationBar *navigationBar() const;
     ColumnBoardBar *bar() const { return m_bar; }
     pf::TableView *tableView() const { return m_tableView; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     JVDragFooterView *tableFooterView() const { return m_footerView; }
     JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
     pf::Label *promptLabel() const { return m_promptLabel; }
@@ -105,6 +108,7 @@ private:
     bool m_mapViewDidSetup = false;
     ColumnBoardBar *m_bar = nullptr;
     QPointer<pf::TableView> m_tableView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     QPointer<JVDragFooterView> m_footerView;
     QPointer<JVDragRefreshTableHeaderView> m_refreshView;
     QPointer<pf::Label> m_promptLabel;

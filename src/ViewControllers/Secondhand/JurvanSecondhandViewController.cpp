@@ -124,6 +124,7 @@ void JurvanSecondhandViewController::loadTableView()
     m_tableView->setBackgroundColor(view()->backgroundColor());
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    m_emptyListLabel = new EmptyListLabel(m_tableView);
     m_tableView->setClipsToBounds(false);
     m_tableView->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
@@ -199,6 +200,7 @@ void JurvanSecondhandViewController::firstPageArrived(bool failed, const ColumnB
     JVSDUtilitiesToast::removeToastFromParentView();
     m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
     m_bar->restoreRefresh();
+    m_emptyListLabel->listAnswered();
     if (failed)
         showToast(ColumnBoardLoader::LoadFailedText);
     m_lists.replace(articles, JurvanAppStatus::sharedInstance().headlines.value_or(ColumnBoardLists::HeadlineList()));

@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
@@ -68,6 +69,8 @@ public:
     void setClipRecord(const pf::CodingPtr &record);
 
     pf::TableView *tableView() const { return m_tableView; }
+    // Says the answered list is empty.
+    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     ColumnBoardBar *bar() const { return m_bar; }
     FeedTableHeader *header() const { return m_header; }
@@ -140,6 +143,7 @@ private:
     FeedTableHeader *m_header = nullptr;
     // The window may take the views down before the screen goes.
     QPointer<pf::TableView> m_tableView;
+    QPointer<EmptyListLabel> m_emptyListLabel;
     JurvanSegmentedView *m_segmentedView = nullptr;
     JVDragRefreshTableHeaderView *m_refreshView = nullptr;
     QPointer<JVDragFooterView> m_footerView;

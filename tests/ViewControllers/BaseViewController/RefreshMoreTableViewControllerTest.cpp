@@ -6,7 +6,10 @@
 #include "Core/Application/WelmAppClientContext.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/ScrollView.h"
+#include "Platform/UI/TableViewCell.h"
+#include "Platform/UI/TableViewDataSource.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
+#include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "support/LocalServer.h"
@@ -179,6 +182,42 @@ TEST(JVDragViewsTest, HeaderHoldsA34PointInsetWhileLoadingAndFooterTextsCanBeRep
     footer.setState(JVDragFooterView::Loading);
     EXPECT_EQ(footer.statusLabel()->text(), QStringLiteral("加载中..."));
     EXPECT_TRUE(footer.activityIndicator()->isAnimating());
+}
+
+// The text shows for an answered list without rows, under the table's header, and follows the
+// rows as the table counts them.
+TEST(EmptyListLabelTest, ShowsWhileAnAnsweredListHasNoRows)
+{
+    struct Rows : pf::TableViewDataSource {
+        int count = 0;
+        int tableViewNumberOfRowsInSection(pf::TableView *, int) override { return count; }
+        pf::TableViewCell *tableViewCellForRowAtIndexPath(pf::TableView *, const pf::IndexPath &) override
+        {
+            return new pf::TableViewCell(QStringLiteral("row"));
+        }
+    } rows;
+    pf::TableView table(QRectF(0, 0, 320, 400));
+    table.setDataSource(&rows);
+    auto *label = new EmptyListLabel(&table);
+    table.reloadData();
+    EXPECT_TRUE(label->isHidden()) << "not before the list is answered";
+
+    struct Step {
+        int rows;
+        qreal headerHeight;
+        bool shown;
+    };
+    label->listAnswered();
+    for (const Step step : {Step{0, 0, true}, Step{2, 0, false}, Step{0, 0, true}, Step{0, 100, true}}) {
+        rows.count = step.rows;
+        table.setTableHeaderView(step.headerHeight > 0 ? new pf::View(QRectF(0, 0, 320, step.headerHeight)) : nullptr);
+        table.reloadData();
+        EXPECT_EQ(!label->isHidden(), step.shown) << step.rows << " rows";
+        if (step.shown) {
+            EXPECT_EQ(label->frame(), QRectF(0, step.headerHeight, 320, EmptyListLabel::kHeight));
+            EXPECT_EQ(label->text(), EmptyListLabel::DefaultText);
+        }
+    }
 }
 
 TEST_F(RefreshMoreTableViewControllerTest, PagesUntilNextIsMinusOneAndAFailureKeepsTheRows)

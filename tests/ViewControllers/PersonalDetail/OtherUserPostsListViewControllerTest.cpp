@@ -111,6 +111,18 @@ TEST_F(OtherUserPostsListViewControllerTest, TheUsersArticlesShowInTheFeedsListR
     EXPECT_TRUE(uitest::showsTexts(posts->view(), {entryTitle, posts->list().articleAt(0)->title}));
 }
 
+TEST_F(OtherUserPostsListViewControllerTest, AUserWithoutPostsIsToldSo)
+{
+    PostsScreen *none = openPosts(QStringLiteral("999999"));
+    ASSERT_EQ(none->list().count(), 0);
+    ASSERT_TRUE(waitUntil([none] { return !none->emptyListLabel()->isHidden(); }));
+    EXPECT_TRUE(uitest::showsTexts(none->view(), {EmptyListLabel::DefaultText}));
+
+    PostsScreen *some = openPosts(QStringLiteral("2010"));
+    ASSERT_GT(some->list().count(), 0);
+    EXPECT_TRUE(some->emptyListLabel()->isHidden());
+}
+
 TEST_F(OtherUserPostsListViewControllerTest, ItsOwnTitleIsTheHistoryOfPosts)
 {
     PostsScreen screen;
