@@ -202,21 +202,10 @@ void JurvanCouponCreativeBaseViewController::reloadImageTextView()
 {
     if (!m_imageTextView)
         return;
-    const QRectF gridFrame(kGridOrigin, imagePagingGridViewSize());
-    if (!m_imagePagingGridView) {
-        m_imagePagingGridView = new PagingGridView(gridFrame);
-        m_imagePagingGridView->setDataSource(m_pictures);
-        m_imagePagingGridView->setDelegate(m_pictures);
-        m_imagePagingGridView->setScrollEnabled(false);
-    } else if (m_imagePagingGridView->frame() != gridFrame) {
-        m_imagePagingGridView->setFrame(gridFrame);
-    }
-    if (!m_imagePagingGridView->superview())
-        m_imageTextView->addSubview(m_imagePagingGridView);
+    m_pictures->layoutGrid(m_imageTextView, kGridOrigin);
     QRectF frame = m_imageTextView->frame();
-    frame.setHeight(gridFrame.height() + kGridFrameMargin);
+    frame.setHeight(imagePagingGridViewSize().height() + kGridFrameMargin);
     m_imageTextView->setFrame(frame);
-    m_imagePagingGridView->reset();
     reloadImageCountHeaderViewWithCount(m_pictures->pictures().size());
 }
 

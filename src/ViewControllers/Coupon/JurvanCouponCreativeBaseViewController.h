@@ -49,7 +49,7 @@ public:
     // A save while this is set sends nothing: a coupon goes out once.
     bool isUploading() const { return m_task != nullptr; }
 
-    PagingGridView *imagePagingGridView() const { return m_imagePagingGridView; }
+    PagingGridView *imagePagingGridView() const { return m_pictures->gridView(); }
     JVSDTextView *nameTextView() const { return m_nameTextView; }
     JVSDTextView *descTextView() const { return m_descTextView; }
     JVSDTextView *imageTextView() const { return m_imageTextView; }
@@ -143,7 +143,6 @@ private:
     bool isOwnTask(const pf::Notification &notification) const;
 
     std::shared_ptr<JurvanCouponUploadTask> m_task;
-    QPointer<PagingGridView> m_imagePagingGridView;
     QPointer<JVSDTextView> m_nameTextView;
     QPointer<JVSDTextView> m_descTextView;
     QPointer<JVSDTextView> m_imageTextView;

@@ -111,7 +111,7 @@ void PlacedOrderReviewDetailViewController::fillReviewRows(const ProductReview &
     QList<pf::CodingPtr> pictures;
     for (const auto &image : review.images)
         pictures.append(image);
-    PlacedOrderReviewingBaseViewController::pictures()->setPictures(pictures);
+    PlacedOrderReviewingBaseViewController::pictures()->keepPictures(pictures);
     if (pictures.isEmpty()) {
         mutableCellViews().removeOne(grid);
         grid->deleteLater();

@@ -3,7 +3,6 @@
 #include "Core/API/Uploads/ProductReviewUploadTask.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Touch.h"
@@ -15,7 +14,6 @@
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/OrderReview/JurvanImagesCellView.h"
 #include "ViewControllers/OrderReview/OrderReviewNotifications.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
@@ -187,31 +185,5 @@ void PlacedOrderReviewEditingViewController::uploadSucceed()
 
 void PlacedOrderReviewEditingViewController::pushAlbumViewControllerWithSelectedImage(const JurvanImageSource &, qint32 index)
 {
-    auto assets = std::make_shared<QList<PostSelectedImageBrowserViewController::ImageAsset>>();
-    for (const pf::CodingPtr &picture : pictures()->pictures())
-        assets->append(picture);
-    auto *browser = new PostSelectedImageBrowserViewController;
-    browser->setImageAssets(assets);
-    browser->setCurrentImageIndex(index);
-    browser->setHidesBottomBarWhenPushed(true);
-    m_browser = browser;
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, SelectedImageDeletedNotification);
-    center.addObserver(this, SelectedImageDeletedNotification, QVariant::fromValue<QObject *>(browser),
-                       [this](const pf::Notification &n) { imageDeleted(n); });
-    push(browser);
-}
-
-void PlacedOrderReviewEditingViewController::imageDeleted(const pf::Notification &notification)
-{
-    auto *browser = qobject_cast<PostSelectedImageBrowserViewController *>(notification.object().value<QObject *>());
-    if (!browser || browser != m_browser || !browser->imageAssets())
-        return;
-    QList<pf::CodingPtr> kept;
-    for (const auto &asset : *browser->imageAssets()) {
-        if (const auto *record = std::get_if<pf::CodingPtr>(&asset))
-            kept.append(*record);
-    }
-    pictures()->setPictures(kept);
-    pf::MainQueue::post(this, [this] { reloadView(); });
+    pictures()->showImageBrowser(index);
 }

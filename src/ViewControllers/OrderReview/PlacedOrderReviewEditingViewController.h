@@ -58,12 +58,10 @@ private:
     void imageUploadFailed();
     void uploadFailed(const pf::Notification &notification);
     void uploadSucceed();
-    void imageDeleted(const pf::Notification &notification);
 
     double m_inputRate = 0;
     QString m_inputReview;
     PlacedOrderReviewEditorRules::Publishing m_publishing = PlacedOrderReviewEditorRules::Publishing::Idle;
     std::weak_ptr<JurvanUploadDataTask> m_task;
     QPointer<pf::Button> m_publishButton;
-    QPointer<QObject> m_browser;
 };

@@ -174,7 +174,7 @@ void PlacedOrderReviewingBaseViewController::cellViewDidSelectImage(JurvanImages
 void PlacedOrderReviewingBaseViewController::cellViewDidClickAddButton(JurvanImagesCellView *)
 {
     endTextEditing();
-    m_pictures->showSourceSheet();
+    m_pictures->showActionSheetForImagePicker();
 }
 
 void PlacedOrderReviewingBaseViewController::pushAlbumViewControllerWithSelectedImage(const JurvanImageSource &, qint32)

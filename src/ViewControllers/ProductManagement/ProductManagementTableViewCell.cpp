@@ -24,7 +24,7 @@ constexpr qreal kIconSide = 20;
 constexpr qreal kIconRightGap = 10;
 constexpr qreal kIconStep = 25;
 constexpr qreal kActionCount = 5;
-constexpr qreal kActionHeight = 40;
+constexpr qreal kCellActionHeight = 40;
 constexpr qreal kHairline = 0.5;
 const QSizeF kExpandArrowSize(12, 7.5);
 constexpr qreal kExpandArrowTop = 62.5;
@@ -229,9 +229,9 @@ void ProductManagementTableViewCell::layOutExpandBar(qreal width)
     ProductActionLabel *const actions[] = {m_editButton, m_recommendButton, m_pinButton, m_onSaleButton,
                                            m_classifyButton};
     for (int i = 0; i < kActionCount; ++i)
-        actions[i]->setFrame(QRectF(i * step, kHeight, step, kActionHeight));
+        actions[i]->setFrame(QRectF(i * step, kHeight, step, kCellActionHeight));
     for (int i = 0; i < m_verticalGaps.size(); ++i)
-        m_verticalGaps.at(i)->setFrame(QRectF((i + 1) * step, kHeight, kHairline, kActionHeight));
+        m_verticalGaps.at(i)->setFrame(QRectF((i + 1) * step, kHeight, kHairline, kCellActionHeight));
 }
 
 // From the right: the group-buy icon, then on sale, then pinned; hidden icons take no place.

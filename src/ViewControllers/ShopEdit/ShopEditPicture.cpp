@@ -2,14 +2,11 @@
 
 #include "Core/Skins/UIImageThemes.h"
 #include "Core/Utilities/ImageURLs.h"
-#include "Platform/ImagePicker/ImagePickerController.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewController.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
-#include "ViewControllers/Contribute/DeliverSheets.h"
 #include "ViewControllers/Contribute/SelectedPicturesBrowsing.h"
 
 namespace {
@@ -18,18 +15,14 @@ constexpr QPointF kPictureOrigin {18, 15};
 
 } // namespace
 
+// One picture: nothing to lay out again when it changes, its views are set as it is picked.
 ShopEditPicture::ShopEditPicture(pf::ViewController *form, pf::View *box, std::function<void()> willPick)
-    : QObject(form), m_form(form), m_box(box), m_willPick(std::move(willPick))
+    : FormPictureGrid(form, 1, Picking::SquareCrop, std::move(willPick), [] {}), m_box(box)
 {
     setInsertImageInImageTextView();
 }
 
-ShopEditPicture::~ShopEditPicture()
-{
-    pf::NotificationCenter::defaultCenter().removeObserver(this);
-}
-
-pf::ImageView *ShopEditPicture::addImageView(int tag, void (ShopEditPicture::*tapped)())
+pf::ImageView *ShopEditPicture::addImageView(int tag, std::function<void()> tapped)
 {
     auto *imageView = new pf::ImageView(QRectF(kPictureOrigin, QSizeF(kSide, kSide)));
     imageView->setTag(tag);
@@ -37,7 +30,7 @@ pf::ImageView *ShopEditPicture::addImageView(int tag, void (ShopEditPicture::*ta
     imageView->setClipsToBounds(true);
     imageView->setUserInteractionEnabled(true);
     auto *tap = new pf::TapGestureRecognizer(imageView);
-    tap->addAction([this, tapped](pf::GestureRecognizer *) { (this->*tapped)(); });
+    tap->addAction([tapped](pf::GestureRecognizer *) { tapped(); });
     imageView->addGestureRecognizer(tap);
     m_box->addSubview(imageView);
     return imageView;
@@ -56,14 +49,14 @@ void ShopEditPicture::setInsertImageInImageTextView()
 {
     removeImageViews({kAddButtonTag, kPickedTag, kServerTag});
     m_serverImageId.clear();
-    addImageView(kAddButtonTag, &ShopEditPicture::insertImageViewTapped)
+    addImageView(kAddButtonTag, [this] { showActionSheetForImagePicker(); })
         ->setImage(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("post_add_image_button.png")));
 }
 
 void ShopEditPicture::setContentImage(const QImage &image)
 {
     removeImageViews({kAddButtonTag, kPickedTag});
-    addImageView(kPickedTag, &ShopEditPicture::tapAddedImage)->setImage(pf::Image(image, image.devicePixelRatio()));
+    addImageView(kPickedTag, [this] { tapAddedImage(); })->setImage(pf::Image(image, image.devicePixelRatio()));
 }
 
 void ShopEditPicture::setContentImageURL(const QString &imageId)
@@ -74,7 +67,7 @@ void ShopEditPicture::setContentImageURL(const QString &imageId)
     request.url = ImageURLs::imageURLWithImageId(imageId, int(kSide), int(kSide));
     request.displaySize = QSizeF(kSide, kSide);
     request.options = pf::ImageLoader::Option::RetryFailed;
-    addImageView(kServerTag, &ShopEditPicture::tapAddedImage)->loadImage(request);
+    addImageView(kServerTag, [this] { tapAddedImage(); })->loadImage(request);
 }
 
 QImage ShopEditPicture::pickedImage() const
@@ -88,52 +81,14 @@ bool ShopEditPicture::showsAddButton() const
     return m_box && m_box->viewWithTag(kAddButtonTag);
 }
 
-void ShopEditPicture::insertImageViewTapped()
-{
-    m_willPick();
-    DeliverSheets::showImageSource(
-        m_form->view(), this, [this] { presentPicker(true); }, [this] { presentPicker(false); });
-}
-
 void ShopEditPicture::presentPicker(bool camera)
 {
     using Source = pf::ImagePickerController::SourceType;
-    const Source source = camera ? Source::Camera : Source::PhotoLibrary;
-    if (!pf::ImagePickerController::isSourceTypeAvailable(source)) {
-        JVSDUtilitiesToast::showToastInView(m_form->view(), NoDeviceToast, JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    auto *picker = new pf::ImagePickerController(source);
-    picker->setDelegate(this);
-    m_picker = picker;
-    m_form->presentViewController(picker, true);
+    insertImageWithSourceType(camera ? Source::Camera : Source::PhotoLibrary);
 }
 
-void ShopEditPicture::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture)
+void ShopEditPicture::takeSquare(const QImage &square)
 {
-    if (picture.isNull())
-        return;
-    if (!UserAvatarCropStep::push(picker, picture, this))
-        didCrop(UserAvatarCropStep::centreSquare(picture));
-}
-
-void ShopEditPicture::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
-{
-    if (picker)
-        picker->dismissViewController(true);
-}
-
-void ShopEditPicture::userAvatarSettingViewControllerDidFinishCreatingAvatar(QObject *, const QImage &avatar)
-{
-    didCrop(avatar);
-}
-
-void ShopEditPicture::didCrop(const QImage &square)
-{
-    if (m_picker)
-        m_picker->dismissViewController(false);
-    m_picker = nullptr;
     if (!square.isNull())
         setContentImage(square);
 }
@@ -148,7 +103,9 @@ void ShopEditPicture::tapAddedImage()
         assets.append(ImageURLs::imageURLWithImageId(m_serverImageId, int(kSide), int(kSide)));
     else
         return;
-    SelectedPicturesBrowsing::push(this, assets, 0, m_form->navigationController(),
+    if (!form())
+        return;
+    SelectedPicturesBrowsing::push(this, assets, 0, form()->navigationController(),
                                    [this](const SelectedPicturesBrowsing::Assets &) {
                                        pf::NotificationCenter::defaultCenter().removeObserver(this, SelectedImageDeletedNotification);
                                        setInsertImageInImageTextView();

@@ -442,23 +442,19 @@ void ShopEditViewController::reloadColumnTexts()
 
 // Pictures
 
+PagingGridView *ShopEditViewController::detailImageGridView() const
+{
+    return m_gallery->gridView();
+}
+
 void ShopEditViewController::reloadImageTextView()
 {
     if (!m_detailImageTextView)
         return;
-    const QRectF gridFrame(kGridOrigin, m_gallery->gridSize());
-    if (!m_gridView) {
-        m_gridView = new PagingGridView(gridFrame);
-        m_gridView->setDataSource(m_gallery);
-        m_gridView->setDelegate(m_gallery);
-        m_gridView->setScrollEnabled(false);
-        m_detailImageTextView->addSubview(m_gridView);
-    }
-    m_gridView->setFrame(gridFrame);
+    m_gallery->layoutGrid(m_detailImageTextView, kGridOrigin);
     QRectF frame = m_detailImageTextView->frame();
-    frame.setHeight(gridFrame.height() + kGridMargin);
+    frame.setHeight(m_gallery->gridSize().height() + kGridMargin);
     m_detailImageTextView->setFrame(frame);
-    m_gridView->reset();
     rearrangeScrollView();
 }
 

@@ -89,7 +89,7 @@ public:
     JVSDTextView *imageTextView() const { return m_imageTextView; }
     JVSDTextView *contentTextView() const { return m_contentTextView; }
     JVSDTextView *detailImageTextView() const { return m_detailImageTextView; }
-    PagingGridView *detailImageGridView() const { return m_gridView; }
+    PagingGridView *detailImageGridView() const;
     JVSDTextView *contactAddressTextView() const { return m_contactAddressTextView; }
     JVSDTextView *contactAddressLocationTextView() const { return m_contactAddressLocationTextView; }
     pf::View *contactNameContainerView() const { return m_contactBox; }
@@ -181,7 +181,6 @@ private:
     QPointer<JVSDTextView> m_imageTextView;
     QPointer<JVSDTextView> m_contentTextView;
     QPointer<JVSDTextView> m_detailImageTextView;
-    QPointer<PagingGridView> m_gridView;
     QPointer<JVSDTextView> m_contactAddressTextView;
     QPointer<JVSDTextView> m_contactAddressLocationTextView;
     QPointer<pf::View> m_contactBox;

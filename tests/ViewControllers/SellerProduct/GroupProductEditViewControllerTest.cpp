@@ -23,7 +23,7 @@
 
 namespace {
 
-using Editor = GroupProductEditViewController;
+using GroupEditor = GroupProductEditViewController;
 
 class GroupProductEditViewControllerTest : public sellertest::SellerProductScreenTest
 {
@@ -42,7 +42,7 @@ protected:
         made->formId = formId;
         return made;
     }
-    static void addPictures(Editor *editor, int count)
+    static void addPictures(GroupEditor *editor, int count)
     {
         for (int i = 0; i < count; ++i) {
             QImage image(64, 64, QImage::Format_RGB32);
@@ -50,7 +50,7 @@ protected:
             editor->pictures()->appendCroppedImage(image);
         }
     }
-    static void type(JVSDTextView *box, const QString &text, Editor *editor)
+    static void type(JVSDTextView *box, const QString &text, GroupEditor *editor)
     {
         box->setText(text);
         editor->jurvanTextViewDidChange(box);
@@ -87,16 +87,16 @@ protected:
         made->toHomeArea = area;
         return made;
     }
-    Editor *open(const std::shared_ptr<JurvanShop> &owner, const std::shared_ptr<JurvanProduct> &product = nullptr)
+    GroupEditor *open(const std::shared_ptr<JurvanShop> &owner, const std::shared_ptr<JurvanProduct> &product = nullptr)
     {
-        auto *editor = new Editor;
+        auto *editor = new GroupEditor;
         editor->setShop(owner);
         editor->setProduct(product);
         editor->setTitle(QStringLiteral("创建团购"));
         return push(editor);
     }
     // Types into a row as the seller does: begin, text, end.
-    static void fill(Editor *editor, FieldEditCell *cell, const QString &text)
+    static void fill(GroupEditor *editor, FieldEditCell *cell, const QString &text)
     {
         JVSDTextView *box = cell->textView();
         editor->jurvanTextViewShouldBeginEditing(box);
@@ -104,7 +104,7 @@ protected:
         box->setText(text);
         editor->jurvantextViewDidEndEditing(box);
     }
-    static void fillForm(Editor *editor)
+    static void fillForm(GroupEditor *editor)
     {
         type(editor->titleTextView(), QStringLiteral("杨梅团购（五斤装）"), editor);
         addPictures(editor, 1);
