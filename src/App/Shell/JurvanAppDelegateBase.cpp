@@ -31,6 +31,8 @@
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/UtilHelper.h"
+#include "Platform/Foundation/AppFolders.h"
+#include "Platform/Foundation/BackgroundQueue.h"
 #include "Platform/Foundation/NetworkReachability.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -138,8 +140,12 @@ void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)
             SplashView::prefetchFirstRunImage();
     });
     m_trace.step(QStringLiteral("window"), [this] { makeWindow(); });
-    m_trace.step(QStringLiteral("cache-backup-exclusion"),
-                 [] { JurvanSDLibraryArchives::addSkipBackupAttributeToCachePath(); });
+    // A first launch writes the tag and waits for the disk; nothing on screen needs it.
+    m_trace.step(QStringLiteral("cache-backup-exclusion"), [] {
+        pf::BackgroundQueue::run([caches = pf::AppFolders::cachesPath()] {
+            JurvanSDLibraryArchives::addSkipBackupAttributeToCacheFolder(caches);
+        });
+    });
     m_trace.step(QStringLiteral("host-discovery"), [this] { prepareHttpClient(); });
     m_trace.step(QStringLiteral("platforms-and-push"), [this] { registerPlatforms(); });
     m_trace.step(QStringLiteral("configuration-defaults"), [] { ConfigurationDefaults::apply(); });

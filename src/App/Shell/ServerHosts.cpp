@@ -22,17 +22,28 @@ void payThroughCashierOf(const QUrl &server)
     payment->setAppInstalled(true);
 }
 
-} // namespace
-
-void ServerHosts::useServer(const QString &hostAndPort)
+// A launch against the server the stored hosts already name writes nothing: the write waits
+// for the disk on the GUI thread, before the first frame.
+void pointHostsAt(const QString &hostAndPort)
 {
     WelmAppHostInfo &hosts = WelmAppHostInfo::info();
+    const QString hostsDocument = QStringLiteral("http://%1/hosts").arg(hostAndPort);
+    if (hosts.mainHost() == hostAndPort && hosts.backupHost() == hostAndPort && hosts.imageHost() == hostAndPort
+        && hosts.qnImageUploadHost() == hostAndPort && hosts.dmURL() == hostsDocument)
+        return;
     hosts.setMainHost(hostAndPort);
     hosts.setBackupHost(hostAndPort);
     hosts.setImageHost(hostAndPort);
     hosts.setQnImageUploadHost(hostAndPort);
-    hosts.setDmURL(QStringLiteral("http://%1/hosts").arg(hostAndPort));
+    hosts.setDmURL(hostsDocument);
     hosts.synchronize();
+}
+
+} // namespace
+
+void ServerHosts::useServer(const QString &hostAndPort)
+{
+    pointHostsAt(hostAndPort);
     JurvanHttpClient::setHostArray({hostAndPort});
     const QUrl server(QStringLiteral("http://%1").arg(hostAndPort));
     JurvanSDLibraryMapLocation::setCoordinateConverter(std::make_shared<MapWebServiceCoordinateConverter>(

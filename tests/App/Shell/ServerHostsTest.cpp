@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Community/JurvanSDLibraryMapLocation.h"
+#include "Core/Config/WelmAppHostInfo.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
@@ -22,9 +23,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 
 #include <atomic>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +55,27 @@ TEST_F(ShellTest, TheServerAlsoConvertsLocationFixesWithTheServersKey)
     const auto request = server.requests().lastTo(MapWebServiceCoordinateConverter::ConvertPath);
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->queryValue(QStringLiteral("key")), QStringLiteral("sample-map-key"));
+}
+
+// Every launch names its server; only a change of server is written, so a launch against the
+// server already stored leaves the hosts file alone, and the stored hosts still name it.
+TEST_F(ShellTest, TheHostsFileIsWrittenOnlyWhenTheServerChanges)
+{
+    const auto fileIdentity = [] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(WelmAppHostInfo::infoFilePath()).constData(), &status) == 0
+                   ? std::pair(status.st_ino, status.st_mtim.tv_nsec)
+                   : std::pair(ino_t(0), long(0));
+    };
+    ServerHosts::useServer(QStringLiteral("127.0.0.1:1"));
+    ServerHosts::useServer(server.host());
+    const auto written = fileIdentity();
+    ASSERT_NE(written.first, ino_t(0));
+
+    ServerHosts::useServer(server.host());
+
+    EXPECT_EQ(fileIdentity(), written);
+    EXPECT_EQ(WelmAppHostInfo::loadedFromFile(WelmAppHostInfo::infoFilePath())->mainHost(), server.host());
 }
 
 // The app against a server pays through that server's cashier: the payment platform counts as

@@ -36,10 +36,15 @@ QVariant JurvanSDLibraryArchives::objectForPath(const QString &path)
 
 bool JurvanSDLibraryArchives::addSkipBackupAttributeToCachePath()
 {
+    return addSkipBackupAttributeToCacheFolder(pf::AppFolders::cachesPath());
+}
+
+bool JurvanSDLibraryArchives::addSkipBackupAttributeToCacheFolder(const QString &cachesFolder)
+{
     // The Cache Directory Tagging form: backup tools skip a folder holding this file.
     static const QByteArray tag = QByteArrayLiteral("Signature: 8a477f597d28d172789f06886806bc55\n"
                                                     "# This folder holds caches of the portal client.\n");
-    const QString path = QDir(pf::AppFolders::cachesPath()).filePath(QStringLiteral("CACHEDIR.TAG"));
+    const QString path = QDir(cachesFolder).filePath(QStringLiteral("CACHEDIR.TAG"));
     return QFileInfo(path).isFile() || pf::AtomicFile::write(path, tag);
 }
 

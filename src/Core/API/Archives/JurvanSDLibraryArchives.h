@@ -21,6 +21,8 @@ public:
     static QVariant objectForPath(const QString &path);
     // Tags the Caches folder as a cache (CACHEDIR.TAG), which backup tools skip.
     static bool addSkipBackupAttributeToCachePath();
+    // The same for a Caches folder named beforehand: for a worker, which the data root may move under.
+    static bool addSkipBackupAttributeToCacheFolder(const QString &cachesFolder);
     // Deletes this user's conversation-message folder in the background; the next
     // filePathForArchivedObject makes it again.
     static void clearPublics();
