@@ -20,7 +20,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -73,6 +72,8 @@ JV_REGISTER_PRODUCT_PAGE(BuyerProductDetailViewController)
 BuyerProductDetailViewController::BuyerProductDetailViewController(QObject *parent)
     : ProductDetailBaseViewController(parent)
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &move) { keyboardWillShow(move); });
+    m_keyboard.setWillHide([this](const KeyboardMove &move) { keyboardWillHide(move); });
 }
 
 BuyerProductDetailViewController::~BuyerProductDetailViewController()
@@ -598,13 +599,7 @@ void BuyerProductDetailViewController::confirmViewValueDidChange(BuyerProductDet
 
 void BuyerProductDetailViewController::confirmViewDidBeginEdit(BuyerProductDetailConfirmView *)
 {
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &note) { keyboardWillShow(note); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &note) { keyboardWillHide(note); });
+    m_keyboard.start();
 }
 
 void BuyerProductDetailViewController::confirmViewWillChangeToQuantity(BuyerProductDetailConfirmView *view,
@@ -613,27 +608,23 @@ void BuyerProductDetailViewController::confirmViewWillChangeToQuantity(BuyerProd
     reloadConfirmViewTags(view, quantity);
 }
 
-void BuyerProductDetailViewController::keyboardWillShow(const pf::Notification &notification)
+void BuyerProductDetailViewController::keyboardWillShow(const KeyboardMove &move)
 {
     if (!m_presentingConfirmView)
         return;
-    const QRectF keyboard = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
     QRectF frame = m_presentingConfirmView->frame();
-    frame.moveBottom(keyboard.top());
+    frame.moveBottom(move.end.top());
     m_presentingConfirmView->setFrame(frame);
     m_presentingConfirmView->resignTagGesture()->setEnabled(true);
 }
 
-void BuyerProductDetailViewController::keyboardWillHide(const pf::Notification &notification)
+void BuyerProductDetailViewController::keyboardWillHide(const KeyboardMove &move)
 {
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
     if (!m_presentingConfirmView)
         return;
-    const QRectF keyboard = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
     QRectF frame = m_presentingConfirmView->frame();
-    frame.moveBottom(keyboard.top() - bottomButton()->bounds().height());
+    frame.moveBottom(move.end.top() - bottomButton()->bounds().height());
     m_presentingConfirmView->setFrame(frame);
     m_presentingConfirmView->resignTagGesture()->setEnabled(false);
 }

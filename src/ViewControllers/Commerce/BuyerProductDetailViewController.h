@@ -2,6 +2,7 @@
 
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Coding.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailViewDelegate.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellViewDelegate.h"
@@ -116,8 +117,8 @@ public:
     void resetSelectedCount() { setSelectedCount(0); }
     void formConfirmViewControllerDidPlaceOrder(const pf::Notification &notification);
     void handleRelatedProductCellViewTapped(pf::GestureRecognizer *recognizer);
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
+    void keyboardWillShow(const KeyboardMove &move);
+    void keyboardWillHide(const KeyboardMove &move);
 
     void confirmViewValueDidChange(BuyerProductDetailConfirmView *view) override;
     void confirmViewDidBeginEdit(BuyerProductDetailConfirmView *view) override;
@@ -142,5 +143,6 @@ private:
     QString m_productId;
     std::shared_ptr<JurvanShop> m_shop;
     QPointer<BuyerProductDetailConfirmView> m_presentingConfirmView;
+    KeyboardFollower m_keyboard;
     std::optional<QJsonObject> m_commitmentsInfo;
 };

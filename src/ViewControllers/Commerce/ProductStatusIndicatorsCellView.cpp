@@ -12,7 +12,7 @@ const QColor kBrown(153, 102, 51);
 constexpr qreal kInteritemSpacing = 9;
 constexpr qreal kLineSpacing = 0;
 // (left, top, right, bottom)
-const QMarginsF kInsets(8, 0, 0, 0);
+const QMarginsF kIndicatorInsets(8, 0, 0, 0);
 
 // Chips are measured with one cell that is never shown, kept for the process.
 ProductStatusIndicatorsCellViewCell &sizingCell()
@@ -27,7 +27,7 @@ ProductStatusIndicatorsCellView::ProductStatusIndicatorsCellView(const QRectF &f
     : JurvanCellView(frame, parent), m_collectionView(new JurvanMaximumSpacingCollectionView(QRectF(), nullptr, this))
 {
     setBackgroundColor(kBrown);
-    setContentInsets(kInsets);
+    setContentInsets(kIndicatorInsets);
     topSeparator()->setHidden(true);
     bottomSeparator()->setHidden(true);
     m_collectionView->maximumSpacingLayout()->setMaximumInteritemSpacing(kInteritemSpacing);
@@ -88,9 +88,9 @@ QSizeF ProductStatusIndicatorsCellView::collectionViewLayoutSizeForItemAtIndexPa
 QSizeF ProductStatusIndicatorsCellView::sizeThatFits(const QSizeF &size) const
 {
     // Measured in the width the chips are laid out in, so the pill never cuts off a last row.
-    const qreal inner = fittingWidth(size.width()) - kInsets.left() - kInsets.right();
+    const qreal inner = fittingWidth(size.width()) - kIndicatorInsets.left() - kIndicatorInsets.right();
     const QSizeF chips = m_collectionView->sizeThatFits(QSizeF(std::max<qreal>(inner, 1), size.height()));
-    return QSizeF(chips.width() + kInsets.left() + kInsets.right(), chips.height() + kInsets.top() + kInsets.bottom());
+    return QSizeF(chips.width() + kIndicatorInsets.left() + kIndicatorInsets.right(), chips.height() + kIndicatorInsets.top() + kIndicatorInsets.bottom());
 }
 
 void ProductStatusIndicatorsCellView::layoutSubviews()

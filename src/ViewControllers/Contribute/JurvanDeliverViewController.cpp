@@ -11,7 +11,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Font.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -49,6 +48,10 @@ JurvanDeliverViewController::JurvanDeliverViewController(const QString &nibName,
 {
     setTitle(QStringLiteral("投稿"));
     setHidesBottomBarWhenPushed(true);
+    m_keyboard.setInsetView([this] { return scrollView(); });
+    m_keyboard.setEditedRect([this] { return KeyboardFollower::editedCaret(m_editingTextView, scrollView()); },
+                             KeyboardFollower::Landing::Middle);
+    m_keyboard.setFollowsHidesWhile([this] { return !m_editingTextView.isNull(); });
 }
 
 JurvanDeliverViewController::~JurvanDeliverViewController()
@@ -139,20 +142,14 @@ void JurvanDeliverViewController::viewWillAppear(bool animated)
 {
     JurvanScrollViewController::viewWillAppear(animated);
     JurvanTrace::beginLogDeliverView();
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+    m_keyboard.start();
 }
 
 void JurvanDeliverViewController::viewWillDisappear(bool animated)
 {
     JurvanScrollViewController::viewWillDisappear(animated);
     JurvanTrace::endLogDeliverView();
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
 void JurvanDeliverViewController::loadScrollView()
@@ -166,25 +163,6 @@ void JurvanDeliverViewController::loadScrollView()
 }
 
 // Keyboard and editing
-
-void JurvanDeliverViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
-{
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    if (!showing && !m_editingTextView)
-        return;
-    QMarginsF inset = scrollView()->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
-    scrollView()->setContentInset(inset);
-    if (!showing || begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
-        return;
-    const QPointF offset = scrollView()->contentOffset();
-    const QRectF visible(offset.x(), offset.y(), scrollView()->bounds().width(),
-                         scrollView()->bounds().height() - end.height());
-    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), scrollView());
-    if (!visible.contains(caret))
-        scrollView()->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() / 2), true);
-}
 
 bool JurvanDeliverViewController::jurvanTextViewShouldBeginEditing(JVSDTextView *textView)
 {

@@ -10,6 +10,7 @@
 #include "UICommon/Scrolling/PagingGridViewDataSource.h"
 #include "UICommon/Scrolling/PagingGridViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Contribute/DeliverFormRows.h"
 #include "ViewControllers/Contribute/DeliverPostKind.h"
 #include "ViewControllers/Contribute/JurvanInsertContactView.h"
@@ -179,7 +180,6 @@ protected:
     static void showToast(pf::View *view, const QString &text);
 
 private:
-    void keyboardWillChange(const pf::Notification &notification, bool showing);
     void showLocationAlert(const QString &message);
     void startEditing(JVSDTextView *textView);
     void endEditing();
@@ -193,6 +193,7 @@ private:
     QPointer<JVSDTextView> m_contentTextView;
     QPointer<JVSDTextView> m_noteTextView;
     QPointer<JVSDTextView> m_editingTextView;
+    KeyboardFollower m_keyboard;
     QPointer<JVSDVendorsView> m_vendorsView;
     QPointer<JurvanInsertContactView> m_insertContactView;
     pf::TapGestureRecognizer *m_tap = nullptr;

@@ -7,7 +7,6 @@
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/Screen.h"
@@ -36,6 +35,14 @@ JurvanInsertContactEditViewController::JurvanInsertContactEditViewController(con
     : pf::ViewController(parent), m_userContact(contact), m_showDeleteButton(contact != nullptr)
 {
     setTitle(Title);
+    m_keyboard.setInsetView([this] { return m_scrollView.data(); });
+    m_keyboard.setEditedRect(
+        [this]() -> std::optional<QRectF> {
+            if (!m_userInfoView || !m_userInfoView->isFirstResponder())
+                return std::nullopt;
+            return m_userInfoView->convertRectTo(m_userInfoView->touchedFocusRect(), m_scrollView);
+        },
+        KeyboardFollower::Landing::Middle);
 }
 
 JurvanInsertContactEditViewController::~JurvanInsertContactEditViewController()
@@ -153,35 +160,13 @@ void JurvanInsertContactEditViewController::rearrangeScrollView()
 void JurvanInsertContactEditViewController::viewWillAppear(bool animated)
 {
     pf::ViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+    m_keyboard.start();
 }
 
 void JurvanInsertContactEditViewController::viewWillDisappear(bool animated)
 {
     pf::ViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-}
-
-void JurvanInsertContactEditViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
-{
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    QMarginsF inset = m_scrollView->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
-    m_scrollView->setContentInset(inset);
-    if (!showing || begin.height() != end.height() || !m_userInfoView->isFirstResponder())
-        return;
-    const QPointF offset = m_scrollView->contentOffset();
-    const QRectF visible(offset.x(), offset.y(), m_scrollView->bounds().width(), m_scrollView->bounds().height() - end.height());
-    const QRectF focus = m_userInfoView->convertRectTo(m_userInfoView->touchedFocusRect(), m_scrollView);
-    if (!visible.contains(focus))
-        m_scrollView->setContentOffset(QPointF(offset.x(), focus.top() - visible.height() / 2), true);
+    m_keyboard.stop();
 }
 
 bool JurvanInsertContactEditViewController::fieldsEditViewShouldBeginEditing(JurvanFormFieldsEditView *)

@@ -6,6 +6,7 @@
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Commerce/JurvanFormFieldsEditView.h"
 #include "ViewControllers/Commerce/JurvanFormFieldsEditViewDelegate.h"
 
@@ -80,7 +81,6 @@ private:
     void addDeleteArea();
     void saveUserContact(const std::shared_ptr<JurvanUserContact> &contact);
     void saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void keyboardWillChange(const pf::Notification &notification, bool showing);
     void postAndClose(const QString &name, const std::shared_ptr<JurvanUserContact> &contact);
     void endEditing();
 
@@ -91,6 +91,7 @@ private:
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::ScrollView> m_scrollView;
     QPointer<JurvanFormFieldsEditView> m_userInfoView;
+    KeyboardFollower m_keyboard;
     QPointer<pf::Button> m_saveButton;
     QPointer<pf::Button> m_deleteButton;
     QPointer<pf::View> m_deleteArea;

@@ -24,7 +24,7 @@ namespace {
 
 using Rules = CouponNumberSortedListRules;
 
-constexpr qreal kHeaderHeight = 10;
+constexpr qreal kSortedListHeaderHeight = 10;
 
 using Request = WelmRequestOperation::Ptr (*)(const QString &, JurvanSDLibraryCoupons::CompletionBlock);
 
@@ -228,7 +228,7 @@ qreal CouponNumberSortedListViewController::tableViewHeightForRowAtIndexPath(pf:
 
 qreal CouponNumberSortedListViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
 {
-    return kHeaderHeight;
+    return kSortedListHeaderHeight;
 }
 
 void CouponNumberSortedListViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,

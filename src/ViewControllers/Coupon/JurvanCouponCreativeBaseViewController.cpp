@@ -6,7 +6,6 @@
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -33,11 +32,6 @@ namespace {
 constexpr double kResizeSeconds = 0.3;
 constexpr qreal kCountSheetMargin = 5;
 
-QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
-{
-    return notification.userInfo().value(key).toRectF();
-}
-
 QString dayText(const QDateTime &date)
 {
     return date.isValid() ? JVSDUtilities::stringFromDate(date, JurvanCoupon::dateFormat()) : QString();
@@ -57,6 +51,8 @@ JurvanCouponCreativeBaseViewController::JurvanCouponCreativeBaseViewController(Q
 {
     setTitle(Title);
     setLeftNaviButtonType(1);
+    m_keyboard.setInsetView([this] { return scrollView(); });
+    m_keyboard.setWillShow([this](const KeyboardMove &move) { keyboardWillShow(move); });
 }
 
 JurvanCouponCreativeBaseViewController::~JurvanCouponCreativeBaseViewController()
@@ -323,57 +319,26 @@ bool JurvanCouponCreativeBaseViewController::resignFirstResponder()
 void JurvanCouponCreativeBaseViewController::viewWillAppear(bool animated)
 {
     JurvanScrollViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillShow(n); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillHide(n); });
+    m_keyboard.start();
 }
 
 void JurvanCouponCreativeBaseViewController::viewWillDisappear(bool animated)
 {
     JurvanScrollViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
-void JurvanCouponCreativeBaseViewController::changeBottomInset(qreal change)
+// The caret, or the count sheet being picked, ends just above the keyboard.
+void JurvanCouponCreativeBaseViewController::keyboardWillShow(const KeyboardMove &move)
 {
-    QMarginsF inset = scrollView()->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + change));
-    scrollView()->setContentInset(inset);
-}
-
-void JurvanCouponCreativeBaseViewController::keyboardWillShow(const pf::Notification &notification)
-{
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    changeBottomInset(begin.top() - end.top());
-    if (m_editingTextView && m_editingTextView->isFirstResponder() && begin.height() == end.height()) {
+    using Landing = KeyboardFollower::Landing;
+    if (m_editingTextView && m_editingTextView->isFirstResponder() && move.keepsHeight()) {
         const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), scrollView());
-        scrollToShow(caret, end.height());
+        KeyboardFollower::bringIntoSight(scrollView(), caret, move.end.height(), Landing::Bottom);
     } else if (m_pickingSelectionView && m_pickingSelectionView == m_countPickerSelectionView) {
-        scrollToShow(m_countPickerSelectionView->frame().adjusted(0, 0, 0, kCountSheetMargin), end.height());
+        KeyboardFollower::bringIntoSight(scrollView(), m_countPickerSelectionView->frame().adjusted(0, 0, 0, kCountSheetMargin),
+                                         move.end.height(), Landing::Bottom);
     }
-}
-
-void JurvanCouponCreativeBaseViewController::keyboardWillHide(const pf::Notification &notification)
-{
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    changeBottomInset(begin.top() - end.top());
-}
-
-// Brings the rectangle (scroll view coordinates) into the part the keyboard leaves visible.
-void JurvanCouponCreativeBaseViewController::scrollToShow(const QRectF &rect, qreal keyboardHeight)
-{
-    pf::ScrollView *scroller = scrollView();
-    const QPointF offset = scroller->contentOffset();
-    const QRectF visible(offset, QSizeF(scroller->bounds().width(), scroller->bounds().height() - keyboardHeight));
-    if (visible.contains(rect))
-        return;
-    scroller->setContentOffset(QPointF(offset.x(), rect.bottom() - visible.height()), true);
 }
 
 // Draft, checks and upload

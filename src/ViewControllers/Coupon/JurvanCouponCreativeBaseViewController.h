@@ -10,6 +10,7 @@
 #include "UICommon/Sheets/JurvanPSDateView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Coupon/CouponFlashsaleSection.h"
 #include "ViewControllers/Coupon/CouponFormPictures.h"
 
@@ -136,10 +137,7 @@ protected:
 private:
     void reloadImages();
     void endEditing(JVSDTextView *textView);
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
-    void changeBottomInset(qreal change);
-    void scrollToShow(const QRectF &rect, qreal keyboardHeight);
+    void keyboardWillShow(const KeyboardMove &move);
     bool isOwnTask(const pf::Notification &notification) const;
 
     std::shared_ptr<JurvanCouponUploadTask> m_task;
@@ -156,4 +154,5 @@ private:
     CouponFlashsaleSection *m_flashsale;
     CouponFormPictures *m_pictures;
     bool m_isPickingDate = false;
+    KeyboardFollower m_keyboard;
 };

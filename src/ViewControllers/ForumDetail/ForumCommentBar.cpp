@@ -12,7 +12,6 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -143,8 +142,8 @@ ForumCommentBar::ForumCommentBar(JVBaseViewController *page, const QString &arti
     m_dismissRecognizer->addAction([this](pf::GestureRecognizer *) { dismissKeyboard(); });
     area->addGestureRecognizer(m_dismissRecognizer);
 
-    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillChangeFrameNotification,
-                                                        [this](const pf::Notification &n) { keyboardWillChangeFrame(n); });
+    m_keyboard.setWillChangeFrame([this](const KeyboardMove &move) { keyboardWillChangeFrame(move); });
+    m_keyboard.start();
     applyState();
 }
 
@@ -312,17 +311,13 @@ void ForumCommentBar::moveToPlace(double duration, int curve)
     pf::ViewAnimation::animate(duration, 0, pf::ViewAnimation::Options(curve << 16), [this, target] { setFrame(target); });
 }
 
-void ForumCommentBar::keyboardWillChangeFrame(const pf::Notification &notification)
+void ForumCommentBar::keyboardWillChangeFrame(const KeyboardMove &move)
 {
     const pf::View *area = superview();
     if (!area)
         return;
-    const QVariantMap info = notification.userInfo();
-    const QRectF end = info.value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    const qreal keyboardTop = area->convertPointFrom(end.topLeft(), nullptr).y();
-    m_keyboardLift = std::max<qreal>(0, area->bounds().height() - keyboardTop);
-    moveToPlace(info.value(pf::SimulatedKeyboard::AnimationDurationUserInfoKey).toDouble(),
-                info.value(pf::SimulatedKeyboard::AnimationCurveUserInfoKey).toInt());
+    m_keyboardLift = move.liftIn(area);
+    moveToPlace(move.seconds, move.curve);
 }
 
 // Transitions ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "UICommon/Emoticons/JurvanEmoticonSelectorDelegate.h"
 #include "UICommon/Input/JVSDTextViewDelegate.h"
 #include "UICommon/Voice/AudioRecordViewDelegate.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Contribute/JurvanMultiImagePickerViewControllerDelegate.h"
 #include "ViewControllers/ForumDetail/ForumCommentBarDelegate.h"
 #include "ViewControllers/ForumDetail/ForumCommentBarState.h"
@@ -137,7 +138,7 @@ private:
     void applyMode();
     void moveToPlace(double duration, int curve);
     qreal barHeight() const;
-    void keyboardWillChangeFrame(const pf::Notification &notification);
+    void keyboardWillChangeFrame(const KeyboardMove &move);
     void reloadPostImages();
     void albumDeletedPicture(const pf::Notification &notification);
     void showToast(const QString &text, float seconds);
@@ -154,6 +155,7 @@ private:
     bool m_sendingVoice = false;
     qreal m_textHeight = State::kBarHeight;
     qreal m_keyboardLift = 0;
+    KeyboardFollower m_keyboard;
     CommentUploadSession *m_uploads = nullptr; // a child: it lives as long as the bar
     JVSDTextView *m_textBar = nullptr;
     pf::View *m_leftView = nullptr;

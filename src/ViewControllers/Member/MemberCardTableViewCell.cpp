@@ -15,7 +15,7 @@ constexpr qreal kInset = 15;
 constexpr qreal kShopTop = 10;
 constexpr qreal kShopHeight = 18;
 constexpr qreal kCaptionTop = 45;
-constexpr qreal kIntroGap = 5;
+constexpr qreal kCardIntroGap = 5;
 constexpr qreal kIntroMaxWidth = 264;
 constexpr qreal kIntroBottomGap = 10;
 constexpr qreal kArrowGap = 20;
@@ -84,7 +84,7 @@ void MemberCardTableViewCell::layoutSubviews()
     m_introTitleLabel->sizeToFit();
     m_introTitleLabel->setFrame(QRectF(QPointF(kInset, kCaptionTop), m_introTitleLabel->frame().size()));
 
-    const qreal introTop = m_introTitleLabel->frame().bottom() + kIntroGap;
+    const qreal introTop = m_introTitleLabel->frame().bottom() + kCardIntroGap;
     const qreal introWidth = std::min(kIntroMaxWidth, width - kInset - kArrowGap - kArrowSize.width() - kArrowRight);
     const QSizeF fitted = m_memberIntroLabel->sizeThatFits(QSizeF(introWidth, height - introTop - kIntroBottomGap));
     m_memberIntroLabel->setFrame(QRectF(kInset, introTop, introWidth, std::min(fitted.height(), height - introTop - kIntroBottomGap)));

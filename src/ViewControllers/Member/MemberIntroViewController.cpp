@@ -22,10 +22,10 @@ JV_REGISTER_VIEW_CONTROLLER(MemberIntroViewController)
 namespace {
 
 constexpr qreal kBannerFontSize = 15;
-constexpr qreal kButtonFontSize = 17;
+constexpr qreal kIntroButtonFontSize = 17;
 constexpr qreal kCaptionLeft = 10;
 constexpr qreal kIntroScreenGap = 5;
-constexpr qreal kButtonGap = 10;
+constexpr qreal kIntroButtonGap = 10;
 
 } // namespace
 
@@ -94,7 +94,7 @@ void MemberIntroViewController::loadContentView()
     m_caption = MemberHairlineBlock::introCaption(QPointF(kCaptionLeft, 0), root);
     m_introBlock = MemberHairlineBlock::introBlock(QRectF(0, 0, width, kIntroHeight), m_form ? m_form->memberIntro : QString(), root);
     const MemberStatusLook look = MemberStatusLook::forStatus(m_memberStatus);
-    m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(look.buttonTitle, pf::Font::system(kButtonFontSize),
+    m_button = UIButtonCellLikeButton::cellLikeButtonWithTitle(look.buttonTitle, pf::Font::system(kIntroButtonFontSize),
                                                                skinColor(look.buttonColorKey));
     root->addSubview(m_button);
     m_button->addTarget(this, pf::Control::TouchUpInside, [this](pf::Control *) { buttonTapped(); });
@@ -122,7 +122,7 @@ void MemberIntroViewController::layoutContent()
     m_caption->setFrame(QRectF(kCaptionLeft, navigationBar()->frame().bottom() + look.captionTop, caption.width(),
                                caption.height()));
     m_introBlock->setFrame(QRectF(0, m_caption->frame().bottom() + kIntroScreenGap, width, kIntroHeight));
-    m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kButtonGap, width, kButtonHeight));
+    m_button->setFrame(QRectF(0, m_introBlock->frame().bottom() + kIntroButtonGap, width, kButtonHeight));
 }
 
 // The status is read at the tap, so the question always matches the button.

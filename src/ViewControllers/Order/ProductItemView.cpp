@@ -15,7 +15,7 @@
 namespace {
 
 const QColor kRowBackground(0xFE, 0xFE, 0xFE);
-constexpr qreal kProductItemRowWidth = 320;
+constexpr qreal kItemViewWidth = 320;
 constexpr QRectF kPictureFrame(10, 10, 75, 75);
 constexpr qreal kPictureSide = 75;
 constexpr qreal kTextLeft = 100;
@@ -41,13 +41,13 @@ QSizeF fittedSize(const pf::Label *label)
 } // namespace
 
 ProductItemView::ProductItemView(bool withNumberSelectView, QWidget *parent)
-    : pf::View(QRectF(0, 0, kProductItemRowWidth, Height), parent),
+    : pf::View(QRectF(0, 0, kItemViewWidth, Height), parent),
       m_pictureFrame(new pf::View(kPictureFrame, this)),
       m_imageView(new pf::ImageView(m_pictureFrame)),
       m_groupIcon(new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("street_group_icon")),
                                     m_pictureFrame)),
       m_nameLabel(rowLabel(pf::Font::system(13), skinColor(SkinPalette::a), kRowBackground, this)),
-      m_separator(new pf::View(QRectF(kTextLeft, kNameBand, kProductItemRowWidth - kTextLeft, 0.5), this)),
+      m_separator(new pf::View(QRectF(kTextLeft, kNameBand, kItemViewWidth - kTextLeft, 0.5), this)),
       m_priceTitle(rowLabel(pf::Font::system(10), skinColor(SkinPalette::c), kRowBackground, this)),
       m_priceLabel(rowLabel(pf::Font::boldSystem(13), QColor(0xEC, 0x86, 0x26), kRowBackground, this)),
       m_groupProductIndicator(rowLabel(pf::Font::system(12), QColor(0xF9, 0x87, 0x00), Qt::transparent, this)),
@@ -179,7 +179,7 @@ void ProductItemView::numberSelectViewDidBeginEdit(NumberSelectView *view)
 
 void ProductItemView::layoutSubviews()
 {
-    const QSizeF name = m_nameLabel->sizeThatFits(QSizeF(kProductItemRowWidth - kTextLeft - 20, kNameBand));
+    const QSizeF name = m_nameLabel->sizeThatFits(QSizeF(kItemViewWidth - kTextLeft - 20, kNameBand));
     const qreal nameHeight = std::min(std::ceil(name.height()), kNameBand);
     m_nameLabel->setFrame(QRectF(kTextLeft, (kNameBand - nameHeight) * 0.5, std::ceil(name.width()), nameHeight));
     const QSizeF caption = fittedSize(m_priceTitle);

@@ -13,7 +13,6 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Core/Skins/UIImageThemes.h"
@@ -75,6 +74,8 @@ ShopDetailViewController::ShopDetailViewController(QObject *parent)
       m_checkout(std::make_unique<ShopCheckoutFlow>(this)),
       m_sharing(new ShopSharing(this))
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &) { keyboardWillShow(); });
+    m_keyboard.setWillHide([this](const KeyboardMove &) { keyboardWillHide(); });
     setTitle(Rules::TitleText);
     m_rows.setDelegate(this);
 }
@@ -648,11 +649,7 @@ void ShopDetailViewController::productCountDidChange(const pf::Notification &not
 
 void ShopDetailViewController::productTableViewCellDidBeginEdit(JurvanProductTableViewCell *cell)
 {
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification, [this](const pf::Notification &) { keyboardWillShow(); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification, [this](const pf::Notification &) { keyboardWillHide(); });
+    m_keyboard.start();
     m_editingProduct = cell ? cell->product() : nullptr;
     m_editingProductCell = cell;
 }
@@ -675,9 +672,7 @@ void ShopDetailViewController::keyboardWillShow()
 
 void ShopDetailViewController::keyboardWillHide()
 {
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
     dismissTapGesture()->setEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Order/JurvanProductTableViewCellDelegate.h"
 #include "ViewControllers/Commerce/ProductDetailViewControllerDelegate.h"
 #include "ViewControllers/Order/ShopQuantityTable.h"
@@ -206,4 +207,5 @@ private:
     QPointer<ShopSharing> m_sharing;
     // Replies to requests sent before the last cancel are dropped.
     int m_requestRound = 0;
+    KeyboardFollower m_keyboard;
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewingBaseViewController.h"
 
 #include "Platform/Foundation/MainQueue.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/TapGestureRecognizer.h"
@@ -23,6 +22,7 @@ PlacedOrderReviewingBaseViewController::PlacedOrderReviewingBaseViewController(s
       m_order(std::move(order)),
       m_pictures(new PlacedOrderReviewPictures(this, [this] { pf::MainQueue::post(this, [this] { reloadFlowView(); }); }))
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &) { keyboardWillShow(); });
     setTitle(Title);
     setHidesBottomBarWhenPushed(true);
 }
@@ -68,14 +68,13 @@ void PlacedOrderReviewingBaseViewController::loadFlowView()
 void PlacedOrderReviewingBaseViewController::viewWillAppear(bool animated)
 {
     JurvanNavigationBarBaseViewController::viewWillAppear(animated);
-    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                                                        [this](const pf::Notification &) { keyboardWillShow(); });
+    m_keyboard.start();
 }
 
 void PlacedOrderReviewingBaseViewController::viewWillDisappear(bool animated)
 {
     JurvanNavigationBarBaseViewController::viewWillDisappear(animated);
-    pf::NotificationCenter::defaultCenter().removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    m_keyboard.stop();
 }
 
 void PlacedOrderReviewingBaseViewController::reloadView()

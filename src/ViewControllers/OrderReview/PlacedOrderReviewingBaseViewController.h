@@ -10,6 +10,7 @@
 #include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/JurvanFlowViewDataSource.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/OrderReview/JurvanImagesCellView.h"
 #include "ViewControllers/OrderReview/JurvanImagesCellViewViewDelegate.h"
 #include "ViewControllers/OrderReview/OrderReviewCellView.h"
@@ -109,4 +110,5 @@ private:
     QPointer<JurvanImagesCellView> m_imagesCellView;
     PlacedOrderReviewPictures *m_pictures;
     QPointer<pf::TapGestureRecognizer> m_tap;
+    KeyboardFollower m_keyboard;
 };

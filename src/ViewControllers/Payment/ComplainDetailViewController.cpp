@@ -7,7 +7,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
 #include "UICategories/JurvanSeparator.h"
@@ -54,6 +53,7 @@ SeparatorHeaderFooterView *complaintHeaderView()
 
 ComplainDetailViewController::ComplainDetailViewController(QObject *parent) : PaymentBaseTableViewController(parent)
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &) { keyboardWillShow(); });
     setTitle(TitleText);
     m_dataSource.setDelegate(this);
 }
@@ -194,13 +194,12 @@ void ComplainDetailViewController::endEditing()
 void ComplainDetailViewController::viewWillAppear(bool animated)
 {
     PaymentBaseTableViewController::viewWillAppear(animated);
-    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                                                        [this](const pf::Notification &) { keyboardWillShow(); });
+    m_keyboard.start();
 }
 
 void ComplainDetailViewController::viewWillDisappear(bool animated)
 {
-    pf::NotificationCenter::defaultCenter().removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    m_keyboard.stop();
     PaymentBaseTableViewController::viewWillDisappear(animated);
 }
 

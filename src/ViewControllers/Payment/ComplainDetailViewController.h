@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
@@ -85,5 +86,6 @@ private:
     std::shared_ptr<JurvanOrder> m_order;
     std::shared_ptr<JurvanRow> m_textViewRow;
     QPointer<pf::Button> m_submitButton;
+    KeyboardFollower m_keyboard;
     Submission m_submission = Submission::Idle;
 };

@@ -16,7 +16,6 @@
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/NavigationController.h"
@@ -39,7 +38,6 @@
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
-#include "ViewControllers/Payment/TableKeyboardRoom.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,6 +47,17 @@ JV_REGISTER_VIEW_CONTROLLER(FormConfirmViewController)
 FormConfirmViewController::FormConfirmViewController(QObject *parent) : PaymentSectionsTableViewController(parent)
 {
     setTitle(TitleText);
+    m_keyboard.setInsetView([this] { return tableView(); });
+    m_keyboard.setEditedRect(
+        [this]() -> std::optional<QRectF> {
+            if (!m_editingTextView || !m_editingTextView->isFirstResponder())
+                return std::nullopt;
+            return m_editingTextView->convertRectTo(
+                m_editingTextView->caretRect(m_editingTextView->selectedRange().location), tableView());
+        },
+        KeyboardFollower::Landing::Middle);
+    m_keyboard.setWillShow([this](const KeyboardMove &move) { moveBottomBarWithKeyboard(move); });
+    m_keyboard.setWillHide([this](const KeyboardMove &move) { moveBottomBarWithKeyboard(move); });
 }
 
 FormConfirmViewController::FormConfirmViewController(const QString &formId, const QVariantMap &countInfo,
@@ -262,7 +271,7 @@ void FormConfirmViewController::reloadBottomBar()
 void FormConfirmViewController::placeBottomBar()
 {
     const QRectF bar = m_bottomBar->frame();
-    const qreal top = view()->bounds().height() - m_keyboardRoom.keyboardHeight() - bar.height();
+    const qreal top = view()->bounds().height() - m_keyboard.keyboardHeight() - bar.height();
     m_bottomBar->setFrame(QRectF(QPointF(bar.left(), top), bar.size()));
 }
 
@@ -372,23 +381,14 @@ void FormConfirmViewController::cellDidEndEditing(FormConfirmVerifyTableViewCell
 void FormConfirmViewController::viewWillAppear(bool animated)
 {
     PaymentSectionsTableViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification, [this](const pf::Notification &note) {
-        m_keyboardRoom.keyboardWillShow(note, tableView(), m_editingTextView);
-        moveBottomBarWithKeyboard(note);
-    });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification, [this](const pf::Notification &note) {
-        m_keyboardRoom.keyboardWillHide(note, tableView());
-        moveBottomBarWithKeyboard(note);
-    });
+    m_keyboard.start();
 }
 
-void FormConfirmViewController::moveBottomBarWithKeyboard(const pf::Notification &notification)
+void FormConfirmViewController::moveBottomBarWithKeyboard(const KeyboardMove &move)
 {
     if (!m_bottomBar)
         return;
-    const double seconds = notification.userInfo().value(pf::SimulatedKeyboard::AnimationDurationUserInfoKey).toDouble();
-    pf::ViewAnimation::animate(seconds, [this] { placeBottomBar(); });
+    pf::ViewAnimation::animate(move.seconds, [this] { placeBottomBar(); });
 }
 
 bool FormConfirmViewController::gestureRecognizerShouldReceiveTouch(pf::GestureRecognizer *recognizer,
@@ -410,9 +410,7 @@ bool FormConfirmViewController::gestureRecognizerShouldRecognizeSimultaneously(p
 void FormConfirmViewController::viewWillDisappear(bool animated)
 {
     PaymentSectionsTableViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
 // Phone verification -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
@@ -14,7 +15,6 @@
 #include "ViewControllers/Payment/PaymentSectionsTableViewController.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PlacedOrderSearch.h"
-#include "ViewControllers/Payment/TableKeyboardRoom.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 
 #include <QJsonValue>
@@ -181,7 +181,7 @@ private:
     void applyOnlineOffer();
     FormConfirmSections::State sectionsState();
     void placeBottomBar();
-    void moveBottomBarWithKeyboard(const pf::Notification &notification);
+    void moveBottomBarWithKeyboard(const KeyboardMove &move);
     void selectChosenRows();
     pf::IndexPath indexPathForRow(const std::shared_ptr<JurvanRow> &row);
     void selectRow(const std::shared_ptr<JurvanRow> &row);
@@ -234,5 +234,5 @@ private:
     FormConfirmSections::Built m_built;
     QPointer<ConfirmBottomBar> m_bottomBar;
     QPointer<pf::TextView> m_editingTextView;
-    TableKeyboardRoom m_keyboardRoom;
+    KeyboardFollower m_keyboard;
 };

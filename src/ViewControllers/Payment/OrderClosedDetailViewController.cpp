@@ -8,7 +8,6 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/PickerView.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
@@ -57,6 +56,7 @@ OrderClosedDetailViewController::OrderClosedDetailViewController(const QString &
     : PaymentBaseTableViewController(parent), m_orderId(orderId), m_reasonRow(std::make_shared<JurvanRow>()),
       m_remarkRow(std::make_shared<JurvanRow>())
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &) { keyboardWillShow(); });
     setTitle(TitleText);
 }
 
@@ -102,13 +102,12 @@ void OrderClosedDetailViewController::viewDidLoad()
 void OrderClosedDetailViewController::viewWillAppear(bool animated)
 {
     PaymentBaseTableViewController::viewWillAppear(animated);
-    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                                                        [this](const pf::Notification &) { keyboardWillShow(); });
+    m_keyboard.start();
 }
 
 void OrderClosedDetailViewController::viewWillDisappear(bool animated)
 {
-    pf::NotificationCenter::defaultCenter().removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    m_keyboard.stop();
     PaymentBaseTableViewController::viewWillDisappear(animated);
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/PickerView.h"
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/BankCardTableViewCellDelegate.h"
 #include "ViewControllers/Payment/DonePickerSheet.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCellDelegate.h"
@@ -112,6 +113,7 @@ private:
     std::shared_ptr<JurvanRow> m_remarkRow;
     QPointer<DonePickerSheet> m_pickerSheet;
     QPointer<pf::Button> m_submitButton;
+    KeyboardFollower m_keyboard;
     bool m_fetchingReasons = false;
     bool m_endingEditing = false;
     Submission m_submission = Submission::Idle;

@@ -9,7 +9,6 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "UICommon/Emoticons/JurvanEmoticonBundle.h"
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
@@ -17,6 +16,7 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
 #include "UIUtils/JVSDUtilitiesSystem.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
 namespace {
 
@@ -262,9 +262,7 @@ void MessageReplyBar::emoticonSelectorMoveOutAnimation()
 
 void MessageReplyBar::postPanelMove(int direction)
 {
-    pf::NotificationCenter::defaultCenter().post(
-        pf::SimulatedKeyboard::WillChangeFrameNotification, QVariant(),
-        JVSDUtilitiesSystem::dictionaryForKeyboard(m_emoticonSelector, direction, kPanelPostSeconds));
+    KeyboardFollower::postPanelMove(m_emoticonSelector, direction, kPanelPostSeconds);
 }
 
 // The text bar -----------------------------------------------------------------------------------

@@ -9,14 +9,13 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "UICommon/Emoticons/JurvanEmoticonManager.h"
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Input/EmoticonTextEditing.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
-#include "UIUtils/JVSDUtilitiesSystem.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Public/PublicIconActionSheet.h"
 
 namespace {
@@ -295,8 +294,7 @@ void PublicInputBar::iconActionSheetMoveOutAnimation()
 
 void PublicInputBar::postPanelMove(pf::View *panel, int direction)
 {
-    pf::NotificationCenter::defaultCenter().post(pf::SimulatedKeyboard::WillChangeFrameNotification, QVariant(),
-                                                 JVSDUtilitiesSystem::dictionaryForKeyboard(panel, direction, kPanelSeconds));
+    KeyboardFollower::postPanelMove(panel, direction, kPanelSeconds);
 }
 
 // The text bar -----------------------------------------------------------------------------------

@@ -2,11 +2,9 @@
 
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
-#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TableView.h"
@@ -44,6 +42,9 @@ private:
 
 AccountFormViewController::AccountFormViewController(QObject *parent) : pf::ViewController(parent)
 {
+    m_keyboard.setInsetView([this] { return m_tableView.data(); });
+    m_keyboard.setWillShow([this](const KeyboardMove &) { keyboardWillChange(true); });
+    m_keyboard.setWillHide([this](const KeyboardMove &) { keyboardWillChange(false); });
 }
 
 QList<pf::TextField *> AccountFormViewController::textFields() const
@@ -141,29 +142,18 @@ void AccountFormViewController::backgroundTapped(pf::GestureRecognizer *recogniz
 void AccountFormViewController::viewWillAppear(bool animated)
 {
     pf::ViewController::viewWillAppear(animated);
-    if (!m_followsKeyboard)
-        return;
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+    if (m_followsKeyboard)
+        m_keyboard.start();
 }
 
 void AccountFormViewController::viewWillDisappear(bool animated)
 {
     pf::ViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
-void AccountFormViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
+void AccountFormViewController::keyboardWillChange(bool showing)
 {
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    QMarginsF inset = m_tableView->contentInset();
-    inset.setBottom(showing ? end.height() : 0);
-    m_tableView->setContentInset(inset);
     if (m_scrollsWithKeyboard)
         m_tableView->setScrollEnabled(showing);
 }

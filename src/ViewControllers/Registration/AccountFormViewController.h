@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
 #include <QList>
 #include <QPointer>
@@ -94,7 +95,7 @@ protected:
     void setFollowsKeyboard(bool follows) { m_followsKeyboard = follows; }
 
 private:
-    void keyboardWillChange(const pf::Notification &notification, bool showing);
+    void keyboardWillChange(bool showing);
     void backgroundTapped(pf::GestureRecognizer *recognizer);
 
     QPointer<JVNavigationBar> m_navigationBar;
@@ -104,4 +105,5 @@ private:
     QPointer<pf::Label> m_promptLabel;
     bool m_followsKeyboard = false;
     bool m_scrollsWithKeyboard = false;
+    KeyboardFollower m_keyboard;
 };

@@ -10,7 +10,6 @@
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "Platform/UI/Window.h"
@@ -45,6 +44,15 @@ PhoneBindingViewController::PhoneBindingViewController(QObject *parent) : Jurvan
 {
     setTitle(QStringLiteral("绑定手机号"));
     setLeftNaviButtonType(JVNavigationBar::Back);
+    m_keyboard.setInsetView([this] { return scrollView(); });
+    m_keyboard.setEditedRect(
+        [this]() -> std::optional<QRectF> {
+            if (!m_editingTextView || !m_editingTextView->isFirstResponder())
+                return std::nullopt;
+            return m_editingTextView->frame();
+        },
+        KeyboardFollower::Landing::Centre);
+    m_keyboard.setFollowsHidesWhile([this] { return !m_editingTextView.isNull(); });
 }
 
 PhoneBindingViewController::~PhoneBindingViewController()
@@ -178,19 +186,13 @@ void PhoneBindingViewController::viewDidLoad()
 void PhoneBindingViewController::viewWillAppear(bool animated)
 {
     JurvanScrollViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+    m_keyboard.start();
 }
 
 void PhoneBindingViewController::viewWillDisappear(bool animated)
 {
     JurvanScrollViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
 void PhoneBindingViewController::updatePhoneNumber(const QString &phoneNumber)
@@ -543,21 +545,3 @@ void PhoneBindingViewController::jurvanTextViewDidMoveTo(JVSDTextView *, const Q
     rearrangeScrollView();
 }
 
-void PhoneBindingViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
-{
-    if (!showing && !m_editingTextView)
-        return;
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    QMarginsF inset = scrollView()->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
-    scrollView()->setContentInset(inset);
-    if (!showing || !m_editingTextView || !m_editingTextView->isFirstResponder())
-        return;
-    const QPointF offset = scrollView()->contentOffset();
-    const qreal visibleHeight = scrollView()->bounds().height() - end.height();
-    const QRectF field = m_editingTextView->frame();
-    const QRectF visible(0, offset.y(), scrollView()->bounds().width(), visibleHeight);
-    if (!visible.contains(field))
-        scrollView()->setContentOffset(QPointF(0, field.top() - (visibleHeight - field.height()) / 2), true);
-}

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Error.h"
 #include "UIUtils/JVSDUtilitiesPhoneBinding.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/PhoneBindingFlow.h"
 #include "ViewControllers/Registration/PhoneBindingReplies.h"
@@ -161,7 +162,6 @@ private:
     PhoneBindingReplies::OwnSMS storeUpInfo(const QJsonObject &data);
     void didBind(const QVariantMap &result);
     void didRegistered();
-    void keyboardWillChange(const pf::Notification &notification, bool showing);
 
     QString m_phoneInputHeaderText = QStringLiteral("你的手机号");
     QString m_agreementPrefixText = QStringLiteral("绑定手机账号表明你同意我们的");
@@ -177,6 +177,7 @@ private:
     QPointer<pf::View> m_promptView;
     QPointer<pf::Button> m_nextButton;
     QPointer<JVSDTextView> m_editingTextView;
+    KeyboardFollower m_keyboard;
     QPointer<pf::TapGestureRecognizer> m_tap;
     QPointer<JurvanActionHeaderFooterView> m_smsActionHeaderView;
 };

@@ -7,7 +7,6 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/Screen.h"
@@ -35,11 +34,6 @@ constexpr qreal kCounterFontSize = 12;
 // The text starts where the placeholder does, 13 from the left.
 constexpr QMarginsF kTextInsets {9, 10, 9, 8};
 
-QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
-{
-    return notification.userInfo().value(key).toRectF();
-}
-
 } // namespace
 
 ProductEditBaseViewController::ProductEditBaseViewController(QObject *parent)
@@ -52,6 +46,10 @@ ProductEditBaseViewController::ProductEditBaseViewController(QObject *parent)
 {
     setHidesBottomBarWhenPushed(true);
     setLeftNaviButtonType(JVNavigationBar::Back);
+    m_keyboard.setInsetView([this] { return m_flowView.data(); });
+    m_keyboard.setEditedRect([this] { return KeyboardFollower::editedCaret(m_editingTextView, m_flowView); },
+                             KeyboardFollower::Landing::Middle);
+    m_keyboard.setFollowsHidesWhile([this] { return !m_editingTextView.isNull(); });
 }
 
 ProductEditBaseViewController::~ProductEditBaseViewController()
@@ -557,59 +555,21 @@ void ProductEditBaseViewController::viewTapped()
 void ProductEditBaseViewController::viewWillAppear(bool animated)
 {
     JurvanNavigationBarBaseViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillShow(n); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillHide(n); });
+    m_keyboard.start();
 }
 
 void ProductEditBaseViewController::viewWillDisappear(bool animated)
 {
     JurvanNavigationBarBaseViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-}
-
-void ProductEditBaseViewController::changeBottomInset(qreal change)
-{
-    QMarginsF inset = m_flowView->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + change));
-    m_flowView->setContentInset(inset);
-}
-
-void ProductEditBaseViewController::keyboardWillShow(const pf::Notification &notification)
-{
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    m_keyboardRect = end;
-    changeBottomInset(begin.top() - end.top());
-    if (!m_editingTextView || !m_editingTextView->isFirstResponder() || begin.height() != end.height())
-        return;
-    const QPointF offset = m_flowView->contentOffset();
-    const QRectF visible(offset, QSizeF(m_flowView->bounds().width(), m_flowView->bounds().height() - end.height()));
-    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), m_flowView);
-    if (!visible.contains(caret))
-        m_flowView->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() / 2), true);
-}
-
-void ProductEditBaseViewController::keyboardWillHide(const pf::Notification &notification)
-{
-    if (!m_editingTextView)
-        return;
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    changeBottomInset(begin.top() - end.top());
-    m_keyboardRect = end;
+    m_keyboard.stop();
 }
 
 void ProductEditBaseViewController::resetTextViewPosition(JVSDTextView *textView)
 {
-    if (!textView || m_keyboardRect.isEmpty())
+    if (!textView || m_keyboard.keyboardRect().isEmpty())
         return;
     const QRectF box = textView->convertRectTo(textView->bounds(), view());
-    const QRectF keyboard = view()->convertRectFrom(m_keyboardRect, nullptr);
+    const QRectF keyboard = view()->convertRectFrom(m_keyboard.keyboardRect(), nullptr);
     if (box.bottom() > keyboard.top()) {
         const QPointF offset = m_flowView->contentOffset();
         m_flowView->setContentOffset(QPointF(offset.x(), offset.y() + box.bottom() - keyboard.top()));

@@ -14,6 +14,7 @@
 #include "UIUtils/Text/AttributedText.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
 #include <QList>
 #include <QPointer>
@@ -158,9 +159,6 @@ private:
     void loadFlowView();
     void resetTextViewPosition(JVSDTextView *textView);
     void viewTapped();
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
-    void changeBottomInset(qreal change);
     void observeTask();
     void removePostObserver();
     void finishTask();
@@ -183,5 +181,5 @@ private:
     QPointer<RLBAttributedLabel> m_contentLabel;
     QPointer<JVSDTextView> m_contentTextView;
     ProductEditPictures *m_pictures;
-    QRectF m_keyboardRect;
+    KeyboardFollower m_keyboard;
 };

@@ -22,7 +22,6 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/PanGestureRecognizer.h"
@@ -67,11 +66,6 @@ constexpr qreal kButtonWidth = 300;
 constexpr qint32 kShopType = 2;
 const QColor kPreviewButtonColor(0x34, 0x98, 0xDB);
 
-QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
-{
-    return notification.userInfo().value(key).toRectF();
-}
-
 } // namespace
 
 ShopEditViewController::ShopEditViewController(QObject *parent)
@@ -83,6 +77,9 @@ ShopEditViewController::ShopEditViewController(QObject *parent)
       }))
 {
     setLeftNaviButtonType(JVNavigationBar::Back);
+    m_keyboard.setInsetView([this] { return scrollView(); });
+    m_keyboard.setEditedRect([this] { return KeyboardFollower::editedCaret(m_editingTextView, scrollView()); },
+                             KeyboardFollower::Landing::MiddleOrTop);
 }
 
 ShopEditViewController::~ShopEditViewController()
@@ -603,8 +600,8 @@ bool ShopEditViewController::jurvanTextViewShouldBeginEditing(JVSDTextView *text
     const bool switching = m_editingTextView && m_editingTextView != textView;
     m_editingTextView = textView;
     m_tap->setEnabled(true);
-    if (switching && m_keyboardRect.isValid()) {
-        const QRectF keyboard = scrollView()->convertRectFrom(m_keyboardRect, nullptr);
+    if (switching && m_keyboard.keyboardRect().isValid()) {
+        const QRectF keyboard = scrollView()->convertRectFrom(m_keyboard.keyboardRect(), nullptr);
         const qreal below = textView->convertRectTo(textView->bounds(), scrollView()).bottom() - keyboard.top();
         if (below > 0)
             scrollView()->setContentOffset(scrollView()->contentOffset() + QPointF(0, below));
@@ -718,50 +715,11 @@ void ShopEditViewController::viewTapped()
 void ShopEditViewController::viewWillAppear(bool animated)
 {
     JurvanScrollViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillShow(n); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillHide(n); });
+    m_keyboard.start();
 }
 
 void ShopEditViewController::viewWillDisappear(bool animated)
 {
     JurvanScrollViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-}
-
-void ShopEditViewController::changeBottomInset(qreal change)
-{
-    QMarginsF inset = scrollView()->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + change));
-    scrollView()->setContentInset(inset);
-}
-
-void ShopEditViewController::keyboardWillShow(const pf::Notification &notification)
-{
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    changeBottomInset(begin.top() - end.top());
-    m_keyboardRect = end;
-    if (!m_editingTextView || !m_editingTextView->isFirstResponder() || begin.height() != end.height())
-        return;
-    pf::ScrollView *form = scrollView();
-    const qreal visibleHeight = form->bounds().height() - end.height();
-    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), form);
-    const QRectF visible(form->contentOffset(), QSizeF(form->bounds().width(), visibleHeight));
-    if (!visible.contains(caret))
-        form->setContentOffset(QPointF(form->contentOffset().x(), std::max<qreal>(0, caret.top() - visibleHeight / 2)), true);
-}
-
-// Also once the field was let go (a tap on the form forgets it first): the room made for the
-// keyboard is always given back.
-void ShopEditViewController::keyboardWillHide(const pf::Notification &notification)
-{
-    const QRectF begin = keyboardFrame(notification, pf::SimulatedKeyboard::FrameBeginUserInfoKey);
-    const QRectF end = keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey);
-    changeBottomInset(begin.top() - end.top());
-    m_keyboardRect = end;
+    m_keyboard.stop();
 }

@@ -13,6 +13,7 @@
 #include "UICommon/Sheets/JurvanPSHoursView.h"
 #include "UICommon/Sheets/JurvanPickerSelectionViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -157,9 +158,6 @@ private:
     void reloadImageTextView();
     void growContactBox(qreal delta);
     void endEditing();
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
-    void changeBottomInset(qreal change);
     void pushPreview(const std::shared_ptr<JurvanFormDraft> &draft);
 
     int m_flowType = 0;
@@ -168,7 +166,9 @@ private:
     QString m_tagId;
     QList<std::shared_ptr<JurvanFormField>> m_defaultFields;
     std::optional<GeoCoordinate> m_selectedLocation;
-    QRectF m_keyboardRect;
+    // The room the form makes for the keyboard is given back even once the field was let go (a
+    // tap on the form forgets it first).
+    KeyboardFollower m_keyboard;
 
     ShopEditColumnChoice *m_columns;
     CouponFormPictures *m_gallery;

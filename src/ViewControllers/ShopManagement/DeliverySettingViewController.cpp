@@ -7,7 +7,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/Screen.h"
@@ -66,6 +65,12 @@ DeliverySettingViewController::DeliverySettingViewController(QObject *parent)
     : JurvanTableViewController(pf::TableView::Style::Grouped, parent)
 {
     setLeftNaviButtonType(JVNavigationBar::Back);
+    // The table's foot grows by what the keyboard covers, so the last rows can scroll above it; a
+    // caret the keyboard would hide moves to the middle of what stays visible.
+    m_keyboard.setInsetView([this] { return tableView(); });
+    m_keyboard.setEditedRect([this] { return KeyboardFollower::editedCaret(m_editingTextView, tableView()); },
+                             KeyboardFollower::Landing::Middle);
+    m_keyboard.setFollowsHidesWhile([this] { return !m_editingTextView.isNull(); });
 }
 
 DeliverySettingViewController::~DeliverySettingViewController()
@@ -371,38 +376,12 @@ void DeliverySettingViewController::fieldEditCellDidChangeFrameTo(FieldEditCell 
 void DeliverySettingViewController::viewWillAppear(bool animated)
 {
     JurvanTableViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, true); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &n) { keyboardWillChange(n, false); });
+    m_keyboard.start();
 }
 
 void DeliverySettingViewController::viewWillDisappear(bool animated)
 {
     JurvanTableViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
+    m_keyboard.stop();
 }
 
-// The table's foot grows by what the keyboard covers, so the last rows can scroll above it; a
-// caret the keyboard would hide moves to the middle of what stays visible.
-void DeliverySettingViewController::keyboardWillChange(const pf::Notification &notification, bool showing)
-{
-    if (!showing && !m_editingTextView)
-        return;
-    const QRectF begin = notification.userInfo().value(pf::SimulatedKeyboard::FrameBeginUserInfoKey).toRectF();
-    const QRectF end = notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF();
-    pf::TableView *table = tableView();
-    QMarginsF inset = table->contentInset();
-    inset.setBottom(std::max<qreal>(0, inset.bottom() + (begin.top() - end.top())));
-    table->setContentInset(inset);
-    if (!showing || begin.height() != end.height() || !m_editingTextView || !m_editingTextView->isFirstResponder())
-        return;
-    const QPointF offset = table->contentOffset();
-    const QRectF visible(offset, QSizeF(table->bounds().width(), table->bounds().height() - end.height()));
-    const QRectF caret = m_editingTextView->convertRectTo(m_editingTextView->touchedCaretRect(), table);
-    if (!visible.contains(caret))
-        table->setContentOffset(QPointF(offset.x(), caret.top() - visible.height() / 2), true);
-}

@@ -5,6 +5,7 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Input/SwitchCell.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/ShopManagement/DeliverySettingRules.h"
 
 #include <QJsonValue>
@@ -88,7 +89,6 @@ private:
     void switched(SwitchCell *cell);
     void saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void endEditing();
-    void keyboardWillChange(const pf::Notification &notification, bool showing);
 
     std::shared_ptr<JurvanShop> m_shop;
     QPointer<SwitchCell> m_toHomeSwitcher;
@@ -100,4 +100,5 @@ private:
     QList<pf::View *> m_cellData;
     QPointer<pf::View> m_rowHolder;
     QPointer<JVSDTextView> m_editingTextView;
+    KeyboardFollower m_keyboard;
 };

@@ -10,7 +10,6 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/ViewAnimation.h"
@@ -30,11 +29,6 @@ const QColor kGreyThemeBarColor(239, 239, 244);
 const QColor kTableColor(250, 250, 250);
 constexpr qreal kHeaderTextInset = 10;
 
-QRectF keyboardFrame(const pf::Notification &notification, const QString &key)
-{
-    return notification.userInfo().value(key).toRectF();
-}
-
 } // namespace
 
 JurvanSingleCheckListViewController::JurvanSingleCheckListViewController(const QString &nibName, QObject *parent)
@@ -42,6 +36,7 @@ JurvanSingleCheckListViewController::JurvanSingleCheckListViewController(const Q
 {
     setLeftNaviButtonType(JVNavigationBar::Back);
     setHidesBottomBarWhenPushed(true);
+    m_keyboard.setInsetView([this] { return m_tableView.data(); });
 }
 
 JurvanSingleCheckListViewController::~JurvanSingleCheckListViewController()
@@ -155,40 +150,13 @@ pf::View *JurvanSingleCheckListViewController::tableHeaderView()
 void JurvanSingleCheckListViewController::viewWillAppear(bool animated)
 {
     JVBaseViewController::viewWillAppear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                       [this](const pf::Notification &notification) { keyboardWillShow(notification); });
-    center.addObserver(this, pf::SimulatedKeyboard::WillHideNotification,
-                       [this](const pf::Notification &notification) { keyboardWillHide(notification); });
+    m_keyboard.start();
 }
 
 void JurvanSingleCheckListViewController::viewWillDisappear(bool animated)
 {
     JVBaseViewController::viewWillDisappear(animated);
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
-    center.removeObserver(this, pf::SimulatedKeyboard::WillHideNotification);
-}
-
-void JurvanSingleCheckListViewController::changeBottomInset(qreal change)
-{
-    if (!m_tableView || change == 0)
-        return;
-    QMarginsF inset = m_tableView->contentInset();
-    inset.setBottom(inset.bottom() + change);
-    m_tableView->setContentInset(inset);
-}
-
-void JurvanSingleCheckListViewController::keyboardWillShow(const pf::Notification &notification)
-{
-    // The inset follows the keyboard's height: a repeated report or a change of height adds only
-    // the difference.
-    changeBottomInset(m_keyboardInset.willShow(keyboardFrame(notification, pf::SimulatedKeyboard::FrameEndUserInfoKey).height()));
-}
-
-void JurvanSingleCheckListViewController::keyboardWillHide(const pf::Notification &)
-{
-    changeBottomInset(m_keyboardInset.willHide());
+    m_keyboard.stop();
 }
 
 void JurvanSingleCheckListViewController::appDelegateDidFinishStartup(const pf::Notification &)

@@ -5,9 +5,9 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/SingleCheckList/SearchBarView.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewControllerDelegate.h"
-#include "ViewControllers/SingleCheckList/KeyboardInsetFollower.h"
 #include "ViewControllers/SingleCheckList/SearchBarViewDelegate.h"
 
 #include <QPointer>
@@ -55,8 +55,6 @@ public:
     void setSearchBarViewToNormal();
     void setSearchBarViewToSearching();
 
-    void keyboardWillShow(const pf::Notification &notification);
-    void keyboardWillHide(const pf::Notification &notification);
     // For subclasses that wait for start-up: stops waiting and removes the busy toast.
     void appDelegateDidFinishStartup(const pf::Notification &notification);
 
@@ -86,7 +84,6 @@ private:
     // Grey themes light grey, others the skin's "g".
     static QColor barColor();
     void applyArrangement(int state);
-    void changeBottomInset(qreal change);
 
     pf::DelegatePointer<JurvanSingleCheckListViewControllerDelegate> m_tableDelegate;
     pf::DelegatePointer<pf::TableViewDataSource> m_tableDataSource;
@@ -94,5 +91,5 @@ private:
     QPointer<SearchBarView> m_searchBarView;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::View> m_tableHeaderView;
-    KeyboardInsetFollower m_keyboardInset;
+    KeyboardFollower m_keyboard;
 };

@@ -12,7 +12,6 @@
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/SimulatedKeyboard.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/FailureDiagnostic.h"
@@ -30,6 +29,7 @@
 BankCardBindingBaseViewController::BankCardBindingBaseViewController(QObject *parent)
     : BankCardBaseViewController(parent)
 {
+    m_keyboard.setWillShow([this](const KeyboardMove &move) { keyboardWillShow(move); });
 }
 
 void BankCardBindingBaseViewController::initWithGatherAccount(const std::shared_ptr<JurvanGatherAccount> &account,
@@ -58,14 +58,13 @@ void BankCardBindingBaseViewController::viewDidLoad()
 void BankCardBindingBaseViewController::viewWillAppear(bool animated)
 {
     BankCardBaseViewController::viewWillAppear(animated);
-    pf::NotificationCenter::defaultCenter().addObserver(this, pf::SimulatedKeyboard::WillShowNotification,
-                                                        [this](const pf::Notification &n) { keyboardWillShow(n); });
+    m_keyboard.start();
 }
 
 void BankCardBindingBaseViewController::viewWillDisappear(bool animated)
 {
     BankCardBaseViewController::viewWillDisappear(animated);
-    pf::NotificationCenter::defaultCenter().removeObserver(this, pf::SimulatedKeyboard::WillShowNotification);
+    m_keyboard.stop();
 }
 
 void BankCardBindingBaseViewController::navigationLeftButtonTapped()
@@ -299,13 +298,12 @@ void BankCardBindingBaseViewController::scrollViewWillBeginDragging(pf::ScrollVi
     BankCardBaseViewController::scrollViewWillBeginDragging(scrollView);
 }
 
-void BankCardBindingBaseViewController::keyboardWillShow(const pf::Notification &notification)
+void BankCardBindingBaseViewController::keyboardWillShow(const KeyboardMove &move)
 {
     const int row = int(items().indexOf(m_editingItem));
     if (!m_editingItem || row < 0 || !tableView())
         return;
-    const QRectF keyboard = view()->convertRectFrom(
-        notification.userInfo().value(pf::SimulatedKeyboard::FrameEndUserInfoKey).toRectF(), nullptr);
+    const QRectF keyboard = view()->convertRectFrom(move.end, nullptr);
     QRectF visible = view()->bounds();
     visible.setBottom(visible.bottom() - keyboard.height());
     visible.setTop(visible.top() + navigationBar()->frame().height());

@@ -2,6 +2,7 @@
 
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "ViewControllers/Withdraw/BankCardBaseViewController.h"
+#include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Withdraw/BankPickerSheet.h"
 
 #include <QPointer>
@@ -89,7 +90,7 @@ private:
     void cancelBanksFetch();
     void bankChosen(const std::shared_ptr<JurvanBank> &bank);
     void reloadTableViewLater();
-    void keyboardWillShow(const pf::Notification &notification);
+    void keyboardWillShow(const KeyboardMove &move);
     void saveAccount();
 
     std::shared_ptr<JurvanGatherAccount> m_gatherAccount;
@@ -100,6 +101,7 @@ private:
     QString m_inputCode;
     QString m_verify;
     QPointer<BankPickerSheet> m_bankPicker;
+    KeyboardFollower m_keyboard;
     std::weak_ptr<WelmRequestOperation> m_fetchWithdrawBanksOperation;
     std::shared_ptr<BankCardTableViewCellItem> m_phoneItem;
     std::shared_ptr<BankCardTableViewCellItem> m_nameItem;

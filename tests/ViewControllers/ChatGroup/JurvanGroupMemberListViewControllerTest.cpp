@@ -13,7 +13,7 @@
 
 namespace {
 
-using Screen = JurvanGroupMemberListViewController;
+using MemberListScreen = JurvanGroupMemberListViewController;
 
 // g601 云溪新闻爆料群, in the server's order: aming (2001, signed in), 老街茶客 (2003), 南山骑行者 (2004),
 // 云溪小编 (2009).
@@ -21,18 +21,18 @@ class JurvanGroupMemberListViewControllerTest : public chatgrouptest::ChatListSc
 {
 protected:
     // Made by name, as the group detail and the group conversation open it.
-    Screen *open(const QString &groupId)
+    MemberListScreen *open(const QString &groupId)
     {
         signIn(QStringLiteral("aming"));
         auto made = ScreenByName::make(QStringLiteral("JurvanGroupMemberListViewController"));
-        auto *members = qobject_cast<Screen *>(made.get());
+        auto *members = qobject_cast<MemberListScreen *>(made.get());
         if (!members)
             return nullptr;
         EXPECT_TRUE(ScreenByName::set(members, "groupId", groupId));
         members->setTitle(QStringLiteral("云溪新闻爆料群"));
-        return push(static_cast<Screen *>(made.release()));
+        return push(static_cast<MemberListScreen *>(made.release()));
     }
-    JVSDSettingsViewCell *cell(Screen *members, int row)
+    JVSDSettingsViewCell *cell(MemberListScreen *members, int row)
     {
         return qobject_cast<JVSDSettingsViewCell *>(members->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
     }
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(JurvanGroupMemberListViewControllerTest, ListsTheMembersWithAMessageButtonButOnOnesOwnRow)
 {
-    Screen *members = open(QStringLiteral("g601"));
+    MemberListScreen *members = open(QStringLiteral("g601"));
     ASSERT_NE(members, nullptr);
     ASSERT_TRUE(rowsShown(members->tableView(), 4));
     shoot(QStringLiteral("chat-group-members"));
@@ -77,7 +77,7 @@ TEST_F(JurvanGroupMemberListViewControllerTest, ListsTheMembersWithAMessageButto
 // A row opens its member's home, "发消息" a conversation; one's own row opens nothing.
 TEST_F(JurvanGroupMemberListViewControllerTest, RowsOpenTheHomeAndTheButtonAConversation)
 {
-    Screen *members = open(QStringLiteral("g601"));
+    MemberListScreen *members = open(QStringLiteral("g601"));
     ASSERT_NE(members, nullptr);
     ASSERT_TRUE(rowsShown(members->tableView(), 4));
     ASSERT_EQ(members->memberAt(0)->userId, QStringLiteral("2001"));
@@ -121,16 +121,16 @@ TEST_F(JurvanGroupMemberListViewControllerTest, AFailureOrAnErrorEnvelopeSaysSo)
         std::optional<sample::Fault::Kind> fault;
         QString toast;
     } cases[] = {
-        {QStringLiteral("g699"), std::nullopt, Screen::FailedText}, // the error envelope "群组不存在"
-        {QStringLiteral("g601"), sample::Fault::Kind::ServerError, Screen::FailedText},
-        {QStringLiteral("g601"), sample::Fault::Kind::MalformedJson, Screen::FailedText},
+        {QStringLiteral("g699"), std::nullopt, MemberListScreen::FailedText}, // the error envelope "群组不存在"
+        {QStringLiteral("g601"), sample::Fault::Kind::ServerError, MemberListScreen::FailedText},
+        {QStringLiteral("g601"), sample::Fault::Kind::MalformedJson, MemberListScreen::FailedText},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.groupId.toStdString());
         server.faults().clearAll();
         if (c.fault)
             server.faults().inject("/api/mp/members", sample::Fault::of(*c.fault));
-        Screen *members = open(c.groupId);
+        MemberListScreen *members = open(c.groupId);
         ASSERT_NE(members, nullptr);
         EXPECT_TRUE(waitUntil([&] { return toastText() == c.toast; }));
         EXPECT_EQ(members->tableView()->numberOfRowsInSection(0), 0);

@@ -5,6 +5,7 @@
 #include "Core/Model/FlashSaleProduct.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Timer.h"
+#include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Countdown/JurvanCountdownTimerTask.h"
 #include "UICommon/Countdown/JurvanTimeIntervalView.h"
 #include "UICommon/Countdown/TimeIntervalCellView.h"

@@ -15,7 +15,7 @@ namespace {
 using timedtest::TimedProductPagesTest;
 using Page = TimeLimitedBuyingProductDetailBaseViewController;
 
-const QString kFlash = QStringLiteral("BuyerFlashSaleProductDetailViewController");
+const QString kFlashSalePage = QStringLiteral("BuyerFlashSaleProductDetailViewController");
 
 class TimedProductPagesScreenshotTest : public TimedProductPagesTest
 {
@@ -40,7 +40,7 @@ TEST_F(TimedProductPagesScreenshotTest, FlashSaleBeforeDuringAndAfter)
     };
     for (const auto &state : states) {
         SCOPED_TRACE(state.id);
-        Page *page = open<Page>(kFlash, QString::fromLatin1(state.id));
+        Page *page = open<Page>(kFlashSalePage, QString::fromLatin1(state.id));
         ASSERT_TRUE(page);
         writeShot(QString::fromLatin1(state.shot));
         EXPECT_TRUE(shows(state.texts));

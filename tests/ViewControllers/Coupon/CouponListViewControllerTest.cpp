@@ -8,16 +8,16 @@
 
 namespace {
 
-using Screen = CouponListViewController;
+using CouponListScreen = CouponListViewController;
 
 class CouponListViewControllerTest : public coupontest::CouponNumberScreenTest
 {
 protected:
-    Screen *open(const QString &shopId)
+    CouponListScreen *open(const QString &shopId)
     {
         auto shop = std::make_shared<JurvanShop>();
         shop->formId = shopId;
-        auto *list = new Screen;
+        auto *list = new CouponListScreen;
         list->setForm(shop);
         return push(list);
     }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(CouponListViewControllerTest, ListsTheShopsValidCouponsAndCountsThemInTheTitle)
 {
-    Screen *list = open(QStringLiteral("6003"));
+    CouponListScreen *list = open(QStringLiteral("6003"));
     ASSERT_TRUE(waitUntil([&] { return list->tableView()->numberOfRowsInSection(0) == 2; }));
     const auto request = requestsTo(QStringLiteral("coupon/shop")).first();
     EXPECT_EQ(request.param("itemId"), QStringLiteral("6003"));
@@ -49,7 +49,7 @@ TEST_F(CouponListViewControllerTest, ListsTheShopsValidCouponsAndCountsThemInThe
 
 TEST_F(CouponListViewControllerTest, AShopWithoutValidCouponsHasNoCountInItsTitle)
 {
-    Screen *list = open(QStringLiteral("6100"));
+    CouponListScreen *list = open(QStringLiteral("6100"));
     ASSERT_TRUE(waitUntil([&] { return requestsForTheList() == 1 && toastText().isNull(); }));
     uitest::settle();
     EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 0);
@@ -60,15 +60,15 @@ TEST_F(CouponListViewControllerTest, AShopWithoutValidCouponsHasNoCountInItsTitl
 // the rows on screen.
 TEST_F(CouponListViewControllerTest, AReloadReplacesTheRowsOnlyWhenTheReplyComes)
 {
-    Screen *list = open(QStringLiteral("6003"));
+    CouponListScreen *list = open(QStringLiteral("6003"));
     ASSERT_TRUE(waitUntil([&] { return list->tableView()->numberOfRowsInSection(0) == 2; }));
     server.faults().inject("/api/coupon/shop", sample::Fault::of(sample::Fault::Kind::ServerError));
-    pf::NotificationCenter::defaultCenter().post(Screen::UpdateNotification);
+    pf::NotificationCenter::defaultCenter().post(CouponListScreen::UpdateNotification);
     EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 2) << "the rows stay while the list loads";
-    ASSERT_TRUE(waitUntil([&] { return toastText() == Screen::FailedText; }));
+    ASSERT_TRUE(waitUntil([&] { return toastText() == CouponListScreen::FailedText; }));
     EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 2);
     EXPECT_EQ(list->data().size(), 2);
     server.faults().clearAll();
-    pf::NotificationCenter::defaultCenter().post(Screen::UpdateNotification);
+    pf::NotificationCenter::defaultCenter().post(CouponListScreen::UpdateNotification);
     EXPECT_TRUE(waitUntil([&] { return requestsForTheList() == 3; }));
 }

@@ -19,7 +19,7 @@ struct Review
     int status = 0;
 };
 
-QJsonObject page(const QList<Review> &reviews, const QJsonValue &next = -1)
+QJsonObject reviewPage(const QList<Review> &reviews, const QJsonValue &next = -1)
 {
     QJsonArray items;
     for (const Review &review : reviews)
@@ -40,7 +40,7 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
         bool failed;
     };
     const QList<Case> failures{
-        {"transport error", page({{QStringLiteral("1"), 8104}}), true},
+        {"transport error", reviewPage({{QStringLiteral("1"), 8104}}), true},
         {"error envelope", QJsonObject{{QStringLiteral("code"), 401}, {QStringLiteral("message"), QStringLiteral("请先登录")}}, false},
         {"not a dictionary", QJsonArray{1, 2}, false},
     };
@@ -54,7 +54,7 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
     }
 
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({}), false));
+    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({}), false));
     EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8104")), Rules::NotReviewedText);
     EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), Action::RequestReview);
     // A later failure keeps what is known.
@@ -65,7 +65,7 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
 TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({{QStringLiteral("1"), QStringLiteral("8107"), -1},
+    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), QStringLiteral("8107"), -1},
                                               {QStringLiteral("2"), 8104, 0},
                                               {QStringLiteral("3"), QStringLiteral("1x3"), 0},
                                               {QStringLiteral("4"), 8107, 0},
@@ -100,11 +100,11 @@ TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 TEST(OrderReviewListRules, FurtherPagesAddReviewsAndAFailedPageKeepsThem)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({{QStringLiteral("1"), 8111}}, 20), false));
+    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), 8111}}, 20), false));
     EXPECT_EQ(rules.nextOffset(), QStringLiteral("20"));
     EXPECT_EQ(rules.actionOf(QStringLiteral("8114")), Action::RequestReview);
     EXPECT_FALSE(rules.nextPageAnswered(QJsonValue(), true));
-    ASSERT_TRUE(rules.nextPageAnswered(page({{QStringLiteral("2"), 8114}}), false));
+    ASSERT_TRUE(rules.nextPageAnswered(reviewPage({{QStringLiteral("2"), 8114}}), false));
     EXPECT_EQ(rules.reviews().size(), 2);
     EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8114")), Rules::ReviewedText);
     EXPECT_TRUE(rules.paging().isNoMore());

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Kind = MessageSubjectFetches::Kind;
+using FetchKind = MessageSubjectFetches::Kind;
 using Start = MessageSubjectFetches::Start;
 
 class MessageSubjectFetchesTest : public articletest::ArticleScreenTest
@@ -42,7 +42,7 @@ TEST_F(MessageSubjectFetchesTest, ArticlesAndOrdersBecomeRecordsAndRefusalsNone)
         EXPECT_EQ(fetches.fetchOrder(id, [&orders, id](const std::shared_ptr<JurvanOrder> &order) {
             orders.append(id + (order ? "=" + order->orderId : QStringLiteral("=none")));
         }), Start::Started);
-        ASSERT_TRUE(waitUntil([&] { return !fetches.isFetching(Kind::Order, id); }));
+        ASSERT_TRUE(waitUntil([&] { return !fetches.isFetching(FetchKind::Order, id); }));
     }
     EXPECT_EQ(orders, (QStringList{"5101=5101", "0000=none"}));
     EXPECT_EQ(fetches.fetchOrder(QString(), [](const std::shared_ptr<JurvanOrder> &) { FAIL(); }), Start::NoId);
@@ -54,10 +54,10 @@ TEST_F(MessageSubjectFetchesTest, OneSubjectOfAKindAtATime)
     server.faults().inject("/api/article/body", sample::Fault::delayed(200ms).limitedTo(1));
     EXPECT_EQ(fetchArticle(QStringLiteral("3001")), Start::Started);
     EXPECT_EQ(fetchArticle(QStringLiteral("3001")), Start::AlreadyFetching);
-    EXPECT_TRUE(fetches.isFetching(Kind::Article, QStringLiteral("3001")));
+    EXPECT_TRUE(fetches.isFetching(FetchKind::Article, QStringLiteral("3001")));
     EXPECT_EQ(fetchArticle(QStringLiteral("3002")), Start::Started);
-    EXPECT_FALSE(fetches.isFetching(Kind::Article, QStringLiteral("3001")));
-    ASSERT_TRUE(waitUntil([&] { return !fetches.isFetching(Kind::Article, QStringLiteral("3002")); }));
+    EXPECT_FALSE(fetches.isFetching(FetchKind::Article, QStringLiteral("3001")));
+    ASSERT_TRUE(waitUntil([&] { return !fetches.isFetching(FetchKind::Article, QStringLiteral("3002")); }));
     processEventsFor(250);
     EXPECT_EQ(answers, QStringList{"3002=3002"});
 }
@@ -73,7 +73,7 @@ TEST_F(MessageSubjectFetchesTest, AFailedFetchAlwaysFreesItsId)
         EXPECT_EQ(fetchArticle(id), Start::Started);
         ASSERT_TRUE(waitUntil([&] { return answers.size() == 1; }));
         EXPECT_EQ(answers.first(), id + "=none");
-        EXPECT_FALSE(fetches.isFetching(Kind::Article, id));
+        EXPECT_FALSE(fetches.isFetching(FetchKind::Article, id));
         EXPECT_EQ(fetchArticle(id), Start::Started);
         ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
         EXPECT_EQ(sent("/api/article/body"), before + 2);
@@ -85,7 +85,7 @@ TEST_F(MessageSubjectFetchesTest, CancelledFetchesAnswerNothing)
     server.faults().inject("/api/article/body", sample::Fault::delayed(100ms).limitedTo(1));
     fetchArticle(QStringLiteral("3001"));
     fetches.cancelAll();
-    EXPECT_FALSE(fetches.isFetching(Kind::Article, QStringLiteral("3001")));
+    EXPECT_FALSE(fetches.isFetching(FetchKind::Article, QStringLiteral("3001")));
     processEventsFor(200);
     EXPECT_TRUE(answers.isEmpty());
 }

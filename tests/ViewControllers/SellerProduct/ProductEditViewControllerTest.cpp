@@ -13,7 +13,7 @@
 
 namespace {
 
-using Editor = ProductEditViewController;
+using RetailEditor = ProductEditViewController;
 using Base = ProductEditBaseViewController;
 using sample::Fault;
 
@@ -36,9 +36,9 @@ protected:
         WelmAppInfoManager::defaultManager().setSupportAlipay(offered);
         WelmAppInfoManager::defaultManager().setSupportWXPay(false);
     }
-    Editor *editor(bool onlinePayment = true, const std::shared_ptr<JurvanProduct> &product = nullptr)
+    RetailEditor *editor(bool onlinePayment = true, const std::shared_ptr<JurvanProduct> &product = nullptr)
     {
-        auto *made = new Editor;
+        auto *made = new RetailEditor;
         auto owned = shop(QStringLiteral("6006"));
         owned->onlinePaymentEnabled = onlinePayment;
         made->setShop(owned);
@@ -63,19 +63,19 @@ protected:
         const QJsonValue product = found.toObject().value(QStringLiteral("product"));
         return JurvanProduct::productWithDictionary(product.isObject() ? product : found);
     }
-    static void leave(Editor *form, FieldEditCell *cell, const QString &text)
+    static void leave(RetailEditor *form, FieldEditCell *cell, const QString &text)
     {
         form->jurvantextViewDidBeginEditing(cell->textView());
         cell->textView()->setText(text);
         form->jurvantextViewDidEndEditing(cell->textView());
     }
-    static void flip(Editor *form, bool on)
+    static void flip(RetailEditor *form, bool on)
     {
         form->groupSwitcher()->setOn(on);
         form->groupSwitcherChanged();
         uitest::settle();
     }
-    static void fillRetail(Editor *form, const QString &price, const QString &stock)
+    static void fillRetail(RetailEditor *form, const QString &price, const QString &stock)
     {
         type(form->titleTextView(), QStringLiteral("云溪红心柚"), form);
         addPictures(form, 1);
@@ -111,26 +111,26 @@ private:
 
 TEST_F(ProductEditViewControllerTest, TheFlashSaleNeedsOnlinePayment)
 {
-    registrations.registerClass(Editor::PaymentSettingClassName, [this](const ScreenRequest &request) {
+    registrations.registerClass(RetailEditor::PaymentSettingClassName, [this](const ScreenRequest &request) {
         auto screen = std::make_unique<coupontest::OpenedScreen>();
-        screen->className = Editor::PaymentSettingClassName;
+        screen->className = RetailEditor::PaymentSettingClassName;
         screen->request = request;
         opened.append(screen.get());
         return screen;
     });
-    Editor *closed = editor(false);
+    RetailEditor *closed = editor(false);
     flip(closed, true);
-    EXPECT_EQ(answerAlert(QStringLiteral("否")), Editor::OnlinePaymentQuestion);
+    EXPECT_EQ(answerAlert(QStringLiteral("否")), RetailEditor::OnlinePaymentQuestion);
     EXPECT_FALSE(closed->groupSwitcher()->isOn());
     EXPECT_FALSE(closed->isFlashSaleShown());
     flip(closed, true);
-    EXPECT_EQ(answerAlert(QStringLiteral("是")), Editor::OnlinePaymentQuestion);
+    EXPECT_EQ(answerAlert(QStringLiteral("是")), RetailEditor::OnlinePaymentQuestion);
     ASSERT_TRUE(lastOpened());
     EXPECT_EQ(top(), lastOpened()) << "the payment settings of the shop";
     EXPECT_EQ(std::dynamic_pointer_cast<JurvanShop>(lastOpened()->shop)->formId, QStringLiteral("6006"));
     EXPECT_FALSE(closed->groupSwitcher()->isOn());
 
-    Editor *open = editor(true);
+    RetailEditor *open = editor(true);
     flip(open, true);
     ASSERT_TRUE(open->isFlashSaleShown());
     const QList<pf::View *> &views = open->subviewsInFlowView();
@@ -147,7 +147,7 @@ TEST_F(ProductEditViewControllerTest, TheFlashSaleNeedsOnlinePayment)
 
 TEST_F(ProductEditViewControllerTest, PricesAreExactAndOneCentOverTheLimitIsRefused)
 {
-    Editor *form = editor();
+    RetailEditor *form = editor();
     fillRetail(form, QStringLiteral("9999999.01"), QStringLiteral("3"));
     EXPECT_EQ(takeAlert(), ProductEditRules::PriceFieldAlert);
     EXPECT_EQ(form->priceCell()->textView()->text(), QStringLiteral("9999999.01")) << "kept as typed";
@@ -171,7 +171,7 @@ TEST_F(ProductEditViewControllerTest, PricesAreExactAndOneCentOverTheLimitIsRefu
 
 TEST_F(ProductEditViewControllerTest, AFlashSaleMustEndAfterItStarts)
 {
-    Editor *form = editor();
+    RetailEditor *form = editor();
     fillRetail(form, QStringLiteral("20"), QStringLiteral("10"));
     flip(form, true);
     leave(form, form->groupPriceCell(), QStringLiteral("15.5"));
@@ -196,7 +196,7 @@ TEST_F(ProductEditViewControllerTest, EditingLoadsTheProductAndSavesItInPlace)
 {
     const auto running = serverProduct(QStringLiteral("71001"), true);
     ASSERT_TRUE(running);
-    Editor *sale = editor(true, running);
+    RetailEditor *sale = editor(true, running);
     EXPECT_TRUE(sale->groupSwitcher()->isOn());
     EXPECT_FALSE(sale->groupSwitcher()->isEnabled()) << "a running sale cannot be called off";
     EXPECT_EQ(sale->groupPriceCell()->textView()->text(), QStringLiteral("￥19.90"));
@@ -209,7 +209,7 @@ TEST_F(ProductEditViewControllerTest, EditingLoadsTheProductAndSavesItInPlace)
 
     const auto retail = serverProduct(QStringLiteral("71000"));
     ASSERT_TRUE(retail);
-    Editor *form = editor(true, retail);
+    RetailEditor *form = editor(true, retail);
     EXPECT_EQ(form->selectedDraftImages().size(), 2);
     EXPECT_EQ(form->priceCell()->textView()->text(), QStringLiteral("￥18.80"));
     EXPECT_EQ(form->stockCell()->textView()->text(), QStringLiteral("40"));
@@ -227,7 +227,7 @@ TEST_F(ProductEditViewControllerTest, EditingLoadsTheProductAndSavesItInPlace)
 
 TEST_F(ProductEditViewControllerTest, FailuresKeepTheFormAndARetryUploadsOnlyWhatIsMissing)
 {
-    Editor *form = editor();
+    RetailEditor *form = editor();
     fillRetail(form, QStringLiteral("12.5"), QStringLiteral("3"));
     addPictures(form, 1);
     server.faults().inject(QStringLiteral("/"), Fault::of(Fault::Kind::ServerError).limitedTo(1));
@@ -242,7 +242,7 @@ TEST_F(ProductEditViewControllerTest, FailuresKeepTheFormAndARetryUploadsOnlyWha
     const auto retail = serverProduct(QStringLiteral("71000"));
     auto gone = retail->copy();
     gone->productId = QStringLiteral("71999");
-    Editor *refused = editor(true, gone);
+    RetailEditor *refused = editor(true, gone);
     refused->saveButtonTapped();
     ASSERT_TRUE(waitUntil([&] { return shownAlert() != nullptr; }));
     EXPECT_EQ(takeAlert(), QStringLiteral("商品不存在")) << "the server's own words";
@@ -252,7 +252,7 @@ TEST_F(ProductEditViewControllerTest, FailuresKeepTheFormAndARetryUploadsOnlyWha
 
 TEST_F(ProductEditViewControllerTest, ThePreviewShowsTheDraftOnTheBuyersPage)
 {
-    Editor *form = editor();
+    RetailEditor *form = editor();
     fillRetail(form, QStringLiteral("25"), QStringLiteral("5"));
     form->previewButtonTapped();
     auto *page = qobject_cast<BuyerProductDetailViewController *>(top());
@@ -272,12 +272,12 @@ TEST_F(ProductEditViewControllerTest, ThePreviewShowsTheDraftOnTheBuyersPage)
 
 TEST_F(ProductEditViewControllerTest, LeavingAsksOnlyWhenNewInputWouldBeLost)
 {
-    Editor *empty = editor();
+    RetailEditor *empty = editor();
     empty->navigationLeftButtonTapped();
     uitest::settle();
     EXPECT_NE(top(), empty);
 
-    Editor *typed = editor();
+    RetailEditor *typed = editor();
     type(typed->titleTextView(), QStringLiteral("柚"), typed);
     typed->navigationLeftButtonTapped();
     EXPECT_EQ(answerAlert(QStringLiteral("取消")), Base::LeaveQuestion);
@@ -287,7 +287,7 @@ TEST_F(ProductEditViewControllerTest, LeavingAsksOnlyWhenNewInputWouldBeLost)
     EXPECT_NE(top(), typed);
 
     const auto retail = serverProduct(QStringLiteral("71000"));
-    Editor *existing = editor(true, retail);
+    RetailEditor *existing = editor(true, retail);
     type(existing->titleTextView(), QStringLiteral("改"), existing);
     existing->navigationLeftButtonTapped();
     uitest::settle();
@@ -297,9 +297,9 @@ TEST_F(ProductEditViewControllerTest, LeavingAsksOnlyWhenNewInputWouldBeLost)
 
 TEST_F(ProductEditViewControllerTest, Screenshots)
 {
-    Editor *form = editor();
-    form->setTitle(Editor::NewTitle);
-    EXPECT_TRUE(uitest::showsTexts(&window(), {Editor::NewTitle, QStringLiteral("原价"), QStringLiteral("开启限时抢购")}));
+    RetailEditor *form = editor();
+    form->setTitle(RetailEditor::NewTitle);
+    EXPECT_TRUE(uitest::showsTexts(&window(), {RetailEditor::NewTitle, QStringLiteral("原价"), QStringLiteral("开启限时抢购")}));
     EXPECT_EQ(form->imageLabel()->text(), Base::ImageCaption);
     EXPECT_EQ(form->contentLabel()->text(), QStringLiteral("商品简介(0/150)"));
     EXPECT_EQ(form->imageTextView()->frame().height(), ProductEditPictures::kEmptyBoxHeight);

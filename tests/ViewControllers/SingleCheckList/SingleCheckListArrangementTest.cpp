@@ -1,4 +1,4 @@
-#include "ViewControllers/SingleCheckList/KeyboardInsetFollower.h"
+#include "ViewControllers/BaseViewController/KeyboardInsetFollower.h"
 #include "ViewControllers/SingleCheckList/SingleCheckListArrangement.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ViewControllers/SingleCheckList/KeyboardInsetFollower.h"
+#include "ViewControllers/BaseViewController/KeyboardInsetFollower.h"
 
 qreal KeyboardInsetFollower::willShow(qreal keyboardHeight)
 {
