@@ -6,14 +6,10 @@
 #include "Core/Model/ProductShareInfo.h"
 #include "Core/Model/RenderableGroupProduct.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/UtilHelper.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/NavigationController.h"
-#include "Platform/UI/ViewAnimation.h"
 #include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/UIViewFlowView.h"
-#include "UICommon/ShareDiscount/ShareDiscountCodeCopyView.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -21,8 +17,6 @@
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductPageRegistration.h"
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellView.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
-#include "ViewControllers/Share/ShareGroupProductActionView.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -31,16 +25,13 @@ namespace {
 
 // The offer's web page, opened by name (tests put a stand-in in its place).
 const QString kOfferScreen = QStringLiteral("ProductShareDiscountWebViewController");
-constexpr double kPopupFadeSeconds = 0.25;
-constexpr int kChatScene = 0;
-constexpr int kTimelineScene = 1;
 
 JV_REGISTER_PRODUCT_PAGE(BuyerGroupProductDetailViewController)
 
 } // namespace
 
 BuyerGroupProductDetailViewController::BuyerGroupProductDetailViewController(QObject *parent)
-    : TimeLimitedBuyingProductDetailBaseViewController(parent)
+    : TimeLimitedBuyingProductDetailBaseViewController(parent), ShareFlow(this, this)
 {
     setTitle(PageTitle);
 }
@@ -175,52 +166,28 @@ void BuyerGroupProductDetailViewController::didFetchShareInfo(const QJsonValue &
 
 void BuyerGroupProductDetailViewController::sharableButtonTapped(pf::Button *)
 {
-    if (!UIViewControllerExtensions::isWeiboBinded(this))
-        return;
-    auto *panel = new ShareGroupProductActionView;
-    panel->setDelegate(this);
-    panel->showInView(view());
+    if (UIViewControllerExtensions::isWeiboBinded(this))
+        presentSharePanel(QStringLiteral("ShareGroupProductActionView"));
 }
 
-void BuyerGroupProductDetailViewController::showNoShareInfoToast()
+std::optional<ShareContent> BuyerGroupProductDetailViewController::shareContent(ShareTarget target, pf::View *)
 {
-    showToast(m_shareInfoErrorMessage.isEmpty() ? NoShareInfoText : m_shareInfoErrorMessage);
-}
-
-void BuyerGroupProductDetailViewController::shareViaWXIfPossibleWithScene(int scene)
-{
-    if (!m_shareInfo) {
-        showNoShareInfoToast();
-        return;
-    }
+    if (!m_shareInfo)
+        return std::nullopt;
     const auto group = groupProduct();
     const QStringList images = group ? group->renderImages() : QStringList();
-    JVSDUtilitiesShare::shareProductViaWXWithScene(scene, m_shareInfo->shareURL, m_shareInfo->shareName,
-                                                   m_shareInfo->shareText, m_shareInfo->shareDesc,
-                                                   images.isEmpty() ? QString() : images.first(),
-                                                   std::dynamic_pointer_cast<JurvanProduct>(product()));
+    ShareContent content = productShareContent(target, m_shareInfo->shareURL, m_shareInfo->shareName,
+                                               m_shareInfo->shareText, m_shareInfo->shareDesc);
+    content.imageId = images.isEmpty() ? QString() : images.first();
+    content.entity = std::dynamic_pointer_cast<JurvanProduct>(product());
+    content.discountCode = m_shareInfo->shareCode;
+    content.discountProductName = m_shareInfo->shareName;
+    return content;
 }
 
-void BuyerGroupProductDetailViewController::shareActionViewDidSelectWechat(pf::View *)
+void BuyerGroupProductDetailViewController::shareContentMissing(ShareTarget)
 {
-    shareViaWXIfPossibleWithScene(kChatScene);
-}
-
-void BuyerGroupProductDetailViewController::shareActionViewDidSelectRoll(pf::View *)
-{
-    shareViaWXIfPossibleWithScene(kTimelineScene);
-}
-
-void BuyerGroupProductDetailViewController::shareActionViewDidSelectFriend(pf::View *)
-{
-    if (!m_shareInfo || m_shareInfo->shareCode.isNull()) {
-        showNoShareInfoToast();
-        return;
-    }
-    auto *popup = new ShareDiscountCodeCopyView(m_shareInfo->shareCode, UtilHelper::currentAppSoftName(),
-                                                m_shareInfo->shareName, m_shareInfo->shareURL, view());
-    popup->setFrame(view()->bounds());
-    popup->setDelegate(this);
+    showToast(m_shareInfoErrorMessage.isEmpty() ? NoShareInfoText : m_shareInfoErrorMessage);
 }
 
 void BuyerGroupProductDetailViewController::productSharableIndicatorCellViewDidClick(ProductSharableIndicatorCellView *)
@@ -233,25 +200,4 @@ void BuyerGroupProductDetailViewController::productSharableIndicatorCellViewDidC
         return;
     ScreenByName::set(offer.get(), "url", QUrl(group->renderShareFlowURL()));
     navigationController()->pushViewController(offer.release(), true);
-}
-
-void BuyerGroupProductDetailViewController::shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *popup)
-{
-    QPointer<ShareDiscountCodeCopyView> guard(popup);
-    pf::ViewAnimation::animate(
-        kPopupFadeSeconds, [popup] { popup->setAlpha(0); },
-        [guard](bool) {
-            if (guard) {
-                guard->removeFromSuperview();
-                guard->deleteLater();
-            }
-        });
-}
-
-void BuyerGroupProductDetailViewController::shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *popup)
-{
-    pf::Pasteboard::general().setString(popup->shareString());
-    popup->removeFromSuperview();
-    popup->deleteLater();
-    showToast(CopiedText);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "UICommon/ShareDiscount/ShareDiscountCodeCopyViewDelegate.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellViewDelegate.h"
 #include "ViewControllers/Commerce/TimeLimitedBuyingProductDetailBaseViewController.h"
+#include "ViewControllers/Share/ShareFlow.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,8 +19,7 @@ class RenderableGroupProduct;
 // the product's share texts, or shows the buyer's discount code in a popup that copies it.
 class BuyerGroupProductDetailViewController : public TimeLimitedBuyingProductDetailBaseViewController,
                                               public ProductSharableIndicatorCellViewDelegate,
-                                              public ShareActionViewDelegate,
-                                              public ShareDiscountCodeCopyViewDelegate
+                                              public ShareFlow
 {
     Q_OBJECT
 
@@ -29,8 +27,6 @@ public:
     static inline const QString ClassName = QStringLiteral("BuyerGroupProductDetailViewController");
     static inline const QString PageTitle = QStringLiteral("团购详情");
     static inline const QString OfferLineTitle = QStringLiteral("该商品支持分享获免单活动");
-    static inline const QString NoShareInfoText = QStringLiteral("暂时没有分享信息");
-    static inline const QString CopiedText = QStringLiteral("复制成功");
     static inline const QString ShareButtonImageName = QStringLiteral("icon_button_share_groupProduct");
     // The offer picture's ratio when its size says nothing.
     static constexpr double DefaultImageRatio = 3.2;
@@ -55,19 +51,16 @@ public:
     void reloadSharableCellViewWithProduct(const RenderableGroupProduct &product);
     void fetchShareInfoIfPossible();
     void sharableButtonTapped(pf::Button *button);
-    // 0 a chat, 1 the moments timeline.
-    void shareViaWXIfPossibleWithScene(int scene);
-
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectFriend(pf::View *shareActionView) override;
     void productSharableIndicatorCellViewDidClick(ProductSharableIndicatorCellView *view) override;
-    void shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *view) override;
-    void shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *view) override;
+
+protected:
+    // The chats get the product's share texts and first picture, a friend the discount code.
+    std::optional<ShareContent> shareContent(ShareTarget target, pf::View *panel) override;
+    // What the server said when the share data could not be had, else NoShareInfoText.
+    void shareContentMissing(ShareTarget target) override;
 
 private:
     void didFetchShareInfo(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void showNoShareInfoToast();
 
     QPointer<ProductSharableIndicatorCellView> m_sharableCellView;
     QPointer<pf::Button> m_sharableBottomButton;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Platform/Device/MessageComposer.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
+#include "ViewControllers/Share/ShareFlow.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,20 +13,17 @@ namespace pf {
 class ViewController;
 } // namespace pf
 
-// Sharing the coupon of a coupon page from its share panel. A text message counts only once the
-// composer says it was sent: then the usage record, the "短信发送成功" toast followed by the score
-// toast, and the server's share record. A mail is handed to the mail program through a mail link,
-// which never says whether it went, so a mail share never counts. WeChat leaves its usage record
-// as it hands over (nothing comes back from it either); QQ and the web-account vendors leave none.
-// The page owns it and keeps it told of the coupon. GUI thread.
-class CouponSharing : public QObject, public ShareActionViewDelegate
+// What a coupon page shares from its share panel: the coupon's texts, link and picture. A text
+// message counts only once the composer says it was sent: then the usage record, the toast
+// followed by the coupon-share score toast, and the server's share record. A mail never says
+// whether it went, so it never counts; WeChat leaves its usage record as it hands over; QQ and
+// the web-account vendors leave none. The page owns it and keeps it told of the coupon.
+class CouponSharing : public QObject, public ShareFlow
 {
     Q_OBJECT
 
 public:
     static inline const QString PanelTitle = QStringLiteral("分享优惠券");
-    static inline const QString SMSSentText = QStringLiteral("短信发送成功");
-    static inline const QString SMSFailedText = QStringLiteral("短信发送失败");
     static inline const QString SMSTarget = QStringLiteral("1");
 
     explicit CouponSharing(pf::ViewController *page);
@@ -46,28 +41,15 @@ public:
     // The first picture's id; null without pictures.
     QString imageId() const;
 
-    void messageComposeViewControllerDidFinishWithResult(pf::MessageComposeResult result);
-    static void showScoreToast();
-
-    void shareActionViewDidSelectSMS(pf::View *shareActionView) override;
-    void shareActionViewDidSelectEmail(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRenren(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQ(pf::View *shareActionView) override;
-    void shareActionViewDidShow(pf::View *shareActionView) override;
-    void shareActionViewDidDismiss(pf::View *shareActionView) override;
+protected:
+    std::optional<ShareContent> shareContent(ShareTarget target, pf::View *panel) override;
+    void willShare(ShareTarget target) override;
+    void textMessageSent() override;
 
 private:
     QString couponId() const;
     QString url() const;
-    QString desc() const;
-    void shareViaWechat(int scene);
-    void shareViaVendor(int vendorId, const QString &logMessage);
 
-    QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanCoupon> m_coupon;
     bool m_recordsUsage = true;
 };

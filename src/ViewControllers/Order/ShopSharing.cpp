@@ -5,32 +5,48 @@
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Utilities/JurvanTrace.h"
 #include "Platform/UI/ViewController.h"
-#include "UICommon/Toasts/JurvanToastScoreRules.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/BaseViewController/JVBaseViewController.h"
+#include "ViewControllers/BaseViewController/SharePanelByName.h"
 #include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/Share/JVSDUtilitiesShare.h"
-#include "ViewControllers/Share/ShareActionView.h"
-#include "ViewControllers/Share/ShareViaBaseViewController.h"
 
 namespace {
-
-constexpr int kChatScene = 0;
-constexpr int kMomentsScene = 1;
-constexpr int kSinaWeibo = 11;
-constexpr int kTencentWeibo = 12;
-constexpr int kRenren = 14;
 
 QString orEmpty(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// The compose screen's title for a vendor target.
+QString shopComposeTitle(ShareTarget target)
+{
+    switch (target) {
+    case ShareTarget::Weibo: return QStringLiteral("分享到微博");
+    case ShareTarget::QQWeibo: return QStringLiteral("分享到腾讯微博");
+    case ShareTarget::Renren: return QStringLiteral("分享到人人网");
+    default: return QString();
+    }
+}
+
+// The channel a share to the target is recorded under; the other targets leave no usage record.
+std::optional<UsageTrackRecords::Channel> shopUsageChannel(ShareTarget target)
+{
+    switch (target) {
+    case ShareTarget::SMS: return UsageTrackRecords::SMS;
+    case ShareTarget::Email: return UsageTrackRecords::Mail;
+    case ShareTarget::Wechat:
+    case ShareTarget::Roll: return UsageTrackRecords::WeChat;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
-ShopSharing::ShopSharing(pf::ViewController *page) : QObject(page), m_page(page) {}
+ShopSharing::ShopSharing(pf::ViewController *page) : QObject(page), ShareFlow(this, page)
+{
+    setHoldsSwipeBackWhilePanelIsUp(true);
+    setSentTextScoreRule(JurvanScoreRuleTypeShareShop);
+}
 
 void ShopSharing::setShop(const std::shared_ptr<JurvanShop> &shop, const QString &shopId)
 {
@@ -40,11 +56,8 @@ void ShopSharing::setShop(const std::shared_ptr<JurvanShop> &shop, const QString
 
 void ShopSharing::showPanel()
 {
-    if (!m_page || !m_shop)
-        return;
-    auto *panel = new ShareActionView;
-    panel->setDelegate(this);
-    panel->showInView(m_page->view());
+    if (m_shop)
+        presentSharePanel(SharePanelByName::ShareActionView);
 }
 
 QString ShopSharing::title() const
@@ -93,103 +106,28 @@ QString ShopSharing::mailText() const
     return QStringLiteral("分享店铺: %1 %2 %3").arg(title(), memo(), linkOrDownloadPage());
 }
 
-void ShopSharing::shareActionViewDidSelectSMS(pf::View *)
+std::optional<ShareContent> ShopSharing::shareContent(ShareTarget target, pf::View *)
 {
-    UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), UsageTrackRecords::SMS);
-    QPointer<ShopSharing> self(this);
-    JVSDUtilitiesShare::shareViaSMSWithURLString(smsText(), m_page, [self](pf::MessageComposeResult result) {
-        if (self)
-            self->messageComposeViewControllerDidFinishWithResult(result);
-    });
+    ShareContent content;
+    content.link = welmUrl();
+    content.title = title();
+    content.text = target == ShareTarget::QQ ? title() : memo();
+    content.imageId = imageId();
+    content.entity = std::shared_ptr<JurvanSharableEntity>(m_shop);
+    content.smsBody = JVSDUtilitiesShare::smsBody(smsText());
+    content.mailLink = JVSDUtilitiesShare::mailLink(mailText(), welmUrl());
+    content.composeTitle = shopComposeTitle(target);
+    return content;
 }
 
-void ShopSharing::messageComposeViewControllerDidFinishWithResult(pf::MessageComposeResult result)
+void ShopSharing::willShare(ShareTarget target)
 {
-    if (!m_page || result == pf::MessageComposeResult::Cancelled)
-        return;
-    if (result == pf::MessageComposeResult::Failed) {
-        JVSDUtilitiesToast::showToastInView(m_page->view(), SMSFailedText, JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    JVSDUtilitiesToast::showToastInView(m_page->view(), SMSSentText, JVSDUtilitiesToast::kDefaultSeconds,
-                                        JVSDUtilitiesToast::kGravityCenter, [] { showScoreToast(); });
+    if (const std::optional<UsageTrackRecords::Channel> channel = shopUsageChannel(target))
+        UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), *channel);
+}
+
+void ShopSharing::textMessageSent()
+{
     if (m_shop)
         JurvanSDLibraryArticles::shareShop(m_shop->formId, SMSTarget, QStringLiteral(""), QString(), {});
-}
-
-void ShopSharing::showScoreToast()
-{
-    const std::shared_ptr<JurvanScoreRule> rule = JurvanScoreRule::scoreRuleWithType(JurvanScoreRuleTypeShareShop);
-    if (!rule || !rule->shouldShowToast())
-        return;
-    rule->setHasShownToast();
-    JurvanToastScoreRules::showAlertedToastWithTitle(rule->message, rule->score, JVSDUtilitiesToast::kDefaultSeconds);
-}
-
-// The mail program takes the mail from here on and never says whether it was sent: no success
-// toast, score toast or server record follows, and the mail view ends at once.
-void ShopSharing::shareActionViewDidSelectEmail(pf::View *)
-{
-    UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), UsageTrackRecords::Mail);
-    JVSDUtilitiesShare::shareViaEmailShareText(mailText(), welmUrl());
-    JurvanTrace::endLogMailView();
-}
-
-void ShopSharing::shareViaWechat(int scene)
-{
-    UsageTrackRecords::recordShare(UsageTrackRecords::Shop, recordShopId(), UsageTrackRecords::WeChat);
-    JVSDUtilitiesShare::shareViaWXWithScene(scene, welmUrl(), title(), memo(), imageId(),
-                                            AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_shop)));
-}
-
-void ShopSharing::shareActionViewDidSelectWechat(pf::View *)
-{
-    shareViaWechat(kChatScene);
-}
-
-void ShopSharing::shareActionViewDidSelectRoll(pf::View *)
-{
-    shareViaWechat(kMomentsScene);
-}
-
-void ShopSharing::shareViaVendor(int vendorId, const QString &logMessage, const QString &composeTitle)
-{
-    const std::shared_ptr<JurvanShop> shop = m_shop;
-    JVSDUtilitiesShare::shareViaControllerWithVendorType(vendorId, logMessage, m_page,
-                                                         [shop, composeTitle](ShareViaBaseViewController *compose) {
-                                                             compose->setSharableEntity(shop);
-                                                             compose->setTitle(composeTitle);
-                                                         });
-}
-
-void ShopSharing::shareActionViewDidSelectWeibo(pf::View *)
-{
-    shareViaVendor(kSinaWeibo, QStringLiteral("您没有登录新浪微博，是否现在登录？"), QStringLiteral("分享到微博"));
-}
-
-void ShopSharing::shareActionViewDidSelectRenren(pf::View *)
-{
-    shareViaVendor(kRenren, QStringLiteral("您没有登录人人网，是否现在登录？"), QStringLiteral("分享到人人网"));
-}
-
-void ShopSharing::shareActionViewDidSelectQQWeibo(pf::View *)
-{
-    shareViaVendor(kTencentWeibo, QStringLiteral("您没有登录腾讯微博，是否现在登录？"), QStringLiteral("分享到腾讯微博"));
-}
-
-void ShopSharing::shareActionViewDidSelectQQ(pf::View *)
-{
-    JVSDUtilitiesShare::shareViaQQWithURLString(welmUrl(), imageId(), title(), title(),
-                                                AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_shop)));
-}
-
-void ShopSharing::shareActionViewDidShow(pf::View *)
-{
-    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), false);
-}
-
-void ShopSharing::shareActionViewDidDismiss(pf::View *)
-{
-    JVBaseViewController::setPopGestureEnabledOf(m_page.data(), true);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Platform/Device/MessageComposer.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
+#include "ViewControllers/Share/ShareFlow.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,19 +13,15 @@ namespace pf {
 class ViewController;
 } // namespace pf
 
-// Sharing a shop from its page: the share panel over the page and what each target does. Text
-// messages go through the device's composer, mail through the mail link (this platform has no
-// mail composer, so a mail's outcome is never known), WeChat, QQ and the web-account vendors
-// through the sharing functions. SMS, mail and WeChat leave a usage record first; a sent text
-// message is recorded with the server and earns the shop-share score toast. The page owns it and
-// keeps it told of the shop. GUI thread.
-class ShopSharing : public QObject, public ShareActionViewDelegate
+// What a shop page shares from its share panel: the shop's texts, link and picture. SMS, mail and
+// WeChat leave a usage record first; a sent text message is recorded with the server and earns
+// the shop-share score toast after its own. The web-account vendors' compose screen is titled
+// after the short vendor names. The page owns it and keeps it told of the shop. GUI thread.
+class ShopSharing : public QObject, public ShareFlow
 {
     Q_OBJECT
 
 public:
-    static inline const QString SMSSentText = QStringLiteral("短信发送成功");
-    static inline const QString SMSFailedText = QStringLiteral("短信发送失败");
     static inline const QString SMSTarget = QStringLiteral("1");
 
     // The page shows the panel and the toasts, presents the composers and loses its swipe-back
@@ -48,21 +42,10 @@ public:
     QString smsText() const;
     QString mailText() const;
 
-    // A text message's outcome, as the composer reports it.
-    void messageComposeViewControllerDidFinishWithResult(pf::MessageComposeResult result);
-    // The shop-share score toast, once per rule.
-    static void showScoreToast();
-
-    void shareActionViewDidSelectSMS(pf::View *shareActionView) override;
-    void shareActionViewDidSelectEmail(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRenren(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQ(pf::View *shareActionView) override;
-    void shareActionViewDidShow(pf::View *shareActionView) override;
-    void shareActionViewDidDismiss(pf::View *shareActionView) override;
+protected:
+    std::optional<ShareContent> shareContent(ShareTarget target, pf::View *panel) override;
+    void willShare(ShareTarget target) override;
+    void textMessageSent() override;
 
 private:
     QString title() const;
@@ -70,10 +53,7 @@ private:
     QString welmUrl() const;
     // The shop's link, else the application's download page.
     QString linkOrDownloadPage() const;
-    void shareViaWechat(int scene);
-    void shareViaVendor(int vendorId, const QString &logMessage, const QString &composeTitle);
 
-    QPointer<pf::ViewController> m_page;
     std::shared_ptr<JurvanShop> m_shop;
     QString m_shopId;
 };

@@ -11,18 +11,15 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "Core/Utilities/UtilHelper.h"
 #include "Platform/Device/ScreenBrightness.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Controls/Pasteboard.h"
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/ViewAnimation.h"
-#include "UICommon/ShareDiscount/ShareDiscountCodeCopyView.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "UIUtils/BlockAlert.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
@@ -49,8 +46,6 @@
 #include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 #include "ViewControllers/Payment/ShareDiscountToastView.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
-#include "ViewControllers/Share/ShareGroupProductActionView.h"
 
 namespace {
 
@@ -63,8 +58,6 @@ const QString kReviewManagementScreen = QStringLiteral("PlacedOrderReviewManagem
 const QString kConversationScreen = QStringLiteral("PublicViewController");
 constexpr int kUserConversation = 1;
 constexpr int kBackButton = 1;
-constexpr int kChatScene = 0;
-constexpr int kTimelineScene = 1;
 const QSizeF kShareIconSize(54.5, 61.5);
 constexpr qreal kShareIconMargin = 15;
 
@@ -90,7 +83,8 @@ std::shared_ptr<JurvanRow> orangeRow(const QString &text, const QString &detail)
 
 } // namespace
 
-PlacedOrderDetailViewController::PlacedOrderDetailViewController(QObject *parent) : OrderDetailBaseViewController(parent)
+PlacedOrderDetailViewController::PlacedOrderDetailViewController(QObject *parent)
+    : OrderDetailBaseViewController(parent), ShareFlow(this, this)
 {
 }
 
@@ -364,60 +358,22 @@ void PlacedOrderDetailViewController::shareButtonTapped(const OrderActionItem &)
 
 void PlacedOrderDetailViewController::showShareActionView()
 {
-    if (!UIViewControllerExtensions::isWeiboBinded(this))
-        return;
-    auto *panel = new ShareGroupProductActionView;
-    panel->setDelegate(this);
-    panel->showInView(view());
+    if (UIViewControllerExtensions::isWeiboBinded(this))
+        presentSharePanel(QStringLiteral("ShareGroupProductActionView"));
 }
 
-void PlacedOrderDetailViewController::shareViaWXIfPossibleWithScene(int scene)
+std::optional<ShareContent> PlacedOrderDetailViewController::shareContent(ShareTarget target, pf::View *)
 {
     const std::shared_ptr<JurvanOrder> shown = order();
-    if (!shown) {
-        showToast(NoShareInfoText);
-        return;
-    }
-    JVSDUtilitiesShare::shareProductViaWXWithScene(scene, shown->shareURL(), shown->shareName(), shown->shareText(),
-                                                   shown->shareDesc(), Rules::sharedImageId(*shown),
-                                                   Rules::sharedProduct(*shown));
-}
-
-void PlacedOrderDetailViewController::shareActionViewDidSelectWechat(pf::View *)
-{
-    shareViaWXIfPossibleWithScene(kChatScene);
-}
-
-void PlacedOrderDetailViewController::shareActionViewDidSelectRoll(pf::View *)
-{
-    shareViaWXIfPossibleWithScene(kTimelineScene);
-}
-
-void PlacedOrderDetailViewController::shareActionViewDidSelectFriend(pf::View *)
-{
-    const std::shared_ptr<JurvanOrder> shown = order();
-    if (!shown || shown->shareCode().isNull()) {
-        showToast(NoShareInfoText);
-        return;
-    }
-    auto *codeView = new ShareDiscountCodeCopyView(shown->shareCode(), UtilHelper::currentAppSoftName(),
-                                                   Rules::sharedProductName(*shown), shown->shareURL());
-    codeView->setFrame(view()->bounds());
-    codeView->setDelegate(this);
-    view()->addSubview(codeView);
-}
-
-void PlacedOrderDetailViewController::shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *codeView)
-{
-    pf::Pasteboard::general().setString(codeView->shareString());
-    codeView->removeFromSuperview();
-    codeView->deleteLater();
-    showToast(CopiedText);
-}
-
-void PlacedOrderDetailViewController::shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *codeView)
-{
-    fadeOutOverlay(codeView);
+    if (!shown)
+        return std::nullopt;
+    ShareContent content =
+        productShareContent(target, shown->shareURL(), shown->shareName(), shown->shareText(), shown->shareDesc());
+    content.imageId = Rules::sharedImageId(*shown);
+    content.entity = Rules::sharedProduct(*shown);
+    content.discountCode = shown->shareCode();
+    content.discountProductName = Rules::sharedProductName(*shown);
+    return content;
 }
 
 void PlacedOrderDetailViewController::shareDiscountToastViewShouldDismiss(ShareDiscountToastView *toast)

@@ -5,10 +5,9 @@
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/OrderActor.h"
 #include "Platform/Foundation/Timer.h"
-#include "UICommon/ShareDiscount/ShareDiscountCodeCopyViewDelegate.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 #include "ViewControllers/Payment/ShareDiscountToastViewDelegate.h"
+#include "ViewControllers/Share/ShareFlow.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 
 #include <QPointer>
@@ -36,8 +35,7 @@ class Notification;
 // buyer's discount code to copy).
 class PlacedOrderDetailViewController : public OrderDetailBaseViewController,
                                         public OrderActor,
-                                        public ShareActionViewDelegate,
-                                        public ShareDiscountCodeCopyViewDelegate,
+                                        public ShareFlow,
                                         public ShareDiscountToastViewDelegate
 {
     Q_OBJECT
@@ -50,8 +48,6 @@ public:
         QStringLiteral("PlacedOrderDetailViewControllerOrderDidProcessNotification");
     static inline const QString ProcessingText = QStringLiteral("处理订单中…");
     static inline const QString ProcessFailedText = QStringLiteral("订单处理失败");
-    static inline const QString NoShareInfoText = QStringLiteral("暂时没有分享信息");
-    static inline const QString CopiedText = QStringLiteral("复制成功");
     static inline const QString ShareIconName = QStringLiteral("icon_order_share_for_free");
     static constexpr int kPollMilliseconds = 3000;
     static constexpr double kOverlayFadeSeconds = 0.25;
@@ -90,19 +86,14 @@ public:
     // Sharing for the discount.
     void reloadShareIconButton();
     void showShareActionView();
-    // 0 a chat, 1 the timeline.
-    void shareViaWXIfPossibleWithScene(int scene);
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectFriend(pf::View *shareActionView) override;
-    void shareDiscountCodeCopyViewWillCopyCode(ShareDiscountCodeCopyView *view) override;
-    void shareDiscountCodeCopyViewWillDismiss(ShareDiscountCodeCopyView *view) override;
     void shareDiscountToastViewShouldDismiss(ShareDiscountToastView *view) override;
     void shareDiscountToastViewShouldShare(ShareDiscountToastView *view) override;
 
     void groupProductStatusRefreshTimerFire();
 
 protected:
+    // The chats get the order's share texts, a friend the discount code.
+    std::optional<ShareContent> shareContent(ShareTarget target, pf::View *panel) override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
+#include "ViewControllers/Share/ShareFlow.h"
 
 #include <QString>
 
@@ -14,13 +14,13 @@ class JurvanArticle;
 // page (theArticleForShareActionView) and the picture: the one on screen (currentImageId) for
 // the web-account vendors (the microblogs and Renren), the article's own (imageIdForArticle)
 // for mail and the chat platforms (a chat, the moments, QQ); a text message carries none. It
-// then hands the share to the application's sharing functions.
-class SharableArticleViewController : public JVBaseViewController, public ShareActionViewDelegate
+// then hands the share to the share flow with the article's link, title and share text.
+class SharableArticleViewController : public JVBaseViewController, public ShareFlow
 {
     Q_OBJECT
 
 public:
-    enum class ShareTarget { Wechat, Roll, Weibo, QQ, Renren, QQWeibo, Email, SMS };
+    using ShareTarget = ::ShareTarget;
 
     explicit SharableArticleViewController(const QString &nibName = {}, QObject *parent = nullptr);
 
@@ -31,20 +31,10 @@ public:
     // The picture the page shows now; none by default.
     virtual QString currentImageId() const { return {}; }
 
-    void shareActionViewDidSelectSMS(pf::View *shareActionView) override;
-    void shareActionViewDidSelectEmail(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRenren(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQ(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
+    // The article and its picture for the target, then shareArticle.
+    void shareTo(ShareTarget target, pf::View *shareActionView) override;
 
 protected:
-    // The hand-off to the application's sharing functions.
+    // The hand-off to the share flow; nothing without an article.
     virtual void shareArticle(ShareTarget target, const std::shared_ptr<JurvanArticle> &article, const QString &imageId);
-
-private:
-    void shareToTarget(ShareTarget target, pf::View *shareActionView);
-    void shareThroughVendor(ShareTarget target, const std::shared_ptr<JurvanArticle> &article, const QString &imageId);
 };

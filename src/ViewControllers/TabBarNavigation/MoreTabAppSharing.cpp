@@ -5,31 +5,13 @@
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/BuildSettings.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Utilities/ImageURLs.h"
-#include "Core/Utilities/JurvanTrace.h"
 #include "Core/Utilities/UtilHelper.h"
-#include "Platform/Device/MessageComposer.h"
 #include "Platform/Foundation/Error.h"
-#include "Platform/UI/Controls/ActivityIndicator.h"
-#include "Platform/UI/Controls/ImageView.h"
-#include "Platform/UI/NavigationController.h"
-#include "Platform/UI/TapGestureRecognizer.h"
+#include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/BaseViewController/FramePresenter.h"
-#include "ViewControllers/BaseViewController/SharePanelByName.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
 #include "ViewControllers/Share/ShareMailContent.h"
-#include "ViewControllers/Share/ShareViaBaseViewController.h"
 
-namespace {
-
-constexpr qreal kQRCodeSide = 300;
-constexpr qreal kOverlayOpacity = 0.8;
-
-} // namespace
-
-MoreTabAppSharing::MoreTabAppSharing(pf::ViewController *screen) : QObject(screen), m_screen(screen) {}
+MoreTabAppSharing::MoreTabAppSharing(pf::ViewController *screen) : QObject(screen), ShareFlow(this, screen) {}
 
 void MoreTabAppSharing::getShareAppInfo()
 {
@@ -54,20 +36,13 @@ void MoreTabAppSharing::didGetShareTextWithData(const QJsonValue &reply, const s
 
 void MoreTabAppSharing::showSharePanel()
 {
-    if (!m_screen)
+    if (!shareScreen())
         return;
     if (!m_app) {
-        showToast(WaitingText);
+        showShareToast(WaitingText);
         return;
     }
-    SharePanelByName::show(QStringLiteral("ShareAppActionView"), m_screen->view(), this);
-}
-
-void MoreTabAppSharing::showToast(const QString &text)
-{
-    if (m_screen)
-        JVSDUtilitiesToast::showToastInView(m_screen->view(), text, JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
+    presentSharePanel(QStringLiteral("ShareAppActionView"));
 }
 
 QString MoreTabAppSharing::smsBody() const
@@ -77,22 +52,12 @@ QString MoreTabAppSharing::smsBody() const
 
 void MoreTabAppSharing::shareViaSMS()
 {
-    const std::shared_ptr<pf::MessageComposer> composer = pf::MessageComposer::current();
-    if (!composer->canSendText()) {
-        JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(NoSMSMessage, nullptr);
-        return;
-    }
-    QPointer<MoreTabAppSharing> self(this);
-    composer->present({smsBody(), {}}, [self](pf::MessageComposeResult result) {
-        JurvanTrace::endLogSMSView();
-        if (!self)
-            return;
-        if (result == pf::MessageComposeResult::Sent)
-            self->showToast(QStringLiteral("短信发送成功"));
-        else if (result == pf::MessageComposeResult::Failed)
-            self->showToast(QStringLiteral("短信发送失败"));
-    });
-    JurvanTrace::beginLogSMSView();
+    shareTo(ShareTarget::SMS, nullptr);
+}
+
+void MoreTabAppSharing::cannotSendTexts()
+{
+    JVSDUtilitiesAlerts::showWarningAlertViewWithMessage(NoSMSMessage, nullptr);
 }
 
 QString MoreTabAppSharing::mailSubject() const
@@ -106,110 +71,16 @@ QUrl MoreTabAppSharing::mailLink() const
                                       UtilHelper::currentAppSoftName());
 }
 
-// There is no mail composer here: the mail link goes to the desktop's mail program.
-void MoreTabAppSharing::shareViaEmail()
+std::optional<ShareContent> MoreTabAppSharing::shareContent(ShareTarget, pf::View *)
 {
-    ShareMailContent::open(mailLink());
-}
-
-void MoreTabAppSharing::showQRCode()
-{
-    const QString imageId = JurvanAppStatus::sharedInstance().buildQRImageId;
-    if (imageId.isEmpty()) {
-        JVSDUtilitiesAlerts::alertErrorMessage(QStringLiteral("没有获取到二维码图片"));
-        return;
-    }
-    // Over the root stack, or over the screen itself when it was presented (the settings opened
-    // from the drawer), since a presentation covers the stack.
-    pf::NavigationController *root = FramePresenter::rootStack(m_screen);
-    const bool overScreen = !root || (m_screen && FramePresenter::isPresented(m_screen));
-    pf::View *host = overScreen ? (m_screen ? m_screen->view() : nullptr) : root->view();
-    if (!host)
-        return;
-    QColor dim(Qt::black);
-    dim.setAlphaF(kOverlayOpacity);
-    auto *overlay = new pf::View(host->bounds());
-    overlay->setBackgroundColor(dim);
-    auto *tap = new pf::TapGestureRecognizer;
-    tap->addAction([](pf::GestureRecognizer *recognizer) {
-        if (pf::View *shown = recognizer->view())
-            shown->deleteLater();
-    });
-    overlay->addGestureRecognizer(tap);
-    auto *spinner = new pf::ActivityIndicator(pf::ActivityIndicator::Style::WhiteLarge);
-    spinner->sizeToFit();
-    spinner->setCenter(overlay->bounds().center());
-    spinner->startAnimating();
-    overlay->addSubview(spinner);
-    auto *code = new pf::ImageView(QRectF(0, 0, kQRCodeSide, kQRCodeSide));
-    code->setCenter(overlay->bounds().center());
-    pf::RemoteImageSlot::Request request;
-    request.url = ImageURLs::imageURLWithImageId(imageId);
-    request.options = pf::ImageLoader::Option::RetryFailed;
-    code->loadImage(request);
-    overlay->addSubview(code);
-    host->addSubview(overlay);
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectSMS(pf::View *)
-{
-    shareViaSMS();
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectEmail(pf::View *)
-{
-    shareViaEmail();
-}
-
-void MoreTabAppSharing::shareViaWechat(int scene)
-{
-    JVSDUtilitiesShare::shareViaWXWithScene(scene, AppDownloadPage::appDownURL(), m_app ? m_app->title : QString(),
-                                            m_app ? m_app->weibo : QString(), JurvanAppStatus::sharedInstance().buildQRImageId,
-                                            AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_app)));
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectWechat(pf::View *)
-{
-    shareViaWechat(0);
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectRoll(pf::View *)
-{
-    shareViaWechat(1);
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectQQ(pf::View *)
-{
-    JVSDUtilitiesShare::shareViaQQWithURLString(AppDownloadPage::appDownURL(), JurvanAppStatus::sharedInstance().buildQRImageId,
-                                                m_app ? m_app->title : QString(), m_app ? m_app->weibo : QString(),
-                                                AppDelegateSharedEntity(std::shared_ptr<JurvanSharableEntity>(m_app)));
-}
-
-void MoreTabAppSharing::shareViaVendor(int vendorId, const QString &logMessage)
-{
-    const std::shared_ptr<JurvanSharableEntity> app = m_app;
-    JVSDUtilitiesShare::shareViaControllerWithVendorType(vendorId, logMessage, m_screen,
-                                                         [app](ShareViaBaseViewController *compose) {
-                                                             compose->setSharableEntity(app);
-                                                         });
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectWeibo(pf::View *)
-{
-    shareViaVendor(11, QStringLiteral("您没有登录新浪微博，是否现在登录？"));
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectQQWeibo(pf::View *)
-{
-    shareViaVendor(12, QStringLiteral("您没有登录腾讯微博，是否现在登录？"));
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectRenren(pf::View *)
-{
-    shareViaVendor(14, QStringLiteral("您没有登录人人网，是否现在登录？"));
-}
-
-void MoreTabAppSharing::shareActionViewDidSelectQRCode(pf::View *)
-{
-    showQRCode();
+    ShareContent content;
+    content.link = AppDownloadPage::appDownURL();
+    content.title = m_app ? m_app->title : QString();
+    content.text = m_app ? m_app->weibo : QString();
+    content.imageId = JurvanAppStatus::sharedInstance().buildQRImageId;
+    content.qrCodeImageId = content.imageId;
+    content.entity = std::shared_ptr<JurvanSharableEntity>(m_app);
+    content.smsBody = smsBody();
+    content.mailLink = mailLink();
+    return content;
 }

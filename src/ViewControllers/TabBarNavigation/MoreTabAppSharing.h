@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Core/Application/JurvanApp.h"
-#include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
+#include "ViewControllers/Share/ShareFlow.h"
 
 #include <QJsonValue>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -18,17 +17,17 @@ class ViewController;
 } // namespace pf
 
 // Recommending the application from the More tab and the settings list: the share texts fetched
-// when the screen loads, the application share panel ("ShareAppActionView") and what its choices
-// do: WeChat, QQ and the web-account vendors through the sharing functions, SMS through the
-// device's message composer (or the warning when it cannot send texts), mail through the mail
-// link (this platform has no mail composer) and the full-screen QR code of the application.
-class MoreTabAppSharing : public QObject, public ShareActionViewDelegate
+// when the screen loads, the application share panel ("ShareAppActionView") and what it shares:
+// the download page with the share texts, the application's QR code as the picture and as the
+// full-screen code. A text message carries the "sms" text alone; a device that cannot send texts
+// gets the warning.
+class MoreTabAppSharing : public QObject, public ShareFlow
 {
     Q_OBJECT
 
 public:
     static inline const QString WaitingText = QStringLiteral("数据获取请稍候…");
-    static inline const QString NoSMSMessage = QStringLiteral("设备没有短信功能");
+    static inline const QString NoSMSMessage = NoSMSText;
 
     // The screen whose view shows the panel and the toasts, over whose root stack the QR code lies
     // and which presents the compose screen.
@@ -42,8 +41,6 @@ public:
     // The panel over the screen, or the waiting toast while the share texts have not arrived.
     void showSharePanel();
     void shareViaSMS();
-    void shareViaEmail();
-    void showQRCode();
 
     // "sms" of the share texts, else the download page.
     QString smsBody() const;
@@ -51,21 +48,10 @@ public:
     // The mail's body text, the download page in place of the QR picture, and the app's name.
     QUrl mailLink() const;
 
-    void shareActionViewDidSelectSMS(pf::View *shareActionView) override;
-    void shareActionViewDidSelectEmail(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWechat(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRoll(pf::View *shareActionView) override;
-    void shareActionViewDidSelectWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectRenren(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQ(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQQWeibo(pf::View *shareActionView) override;
-    void shareActionViewDidSelectQRCode(pf::View *shareActionView) override;
+protected:
+    std::optional<ShareContent> shareContent(ShareTarget target, pf::View *panel) override;
+    void cannotSendTexts() override;
 
 private:
-    void shareViaWechat(int scene);
-    void shareViaVendor(int vendorId, const QString &logMessage);
-    void showToast(const QString &text);
-
-    QPointer<pf::ViewController> m_screen;
     std::shared_ptr<JurvanApp> m_app;
 };
