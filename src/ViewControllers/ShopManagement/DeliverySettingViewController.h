@@ -15,6 +15,7 @@
 #include <optional>
 
 class JurvanShop;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -86,7 +87,7 @@ private:
     void makeRows();
     FieldEditCell *makeEditRow(const QString &title, const QString &placeHolder, qreal fontSize, bool grows);
     void switched(SwitchCell *cell);
-    void saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void saveAnswered(const ReplyVerdict &verdict);
     void endEditing();
     void keyboardWillChange(const pf::Notification &notification, bool showing);
 
