@@ -3,7 +3,6 @@
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 void ArticleReport::report(const QString &articleId, const QString &itemId, QObject *context, Completion completion)
@@ -19,7 +18,5 @@ void ArticleReport::report(const QString &articleId, const QString &itemId, QObj
 
 bool ArticleReport::isAccepted(const QJsonValue &reply)
 {
-    const QJsonObject dictionary = reply.toObject();
-    const bool answered = dictionary.contains(QStringLiteral("result")) || dictionary.contains(QStringLiteral("code"));
-    return reply.isObject() && answered && !JurvanServiceRefusal::isRefusal(reply);
+    return JurvanServiceRefusal::isAcceptance(reply);
 }

@@ -1,8 +1,8 @@
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Platform/Foundation/Error.h"
 
 #include <QJsonObject>
 
@@ -31,14 +31,11 @@ QString GroupDetailRules::memberListText(const JurvanGroup &group)
     return QStringLiteral("成员列表 %1/%2").arg(count(group.currentMember)).arg(count(group.maxMember));
 }
 
-std::shared_ptr<JurvanGroup> GroupDetailRules::groupFromReply(const QJsonValue &reply)
+std::shared_ptr<JurvanGroup> GroupDetailRules::groupFromReply(const ReplyVerdict &verdict)
 {
-    if (!reply.isObject())
+    if (!verdict.carriesRecord())
         return nullptr;
-    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
-    if (!code.isUndefined() && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
-        return nullptr;
-    std::shared_ptr<JurvanGroup> group = JurvanGroup::fromDictionary(reply);
+    std::shared_ptr<JurvanGroup> group = JurvanGroup::fromDictionary(verdict.reply());
     return group && !group->groupId.isEmpty() ? group : nullptr;
 }
 
@@ -48,13 +45,13 @@ bool GroupDetailRules::pushFromReply(const QJsonValue &reply)
     return push && *push != 0;
 }
 
-bool GroupDetailRules::applySucceeded(const QJsonValue &reply, const std::optional<pf::Error> &error)
+bool GroupDetailRules::applySucceeded(const ReplyVerdict &verdict)
 {
-    return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return verdict.accepted();
 }
 
-QString GroupDetailRules::applyFailureText(const QJsonValue &reply)
+QString GroupDetailRules::applyFailureText(const ReplyVerdict &verdict)
 {
-    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
+    const QString message = verdict.messageText();
     return message.isEmpty() ? ApplyFailedText : ApplyFailedText + QLatin1Char('\n') + message;
 }

@@ -5,12 +5,9 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class JurvanGroup;
-namespace pf {
-class Error;
-} // namespace pf
+class ReplyVerdict;
 
 // What the chat-group detail shows for the user's standing in a group, and how it reads the
 // server's answers about groups. Plain rules, tested without widgets.
@@ -57,11 +54,12 @@ public:
 
     // The group of a "mp/group" reply. An error envelope ("code" present and not 0) or a record
     // without an id is no group: it would show as a nameless group offering "申请加入".
-    static std::shared_ptr<JurvanGroup> groupFromReply(const QJsonValue &reply);
+    // A failed request is none either.
+    static std::shared_ptr<JurvanGroup> groupFromReply(const ReplyVerdict &verdict);
     // The truth value of the reply's "push"; NO when absent or not a number.
     static bool pushFromReply(const QJsonValue &reply);
     // "mp/apply" went through: no transport error and "code" 0.
-    static bool applySucceeded(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    static bool applySucceeded(const ReplyVerdict &verdict);
     // "申请失败", then a line break and the server's "message" when it has one.
-    static QString applyFailureText(const QJsonValue &reply);
+    static QString applyFailureText(const ReplyVerdict &verdict);
 };

@@ -1,6 +1,7 @@
 #include "ViewControllers/ChatGroup/JurvanGroupDetailViewController.h"
 
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Core/Skins/SkinColor.h"
@@ -79,23 +80,23 @@ void JurvanGroupDetailViewController::fetchGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_groupOperation = JurvanSDLibraryDiscover::getGroupInfo(
-        groupId, [self, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        groupId, ReplyVerdict::judging([self, round = m_requestRound](const ReplyVerdict &verdict) {
             if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_groupOperation.reset();
-            self->groupDidArrive(reply, error);
-        });
+            self->groupDidArrive(verdict);
+        }));
 }
 
-void JurvanGroupDetailViewController::groupDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void JurvanGroupDetailViewController::groupDidArrive(const ReplyVerdict &verdict)
 {
-    const std::shared_ptr<JurvanGroup> group = error ? nullptr : Rules::groupFromReply(reply);
+    const std::shared_ptr<JurvanGroup> group = Rules::groupFromReply(verdict);
     if (!group) {
         showFailure(Rules::FetchFailedText);
         return;
     }
-    m_groupPushable = Rules::pushFromReply(reply);
+    m_groupPushable = Rules::pushFromReply(verdict.reply());
     m_savedPushable = m_groupPushable;
     pf::MainQueue::post(this, [this, group] { setGroup(group); });
 }
@@ -229,18 +230,18 @@ void JurvanGroupDetailViewController::applyToGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::ApplyingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_applyOperation = JurvanSDLibraryDiscover::addToGroup(
-        groupId, [self, groupId, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        groupId, ReplyVerdict::judging([self, groupId, round = m_requestRound](const ReplyVerdict &verdict) {
             if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_applyOperation.reset();
-            if (Rules::applySucceeded(reply, error)) {
+            if (Rules::applySucceeded(verdict)) {
                 self->fetchGroup(groupId);
                 return;
             }
-            self->showFailure(Rules::applyFailureText(reply));
+            self->showFailure(Rules::applyFailureText(verdict));
             self->reloadTable();
-        });
+        }));
 }
 
 void JurvanGroupDetailViewController::quitGroup(const QString &groupId)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class JurvanGroup;
+class ReplyVerdict;
 class WelmRequestOperation;
 
 namespace pf {
@@ -69,7 +70,7 @@ protected:
 
 private:
     void fetchGroup(const QString &groupId);
-    void groupDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void groupDidArrive(const ReplyVerdict &verdict);
     void reloadTable();
     void refreshHeader();
     pf::View *makeSectionHeader(const QString &text);

@@ -1,8 +1,8 @@
 #include "ViewControllers/Commerce/CommercialColumnRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanProduct.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,10 +30,7 @@ CommercialColumnRules::Prompt CommercialColumnRules::promptFor(bool locatingFail
 
 bool CommercialColumnRules::isGoodReply(const QJsonValue &reply)
 {
-    if (!reply.isObject())
-        return false;
-    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
-    return code.isUndefined() || JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return ReplyVerdict(reply, std::nullopt).carriesRecord();
 }
 
 bool CommercialColumnRules::acceptFirstPage(const QJsonValue &reply)

@@ -1,6 +1,6 @@
 #include "ViewControllers/CommercialStreet/EssenceFeedList.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanProduct.h"
@@ -13,7 +13,6 @@ namespace {
 const QString kProductsKey = QStringLiteral("products");
 const QString kHeadlinesKey = QStringLiteral("hl");
 const QString kColumnsKey = QStringLiteral("columns");
-const QString kCodeKey = QStringLiteral("code");
 const QString kNilClipId = QStringLiteral("(null)");
 
 template <class Record, class Build>
@@ -33,10 +32,7 @@ QList<std::shared_ptr<Record>> recordsOf(const QJsonValue &entries, Build build)
 // rows and show "暂无内容". A reply without "code" is accepted.
 bool EssenceFeedList::isUsableReply(const QJsonValue &reply, bool failed)
 {
-    if (failed || !reply.isObject())
-        return false;
-    const QJsonValue code = reply.toObject().value(kCodeKey);
-    return code.isUndefined() || JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return !failed && ReplyVerdict(reply, std::nullopt).carriesRecord();
 }
 
 QList<EssenceFeedList::ColumnPtr> EssenceFeedList::displayingColumnsOf(const QList<ColumnPtr> &all)

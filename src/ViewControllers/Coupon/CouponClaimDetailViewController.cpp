@@ -1,6 +1,7 @@
 #include "ViewControllers/Coupon/CouponClaimDetailViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/Commerce/CouponReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -8,7 +9,6 @@
 #include "Core/Model/CouponSalePhase.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/Device/LocationManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Font.h"
@@ -33,13 +33,6 @@ namespace {
 const QString kWillResignActive = QStringLiteral("Notification_WillResignActiveNotification");
 const QString kDidBecomeActive = QStringLiteral("Notification_DidBecomeActiveNotification");
 const QColor kEndedBarColor(188, 188, 188);
-
-// A present "code" other than 0 is a refusal, whatever else the reply holds.
-bool isRefusal(const QJsonValue &reply)
-{
-    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
-    return !code.isUndefined() && !code.isNull() && JurvanAPIUtil::stringOrNilOfData(code) != QStringLiteral("0");
-}
 
 } // namespace
 
@@ -230,22 +223,21 @@ void CouponClaimDetailViewController::getCouponInfoWithToastHidden(bool hidden)
         showBusyToast(BusyText);
     QPointer<CouponClaimDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponInfoWithCouponId(
-        m_couponId, [self, hidden](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_couponId, CouponReply::judging([self, hidden](const CouponReply &answer) {
             if (self)
-                self->couponInfoArrived(hidden, reply, error);
-        }));
+                self->couponInfoArrived(hidden, answer);
+        })));
 }
 
 // The header is reset on every reply: a first load that fails must not leave later reloads
 // waiting for a load that never ends.
-void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const QJsonValue &reply,
-                                                        const std::optional<pf::Error> &error)
+void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const CouponReply &answer)
 {
     resetTableRefreshSubview();
     if (!hidden)
         JVSDUtilitiesToast::removeToastFromParentView();
     const std::shared_ptr<JurvanCoupon> loaded =
-        error || isRefusal(reply) ? nullptr : JurvanCoupon::fromDictionary(reply);
+        answer.error() || answer.refused() ? nullptr : JurvanCoupon::fromDictionary(answer.reply());
     if (!loaded) {
         if (!hidden)
             showToast(LoadFailedText);
@@ -379,20 +371,19 @@ void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QStri
     showBusyToast(BusyText);
     QPointer<CouponClaimDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponNumberWithCouponId(
-        coupon()->couponId, location, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        coupon()->couponId, location, CouponReply::judging([self](const CouponReply &answer) {
             if (self)
-                self->couponNumberArrived(reply, error);
-        }));
+                self->couponNumberArrived(answer);
+        })));
 }
 
-void CouponClaimDetailViewController::couponNumberArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void CouponClaimDetailViewController::couponNumberArrived(const CouponReply &answer)
 {
     m_isPickingCoupon = false;
     m_timer.stop();
     JVSDUtilitiesToast::removeToastFromParentView();
-    const QJsonObject object = reply.toObject();
-    if (!error && JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("code"))) == QStringLiteral("0")) {
-        if (const std::shared_ptr<JurvanCoupon> number = JurvanCoupon::fromDictionary(reply)) {
+    if (answer.accepted()) {
+        if (const std::shared_ptr<JurvanCoupon> number = JurvanCoupon::fromDictionary(answer.reply())) {
             m_pickedCouponNumber = number;
             setCoupon(number);
             couponCountView()->setCoupon(number, true);
@@ -400,7 +391,7 @@ void CouponClaimDetailViewController::couponNumberArrived(const QJsonValue &repl
         }
         return;
     }
-    const QString message = error ? QString() : JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("message")));
+    const QString message = answer.message();
     showToast(message.isNull() ? ClaimFailedText : message);
     if (CouponSalePhase::of(*coupon()) == CouponSalePhase::NoSale)
         removeFlashSaleSlot();

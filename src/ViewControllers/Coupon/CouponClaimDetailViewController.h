@@ -12,6 +12,7 @@
 #include <optional>
 
 class CouponLocationUpdater;
+class CouponReply;
 class QJsonObject;
 namespace pf {
 class Error;
@@ -103,10 +104,10 @@ private:
     pf::View *endActivityView() const;
     void removeFlashSaleSlot();
     void startCountdown(qint64 seconds, qint32 type);
-    void couponInfoArrived(bool hidden, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void couponInfoArrived(bool hidden, const CouponReply &answer);
     void claimCoupon();
     void getCouponNumberWithLocationStr(const QString &location);
-    void couponNumberArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void couponNumberArrived(const CouponReply &answer);
     void bindPhone();
     void didBind();
     void maybeUpdateLocation();

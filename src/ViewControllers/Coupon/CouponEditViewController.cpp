@@ -1,8 +1,8 @@
 #include "ViewControllers/Coupon/CouponEditViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Uploads/JurvanCouponUploadTask.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanImage.h"
 #include "Platform/Foundation/ContextGuard.h"
@@ -199,19 +199,19 @@ void CouponEditViewController::deleteCoupon()
     JVSDUtilitiesToast::showToastInView(topScreenView(), DeletingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponEditViewController> self(this);
     JurvanSDLibraryCoupons::removeCouponWithCouponId(
-        m_coupon->couponId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_coupon->couponId, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (!self)
                 return;
             self->m_deleting = false;
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+            if (verdict.accepted()) {
                 pf::NotificationCenter::defaultCenter().post(JurvanCCEditViewControllerDidDeleteCouponNotification,
                                                              QVariant::fromValue(pf::CodingPtr(self->m_coupon)));
                 return;
             }
             JVSDUtilitiesToast::showToastInView(self->topScreenView(), DeleteFailedToast, 2,
                                                 JVSDUtilitiesToast::kGravityCenter);
-        });
+        }));
 }
 
 void CouponEditViewController::uploadSucceed(const pf::Notification &notification)

@@ -2,7 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/SkinPalette.h"
@@ -88,17 +88,17 @@ void CouponNumberPickedUserListViewController::getCoupon()
 {
     QPointer<CouponNumberPickedUserListViewController> self(this);
     m_upCouponOperation = JurvanSDLibraryCoupons::getCouponInfoWithCouponId(
-        m_coupon->couponId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+        m_coupon->couponId, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
+            if (!self || !verdict.accepted())
                 return;
-            const auto fresh = JurvanCoupon::fromDictionary(reply);
+            const auto fresh = JurvanCoupon::fromDictionary(verdict.reply());
             if (!fresh)
                 return;
             // The switch shows what the owner chose; a refresh never undoes it.
             if (self->m_notify)
                 fresh->notify = self->m_coupon->notify;
             self->m_coupon = fresh;
-        });
+        }));
 }
 
 void CouponNumberPickedUserListViewController::fetchData()
@@ -255,14 +255,14 @@ void CouponNumberPickedUserListViewController::updateCoupon()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     m_upDateOperation = JurvanSDLibraryCoupons::updateCouponWithCouponId(
         m_coupon->couponId, NotifyParam, m_coupon->notify,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (!self)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (error)
-                PRINT_FAILURE_DIAGNOSTIC(error->localizedDescription());
-            self->saveAnswered(!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply));
-        });
+            if (verdict.error())
+                PRINT_FAILURE_DIAGNOSTIC(verdict.error()->localizedDescription());
+            self->saveAnswered(verdict.accepted());
+        }));
 }
 
 void CouponNumberPickedUserListViewController::saveAnswered(bool accepted)

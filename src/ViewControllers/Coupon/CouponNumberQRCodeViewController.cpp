@@ -1,8 +1,8 @@
 #include "ViewControllers/Coupon/CouponNumberQRCodeViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -181,18 +181,17 @@ void CouponNumberQRCodeViewController::checkCouponNumberWithNum(const QString &n
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponNumberQRCodeViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::checkCouponNumber(
-        num, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        num, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->couponInstanceArrived(reply, error);
-        }));
+                self->couponInstanceArrived(verdict);
+        })));
 }
 
-void CouponNumberQRCodeViewController::couponInstanceArrived(const QJsonValue &reply,
-                                                             const std::optional<pf::Error> &error)
+void CouponNumberQRCodeViewController::couponInstanceArrived(const ReplyVerdict &verdict)
 {
-    const auto instance = error ? nullptr : JurvanCoupon::fromDictionary(reply);
-    if (!instance || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) || instance->num.isEmpty()
+    const auto instance = verdict.error() ? nullptr : JurvanCoupon::fromDictionary(verdict.reply());
+    if (!instance || !verdict.accepted() || instance->num.isEmpty()
         || instance->qr.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);

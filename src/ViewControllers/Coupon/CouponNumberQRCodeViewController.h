@@ -18,6 +18,7 @@
 class CouponSharing;
 class JurvanCoupon;
 class JurvanShop;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -98,7 +99,7 @@ private:
     void loadNavigationBar();
     void setCoupon(const std::shared_ptr<JurvanCoupon> &coupon);
     void loadTableView();
-    void couponInstanceArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void couponInstanceArrived(const ReplyVerdict &verdict);
     pf::TableViewCell *plainCell(pf::TableView *tableView, const QString &identifier);
     pf::TableViewCell *shopCell(pf::TableView *tableView);
     qreal shopRowHeight() const;

@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/FormMemberIntroEditViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -15,7 +16,6 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Member/MemberHairlineBlock.h"
 #include "ViewControllers/Member/MemberIntroRules.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 JV_REGISTER_VIEW_CONTROLLER(FormMemberIntroEditViewController)
 

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -20,7 +21,6 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Member/MemberHairlineBlock.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MemberCardDetailViewController)
 

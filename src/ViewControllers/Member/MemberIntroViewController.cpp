@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/MemberIntroViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -14,7 +15,6 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Member/MemberHairlineBlock.h"
 #include "ViewControllers/Member/MemberStatusLook.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 #include "ViewControllers/Order/ShopDetailNotifications.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MemberIntroViewController)

@@ -1,7 +1,7 @@
 #include "ViewControllers/Member/MemberStatusLook.h"
 
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/SkinPalette.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 MemberStatusLook MemberStatusLook::forStatus(int status)
 {

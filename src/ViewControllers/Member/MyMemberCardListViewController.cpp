@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/MyMemberCardListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -12,7 +13,6 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Member/MemberCardDetailViewController.h"
 #include "ViewControllers/Member/MemberCardTableViewCell.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MyMemberCardListViewController)
 

@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/SendMemberMessageViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
@@ -14,7 +15,6 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Member/MemberMessageRules.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 JV_REGISTER_VIEW_CONTROLLER(SendMemberMessageViewController)
 
@@ -25,7 +25,7 @@ constexpr qreal kCounterInset = 10;
 constexpr qreal kCounterGap = 20;
 constexpr qreal kCounterHeight = 15;
 constexpr qreal kTextGap = 44;
-constexpr qreal kHairline = 0.5;
+constexpr qreal kMessageHairline = 0.5;
 
 } // namespace
 
@@ -57,8 +57,8 @@ void SendMemberMessageViewController::viewDidLoad()
     m_textView->setBackgroundColor(Qt::white);
     m_textView->setFont(pf::Font::system(20));
     m_textView->setDelegate(this);
-    for (const qreal y : {m_textView->frame().top(), m_textView->frame().bottom() - kHairline}) {
-        auto *line = new pf::View(QRectF(0, y, width, kHairline), root);
+    for (const qreal y : {m_textView->frame().top(), m_textView->frame().bottom() - kMessageHairline}) {
+        auto *line = new pf::View(QRectF(0, y, width, kMessageHairline), root);
         line->setBackgroundColor(skinColor(SkinPalette::k));
     }
 }

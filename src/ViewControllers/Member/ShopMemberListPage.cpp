@@ -1,9 +1,9 @@
 #include "ViewControllers/Member/ShopMemberListPage.h"
 
-#include "Core/Model/JurvanShopMember.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/RecordReader.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 
 bool ShopMemberListPage::takeFirstPage(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {

@@ -1,6 +1,7 @@
 #include "ViewControllers/Order/LikedShopListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -21,13 +22,13 @@ JV_REGISTER_VIEW_CONTROLLER(LikedShopListViewController)
 
 namespace {
 
-// Only a dictionary saying code 0 is a removal; anything else says why, or the generic text.
-std::optional<QString> unlikeFailure(const QJsonValue &reply, const std::optional<pf::Error> &error)
+// Only an accepted reply is a removal; anything else says why, or the generic text.
+std::optional<QString> unlikeFailure(const ReplyVerdict &verdict)
 {
-    if (!error && reply.isObject() && reply[QStringLiteral("code")].toInt(-1) == 0)
+    if (verdict.accepted())
         return std::nullopt;
-    const QString message = reply[QStringLiteral("message")].toString();
-    return error || message.isEmpty() ? LikedShopListViewController::UnlikeFailedText : message;
+    const QString &fallback = LikedShopListViewController::UnlikeFailedText;
+    return verdict.error() ? fallback : verdict.failureText(fallback);
 }
 
 } // namespace
@@ -127,17 +128,16 @@ void LikedShopListViewController::commitDeletionOfRow(int row)
     tableView()->deleteRows({pf::IndexPath(0, row)}, pf::TableView::RowAnimation::Automatic);
     tableView()->endUpdates();
     QPointer<LikedShopListViewController> self(this);
-    JurvanSDLibraryShops::unlikeShop(shop->formId, [self, shop, row](const QJsonValue &reply,
-                                                                     const std::optional<pf::Error> &error) {
+    JurvanSDLibraryShops::unlikeShop(shop->formId, ReplyVerdict::judging([self, shop, row](const ReplyVerdict &verdict) {
         if (self)
-            self->unlikeAnswered(shop, row, reply, error);
-    });
+            self->unlikeAnswered(shop, row, verdict);
+    }));
 }
 
 void LikedShopListViewController::unlikeAnswered(const std::shared_ptr<JurvanShop> &shop, int row,
-                                                 const QJsonValue &reply, const std::optional<pf::Error> &error)
+                                                 const ReplyVerdict &verdict)
 {
-    const std::optional<QString> failure = unlikeFailure(reply, error);
+    const std::optional<QString> failure = unlikeFailure(verdict);
     if (!failure)
         return;
     mutableRules().restore(shop, row);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class ReplyVerdict;
 class ShopRowDeletion;
 
 namespace pf {
@@ -53,8 +54,7 @@ protected:
     WelmRequestOperation::Ptr requestShops(const QString &offset, qint32 size, Completion completion) override;
 
 private:
-    void unlikeAnswered(const std::shared_ptr<JurvanShop> &shop, int row, const QJsonValue &reply,
-                        const std::optional<pf::Error> &error);
+    void unlikeAnswered(const std::shared_ptr<JurvanShop> &shop, int row, const ReplyVerdict &verdict);
 
     QString m_clipId;
     QPointer<pf::Button> m_editButton;

@@ -1,9 +1,9 @@
 #include "ViewControllers/PersonalDetail/MessageSubjectFetches.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
@@ -15,13 +15,12 @@
 namespace {
 
 // An error envelope would otherwise read as an empty article or order.
-bool isFailure(const QJsonValue &reply, const std::optional<pf::Error> &error)
+bool isFailure(const ReplyVerdict &verdict)
 {
-    const bool refused =
-        reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    if (error || refused)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    return error || refused;
+    const bool failed = verdict.error() || verdict.refused();
+    if (failed)
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    return failed;
 }
 
 } // namespace
@@ -84,13 +83,13 @@ MessageSubjectFetches::Start MessageSubjectFetches::fetch(Kind kind, const QStri
     cancel(kind);
     const quint64 serial = ++m_serial;
     QPointer<MessageSubjectFetches> self(this);
-    auto operation = request(id, [self, kind, id, serial, done = std::move(done)](
-                                     const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto operation = request(id, ReplyVerdict::judging([self, kind, id, serial, done = std::move(done)](
+                                     const ReplyVerdict &verdict) {
         if (!self || self->m_operations.value(kind).value(id).serial != serial)
             return;
         self->m_operations[kind].remove(id);
-        done(reply, isFailure(reply, error));
-    });
+        done(verdict.reply(), isFailure(verdict));
+    }));
     m_operations[kind].insert(id, {serial, operation});
     return Start::Started;
 }

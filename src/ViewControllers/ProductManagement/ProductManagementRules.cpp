@@ -1,6 +1,6 @@
 #include "ViewControllers/ProductManagement/ProductManagementRules.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanProduct.h"
 
 #include <QJsonArray>
@@ -8,13 +8,12 @@
 
 bool ProductManagementRules::isGoodReply(const QJsonValue &reply)
 {
-    return reply.isObject() && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return ReplyVerdict(reply, std::nullopt).accepted();
 }
 
 QString ProductManagementRules::messageOr(const QJsonValue &reply, const QString &fallback)
 {
-    const QString message = reply.toObject().value(QStringLiteral("message")).toString();
-    return message.isEmpty() ? fallback : message;
+    return ReplyVerdict(reply, std::nullopt).failureText(fallback);
 }
 
 bool ProductManagementRules::acceptFirstPage(const QJsonValue &reply)

@@ -1,11 +1,10 @@
 #include "ViewControllers/ProductManagement/ProductRecommendRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/Support/JVSDUtilities.h"
-#include "Platform/Foundation/Error.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 
 namespace {
 
@@ -33,18 +32,13 @@ std::optional<QString> ProductRecommendRules::refusalOf(const QString &reason)
     return std::nullopt;
 }
 
-ProductRecommendRules::Answer ProductRecommendRules::answerOf(const QJsonValue &reply,
-                                                              const std::optional<pf::Error> &error)
+ProductRecommendRules::Answer ProductRecommendRules::answerOf(const ReplyVerdict &verdict)
 {
-    const std::optional<QJsonObject> envelope = JurvanAPIUtil::dictionaryOrNilOfData(reply);
-    if (!error && envelope && !envelope->isEmpty()) {
-        if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
-            return {Outcome::Succeeded, {}};
-        if (JurvanAPIUtil::stringOrNilOfData(envelope->value(QStringLiteral("code"))) == RepeatedCode)
-            return {Outcome::Repeated, lastTimeMessage(envelope->value(QStringLiteral("time")))};
-    }
-    const QString message = envelope ? JurvanAPIUtil::stringOrNilOfData(envelope->value(QStringLiteral("message")))
-                                     : QString();
+    if (verdict.accepted())
+        return {Outcome::Succeeded, {}};
+    if (!verdict.error() && verdict.codeText() == RepeatedCode)
+        return {Outcome::Repeated, lastTimeMessage(verdict.reply()[QStringLiteral("time")])};
+    const QString message = verdict.messageText();
     return {Outcome::Failed, message.isEmpty() ? FailedText : message};
 }
 

@@ -6,9 +6,7 @@
 
 #include <optional>
 
-namespace pf {
-class Error;
-} // namespace pf
+class ReplyVerdict;
 
 // What the recommendation screen decides without its views: the length counter, the checks
 // before sending and the meaning of the server's answer. Lengths count UTF-16 units, as the
@@ -38,7 +36,7 @@ public:
         // Repeated: the alert's message with the last time; Failed: the toast.
         QString text;
     };
-    static Answer answerOf(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    static Answer answerOf(const ReplyVerdict &verdict);
 
 private:
     static QString lastTimeMessage(const QJsonValue &time);

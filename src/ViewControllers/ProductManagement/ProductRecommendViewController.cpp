@@ -1,6 +1,7 @@
 #include "ViewControllers/ProductManagement/ProductRecommendViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanProduct.h"
@@ -231,20 +232,20 @@ void ProductRecommendViewController::send(const QString &reason)
     QPointer<ProductRecommendViewController> self(this);
     const QString productId = m_product ? m_product->productId : QString();
     setActiveOperation(JurvanSDLibraryProductEditing::recomendProduct(
-        productId, reason, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        productId, reason, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (self)
-                self->replied(reply, error);
-        }));
+                self->replied(verdict);
+        })));
 }
 
-void ProductRecommendViewController::replied(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ProductRecommendViewController::replied(const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (error && WelmURLError::isCancellation(*error)) {
+    if (verdict.error() && WelmURLError::isCancellation(*verdict.error())) {
         m_state = State::Editing;
         return;
     }
-    const ProductRecommendRules::Answer answer = ProductRecommendRules::answerOf(reply, error);
+    const ProductRecommendRules::Answer answer = ProductRecommendRules::answerOf(verdict);
     QPointer<ProductRecommendViewController> self(this);
     m_state = answer.outcome == ProductRecommendRules::Outcome::Failed ? State::Editing : State::Done;
     switch (answer.outcome) {
@@ -264,7 +265,7 @@ void ProductRecommendViewController::replied(const QJsonValue &reply, const std:
                          {});
         return;
     case ProductRecommendRules::Outcome::Failed:
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         JVSDUtilitiesToast::showToastInView(view(), answer.text, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class JurvanProduct;
+class ReplyVerdict;
 
 // "推荐理由": the seller recommends one product to the platform's editors with a reason of at most
 // 200 characters. One request at a time, and none once the server accepted; a refusal within the server's waiting time is an alert
@@ -78,7 +79,7 @@ private:
     pf::View *hairline();
     pf::Label *noteLabel();
     void send(const QString &reason);
-    void replied(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void replied(const ReplyVerdict &verdict);
     void pop();
 
     std::shared_ptr<JurvanProduct> m_product;

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool isErrorEnvelope(const QJsonObject &reply)
-{
-    const QJsonValue code = reply.value(QStringLiteral("code"));
-    return !code.isUndefined() && RecordReader::integerValue(code.toVariant().toString()) != 0;
-}
-
 PublicTaskListRules::Task firstWithId(const PublicTaskListRules::TaskList &tasks, const QString &taskId)
 {
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
@@ -40,7 +34,7 @@ void PublicTaskListRules::fillTaskArrays(const TaskList &tasks)
 PublicTaskListRules::Answer PublicTaskListRules::listAnswered(const QJsonValue &reply, const QString &showTaskId)
 {
     Answer answer;
-    if (!reply.isObject() || isErrorEnvelope(reply.toObject()))
+    if (!reply.isObject() || JurvanSDLibraryPublics::refusesTaskList(reply))
         return answer;
     answer.usable = true;
     const QJsonObject body = reply.toObject();

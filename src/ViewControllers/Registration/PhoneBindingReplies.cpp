@@ -1,6 +1,6 @@
 #include "ViewControllers/Registration/PhoneBindingReplies.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
 
 bool PhoneBindingReplies::OwnSMS::isOffered() const
@@ -12,7 +12,7 @@ bool PhoneBindingReplies::OwnSMS::isOffered() const
 
 bool PhoneBindingReplies::isAccepted(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return ReplyVerdict(reply, error).accepted();
 }
 
 PhoneBindingReplies::OwnSMS PhoneBindingReplies::ownSMSOfReply(const QJsonObject &data)
@@ -27,8 +27,7 @@ PhoneBindingReplies::OwnSMS PhoneBindingReplies::ownSMSOfReply(const QJsonObject
 
 QString PhoneBindingReplies::sendRefusal(const QJsonObject &data, const std::optional<pf::Error> &error)
 {
-    const bool taken =
-        !error && JurvanAPIUtil::stringOrNilOfData(data.value(QStringLiteral("code"))).toInt() == kPhoneTakenCode;
+    const bool taken = !error && MemberReplyCode::saysPhoneTaken(data);
     return taken ? PhoneTakenText : AccountRefusalText::fromReply(data, SendFailedText);
 }
 

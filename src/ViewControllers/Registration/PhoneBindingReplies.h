@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Accounts/MemberReplyCode.h"
 #include "Platform/Foundation/Error.h"
 
 #include <QJsonObject>
@@ -21,7 +22,7 @@ public:
     static inline const QString BindFailedText = QStringLiteral("对不起，绑定失败，请重新来过");
     static inline const QString RegisterFailedText = QStringLiteral("对不起，注册失败，请重新来过");
     // The return code of a code request for a number that another account holds.
-    static constexpr qint32 kPhoneTakenCode = 79;
+    static constexpr qint32 kPhoneTakenCode = MemberReplyCode::kPhoneTakenCode;
 
     // The text to send and the numbers to send it to (one for all carriers, or one per
     // carrier), as an accepted code request's "upInfo" carries them; a missing or non-text value

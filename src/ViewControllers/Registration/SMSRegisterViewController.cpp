@@ -1,5 +1,6 @@
 #include "ViewControllers/Registration/SMSRegisterViewController.h"
 
+#include "Core/API/Accounts/MemberReplyCode.h"
 #include "Core/API/Facade/JurvanSDLibrary.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -308,7 +309,7 @@ void SMSRegisterViewController::confirmed(const QJsonValue &reply, const std::op
     const QJsonValue userData = reply[QStringLiteral("user")];
     const auto user = userData.isObject() && !userData.toObject().isEmpty() ? JurvanUser::fromDictionary(userData) : nullptr;
     const QString token = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("token")]);
-    const bool refused = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("code")]).toInt() != 0;
+    const bool refused = MemberReplyCode::refuses(reply);
     if (error || refused || !user || token.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(topView(), error ? failureText() : AccountRefusalText::fromReply(reply, failureText()),
                                             2, JVSDUtilitiesToast::kGravityCenter);

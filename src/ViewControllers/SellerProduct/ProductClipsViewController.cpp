@@ -1,9 +1,9 @@
 #include "ViewControllers/SellerProduct/ProductClipsViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Config/JurvanAppStatus.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/ColoredText.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/SkinPalette.h"
@@ -212,18 +212,18 @@ void ProductClipsViewController::confirmProductClips()
     QPointer<ProductClipsViewController> self(this);
     setActiveOperation(JurvanSDLibraryProductEditing::setClipsOfProducts(
         productIds, m_state.selectedClips.join(QLatin1Char(',')),
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (self)
-                self->applicationArrived(reply, error);
-        }));
+                self->applicationArrived(verdict);
+        })));
 }
 
-void ProductClipsViewController::applicationArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ProductClipsViewController::applicationArrived(const ReplyVerdict &verdict)
 {
-    if (isCancelled(error))
+    if (isCancelled(verdict.error()))
         return;
     enableConfirmButton(true);
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+    if (!verdict.accepted()) {
         JVSDUtilitiesToast::showToastInView(view(), SubmitFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

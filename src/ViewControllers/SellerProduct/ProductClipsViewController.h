@@ -22,6 +22,7 @@
 #include <optional>
 
 class JurvanProduct;
+class ReplyVerdict;
 
 // "选择进入的栏目分类": the seller ticks commerce columns for one product (`product`) or a batch
 // (`productIds`, joined with ",") and sends them for review. The header says where the last
@@ -81,7 +82,7 @@ private:
     pf::Label *footerLabel(const QString &text, qreal top, pf::View *footer);
     pf::Button *buttonWithFrame(const QRectF &frame, const QColor &fillColor, const QString &title) const;
     void clipsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void applicationArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void applicationArrived(const ReplyVerdict &verdict);
 
     std::shared_ptr<JurvanProduct> m_product;
     QString m_productIds;

@@ -1,7 +1,7 @@
 #include "ViewControllers/ShopManagement/DeliverySettingViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -314,13 +314,13 @@ void DeliverySettingViewController::save()
         m_shop->formId, typed.selfFetchEnabled, typed.selfFetchEnabled ? typed.address : QString(),
         typed.toHomeEnabled, DeliverySettingRules::minAmountOf(typed.minAmountText).value_or(Money()),
         typed.toHomeEnabled ? typed.area : QString(),
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (self)
-                self->saveAnswered(reply, error);
-        }));
+                self->saveAnswered(verdict);
+        })));
 }
 
-void DeliverySettingViewController::saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void DeliverySettingViewController::saveAnswered(const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     QPointer<DeliverySettingViewController> self(this);
@@ -328,7 +328,7 @@ void DeliverySettingViewController::saveAnswered(const QJsonValue &reply, const 
         if (self)
             self->JurvanTableViewController::navigationLeftButtonTapped();
     };
-    if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+    if (verdict.accepted()) {
         DeliverySettingRules::apply(values(), *m_shop);
         JVSDUtilitiesToast::showToastInView(view(), SavedText, 2, JVSDUtilitiesToast::kGravityCenter, leave);
         return;

@@ -16,6 +16,7 @@
 #include <optional>
 
 class JurvanShop;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -87,7 +88,7 @@ private:
     void makeRows();
     FieldEditCell *makeEditRow(const QString &title, const QString &placeHolder, qreal fontSize, bool grows);
     void switched(SwitchCell *cell);
-    void saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void saveAnswered(const ReplyVerdict &verdict);
     void endEditing();
 
     std::shared_ptr<JurvanShop> m_shop;

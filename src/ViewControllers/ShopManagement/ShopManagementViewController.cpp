@@ -1,6 +1,7 @@
 #include "ViewControllers/ShopManagement/ShopManagementViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/ShopDeletionReply.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
@@ -23,7 +24,6 @@
 #include "ViewControllers/Order/JurvanFormTimeBriefView.h"
 #include "ViewControllers/Order/JurvanShopDetailView.h"
 #include "ViewControllers/ShopManagement/DeliverySettingViewController.h"
-#include "ViewControllers/ShopManagement/ShopDeletionReply.h"
 #include "ViewControllers/ShopManagement/ShopManagementBadgeTableViewCell.h"
 #include "ViewControllers/ShopManagement/ShopManagementCenterTableViewCell.h"
 #include "ViewControllers/ShopManagement/ShopManagementHeaderFooterView.h"
@@ -273,16 +273,15 @@ void ShopManagementViewController::deleteForm()
     JVSDUtilitiesToast::showToastInView(view(), DeletingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ShopManagementViewController> self(this);
     JurvanSDLibraryShops::removeFormWithFormId(
-        m_form->formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form->formId, ShopDeletionReply::judging(true, [self](const ShopDeletionReply &answer) {
             if (self)
-                self->deletionAnswered(reply, error);
-        });
+                self->deletionAnswered(answer);
+        }));
 }
 
-void ShopManagementViewController::deletionAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ShopManagementViewController::deletionAnswered(const ShopDeletionReply &answer)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const ShopDeletionReply answer = ShopDeletionReply::read(reply, error, true);
     switch (answer.outcome) {
     case ShopDeletionReply::Outcome::Deleted:
         showResult(DeletedText);

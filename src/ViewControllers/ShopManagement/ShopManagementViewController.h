@@ -15,6 +15,7 @@
 #include <optional>
 
 class JurvanShop;
+class ShopDeletionReply;
 
 namespace pf {
 class Button;
@@ -75,7 +76,7 @@ private:
     void openDeliverySettings();
     // The screen of another area, given the shop under the property (and the title, when one is given).
     void pushScreen(const QString &className, const char *property, const QString &title = QString());
-    void deletionAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void deletionAnswered(const ShopDeletionReply &answer);
 
     std::shared_ptr<JurvanShop> m_form;
     JurvanTableViewDataSource m_dataSource;

@@ -1,6 +1,7 @@
 #include "ViewControllers/ShopManagement/WithdrawDeleteShopViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/ShopDeletionReply.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -15,7 +16,6 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ShopManagement/GatherAccountTexts.h"
 #include "ViewControllers/ShopManagement/GatherInfoCell.h"
-#include "ViewControllers/ShopManagement/ShopDeletionReply.h"
 
 #include <cmath>
 
@@ -207,15 +207,14 @@ void WithdrawDeleteShopViewController::deleteShop()
     JVSDUtilitiesToast::showToastInView(view(), DeletingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<WithdrawDeleteShopViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::deleteShopAndWithdraw(
-        m_shop->formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_shop->formId, ShopDeletionReply::judging(false, [self](const ShopDeletionReply &answer) {
             if (self)
-                self->deletionAnswered(reply, error);
-        }));
+                self->deletionAnswered(answer);
+        })));
 }
 
-void WithdrawDeleteShopViewController::deletionAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void WithdrawDeleteShopViewController::deletionAnswered(const ShopDeletionReply &answer)
 {
-    const ShopDeletionReply answer = ShopDeletionReply::read(reply, error, false);
     const bool deleted = answer.outcome == ShopDeletionReply::Outcome::Deleted;
     // Any reply here, a transport failure too, names what the server said or the plain refusal.
     const QString text = deleted ? DeletedText

@@ -11,6 +11,7 @@
 
 class JurvanGatherAccount;
 class JurvanShop;
+class ShopDeletionReply;
 
 namespace pf {
 class Button;
@@ -70,7 +71,7 @@ protected:
 private:
     void loadBottomBar();
     pf::TableViewCell *lineCell(pf::TableView *tableView);
-    void deletionAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void deletionAnswered(const ShopDeletionReply &answer);
 
     std::shared_ptr<JurvanShop> m_shop;
     std::shared_ptr<JurvanGatherAccount> m_gatherAccount;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanBank.h"
@@ -173,19 +174,20 @@ void BankCardBindingBaseViewController::sendCodeWithCompletion(const std::functi
     PayoutReply::showBusy(view(), SendingCodeText);
     QPointer<BankCardBindingBaseViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getVerifyCodeWithCompletionBlock(
-        [self, completion](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self, completion](const ReplyVerdict &verdict) {
             PayoutReply::removeBusy();
             if (!self)
                 return;
-            if (PayoutReply::succeeded(reply, error)) {
-                self->m_verify = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("verify")]);
+            if (verdict.accepted()) {
+                self->m_verify = JurvanAPIUtil::stringOrNilOfData(verdict.reply()[QStringLiteral("verify")]);
                 if (completion)
                     completion();
                 return;
             }
-            PRINT_FAILURE_DIAGNOSTIC(error ? FailureDiagnostic::describe(QJsonValue(), error) : QStringLiteral("code refused"));
-            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(reply, SendCodeFailedText));
-        }));
+            PRINT_FAILURE_DIAGNOSTIC(verdict.error() ? FailureDiagnostic::describe(QJsonValue(), verdict.error())
+                                                     : QStringLiteral("code refused"));
+            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(verdict.reply(), SendCodeFailedText));
+        })));
 }
 
 void BankCardBindingBaseViewController::footerViewButtonTapped()
@@ -207,17 +209,17 @@ void BankCardBindingBaseViewController::saveAccount()
     QPointer<BankCardBindingBaseViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::setSellerAccount(
         m_account, m_name, bankName, QString(), m_inputCode, m_shopId,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             PayoutReply::removeBusy();
             if (!self)
                 return;
-            if (PayoutReply::succeeded(reply, error)) {
+            if (verdict.accepted()) {
                 pf::NotificationCenter::defaultCenter().post(DidUpdateNotification, QVariant());
                 return;
             }
-            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(reply, SaveFailedText));
-        }));
+            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(verdict.reply(), SaveFailedText));
+        })));
 }
 
 void BankCardBindingBaseViewController::fetchWithdrawBanksWithCompletion(const std::function<void(bool)> &completion)

@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/PaymentSettingViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
@@ -97,11 +98,11 @@ void PaymentSettingViewController::sendSwitch(qint32 method, bool enabled)
     PayoutReply::showBusy(view(), SettingText);
     const QString shopId = m_shop ? m_shop->formId : QString();
     QPointer<PaymentSettingViewController> self(this);
-    auto done = [self, method, enabled](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto done = ReplyVerdict::judging([self, method, enabled](const ReplyVerdict &verdict) {
         PayoutReply::removeBusy();
         if (self)
-            self->disposeData(method, enabled, reply, error);
-    };
+            self->disposeData(method, enabled, verdict);
+    });
     if (method == PaymentSettingItem::MethodCash)
         setActiveOperation(JurvanSDLibrarySeller::setShop(shopId, enabled, done));
     else if (enabled)
@@ -110,10 +111,9 @@ void PaymentSettingViewController::sendSwitch(qint32 method, bool enabled)
         setActiveOperation(JurvanSDLibrarySeller::disableOnlinePayWithShop(shopId, done));
 }
 
-void PaymentSettingViewController::disposeData(qint32 method, bool enabled, const QJsonValue &reply,
-                                               const std::optional<pf::Error> &error)
+void PaymentSettingViewController::disposeData(qint32 method, bool enabled, const ReplyVerdict &verdict)
 {
-    if (PayoutReply::succeeded(reply, error)) {
+    if (verdict.accepted()) {
         if (m_shop && method == PaymentSettingItem::MethodCash)
             m_shop->isCashPaymentEnabled = enabled;
         else if (m_shop)
@@ -123,8 +123,8 @@ void PaymentSettingViewController::disposeData(qint32 method, bool enabled, cons
     }
     // The server keeps the old setting, and so do the row and the shared shop.
     setRowSelected(method, !enabled);
-    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    PayoutReply::showOutcome(view(), ReplyMessage::textOr(reply, FailedText));
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    PayoutReply::showOutcome(view(), ReplyMessage::textOr(verdict.reply(), FailedText));
 }
 
 void PaymentSettingViewController::setRowSelected(qint32 method, bool selected)

@@ -12,6 +12,7 @@
 
 class JurvanShop;
 class PaymentSettingItem;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -64,7 +65,7 @@ protected:
 
 private:
     void sendSwitch(qint32 method, bool enabled);
-    void disposeData(qint32 method, bool enabled, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void disposeData(qint32 method, bool enabled, const ReplyVerdict &verdict);
     void setRowSelected(qint32 method, bool selected);
     void turnOnlinePaymentOnBehindGate();
 

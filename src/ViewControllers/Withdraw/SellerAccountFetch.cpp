@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/SellerAccountFetch.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Platform/UI/View.h"
@@ -16,17 +17,17 @@ WelmRequestOperation::Ptr SellerAccountFetch::start(pf::View *toastView, QObject
     QPointer<pf::View> toastOwner(toastView);
     QPointer<QObject> owner(context);
     return JurvanSDLibrarySeller::getSellerInfoWithShopId(
-        shopId, [toastOwner, owner, done](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        shopId, ReplyVerdict::judging([toastOwner, owner, done](const ReplyVerdict &verdict) {
             PayoutReply::removeBusy();
             if (!owner)
                 return;
             // An error envelope is no account: read as one it would send the seller to bind a card.
-            const auto account = PayoutReply::succeeded(reply, error) ? JurvanGatherAccount::fromDictionary(reply) : nullptr;
+            const auto account = verdict.accepted() ? JurvanGatherAccount::fromDictionary(verdict.reply()) : nullptr;
             if (!account) {
-                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-                PayoutReply::showOutcome(toastOwner, ReplyMessage::textOr(reply, FetchFailedText));
+                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+                PayoutReply::showOutcome(toastOwner, ReplyMessage::textOr(verdict.reply(), FetchFailedText));
                 return;
             }
             done(account);
-        });
+        }));
 }

@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/WithdrawHistoryViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/WithdrawHistoryItem.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
@@ -51,7 +52,7 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
     const QString offset = more ? m_paging.next() : QStringLiteral("");
     QPointer<WithdrawHistoryViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getWithdrawListWithShopId(
-        m_shopId, status, offset, kPageSize, [self, more](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_shopId, status, offset, kPageSize, ReplyVerdict::judging([self, more](const ReplyVerdict &page) {
             if (!more)
                 PayoutReply::removeBusy();
             if (!self)
@@ -61,19 +62,19 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
                 if (self->m_tableFooterView)
                     self->m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(self->tableView());
             }
-            if (!self->takePage(reply, error, more))
+            if (!self->takePage(page, more))
                 PayoutReply::showOutcome(self->view(), FetchFailedText);
-        }));
+        })));
 }
 
-bool WithdrawHistoryViewController::takePage(const QJsonValue &reply, const std::optional<pf::Error> &error, bool more)
+bool WithdrawHistoryViewController::takePage(const ReplyVerdict &page, bool more)
 {
-    // A reply with a non-zero "code" is a refusal, not an empty page.
-    const bool refused = reply.toObject().contains(QStringLiteral("code")) && !PayoutReply::succeeded(reply, error);
-    if (error || !reply.isObject() || refused) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    // A refusal is not an empty page.
+    if (!page.carriesRecord()) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(page.reply(), page.error()));
         return false;
     }
+    const QJsonValue &reply = page.reply();
     if (!more)
         m_data.clear();
     const QJsonValue items = reply[QStringLiteral("items")];

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class ReplyVerdict;
 class WithdrawHistoryItem;
 
 namespace pf {
@@ -64,7 +65,7 @@ protected:
 private:
     void fetchPage(const QString &status, bool more);
     // Answers whether the page was taken.
-    bool takePage(const QJsonValue &reply, const std::optional<pf::Error> &error, bool more);
+    bool takePage(const ReplyVerdict &page, bool more);
     void installFooter(bool installed);
 
     QString m_shopId;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
@@ -180,27 +181,26 @@ void WithdrawVerificationViewController::withdrawWithAmount(Money amount, const 
     PayoutReply::showBusy(view(), WithdrawingText);
     QPointer<WithdrawVerificationViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::applyWithdrawWithShopId(
-        m_shopId, amount, inputPassword, [self, amount](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_shopId, amount, inputPassword, ReplyVerdict::judging([self, amount](const ReplyVerdict &verdict) {
             PayoutReply::removeBusy();
             if (self)
-                self->didWithdraw(amount, reply, error);
-        }));
+                self->didWithdraw(amount, verdict);
+        })));
 }
 
-void WithdrawVerificationViewController::didWithdraw(Money amount, const QJsonValue &reply,
-                                                     const std::optional<pf::Error> &error)
+void WithdrawVerificationViewController::didWithdraw(Money amount, const ReplyVerdict &verdict)
 {
     m_withdrawing = false;
-    if (PayoutReply::succeeded(reply, error)) {
-        if (auto account = JurvanGatherAccount::fromDictionary(reply))
+    if (verdict.accepted()) {
+        if (auto account = JurvanGatherAccount::fromDictionary(verdict.reply()))
             m_gatherAccount = account;
         m_inputPassword.clear();
         PayoutReply::showOutcome(view(), SucceededPattern.arg(amount.toText()));
         pf::NotificationCenter::defaultCenter().post(DidWithdrawNotification, QVariant::fromValue(m_gatherAccount));
         return;
     }
-    m_passwordPrompt = ReplyMessage::textOr(reply, FailedText);
+    m_passwordPrompt = ReplyMessage::textOr(verdict.reply(), FailedText);
     // The error's text, never the request: the password must not reach the output.
-    PRINT_FAILURE_DIAGNOSTIC(error ? error->localizedDescription() : QStringLiteral("withdrawal refused"));
+    PRINT_FAILURE_DIAGNOSTIC(verdict.error() ? verdict.error()->localizedDescription() : QStringLiteral("withdrawal refused"));
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class JurvanGatherAccount;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -65,7 +66,7 @@ protected:
 
 private:
     Money requestedAmount() const;
-    void didWithdraw(Money amount, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didWithdraw(Money amount, const ReplyVerdict &verdict);
     void addFormSection(JurvanTableViewDataSource *dataSource);
     void addButtonSection(JurvanTableViewDataSource *dataSource);
 

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -185,6 +187,29 @@ TEST_F(JurvanSDLibraryPublicsTest, ListCallsSendTheirParametersWithTheCurrentHea
     ASSERT_TRUE(waitUntil([&] { return !removed; }));
     EXPECT_TRUE(server.requests().to("/api/mp/remove").isEmpty());
     JurvanSDLibraryAccount::removeUserToken();
+}
+
+TEST(JurvanSDLibraryPublicsReplies, ATaskListReplyRefusesOnlyWithACodeThatReadsAsANumberOtherThanZero)
+{
+    const struct
+    {
+        QJsonValue reply;
+        bool refuses;
+    } cases[] = {
+        {QJsonObject{{"code", 0}, {"tasks", QJsonArray()}}, false},
+        {QJsonObject{{"code", 3}, {"message", "请先登录"}}, true},
+        {QJsonObject{{"code", "0"}}, false},
+        {QJsonObject{{"code", "3"}}, true},
+        {QJsonObject{{"code", QJsonValue()}}, false},
+        {QJsonObject{{"code", "x"}}, false},
+        {QJsonObject{{"code", QJsonArray{3}}}, false},
+        {QJsonObject{{"tasks", QJsonArray()}}, false},
+        {QJsonArray{QJsonObject{{"code", 3}}}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{c.reply}).toJson(QJsonDocument::Compact).toStdString());
+        EXPECT_EQ(JurvanSDLibraryPublics::refusesTaskList(c.reply), c.refuses);
+    }
 }
 
 } // namespace

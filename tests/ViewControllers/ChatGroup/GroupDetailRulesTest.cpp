@@ -1,5 +1,6 @@
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/JsonReader.h"
@@ -15,6 +16,11 @@ using Rules = GroupDetailRules;
 QJsonValue json(const char *text)
 {
     return QJsonValue(pf::JsonReader::readObject(QByteArray(text)).value_or(QJsonObject()));
+}
+
+ReplyVerdict answered(const QJsonValue &reply, const std::optional<pf::Error> &error = std::nullopt)
+{
+    return ReplyVerdict(reply, error);
 }
 
 TEST(GroupDetailRulesTest, EachStandingHasItsSectionsButtonsAndStatusLine)
@@ -68,7 +74,7 @@ TEST(GroupDetailRulesTest, OnlyASuccessfulReplyWithAnIdIsAGroup)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);
-        const auto group = Rules::groupFromReply(json(c.reply));
+        const auto group = Rules::groupFromReply(answered(json(c.reply)));
         if (!c.groupId) {
             EXPECT_EQ(group, nullptr);
             continue;
@@ -77,8 +83,8 @@ TEST(GroupDetailRulesTest, OnlyASuccessfulReplyWithAnIdIsAGroup)
         EXPECT_EQ(group->groupId, QString::fromLatin1(c.groupId));
         EXPECT_EQ(group->visibleState(), c.standing);
     }
-    EXPECT_EQ(Rules::groupFromReply(QJsonValue(QStringLiteral("g601"))), nullptr);
-    EXPECT_EQ(Rules::groupFromReply(QJsonValue()), nullptr);
+    EXPECT_EQ(Rules::groupFromReply(answered(QJsonValue(QStringLiteral("g601")))), nullptr);
+    EXPECT_EQ(Rules::groupFromReply(answered(QJsonValue())), nullptr);
 }
 
 TEST(GroupDetailRulesTest, RepliesReadAsPushMemberCountsAndApplyOutcome)
@@ -96,13 +102,13 @@ TEST(GroupDetailRulesTest, RepliesReadAsPushMemberCountsAndApplyOutcome)
     EXPECT_EQ(Rules::memberListText(group), QStringLiteral("成员列表 4/200"));
 
     const pf::Error dropped = pf::Error::withDescription(QStringLiteral("net"), -1, QStringLiteral("断开"), QString());
-    EXPECT_TRUE(Rules::applySucceeded(json(R"({"code":0,"message":"申请已提交"})"), std::nullopt));
-    EXPECT_FALSE(Rules::applySucceeded(json(R"({"code":0})"), dropped));
-    EXPECT_FALSE(Rules::applySucceeded(json(R"({"code":2,"message":"群已满"})"), std::nullopt));
-    EXPECT_FALSE(Rules::applySucceeded(json(R"({"message":"申请已提交"})"), std::nullopt));
-    EXPECT_EQ(Rules::applyFailureText(json(R"({"code":2,"message":"群已满"})")), QStringLiteral("申请失败\n群已满"));
-    EXPECT_EQ(Rules::applyFailureText(json(R"({"code":2,"message":""})")), QStringLiteral("申请失败"));
-    EXPECT_EQ(Rules::applyFailureText(QJsonValue()), QStringLiteral("申请失败"));
+    EXPECT_TRUE(Rules::applySucceeded(answered(json(R"({"code":0,"message":"申请已提交"})"))));
+    EXPECT_FALSE(Rules::applySucceeded(answered(json(R"({"code":0})"), dropped)));
+    EXPECT_FALSE(Rules::applySucceeded(answered(json(R"({"code":2,"message":"群已满"})"))));
+    EXPECT_FALSE(Rules::applySucceeded(answered(json(R"({"message":"申请已提交"})"))));
+    EXPECT_EQ(Rules::applyFailureText(answered(json(R"({"code":2,"message":"群已满"})"))), QStringLiteral("申请失败\n群已满"));
+    EXPECT_EQ(Rules::applyFailureText(answered(json(R"({"code":2,"message":""})"))), QStringLiteral("申请失败"));
+    EXPECT_EQ(Rules::applyFailureText(answered(QJsonValue())), QStringLiteral("申请失败"));
 }
 
 } // namespace

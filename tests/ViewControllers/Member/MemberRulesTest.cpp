@@ -1,11 +1,11 @@
 #include "Core/Model/JurvanShop.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanShopMember.h"
 #include "Platform/Foundation/Error.h"
 #include "ViewControllers/Member/MemberCardRows.h"
 #include "ViewControllers/Member/MemberIntroRules.h"
 #include "ViewControllers/Member/MemberMessageRules.h"
 #include "ViewControllers/Member/MemberStatusLook.h"
-#include "ViewControllers/Member/MembershipReplies.h"
 #include "ViewControllers/Member/ShopMemberListPage.h"
 
 #include <gtest/gtest.h>

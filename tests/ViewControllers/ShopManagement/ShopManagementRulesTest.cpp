@@ -1,10 +1,10 @@
 #include "Core/Model/JurvanGatherAccount.h"
+#include "Core/API/Commerce/ShopDeletionReply.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "ViewControllers/ShopManagement/DeliverySettingRules.h"
 #include "ViewControllers/ShopManagement/GatherAccountTexts.h"
-#include "ViewControllers/ShopManagement/ShopDeletionReply.h"
 #include "ViewControllers/ShopManagement/ShopManagementMenuRules.h"
 
 #include <gtest/gtest.h>

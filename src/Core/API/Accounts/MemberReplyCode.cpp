@@ -4,6 +4,25 @@
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/RecordReader.h"
 
+namespace {
+
+qint32 plainMemberCodeOf(const QJsonValue &reply)
+{
+    return JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("code")]).toInt();
+}
+
+} // namespace
+
+bool MemberReplyCode::refuses(const QJsonValue &reply)
+{
+    return plainMemberCodeOf(reply) != 0;
+}
+
+bool MemberReplyCode::saysPhoneTaken(const QJsonValue &reply)
+{
+    return plainMemberCodeOf(reply) == kPhoneTakenCode;
+}
+
 qint32 MemberReplyCode::codeOf(const QJsonValue &reply)
 {
     return RecordReader::intValue(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("code")]));

@@ -9,10 +9,17 @@
 class MemberReplyCode
 {
 public:
+    // The code of a code request for a number that another account holds.
+    static constexpr qint32 kPhoneTakenCode = 79;
+
     MemberReplyCode() = delete;
 
     // The reply's "code" as a whole number (a numeric text included); 0 when there is none.
     static qint32 codeOf(const QJsonValue &reply);
+    // The reply's "code" read as a plain whole number (a text with anything but digits reads 0):
+    // whether it is not 0, and whether it says the number another account holds is taken.
+    static bool refuses(const QJsonValue &reply);
+    static bool saysPhoneTaken(const QJsonValue &reply);
     // Null for a code without a fixed text.
     static QString textForCode(qint32 code);
     // What a refused reply puts under "error": the code's text, else the server's message, else

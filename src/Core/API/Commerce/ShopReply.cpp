@@ -2,12 +2,10 @@
 
 #include "Core/Model/JurvanShop.h"
 
-#include <QJsonObject>
-
 std::shared_ptr<JurvanShop> ShopReply::shopOf(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    const bool refused = reply.toObject().contains(QStringLiteral("code")) && !ReplyVerdict(reply, error).accepted();
-    return error || refused ? nullptr : JurvanShop::fromDictionary(reply);
+    const ReplyVerdict verdict(reply, error);
+    return error || verdict.refused() ? nullptr : JurvanShop::fromDictionary(reply);
 }
 
 ReplyVerdict::Completion ShopReply::judging(Block block)

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -162,6 +163,12 @@ JurvanSDLibraryPublics::PublicTaskList JurvanSDLibraryPublics::publicTasksWithAr
             tasks.append(std::move(task));
     }
     return tasks;
+}
+
+bool JurvanSDLibraryPublics::refusesTaskList(const QJsonValue &reply)
+{
+    const QJsonValue code = reply.toObject().value(QStringLiteral("code"));
+    return !code.isUndefined() && RecordReader::integerValue(code.toVariant().toString()) != 0;
 }
 
 void JurvanSDLibraryPublics::savePublicToLocal(const std::shared_ptr<JurvanPublic> &message, const QString &taskId)

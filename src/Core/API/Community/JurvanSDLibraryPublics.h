@@ -52,6 +52,9 @@ public:
     // Builds and stores every message in the conversation; answers the newest screenful.
     static PublicList publicsWithArray(const QJsonValue &array, const QString &taskId);
     static PublicTaskList publicTasksWithArray(const QJsonValue &array);
+    // A conversation list's reply that names a "code" other than 0 (read as a whole number, so a
+    // null or a non-numeric code is none): an error envelope, not an empty list.
+    static bool refusesTaskList(const QJsonValue &reply);
     // Archives one message in the conversation's folder.
     static void savePublicToLocal(const std::shared_ptr<JurvanPublic> &message, const QString &taskId);
     static void removeLocalMessagesWithTaskId(const QString &taskId);

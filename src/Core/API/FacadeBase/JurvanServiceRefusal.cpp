@@ -2,6 +2,7 @@
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 
+#include <QJsonObject>
 #include <QString>
 
 bool JurvanServiceRefusal::isRefusal(const QJsonValue &reply)
@@ -12,4 +13,11 @@ bool JurvanServiceRefusal::isRefusal(const QJsonValue &reply)
             return true;
     }
     return false;
+}
+
+bool JurvanServiceRefusal::isAcceptance(const QJsonValue &reply)
+{
+    const QJsonObject dictionary = reply.toObject();
+    const bool answered = dictionary.contains(QStringLiteral("result")) || dictionary.contains(QStringLiteral("code"));
+    return reply.isObject() && answered && !isRefusal(reply);
 }

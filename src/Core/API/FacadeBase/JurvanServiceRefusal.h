@@ -10,4 +10,6 @@ public:
     JurvanServiceRefusal() = delete;
 
     static bool isRefusal(const QJsonValue &reply);
+    // A dictionary that carries a "result" or "code" and no refusal: the server said yes.
+    static bool isAcceptance(const QJsonValue &reply);
 };

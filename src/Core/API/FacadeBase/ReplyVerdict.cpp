@@ -24,6 +24,26 @@ ReplyVerdict::Completion ReplyVerdict::judging(Block block)
     };
 }
 
+bool ReplyVerdict::refused() const
+{
+    return !m_error && m_reply.toObject().contains(kCodeKey) && !m_accepted;
+}
+
+bool ReplyVerdict::carriesRecord() const
+{
+    return !m_error && m_reply.isObject() && !refused();
+}
+
+QString ReplyVerdict::codeText() const
+{
+    return JurvanAPIUtil::stringOrNilOfData(m_reply.toObject().value(kCodeKey));
+}
+
+QString ReplyVerdict::messageText() const
+{
+    return JurvanAPIUtil::stringOrNilOfData(m_reply.toObject().value(kMessageKey));
+}
+
 QString ReplyVerdict::failureText(const QString &fallback) const
 {
     const QJsonValue message = m_reply[kMessageKey];

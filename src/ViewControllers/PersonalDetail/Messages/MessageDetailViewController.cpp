@@ -1,8 +1,8 @@
 #include "ViewControllers/PersonalDetail/Messages/MessageDetailViewController.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
@@ -362,21 +362,20 @@ void MessageDetailViewController::pushToArticleDetailWithMessage(const std::shar
     showBusyToast(FetchingText);
     QPointer<MessageDetailViewController> screen(this);
     setActiveOperation(JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-        articleId, [screen](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        articleId, ReplyVerdict::judging([screen](const ReplyVerdict &verdict) {
             if (screen)
-                screen->articleFetched(reply, error);
-        }));
+                screen->articleFetched(verdict);
+        })));
 }
 
 // An error envelope would otherwise read as an article without content.
-void MessageDetailViewController::articleFetched(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MessageDetailViewController::articleFetched(const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const bool refused =
-        reply.toObject().contains(QStringLiteral("code")) && !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    auto article = error || refused ? nullptr : JurvanArticle::fromDictionary(reply);
+    const QJsonValue &reply = verdict.reply();
+    auto article = verdict.error() || verdict.refused() ? nullptr : JurvanArticle::fromDictionary(reply);
     if (!article) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, verdict.error()));
         showToast(FetchFailedText, kResultSeconds);
         return;
     }

@@ -19,6 +19,7 @@
 class CommentUploadSession;
 class JVNavigationBar;
 class JurvanReplyTextView;
+class ReplyVerdict;
 
 namespace pf {
 class Error;
@@ -122,7 +123,7 @@ private:
     bool sent(int result);
     void uploadSucceeded();
     void uploadFailed(const QString &message);
-    void articleFetched(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void articleFetched(const ReplyVerdict &verdict);
     void pushPost();
     void push(std::unique_ptr<QObject> screen);
     void showToast(const QString &text, float seconds);

@@ -266,6 +266,31 @@ TEST(MemberReplyCodeTest, OnlyCodeZeroSucceedsAndFiveCodesHaveTheirTexts)
     }
 }
 
+TEST(MemberReplyCodeTest, TheCodeReadAsAPlainNumberRefusesOrSaysThePhoneIsTaken)
+{
+    const struct
+    {
+        const char *reply;
+        bool refuses;
+        bool phoneTaken;
+    } cases[] = {
+        {R"({"code":0,"token":"t"})", false, false},
+        {R"({"code":79,"message":"x"})", true, true},
+        {R"({"code":"79"})", true, true},
+        {R"({"code":"0"})", false, false},
+        {R"({"token":"t"})", false, false},
+        {R"({"code":"79x"})", false, false},
+        {R"({"code":[79]})", false, false},
+        {R"({"code":true})", true, false},
+        {"[79]", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(MemberReplyCode::refuses(coretest::json(c.reply)), c.refuses);
+        EXPECT_EQ(MemberReplyCode::saysPhoneTaken(coretest::json(c.reply)), c.phoneTaken);
+    }
+}
+
 // Replies the bundled portal never gives, one per phone number.
 QByteArray variant(const char *phone, const char *reply)
 {

@@ -1,4 +1,4 @@
-#include "ViewControllers/ShopManagement/ShopDeletionReply.h"
+#include "Core/API/Commerce/ShopDeletionReply.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanGatherAccount.h"
@@ -20,14 +20,24 @@ ShopDeletionReply ShopDeletionReply::read(const QJsonValue &reply, const std::op
         result.outcome = Outcome::Deleted;
         return result;
     }
-    if (acceptsWithdrawal && JurvanAPIUtil::stringOrNilOfData(object->value(QStringLiteral("code"))).toInt() == 1) {
+    const ReplyVerdict verdict(reply, error);
+    if (acceptsWithdrawal && verdict.codeText().toInt() == 1) {
         result.outcome = Outcome::MustWithdraw;
         result.account = JurvanGatherAccount::fromDictionary(reply);
         result.account->account = JurvanAPIUtil::stringOrNilOfData(object->value(QStringLiteral("accountNo")));
         return result;
     }
     result.outcome = Outcome::Refused;
-    const QString message = JurvanAPIUtil::stringOrNilOfData(object->value(QStringLiteral("message")));
+    const QString message = verdict.messageText();
     result.message = message.isEmpty() ? RefusedText : message;
     return result;
+}
+
+ReplyVerdict::Completion ShopDeletionReply::judging(bool acceptsWithdrawal,
+                                                    std::function<void(const ShopDeletionReply &)> block)
+{
+    return [acceptsWithdrawal, block = std::move(block)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        if (block)
+            block(read(reply, error, acceptsWithdrawal));
+    };
 }

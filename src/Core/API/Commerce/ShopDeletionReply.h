@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Platform/Foundation/Error.h"
 
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +26,8 @@ public:
     // otherwise it is a refusal like any other code.
     static ShopDeletionReply read(const QJsonValue &reply, const std::optional<pf::Error> &error,
                                   bool acceptsWithdrawal);
+    // The removal call's completion that hands the block what the server said.
+    static ReplyVerdict::Completion judging(bool acceptsWithdrawal, std::function<void(const ShopDeletionReply &)> block);
 
     Outcome outcome = Outcome::Failed;
     // The server's message, or RefusedText / FailedText, for the two failures.

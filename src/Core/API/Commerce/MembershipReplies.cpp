@@ -1,12 +1,13 @@
-#include "ViewControllers/Member/MembershipReplies.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"
 
 bool MembershipReplies::isAccepted(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    return !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+    return ReplyVerdict(reply, error).accepted();
 }
 
 std::optional<int> MembershipReplies::statusOfReply(const QJsonValue &reply, const std::optional<pf::Error> &error)
