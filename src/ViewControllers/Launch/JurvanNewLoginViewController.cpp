@@ -4,6 +4,7 @@
 #include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"
+#include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"

@@ -5,20 +5,20 @@
 JurvanSDLibraryBase::OperationPtr ProductActionRequests::send(ProductBatchRules::Action action, const QString &productIds,
                                                               JurvanSDLibraryBase::CompletionBlock completion)
 {
-    using Action = ProductBatchRules::Action;
+    using BatchAction = ProductBatchRules::Action;
     using Editing = JurvanSDLibraryProductEditing;
     switch (action) {
-    case Action::Delete:
+    case BatchAction::Delete:
         return Editing::removeProduct(productIds, std::move(completion));
-    case Action::Pin:
+    case BatchAction::Pin:
         return Editing::pinProduct(productIds, std::move(completion));
-    case Action::Unpin:
+    case BatchAction::Unpin:
         return Editing::unpinProduct(productIds, std::move(completion));
-    case Action::PutOnSale:
+    case BatchAction::PutOnSale:
         return Editing::setProductOnline(productIds, std::move(completion));
-    case Action::TakeOffSale:
+    case BatchAction::TakeOffSale:
         return Editing::setProductOffline(productIds, std::move(completion));
-    case Action::Publish:
+    case BatchAction::Publish:
         break;
     }
     return nullptr;

@@ -14,7 +14,7 @@ constexpr quint64 kImageBackgroundFallback = 0xFFFFFF;
 constexpr quint64 kImageBorderFallback = 0xCDCDCD;
 constexpr qreal kCornerRadius = 12;
 constexpr qreal kIconInset = 12;
-constexpr qreal kTitleTop = 80;
+constexpr qreal kClipTitleTop = 80;
 constexpr qreal kTitleHeight = 20;
 constexpr qreal kDotSide = 12;
 
@@ -40,7 +40,7 @@ SimpleClipRectangleCell::SimpleClipRectangleCell(QWidget *parent) : PagingGridVi
     m_imageView->setCornerRadius(iconSide / 2);
     m_imageView->setClipsToBounds(true);
     m_imageBackground->addSubview(m_imageView);
-    m_titleLabel = new pf::Label(QRectF(0, kTitleTop, kWidth, kTitleHeight));
+    m_titleLabel = new pf::Label(QRectF(0, kClipTitleTop, kWidth, kTitleHeight));
     m_titleLabel->setFont(pf::Font::system(14));
     m_titleLabel->setTextColor(skins.getSkinColor(SkinPalette::b));
     m_titleLabel->setTextAlignment(pf::TextAlignment::Center);

@@ -13,28 +13,28 @@
 
 namespace {
 
-using Screen = WithdrawVerificationViewController;
+using VerificationScreen = WithdrawVerificationViewController;
 
 const QString password = QStringLiteral(" pin 2468&amount=1 ");
 
 class WithdrawVerificationViewControllerTest : public payouttest::PayoutScreenTest
 {
 protected:
-    Screen *openFor(const QString &amount)
+    VerificationScreen *openFor(const QString &amount)
     {
         signInWithPhone(QStringLiteral("xiaoyu"), QStringLiteral("139-0576-0002"));
-        auto *screen = new Screen;
+        auto *screen = new VerificationScreen;
         screen->initWithGatherAccount(
             JurvanGatherAccount::fromDictionary(QJsonObject{{"account", "6217000022220288"}, {"bankName", "云溪农商银行"},
                                                             {"name", "小鱼爱吃面"}, {"amount", amount}}),
             QStringLiteral("6002"));
         return open(screen);
     }
-    WithdrawVerificationTableViewCell *cell(Screen *screen, int row)
+    WithdrawVerificationTableViewCell *cell(VerificationScreen *screen, int row)
     {
         return qobject_cast<WithdrawVerificationTableViewCell *>(screen->tableView()->cellForRowAtIndexPath(pf::IndexPath(0, row)));
     }
-    void type(Screen *screen, const QString &text)
+    void type(VerificationScreen *screen, const QString &text)
     {
         pf::TextField *field = cell(screen, 1)->textField();
         ASSERT_TRUE(field->becomeFirstResponder());
@@ -46,21 +46,21 @@ protected:
 
 TEST_F(WithdrawVerificationViewControllerTest, ThePhoneRowNeverEditsAndABlankPasswordSendsNothing)
 {
-    Screen *screen = openFor(QStringLiteral("326.80"));
+    VerificationScreen *screen = openFor(QStringLiteral("326.80"));
     EXPECT_EQ(cell(screen, 0)->textField()->text(), QStringLiteral("139****0002"));
     EXPECT_FALSE(cell(screen, 0)->textField()->becomeFirstResponder());
     EXPECT_TRUE(cell(screen, 1)->textField()->isSecureTextEntry());
 
     type(screen, QStringLiteral("   "));
     screen->footerViewButtonTapped();
-    EXPECT_TRUE(toastShows(Screen::EmptyPasswordText));
+    EXPECT_TRUE(toastShows(VerificationScreen::EmptyPasswordText));
     uitest::settle();
     EXPECT_TRUE(requestsTo(QStringLiteral("withdraw/apply")).isEmpty());
 }
 
 TEST_F(WithdrawVerificationViewControllerTest, ARefusalShowsTheServersMessageUnderTheRowsAndKeepsThePassword)
 {
-    Screen *screen = openFor(QStringLiteral("326.80"));
+    VerificationScreen *screen = openFor(QStringLiteral("326.80"));
     type(screen, QStringLiteral("000000"));
     screen->footerViewButtonTapped();
     ASSERT_TRUE(waitUntil([screen] { uitest::settle(); return !screen->passwordPrompt().isEmpty(); }));
@@ -73,9 +73,9 @@ TEST_F(WithdrawVerificationViewControllerTest, ARefusalShowsTheServersMessageUnd
 // The password goes in the POST body alone: no URL, no output line, no error text.
 TEST_F(WithdrawVerificationViewControllerTest, OneRequestWithThePasswordInTheBodyAndTheNewsPostedAtOnce)
 {
-    Screen *screen = openFor(QStringLiteral("326.8"));
+    VerificationScreen *screen = openFor(QStringLiteral("326.8"));
     std::shared_ptr<JurvanGatherAccount> announced;
-    pf::NotificationCenter::defaultCenter().addObserver(&window(), Screen::DidWithdrawNotification,
+    pf::NotificationCenter::defaultCenter().addObserver(&window(), VerificationScreen::DidWithdrawNotification,
                                                         [&announced](const pf::Notification &notification) {
                                                             announced = notification.object().value<std::shared_ptr<JurvanGatherAccount>>();
                                                         });
@@ -101,7 +101,7 @@ TEST_F(WithdrawVerificationViewControllerTest, OneRequestWithThePasswordInTheBod
     EXPECT_EQ(requests.first().formValue(QStringLiteral("password")), password) << "sent untrimmed";
     EXPECT_EQ(requests.first().formValue(QStringLiteral("amount")), QStringLiteral("326.80"));
     EXPECT_EQ(announced->status, 1);
-    EXPECT_EQ(toastText(), Screen::SucceededPattern.arg(QStringLiteral("326.80")));
+    EXPECT_EQ(toastText(), VerificationScreen::SucceededPattern.arg(QStringLiteral("326.80")));
     pf::NotificationCenter::defaultCenter().removeObserver(&window());
 }
 
