@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Device/MessageComposer.h"
+#include "Platform/UI/ViewController.h"
 #include "UICommon/ShareDiscount/ShareDiscountCodeCopyViewDelegate.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/Share/ShareContent.h"
@@ -17,7 +18,6 @@ class QObject;
 
 namespace pf {
 class View;
-class ViewController;
 } // namespace pf
 
 // How a share panel's choice is carried out, the same for every sharing screen. The screen (or
