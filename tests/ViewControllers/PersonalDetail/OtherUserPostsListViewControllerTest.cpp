@@ -117,6 +117,8 @@ TEST_F(OtherUserPostsListViewControllerTest, AUserWithoutPostsIsToldSo)
     ASSERT_EQ(none->list().count(), 0);
     ASSERT_TRUE(waitUntil([none] { return !none->emptyListLabel()->isHidden(); }));
     EXPECT_TRUE(uitest::showsTexts(none->view(), {EmptyListLabel::DefaultText}));
+    ASSERT_TRUE(uitest::waitForRest(none->view()));
+    writeShot(QStringLiteral("other-user-posts-empty"));
 
     PostsScreen *some = openPosts(QStringLiteral("2010"));
     ASSERT_GT(some->list().count(), 0);
