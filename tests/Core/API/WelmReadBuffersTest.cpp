@@ -19,8 +19,8 @@ TEST(WelmReadBuffersTest, EveryTakeHasItsSizeAndALargeReadLeavesWarmBuffersReady
         EXPECT_EQ(buffer.count('x'), size);
     }
     ASSERT_TRUE(waitUntil([&] { return buffers.readyCount() == WelmReadBuffers::KeptReady; }));
-    const QByteArray warm = buffers.take(300 * 1024);
-    EXPECT_EQ(warm.size(), 300 * 1024);
+    const QByteArray warm = buffers.take(WelmReadBuffers::BufferSize - 1);
+    EXPECT_EQ(warm.size(), WelmReadBuffers::BufferSize - 1);
     EXPECT_GE(warm.capacity(), WelmReadBuffers::BufferSize) << "a warm buffer, shrunk in place";
 }
 

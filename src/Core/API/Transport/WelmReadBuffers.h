@@ -12,8 +12,8 @@ class WelmReadBuffers
 {
 public:
     // Reads from this size up take a warm buffer; smaller ones are cheap as they are.
-    static constexpr qsizetype WarmFrom = 64 * 1024;
-    static constexpr qsizetype BufferSize = 512 * 1024;
+    static constexpr qsizetype WarmFrom = 16 * 1024;
+    static constexpr qsizetype BufferSize = 64 * 1024;
     static constexpr qsizetype KeptReady = 4;
 
     static WelmReadBuffers &shared();

@@ -6,7 +6,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-static_assert(WelmReadBuffers::BufferSize >= WelmReplyWatch::ReadAhead, "a whole read-ahead fits a warm buffer");
+#include <algorithm>
+
+static_assert(WelmReadBuffers::BufferSize >= WelmReplyWatch::ReadSlice, "a whole slice fits a warm buffer");
 
 WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk)
     : QObject(reply), m_reply(reply), m_limits(limits), m_onChunk(std::move(onChunk))
@@ -15,7 +17,12 @@ WelmReplyWatch::WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &l
     // server cannot pile megabytes into the GUI thread's queue before the cap is seen.
     reply->setReadBufferSize(ReadAhead);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkAnnouncedLength(); });
-    connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
+    connect(reply, &QNetworkReply::readyRead, this, [this] { readThisTurn(); });
+    // Zero-interval: it fires once the events queued now are handled, not among them.
+    m_nextTurn = new QTimer(this);
+    m_nextTurn->setSingleShot(true);
+    m_nextTurn->setInterval(0);
+    connect(m_nextTurn, &QTimer::timeout, this, [this] { readThisTurn(); });
     connect(reply, &QNetworkReply::finished, this, [this] { stopTimers(); });
     // A hop of a redirect is progress that carries no body bytes: the rate's window starts afresh.
     connect(reply, &QNetworkReply::redirected, this, [this] { restartRateWindow(); });
@@ -61,24 +68,57 @@ void WelmReplyWatch::restartRateWindow()
 
 void WelmReplyWatch::drain()
 {
+    while (readAvailable()) {
+    }
+}
+
+void WelmReplyWatch::drainThen(std::function<void()> done)
+{
+    m_whenDrained = std::move(done);
+    if (!m_nextTurn->isActive())
+        readThisTurn();
+}
+
+// A fast server keeps Qt's network thread posting data, and the GUI thread handles posted events
+// in one batch: reading at every readyRead would copy megabytes without a turn for painting or
+// timers in between. One read a turn; what arrives meanwhile waits in Qt's buffer.
+void WelmReplyWatch::readThisTurn()
+{
+    if (m_nextTurn->isActive())
+        return;
+    if (readAvailable()) {
+        m_nextTurn->start();
+        return;
+    }
+    if (auto done = std::exchange(m_whenDrained, {}))
+        done();
+}
+
+bool WelmReplyWatch::readAvailable()
+{
     if (!m_reply->isOpen() || m_breach) // aborted
-        return;
-    // One read of exactly what is there: readAll() would grow its result by reallocating.
-    const qint64 available = m_reply->bytesAvailable();
-    if (available <= 0)
-        return;
+        return false;
+    const qint64 buffered = m_reply->bytesAvailable();
+    if (buffered <= 0)
+        return false;
+    // What has arrived counts against the cap before it is copied: a body bound to be refused is
+    // never read.
+    if (m_limits.maxBytes > 0 && m_received + buffered > m_limits.maxBytes) {
+        breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
+        return false;
+    }
+    // One read of exactly what is there, up to a slice: readAll() would grow its result by
+    // reallocating, and Qt's buffer may hold many megabytes of a fast server's body.
+    const qint64 available = std::min(buffered, ReadSlice);
     QByteArray chunk = WelmReadBuffers::shared().take(available);
     const qint64 read = m_reply->read(chunk.data(), available);
     if (read <= 0)
-        return;
+        return false;
     chunk.truncate(read);
     m_received += read;
-    if (m_limits.maxBytes > 0 && m_received > m_limits.maxBytes) {
-        breakOff(WelmURLError::tooLarge(m_limits.maxBytes, m_reply->request().url()));
-        return;
-    }
     if (m_onChunk)
         m_onChunk(chunk);
+    return true;
 }
 
 void WelmReplyWatch::checkAnnouncedLength()

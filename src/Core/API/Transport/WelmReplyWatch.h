@@ -24,14 +24,23 @@ public:
     using ChunkHandler = std::function<void(const QByteArray &chunk)>;
 
     static constexpr qint64 ReadAhead = 512 * 1024;
+    // The most one turn of the event loop copies: copying is slow where memory is virtualised.
+    static constexpr qint64 ReadSlice = 64 * 1024;
 
     WelmReplyWatch(QNetworkReply *reply, const WelmTransferLimits &limits, ChunkHandler onChunk);
 
     // Hands on whatever has arrived and is not read yet; the owner calls it as the reply finishes.
+    // While the reply runs, the watch reads at most once a turn of the event loop.
     void drain();
+    // The same over as many turns as the buffered body takes, then `done` (at once when nothing
+    // waits or the transfer broke off). The reply must stay until then.
+    void drainThen(std::function<void()> done);
     const std::optional<pf::Error> &breach() const { return m_breach; }
 
 private:
+    void readThisTurn();
+    // Hands on what is there; false when nothing was read or the transfer broke off.
+    bool readAvailable();
     void startTimers();
     void stopTimers();
     void restartRateWindow();
@@ -44,8 +53,10 @@ private:
     const ChunkHandler m_onChunk;
     QTimer *m_deadline = nullptr;
     QTimer *m_rate = nullptr;
+    QTimer *m_nextTurn = nullptr;
     qint64 m_received = 0;
     qint64 m_receivedAtLastCheck = 0;
     quint64 m_windowCount = 0; // windows started afresh by redirects
     std::optional<pf::Error> m_breach;
+    std::function<void()> m_whenDrained;
 };

@@ -139,21 +139,35 @@ void WelmRequestOperation::replyFinished()
     lock.unlock();
     if (!reply)
         return;
-    reply->deleteLater();
+    // The rest of a large body is read over the next turns; the reply stays until it is. A reply
+    // taken away meanwhile (its session gone) ends the call as cancelled, never leaves it open.
+    const auto replyGone = std::make_shared<QMetaObject::Connection>(
+        QObject::connect(m_watch, &QObject::destroyed, [weak = weak_from_this(), url = reply->request().url()] {
+            if (const auto self = weak.lock())
+                self->finish(QJsonValue(), WelmURLError::cancelled(url));
+        }));
+    m_watch->drainThen([self = shared_from_this(), reply, cancelled, replyGone] {
+        QObject::disconnect(*replyGone);
+        reply->deleteLater();
+        self->bodyRead(*reply, cancelled);
+    });
+}
 
-    m_watch->drain();
+void WelmRequestOperation::bodyRead(const QNetworkReply &reply, bool cancelled)
+{
     if (const auto &breach = m_watch->breach()) {
         finish(QJsonValue(), *breach);
         return;
     }
-    if (auto error = WelmURLError::transportError(*reply, cancelled)) {
+    if (auto error = WelmURLError::transportError(reply, cancelled)) {
         finish(QJsonValue(), std::move(error));
         return;
     }
-    const WelmHTTPResponse response = WelmHTTPResponse::fromReply(*reply);
-    lock.relock();
-    m_statusCode = response.statusCode;
-    lock.unlock();
+    const WelmHTTPResponse response = WelmHTTPResponse::fromReply(reply);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_statusCode = response.statusCode;
+    }
     m_responseSerializer->checkVipHeader(response);
 
     decodeReply(std::exchange(m_bodyChunks, {}), response);

@@ -76,6 +76,7 @@ private:
     void beginOnMainThread();
     void cancelOnMainThread();
     void replyFinished();
+    void bodyRead(const QNetworkReply &reply, bool cancelled);
     void decodeReply(QByteArrayList chunks, const WelmHTTPResponse &response);
     void decodeOnWorker(const QByteArray &data, const WelmHTTPResponse &response);
     void finishDecoding(const std::optional<QByteArray> &body, WelmContentDecoder::Failure failure,
