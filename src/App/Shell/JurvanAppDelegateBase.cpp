@@ -116,8 +116,9 @@ void JurvanAppDelegateBase::didFinishLaunching(const QJsonObject &launchNotifica
     });
     launchSteps(launchNotification);
     // The system's reachability backend takes a while to load and nothing on the first frame
-    // needs it; whoever asks sooner loads it then.
-    m_afterFirstFrame = std::make_unique<FirstFrameWatch>(m_window.get(), [] { pf::NetworkReachability::shared(); });
+    // needs it; whoever asks sooner is told the network is reachable, as without a backend.
+    m_afterFirstFrame = std::make_unique<FirstFrameWatch>(m_window.get(),
+                                                          [] { pf::NetworkReachability::shared().followSystem(); });
 }
 
 void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)
@@ -139,6 +140,7 @@ void JurvanAppDelegateBase::launchSteps(const QJsonObject &launchNotification)
         if (!PerAppSettings::hasUsedApp())
             SplashView::prefetchFirstRunImage();
     });
+    m_trace.step(QStringLiteral("first-screen-pictures"), [] { RootInterfaceBuilder::prefetchFirstScreenPictures(); });
     m_trace.step(QStringLiteral("window"), [this] { makeWindow(); });
     // A first launch writes the tag and waits for the disk; nothing on screen needs it.
     m_trace.step(QStringLiteral("cache-backup-exclusion"), [] {

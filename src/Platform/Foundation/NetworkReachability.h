@@ -13,10 +13,14 @@ class NetworkReachability : public QObject
     Q_OBJECT
 
 public:
-    // Follows the system's backend, loaded on first use.
+    // Counts as reachable until followSystem() has loaded the system's backend.
     static NetworkReachability &shared();
     // Follows the given network information; none counts as reachable.
     explicit NetworkReachability(QNetworkInformation *information);
+
+    // Loads the system's backend (once) and follows it. Loading takes a while, so the launch
+    // calls it after its first frame rather than whoever asks first.
+    void followSystem();
 
     bool isReachable() const { return m_reachable; }
     // Only a network known to be down is unreachable.
@@ -26,6 +30,9 @@ signals:
     void reachableChanged(bool reachable);
 
 private:
+    void follow(QNetworkInformation *information);
+
+    bool m_followsSystem = false;
     bool m_reachable = true;
 };
 

@@ -43,6 +43,12 @@ JurvanSegmentedView::JurvanSegmentedView(const QRectF &frame, QWidget *parent)
                                        FlexibleLeftMargin);
 }
 
+void JurvanSegmentedView::prefetchShadows()
+{
+    UIImageThemes::prefetchImageNamed(LeftShadowImageName);
+    UIImageThemes::prefetchImageNamed(RightShadowImageName);
+}
+
 pf::ImageView *JurvanSegmentedView::newShadow(const QRectF &frame, const QString &imageName, Autoresizing margin)
 {
     auto *shadow = new pf::ImageView(UIImageThemes::imageWithCurrentThemeNamed(imageName), this);

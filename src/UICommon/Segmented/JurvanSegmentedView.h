@@ -42,6 +42,8 @@ public:
     // The width a title needs in the segments' font, rounded up. A null item is measured with
     // the title measured last.
     static qreal widthOfItem(const JurvanSegmentedItem *item);
+    // Starts reading the edge shadows on a worker, for a launch about to build the view.
+    static void prefetchShadows();
 
     const QList<std::shared_ptr<JurvanSegmentedItem>> &items() const { return m_items; }
     // Reloads the row, applies a scroll asked for before, shows the right shadow when the row

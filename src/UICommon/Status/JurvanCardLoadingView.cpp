@@ -11,6 +11,7 @@
 
 namespace {
 
+const QString LoadingCardImageName = QStringLiteral("loading_card");
 const QRectF RestingFrame(8, 83, 44, 50);
 // Where each card comes to rest in the stack.
 const qreal StackTops[3] = {0, 6, 12};
@@ -27,11 +28,16 @@ JurvanCardLoadingView &JurvanCardLoadingView::sharedInstance()
     return *view;
 }
 
+void JurvanCardLoadingView::prefetchCard()
+{
+    UIImageThemes::prefetchImageNamed(LoadingCardImageName);
+}
+
 JurvanCardLoadingView::JurvanCardLoadingView(const QRectF &frame, QWidget *parent)
     : pf::View(QRectF(frame.topLeft(), QSizeF(Width, Height)), parent)
 {
     setClipsToBounds(true);
-    const pf::Image card = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("loading_card"));
+    const pf::Image card = UIImageThemes::imageWithCurrentThemeNamed(LoadingCardImageName);
     for (int index = 2; index >= 0; --index) {
         m_cards[index] = new pf::ImageView(card, this);
         m_cards[index]->setFrame(RestingFrame);

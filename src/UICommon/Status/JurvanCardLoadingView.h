@@ -21,6 +21,8 @@ public:
     static constexpr double StepDuration = 0.5;
 
     static JurvanCardLoadingView &sharedInstance();
+    // Starts reading the card picture on a worker, for a launch about to show the view.
+    static void prefetchCard();
 
     // Keeps the origin; the size is always 60 × 83.
     explicit JurvanCardLoadingView(const QRectF &frame = {}, QWidget *parent = nullptr);

@@ -45,10 +45,15 @@ JVFeedsSlideView::~JVFeedsSlideView()
     cleanPool();
 }
 
+void JVFeedsSlideView::prefetchShadow()
+{
+    UIImageThemes::prefetchImageNamed(ShadowImageName);
+}
+
 void JVFeedsSlideView::setUp()
 {
     // Every card's container draws this large shadow; it is read while the screen builds the rest.
-    UIImageThemes::prefetchImageNamed(ShadowImageName);
+    prefetchShadow();
     m_contentView = new pf::View(bounds());
     m_pan = new pf::PanGestureRecognizer(this);
     m_pan->addAction([this](pf::GestureRecognizer *recognizer) { didPan(recognizer); });

@@ -38,6 +38,9 @@ public:
     static constexpr qreal kStackStep = SlideStackRules::kStackStep;
     enum DraggingDirection : qint32 { DraggingUp = 0, DraggingDown = 1 };
 
+    // Starts reading the cards' shadow on a worker, for a launch about to show the view.
+    static void prefetchShadow();
+
     explicit JVFeedsSlideView(const QRectF &frame = {}, QWidget *parent = nullptr);
     ~JVFeedsSlideView() override;
 

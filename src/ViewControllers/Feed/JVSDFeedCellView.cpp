@@ -22,6 +22,8 @@
 
 namespace {
 
+const QString FeedTopMaskImageName = QStringLiteral("background_feed_mask_top.png");
+const QString FeedBottomMaskImageName = QStringLiteral("background_feed_mask.png");
 constexpr qreal kUnlimited = std::numeric_limits<float>::max();
 constexpr qreal kBadgeWidth = 36;
 
@@ -141,10 +143,16 @@ pf::Image flippedMask(const pf::Image &top)
 
 } // namespace
 
+void JVSDFeedCellView::prefetchMasks()
+{
+    UIImageThemes::prefetchImageNamed(FeedTopMaskImageName);
+    UIImageThemes::prefetchImageNamed(FeedBottomMaskImageName);
+}
+
 void JVSDFeedCellView::setUpMasks(int layout)
 {
     if (!m_topMaskView) {
-        const pf::Image top = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask_top.png"));
+        const pf::Image top = UIImageThemes::imageWithCurrentThemeNamed(FeedTopMaskImageName);
         m_topMaskView = new pf::ImageView(top);
         m_topMaskView->setFrame(QRectF(QPointF(), top.size()));
         insertSubviewAbove(m_topMaskView, m_titleImageView);
@@ -153,9 +161,9 @@ void JVSDFeedCellView::setUpMasks(int layout)
     delete m_bottomMaskView.data();
     pf::Image bottom;
     if (layout == 4) {
-        bottom = UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask.png"));
+        bottom = UIImageThemes::imageWithCurrentThemeNamed(FeedBottomMaskImageName);
     } else {
-        bottom = flippedMask(UIImageThemes::imageWithCurrentThemeNamed(QStringLiteral("background_feed_mask_top.png")));
+        bottom = flippedMask(UIImageThemes::imageWithCurrentThemeNamed(FeedTopMaskImageName));
     }
     m_bottomMaskView = new pf::ImageView(bottom);
     m_bottomMaskView->setFrame(QRectF(QPointF(), bottom.size()));

@@ -37,6 +37,8 @@ public:
 
     // The small cards' height for layouts 1 to 3, a page's for 4 to 6, 0 for any other value.
     static double heightForCellLayout(int layout);
+    // Starts reading the picture masks on a worker, for a launch about to show cards.
+    static void prefetchMasks();
     // At most 99 characters (never splitting one) and "…" for an abstract of 100 or more.
     static QString shownAbstract(const QString &abstract);
 

@@ -6,10 +6,14 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
 #include "Core/Utilities/UtilHelper.h"
+#include "UICommon/Segmented/JurvanSegmentedView.h"
+#include "UICommon/Status/JurvanCardLoadingView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Feed/FeedColumnContainer.h"
+#include "ViewControllers/Feed/JVFeedsSlideView.h"
+#include "ViewControllers/Feed/JVSDFeedCellView.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/NewTabBar/JurvanNewTabBarViewController.h"
@@ -103,6 +107,14 @@ std::unique_ptr<pf::ViewController> tabBarRoot(const QString &tabClass, const Ju
 }
 
 } // namespace
+
+void RootInterfaceBuilder::prefetchFirstScreenPictures()
+{
+    JurvanSegmentedView::prefetchShadows();
+    JVFeedsSlideView::prefetchShadow();
+    JVSDFeedCellView::prefetchMasks();
+    JurvanCardLoadingView::prefetchCard();
+}
 
 std::unique_ptr<pf::ViewController> RootInterfaceBuilder::rootViewControllerForManager(const JurvanAppInfoManager &manager)
 {

@@ -32,6 +32,9 @@ public:
     RootInterfaceBuilder() = delete;
 
     static std::unique_ptr<pf::ViewController> rootViewControllerForManager(const JurvanAppInfoManager &manager);
+    // Starts reading the larger pictures the first screen draws, on workers, so that building the
+    // root finds them read.
+    static void prefetchFirstScreenPictures();
 
     // One JurvanNavigationController per tab column (userTabColumns) whose screen is registered,
     // in column order, the screen shown as the root of a tab for its column: the user-home,
