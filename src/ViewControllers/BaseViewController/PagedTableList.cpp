@@ -74,6 +74,13 @@ void PagedTableList::takeCursorOf(const QJsonValue &reply)
         setFooterInstalled(false);
 }
 
+void PagedTableList::followNoMore(bool noMore)
+{
+    setIsNoMore(noMore);
+    if (noMore)
+        setFooterInstalled(false);
+}
+
 void PagedTableList::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
     if (footerIsInstalled())

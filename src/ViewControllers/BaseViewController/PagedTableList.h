@@ -77,6 +77,9 @@ public:
     bool isFetchingMore() const { return m_paging.isFetchingMore(); }
     bool isNoMore() const { return m_paging.isNoMore(); }
     void setIsNoMore(bool noMore) { noMore ? m_paging.close() : m_paging.reopen(); }
+    // For a list whose rules keep their own cursor: the part takes their "no more", and the
+    // footer goes at the end.
+    void followNoMore(bool noMore);
 
     int pagingGeneration() const { return m_pagingGeneration; }
     bool isPagingGenerationCurrent(int generation) const { return generation == m_pagingGeneration; }

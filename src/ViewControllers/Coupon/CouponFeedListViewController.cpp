@@ -256,7 +256,7 @@ void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, boo
     m_headlines = m_rules.acceptFirstPage(reply.toObject());
     m_header->focusImageView()->setHeadlines(m_headlines);
     m_rules.rebuildListed(m_headlines);
-    followRulesPaging();
+    m_paged.followNoMore(m_rules.isNoMore());
     // The rows first: a new header lays out the rows the table already counts.
     m_tableView->reloadData();
     reloadTableHeaderView();
@@ -271,15 +271,8 @@ void CouponFeedListViewController::nextPageArrived(const QJsonValue &reply, bool
         return;
     m_rules.acceptNextPage(reply.toObject());
     m_rules.rebuildListed(m_headlines);
-    followRulesPaging();
+    m_paged.followNoMore(m_rules.isNoMore());
     m_tableView->reloadData();
-}
-
-void CouponFeedListViewController::followRulesPaging()
-{
-    m_paged.setIsNoMore(m_rules.isNoMore());
-    if (m_rules.isNoMore())
-        m_paged.setFooterInstalled(false);
 }
 
 // The rules keep their "no more" through a failed first page.

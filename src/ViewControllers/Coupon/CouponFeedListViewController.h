@@ -128,8 +128,6 @@ private:
     void reloadSubcolumnView();
     void cancelRequests();
     void cancelMore();
-    // The rules' "no more" holds for the footer too.
-    void followRulesPaging();
     void fetchCoupons(Page page);
     void pageArrived(Page page, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void firstPageArrived(const QJsonValue &reply, bool good);
