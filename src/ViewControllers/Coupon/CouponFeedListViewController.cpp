@@ -187,25 +187,6 @@ void CouponFeedListViewController::cancelMore()
     ++m_getMoreSerial;
 }
 
-void CouponFeedListViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view)
-{
-    m_paged.refreshTableHeaderDidTriggerRefresh(view);
-}
-
-bool CouponFeedListViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view)
-{
-    return m_paged.refreshTableHeaderDataSourceIsLoading(view);
-}
-
-void CouponFeedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
-{
-    m_paged.refreshFooterDidTriggerRefresh(view);
-}
-
-bool CouponFeedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
-{
-    return m_paged.refreshFooterDataSourceIsLoading(view);
-}
 
 void CouponFeedListViewController::couponListDidUpdate()
 {

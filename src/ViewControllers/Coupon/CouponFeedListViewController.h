@@ -11,6 +11,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
@@ -44,8 +45,7 @@ class Error;
 class CouponFeedListViewController : public JVBaseViewController,
                                      public pf::TableViewDataSource,
                                      public SearchListScrollRelay,
-                                     public JVRefreshTableHeaderDelegate,
-                                     public JVDragFooterViewDelegate,
+                                     public PagedTableListDelegates,
                                      public JurvanSegmentedViewDelegate,
                                      public JurvanFocusImageViewDelegate,
                                      public ColumnSearchBarDelegate
@@ -100,10 +100,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *view, const pf::IndexPath &indexPath) override;
     void focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *view, const QString &itemId) override;
@@ -118,6 +114,7 @@ public:
     void searchBarWillBeginCollapse(ColumnSearchBar *bar) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
 

@@ -334,22 +334,3 @@ void ForumPostsViewController::scrollViewDidEndDragging(pf::ScrollView *scrollVi
     m_paged.scrollViewDidEndDragging(scrollView);
 }
 
-void ForumPostsViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view)
-{
-    m_paged.refreshTableHeaderDidTriggerRefresh(view);
-}
-
-bool ForumPostsViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view)
-{
-    return m_paged.refreshTableHeaderDataSourceIsLoading(view);
-}
-
-void ForumPostsViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
-{
-    m_paged.refreshFooterDidTriggerRefresh(view);
-}
-
-bool ForumPostsViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
-{
-    return m_paged.refreshFooterDataSourceIsLoading(view);
-}

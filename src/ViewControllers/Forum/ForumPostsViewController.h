@@ -10,6 +10,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/ForumPostList.h"
 #include "ViewControllers/Share/SharableArticleViewController.h"
@@ -34,8 +35,7 @@ class Notification;
 class ForumPostsViewController : public SharableArticleViewController,
                                  public pf::TableViewDataSource,
                                  public pf::TableViewDelegate,
-                                 public JVDragFooterViewDelegate,
-                                 public JVRefreshTableHeaderDelegate
+                                 public PagedTableListDelegates
 {
     Q_OBJECT
 
@@ -81,12 +81,9 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -317,25 +317,6 @@ void JurvanServiceProviderListViewController::resetTableRefreshSubview()
     m_bar->restoreRefresh();
 }
 
-void JurvanServiceProviderListViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view)
-{
-    m_paged.refreshTableHeaderDidTriggerRefresh(view);
-}
-
-bool JurvanServiceProviderListViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view)
-{
-    return m_paged.refreshTableHeaderDataSourceIsLoading(view);
-}
-
-void JurvanServiceProviderListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
-{
-    m_paged.refreshFooterDidTriggerRefresh(view);
-}
-
-bool JurvanServiceProviderListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
-{
-    return m_paged.refreshFooterDataSourceIsLoading(view);
-}
 
 void JurvanServiceProviderListViewController::scrollViewDidScroll(pf::ScrollView *)
 {

@@ -8,6 +8,7 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/SPDirectory/ServiceProviderRowsTable.h"
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
@@ -32,8 +33,7 @@ class Notification;
 // the detail map. The list is archived per category and shown when the server gives nothing.
 class JurvanServiceProviderListViewController : public JVMapServiceProviderViewController,
                                                 public ServiceProviderRowsTable,
-                                                public JVDragFooterViewDelegate,
-                                                public JVRefreshTableHeaderDelegate,
+                                                public PagedTableListDelegates,
                                                 public JVMapBaseViewControllerDelegate
 {
     Q_OBJECT
@@ -79,14 +79,11 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void mapViewControllerDidSelectData(JVMapBaseViewController *controller, const pf::CodingPtr &data) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
