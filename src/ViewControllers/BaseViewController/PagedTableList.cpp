@@ -4,7 +4,11 @@
 #include "Platform/UI/TableView.h"
 
 PagedTableList::PagedTableList(Hooks hooks, CursorPaging::EndRule endsAt)
-    : m_hooks(std::move(hooks)), m_endsAt(endsAt), m_paging(endsAt)
+    : m_hooks(std::move(hooks)), m_ownPaging(endsAt), m_paging(&m_ownPaging)
+{
+}
+
+PagedTableList::PagedTableList(Hooks hooks, CursorPaging &paging) : m_hooks(std::move(hooks)), m_paging(&paging)
 {
 }
 
@@ -62,16 +66,14 @@ void PagedTableList::setFooterInstalled(bool installed)
 
 void PagedTableList::setNext(const QString &next)
 {
-    m_paging.takeCursor(next);
-    if (m_endsAt(next))
-        setFooterInstalled(false);
+    m_paging->takeCursor(next);
+    followNoMore(m_paging->isNoMore());
 }
 
 void PagedTableList::takeCursorOf(const QJsonValue &reply)
 {
-    m_paging.takeCursorOf(reply);
-    if (m_endsAt(m_paging.next()))
-        setFooterInstalled(false);
+    m_paging->takeCursorOf(reply);
+    followNoMore(m_paging->isNoMore());
 }
 
 void PagedTableList::followNoMore(bool noMore)
@@ -100,14 +102,14 @@ void PagedTableList::scrollViewDidEndDragging(pf::ScrollView *scrollView)
 void PagedTableList::tableViewWillDisplayCell(const pf::IndexPath &indexPath)
 {
     if (m_hooks.showsFooterAtRow && m_hooks.showsFooterAtRow(indexPath))
-        setFooterInstalled(!m_paging.isNoMore());
+        setFooterInstalled(!m_paging->isNoMore());
 }
 
 void PagedTableList::refresh()
 {
     m_isRefreshing = true;
     ++m_pagingGeneration;
-    if (m_paging.isFetchingMore()) {
+    if (m_paging->isFetchingMore()) {
         if (m_hooks.cancelMore)
             m_hooks.cancelMore();
         resetTableDragFooterView();
@@ -128,19 +130,19 @@ bool PagedTableList::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHea
 
 void PagedTableList::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
-    m_paging.setFetchingMore(true);
+    m_paging->setFetchingMore(true);
     if (m_hooks.nextPage)
         m_hooks.nextPage();
 }
 
 bool PagedTableList::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 {
-    return !m_paging.canFetchMore() || m_isRefreshing;
+    return !m_paging->canFetchMore() || m_isRefreshing;
 }
 
 void PagedTableList::resetTableRefreshSubview()
 {
-    m_paging.reopen();
+    m_paging->reopen();
     m_isRefreshing = false;
     if (m_header)
         m_header->refreshScrollViewDataSourceDidFinishedLoading(m_table);
@@ -150,14 +152,14 @@ void PagedTableList::resetTableRefreshSubview()
 
 void PagedTableList::resetTableDragFooterView()
 {
-    m_paging.setFetchingMore(false);
+    m_paging->setFetchingMore(false);
     if (m_footer)
         m_footer->refreshScrollViewDataSourceDidFinishedLoading(m_table);
 }
 
 void PagedTableList::nextPageOnItsWay()
 {
-    m_paging.setFetchingMore(true);
+    m_paging->setFetchingMore(true);
     if (m_footer)
         m_footer->setState(JVDragFooterView::Loading);
 }

@@ -52,6 +52,8 @@ public:
     static constexpr qreal kFooterHeight = 56;
 
     explicit PagedTableList(Hooks hooks, CursorPaging::EndRule endsAt = &CursorPaging::endsAtMinusOneOnly);
+    // Pages on the paging state a list's rules class keeps (and its tests read).
+    PagedTableList(Hooks hooks, CursorPaging &paging);
     ~PagedTableList() override;
     PagedTableList(const PagedTableList &) = delete;
     PagedTableList &operator=(const PagedTableList &) = delete;
@@ -67,16 +69,16 @@ public:
     JVDragFooterView *footer() const { return m_footer; }
     EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
 
-    QString next() const { return m_paging.next(); }
+    QString next() const { return m_paging->next(); }
     // Stores the server's cursor; one that ends the list sets isNoMore and takes the footer out.
     void setNext(const QString &next);
     // The same for the cursor of a page's reply (CursorPaging::takeCursorOf).
     void takeCursorOf(const QJsonValue &reply);
-    const CursorPaging &paging() const { return m_paging; }
+    const CursorPaging &paging() const { return *m_paging; }
     bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
-    bool isNoMore() const { return m_paging.isNoMore(); }
-    void setIsNoMore(bool noMore) { noMore ? m_paging.close() : m_paging.reopen(); }
+    bool isFetchingMore() const { return m_paging->isFetchingMore(); }
+    bool isNoMore() const { return m_paging->isNoMore(); }
+    void setIsNoMore(bool noMore) { noMore ? m_paging->close() : m_paging->reopen(); }
     // For a list whose rules keep their own cursor: the part takes their "no more", and the
     // footer goes at the end.
     void followNoMore(bool noMore);
@@ -112,13 +114,13 @@ private:
     bool footerIsInstalled() const;
 
     Hooks m_hooks;
-    CursorPaging::EndRule m_endsAt;
     QPointer<pf::TableView> m_table;
     QPointer<pf::View> m_parking;
     QPointer<JVDragRefreshTableHeaderView> m_header;
     QPointer<JVDragFooterView> m_footer;
     QPointer<EmptyListLabel> m_emptyListLabel;
-    CursorPaging m_paging;
+    CursorPaging m_ownPaging;
+    CursorPaging *m_paging; // its own or the rules'
     bool m_isRefreshing = false;
     int m_pagingGeneration = 0;
 };
