@@ -77,8 +77,8 @@ struct PagedState {
     bool refreshing, fetchingMore, noMore, footerInTable, emptyShown;
 };
 
-const PagedStep kPagedPull{PagedAct::Pull};
-const PagedStep kPagedDrag{PagedAct::DragPastTheEnd};
+const PagedStep kPagedPull{PagedAct::Pull, 0, {}};
+const PagedStep kPagedDrag{PagedAct::DragPastTheEnd, 0, {}};
 PagedStep pagedFirstPage(int rows, const QString &next) { return {PagedAct::FirstPage, rows, next}; }
 PagedStep pagedNextPage(int rows, const QString &next) { return {PagedAct::NextPage, rows, next}; }
 
