@@ -1,26 +1,18 @@
 #pragma once
 
-#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 
-#include <QPointer>
 #include <QString>
 
-// The base of paged lists: pull the table down past -39 to reload, drag 40 points past its end or
-// tap its footer for the next page. The base keeps the paging state (a CursorPaging) and calls two
-// hooks; a subclass issues the requests there and reports back with the two reset operations, also
-// after a failure (keeping its rows). A "next" of "-1" ends the paging: store it with setNext().
-//
-// A refresh outdates a running load-more: its page must not land on the fresh list. The base
-// stops it (footerViewDidCancelMore, the footer back to normal) and moves the paging generation
-// on; a subclass takes pagingGeneration() when it sends a request and drops a reply whose
-// generation isPagingGenerationCurrent() no longer accepts. No load-more starts while a refresh
-// runs.
+// The base of paged lists: a table screen holding a PagedTableList (see there for the paging
+// rules) and answering its hooks with the virtuals below; a subclass issues the requests there and
+// reports back with the two reset operations, also after a failure (keeping its rows).
 class RefreshMoreTableViewController : public JurvanTableViewController,
                                        public JVRefreshTableHeaderDelegate,
                                        public JVDragFooterViewDelegate
@@ -28,34 +20,34 @@ class RefreshMoreTableViewController : public JurvanTableViewController,
     Q_OBJECT
 
 public:
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static inline const QString NoMoreNext = QStringLiteral("-1");
 
     explicit RefreshMoreTableViewController(pf::TableView::Style style = pf::TableView::Style::Plain,
                                             QObject *parent = nullptr);
 
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_list.header(); }
+    JVDragFooterView *tableFooterView() const { return m_list.footer(); }
     // Says an answered list is empty; null for a list that shows its own empty text.
-    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
+    EmptyListLabel *emptyListLabel() const { return m_list.emptyListLabel(); }
 
-    QString next() const { return m_paging.next(); }
+    QString next() const { return m_list.next(); }
     // Stores the server's cursor; "-1" sets isNoMore and takes the footer out of the table.
-    void setNext(const QString &next);
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
-    bool isNoMore() const { return m_paging.isNoMore(); }
-    void setIsNoMore(bool noMore) { noMore ? m_paging.close() : m_paging.reopen(); }
+    void setNext(const QString &next) { m_list.setNext(next); }
+    bool isRefreshing() const { return m_list.isRefreshing(); }
+    bool isFetchingMore() const { return m_list.isFetchingMore(); }
+    bool isNoMore() const { return m_list.isNoMore(); }
+    void setIsNoMore(bool noMore) { m_list.setIsNoMore(noMore); }
 
-    int pagingGeneration() const { return m_pagingGeneration; }
-    bool isPagingGenerationCurrent(int generation) const { return generation == m_pagingGeneration; }
+    int pagingGeneration() const { return m_list.pagingGeneration(); }
+    bool isPagingGenerationCurrent(int generation) const { return m_list.isPagingGenerationCurrent(generation); }
 
     // A first page arrived (or failed): clears isNoMore and isRefreshing, hides the header.
-    void resetTableRefreshSubview();
+    void resetTableRefreshSubview() { m_list.resetTableRefreshSubview(); }
     // A next page arrived (or failed): clears isFetchingMore, the footer back to normal.
-    void resetTableDragFooterView();
+    void resetTableDragFooterView() { m_list.resetTableDragFooterView(); }
     // As if the user pulled the table to -39 and let go.
-    void pullTableViewToRefresh();
+    void pullTableViewToRefresh() { m_list.pullTableViewToRefresh(); }
 
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
@@ -87,13 +79,5 @@ protected:
     virtual bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath);
 
 private:
-    bool footerIsInstalled() const;
-    void uninstallFooter();
-
-    QPointer<JVDragRefreshTableHeaderView> m_refreshView;
-    QPointer<JVDragFooterView> m_footerView;
-    QPointer<EmptyListLabel> m_emptyListLabel;
-    CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};
-    bool m_isRefreshing = false;
-    int m_pagingGeneration = 0;
+    PagedTableList m_list;
 };

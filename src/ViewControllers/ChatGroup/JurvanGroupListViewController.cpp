@@ -34,7 +34,14 @@ void showGroupToast(pf::View *view, const QString &text)
 
 JurvanGroupListViewController::JurvanGroupListViewController(std::shared_ptr<JurvanDiscover> discover,
                                                              QObject *parent)
-    : JurvanTableViewController(pf::TableView::Style::Plain, parent), m_discover(std::move(discover))
+    : JurvanTableViewController(pf::TableView::Style::Plain, parent), m_discover(std::move(discover)),
+      m_paged({{},
+               [this] {
+                   JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
+                   requestPage(m_list.paging().next(), &JurvanGroupListViewController::nextPageAnswered);
+               },
+               {}, [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_list.count() - 1; }},
+              m_list.paging())
 {
     setHidesBottomBarWhenPushed(true);
 }
@@ -53,11 +60,8 @@ void JurvanGroupListViewController::loadTableView()
     table->setSeparatorInset(QMarginsF(kSeparatorLeft, 0, 0, 0));
     table->setContentInset(QMarginsF(0, 0, 0, kBottomInset));
     // Parked, hidden, in the screen's view until the last row shows.
-    m_footer = new JVDragFooterView(QRectF(0, 0, table->bounds().width(), kFooterHeight));
-    m_footer->setBackgroundColor(table->backgroundColor());
-    m_footer->setDelegate(this);
-    m_footer->setHidden(true);
-    view()->addSubview(m_footer);
+    m_paged.attach(table, view());
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void JurvanGroupListViewController::viewDidLoad()
@@ -96,18 +100,15 @@ void JurvanGroupListViewController::fetchFirstPage()
     requestPage(QString(), &JurvanGroupListViewController::firstPageAnswered);
 }
 
-void JurvanGroupListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void JurvanGroupListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    if (!m_list.paging().canFetchMore())
-        return;
-    m_list.paging().setFetchingMore(true);
-    JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
-    requestPage(m_list.paging().next(), &JurvanGroupListViewController::nextPageAnswered);
+    if (m_list.paging().canFetchMore())
+        m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool JurvanGroupListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool JurvanGroupListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_list.paging().canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 void JurvanGroupListViewController::requestPage(const QString &offset, Answered answered)
@@ -130,8 +131,7 @@ void JurvanGroupListViewController::firstPageAnswered(const QJsonValue &reply, c
 
 void JurvanGroupListViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    m_list.paging().setFetchingMore(false);
-    m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+    m_paged.resetTableDragFooterView();
     show(!error && m_list.nextPageAnswered(reply));
 }
 
@@ -147,8 +147,8 @@ void JurvanGroupListViewController::show(bool usable)
         showGroupToast(view(), EmptyText);
     else
         tableView()->reloadData();
-    if (m_list.paging().isNoMore())
-        m_footer->setInstalled(tableView(), false, view());
+    if (m_paged.isNoMore())
+        m_paged.setFooterInstalled(false);
 }
 
 // Rows -------------------------------------------------------------------------------------------
@@ -180,19 +180,19 @@ qreal JurvanGroupListViewController::tableViewHeightForHeaderInSection(pf::Table
 void JurvanGroupListViewController::tableViewWillDisplayCell(pf::TableView *table, pf::TableViewCell *cell,
                                                              const pf::IndexPath &indexPath)
 {
+    Q_UNUSED(table);
     cell->setBackgroundColor(QColor(Qt::white));
-    if (indexPath.row() == m_list.count() - 1)
-        m_footer->setInstalled(table, !m_list.paging().isNoMore(), view());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void JurvanGroupListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_footer->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void JurvanGroupListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_footer->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 // Opening a group --------------------------------------------------------------------------------

@@ -4,10 +4,10 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/ChatGroup/GroupListRules.h"
 
 #include <QJsonValue>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -44,7 +44,7 @@ public:
 
     std::shared_ptr<JurvanDiscover> discover() const { return m_discover; }
     const GroupListRules &list() const { return m_list; }
-    JVDragFooterView *tableFooterView() const { return m_footer; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     void fetchFirstPage();
     void prepareForPopover() override;
@@ -79,8 +79,9 @@ private:
 
     std::shared_ptr<JurvanDiscover> m_discover;
     GroupListRules m_list;
+    // The footer, on the rules' paging.
+    PagedTableList m_paged;
     std::weak_ptr<WelmRequestOperation> m_operation;
-    QPointer<JVDragFooterView> m_footer;
     // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.
     int m_ticket = 0;
 };

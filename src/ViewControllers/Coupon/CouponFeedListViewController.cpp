@@ -52,7 +52,14 @@ bool isCouponRow(int row)
 
 } // namespace
 
-CouponFeedListViewController::CouponFeedListViewController(QObject *parent) : JVBaseViewController(QString(), parent)
+CouponFeedListViewController::CouponFeedListViewController(QObject *parent)
+    : JVBaseViewController(QString(), parent),
+      m_paged({[this] {
+                   fetchCoupons(Page::First);
+                   m_bar->showRefreshing();
+               },
+               [this] { fetchCoupons(Page::More); }, [this] { cancelMore(); },
+               [this](const pf::IndexPath &indexPath) { return ColumnBoardFooter::isLastRow(m_tableView, indexPath); }})
 {
     setLeftNaviButtonType(JVNavigationBar::Back);
 }
@@ -65,9 +72,6 @@ CouponFeedListViewController::~CouponFeedListViewController()
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footerView && !m_footerView->superview())
-        delete m_footerView.data();
 }
 
 void CouponFeedListViewController::setClip(const std::shared_ptr<JurvanClip> &clip)
@@ -120,21 +124,16 @@ void CouponFeedListViewController::loadTableView()
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_emptyListLabel = new EmptyListLabel(m_tableView);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadEmptyListLabel();
     view()->insertSubview(m_tableView, 0);
-
-    m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
-    m_refreshView->setDelegate(this);
-    m_tableView->addSubview(m_refreshView);
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
-    m_footerView->setBackgroundColor(m_tableView->backgroundColor());
-    m_footerView->setDelegate(this);
+    m_paged.loadHeader();
+    m_paged.loadFooter(kFooterHeight);
 
     // Its result list has no separator lines, as every column search list.
     auto *searchBar = new CouponSearchBar;
     m_header = new FeedTableHeader(m_tableView, this, this, this, searchBar);
-    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
+    relayScrollingTo({m_tableView, m_paged.footer(), m_paged.header(), m_header->searchBar()});
 }
 
 void CouponFeedListViewController::reloadSubcolumnView()
@@ -160,54 +159,34 @@ void CouponFeedListViewController::pullTableViewToRefresh()
 {
     m_header->promptLabel()->setHidden(true);
     // A refresh still running is replaced at once: the header would start none while it runs.
-    const bool replacing = m_isRefreshing;
+    const bool replacing = m_paged.isRefreshing();
     cancelRequests();
-    if (replacing) {
+    if (replacing)
         fetchCoupons(Page::First);
-    } else {
-        m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-        m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
-    }
+    else
+        m_paged.pullTableViewToRefresh();
     m_bar->showRefreshing();
 }
 
 void CouponFeedListViewController::cancelRequests()
 {
-    for (auto *operation : {&m_refreshOperation, &m_getMoreOperation}) {
-        if (*operation)
-            (*operation)->cancel();
-        operation->reset();
-    }
+    if (m_refreshOperation)
+        m_refreshOperation->cancel();
+    m_refreshOperation.reset();
     ++m_refreshSerial;
+    cancelMore();
+    if (m_paged.isFetchingMore())
+        m_paged.resetTableDragFooterView();
+}
+
+void CouponFeedListViewController::cancelMore()
+{
+    if (m_getMoreOperation)
+        m_getMoreOperation->cancel();
+    m_getMoreOperation.reset();
     ++m_getMoreSerial;
-    if (m_isFetchingMore && m_footerView && m_tableView) {
-        m_isFetchingMore = false;
-        m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-    }
 }
 
-void CouponFeedListViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    fetchCoupons(Page::First);
-    m_bar->showRefreshing();
-}
-
-bool CouponFeedListViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
-}
-
-void CouponFeedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    m_isFetchingMore = true;
-    fetchCoupons(Page::More);
-}
-
-bool CouponFeedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_isFetchingMore || m_rules.isNoMore();
-}
 
 void CouponFeedListViewController::couponListDidUpdate()
 {
@@ -251,7 +230,6 @@ void CouponFeedListViewController::pageArrived(Page page, const QJsonValue &repl
 void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, bool good)
 {
     resetTableRefreshSubview();
-    m_emptyListLabel->listAnswered();
     if (!good) {
         showToast(LoadFailedText);
         return;
@@ -259,8 +237,7 @@ void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, boo
     m_headlines = m_rules.acceptFirstPage(reply.toObject());
     m_header->focusImageView()->setHeadlines(m_headlines);
     m_rules.rebuildListed(m_headlines);
-    if (m_rules.isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_rules.isNoMore());
     // The rows first: a new header lays out the rows the table already counts.
     m_tableView->reloadData();
     reloadTableHeaderView();
@@ -270,21 +247,20 @@ void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, boo
 
 void CouponFeedListViewController::nextPageArrived(const QJsonValue &reply, bool good)
 {
-    m_isFetchingMore = false;
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
     if (!good)
         return;
     m_rules.acceptNextPage(reply.toObject());
     m_rules.rebuildListed(m_headlines);
-    if (m_rules.isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_rules.isNoMore());
     m_tableView->reloadData();
 }
 
+// The rules keep their "no more" through a failed first page.
 void CouponFeedListViewController::resetTableRefreshSubview()
 {
-    m_isRefreshing = false;
-    m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableRefreshSubview();
+    m_paged.setIsNoMore(m_rules.isNoMore());
     m_bar->restoreRefresh();
 }
 
@@ -338,10 +314,10 @@ qreal CouponFeedListViewController::tableViewHeightForFooterInSection(pf::TableV
     return kSectionGap;
 }
 
-void CouponFeedListViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *,
+void CouponFeedListViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *,
                                                             const pf::IndexPath &indexPath)
 {
-    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, m_rules.isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void CouponFeedListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,

@@ -10,6 +10,8 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
@@ -36,14 +38,14 @@ class Error;
 // The coupon column (a column of sub-type 3): its coupons twenty a page, each row with its shop's
 // name, picture and flash-sale badge between hairlines, the sub-column tags above, and the search
 // bar, the headline carousel and the empty prompt in the table's header; pull-to-refresh, the
-// refresh button and paging. A row or a carousel picture opens the coupon's detail with the
-// coupon's own shop; a search result opens its article's screen. Nothing is kept on the device.
+// refresh button and paging (a PagedTableList, whose "no more" follows the rules'). A row or a
+// carousel picture opens the coupon's detail with the coupon's own shop; a search result opens
+// its article's screen. Nothing is kept on the device.
 // Made plain, with the column set through "clip" before the view loads. GUI thread.
 class CouponFeedListViewController : public JVBaseViewController,
                                      public pf::TableViewDataSource,
                                      public SearchListScrollRelay,
-                                     public JVRefreshTableHeaderDelegate,
-                                     public JVDragFooterViewDelegate,
+                                     public PagedTableListDelegates,
                                      public JurvanSegmentedViewDelegate,
                                      public JurvanFocusImageViewDelegate,
                                      public ColumnSearchBarDelegate
@@ -73,15 +75,15 @@ public:
 
     const CouponFeedListRules &rules() const { return m_rules; }
     QString tagId() const { return m_tagId; }
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
+    bool isFetchingMore() const { return m_paged.isFetchingMore(); }
     JVNavigationBar *navigationBar() const;
     ColumnBoardBar *bar() const { return m_bar; }
     pf::TableView *tableView() const { return m_tableView; }
     // Says the answered list is empty.
-    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
+    EmptyListLabel *emptyListLabel() const { return m_paged.emptyListLabel(); }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_paged.header(); }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     FeedTableHeader *header() const { return m_header; }
 
@@ -98,10 +100,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *view, const pf::IndexPath &indexPath) override;
     void focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *view, const QString &itemId) override;
@@ -116,6 +114,7 @@ public:
     void searchBarWillBeginCollapse(ColumnSearchBar *bar) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
 
@@ -125,6 +124,7 @@ private:
     void loadTableView();
     void reloadSubcolumnView();
     void cancelRequests();
+    void cancelMore();
     void fetchCoupons(Page page);
     void pageArrived(Page page, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void firstPageArrived(const QJsonValue &reply, bool good);
@@ -140,8 +140,6 @@ private:
     CouponFeedListRules m_rules;
     CouponFeedListRules::HeadlineList m_headlines;
     QString m_tagId;
-    bool m_isRefreshing = false;
-    bool m_isFetchingMore = false;
     std::shared_ptr<WelmRequestOperation> m_refreshOperation;
     std::shared_ptr<WelmRequestOperation> m_getMoreOperation;
     // A reply of a request that was replaced or cancelled is dropped.
@@ -150,9 +148,7 @@ private:
     ColumnBoardBar *m_bar = nullptr;
     // The window may take the views down before the screen goes.
     QPointer<pf::TableView> m_tableView;
-    QPointer<EmptyListLabel> m_emptyListLabel;
-    QPointer<JVDragFooterView> m_footerView;
-    JVDragRefreshTableHeaderView *m_refreshView = nullptr;
+    PagedTableList m_paged;
     JurvanSegmentedView *m_segmentedView = nullptr;
     FeedTableHeader *m_header = nullptr;
 };

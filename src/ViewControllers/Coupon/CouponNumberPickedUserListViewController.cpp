@@ -52,7 +52,10 @@ CouponNumberPickedUserListViewController::CouponNumberPickedUserListViewControll
 
 CouponNumberPickedUserListViewController::CouponNumberPickedUserListViewController(
     const std::shared_ptr<JurvanCoupon> &coupon, QObject *parent)
-    : JurvanCouponListBaseViewController(parent), m_coupon(coupon)
+    : JurvanCouponListBaseViewController(parent), m_coupon(coupon),
+      m_paged({{}, [this] { fetchMoreData(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() == data().size() - 1; }},
+              &CursorPaging::endsAtNegativeOrNone)
 {
     setTitle(Title);
 }
@@ -67,10 +70,8 @@ void CouponNumberPickedUserListViewController::loadTableView()
 {
     JurvanCouponListBaseViewController::loadTableView();
     tableView()->setSeparatorInset(QMarginsF(JurvanCUBCouponTableViewCell::leftGap(), 0, 0, 0));
-    m_tableFooterView = new JVDragFooterView(QRectF(0, 0, tableView()->bounds().width(), kFooterHeight));
-    m_tableFooterView->setBackgroundColor(tableView()->backgroundColor());
-    m_tableFooterView->setDelegate(this);
-    m_tableFooterView->setInstalled(tableView(), false, view());
+    m_paged.attach(tableView(), view());
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void CouponNumberPickedUserListViewController::viewDidLoad()
@@ -119,12 +120,11 @@ void CouponNumberPickedUserListViewController::fetchMoreData()
 {
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
-        m_coupon->couponId, m_paging.next(), CouponClaimersRules::kPageSize,
+        m_coupon->couponId, m_paged.next(), CouponClaimersRules::kPageSize,
         [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
             if (!self)
                 return;
-            self->m_paging.setFetchingMore(false);
-            self->m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(self->tableView());
+            self->m_paged.resetTableDragFooterView();
             self->pageArrived(error ? std::nullopt : CouponClaimersRules::readPage(reply), false);
         }));
 }
@@ -140,12 +140,10 @@ void CouponNumberPickedUserListViewController::pageArrived(const std::optional<C
     if (first) {
         mutableData().clear();
         m_total = page->total;
-        m_paging.reopen();
+        m_paged.setIsNoMore(false);
     }
     mutableData().append(page->rows);
-    m_paging.takeCursor(page->next);
-    if (m_paging.isNoMore())
-        m_tableFooterView->setInstalled(tableView(), false, view());
+    m_paged.setNext(page->next);
     reloadTableView();
 }
 
@@ -323,8 +321,8 @@ void CouponNumberPickedUserListViewController::tableViewWillDisplayCell(pf::Tabl
                                                                         const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    if (indexPath.row() == data().size() - 1)
-        m_tableFooterView->setInstalled(table, !m_paging.isNoMore(), view());
+    Q_UNUSED(table);
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 QString CouponNumberPickedUserListViewController::otherUserIdAt(int row) const
@@ -369,23 +367,20 @@ void CouponNumberPickedUserListViewController::couponUserTableViewCellDidClickMe
 
 void CouponNumberPickedUserListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void CouponNumberPickedUserListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
-void CouponNumberPickedUserListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void CouponNumberPickedUserListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_paging.setFetchingMore(true);
-    fetchMoreData();
+    m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool CouponNumberPickedUserListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool CouponNumberPickedUserListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_paging.canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }

@@ -5,6 +5,7 @@
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
@@ -37,7 +38,7 @@ public:
     static constexpr qreal kCountsTop = 74;
     static constexpr qreal kCountsGap = 1.5;
     static constexpr qreal kTextLeft = 15;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit CouponNumberPickedUserListViewController(QObject *parent = nullptr);
     // initWithCoupon:
@@ -48,10 +49,10 @@ public:
     const std::shared_ptr<JurvanCoupon> &coupon() const { return m_coupon; }
     quint64 pickedUsersCount() const { return m_pickedUsersCount; }
     quint64 usedUsersCount() const { return m_usedUsersCount; }
-    bool isNoMore() const { return m_paging.isNoMore(); }
+    bool isNoMore() const { return m_paged.isNoMore(); }
     bool isSaving() const { return m_upDateOperation != nullptr; }
     pf::Switch *swi() const { return m_swi; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     void getCoupon();
     void fetchData();
@@ -90,7 +91,6 @@ private:
     void pop();
 
     std::shared_ptr<JurvanCoupon> m_coupon;
-    CursorPaging m_paging{&CursorPaging::endsAtNegativeOrNone};
     qint32 m_total = 0;
     quint64 m_pickedUsersCount = 0;
     quint64 m_usedUsersCount = 0;
@@ -99,5 +99,5 @@ private:
     QPointer<pf::Switch> m_swi;
     WelmRequestOperation::Ptr m_upCouponOperation;
     WelmRequestOperation::Ptr m_upDateOperation;
-    QPointer<JVDragFooterView> m_tableFooterView;
+    PagedTableList m_paged;
 };

@@ -57,17 +57,15 @@ CouponNumberSortedTableViewCell *newCell(Rules::Segment segment, const QString &
 } // namespace
 
 CouponNumberSortedListViewController::CouponNumberSortedListViewController(QObject *parent)
-    : JurvanCouponListBaseViewController(parent)
+    : JurvanCouponListBaseViewController(parent),
+      m_paged({{}, [this] { fetchMoreData(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.section() == m_rules.count() - 1; }},
+              m_rules.paging())
 {
     setTitle(Title);
 }
 
-CouponNumberSortedListViewController::~CouponNumberSortedListViewController()
-{
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footer && !m_footer->superview())
-        delete m_footer.data();
-}
+CouponNumberSortedListViewController::~CouponNumberSortedListViewController() = default;
 
 // Building.
 
@@ -101,9 +99,8 @@ void CouponNumberSortedListViewController::loadTableView()
     frame.setTop(m_segmentedView->frame().bottom());
     tableView()->setFrame(frame);
     tableView()->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
-    m_footer = new JVDragFooterView(QRectF(0, 0, frame.width(), kFooterHeight));
-    m_footer->setBackgroundColor(tableView()->backgroundColor());
-    m_footer->setDelegate(this);
+    m_paged.attach(tableView(), view());
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void CouponNumberSortedListViewController::viewDidLoad()
@@ -161,7 +158,7 @@ void CouponNumberSortedListViewController::pageArrived(bool first, const QJsonVa
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     if (!first)
-        m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+        m_paged.resetTableDragFooterView();
     const bool usable = first ? m_rules.firstPageAnswered(reply, error.has_value())
                               : m_rules.nextPageAnswered(reply, error.has_value());
     if (!usable) {
@@ -171,8 +168,8 @@ void CouponNumberSortedListViewController::pageArrived(bool first, const QJsonVa
         return;
     }
     mutableData() = m_rules.coupons();
-    if (m_rules.paging().isNoMore())
-        tableView()->setTableFooterView(nullptr);
+    if (m_paged.isNoMore())
+        m_paged.setFooterInstalled(false);
     reloadLater();
 }
 
@@ -187,15 +184,14 @@ void CouponNumberSortedListViewController::segmentedViewDidSelectItemAtIndexPath
     fetchData();
 }
 
-void CouponNumberSortedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void CouponNumberSortedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_rules.paging().setFetchingMore(true);
-    fetchMoreData();
+    m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool CouponNumberSortedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool CouponNumberSortedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_rules.paging().canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 // Rows.
@@ -235,8 +231,7 @@ void CouponNumberSortedListViewController::tableViewWillDisplayCell(pf::TableVie
                                                                     const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(tableView->backgroundColor());
-    if (indexPath.section() == m_rules.count() - 1)
-        m_footer->setInstalled(tableView, !m_rules.paging().isNoMore(), view());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void CouponNumberSortedListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *,
@@ -251,12 +246,12 @@ void CouponNumberSortedListViewController::tableViewDidSelectRowAtIndexPath(pf::
 
 void CouponNumberSortedListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_footer->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void CouponNumberSortedListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_footer->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 // A number deleted on its coupon page.

@@ -4,6 +4,7 @@
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Coupon/CouponNumberSortedListRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
 
@@ -33,14 +34,14 @@ public:
     static inline const QString QRCodePageClassName = QStringLiteral("CouponNumberQRCodeShopViewController");
     static constexpr qreal kSegmentsHeight = 40;
     static constexpr qreal kSegmentsLeftInset = 62;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit CouponNumberSortedListViewController(QObject *parent = nullptr);
     ~CouponNumberSortedListViewController() override;
 
     const CouponNumberSortedListRules &rules() const { return m_rules; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
-    JVDragFooterView *tableFooterView() const { return m_footer; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     // The selected segment's first page.
     void fetchData();
@@ -76,8 +77,9 @@ private:
     void showToast(const QString &text);
 
     CouponNumberSortedListRules m_rules;
+    // The footer, on the rules' paging; it follows the last section.
+    PagedTableList m_paged;
     QPointer<JurvanSegmentedView> m_segmentedView;
-    QPointer<JVDragFooterView> m_footer;
     bool m_addedObserver = false;
     // Replies to a page of a segment left since are dropped.
     int m_ticket = 0;

@@ -30,7 +30,14 @@ constexpr float kPeopleToastSeconds = 2;
 DiscoverDetailViewController::DiscoverDetailViewController(std::shared_ptr<JurvanDiscover> discover, QObject *parent)
     : JurvanTableViewController(pf::TableView::Style::Plain, parent),
       m_discover(std::move(discover)),
-      m_list(m_discover ? m_discover->showType : std::nullopt)
+      m_list(m_discover ? m_discover->showType : std::nullopt),
+      m_paged({{},
+               [this] {
+                   JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
+                   requestPage(Page::Next);
+               },
+               {}, [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_list.count() - 1; }},
+              m_list.paging())
 {
     setHidesBottomBarWhenPushed(true);
 }
@@ -53,17 +60,14 @@ void DiscoverDetailViewController::loadTableView()
     JurvanTableViewController::loadTableView();
     pf::TableView *table = tableView();
     table->setSeparatorColor(skinColor(SkinPalette::k));
-    m_footer = new JVDragFooterView(QRectF(0, 0, table->bounds().width(), kFooterHeight));
-    m_footer->setBackgroundColor(table->backgroundColor());
-    m_footer->setDelegate(this);
+    m_paged.attach(table, view());
+    m_paged.loadFooter(kFooterHeight);
     const QStringList texts = DiscoverPeopleRules::footerTexts(m_discover ? m_discover->showType : std::nullopt);
-    m_footer->setCustomization({{JVDragFooterViewCustomTextKeyNormal, texts.at(0)},
+    m_paged.footer()->setCustomization({{JVDragFooterViewCustomTextKeyNormal, texts.at(0)},
                                 {JVDragFooterViewCustomTextKeyPulling, texts.at(1)},
                                 {JVDragFooterViewCustomTextKeyLoading, texts.at(2)},
                                 {JVDragFooterViewCustomColorKeyAllState, FooterTextColor},
                                 {JVDragFooterViewCustomFontKeyAllState, pf::Font::system(kFooterFontSize)}});
-    m_footer->setHidden(true);
-    view()->addSubview(m_footer);
 }
 
 void DiscoverDetailViewController::viewDidLoad()
@@ -171,18 +175,15 @@ void DiscoverDetailViewController::fetchFirstPage()
     requestPage(Page::First);
 }
 
-void DiscoverDetailViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void DiscoverDetailViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    if (!m_list.paging().canFetchMore())
-        return;
-    m_list.paging().setFetchingMore(true);
-    JVSDUtilitiesToast::showToastInView(view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
-    requestPage(Page::Next);
+    if (m_list.paging().canFetchMore())
+        m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool DiscoverDetailViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool DiscoverDetailViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_list.paging().canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 void DiscoverDetailViewController::requestPage(Page page)
@@ -202,10 +203,8 @@ void DiscoverDetailViewController::requestPage(Page page)
 void DiscoverDetailViewController::pageAnswered(Page page, const QVariantMap &result)
 {
     using Outcome = DiscoverPeopleRules::Outcome;
-    if (page == Page::Next) {
-        m_list.paging().setFetchingMore(false);
-        m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
-    }
+    if (page == Page::Next)
+        m_paged.resetTableDragFooterView();
     JVSDUtilitiesToast::removeToastFromParentView();
     const Outcome outcome = page == Page::First ? m_list.firstPageAnswered(result) : m_list.nextPageAnswered(result);
     switch (outcome) {
@@ -225,8 +224,8 @@ void DiscoverDetailViewController::pageAnswered(Page page, const QVariantMap &re
     case Outcome::Unchanged:
         break;
     }
-    if (m_list.paging().isNoMore())
-        m_footer->setInstalled(tableView(), false, view());
+    if (m_paged.isNoMore())
+        m_paged.setFooterInstalled(false);
 }
 
 // Rows -------------------------------------------------------------------------------------------
@@ -257,9 +256,9 @@ qreal DiscoverDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableVi
 void DiscoverDetailViewController::tableViewWillDisplayCell(pf::TableView *table, pf::TableViewCell *cell,
                                                             const pf::IndexPath &indexPath)
 {
+    Q_UNUSED(table);
     cell->setBackgroundColor(QColor(Qt::white));
-    if (indexPath.row() == m_list.count() - 1)
-        m_footer->setInstalled(table, !m_list.paging().isNoMore(), view());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void DiscoverDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *table,
@@ -272,10 +271,10 @@ void DiscoverDetailViewController::tableViewDidSelectRowAtIndexPath(pf::TableVie
 
 void DiscoverDetailViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_footer->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void DiscoverDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_footer->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }

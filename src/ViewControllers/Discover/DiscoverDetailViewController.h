@@ -4,6 +4,7 @@
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 #include "ViewControllers/Discover/DiscoverPeopleRules.h"
 #include "ViewControllers/Discover/NearbyLocationRules.h"
@@ -46,7 +47,7 @@ public:
 
     std::shared_ptr<JurvanDiscover> discover() const { return m_discover; }
     const DiscoverPeopleRules &list() const { return m_list; }
-    JVDragFooterView *tableFooterView() const { return m_footer; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
     pf::AlertView *activeAlertView() const { return m_activeAlert; }
     NearbyLocator *locator() const { return m_locator; }
 
@@ -86,8 +87,9 @@ private:
 
     std::shared_ptr<JurvanDiscover> m_discover;
     DiscoverPeopleRules m_list;
+    // The footer, on the rules' paging.
+    PagedTableList m_paged;
     std::weak_ptr<WelmRequestOperation> m_operation;
-    QPointer<JVDragFooterView> m_footer;
     QPointer<NearbyLocator> m_locator;
     QPointer<pf::AlertView> m_activeAlert;
     // Moves on when the screen leaves: answers asked before, cancellations included, are dropped.

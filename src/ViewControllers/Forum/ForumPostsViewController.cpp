@@ -36,7 +36,9 @@ const QString kBlockListCellIdentifier = QStringLiteral("CellIdentifierBlockList
 
 ForumPostsViewController::ForumPostsViewController(const ForumPostActions::Options &options, QObject *parent)
     : SharableArticleViewController(QString(), parent), m_list(new ForumPostList(this)),
-      m_actions(std::make_unique<ForumPostActions>(*this, options))
+      m_actions(std::make_unique<ForumPostActions>(*this, options)),
+      m_paged({[this] { fetchData(); }, [this] { fetchMoreData(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_list->count() - 1; }})
 {
     m_list->setPageHandler([this](const ForumPostList::Page &page) { pageAnswered(page); });
 }
@@ -70,17 +72,9 @@ void ForumPostsViewController::buildTable()
     view()->insertSubview(m_tableView, 0);
     layoutTable(false);
 
-    // Kept by the screen's view, hidden, while the table has no footer.
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight), view());
-    m_footerView->setBackgroundColor(background);
-    m_footerView->setDelegate(this);
-    m_footerView->setHidden(true);
-
-    QRectF header = JVDragRefreshTableHeaderView::defaultFrame();
-    header.translate(0, -ForumCell::betweenGap());
-    m_refreshView = new JVDragRefreshTableHeaderView(header, m_tableView);
-    m_refreshView->setBackgroundColor(background);
-    m_refreshView->setDelegate(this);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kFooterHeight);
+    m_paged.loadHeader(JVDragRefreshTableHeaderView::defaultFrame().translated(0, -ForumCell::betweenGap()));
 
     m_toastLabel = new pf::Label(QRectF(0, 0, m_tableView->frame().width(), kNavigationBarHeight), m_tableView);
     m_toastLabel->setBackgroundColor(background);
@@ -161,10 +155,8 @@ void ForumPostsViewController::handleCellNotification(const pf::Notification &no
 void ForumPostsViewController::fetchData()
 {
     m_toastLabel->setHidden(true);
-    if (m_isFetchingMore) {
-        m_isFetchingMore = false;
-        endFooterLoading();
-    }
+    if (m_paged.isFetchingMore())
+        m_paged.resetTableDragFooterView();
     if (const QString busy = firstPageBusyText(); !busy.isEmpty())
         JVSDUtilitiesToast::showToastInView(view(), busy, JVSDUtilitiesToast::kGravityCenter);
     m_list->fetchFirstPage();
@@ -173,27 +165,25 @@ void ForumPostsViewController::fetchData()
 void ForumPostsViewController::fetchMoreData()
 {
     m_list->fetchMore();
-    if (!m_list->isLoading()) {
-        m_isFetchingMore = false;
-        endFooterLoading();
-    }
+    if (!m_list->isLoading())
+        m_paged.resetTableDragFooterView();
 }
 
 // A refresh while one runs gives that one up for a new one: the mode may have changed.
 void ForumPostsViewController::pullTableViewToRefresh()
 {
-    if (m_isRefreshing) {
+    if (m_paged.isRefreshing()) {
         fetchData();
         return;
     }
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.pullTableViewToRefresh();
 }
 
+// The list's own "no more" holds, also after a failure.
 void ForumPostsViewController::resetTableRefreshSubview()
 {
-    m_isRefreshing = false;
-    m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableRefreshSubview();
+    m_paged.setIsNoMore(m_list->isNoMore());
 }
 
 void ForumPostsViewController::toast(const QString &text)
@@ -208,22 +198,19 @@ void ForumPostsViewController::pageAnswered(const ForumPostList::Page &page)
 {
     if (page.first && !firstPageBusyText().isEmpty())
         JVSDUtilitiesToast::removeToastFromParentView();
-    if (page.first) {
+    if (page.first)
         resetTableRefreshSubview();
-    } else if (!page.loadingMore) {
-        m_isFetchingMore = false;
-        endFooterLoading();
-    }
+    else if (!page.loadingMore)
+        m_paged.resetTableDragFooterView();
+    m_paged.setIsNoMore(m_list->isNoMore());
     if (page.failed) {
         toast(FailedToLoadText);
         return;
     }
     if (page.ended)
-        installFooter(false);
-    if (page.loadingMore) {
-        m_isFetchingMore = true;
-        m_footerView->setState(JVDragFooterView::Loading);
-    }
+        m_paged.setFooterInstalled(false);
+    if (page.loadingMore)
+        m_paged.nextPageOnItsWay();
     if (page.empty) {
         m_toastLabel->setText(ForumListRules::emptyText(m_list->mode()));
         m_toastLabel->setHidden(false);
@@ -246,16 +233,6 @@ void ForumPostsViewController::removePost(const std::shared_ptr<JurvanPost> &pos
     } else {
         m_tableView->reloadData();
     }
-}
-
-void ForumPostsViewController::installFooter(bool installed)
-{
-    m_footerView->setInstalled(m_tableView, installed, view());
-}
-
-void ForumPostsViewController::endFooterLoading()
-{
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
 }
 
 // The post the list shares, titled and pictured as the post is.
@@ -321,8 +298,7 @@ void ForumPostsViewController::tableViewWillDisplayCell(pf::TableView *, pf::Tab
                                                         const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(m_list->userAt(indexPath.row()) ? QColor(Qt::white) : m_tableView->backgroundColor());
-    if (indexPath.row() == m_list->count() - 1)
-        installFooter(!m_list->isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void ForumPostsViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
@@ -350,34 +326,11 @@ void ForumPostsViewController::scrollViewWillBeginDragging(pf::ScrollView *)
 
 void ForumPostsViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_footerView->refreshScrollViewDidScroll(scrollView);
-    m_refreshView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void ForumPostsViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_footerView->refreshScrollViewDidEndDragging(scrollView);
-    m_refreshView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
-void ForumPostsViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    fetchData();
-}
-
-bool ForumPostsViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
-}
-
-void ForumPostsViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    m_isFetchingMore = true;
-    fetchMoreData();
-}
-
-bool ForumPostsViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_isFetchingMore || m_list->isNoMore();
-}

@@ -9,6 +9,8 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/ForumPostList.h"
 #include "ViewControllers/Share/SharableArticleViewController.h"
@@ -25,22 +27,22 @@ class Notification;
 } // namespace pf
 
 // What the discussion area and one user's posts share: the title bar, the list of board cards
-// (or block-list rows) under it with the pull-to-refresh header, the load-more footer and the
-// empty text, the handling of page replies, the opening of a post's page, and the cards' buttons
-// (heard only while the screen is visible) through ForumPostActions. A post deleted or an author
-// blocked on a post page changes the list. GUI thread.
+// (or block-list rows) under it with the pull-to-refresh header and the load-more footer (a
+// PagedTableList, whose "no more" follows the list's), the empty text, the handling of page
+// replies, the opening of a post's page, and the cards' buttons (heard only while the screen is
+// visible) through ForumPostActions. A post deleted or an author blocked on a post page changes
+// the list. GUI thread.
 class ForumPostsViewController : public SharableArticleViewController,
                                  public pf::TableViewDataSource,
                                  public pf::TableViewDelegate,
-                                 public JVDragFooterViewDelegate,
-                                 public JVRefreshTableHeaderDelegate
+                                 public PagedTableListDelegates
 {
     Q_OBJECT
 
 public:
     static inline const QString FailedToLoadText = QStringLiteral("获取数据失败");
     static inline const QString PostCellIdentifier = QStringLiteral("CellIdentifier");
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit ForumPostsViewController(const ForumPostActions::Options &options, QObject *parent = nullptr);
     ~ForumPostsViewController() override;
@@ -50,8 +52,8 @@ public:
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
     pf::Label *toastLabel() const { return m_toastLabel; }
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
+    bool isFetchingMore() const { return m_paged.isFetchingMore(); }
 
     // A first page of the current mode; one that runs already is given up for it.
     void fetchData();
@@ -79,12 +81,9 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -106,17 +105,12 @@ protected:
 
 private:
     void buildTable();
-    void installFooter(bool installed);
-    void endFooterLoading();
 
     QPointer<ForumPostList> m_list;
     std::unique_ptr<ForumPostActions> m_actions;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
-    QPointer<JVDragFooterView> m_footerView;
-    QPointer<JVDragRefreshTableHeaderView> m_refreshView;
+    PagedTableList m_paged;
     QPointer<pf::Label> m_toastLabel;
-    bool m_isRefreshing = false;
-    bool m_isFetchingMore = false;
     bool m_addedObserver = false;
 };

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr unsigned kCenter = JVSDUtilitiesToast::kGravityCenter;
+constexpr unsigned kAtlasToastCenter = JVSDUtilitiesToast::kGravityCenter;
 const QString kItemCellIdentifier = QStringLiteral("Cell");
 const QString kGapCellIdentifier = QStringLiteral("CellId");
 const QColor kTaglineColor(197, 197, 197);
@@ -219,7 +219,7 @@ void AtlasArticleViewController::getArticleWithId(const QString &articleId)
                 = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? JurvanArticle::fromDictionary(reply)
                                                                                     : nullptr;
             if (!article || article->itemId.isEmpty()) {
-                JVSDUtilitiesToast::showToastInView(self->view(), FetchFailedText, 2.0f, kCenter);
+                JVSDUtilitiesToast::showToastInView(self->view(), FetchFailedText, 2.0f, kAtlasToastCenter);
                 return;
             }
             self->m_article = article;
@@ -240,7 +240,7 @@ void AtlasArticleViewController::getIssuesWithArticle(const std::shared_ptr<Jurv
 void AtlasArticleViewController::getIssuesWithIssueId(const QString &issueId, bool showToast)
 {
     if (showToast)
-        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("正在获取数据"), kCenter);
+        JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("正在获取数据"), kAtlasToastCenter);
     QPointer<AtlasArticleViewController> self(this);
     setActiveOperation(JurvanSDLibraryContent::getIssueWithItemId(
         issueId, [self, showToast](const QJsonValue &reply, const std::optional<pf::Error> &error) {
@@ -257,7 +257,7 @@ void AtlasArticleViewController::didGetIssue(const QJsonValue &reply, const std:
     const std::shared_ptr<JurvanIssue> issue
         = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? JurvanIssue::fromDictionary(reply) : nullptr;
     if (!issue || !issue->issueInfo) {
-        JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, 2.0f, kCenter);
+        JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, 2.0f, kAtlasToastCenter);
         return;
     }
     m_issue = issue;
@@ -396,13 +396,13 @@ void AtlasArticleViewController::likeButtonClick()
     const qint32 newOpinion = liking ? 1 : -1;
     setLikeOpinion(head, newOpinion);
     JVSDUtilitiesToast::showToastInView(view(), liking ? QStringLiteral("已收藏") : QStringLiteral("已取消收藏"), 1.0f,
-                                        kCenter);
+                                        kAtlasToastCenter);
     QPointer<AtlasArticleViewController> self(this);
     auto revert = [self, head, oldOpinion, newOpinion](bool succeeded, const std::optional<pf::Error> &) {
         if (succeeded || !self || head->userOpinion != newOpinion || !self->m_issue || self->m_issue->issueInfo != head)
             return;
         self->setLikeOpinion(head, oldOpinion);
-        JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("操作失败，请稍后重试"), 1.0f, kCenter);
+        JVSDUtilitiesToast::showToastInView(self->view(), QStringLiteral("操作失败，请稍后重试"), 1.0f, kAtlasToastCenter);
     };
     if (liking)
         JurvanSDLibraryArticles::likeArticle(head->articleId, head->itemId, revert);

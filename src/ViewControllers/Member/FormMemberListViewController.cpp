@@ -38,7 +38,10 @@ JurvanUser userOf(const JurvanShopMember &member)
 } // namespace
 
 FormMemberListViewController::FormMemberListViewController(QObject *parent)
-    : JurvanNavigationBarBaseViewController({}, parent)
+    : JurvanNavigationBarBaseViewController({}, parent),
+      m_paged({{}, [this] { getMoreMembers(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() + 1 == m_page.members().size(); }},
+              m_page.paging())
 {
     setTitle(Title);
 }
@@ -79,9 +82,8 @@ void FormMemberListViewController::viewDidLoad()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->insertSubview(m_tableView, 0);
-    m_footer = new JVDragFooterView(QRectF(0, 0, bounds.width(), kFooterHeight));
-    m_footer->setBackgroundColor(m_tableView->backgroundColor());
-    m_footer->setDelegate(this);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kFooterHeight);
     getMembers();
 }
 
@@ -133,8 +135,7 @@ void FormMemberListViewController::firstPageArrived(const QJsonValue &reply, con
 
 void FormMemberListViewController::furtherPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
-    m_page.paging().setFetchingMore(false);
-    m_footer->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
     if (!m_page.takeFurtherPage(reply, error)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
@@ -157,14 +158,9 @@ void FormMemberListViewController::showMembers()
     }
     if (m_noMemberLabel)
         m_noMemberLabel->setHidden(!empty);
-    if (m_page.paging().isNoMore())
-        m_footer->setInstalled(m_tableView, false, view());
+    if (m_paged.isNoMore())
+        m_paged.setFooterInstalled(false);
     m_tableView->reloadData();
-}
-
-void FormMemberListViewController::installFooter()
-{
-    m_footer->setInstalled(m_tableView, !m_page.paging().isNoMore(), view());
 }
 
 void FormMemberListViewController::navigationRightButtonTapped()
@@ -174,15 +170,14 @@ void FormMemberListViewController::navigationRightButtonTapped()
     FramePresenter::push(std::move(message), this);
 }
 
-void FormMemberListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void FormMemberListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_page.paging().setFetchingMore(true);
-    getMoreMembers();
+    m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool FormMemberListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool FormMemberListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_page.paging().canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 void FormMemberListViewController::couponUserTableViewCellDidClickMessageIcon(JurvanCouponUserBaseTableViewCell *cell)
@@ -194,14 +189,12 @@ void FormMemberListViewController::couponUserTableViewCellDidClickMessageIcon(Ju
 
 void FormMemberListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableView && m_tableView->tableFooterView() == m_footer)
-        m_footer->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void FormMemberListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableView && m_tableView->tableFooterView() == m_footer)
-        m_footer->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 int FormMemberListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
@@ -246,8 +239,7 @@ void FormMemberListViewController::tableViewWillDisplayCell(pf::TableView *, pf:
                                                             const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    if (indexPath.row() + 1 == m_page.members().size())
-        installFooter();
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void FormMemberListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)

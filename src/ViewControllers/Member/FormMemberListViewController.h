@@ -10,6 +10,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
 #include "ViewControllers/Member/ShopMemberListPage.h"
@@ -48,7 +49,7 @@ public:
     static inline const QString NoMemberText = QStringLiteral("你当前暂无会员");
     static inline const QString UserHomeClassName = QStringLiteral("OtherUserHomeViewController");
     static inline const QString ConversationClassName = QStringLiteral("PublicViewController");
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static constexpr qreal kHeaderHeight = 40;
 
     explicit FormMemberListViewController(QObject *parent = nullptr);
@@ -61,7 +62,7 @@ public:
 
     const ShopMemberListPage &page() const { return m_page; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *footerView() const { return m_footer; }
+    JVDragFooterView *footerView() const { return m_paged.footer(); }
     pf::Button *rightButton() const { return m_rightButton; }
     pf::Label *noMemberLabel() const { return m_noMemberLabel; }
 
@@ -91,12 +92,12 @@ private:
     void firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void furtherPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void showMembers();
-    void installFooter();
 
     std::shared_ptr<JurvanShop> m_form;
     ShopMemberListPage m_page;
+    // The footer, on the page's paging.
+    PagedTableList m_paged;
     QPointer<pf::TableView> m_tableView;
-    QPointer<JVDragFooterView> m_footer;
     QPointer<pf::Button> m_rightButton;
     QPointer<pf::Label> m_noMemberLabel;
     // Only the latest request's reply is taken.

@@ -14,7 +14,7 @@ namespace {
 constexpr qreal kInset = 15;
 constexpr qreal kShopTop = 10;
 constexpr qreal kShopHeight = 18;
-constexpr qreal kCaptionTop = 45;
+constexpr qreal kCellIntroCaptionTop = 45;
 constexpr qreal kCardIntroGap = 5;
 constexpr qreal kIntroMaxWidth = 264;
 constexpr qreal kIntroBottomGap = 10;
@@ -82,7 +82,7 @@ void MemberCardTableViewCell::layoutSubviews()
     m_shopLabel->setFrame(QRectF(kInset, kShopTop, width - 2 * kInset, kShopHeight));
     m_seperatorLine->setFrame(QRectF(0, kBandHeight, width, kHairline));
     m_introTitleLabel->sizeToFit();
-    m_introTitleLabel->setFrame(QRectF(QPointF(kInset, kCaptionTop), m_introTitleLabel->frame().size()));
+    m_introTitleLabel->setFrame(QRectF(QPointF(kInset, kCellIntroCaptionTop), m_introTitleLabel->frame().size()));
 
     const qreal introTop = m_introTitleLabel->frame().bottom() + kCardIntroGap;
     const qreal introWidth = std::min(kIntroMaxWidth, width - kInset - kArrowGap - kArrowSize.width() - kArrowRight);

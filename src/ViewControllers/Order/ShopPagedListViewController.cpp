@@ -10,27 +10,24 @@
 #include "ViewControllers/Order/JurvanFormShopRowCell.h"
 
 ShopPagedListViewController::ShopPagedListViewController(const QString &title, QObject *parent)
-    : JurvanTableViewController(pf::TableView::Style::Plain, parent)
+    : JurvanTableViewController(pf::TableView::Style::Plain, parent),
+      m_paged({{}, [this] { fetchMoreShops(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_rules.count() - 1; }},
+              m_rules.paging())
 {
     setTitle(title);
     setLeftNaviButtonType(JVNavigationBar::Back);
 }
 
-ShopPagedListViewController::~ShopPagedListViewController()
-{
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footer && !m_footer->superview())
-        delete m_footer.data();
-}
+ShopPagedListViewController::~ShopPagedListViewController() = default;
 
 void ShopPagedListViewController::loadTableView()
 {
     JurvanTableViewController::loadTableView();
     pf::TableView *table = tableView();
     table->setSeparatorStyle(pf::TableView::SeparatorStyle::None);
-    m_footer = new JVDragFooterView(QRectF(0, 0, table->bounds().width(), kFooterHeight));
-    m_footer->setBackgroundColor(table->backgroundColor());
-    m_footer->setDelegate(this);
+    m_paged.attach(table, view());
+    m_paged.loadFooter(kFooterHeight);
     m_emptyListLabel = new EmptyListLabel(table);
 }
 
@@ -84,7 +81,7 @@ void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &repl
         JVSDUtilitiesToast::removeToastFromParentView();
         m_emptyListLabel->listAnswered();
     } else {
-        m_footer->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+        m_paged.resetTableDragFooterView();
     }
     const bool usable = first ? m_rules.firstPageAnswered(reply, error.has_value())
                               : m_rules.nextPageAnswered(reply, error.has_value());
@@ -92,8 +89,8 @@ void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &repl
         showToast(FailedText);
         return;
     }
-    if (m_rules.paging().isNoMore())
-        tableView()->setTableFooterView(nullptr);
+    if (m_paged.isNoMore())
+        m_paged.setFooterInstalled(false);
     pf::MainQueue::post(this, [this, first] {
         tableView()->reloadData();
         if (first)
@@ -101,15 +98,14 @@ void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &repl
     });
 }
 
-void ShopPagedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void ShopPagedListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_rules.paging().setFetchingMore(true);
-    fetchMoreShops();
+    m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool ShopPagedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool ShopPagedListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_rules.paging().canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 // Rows.
@@ -148,21 +144,19 @@ qreal ShopPagedListViewController::tableViewHeightForRowAtIndexPath(pf::TableVie
 void ShopPagedListViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
                                                            const pf::IndexPath &indexPath)
 {
+    Q_UNUSED(tableView);
     cell->setBackgroundColor(QColor(Qt::white));
-    if (indexPath.row() == m_rules.count() - 1)
-        m_footer->setInstalled(tableView, !m_rules.paging().isNoMore(), view());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void ShopPagedListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (tableView()->tableFooterView() == m_footer)
-        m_footer->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void ShopPagedListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (tableView()->tableFooterView() == m_footer)
-        m_footer->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 void ShopPagedListViewController::showToast(const QString &text)

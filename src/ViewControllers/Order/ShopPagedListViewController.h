@@ -4,6 +4,7 @@
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
 #include "ViewControllers/Order/ShopListRules.h"
 #include "ViewControllers/Order/JurvanShopCellDelegate.h"
@@ -39,7 +40,7 @@ public:
     static inline const QString CellIdentifier = QStringLiteral("CellIdentifier");
     static inline const QString BusyText = QStringLiteral("努力获取中…");
     static inline const QString FailedText = QStringLiteral("获取数据失败");
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static constexpr int CardTag = 140701150;
 
     explicit ShopPagedListViewController(const QString &title, QObject *parent = nullptr);
@@ -48,7 +49,7 @@ public:
     const ShopListRules &rules() const { return m_rules; }
     // Says the answered list is empty.
     EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
-    JVDragFooterView *tableFooterView() const { return m_footer; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     void fetchShops();
     void fetchMoreShops();
@@ -85,7 +86,8 @@ private:
     void pageArrived(bool first, const QJsonValue &reply, const std::optional<pf::Error> &error);
 
     ShopListRules m_rules;
-    QPointer<JVDragFooterView> m_footer;
+    // The footer, on the rules' paging.
+    PagedTableList m_paged;
     QPointer<EmptyListLabel> m_emptyListLabel;
     // Replies to requests asked before the screen left are dropped.
     int m_ticket = 0;

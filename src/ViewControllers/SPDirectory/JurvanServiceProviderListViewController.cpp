@@ -57,7 +57,15 @@ bool hasPosition(const JurvanServiceProvider &provider)
 } // namespace
 
 JurvanServiceProviderListViewController::JurvanServiceProviderListViewController(QObject *parent)
-    : JVMapServiceProviderViewController(parent), ServiceProviderRowsTable(this)
+    : JVMapServiceProviderViewController(parent), ServiceProviderRowsTable(this),
+      m_paged({[this] {
+                   m_bar->showRefreshing();
+                   fetchServiceProviders();
+                   if (!activeOperation())
+                       resetTableRefreshSubview();
+               },
+               [this] { fetchMoreServiceProviders(); }, {},
+               [this](const pf::IndexPath &indexPath) { return ColumnBoardFooter::isLastRow(m_tableView, indexPath); }})
 {
     setTitle(DefaultTitle);
     setLeftNaviButtonType(JVNavigationBar::Back);
@@ -79,9 +87,6 @@ JurvanServiceProviderListViewController::~JurvanServiceProviderListViewControlle
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footerView && !m_footerView->superview())
-        delete m_footerView.data();
 }
 
 JVNavigationBar *JurvanServiceProviderListViewController::navigationBar() const
@@ -120,9 +125,8 @@ void JurvanServiceProviderListViewController::loadView()
     m_tableView->setDelegate(this);
     m_emptyListLabel = new EmptyListLabel(m_tableView);
     root->insertSubview(m_tableView, 0);
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
-    m_footerView->setBackgroundColor(m_tableView->backgroundColor());
-    m_footerView->setDelegate(this);
+    m_paged.attach(m_tableView, root);
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void JurvanServiceProviderListViewController::viewDidLoad()
@@ -205,8 +209,7 @@ void JurvanServiceProviderListViewController::firstPageAnswered(const QJsonValue
     } else {
         rowRules().replace(*providers);
         rowRules().takeNext(reply);
-        if (rowRules().isNoMore())
-            m_tableView->setTableFooterView(nullptr);
+        m_paged.followNoMore(rowRules().isNoMore());
         queueDisplay(true);
         JurvanSDLibraryServiceProviders::setServiceProvidersToCache(rowRules().providers(), m_category->catId);
     }
@@ -219,13 +222,15 @@ void JurvanServiceProviderListViewController::firstPageAnswered(const QJsonValue
     }
 }
 
+// A refresh since outdates the page: it never lands on the fresh rows.
 void JurvanServiceProviderListViewController::fetchMoreServiceProviders()
 {
     QPointer<JurvanServiceProviderListViewController> self(this);
     setActiveOperation(JurvanSDLibraryServiceProviders::getServiceProviderListWithCategoryId(
         m_category ? m_category->catId : QString(), rowRules().next(), kPageSize,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
+        [self, generation = m_paged.pagingGeneration()](const QJsonValue &reply,
+                                                        const std::optional<pf::Error> &error) {
+            if (self && self->m_paged.isPagingGenerationCurrent(generation))
                 self->nextPageAnswered(reply, error);
         }));
 }
@@ -233,8 +238,7 @@ void JurvanServiceProviderListViewController::fetchMoreServiceProviders()
 void JurvanServiceProviderListViewController::nextPageAnswered(const QJsonValue &reply,
                                                                const std::optional<pf::Error> &error)
 {
-    m_fetchingMore = false;
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
     const auto page = error ? std::nullopt : ServiceProviderListRules::providersOfReply(reply);
     if (!page) {
         showFailure();
@@ -242,8 +246,7 @@ void JurvanServiceProviderListViewController::nextPageAnswered(const QJsonValue 
     }
     rowRules().append(*page);
     rowRules().takeNext(reply);
-    if (rowRules().isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(rowRules().isNoMore());
     if (m_mapViewDidSetup)
         markProviders(*page, false);
     queueDisplay(false);
@@ -277,12 +280,8 @@ void JurvanServiceProviderListViewController::reloadData()
     m_tableView->reloadData();
     if (!m_tableView->tableHeaderView() && mapView())
         m_tableView->setTableHeaderView(mapView());
-    if (!m_refreshView) {
-        m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-        m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
-        m_refreshView->setDelegate(this);
-        m_tableView->addSubview(m_refreshView);
-    }
+    if (!m_paged.header())
+        m_paged.loadHeader();
 }
 
 void JurvanServiceProviderListViewController::showPrompt()
@@ -300,69 +299,33 @@ void JurvanServiceProviderListViewController::showPrompt()
 
 void JurvanServiceProviderListViewController::pullTableViewToRefresh()
 {
-    if (m_refreshing)
+    if (m_paged.isRefreshing())
         return;
     // Before the list has shown rows there is no pull-to-refresh header to go through.
-    if (!m_refreshView) {
-        startRefresh();
+    if (!m_paged.header()) {
+        m_paged.refresh();
         return;
     }
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.pullTableViewToRefresh();
 }
 
-void JurvanServiceProviderListViewController::startRefresh()
-{
-    m_refreshing = true;
-    m_bar->showRefreshing();
-    fetchServiceProviders();
-    if (!activeOperation())
-        resetTableRefreshSubview();
-}
-
+// The rules keep their "no more" through a failed first page.
 void JurvanServiceProviderListViewController::resetTableRefreshSubview()
 {
-    m_refreshing = false;
-    if (m_refreshView)
-        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableRefreshSubview();
+    m_paged.setIsNoMore(rowRules().isNoMore());
     m_bar->restoreRefresh();
 }
 
-void JurvanServiceProviderListViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    startRefresh();
-}
-
-bool JurvanServiceProviderListViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_refreshing;
-}
-
-void JurvanServiceProviderListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    m_fetchingMore = true;
-    fetchMoreServiceProviders();
-}
-
-bool JurvanServiceProviderListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_fetchingMore || rowRules().isNoMore();
-}
 
 void JurvanServiceProviderListViewController::scrollViewDidScroll(pf::ScrollView *)
 {
-    if (m_footerView)
-        m_footerView->refreshScrollViewDidScroll(m_tableView);
-    if (m_refreshView)
-        m_refreshView->refreshScrollViewDidScroll(m_tableView);
+    m_paged.scrollViewDidScroll(m_tableView);
 }
 
 void JurvanServiceProviderListViewController::scrollViewDidEndDragging(pf::ScrollView *, bool)
 {
-    if (m_footerView)
-        m_footerView->refreshScrollViewDidEndDragging(m_tableView);
-    if (m_refreshView)
-        m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.scrollViewDidEndDragging(m_tableView);
 }
 
 // Table.
@@ -371,8 +334,9 @@ void JurvanServiceProviderListViewController::tableViewWillDisplayCell(pf::Table
                                                                        pf::TableViewCell *cell,
                                                                        const pf::IndexPath &indexPath)
 {
+    Q_UNUSED(tableView);
     cell->setBackgroundColor(Qt::white);
-    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, rowRules().isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void JurvanServiceProviderListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,

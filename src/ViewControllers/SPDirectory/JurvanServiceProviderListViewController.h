@@ -7,6 +7,8 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/SPDirectory/ServiceProviderRowsTable.h"
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
 
@@ -31,8 +33,7 @@ class Notification;
 // the detail map. The list is archived per category and shown when the server gives nothing.
 class JurvanServiceProviderListViewController : public JVMapServiceProviderViewController,
                                                 public ServiceProviderRowsTable,
-                                                public JVDragFooterViewDelegate,
-                                                public JVRefreshTableHeaderDelegate,
+                                                public PagedTableListDelegates,
                                                 public JVMapBaseViewControllerDelegate
 {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     static inline const QString MapTitle = QStringLiteral("地图详情");
     static inline const QString DetailMapClassName = QStringLiteral("JurvanSPDetailMapViewController");
     static constexpr int RefreshButtonTag = 140701160;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static constexpr qreal kMapHeight = 180;
     static constexpr qint32 kPageSize = 20;
 
@@ -53,15 +54,15 @@ public:
     ~JurvanServiceProviderListViewController() override;
 
     const std::shared_ptr<JurvanSPCategory> &category() const { return m_category; }
-    bool isRefreshing() const { return m_refreshing; }
-    bool isFetchingMore() const { return m_fetchingMore; }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
+    bool isFetchingMore() const { return m_paged.isFetchingMore(); }
     JVNavigationBar *navigationBar() const;
     ColumnBoardBar *bar() const { return m_bar; }
     pf::TableView *tableView() const { return m_tableView; }
     // Says the answered list is empty.
     EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_paged.header(); }
     pf::Label *promptLabel() const { return m_promptLabel; }
 
     void fetchServiceProviders();
@@ -78,14 +79,11 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void mapViewControllerDidSelectData(JVMapBaseViewController *controller, const pf::CodingPtr &data) override;
 
 protected:
+    PagedTableList &pagedTableList() override { return m_paged; }
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -94,7 +92,6 @@ private:
     void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void resetTableRefreshSubview();
-    void startRefresh();
     void serviceProviderPhoneDidCall(const pf::Notification &notification);
     void queueDisplay(bool withMap);
     void setUpMap();
@@ -103,13 +100,11 @@ private:
     void showFailure();
 
     std::shared_ptr<JurvanSPCategory> m_category;
-    bool m_refreshing = false;
-    bool m_fetchingMore = false;
     bool m_mapViewDidSetup = false;
     ColumnBoardBar *m_bar = nullptr;
     QPointer<pf::TableView> m_tableView;
     QPointer<EmptyListLabel> m_emptyListLabel;
-    QPointer<JVDragFooterView> m_footerView;
-    QPointer<JVDragRefreshTableHeaderView> m_refreshView;
+    // Its header comes with the first rows shown.
+    PagedTableList m_paged;
     QPointer<pf::Label> m_promptLabel;
 };

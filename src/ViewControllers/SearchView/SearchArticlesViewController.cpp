@@ -67,7 +67,12 @@ pf::View *clearView()
 
 } // namespace
 
-SearchArticlesViewController::SearchArticlesViewController(QObject *parent) : JVSDTabbedViewController(parent) {}
+SearchArticlesViewController::SearchArticlesViewController(QObject *parent)
+    : JVSDTabbedViewController(parent),
+      m_paged({{}, [this] { startSearchMoreArticlesOperation(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() + 1 == m_searchResults.size(); }})
+{
+}
 
 SearchArticlesViewController::~SearchArticlesViewController()
 {
@@ -151,6 +156,8 @@ void SearchArticlesViewController::loadTableView()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->insertSubviewBelow(m_tableView, m_navigationBar);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kFooterHeight);
 }
 
 // Appearance.
@@ -223,7 +230,7 @@ bool SearchArticlesViewController::gestureRecognizerShouldReceiveTouch(pf::Gestu
 void SearchArticlesViewController::startSearchArticlesOperation()
 {
     startOperation(QStringLiteral("0"), &SearchArticlesViewController::didGetArticlesWithData);
-    m_isNoMoreArticles = false;
+    m_paged.setIsNoMore(false);
     if (!m_searchResults.isEmpty())
         m_tableView->scrollToRowAtIndexPath(pf::IndexPath(0, 0), pf::TableView::ScrollPosition::Top, true);
     showSearchingToast();
@@ -232,7 +239,6 @@ void SearchArticlesViewController::startSearchArticlesOperation()
 void SearchArticlesViewController::startSearchMoreArticlesOperation()
 {
     startOperation(currentOffset(), &SearchArticlesViewController::didGetMoreArticlesWithData);
-    m_isSearchingMoreArticles = true;
     showSearchingToast();
 }
 
@@ -357,17 +363,13 @@ void SearchArticlesViewController::addSearchResults(const ResultList &results)
 
 void SearchArticlesViewController::setAsNoMoreArticles()
 {
-    m_isNoMoreArticles = true;
-    if (m_tableView)
-        m_tableView->setTableFooterView(nullptr);
-    m_tableFooterView = nullptr;
+    m_paged.setIsNoMore(true);
+    m_paged.setFooterInstalled(false);
 }
 
 void SearchArticlesViewController::tableFooterViewDidFinishLoading()
 {
-    m_isSearchingMoreArticles = false;
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
 }
 
 std::shared_ptr<JurvanArticle> SearchArticlesViewController::articleForIndexPath(const pf::IndexPath &indexPath) const
@@ -449,19 +451,11 @@ pf::View *SearchArticlesViewController::tableViewViewForFooterInSection(pf::Tabl
     return clearView();
 }
 
-void SearchArticlesViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+void SearchArticlesViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell,
                                                             const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    if (m_isNoMoreArticles || indexPath.row() + 1 != m_searchResults.size())
-        return;
-    if (!m_tableFooterView) {
-        m_tableFooterView = new JVDragFooterView(QRectF(0, 0, pf::Screen::main().applicationFrame().width(), kFooterHeight));
-        m_tableFooterView->setBackgroundColor(tableView->backgroundColor());
-        m_tableFooterView->setDelegate(this);
-    }
-    if (!tableView->tableFooterView())
-        tableView->setTableFooterView(m_tableFooterView);
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void SearchArticlesViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
@@ -478,8 +472,7 @@ void SearchArticlesViewController::tableViewDidSelectRowAtIndexPath(pf::TableVie
 
 void SearchArticlesViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void SearchArticlesViewController::scrollViewWillBeginDragging(pf::ScrollView *)
@@ -489,19 +482,18 @@ void SearchArticlesViewController::scrollViewWillBeginDragging(pf::ScrollView *)
 
 void SearchArticlesViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
-void SearchArticlesViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void SearchArticlesViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    if (!m_isNoMoreArticles)
-        startSearchMoreArticlesOperation();
+    if (!m_paged.isNoMore())
+        m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool SearchArticlesViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool SearchArticlesViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return m_isSearchingMoreArticles;
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 // Tab.

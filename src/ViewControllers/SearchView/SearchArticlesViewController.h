@@ -10,6 +10,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 
@@ -50,7 +51,7 @@ public:
 
     static constexpr int kPageSize = 20;
     static constexpr int kCancelLeftButton = 2;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static inline const QString PageName = QStringLiteral("搜索");
     static inline const QString ArticleCellIdentifier = QStringLiteral("SearchArticlesViewCellIdentifier");
     static inline const QString AdCellIdentifier = QStringLiteral("SearchArticlesViewCellIdentifier_AD");
@@ -69,13 +70,13 @@ public:
     QString currentOffset() const;
 
     const ResultList &searchResults() const { return m_searchResults; }
-    bool isNoMoreArticles() const { return m_isNoMoreArticles; }
-    bool isSearchingMoreArticles() const { return m_isSearchingMoreArticles; }
+    bool isNoMoreArticles() const { return m_paged.isNoMore(); }
+    bool isSearchingMoreArticles() const { return m_paged.isFetchingMore(); }
 
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TextField *searchBar() const { return m_searchBar; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
     pf::TapGestureRecognizer *tap() const { return m_tap; }
 
     void navigationLeftButtonTapped();
@@ -140,8 +141,6 @@ private:
     void showToastWithMessage(const QString &message);
     void showSearchingToast();
 
-    bool m_isSearchingMoreArticles = false;
-    bool m_isNoMoreArticles = false;
     bool m_shouldBecomeFirstResponder = true;
     int m_leftnavButtonType = 0;
     ResultList m_searchResults;
@@ -150,6 +149,7 @@ private:
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<pf::TextField> m_searchBar;
-    QPointer<JVDragFooterView> m_tableFooterView;
     QPointer<pf::TapGestureRecognizer> m_tap;
+    // Paged by size: a short page closes it.
+    PagedTableList m_paged;
 };

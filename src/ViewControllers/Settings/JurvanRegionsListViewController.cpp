@@ -45,7 +45,9 @@ using Status = pf::LocationServices::AuthorizationStatus;
 } // namespace
 
 JurvanRegionsListViewController::JurvanRegionsListViewController(const QString &nibName, QObject *parent)
-    : JurvanSingleCheckListViewController(nibName, parent)
+    : JurvanSingleCheckListViewController(nibName, parent),
+      m_nearbyPages(pagingHooks(List::Nearby), &JurvanRegionsPage::endsAt),
+      m_searchPages(pagingHooks(List::Search), &JurvanRegionsPage::endsAt)
 {
     setTitle(ListTitle);
     setTableDataSource(this);
@@ -56,9 +58,15 @@ JurvanRegionsListViewController::~JurvanRegionsListViewController()
 {
     if (m_locationManager)
         m_locationManager->stopUpdatingLocation();
-    // A footer the table does not show is the screen's.
-    if (m_tableFooterView && !m_tableFooterView->parent())
-        delete m_tableFooterView.data();
+}
+
+// The first pages go out from the screen, which knows where and what it looks for.
+PagedTableList::Hooks JurvanRegionsListViewController::pagingHooks(List list)
+{
+    return {{},
+            [this, list] { requestPage(list, m_locationStr, pagesOf(list).next(), false); },
+            {},
+            [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_data.size() - 1; }};
 }
 
 bool JurvanRegionsListViewController::isDecimalAppId(const QString &appId)
@@ -104,9 +112,10 @@ void JurvanRegionsListViewController::loadBackgroundViewWhenNoDataShow()
 
 void JurvanRegionsListViewController::loadTableFooterView()
 {
-    m_tableFooterView = new JVDragFooterView(QRectF(0, 0, tableView()->bounds().width(), kFooterHeight));
-    m_tableFooterView->setBackgroundColor(tableView()->backgroundColor());
-    m_tableFooterView->setDelegate(this);
+    for (PagedTableList *pages : {&m_nearbyPages, &m_searchPages}) {
+        pages->attach(tableView(), view());
+        pages->loadFooter(kFooterHeight);
+    }
 }
 
 void JurvanRegionsListViewController::viewDidLoad()
@@ -180,22 +189,22 @@ void JurvanRegionsListViewController::locationManagerDidFail(pf::LocationManager
 void JurvanRegionsListViewController::fetchDataWithLBS(const QString &lbs)
 {
     showAlertViewWithMessage(LoadingMessage);
-    requestPage(List::Nearby, lbs, QString(), true);
+    requestFirstPage(List::Nearby, lbs, true);
+}
+
+void JurvanRegionsListViewController::requestFirstPage(List list, const QString &lbs, bool showsProgress)
+{
+    pagesOf(list).refresh();
+    requestPage(list, lbs, QString(), showsProgress);
 }
 
 void JurvanRegionsListViewController::requestPage(List list, const QString &lbs, const QString &offset,
                                                   bool showsProgress)
 {
-    // A first page starts the list afresh: replies still owed to an earlier one are dropped.
-    int &generation = list == List::Nearby ? m_nearbyGeneration : m_searchGeneration;
-    if (offset.isNull()) {
-        ++generation;
-        finishFetchingMore();
-    }
     QPointer<JurvanRegionsListViewController> self(this);
-    auto done = [self, list, showsProgress, sent = generation](const QJsonValue &reply,
-                                                               const std::optional<pf::Error> &error) {
-        if (!self || sent != (list == List::Nearby ? self->m_nearbyGeneration : self->m_searchGeneration))
+    auto done = [self, list, showsProgress, sent = pagesOf(list).pagingGeneration()](
+                    const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        if (!self || !self->pagesOf(list).isPagingGenerationCurrent(sent))
             return;
         if (list == List::Nearby)
             self->disposeRegionsData(reply, error);
@@ -224,11 +233,12 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
 {
     RegionList &regions = list == List::Nearby ? m_originalData : m_searchData;
     const bool inView = (list == List::Search) == m_isSearching;
+    // Only a first page's reply comes while its list refreshes: an earlier one is dropped.
+    PagedTableList &pages = pagesOf(list);
+    pages.isRefreshing() ? pages.resetTableRefreshSubview() : pages.resetTableDragFooterView();
     if (!error) {
         const JurvanRegionsPage page = JurvanRegionsPage::fromReply(reply);
-        if (inView)
-            m_isNoMore = page.isLast();
-        (list == List::Nearby ? m_offset : m_searchOffset) = page.next;
+        pages.setNext(page.next);
         if (page.hasItems) {
             regions.append(page.regions);
             // After this reply's own handling; a list the user has left since is not shown.
@@ -240,21 +250,13 @@ void JurvanRegionsListViewController::disposePage(List list, const QJsonValue &r
     }
     if (inView && regions.isEmpty())
         hideTableView(true);
-    finishFetchingMore();
-}
-
-void JurvanRegionsListViewController::finishFetchingMore()
-{
-    m_isFetchingMore = false;
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(tableView());
 }
 
 void JurvanRegionsListViewController::buttonClick()
 {
     hideAllView(true);
     // The retry shows the nearby list from its first page, so what it held is not shown twice.
-    m_isSearching = false;
+    setSearching(false);
     m_originalData.clear();
     fetchDataWithLBS(m_locationStr);
 }
@@ -306,11 +308,10 @@ pf::TableViewCell *JurvanRegionsListViewController::tableViewCellForRowAtIndexPa
     return cell;
 }
 
-void JurvanRegionsListViewController::tableViewWillDisplayCell(pf::TableView *table, pf::TableViewCell *,
+void JurvanRegionsListViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *,
                                                                const pf::IndexPath &indexPath)
 {
-    if (indexPath.row() == m_data.size() - 1)
-        table->setTableFooterView(m_isNoMore ? nullptr : m_tableFooterView.data());
+    shownPages().tableViewWillDisplayCell(indexPath);
 }
 
 qreal JurvanRegionsListViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &)
@@ -336,28 +337,22 @@ void JurvanRegionsListViewController::hideAllView(bool hidden)
 
 void JurvanRegionsListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableFooterView && !m_isNoMore)
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
+    shownPages().scrollViewDidScroll(scrollView);
 }
 
 void JurvanRegionsListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableFooterView && !m_isNoMore)
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
+    shownPages().scrollViewDidEndDragging(scrollView);
 }
 
-bool JurvanRegionsListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool JurvanRegionsListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return m_isFetchingMore || m_isNoMore;
+    return shownPages().refreshFooterDataSourceIsLoading(view);
 }
 
-void JurvanRegionsListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void JurvanRegionsListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_isFetchingMore = true;
-    if (m_isSearching)
-        requestPage(List::Search, m_locationStr, m_searchOffset, false);
-    else
-        requestPage(List::Nearby, m_locationStr, m_offset, false);
+    shownPages().refreshFooterDidTriggerRefresh(view);
 }
 
 // Searching --------------------------------------------------------------------------------------
@@ -365,8 +360,17 @@ void JurvanRegionsListViewController::refreshFooterDidTriggerRefresh(JVDragFoote
 void JurvanRegionsListViewController::singleCheckListViewControllerDidSearchWithText(JurvanSingleCheckListViewController *,
                                                                                      const QString &text)
 {
-    m_isSearching = false;
+    setSearching(false);
     reloadTableViewWithText(text);
+}
+
+// The list leaving the table takes its footer along; the other one puts its own in as its last row
+// shows.
+void JurvanRegionsListViewController::setSearching(bool searching)
+{
+    if (searching != m_isSearching)
+        shownPages().setFooterInstalled(false);
+    m_isSearching = searching;
 }
 
 void JurvanRegionsListViewController::reloadTableViewWithText(const QString &text)
@@ -374,15 +378,13 @@ void JurvanRegionsListViewController::reloadTableViewWithText(const QString &tex
     m_searchText = text;
     if (text.isEmpty()) {
         // Back to the nearby list, with its own paging.
-        m_isSearching = false;
-        m_isNoMore = m_offset.isNull();
+        setSearching(false);
         reloadTableViewWithArray(m_originalData);
         return;
     }
     m_searchData.clear();
-    m_searchOffset.clear();
-    m_isSearching = true;
-    requestPage(List::Search, m_locationStr, QString(), false);
+    setSearching(true);
+    requestFirstPage(List::Search, m_locationStr, false);
 }
 
 // Choosing ---------------------------------------------------------------------------------------

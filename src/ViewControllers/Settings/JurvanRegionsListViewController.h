@@ -5,6 +5,7 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewController.h"
 #include "ViewControllers/SingleCheckList/JurvanSingleCheckListViewControllerDelegate.h"
 
@@ -28,7 +29,9 @@ class LocationManager;
 // confirmed choice goes to the server ("portal/setRegion") and then to the delegate (the
 // application delegate), which switches to the region's application. The busy toast stays until
 // that start-up has finished. Registered as "JurvanRegionsListViewController", with the
-// properties "delegate" and "leftNaviButtonType" (2 hides the back button). GUI thread.
+// properties "delegate" and "leftNaviButtonType" (2 hides the back button). The nearby list and
+// the search list page apart, each on its own PagedTableList; the shown one takes the footer
+// calls. GUI thread.
 class JurvanRegionsListViewController : public JurvanSingleCheckListViewController,
                                         public pf::TableViewDataSource,
                                         public JurvanSingleCheckListViewControllerDelegate,
@@ -52,7 +55,7 @@ public:
     static inline const QString OtherAppWarning =
         QStringLiteral("该小区与你目前的小区属于不同生活圈，更改后需要重新注册账号，是否继续");
     static constexpr qreal kRowHeight = 60;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit JurvanRegionsListViewController(const QString &nibName = {}, QObject *parent = nullptr);
     ~JurvanRegionsListViewController() override;
@@ -69,13 +72,14 @@ public:
     const RegionList &originalData() const { return m_originalData; }
     const RegionList &searchData() const { return m_searchData; }
     bool hasLocation() const { return m_hasLocation; }
-    bool isNoMore() const { return m_isNoMore; }
-    bool isFetchingMore() const { return m_isFetchingMore; }
+    // The paging of the list shown.
+    bool isNoMore() const { return shownPages().isNoMore(); }
+    bool isFetchingMore() const { return shownPages().isFetchingMore(); }
     bool isSearching() const { return m_isSearching; }
     QString locationStr() const { return m_locationStr; }
     QString searchText() const { return m_searchText; }
     pf::View *backView() const { return m_backView; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    JVDragFooterView *tableFooterView() const { return shownPages().footer(); }
     pf::AlertView *alertView() const { return m_alertView; }
 
     void selectRegion(const std::shared_ptr<JurvanRegion> &region, bool animated);
@@ -119,9 +123,15 @@ private:
     void loadBackgroundViewWhenNoDataShow();
     void loadTableFooterView();
     void addObservers();
+    PagedTableList &pagesOf(List list) { return list == List::Nearby ? m_nearbyPages : m_searchPages; }
+    const PagedTableList &shownPages() const { return m_isSearching ? m_searchPages : m_nearbyPages; }
+    PagedTableList &shownPages() { return pagesOf(m_isSearching ? List::Search : List::Nearby); }
+    PagedTableList::Hooks pagingHooks(List list);
+    void setSearching(bool searching);
+    // A first page starts the list afresh: replies still owed to an earlier one are dropped.
+    void requestFirstPage(List list, const QString &lbs, bool showsProgress);
     void requestPage(List list, const QString &lbs, const QString &offset, bool showsProgress);
     void disposePage(List list, const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void finishFetchingMore();
     void confirmRegion(const std::shared_ptr<JurvanRegion> &region);
     void restoreSelection();
     void setRegion(const std::shared_ptr<JurvanRegion> &region);
@@ -130,8 +140,6 @@ private:
     QPointer<QObject> m_delegate;
     bool m_addedObserver = false;
     bool m_hasLocation = false;
-    bool m_isNoMore = false;
-    bool m_isFetchingMore = false;
     bool m_isSearching = false;
     RegionList m_originalData;
     RegionList m_data;
@@ -140,13 +148,9 @@ private:
     QPointer<pf::AlertView> m_alertView;
     QPointer<pf::LocationManager> m_locationManager;
     QString m_locationStr;
-    QString m_offset;
-    QString m_searchOffset;
-    QPointer<JVDragFooterView> m_tableFooterView;
+    PagedTableList m_nearbyPages;
+    PagedTableList m_searchPages;
     QString m_searchText;
-    // Counts the first pages asked for; a reply to an earlier one is dropped.
-    int m_nearbyGeneration = 0;
-    int m_searchGeneration = 0;
     // The row the table shows as chosen, which a tap leaves alone.
     std::optional<int> m_selectedRow;
 };

@@ -18,7 +18,9 @@ struct JurvanRegionsPage
     // "-1" or a missing "next" means no further page; the cursor is then null.
     QString next;
 
-    bool isLast() const { return next.isNull(); }
+    bool isLast() const { return endsAt(next); }
+    // Whether a page's cursor, as next holds it, ends its list.
+    static bool endsAt(const QString &next) { return next.isNull(); }
 
     static JurvanRegionsPage fromReply(const QJsonValue &reply);
 };

@@ -14,7 +14,12 @@
 
 JV_REGISTER_VIEW_CONTROLLER(WithdrawHistoryViewController)
 
-WithdrawHistoryViewController::WithdrawHistoryViewController(QObject *parent) : PaymentBaseTableViewController(parent)
+// The list pages downward only: its one first page goes out as the screen loads.
+WithdrawHistoryViewController::WithdrawHistoryViewController(QObject *parent)
+    : PaymentBaseTableViewController(parent),
+      m_paged({{}, [this] { fetchMoreDataWithStatus(QString()); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_data.size() - 1; }},
+              &CursorPaging::endsAtMinusOneOrNone)
 {
     setTitle(Title);
 }
@@ -22,10 +27,8 @@ WithdrawHistoryViewController::WithdrawHistoryViewController(QObject *parent) : 
 void WithdrawHistoryViewController::loadTableView()
 {
     PaymentBaseTableViewController::loadTableView();
-    m_tableFooterView = new JVDragFooterView(QRectF(0, 0, tableView()->bounds().width(), kFooterHeight), view());
-    m_tableFooterView->setBackgroundColor(tableView()->backgroundColor());
-    m_tableFooterView->setDelegate(this);
-    m_tableFooterView->setHidden(true);
+    m_paged.attach(tableView(), view());
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void WithdrawHistoryViewController::viewDidLoad()
@@ -49,7 +52,7 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
 {
     if (!more)
         PayoutReply::showBusy(view(), FetchingText);
-    const QString offset = more ? m_paging.next() : QStringLiteral("");
+    const QString offset = more ? m_paged.next() : QStringLiteral("");
     QPointer<WithdrawHistoryViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getWithdrawListWithShopId(
         m_shopId, status, offset, kPageSize, ReplyVerdict::judging([self, more](const ReplyVerdict &page) {
@@ -57,11 +60,8 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
                 PayoutReply::removeBusy();
             if (!self)
                 return;
-            if (more) {
-                self->m_paging.setFetchingMore(false);
-                if (self->m_tableFooterView)
-                    self->m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(self->tableView());
-            }
+            if (more)
+                self->m_paged.resetTableDragFooterView();
             if (!self->takePage(page, more))
                 PayoutReply::showOutcome(self->view(), FetchFailedText);
         })));
@@ -81,17 +81,9 @@ bool WithdrawHistoryViewController::takePage(const ReplyVerdict &page, bool more
     for (const QJsonValue &element : items.toArray())
         if (element.isObject())
             m_data.append(WithdrawHistoryItem::fromDictionary(element));
-    m_paging.takeCursorOf(reply);
-    if (m_paging.isNoMore())
-        installFooter(false);
+    m_paged.takeCursorOf(reply);
     pf::MainQueue::post(this, [this] { reloadTableView(); });
     return true;
-}
-
-void WithdrawHistoryViewController::installFooter(bool installed)
-{
-    if (m_tableFooterView && tableView())
-        m_tableFooterView->setInstalled(tableView(), installed, view());
 }
 
 void WithdrawHistoryViewController::reloadTableView()
@@ -100,15 +92,14 @@ void WithdrawHistoryViewController::reloadTableView()
         tableView()->reloadData();
 }
 
-void WithdrawHistoryViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void WithdrawHistoryViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
-    m_paging.setFetchingMore(true);
-    fetchMoreDataWithStatus(QString());
+    m_paged.refreshFooterDidTriggerRefresh(view);
 }
 
-bool WithdrawHistoryViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
+bool WithdrawHistoryViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
 {
-    return !m_paging.canFetchMore();
+    return m_paged.refreshFooterDataSourceIsLoading(view);
 }
 
 int WithdrawHistoryViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
@@ -134,24 +125,21 @@ qreal WithdrawHistoryViewController::tableViewHeightForRowAtIndexPath(pf::TableV
 
 qreal WithdrawHistoryViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
 {
-    return m_paging.isNoMore() ? 15 : 0.01;
+    return m_paged.isNoMore() ? 15 : 0.01;
 }
 
 void WithdrawHistoryViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *,
                                                              const pf::IndexPath &indexPath)
 {
-    if (indexPath.row() == m_data.size() - 1)
-        installFooter(!m_paging.isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void WithdrawHistoryViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableFooterView && tableView() && tableView()->tableFooterView())
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void WithdrawHistoryViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableFooterView && tableView() && tableView()->tableFooterView())
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }

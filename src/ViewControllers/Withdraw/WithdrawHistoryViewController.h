@@ -3,11 +3,11 @@
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
 #include <QJsonValue>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -32,15 +32,15 @@ public:
     static inline const QString FetchingText = QStringLiteral("努力获取中…");
     static inline const QString FetchFailedText = QStringLiteral("获取数据失败");
     static constexpr qint32 kPageSize = 20;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit WithdrawHistoryViewController(QObject *parent = nullptr);
 
     void initWithShopId(const QString &shopId) { m_shopId = shopId; }
     QString shopId() const { return m_shopId; }
     const QList<std::shared_ptr<WithdrawHistoryItem>> &data() const { return m_data; }
-    const CursorPaging &paging() const { return m_paging; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    const CursorPaging &paging() const { return m_paged.paging(); }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     // The status filter is sent when given; this screen lists every state.
     void fetchDataWithStatus(const QString &status);
@@ -66,10 +66,8 @@ private:
     void fetchPage(const QString &status, bool more);
     // Answers whether the page was taken.
     bool takePage(const ReplyVerdict &page, bool more);
-    void installFooter(bool installed);
 
     QString m_shopId;
     QList<std::shared_ptr<WithdrawHistoryItem>> m_data;
-    CursorPaging m_paging;
-    QPointer<JVDragFooterView> m_tableFooterView;
+    PagedTableList m_paged;
 };

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Screen = BuyerProductReviewsViewController;
+using ReviewsScreen = BuyerProductReviewsViewController;
 using Fault = sample::Fault;
 
 const QString reviewsPath = QStringLiteral("/api/product/reviews");
@@ -53,24 +53,24 @@ protected:
     }
 
     // The list as the product page opens it.
-    Screen *openReviews(const QString &productId)
+    ReviewsScreen *openReviews(const QString &productId)
     {
         ScreenRequest request;
-        request.className = Screen::ClassName;
+        request.className = ReviewsScreen::ClassName;
         request.initializer = ScreenRequest::Initializer::WithProductId;
         request.argument = productId;
-        auto *reviews = push(qobject_cast<Screen *>(ScreenByName::make(request).release()));
+        auto *reviews = push(qobject_cast<ReviewsScreen *>(ScreenByName::make(request).release()));
         EXPECT_NE(reviews, nullptr);
         EXPECT_TRUE(waitUntil([reviews] { return settled(reviews); }));
         uitest::settle();
         return reviews;
     }
     QList<sample::RecordedRequest> reviewRequests() { return server.requests().to(reviewsPath); }
-    static BuyerProductReviewsTableViewCell *reviewCellAt(Screen *reviews, int row)
+    static BuyerProductReviewsTableViewCell *reviewCellAt(ReviewsScreen *reviews, int row)
     {
         return qobject_cast<BuyerProductReviewsTableViewCell *>(cellAt(reviews, row));
     }
-    static int rowOfReview(const Screen *reviews, const QString &reviewId)
+    static int rowOfReview(const ReviewsScreen *reviews, const QString &reviewId)
     {
         for (int row = 0; row < reviews->list().count(); ++row)
             if (reviews->list().reviewAt(row)->reviewId == reviewId)
@@ -83,8 +83,8 @@ protected:
 
 TEST_F(BuyerProductReviewsViewControllerTest, OpensByProductIdOnItsFirstPage)
 {
-    EXPECT_EQ(ScreenByName::make(Screen::ClassName), nullptr) << "only the product id initialiser makes the list";
-    Screen *reviews = openReviews(QStringLiteral("8005"));
+    EXPECT_EQ(ScreenByName::make(ReviewsScreen::ClassName), nullptr) << "only the product id initialiser makes the list";
+    ReviewsScreen *reviews = openReviews(QStringLiteral("8005"));
     const auto asked = reviewRequests();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().param("productId"), QStringLiteral("8005"));
@@ -93,7 +93,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, OpensByProductIdOnItsFirstPage)
     EXPECT_EQ(asked.first().param("size"), QStringLiteral("20"));
 
     EXPECT_EQ(reviews->productId(), QStringLiteral("8005"));
-    EXPECT_EQ(reviews->navigationBar()->title(), Screen::Title);
+    EXPECT_EQ(reviews->navigationBar()->title(), ReviewsScreen::Title);
     EXPECT_TRUE(reviews->hidesBottomBarWhenPushed());
     EXPECT_EQ(reviews->tableView()->separatorStyle(), pf::TableView::SeparatorStyle::None);
     EXPECT_EQ(toastText(), QString()) << "the busy toast went with the reply";
@@ -111,7 +111,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, OpensByProductIdOnItsFirstPage)
     }
     ASSERT_TRUE(uitest::waitForRest(reviews->view()));
     writeShot(QStringLiteral("product-reviews"));
-    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(reviews->view(), {Screen::Title, QStringLiteral("老街茶客"), QStringLiteral("绿萝妈妈"),
+    EXPECT_TRUE(uitest::showsTexts<RLBAttributedLabel>(reviews->view(), {ReviewsScreen::Title, QStringLiteral("老街茶客"), QStringLiteral("绿萝妈妈"),
                                                      QStringLiteral("蜜桔很甜，有两个碰伤了。"), QStringLiteral("评分 ")}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, PagesUntilTheServerEndsTheList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.productId.toStdString());
         server.requests().clear();
-        Screen *reviews = openReviews(c.productId);
+        ReviewsScreen *reviews = openReviews(c.productId);
         int pages = 1;
         while (pages < 10) {
             dragPastTheEnd(reviews);
@@ -161,7 +161,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, PagesUntilTheServerEndsTheList)
 // A failed page keeps the rows; an error envelope says its own message.
 TEST_F(BuyerProductReviewsViewControllerTest, AFailedPageKeepsTheListAndSaysWhy)
 {
-    Screen *reviews = openReviews(QStringLiteral("8005"));
+    ReviewsScreen *reviews = openReviews(QStringLiteral("8005"));
     ASSERT_EQ(reviews->list().count(), 5);
     for (Fault::Kind fault : {Fault::Kind::DropConnection, Fault::Kind::MalformedJson}) {
         JVSDUtilitiesToast::removeToastFromParentView();
@@ -176,14 +176,14 @@ TEST_F(BuyerProductReviewsViewControllerTest, AFailedPageKeepsTheListAndSaysWhy)
     }
 
     JVSDUtilitiesToast::removeToastFromParentView();
-    Screen *missing = openReviews(QStringLiteral("8999"));
+    ReviewsScreen *missing = openReviews(QStringLiteral("8999"));
     EXPECT_EQ(missing->list().count(), 0);
     EXPECT_EQ(toastText(), QStringLiteral("商品不存在")) << "the envelope's own message";
 }
 
 TEST_F(BuyerProductReviewsViewControllerTest, AnEmptyProductIdAsksNothing)
 {
-    Screen *reviews = openReviews(QString());
+    ReviewsScreen *reviews = openReviews(QString());
     EXPECT_TRUE(reviewRequests().isEmpty());
     EXPECT_EQ(reviews->tableView()->numberOfRowsInSection(0), 0);
     EXPECT_EQ(toastText(), QString());
@@ -193,7 +193,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, AnEmptyProductIdAsksNothing)
 // review's pictures at the tapped one.
 TEST_F(BuyerProductReviewsViewControllerTest, AThumbnailOpensTheReviewsPicturesAtIt)
 {
-    Screen *reviews = openReviews(QStringLiteral("8005"));
+    ReviewsScreen *reviews = openReviews(QStringLiteral("8005"));
     const int row = rowOfReview(reviews, QStringLiteral("9106"));
     ASSERT_GE(row, 0);
     BuyerProductReviewsTableViewCell *cell = reviewCellAt(reviews, row);
@@ -212,7 +212,7 @@ TEST_F(BuyerProductReviewsViewControllerTest, AThumbnailOpensTheReviewsPicturesA
 TEST_F(BuyerProductReviewsViewControllerTest, AnAvatarOpensAnotherReviewersHome)
 {
     signIn(QStringLiteral("aming")); // 2001 wrote none of these reviews
-    Screen *reviews = openReviews(QStringLiteral("8005"));
+    ReviewsScreen *reviews = openReviews(QStringLiteral("8005"));
     struct Case
     {
         QString reviewId;
@@ -253,19 +253,19 @@ TEST_F(BuyerProductReviewsViewControllerTest, BackCancelsThePageOnItsWay)
 {
     server.faults().inject(reviewsPath, Fault::delayed(std::chrono::milliseconds(600)));
     ScreenRequest request;
-    request.className = Screen::ClassName;
+    request.className = ReviewsScreen::ClassName;
     request.initializer = ScreenRequest::Initializer::WithProductId;
     request.argument = QStringLiteral("8005");
-    QPointer<Screen> reviews = push(qobject_cast<Screen *>(ScreenByName::make(request).release()));
+    QPointer<ReviewsScreen> reviews = push(qobject_cast<ReviewsScreen *>(ScreenByName::make(request).release()));
     ASSERT_TRUE(reviews->isRefreshing());
-    EXPECT_EQ(toastText(), Screen::BusyText);
+    EXPECT_EQ(toastText(), ReviewsScreen::BusyText);
     reviews->navigationLeftButtonTapped();
     EXPECT_EQ(toastText(), QString());
     ASSERT_TRUE(waitUntil([&] { return stack()->topViewController() != reviews.data(); }));
     ASSERT_TRUE(uitest::waitForRest(&window()));
     EXPECT_EQ(toastText(), QString()) << "the cancelled page says nothing";
     server.faults().clearAll();
-    Screen *again = openReviews(QStringLiteral("8005"));
+    ReviewsScreen *again = openReviews(QStringLiteral("8005"));
     EXPECT_EQ(again->list().count(), 5);
     EXPECT_EQ(toastText(), QString()) << "no late failure toast of the cancelled page";
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-using Rules = ProductCommentRules;
+using CommentRules = ProductCommentRules;
 
-QJsonValue json(const char *text)
+QJsonValue commentJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
@@ -34,18 +34,18 @@ TEST(ProductCommentRules, TextsOverTheLimitAreRefusedCountingUtf16UnitsUntrimmed
         {QString(), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Rules::isTooLong(c.text), c.tooLong) << c.text.size();
+        EXPECT_EQ(CommentRules::isTooLong(c.text), c.tooLong) << c.text.size();
 }
 
 TEST(ProductCommentRules, TitlesPlaceholdersAndReplies)
 {
-    EXPECT_EQ(Rules::title(0), QStringLiteral("全部留言"));
-    EXPECT_EQ(Rules::title(-3), QStringLiteral("全部留言"));
-    EXPECT_EQ(Rules::title(1), QStringLiteral("全部留言 (1)"));
-    EXPECT_EQ(Rules::title(45), QStringLiteral("全部留言 (45)"));
-    EXPECT_EQ(Rules::placeholder(QStringLiteral("星河"), true), QStringLiteral("回复 星河:"));
-    EXPECT_EQ(Rules::placeholder(QString(), false), QStringLiteral("写留言…"));
-    EXPECT_EQ(Rules::replyText(QStringLiteral("星河"), QStringLiteral("同问 %1")), QStringLiteral("回复 星河: 同问 %1"));
+    EXPECT_EQ(CommentRules::title(0), QStringLiteral("全部留言"));
+    EXPECT_EQ(CommentRules::title(-3), QStringLiteral("全部留言"));
+    EXPECT_EQ(CommentRules::title(1), QStringLiteral("全部留言 (1)"));
+    EXPECT_EQ(CommentRules::title(45), QStringLiteral("全部留言 (45)"));
+    EXPECT_EQ(CommentRules::placeholder(QStringLiteral("星河"), true), QStringLiteral("回复 星河:"));
+    EXPECT_EQ(CommentRules::placeholder(QString(), false), QStringLiteral("写留言…"));
+    EXPECT_EQ(CommentRules::replyText(QStringLiteral("星河"), QStringLiteral("同问 %1")), QStringLiteral("回复 星河: 同问 %1"));
 }
 
 TEST(ProductCommentRules, RepliesAreReadForCountCursorAndMessage)
@@ -66,10 +66,10 @@ TEST(ProductCommentRules, RepliesAreReadForCountCursorAndMessage)
         {R"({"code": 5, "message": ""})", 0, "-1", "获取数据失败"},
     };
     for (const Case &c : cases) {
-        const QJsonValue reply = json(c.reply);
-        EXPECT_EQ(Rules::countOfReply(reply, QStringLiteral("total")), c.total) << c.reply;
-        EXPECT_EQ(Rules::nextOfReply(reply), c.next) << c.reply;
-        EXPECT_EQ(Rules::messageOfReply(reply, Rules::LoadFailedText), c.message) << c.reply;
+        const QJsonValue reply = commentJson(c.reply);
+        EXPECT_EQ(CommentRules::countOfReply(reply, QStringLiteral("total")), c.total) << c.reply;
+        EXPECT_EQ(CommentRules::nextOfReply(reply), c.next) << c.reply;
+        EXPECT_EQ(CommentRules::messageOfReply(reply, CommentRules::LoadFailedText), c.message) << c.reply;
     }
 }
 
@@ -83,7 +83,7 @@ TEST(ProductCommentRules, LikesToggleNeverBelowZero)
     };
     const Case cases[] = {{false, 0, 1}, {false, 7, 8}, {true, 7, 6}, {true, 0, 0}, {true, -4, 0}, {false, -4, 0}};
     for (const Case &c : cases)
-        EXPECT_EQ(Rules::toggledLikeCount(c.liked, c.count), c.after) << c.liked << " " << c.count;
+        EXPECT_EQ(CommentRules::toggledLikeCount(c.liked, c.count), c.after) << c.liked << " " << c.count;
 }
 
 TEST(ProductCommentRules, WritersAndOwnersAreDecidedByExactIds)
@@ -98,7 +98,7 @@ TEST(ProductCommentRules, WritersAndOwnersAreDecidedByExactIds)
     const Login logins[] = {{0, false, false, true}, {0, true, true, false}, {1, true, true, true},
                             {1, false, true, false}, {2, false, false, true}};
     for (const Login &c : logins)
-        EXPECT_EQ(Rules::isLoginUser(c.loginType, c.vip, c.anonymous), c.writes) << c.loginType << c.vip << c.anonymous;
+        EXPECT_EQ(CommentRules::isLoginUser(c.loginType, c.vip, c.anonymous), c.writes) << c.loginType << c.vip << c.anonymous;
 
     struct Author
     {
@@ -111,10 +111,10 @@ TEST(ProductCommentRules, WritersAndOwnersAreDecidedByExactIds)
         {QString(), "2001", false}, {"1.3", "1x3", false}, {"200.*", "2001", false},
     };
     for (const Author &c : authors) {
-        EXPECT_EQ(Rules::isOwn(c.authorId, c.readerId), c.own) << c.authorId.toStdString();
-        EXPECT_EQ(Rules::opensAuthorHome(c.authorId, c.readerId), !c.own && !c.authorId.isEmpty())
+        EXPECT_EQ(CommentRules::isOwn(c.authorId, c.readerId), c.own) << c.authorId.toStdString();
+        EXPECT_EQ(CommentRules::opensAuthorHome(c.authorId, c.readerId), !c.own && !c.authorId.isEmpty())
             << c.authorId.toStdString();
-        EXPECT_EQ(Rules::sheetActionTitle(Rules::sheetAction(c.authorId, c.readerId)),
+        EXPECT_EQ(CommentRules::sheetActionTitle(CommentRules::sheetAction(c.authorId, c.readerId)),
                   c.own ? QStringLiteral("删除") : QStringLiteral("举报"));
     }
 }
@@ -122,14 +122,14 @@ TEST(ProductCommentRules, WritersAndOwnersAreDecidedByExactIds)
 TEST(ProductCommentList, PagesSplitIntoMostUsefulAndLatestWithTheUsersNamesByExactId)
 {
     ProductCommentList list;
-    list.addItemsFromData(json(R"({
+    list.addItemsFromData(commentJson(R"({
         "items": [{"id": 1, "userId": "2003", "name": "旧名", "text": "a", "hot": 1},
                   {"id": 2, "userId": "20031", "name": "别人", "text": "b", "hot": 0},
                   "not a message",
                   {"id": 3, "userId": "2001", "text": "c", "hot": "1"}],
         "users": [{"id": 2003, "name": "新名", "avatar": "a13"}, {"name": "无号"}]})"));
-    list.addItemsFromData(json(R"({"items": [{"id": 4, "userId": "2", "text": "d"}]})"));
-    list.addItemsFromData(json(R"({"items": {"id": 5}})"));
+    list.addItemsFromData(commentJson(R"({"items": [{"id": 4, "userId": "2", "text": "d"}]})"));
+    list.addItemsFromData(commentJson(R"({"items": {"id": 5}})"));
 
     QStringList hot;
     for (const auto &comment : list.hotData())

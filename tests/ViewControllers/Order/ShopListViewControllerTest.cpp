@@ -30,7 +30,6 @@
 namespace {
 
 using Screen = ShopListViewController;
-using shoplisttest::OpenedShopScreen;
 
 // The shop street column of the sample portal: 60 shops, 20 a tag, open to new shops; a shop in
 // review and a deleted one lead the collection, so a first page of 20 shows 19 rows.
@@ -249,7 +248,7 @@ TEST_F(ShopListViewControllerTest, CreatingAShopNeedsAnAccountThenListsAPublishe
     list->contribButtonTapped();
     uitest::settle();
     ASSERT_NE(lastOpened(), nullptr) << "aming has a bound phone";
-    OpenedShopScreen *editor = lastOpened();
+    shoplisttest::OpenedShopScreen *editor = lastOpened();
     EXPECT_EQ(editor->className, QStringLiteral("ShopEditViewController"));
     EXPECT_EQ(editor->flowType, Screen::CreationFlow);
     EXPECT_EQ(editor->tagId, QStringLiteral("122"));

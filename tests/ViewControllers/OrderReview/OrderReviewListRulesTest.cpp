@@ -9,8 +9,8 @@
 
 namespace {
 
-using Rules = OrderReviewListRules;
-using Action = OrderReviewListRules::Action;
+using ReviewListRules = OrderReviewListRules;
+using ReviewAction = OrderReviewListRules::Action;
 
 struct Review
 {
@@ -46,17 +46,17 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
     };
     for (const Case &c : failures) {
         SCOPED_TRACE(c.name);
-        Rules rules;
+        ReviewListRules rules;
         EXPECT_FALSE(rules.firstPageAnswered(c.reply, c.failed));
         EXPECT_FALSE(rules.hasFetchedProductReviews());
         EXPECT_TRUE(rules.statusMessageOf(QStringLiteral("8104")).isNull());
-        EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), Action::None);
+        EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), ReviewAction::None);
     }
 
-    Rules rules;
+    ReviewListRules rules;
     ASSERT_TRUE(rules.firstPageAnswered(reviewPage({}), false));
-    EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8104")), Rules::NotReviewedText);
-    EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), Action::RequestReview);
+    EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8104")), ReviewListRules::NotReviewedText);
+    EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), ReviewAction::RequestReview);
     // A later failure keeps what is known.
     EXPECT_FALSE(rules.firstPageAnswered(QJsonValue(), true));
     EXPECT_TRUE(rules.hasFetchedProductReviews());
@@ -64,7 +64,7 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
 
 TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 {
-    Rules rules;
+    ReviewListRules rules;
     ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), QStringLiteral("8107"), -1},
                                               {QStringLiteral("2"), 8104, 0},
                                               {QStringLiteral("3"), QStringLiteral("1x3"), 0},
@@ -76,16 +76,16 @@ TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
         QString productId;
         QString reviewId; // null: none
         QString state;
-        Action action;
+        ReviewAction action;
     };
     const QList<Case> cases{
-        {QStringLiteral("8104"), QStringLiteral("2"), Rules::ReviewedText, Action::CheckReview},
-        {QStringLiteral("8107"), QStringLiteral("4"), Rules::ReviewedText, Action::CheckReview},
-        {QStringLiteral("8109"), QStringLiteral("5"), Rules::DeletedText, Action::CheckReview},
+        {QStringLiteral("8104"), QStringLiteral("2"), ReviewListRules::ReviewedText, ReviewAction::CheckReview},
+        {QStringLiteral("8107"), QStringLiteral("4"), ReviewListRules::ReviewedText, ReviewAction::CheckReview},
+        {QStringLiteral("8109"), QStringLiteral("5"), ReviewListRules::DeletedText, ReviewAction::CheckReview},
         // Ids are text, never patterns.
-        {QStringLiteral("1.3"), QString(), Rules::NotReviewedText, Action::RequestReview},
-        {QStringLiteral("810"), QString(), Rules::NotReviewedText, Action::RequestReview},
-        {QStringLiteral("[("), QString(), Rules::NotReviewedText, Action::RequestReview},
+        {QStringLiteral("1.3"), QString(), ReviewListRules::NotReviewedText, ReviewAction::RequestReview},
+        {QStringLiteral("810"), QString(), ReviewListRules::NotReviewedText, ReviewAction::RequestReview},
+        {QStringLiteral("[("), QString(), ReviewListRules::NotReviewedText, ReviewAction::RequestReview},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.productId.toStdString());
@@ -99,14 +99,14 @@ TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 // A review that comes on a later page is the product's review from then on.
 TEST(OrderReviewListRules, FurtherPagesAddReviewsAndAFailedPageKeepsThem)
 {
-    Rules rules;
+    ReviewListRules rules;
     ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), 8111}}, 20), false));
     EXPECT_EQ(rules.nextOffset(), QStringLiteral("20"));
-    EXPECT_EQ(rules.actionOf(QStringLiteral("8114")), Action::RequestReview);
+    EXPECT_EQ(rules.actionOf(QStringLiteral("8114")), ReviewAction::RequestReview);
     EXPECT_FALSE(rules.nextPageAnswered(QJsonValue(), true));
     ASSERT_TRUE(rules.nextPageAnswered(reviewPage({{QStringLiteral("2"), 8114}}), false));
     EXPECT_EQ(rules.reviews().size(), 2);
-    EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8114")), Rules::ReviewedText);
+    EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8114")), ReviewListRules::ReviewedText);
     EXPECT_TRUE(rules.paging().isNoMore());
 }
 
@@ -121,7 +121,7 @@ TEST(OrderReviewListRules, TheFooterIsOfferedInTheLastSection)
     };
     const QList<Case> cases{{0, 1, true}, {3, 4, true}, {0, 4, false}, {2, 4, false}, {0, 0, false}};
     for (const Case &c : cases)
-        EXPECT_EQ(Rules::offersFooterAt(c.section, c.sections), c.offered) << c.section << " of " << c.sections;
+        EXPECT_EQ(ReviewListRules::offersFooterAt(c.section, c.sections), c.offered) << c.section << " of " << c.sections;
 }
 
 } // namespace

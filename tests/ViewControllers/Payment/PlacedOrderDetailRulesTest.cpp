@@ -9,7 +9,7 @@
 
 namespace {
 
-using Rules = PlacedOrderDetailRules;
+using PlacedDetailRules = PlacedOrderDetailRules;
 
 std::shared_ptr<JurvanOrder> orderOf(const QJsonObject &fields)
 {
@@ -21,10 +21,10 @@ std::shared_ptr<JurvanOrder> orderOf(const QJsonObject &fields)
 
 TEST(PlacedOrderDetailRules, TheTotalIsTurnoverLessDiscountInExactCents)
 {
-    const Rules::TotalTexts discounted = Rules::totalTexts(*orderOf({{"turnover", "30.10"}, {"discount", "5.03"}}));
+    const PlacedDetailRules::TotalTexts discounted = PlacedDetailRules::totalTexts(*orderOf({{"turnover", "30.10"}, {"discount", "5.03"}}));
     EXPECT_EQ(discounted.discount, "优惠: -5.03");
     EXPECT_EQ(discounted.total, "共计: 25.07");
-    const Rules::TotalTexts plain = Rules::totalTexts(*orderOf({{"turnover", "30"}, {"discount", "0"}}));
+    const PlacedDetailRules::TotalTexts plain = PlacedDetailRules::totalTexts(*orderOf({{"turnover", "30"}, {"discount", "0"}}));
     EXPECT_TRUE(plain.discount.isEmpty());
     EXPECT_EQ(plain.total, "共计: 30.00");
 }
@@ -44,8 +44,8 @@ TEST(PlacedOrderDetailRules, VoucherAndBrightnessByTypeStatusAndNumber)
     };
     for (const auto &c : cases) {
         const auto order = orderOf({{"type", c.type}, {"status", c.status}, {"num", c.num}});
-        EXPECT_EQ(Rules::showsVoucher(*order), c.voucher) << c.type << " " << c.status << " " << c.num;
-        EXPECT_EQ(Rules::raisesBrightness(*order), c.bright) << c.type << " " << c.status << " " << c.num;
+        EXPECT_EQ(PlacedDetailRules::showsVoucher(*order), c.voucher) << c.type << " " << c.status << " " << c.num;
+        EXPECT_EQ(PlacedDetailRules::raisesBrightness(*order), c.bright) << c.type << " " << c.status << " " << c.num;
     }
 }
 
@@ -53,24 +53,24 @@ TEST(PlacedOrderDetailRules, DeliveryLinesAndTheClosingReason)
 {
     const QJsonObject shop{{"itemId", 6001}, {"owner", QJsonObject{{"address", "老街十八号"}, {"tel", "13900000101"}}}};
     const auto pickUp = orderOf({{"item", shop}, {"data", QJsonObject{{"self", "1"}}}});
-    EXPECT_EQ(Rules::deliveryText(*pickUp), "到店自提");
-    EXPECT_EQ(Rules::pickUpAddress(*pickUp), "老街十八号") << "the shop's address stands in for a missing one";
-    EXPECT_EQ(Rules::deliveryText(*orderOf({{"data", QJsonObject{{"toHome", "1"}}}})), "商家配送");
-    EXPECT_TRUE(Rules::deliveryText(*orderOf({})).isNull());
+    EXPECT_EQ(PlacedDetailRules::deliveryText(*pickUp), "到店自提");
+    EXPECT_EQ(PlacedDetailRules::pickUpAddress(*pickUp), "老街十八号") << "the shop's address stands in for a missing one";
+    EXPECT_EQ(PlacedDetailRules::deliveryText(*orderOf({{"data", QJsonObject{{"toHome", "1"}}}})), "商家配送");
+    EXPECT_TRUE(PlacedDetailRules::deliveryText(*orderOf({})).isNull());
 
-    EXPECT_EQ(Rules::closingReasonText(*orderOf({{"reason", "缺货"}})), "缺货");
-    EXPECT_EQ(Rules::closingReasonText(*orderOf({{"reason", "缺货"}, {"sellerMemo", "已退款"}})), "缺货  已退款");
-    EXPECT_EQ(Rules::closingReasonText(*orderOf({{"sellerMemo", "已退款"}})), "  已退款");
+    EXPECT_EQ(PlacedDetailRules::closingReasonText(*orderOf({{"reason", "缺货"}})), "缺货");
+    EXPECT_EQ(PlacedDetailRules::closingReasonText(*orderOf({{"reason", "缺货"}, {"sellerMemo", "已退款"}})), "缺货  已退款");
+    EXPECT_EQ(PlacedDetailRules::closingReasonText(*orderOf({{"sellerMemo", "已退款"}})), "  已退款");
 }
 
 TEST(PlacedOrderDetailRules, ThePollTakesABareNumberOrTextAndNothingElse)
 {
-    EXPECT_EQ(Rules::polledStatus(QJsonValue(3)), 3);
-    EXPECT_EQ(Rules::polledStatus(QJsonValue("3")), 3);
-    EXPECT_EQ(Rules::polledStatus(QJsonObject{{"code", 1}, {"message", "订单不存在"}}), std::nullopt)
+    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue(3)), 3);
+    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue("3")), 3);
+    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonObject{{"code", 1}, {"message", "订单不存在"}}), std::nullopt)
         << "an error envelope never becomes status 0";
-    EXPECT_EQ(Rules::polledStatus(QJsonValue()), std::nullopt);
-    EXPECT_EQ(Rules::polledStatus(QJsonArray{3}), std::nullopt);
+    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue()), std::nullopt);
+    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonArray{3}), std::nullopt);
 }
 
 } // namespace

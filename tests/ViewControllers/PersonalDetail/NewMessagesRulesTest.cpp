@@ -12,7 +12,7 @@ namespace {
 
 using messagestest::message;
 using NewMessageRowKind = NewMessagesRules::RowKind;
-using Tap = NewMessagesRules::TapAction;
+using NewMessageTap = NewMessagesRules::TapAction;
 using Subject = NewMessagesRules::Subject;
 
 std::shared_ptr<JurvanNewMessage> made(const QJsonObject &fields)
@@ -34,24 +34,24 @@ TEST(NewMessagesRulesTest, EachTypeHasItsRowKindIdentifierAndTap)
         QJsonObject extra;
         NewMessageRowKind kind;
         QString identifier;
-        Tap tap;
+        NewMessageTap tap;
     };
     const Case cases[] = {
-        {0, {}, NewMessageRowKind::System, "CellIdentifierSystem", Tap::OpenSubject},
-        {1, {}, NewMessageRowKind::Follow, "CellIdentifierFollow", Tap::Nothing},
-        {2, {}, NewMessageRowKind::Like, "CellIdentifierLike", Tap::OpenSubject},
-        {3, {}, NewMessageRowKind::Comment, "CellIdentifierComment", Tap::CommentSheet},
-        {3, {{"contrib", kPost}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {3, {{"comment", kComment}, {"article", kArticle}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {3, {{"comment", kComment}}, NewMessageRowKind::Activity, "CellIdentifierActivity", Tap::CommentSheet},
-        {4, {}, NewMessageRowKind::Order, "CellIdentifierOrder", Tap::OpenSubject},
-        {5, {}, NewMessageRowKind::Order, "CellIdentifierOrder", Tap::OpenSubject},
-        {6, {}, NewMessageRowKind::System, "CellIdentifierSystem", Tap::Product},
-        {7, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {-1, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {2.5, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {"2", {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
-        {QJsonValue(), {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", Tap::Nothing},
+        {0, {}, NewMessageRowKind::System, "CellIdentifierSystem", NewMessageTap::OpenSubject},
+        {1, {}, NewMessageRowKind::Follow, "CellIdentifierFollow", NewMessageTap::Nothing},
+        {2, {}, NewMessageRowKind::Like, "CellIdentifierLike", NewMessageTap::OpenSubject},
+        {3, {}, NewMessageRowKind::Comment, "CellIdentifierComment", NewMessageTap::CommentSheet},
+        {3, {{"contrib", kPost}}, NewMessageRowKind::Activity, "CellIdentifierActivity", NewMessageTap::CommentSheet},
+        {3, {{"comment", kComment}, {"article", kArticle}}, NewMessageRowKind::Activity, "CellIdentifierActivity", NewMessageTap::CommentSheet},
+        {3, {{"comment", kComment}}, NewMessageRowKind::Activity, "CellIdentifierActivity", NewMessageTap::CommentSheet},
+        {4, {}, NewMessageRowKind::Order, "CellIdentifierOrder", NewMessageTap::OpenSubject},
+        {5, {}, NewMessageRowKind::Order, "CellIdentifierOrder", NewMessageTap::OpenSubject},
+        {6, {}, NewMessageRowKind::System, "CellIdentifierSystem", NewMessageTap::Product},
+        {7, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", NewMessageTap::Nothing},
+        {-1, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", NewMessageTap::Nothing},
+        {2.5, {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", NewMessageTap::Nothing},
+        {"2", {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", NewMessageTap::Nothing},
+        {QJsonValue(), {}, NewMessageRowKind::Hidden, "CellIdentifierSystem", NewMessageTap::Nothing},
     };
     for (const Case &c : cases) {
         QJsonObject fields = message(QStringLiteral("1"), 0, c.extra);

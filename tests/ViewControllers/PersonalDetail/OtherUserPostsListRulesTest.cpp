@@ -9,7 +9,7 @@
 
 namespace {
 
-using Rules = OtherUserPostsListRules;
+using PostsListRules = OtherUserPostsListRules;
 
 // A "user/posts" reply of n articles numbered from firstId; "next" left out when undefined.
 QJsonObject reply(int n, int firstId = 1, const QJsonValue &next = QJsonValue::Undefined)
@@ -23,7 +23,7 @@ QJsonObject reply(int n, int firstId = 1, const QJsonValue &next = QJsonValue::U
     return page;
 }
 
-QStringList ids(const Rules &rules)
+QStringList ids(const PostsListRules &rules)
 {
     QStringList all;
     for (const auto &article : rules.articles())
@@ -54,13 +54,13 @@ TEST(OtherUserPostsListRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Rules first;
+        PostsListRules first;
         ASSERT_TRUE(first.firstPageAnswered(reply(20, 1, c.next)));
         EXPECT_EQ(first.count(), 20);
         EXPECT_EQ(first.nextOffset(), c.offset);
         EXPECT_EQ(first.isNoMore(), c.offset.isNull());
 
-        Rules further;
+        PostsListRules further;
         further.firstPageAnswered(reply(20, 1, 20));
         ASSERT_TRUE(further.nextPageAnswered(reply(5, 21, c.next)));
         EXPECT_EQ(further.count(), 25) << "a further page is appended";
@@ -71,7 +71,7 @@ TEST(OtherUserPostsListRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
 // A failed shape keeps the rows and where paging stood; a first page reopens an ended list.
 TEST(OtherUserPostsListRules, OnlyADictionaryWithAnItemsListChangesTheList)
 {
-    Rules rules;
+    PostsListRules rules;
     ASSERT_TRUE(rules.firstPageAnswered(reply(3, 1, 3)));
     const QList<QJsonValue> unusable{QJsonValue(QJsonArray{reply(1)}), QJsonValue(QStringLiteral("items")),
                                      QJsonValue(QJsonValue::Null), QJsonValue(QJsonObject{{QStringLiteral("next"), -1}}),
@@ -101,7 +101,7 @@ TEST(OtherUserPostsListRules, ItemsThatAreNoArticlesAreLeftOut)
     items.append(QJsonValue::Null);
     items.append(QJsonObject{{QStringLiteral("id"), 30}, {QStringLiteral("imageId"), QStringLiteral("portal.1.1")}});
     page.insert(QStringLiteral("items"), items);
-    Rules rules;
+    PostsListRules rules;
     ASSERT_TRUE(rules.firstPageAnswered(page));
     EXPECT_EQ(ids(rules), QStringList({"10", "11", "30"}));
     EXPECT_EQ(rules.articleAt(2)->imageId, QStringLiteral("portal.1.1"));

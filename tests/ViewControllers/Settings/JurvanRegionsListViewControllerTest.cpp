@@ -26,6 +26,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <chrono>
+
 namespace {
 
 using Status = pf::LocationServices::AuthorizationStatus;
@@ -245,6 +247,32 @@ TEST_F(JurvanRegionsListViewControllerTest, SearchesPageByPageAndGoesBackToTheNe
     EXPECT_TRUE(chooser->backView()->isHidden()) << "a late page of a search left is not shown";
     EXPECT_EQ(chooser->data(), chooser->originalData());
     EXPECT_FALSE(chooser->isNoMore());
+}
+
+// The nearby list and the search page apart: a nearby page landing while the search's next page
+// is on its way leaves that load-more running, so the footer cannot ask for the search page twice.
+TEST_F(JurvanRegionsListViewControllerTest, EachListPagesOnItsOwn)
+{
+    JurvanRegionsListViewController *chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    server.faults().inject(QStringLiteral("/api/portal/regions"),
+                           sample::Fault::delayed(std::chrono::milliseconds(800)).limitedTo(1));
+    chooser->refreshFooterDidTriggerRefresh(chooser->tableFooterView());
+    ASSERT_TRUE(chooser->isFetchingMore());
+    chooser->reloadTableViewWithText(QStringLiteral("村"));
+    settleUntil([chooser] { return chooser->searchData().size() == 30; });
+    server.faults().inject(QStringLiteral("/api/portal/search"),
+                           sample::Fault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
+    chooser->refreshFooterDidTriggerRefresh(chooser->tableFooterView());
+    ASSERT_TRUE(chooser->isFetchingMore());
+
+    settleUntil([chooser] { return chooser->originalData().size() == 60; });
+    ASSERT_EQ(chooser->searchData().size(), 30) << "the search's next page is still on its way";
+    EXPECT_TRUE(chooser->isFetchingMore());
+    EXPECT_TRUE(chooser->refreshFooterDataSourceIsLoading(chooser->tableFooterView()));
+    settleUntil([chooser] { return chooser->searchData().size() == 60; });
+    EXPECT_EQ(requestsTo(QStringLiteral("search")).size(), 2);
+    EXPECT_EQ(chooser->data(), chooser->searchData()) << "the nearby page is not shown over the search";
 }
 
 TEST_F(JurvanRegionsListViewControllerTest, AFailedFirstPageShowsTheRetryViewUntilARetryLoads)
