@@ -7,13 +7,13 @@
 #include "ViewControllers/Coupon/CouponNumberSortedListRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <optional>
 
+class ReplyVerdict;
+
 namespace pf {
-class Error;
 class Notification;
 } // namespace pf
 
@@ -70,7 +70,7 @@ private:
     void loadSegmentedView();
     void addObservers();
     void requestPage(const QString &offset, bool first);
-    void pageArrived(bool first, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void pageArrived(bool first, const std::optional<CouponNumbersReply::Page> &page, const ReplyVerdict &verdict);
     void didDeleteCoupon(const pf::Notification &notification);
     void reloadLater();
     void showToast(const QString &text);
