@@ -1,7 +1,7 @@
 #include "Core/API/Commerce/MembershipReplies.h"
 
 #include "Core/API/FacadeBase/JurvanPagingCursor.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -37,7 +37,7 @@ std::optional<QList<std::shared_ptr<JurvanShop>>> MembershipReplies::shopsOfRepl
 std::shared_ptr<JurvanShop> MembershipReplies::updatedShopOfReply(const QJsonValue &reply,
                                                                   const std::optional<pf::Error> &error)
 {
-    return isAccepted(reply, error) ? JurvanShop::fromDictionary(reply) : nullptr;
+    return ReplyReading::acceptedRecord<JurvanShop>(reply, error);
 }
 
 std::optional<MembershipReplies::MemberPage> MembershipReplies::memberPageOfReply(const QJsonValue &reply,

@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,13 @@ class ReplyReading
 {
 public:
     ReplyReading() = delete;
+
+    // The record an accepted reply is (the record itself, with "code" 0); none otherwise.
+    template <class T>
+    static std::shared_ptr<T> acceptedRecord(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        return ReplyVerdict(reply, error).accepted() ? T::fromDictionary(reply) : nullptr;
+    }
 
     // reader(reply, error) makes what block(...) takes first.
     template <typename Reader, typename Block>
