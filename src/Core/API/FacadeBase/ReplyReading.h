@@ -24,6 +24,14 @@ public:
         return ReplyVerdict(reply, error).accepted() ? T::fromDictionary(reply) : nullptr;
     }
 
+    // The record the reply is, none after an error: for the calls whose screens never judged the
+    // envelope (the record's own reading leaves out what is no record).
+    template <class T>
+    static std::shared_ptr<T> record(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        return error ? nullptr : T::fromDictionary(reply);
+    }
+
     // reader(reply, error) makes what block(...) takes first.
     template <typename Reader, typename Block>
     static ReplyVerdict::Completion handing(Reader reader, Block block)
