@@ -12,12 +12,12 @@
 class JurvanUser;
 class ProductReview;
 
-// The rows and paging of one product's reviews, without a screen. Only what
-// ProductReviewsReply reads as a page changes the rows: a failed request, another shape or an
-// error envelope changes nothing, and the screen says the reply's failure text. A first page replaces the rows and reopens paging, a
-// further page appends; a page without an "items" list holds no reviews. Only a "next" that names
-// a further page keeps the list open (CursorPaging): -1 ends it, and so does a missing or
-// unreadable one, since a request without an offset would fetch the first page again.
+// The rows and paging of one product's reviews, without a screen. Only what ProductReviewsReply
+// reads as a page changes the rows: a failed request, another shape or an error envelope changes
+// nothing, and the screen says the reply's failure text. A first page replaces the rows and
+// reopens paging, a further page appends; a page without an "items" list holds no reviews. Only a
+// "next" that names a further page keeps the list open (CursorPaging): -1 ends it, and so does a
+// missing or unreadable one, since a request without an offset would fetch the first page again.
 class BuyerProductReviewsRules
 {
 public:

@@ -86,7 +86,10 @@ bool BuyerProductReviewsViewController::shouldDisplayDragFooterViewAtIndexPath(c
 void BuyerProductReviewsViewController::fetchDataWithProductId(const QString &productId)
 {
     m_requests.startFirstPage(BusyText, reviewsPage(productId, QStringLiteral("")),
-                              ReplyReading::handing(&ProductReviewsReply::pageOf, [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) { firstPageAnswered(page, verdict); }));
+                              ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(page, verdict);
+                                                    }));
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -98,7 +101,10 @@ void BuyerProductReviewsViewController::fetchMoreDataWithProductId(const QString
         return;
     }
     m_requests.startNextPage(reviewsPage(productId, next),
-                             ReplyReading::handing(&ProductReviewsReply::pageOf, [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) { nextPageAnswered(page, verdict); }));
+                             ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                       nextPageAnswered(page, verdict);
+                                                   }));
 }
 
 PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QString &productId, const QString &offset)
@@ -109,7 +115,8 @@ PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QS
     };
 }
 
-void BuyerProductReviewsViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict)
+void BuyerProductReviewsViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                           const ReplyVerdict &verdict)
 {
     m_requests.removeBusyToast();
     resetTableRefreshSubview();
@@ -119,7 +126,8 @@ void BuyerProductReviewsViewController::firstPageAnswered(const std::optional<Pr
     show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void BuyerProductReviewsViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict)
+void BuyerProductReviewsViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                          const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
     const bool usable = m_list.nextPageAnswered(page);

@@ -83,7 +83,10 @@ bool OrderReviewManagementBaseViewController::shouldDisplayDragFooterViewAtIndex
 void OrderReviewManagementBaseViewController::fetchDataWithOrderId(const QString &orderId)
 {
     m_requests.startFirstPage(BusyText, reviewsPage(orderId, QStringLiteral("")),
-                              ReplyReading::handing(&ProductReviewsReply::pageOf, [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) { firstPageAnswered(page, verdict); }));
+                              ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(page, verdict);
+                                                    }));
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -95,7 +98,10 @@ void OrderReviewManagementBaseViewController::fetchMoreDataWithOrderId(const QSt
         return;
     }
     m_requests.startNextPage(reviewsPage(orderId, next),
-                             ReplyReading::handing(&ProductReviewsReply::pageOf, [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) { nextPageAnswered(page, verdict); }));
+                             ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                       nextPageAnswered(page, verdict);
+                                                   }));
 }
 
 PagedListRequests::Start OrderReviewManagementBaseViewController::reviewsPage(const QString &orderId, const QString &offset)
@@ -106,7 +112,8 @@ PagedListRequests::Start OrderReviewManagementBaseViewController::reviewsPage(co
     };
 }
 
-void OrderReviewManagementBaseViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict)
+void OrderReviewManagementBaseViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                                 const ReplyVerdict &verdict)
 {
     m_requests.removeBusyToast();
     resetTableRefreshSubview();
@@ -116,7 +123,8 @@ void OrderReviewManagementBaseViewController::firstPageAnswered(const std::optio
     show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void OrderReviewManagementBaseViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict)
+void OrderReviewManagementBaseViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                                const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
     const bool usable = m_reviews.nextPageAnswered(page);
