@@ -27,7 +27,7 @@ std::shared_ptr<JurvanCoupon> CouponNumberSortedListRules::couponAt(int index) c
     return index >= 0 && index < m_coupons.size() ? m_coupons.at(index) : nullptr;
 }
 
-bool CouponNumberSortedListRules::firstPageAnswered(const std::optional<CouponNumbersReply::Page> &page)
+bool CouponNumberSortedListRules::firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
     if (!page)
         return false;
@@ -37,7 +37,7 @@ bool CouponNumberSortedListRules::firstPageAnswered(const std::optional<CouponNu
     return true;
 }
 
-bool CouponNumberSortedListRules::nextPageAnswered(const std::optional<CouponNumbersReply::Page> &page)
+bool CouponNumberSortedListRules::nextPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
     m_paging.setFetchingMore(false);
     if (!page)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/API/Commerce/CouponNumbersReply.h"
+#include "Core/API/Commerce/CouponListReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QList>
@@ -43,8 +43,8 @@ public:
     const CursorPaging &paging() const { return m_paging; }
 
     // Each answers whether a page was taken.
-    bool firstPageAnswered(const std::optional<CouponNumbersReply::Page> &page);
-    bool nextPageAnswered(const std::optional<CouponNumbersReply::Page> &page);
+    bool firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page);
+    bool nextPageAnswered(const std::optional<CouponListReply::NumberPage> &page);
     // Drops every number of that shop's coupon; answers whether one was there.
     bool removeCoupon(const JurvanCoupon &coupon);
 

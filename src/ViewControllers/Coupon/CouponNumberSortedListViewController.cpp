@@ -146,8 +146,8 @@ void CouponNumberSortedListViewController::requestPage(const QString &offset, bo
         ++m_ticket;
     QPointer<CouponNumberSortedListViewController> self(this);
     setActiveOperation(requestOf(m_rules.segment())(
-        offset, ReplyReading::handing(&CouponNumbersReply::pageOf,
-                                      [self, first, ticket = m_ticket](const std::optional<CouponNumbersReply::Page> &page,
+        offset, ReplyReading::handing(&CouponListReply::numberPageOf,
+                                      [self, first, ticket = m_ticket](const std::optional<CouponListReply::NumberPage> &page,
                                                                        const ReplyVerdict &verdict) {
                                           if (!self) {
                                               JVSDUtilitiesToast::removeToastFromParentView();
@@ -158,7 +158,7 @@ void CouponNumberSortedListViewController::requestPage(const QString &offset, bo
                                       })));
 }
 
-void CouponNumberSortedListViewController::pageArrived(bool first, const std::optional<CouponNumbersReply::Page> &page,
+void CouponNumberSortedListViewController::pageArrived(bool first, const std::optional<CouponListReply::NumberPage> &page,
                                                        const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();

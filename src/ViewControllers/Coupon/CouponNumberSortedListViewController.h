@@ -70,7 +70,7 @@ private:
     void loadSegmentedView();
     void addObservers();
     void requestPage(const QString &offset, bool first);
-    void pageArrived(bool first, const std::optional<CouponNumbersReply::Page> &page, const ReplyVerdict &verdict);
+    void pageArrived(bool first, const std::optional<CouponListReply::NumberPage> &page, const ReplyVerdict &verdict);
     void didDeleteCoupon(const pf::Notification &notification);
     void reloadLater();
     void showToast(const QString &text);

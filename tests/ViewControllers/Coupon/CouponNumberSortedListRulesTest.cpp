@@ -21,9 +21,9 @@ QJsonValue page(const QStringList &numbers, const QJsonValue &next, int code = 0
 }
 
 // The page the screen is handed for a reply, as the request failed or not.
-std::optional<CouponNumbersReply::Page> couponNumbersRead(const QJsonValue &reply, bool failed)
+std::optional<CouponListReply::NumberPage> couponNumbersRead(const QJsonValue &reply, bool failed)
 {
-    return CouponNumbersReply::pageOf(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
+    return CouponListReply::numberPageOf(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
 }
 
 QStringList numbersOf(const Rules &rules)

@@ -1,5 +1,6 @@
 #include "Core/API/Commerce/CouponListReply.h"
 
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/RecordReader.h"
@@ -20,4 +21,15 @@ std::optional<CouponListReply::Coupons> CouponListReply::allCouponsOf(const QJso
     if (ReplyVerdict(reply, error).accepted() && !reply.toObject().contains(QStringLiteral("items")))
         return Coupons();
     return couponsOf(reply, error);
+}
+
+std::optional<CouponListReply::NumberPage> CouponListReply::numberPageOf(const QJsonValue &reply,
+                                                                        const std::optional<pf::Error> &error)
+{
+    if (!ReplyVerdict(reply, error).carriesRecord())
+        return std::nullopt;
+    auto coupons = RecordLists::listWithArray<JurvanCoupon>(reply[QStringLiteral("items")]);
+    if (!coupons)
+        return std::nullopt;
+    return NumberPage{std::move(*coupons), JurvanPagingCursor::nextOf(reply)};
 }
