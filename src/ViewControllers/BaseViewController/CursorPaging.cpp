@@ -1,6 +1,6 @@
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 #include "Core/Model/RecordReader.h"
 
 void CursorPaging::takeCursor(const QString &next)
@@ -12,8 +12,7 @@ void CursorPaging::takeCursor(const QString &next)
 
 void CursorPaging::takeCursorOf(const QJsonValue &reply)
 {
-    const QJsonValue next = reply[QStringLiteral("next")];
-    takeCursor(next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString());
+    takeCursor(JurvanPagingCursor::nextOf(reply));
 }
 
 void CursorPaging::takeFirstPageCursorOf(const QJsonValue &reply)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductReviewsReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -12,12 +12,12 @@
 class JurvanUser;
 class ProductReview;
 
-// The rows and paging of one product's reviews, without a screen. Only a dictionary whose "code"
-// is the number 0 is a page: a failed request, another shape or an error envelope changes
-// nothing, and the screen says failureText. A first page replaces the rows and reopens paging, a
-// further page appends; a page without an "items" list holds no reviews. Only a "next" that names
-// a further page keeps the list open (CursorPaging): -1 ends it, and so does a missing or
-// unreadable one, since a request without an offset would fetch the first page again.
+// The rows and paging of one product's reviews, without a screen. Only what ProductReviewsReply
+// reads as a page changes the rows: a failed request, another shape or an error envelope changes
+// nothing, and the screen says the reply's failure text. A first page replaces the rows and
+// reopens paging, a further page appends; a page without an "items" list holds no reviews. Only a
+// "next" that names a further page keeps the list open (CursorPaging): -1 ends it, and so does a
+// missing or unreadable one, since a request without an offset would fetch the first page again.
 class BuyerProductReviewsRules
 {
 public:
@@ -27,11 +27,6 @@ public:
     static constexpr qint32 kPageSize = 20;
     static inline const QString FailedText = QStringLiteral("获取数据失败");
 
-    // The page's reviews in order, leaving out elements that are no dictionaries; nil when the
-    // reply is no successful page.
-    static std::optional<Reviews> reviewsOf(const QJsonValue &reply);
-    // The reply's own "message" when it has one, else FailedText.
-    static QString failureText(const QJsonValue &reply);
     // A reviewer's home opens for an id that is not empty and is not the reader's own (compared
     // as exact text); a nil reader matches no one.
     static bool opensReviewerHome(const QString &userId, const JurvanUser *reader);
@@ -43,9 +38,9 @@ public:
     // The offset of the next page; null once paging has ended.
     QString nextOffset() const;
 
-    // Each answers whether the reply was usable; failed means the request itself failed.
-    bool firstPageAnswered(const QJsonValue &reply, bool failed);
-    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+    // Each answers whether there was a page.
+    bool firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
+    bool nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
 
 private:
     Reviews m_reviews;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"
@@ -85,9 +86,10 @@ bool BuyerProductReviewsViewController::shouldDisplayDragFooterViewAtIndexPath(c
 void BuyerProductReviewsViewController::fetchDataWithProductId(const QString &productId)
 {
     m_requests.startFirstPage(BusyText, reviewsPage(productId, QStringLiteral("")),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+                              ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(page, verdict);
+                                                    }));
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -95,13 +97,14 @@ void BuyerProductReviewsViewController::fetchMoreDataWithProductId(const QString
 {
     if (next.isEmpty()) {
         resetTableDragFooterView();
-        show(true, QJsonValue());
+        show(true, QString());
         return;
     }
     m_requests.startNextPage(reviewsPage(productId, next),
-                             [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                 nextPageAnswered(reply, error);
-                             });
+                             ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                       nextPageAnswered(page, verdict);
+                                                   }));
 }
 
 PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QString &productId, const QString &offset)
@@ -112,32 +115,34 @@ PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QS
     };
 }
 
-void BuyerProductReviewsViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void BuyerProductReviewsViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                           const ReplyVerdict &verdict)
 {
     m_requests.removeBusyToast();
     resetTableRefreshSubview();
-    const bool usable = m_list.firstPageAnswered(reply, error.has_value());
+    const bool usable = m_list.firstPageAnswered(page);
     if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    show(usable, reply);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void BuyerProductReviewsViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void BuyerProductReviewsViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                          const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
-    const bool usable = m_list.nextPageAnswered(reply, error.has_value());
+    const bool usable = m_list.nextPageAnswered(page);
     if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    show(usable, reply);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void BuyerProductReviewsViewController::show(bool usable, const QJsonValue &reply)
+void BuyerProductReviewsViewController::show(bool usable, const QString &failureText)
 {
     setIsNoMore(false);
     if (m_list.paging().isNoMore())
         setNext(NoMoreNext);
     if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), BuyerProductReviewsRules::failureText(reply), kFailedToastSeconds,
+        JVSDUtilitiesToast::showToastInView(view(), failureText, kFailedToastSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCellDelegate.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class ReplyVerdict;
 
 // All reviews of one product ("商品评价"), in the server's order, 20 a page: the first page when
 // the view loads (nothing is asked with an empty product id), again on a pull, further pages from
@@ -55,10 +55,10 @@ protected:
 
 private:
     static PagedListRequests::Start reviewsPage(const QString &productId, const QString &offset);
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
+    void nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
     // The base's paging follows the list's; the rows are shown again on a later turn.
-    void show(bool usable, const QJsonValue &reply);
+    void show(bool usable, const QString &failureText);
     void push(std::unique_ptr<pf::ViewController> screen);
 
     QString m_productId;

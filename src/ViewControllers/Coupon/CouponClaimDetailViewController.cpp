@@ -1,7 +1,7 @@
 #include "ViewControllers/Coupon/CouponClaimDetailViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/Commerce/CouponReply.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -223,15 +223,17 @@ void CouponClaimDetailViewController::getCouponInfoWithToastHidden(bool hidden)
         showBusyToast(BusyText);
     QPointer<CouponClaimDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponInfoWithCouponId(
-        m_couponId, CouponReply::judging([self, hidden](const CouponReply &answer) {
-            if (self)
-                self->couponInfoArrived(hidden, answer);
-        })));
+        m_couponId, ReplyVerdict::judging(
+                        [self, hidden](const ReplyVerdict &answer) {
+                            if (self)
+                                self->couponInfoArrived(hidden, answer);
+                        },
+                        ReplyVerdict::CodeRule::Text)));
 }
 
 // The header is reset on every reply: a first load that fails must not leave later reloads
 // waiting for a load that never ends.
-void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const CouponReply &answer)
+void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const ReplyVerdict &answer)
 {
     resetTableRefreshSubview();
     if (!hidden)
@@ -371,13 +373,15 @@ void CouponClaimDetailViewController::getCouponNumberWithLocationStr(const QStri
     showBusyToast(BusyText);
     QPointer<CouponClaimDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponNumberWithCouponId(
-        coupon()->couponId, location, CouponReply::judging([self](const CouponReply &answer) {
-            if (self)
-                self->couponNumberArrived(answer);
-        })));
+        coupon()->couponId, location, ReplyVerdict::judging(
+                                          [self](const ReplyVerdict &answer) {
+                                              if (self)
+                                                  self->couponNumberArrived(answer);
+                                          },
+                                          ReplyVerdict::CodeRule::Text)));
 }
 
-void CouponClaimDetailViewController::couponNumberArrived(const CouponReply &answer)
+void CouponClaimDetailViewController::couponNumberArrived(const ReplyVerdict &answer)
 {
     m_isPickingCoupon = false;
     m_timer.stop();
@@ -391,7 +395,8 @@ void CouponClaimDetailViewController::couponNumberArrived(const CouponReply &ans
         }
         return;
     }
-    const QString message = answer.message();
+    // A failed request shows the screen's own words, whatever body came with it.
+    const QString message = answer.error() ? QString() : answer.messageText();
     showToast(message.isNull() ? ClaimFailedText : message);
     if (CouponSalePhase::of(*coupon()) == CouponSalePhase::NoSale)
         removeFlashSaleSlot();

@@ -12,7 +12,7 @@
 #include <optional>
 
 class CouponLocationUpdater;
-class CouponReply;
+class ReplyVerdict;
 class QJsonObject;
 namespace pf {
 class Error;
@@ -104,10 +104,10 @@ private:
     pf::View *endActivityView() const;
     void removeFlashSaleSlot();
     void startCountdown(qint64 seconds, qint32 type);
-    void couponInfoArrived(bool hidden, const CouponReply &answer);
+    void couponInfoArrived(bool hidden, const ReplyVerdict &answer);
     void claimCoupon();
     void getCouponNumberWithLocationStr(const QString &location);
-    void couponNumberArrived(const CouponReply &answer);
+    void couponNumberArrived(const ReplyVerdict &answer);
     void bindPhone();
     void didBind();
     void maybeUpdateLocation();

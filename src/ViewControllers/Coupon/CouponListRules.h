@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class JurvanCoupon;
 
-// The merchant's coupon lists without widgets: reading a list reply and following the editors'
-// changes.
+// The merchant's coupon lists without widgets: following the editors' changes (the lists
+// themselves are read by CouponListReply).
 class CouponListRules
 {
 public:
@@ -21,11 +19,6 @@ public:
 
     CouponListRules() = delete;
 
-    // The coupons of an accepted reply ("code" 0 with an "items" list), items that are no coupon
-    // skipped; nil for anything else, so that a refusal never empties a list.
-    static std::optional<Coupons> readCoupons(const QJsonValue &reply);
-    // The overview's reading: an accepted reply without "items" is an empty list.
-    static std::optional<Coupons> readAllCoupons(const QJsonValue &reply);
     // A changed coupon replaces the one listed with the same id; one not listed (or listed twice)
     // goes first.
     static void applyUpdate(Coupons &coupons, const std::shared_ptr<JurvanCoupon> &updated);

@@ -1,6 +1,8 @@
 #include "ViewControllers/Coupon/CouponManagementListViewController.h"
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -130,11 +132,10 @@ void CouponManagementListViewController::fetchData()
     JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponManagementListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getValidCouponsWithShopId(
-        m_form->formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form->formId, ReplyReading::handing(&CouponListReply::couponsOf, [self](const std::optional<CouponListReply::Coupons> &coupons) {
             if (!self)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            const auto coupons = error ? std::nullopt : CouponListRules::readCoupons(reply);
             if (!coupons) {
                 JVSDUtilitiesToast::showToastInView(self->view(), CouponListRules::LoadFailedToast, 2,
                                                     JVSDUtilitiesToast::kGravityCenter);
@@ -142,7 +143,7 @@ void CouponManagementListViewController::fetchData()
             }
             self->mutableData() = *coupons;
             self->reloadTableView();
-        }));
+        })));
 }
 
 void CouponManagementListViewController::reloadTableView()

@@ -1,6 +1,7 @@
 #include "ViewControllers/Coupon/CouponNumberCheckViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -149,10 +150,10 @@ void CouponNumberCheckViewController::getShopData()
         return;
     QPointer<CouponNumberCheckViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::getFormWithFormId(
-        shopId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && !error)
-                self->shopArrived(JurvanShop::fromDictionary(reply));
-        }));
+        shopId, ReplyReading::handing(&ReplyReading::record<JurvanShop>, [self](const std::shared_ptr<JurvanShop> &shop) {
+            if (self)
+                self->shopArrived(shop);
+        })));
 }
 
 void CouponNumberCheckViewController::shopArrived(const std::shared_ptr<JurvanShop> &shop)

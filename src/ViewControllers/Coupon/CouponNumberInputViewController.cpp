@@ -1,6 +1,8 @@
 #include "ViewControllers/Coupon/CouponNumberInputViewController.h"
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -10,7 +12,6 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponCheckViewController.h"
-#include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponNumberInputCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(CouponNumberInputViewController)
@@ -79,10 +80,11 @@ void CouponNumberInputViewController::getCouponslist()
 {
     QPointer<CouponNumberInputViewController> self(this);
     m_getCouponsOperation = JurvanSDLibraryCoupons::getAllCouponsWithShopId(
-        QString(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->replyArrived(error ? std::nullopt : CouponListRules::readAllCoupons(reply));
-        });
+        QString(), ReplyReading::handing(&CouponListReply::allCouponsOf,
+                                         [self](const std::optional<CouponListReply::Coupons> &coupons) {
+                                             if (self)
+                                                 self->replyArrived(coupons);
+                                         }));
 }
 
 void CouponNumberInputViewController::replyArrived(const std::optional<QList<std::shared_ptr<JurvanCoupon>>> &coupons)

@@ -1,20 +1,6 @@
 #include "ViewControllers/Coupon/CouponNumberSortedListRules.h"
 
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Model/RecordReader.h"
-
-namespace {
-
-// "next" as text: a string as it stands, a number as its decimal text, else null.
-QString couponCursorOf(const QJsonValue &reply)
-{
-    const QJsonValue next = reply[QStringLiteral("next")];
-    return next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString();
-}
-
-} // namespace
 
 CouponNumberSortedListRules::SegmentInfo CouponNumberSortedListRules::info(Segment segment)
 {
@@ -41,32 +27,23 @@ std::shared_ptr<JurvanCoupon> CouponNumberSortedListRules::couponAt(int index) c
     return index >= 0 && index < m_coupons.size() ? m_coupons.at(index) : nullptr;
 }
 
-std::optional<CouponNumberSortedListRules::Coupons> CouponNumberSortedListRules::couponsOf(const QJsonValue &reply)
+bool CouponNumberSortedListRules::firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
-    if (!reply.isObject() || JurvanServiceRefusal::isRefusal(reply))
-        return std::nullopt;
-    return RecordLists::listWithArray<JurvanCoupon>(reply[QStringLiteral("items")]);
-}
-
-bool CouponNumberSortedListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
-{
-    std::optional<Coupons> page = failed ? std::nullopt : couponsOf(reply);
     if (!page)
         return false;
-    m_coupons = std::move(*page);
+    m_coupons = page->records;
     m_paging.reopen();
-    m_paging.takeCursor(couponCursorOf(reply));
+    m_paging.takeCursor(page->next);
     return true;
 }
 
-bool CouponNumberSortedListRules::nextPageAnswered(const QJsonValue &reply, bool failed)
+bool CouponNumberSortedListRules::nextPageAnswered(const std::optional<CouponListReply::NumberPage> &page)
 {
     m_paging.setFetchingMore(false);
-    std::optional<Coupons> page = failed ? std::nullopt : couponsOf(reply);
     if (!page)
         return false;
-    m_coupons.append(*page);
-    m_paging.takeCursor(couponCursorOf(reply));
+    m_coupons.append(page->records);
+    m_paging.takeCursor(page->next);
     return true;
 }
 

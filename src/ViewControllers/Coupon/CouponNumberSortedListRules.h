@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -12,7 +12,7 @@
 class JurvanCoupon;
 
 // The user's coupon numbers of one segment (not used, used, expired) and their paging, without a
-// screen. A failed reply (an error, a refusing "code", no "items" list) changes nothing. Every
+// screen. A failed reply (an error, a refusing "code", no "items" list: no page) changes nothing. Every
 // first page opens the list for paging again, so that a segment that reached its end does not
 // keep the others from paging.
 class CouponNumberSortedListRules
@@ -42,15 +42,13 @@ public:
     CursorPaging &paging() { return m_paging; }
     const CursorPaging &paging() const { return m_paging; }
 
-    // Each answers whether the reply was used.
-    bool firstPageAnswered(const QJsonValue &reply, bool failed);
-    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+    // Each answers whether a page was taken.
+    bool firstPageAnswered(const std::optional<CouponListReply::NumberPage> &page);
+    bool nextPageAnswered(const std::optional<CouponListReply::NumberPage> &page);
     // Drops every number of that shop's coupon; answers whether one was there.
     bool removeCoupon(const JurvanCoupon &coupon);
 
 private:
-    static std::optional<Coupons> couponsOf(const QJsonValue &reply);
-
     Segment m_segment = Segment::Unused;
     Coupons m_coupons;
     CursorPaging m_paging;

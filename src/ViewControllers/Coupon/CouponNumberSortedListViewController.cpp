@@ -1,7 +1,7 @@
 #include "ViewControllers/Coupon/CouponNumberSortedListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -143,27 +143,28 @@ void CouponNumberSortedListViewController::requestPage(const QString &offset, bo
         ++m_ticket;
     QPointer<CouponNumberSortedListViewController> self(this);
     setActiveOperation(requestOf(m_rules.segment())(
-        offset, [self, first, ticket = m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self) {
-                JVSDUtilitiesToast::removeToastFromParentView();
-                return;
-            }
-            if (self->m_ticket == ticket)
-                self->pageArrived(first, reply, error);
-        }));
+        offset, ReplyReading::handing(&CouponListReply::numberPageOf,
+                                      [self, first, ticket = m_ticket](const std::optional<CouponListReply::NumberPage> &page,
+                                                                       const ReplyVerdict &verdict) {
+                                          if (!self) {
+                                              JVSDUtilitiesToast::removeToastFromParentView();
+                                              return;
+                                          }
+                                          if (self->m_ticket == ticket)
+                                              self->pageArrived(first, page, verdict);
+                                      })));
 }
 
-void CouponNumberSortedListViewController::pageArrived(bool first, const QJsonValue &reply,
-                                                       const std::optional<pf::Error> &error)
+void CouponNumberSortedListViewController::pageArrived(bool first, const std::optional<CouponListReply::NumberPage> &page,
+                                                       const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     if (!first)
         m_paged.resetTableDragFooterView();
-    const bool usable = first ? m_rules.firstPageAnswered(reply, error.has_value())
-                              : m_rules.nextPageAnswered(reply, error.has_value());
+    const bool usable = first ? m_rules.firstPageAnswered(page) : m_rules.nextPageAnswered(page);
     if (!usable) {
         // A next page without a list is only dropped; a first page or a refusal says so.
-        if (first || error || JurvanServiceRefusal::isRefusal(reply))
+        if (first || verdict.error() || verdict.refused())
             showToast(FailedText);
         return;
     }

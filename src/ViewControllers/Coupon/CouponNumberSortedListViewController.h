@@ -8,13 +8,13 @@
 #include "ViewControllers/Coupon/CouponNumberSortedListRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <optional>
 
+class ReplyVerdict;
+
 namespace pf {
-class Error;
 class Notification;
 } // namespace pf
 
@@ -71,7 +71,7 @@ private:
     void loadSegmentedView();
     void addObservers();
     void requestPage(const QString &offset, bool first);
-    void pageArrived(bool first, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void pageArrived(bool first, const std::optional<CouponListReply::NumberPage> &page, const ReplyVerdict &verdict);
     void didDeleteCoupon(const pf::Notification &notification);
     void reloadLater();
     void showToast(const QString &text);

@@ -1,6 +1,8 @@
 #include "ViewControllers/Coupon/CouponOutdatedListViewController.h"
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/UI/NavigationController.h"
@@ -52,18 +54,17 @@ void CouponOutdatedListViewController::fetchData()
     JVSDUtilitiesToast::showToastInView(view(), CouponListRules::LoadingToast, kCentre);
     QPointer<CouponOutdatedListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getOutdatedCouponsWithShopId(
-        m_form->formId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form->formId, ReplyReading::handing(&CouponListReply::couponsOf, [self](const std::optional<CouponListReply::Coupons> &coupons) {
             if (!self)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            const auto coupons = error ? std::nullopt : CouponListRules::readCoupons(reply);
             if (!coupons) {
                 JVSDUtilitiesToast::showToastInView(self->view(), CouponListRules::LoadFailedToast, 2, kCentre);
                 return;
             }
             self->mutableData() = *coupons;
             self->tableView()->reloadData();
-        }));
+        })));
 }
 
 int CouponOutdatedListViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)

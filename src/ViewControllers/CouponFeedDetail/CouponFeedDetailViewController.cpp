@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
@@ -105,18 +106,16 @@ void CouponFeedDetailViewController::couponDidLoad()
 void CouponFeedDetailViewController::getOwnerShop()
 {
     QPointer<CouponFeedDetailViewController> self(this);
-    JurvanSDLibraryShops::getFormWithFormId(coupon()->shopId,
-                                            [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                                if (!self)
-                                                    return;
-                                                self->resetTableRefreshSubview();
-                                                if (error)
-                                                    return;
-                                                if (auto shop = JurvanShop::fromDictionary(reply)) {
-                                                    self->m_ownerShop = shop;
-                                                    self->showShopOnCard();
-                                                }
-                                            });
+    JurvanSDLibraryShops::getFormWithFormId(
+        coupon()->shopId, ReplyReading::handing(&ReplyReading::record<JurvanShop>, [self](const std::shared_ptr<JurvanShop> &shop) {
+            if (!self)
+                return;
+            self->resetTableRefreshSubview();
+            if (shop) {
+                self->m_ownerShop = shop;
+                self->showShopOnCard();
+            }
+        }));
 }
 
 void CouponFeedDetailViewController::pushCouponNumberPage(const std::shared_ptr<JurvanCoupon> &couponNumber)
@@ -142,11 +141,10 @@ void CouponFeedDetailViewController::fetchShopData()
     showBusyToast(BusyText);
     QPointer<CouponFeedDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::getFormWithFormId(
-        coupon()->shopId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        coupon()->shopId, ReplyReading::handing(&ReplyReading::record<JurvanShop>, [self](const std::shared_ptr<JurvanShop> &shop) {
             if (!self)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            const std::shared_ptr<JurvanShop> shop = error ? nullptr : JurvanShop::fromDictionary(reply);
             if (!shop) {
                 self->showToast(LoadFailedText);
                 return;
@@ -154,7 +152,7 @@ void CouponFeedDetailViewController::fetchShopData()
             FramePresenter::push(ScreenByName::makeWithRecord(QStringLiteral("ShopDetailViewController"),
                                                               ScreenRequest::Initializer::WithForm, shop),
                                  self, true);
-        }));
+        })));
 }
 
 void CouponFeedDetailViewController::shopCellAccessoryButtonTappedWithAccessoryType(JurvanShopCell *, quint32)

@@ -3,7 +3,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -81,20 +81,21 @@ void CouponNumberConfirmViewController::useCouponNumber(const QString &number)
     JVSDUtilitiesToast::showToastInView(view(), ConfirmingText, kCenter);
     QPointer<CouponNumberConfirmViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::useCouponNumber(
-        number, [self, number](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            self->m_using = false;
-            JVSDUtilitiesToast::removeToastFromParentView();
-            const bool used = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)
-                && !reply.toObject().isEmpty();
-            if (!used) {
-                JVSDUtilitiesToast::showToastInView(self->view(), ConfirmFailedText, 2.0f, kCenter);
-                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-                return;
-            }
-            self->couponNumberUsed(JurvanCoupon::fromDictionary(reply), number);
-        }));
+        number, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanCoupon>,
+                                      [self, number](const std::shared_ptr<JurvanCoupon> &coupon, const ReplyVerdict &verdict) {
+                                          if (!self)
+                                              return;
+                                          self->m_using = false;
+                                          JVSDUtilitiesToast::removeToastFromParentView();
+                                          if (!verdict.accepted()) {
+                                              JVSDUtilitiesToast::showToastInView(self->view(), ConfirmFailedText, 2.0f,
+                                                                                  kCenter);
+                                              PRINT_FAILURE_DIAGNOSTIC(
+                                                  FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+                                              return;
+                                          }
+                                          self->couponNumberUsed(coupon, number);
+                                      })));
 }
 
 void CouponNumberConfirmViewController::couponNumberUsed(const std::shared_ptr<JurvanCoupon> &coupon, const QString &)

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/MembershipReplies.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -121,17 +122,17 @@ void FormMemberIntroEditViewController::saveButtonTapped()
     JVSDUtilitiesToast::showToastInView(view(), MemberIntroRules::busyText(*m_form), JVSDUtilitiesToast::kGravityCenter);
     QPointer<FormMemberIntroEditViewController> self(this);
     JurvanSDLibraryShopMembers::openMemberFunctionWithShopId(
-        m_form->formId, intro, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form->formId, intro,
+        ReplyReading::handing(&MembershipReplies::updatedShopOfReply, [self](const std::shared_ptr<JurvanShop> &updated) {
             if (self)
-                self->saveArrived(reply, error);
-        });
+                self->saveArrived(updated);
+        }));
 }
 
 // A refusal never becomes a shop record: the management screen copies what is posted here.
-void FormMemberIntroEditViewController::saveArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormMemberIntroEditViewController::saveArrived(const std::shared_ptr<JurvanShop> &updated)
 {
     m_saving = false;
-    const auto updated = MembershipReplies::updatedShopOfReply(reply, error);
     if (!updated) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);

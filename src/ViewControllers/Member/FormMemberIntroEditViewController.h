@@ -4,11 +4,9 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
@@ -65,7 +63,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void saveArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void saveArrived(const std::shared_ptr<JurvanShop> &updated);
 
     std::shared_ptr<JurvanShop> m_form;
     QPointer<pf::TextView> m_textView;

@@ -1,6 +1,7 @@
 #include "ViewControllers/Member/FormMemberListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/JurvanUser.h"
@@ -101,10 +102,11 @@ void FormMemberListViewController::getMembers()
         running->cancel();
     setActiveOperation(JurvanSDLibraryShopMembers::getMemberListOfShopId(
         m_form ? m_form->formId : QString(),
-        [self, ticket = ++m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && self->m_ticket == ticket)
-                self->firstPageArrived(reply, error);
-        }));
+        ReplyReading::handing(&MembershipReplies::memberPageOfReply,
+                              [self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
+                                  if (self && self->m_ticket == ticket)
+                                      self->firstPageArrived(page);
+                              })));
 }
 
 void FormMemberListViewController::getMoreMembers()
@@ -114,16 +116,17 @@ void FormMemberListViewController::getMoreMembers()
         running->cancel();
     setActiveOperation(JurvanSDLibraryShopMembers::getMemberListOfShopId(
         m_form ? m_form->formId : QString(), m_page.paging().next(),
-        [self, ticket = ++m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && self->m_ticket == ticket)
-                self->furtherPageArrived(reply, error);
-        }));
+        ReplyReading::handing(&MembershipReplies::memberPageOfReply,
+                              [self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
+                                  if (self && self->m_ticket == ticket)
+                                      self->furtherPageArrived(page);
+                              })));
 }
 
 // A refused first page is a failure, never "你当前暂无会员".
-void FormMemberListViewController::firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormMemberListViewController::firstPageArrived(const std::optional<MembershipReplies::MemberPage> &page)
 {
-    if (!m_page.takeFirstPage(reply, error)) {
+    if (!m_page.takeFirstPage(page)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
     } else {
@@ -133,10 +136,10 @@ void FormMemberListViewController::firstPageArrived(const QJsonValue &reply, con
     m_rightButton->setEnabled(!m_page.members().isEmpty());
 }
 
-void FormMemberListViewController::furtherPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormMemberListViewController::furtherPageArrived(const std::optional<MembershipReplies::MemberPage> &page)
 {
     m_paged.resetTableDragFooterView();
-    if (!m_page.takeFurtherPage(reply, error)) {
+    if (!m_page.takeFurtherPage(page)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

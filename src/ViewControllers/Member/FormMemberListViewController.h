@@ -5,7 +5,6 @@
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/ScrollViewDelegate.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
@@ -15,7 +14,6 @@
 #include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
 #include "ViewControllers/Member/ShopMemberListPage.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
@@ -89,8 +87,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void furtherPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageArrived(const std::optional<MembershipReplies::MemberPage> &page);
+    void furtherPageArrived(const std::optional<MembershipReplies::MemberPage> &page);
     void showMembers();
 
     std::shared_ptr<JurvanShop> m_form;

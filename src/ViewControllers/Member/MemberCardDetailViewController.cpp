@@ -3,6 +3,7 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/API/Commerce/MembershipReplies.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -157,16 +158,16 @@ void MemberCardDetailViewController::leave()
     JVSDUtilitiesToast::showToastInView(view(), LeavingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<MemberCardDetailViewController> self(this);
     JurvanSDLibraryShopMembers::removeMemberWithShopId(
-        m_form ? m_form->formId : QString(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form ? m_form->formId : QString(), ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (self)
-                self->leaveArrived(reply, error);
-        });
+                self->leaveArrived(verdict);
+        }));
 }
 
 // Only an accepted exit drops the card: a refused one keeps the membership on the server.
-void MemberCardDetailViewController::leaveArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MemberCardDetailViewController::leaveArrived(const ReplyVerdict &verdict)
 {
-    if (!MembershipReplies::isAccepted(reply, error)) {
+    if (!verdict.accepted()) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

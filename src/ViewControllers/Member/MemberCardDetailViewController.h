@@ -4,10 +4,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "ViewControllers/Member/MemberHairlineBlock.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
@@ -15,6 +13,7 @@
 
 class JurvanShop;
 class MemberHairlineBlock;
+class ReplyVerdict;
 
 namespace pf {
 class Button;
@@ -64,7 +63,7 @@ protected:
 private:
     void loadShopView(pf::View *container);
     void leave();
-    void leaveArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void leaveArrived(const ReplyVerdict &verdict);
     QString telephone() const;
 
     std::shared_ptr<JurvanShop> m_form;

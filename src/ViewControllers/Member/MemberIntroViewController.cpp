@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/MembershipReplies.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -58,16 +59,16 @@ void MemberIntroViewController::fetchStatus()
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<MemberIntroViewController> self(this);
     setActiveOperation(JurvanSDLibraryShopMembers::isMemberOfShopId(
-        m_form ? m_form->formId : QString(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_form ? m_form->formId : QString(),
+        ReplyReading::handing(&MembershipReplies::statusOfReply, [self](const std::optional<int> &status) {
             if (self)
-                self->statusArrived(reply, error);
-        }));
+                self->statusArrived(status);
+        })));
 }
 
 // A refused answer is no answer: the page stays empty rather than offering a join to a member.
-void MemberIntroViewController::statusArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MemberIntroViewController::statusArrived(const std::optional<int> &status)
 {
-    const std::optional<int> status = MembershipReplies::statusOfReply(reply, error);
     if (!status) {
         JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
@@ -141,10 +142,10 @@ void MemberIntroViewController::changeMembership(bool leaves)
 {
     JVSDUtilitiesToast::showToastInView(view(), leaves ? LeavingText : JoiningText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<MemberIntroViewController> self(this);
-    auto arrived = [self, leaves](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto arrived = ReplyVerdict::judging([self, leaves](const ReplyVerdict &verdict) {
         if (self)
-            self->changeArrived(leaves, reply, error);
-    };
+            self->changeArrived(leaves, verdict);
+    });
     const QString shopId = m_form ? m_form->formId : QString();
     if (leaves)
         JurvanSDLibraryShopMembers::removeMemberWithShopId(shopId, arrived);
@@ -155,10 +156,10 @@ void MemberIntroViewController::changeMembership(bool leaves)
 // Leaving needs the server's acceptance as joining does: a refused leave keeps the membership.
 // A refusal says why when the server did ("店铺不存在"); only a failure without a word says to
 // try again.
-void MemberIntroViewController::changeArrived(bool leaves, const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MemberIntroViewController::changeArrived(bool leaves, const ReplyVerdict &verdict)
 {
-    if (!MembershipReplies::isAccepted(reply, error)) {
-        const QString text = error ? FailedText : ReplyMessage::textOr(reply, FailedText);
+    if (!verdict.accepted()) {
+        const QString text = verdict.error() ? FailedText : ReplyMessage::textOr(verdict.reply(), FailedText);
         JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

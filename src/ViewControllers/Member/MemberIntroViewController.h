@@ -4,10 +4,8 @@
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/Member/MemberHairlineBlock.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
@@ -15,6 +13,7 @@
 
 class JurvanShop;
 class MemberHairlineBlock;
+class ReplyVerdict;
 
 namespace pf {
 class Button;
@@ -65,9 +64,9 @@ protected:
 
 private:
     void fetchStatus();
-    void statusArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void statusArrived(const std::optional<int> &status);
     void changeMembership(bool leaves);
-    void changeArrived(bool leaves, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void changeArrived(bool leaves, const ReplyVerdict &verdict);
     void layoutContent();
 
     std::shared_ptr<JurvanShop> m_form;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/MembershipReplies.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -58,17 +59,16 @@ void MyMemberCardListViewController::fetchMoreData()
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<MyMemberCardListViewController> self(this);
     JurvanSDLibraryShopMembers::getMyMembersWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyReading::handing(&MembershipReplies::shopsOfReply, [self](const std::optional<MemberCardRows::Shops> &shops) {
             if (self)
-                self->cardsArrived(reply, error);
-        });
+                self->cardsArrived(shops);
+        }));
 }
 
 // A refusal is not an empty list: the cards shown stay and the failure is said.
-void MyMemberCardListViewController::cardsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MyMemberCardListViewController::cardsArrived(const std::optional<MemberCardRows::Shops> &shops)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const auto shops = MembershipReplies::shopsOfReply(reply, error);
     if (!shops) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);

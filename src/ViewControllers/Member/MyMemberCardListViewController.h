@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Platform/UI/TableView.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/Member/MemberCardRows.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <optional>
@@ -51,7 +49,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void cardsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void cardsArrived(const std::optional<MemberCardRows::Shops> &shops);
 
     MemberCardRows::Shops m_memberForms;
     QPointer<pf::TableView> m_tableView;

@@ -1,7 +1,7 @@
 #include "ViewControllers/Member/SendMemberMessageViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
-#include "Core/API/Commerce/MembershipReplies.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Button.h"
@@ -91,15 +91,15 @@ void SendMemberMessageViewController::navigationRightButtonTapped()
     m_rightButton->setEnabled(false);
     QPointer<SendMemberMessageViewController> self(this);
     JurvanSDLibraryShopMembers::sendMembersOfShopId(m_shopId, text,
-                                                    [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+                                                    ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
                                                         if (self)
-                                                            self->sendArrived(reply, error);
-                                                    });
+                                                            self->sendArrived(verdict);
+                                                    }));
 }
 
-void SendMemberMessageViewController::sendArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void SendMemberMessageViewController::sendArrived(const ReplyVerdict &verdict)
 {
-    if (!MembershipReplies::isAccepted(reply, error)) {
+    if (!verdict.accepted()) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         m_rightButton->setEnabled(true);

@@ -3,16 +3,15 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <optional>
 
 class RLBAttributedLabel;
+class ReplyVerdict;
 
 namespace pf {
 class Button;
@@ -50,7 +49,7 @@ protected:
 
 private:
     void refreshCounter();
-    void sendArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void sendArrived(const ReplyVerdict &verdict);
 
     QString m_shopId;
     QPointer<RLBAttributedLabel> m_textCountLabel;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -22,9 +21,9 @@ public:
 
     static inline const QString HeaderFormat = QStringLiteral("你当前共有%1位会员");
 
-    // Each answers whether the reply was taken.
-    bool takeFirstPage(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    bool takeFurtherPage(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    // Each answers whether a page was taken (none for a failed or refused reply).
+    bool takeFirstPage(const std::optional<MembershipReplies::MemberPage> &page);
+    bool takeFurtherPage(const std::optional<MembershipReplies::MemberPage> &page);
 
     const Members &members() const { return m_members; }
     std::shared_ptr<JurvanShopMember> memberAt(qsizetype index) const;
@@ -35,7 +34,7 @@ public:
     const CursorPaging &paging() const { return m_paging; }
 
 private:
-    bool take(const QJsonValue &reply, const std::optional<pf::Error> &error, bool replaces);
+    bool take(const std::optional<MembershipReplies::MemberPage> &page, bool replaces);
 
     Members m_members;
     qint64 m_total = 0;

@@ -1,5 +1,6 @@
 #include "ViewControllers/Order/ShopDetailRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanProduct.h"
@@ -28,9 +29,9 @@ bool ShopDetailRules::isDeleted(const JurvanShop &shop)
     return shop.status == kShopDeletedStatus;
 }
 
-QString ShopDetailRules::loadFailureText(const QJsonValue &reply, const std::optional<pf::Error> &error)
+QString ShopDetailRules::loadFailureText(const ReplyVerdict &verdict)
 {
-    const QString reason = error ? FetchFailedText : ReplyMessage::textOr(reply, FetchFailedText);
+    const QString reason = verdict.error() ? FetchFailedText : ReplyMessage::textOr(verdict.reply(), FetchFailedText);
     return reason + u'\n' + RetryHintText;
 }
 

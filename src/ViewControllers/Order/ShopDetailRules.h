@@ -12,6 +12,7 @@
 
 class JurvanProduct;
 class JurvanShop;
+class ReplyVerdict;
 
 // What the shop page decides without its widgets: reading its replies, the end of its product
 // pages, the member row's look, the deleted shop and the raised call count. Texts of the page
@@ -45,7 +46,7 @@ public:
     static bool isDeleted(const JurvanShop &shop);
     // Why a page found no shop, for the page itself: the server's word on a refusal
     // ("店铺不存在"), else FetchFailedText; then how to try again.
-    static QString loadFailureText(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    static QString loadFailureText(const ReplyVerdict &verdict);
     // "“title”", the deleted shop's alert message.
     static QString deletedMessage(const JurvanShop &shop);
 

@@ -3,6 +3,7 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
@@ -202,22 +203,21 @@ void ShopDetailViewController::fetchShopInfoIfPossible()
     JVSDUtilitiesToast::showToastInView(view(), Rules::FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ShopDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::getFormWithFormId(
-        shopId, [self, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        shopId, ReplyReading::handing(&ReplyReading::record<JurvanShop>, [self, round = m_requestRound](const std::shared_ptr<JurvanShop> &shop, const ReplyVerdict &verdict) {
             if (self && self->m_requestRound == round)
-                self->shopDidArrive(reply, error);
-        }));
+                self->shopDidArrive(shop, verdict);
+        })));
 }
 
-void ShopDetailViewController::shopDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ShopDetailViewController::shopDidArrive(const std::shared_ptr<JurvanShop> &shop, const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     resetTableRefreshSubview();
-    const std::shared_ptr<JurvanShop> shop = error ? nullptr : JurvanShop::fromDictionary(reply);
     if (!shop || shop->formId.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(view(), Rules::FetchFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         if (!m_shop)
-            showLoadFailure(Rules::loadFailureText(reply, error));
+            showLoadFailure(Rules::loadFailureText(verdict));
         return;
     }
     m_shop = shop;

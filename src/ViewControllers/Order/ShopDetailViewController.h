@@ -27,6 +27,7 @@
 class JurvanProduct;
 class JurvanRow;
 class JurvanSection;
+class ReplyVerdict;
 class ShopCheckoutFlow;
 class ShopDetailHeaderActions;
 class WelmRequestOperation;
@@ -147,7 +148,7 @@ private:
     void observeNotifications();
 
     void fetchShopInfoIfPossible();
-    void shopDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void shopDidArrive(const std::shared_ptr<JurvanShop> &shop, const ReplyVerdict &verdict);
     void showLoadFailure(const QString &text);
     void shopInfoDidFetch();
     void fetchProducts(const QString &shopId, const QString &offset);

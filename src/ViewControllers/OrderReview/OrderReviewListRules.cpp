@@ -38,14 +38,14 @@ OrderReviewListRules::Action OrderReviewListRules::actionOf(const QString &produ
     return productReviewOf(productId) ? Action::CheckReview : Action::RequestReview;
 }
 
-bool OrderReviewListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
+bool OrderReviewListRules::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page)
 {
-    const bool usable = m_pages.firstPageAnswered(reply, failed);
+    const bool usable = m_pages.firstPageAnswered(page);
     m_fetched = m_fetched || usable;
     return usable;
 }
 
-bool OrderReviewListRules::nextPageAnswered(const QJsonValue &reply, bool failed)
+bool OrderReviewListRules::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page)
 {
-    return m_pages.nextPageAnswered(reply, failed);
+    return m_pages.nextPageAnswered(page);
 }

@@ -2,7 +2,6 @@
 
 #include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <memory>
@@ -10,7 +9,7 @@
 class ProductReview;
 
 // The reviews of one order matched to its products, without a screen. The pages themselves are
-// kept by BuyerProductReviewsRules (only a "code" 0 reply is a page; a missing "next" ends the
+// kept by BuyerProductReviewsRules (only a "code" 0 reply is a page, ProductReviewsReply; a missing "next" ends the
 // paging). A product's review is the last one in reply order whose product id is the product's,
 // compared as exact text. Until a first page has arrived the state of a product is unknown: no
 // text and no button, so that a failed fetch never reads as "未评价" and invites a second review.
@@ -43,9 +42,9 @@ public:
     QString statusMessageOf(const QString &productId) const;
     Action actionOf(const QString &productId) const;
 
-    // Each answers whether the reply was a page; failed means the request itself failed.
-    bool firstPageAnswered(const QJsonValue &reply, bool failed);
-    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+    // Each answers whether there was a page.
+    bool firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
+    bool nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page);
 
 private:
     BuyerProductReviewsRules m_pages;

@@ -1,6 +1,7 @@
 #include "ViewControllers/OrderReview/OrderReviewManagementBaseViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/FailureDiagnostic.h"
@@ -82,9 +83,10 @@ bool OrderReviewManagementBaseViewController::shouldDisplayDragFooterViewAtIndex
 void OrderReviewManagementBaseViewController::fetchDataWithOrderId(const QString &orderId)
 {
     m_requests.startFirstPage(BusyText, reviewsPage(orderId, QStringLiteral("")),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+                              ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(page, verdict);
+                                                    }));
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -92,13 +94,14 @@ void OrderReviewManagementBaseViewController::fetchMoreDataWithOrderId(const QSt
 {
     if (next.isEmpty()) {
         resetTableDragFooterView();
-        show(true, QJsonValue());
+        show(true, QString());
         return;
     }
     m_requests.startNextPage(reviewsPage(orderId, next),
-                             [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                 nextPageAnswered(reply, error);
-                             });
+                             ReplyReading::handing(&ProductReviewsReply::pageOf,
+                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                                       nextPageAnswered(page, verdict);
+                                                   }));
 }
 
 PagedListRequests::Start OrderReviewManagementBaseViewController::reviewsPage(const QString &orderId, const QString &offset)
@@ -109,34 +112,34 @@ PagedListRequests::Start OrderReviewManagementBaseViewController::reviewsPage(co
     };
 }
 
-void OrderReviewManagementBaseViewController::firstPageAnswered(const QJsonValue &reply,
-                                                                 const std::optional<pf::Error> &error)
+void OrderReviewManagementBaseViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                                 const ReplyVerdict &verdict)
 {
     m_requests.removeBusyToast();
     resetTableRefreshSubview();
-    const bool usable = m_reviews.firstPageAnswered(reply, error.has_value());
+    const bool usable = m_reviews.firstPageAnswered(page);
     if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    show(usable, reply);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void OrderReviewManagementBaseViewController::nextPageAnswered(const QJsonValue &reply,
-                                                                const std::optional<pf::Error> &error)
+void OrderReviewManagementBaseViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
+                                                                const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
-    const bool usable = m_reviews.nextPageAnswered(reply, error.has_value());
+    const bool usable = m_reviews.nextPageAnswered(page);
     if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    show(usable, reply);
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
 }
 
-void OrderReviewManagementBaseViewController::show(bool usable, const QJsonValue &reply)
+void OrderReviewManagementBaseViewController::show(bool usable, const QString &failureText)
 {
     setIsNoMore(false);
     if (m_reviews.paging().isNoMore())
         setNext(NoMoreNext);
     if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), BuyerProductReviewsRules::failureText(reply),
+        JVSDUtilitiesToast::showToastInView(view(), failureText,
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

@@ -2,17 +2,17 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/ProductInfo.h"
-#include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/OrderReview/OrderReviewListRules.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class ReplyVerdict;
 
 // The products of one order (those with a quantity) with the state of their reviews, which are
 // loaded from "product/reviews" 20 a page: the first page when the view loads and on every pull,
@@ -61,9 +61,9 @@ protected:
 
 private:
     static PagedListRequests::Start reviewsPage(const QString &orderId, const QString &offset);
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void show(bool usable, const QJsonValue &reply);
+    void firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
+    void nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
+    void show(bool usable, const QString &failureText);
 
     std::shared_ptr<JurvanOrder> m_order;
     QList<std::shared_ptr<ProductInfo>> m_data;

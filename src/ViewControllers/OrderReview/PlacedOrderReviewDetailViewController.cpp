@@ -1,7 +1,7 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewDetailViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -190,23 +190,25 @@ void PlacedOrderReviewDetailViewController::fetchDataWithOrderId(const QString &
     QPointer<PlacedOrderReviewDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryProducts::getReviewsOfOrder(
         orderId, QStringLiteral(""), BuyerProductReviewsRules::kPageSize,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->fetched(reply, error);
-        }));
+        ReplyReading::handing(&ProductReviewsReply::pageOf,
+                              [self](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
+                                  if (self)
+                                      self->fetched(page, verdict);
+                              })));
 }
 
 // Only the first page of the order's reviews is searched.
-void PlacedOrderReviewDetailViewController::fetched(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void PlacedOrderReviewDetailViewController::fetched(const std::optional<ProductReviewsReply::Page> &page,
+                                                    const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const auto reviews = error ? std::nullopt : BuyerProductReviewsRules::reviewsOf(reply);
-    if (!reviews) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-        showToast(BuyerProductReviewsRules::failureText(reply));
+    if (!page) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+        showToast(verdict.failureText(BuyerProductReviewsRules::FailedText));
         return;
     }
-    m_productReview = productInfo() ? OrderReviewListRules::reviewOfProduct(*reviews, productInfo()->productId) : nullptr;
+    m_productReview =
+        productInfo() ? OrderReviewListRules::reviewOfProduct(page->records, productInfo()->productId) : nullptr;
     pf::MainQueue::post(this, [this] { reloadView(); });
 }
 
@@ -231,19 +233,19 @@ void PlacedOrderReviewDetailViewController::removeReview()
     QPointer<PlacedOrderReviewDetailViewController> self(this);
     setActiveOperation(JurvanSDLibraryProducts::removeReview(
         m_productReview->reviewId, m_productReview->productId,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (self)
-                self->removed(reply, error);
-        }));
+                self->removed(verdict);
+        })));
 }
 
-void PlacedOrderReviewDetailViewController::removed(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void PlacedOrderReviewDetailViewController::removed(const ReplyVerdict &verdict)
 {
     m_removing = false;
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-        const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
+    if (!verdict.accepted()) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+        const QString message = verdict.messageText();
         showToast(message.isEmpty() ? DeleteFailedText : message);
         return;
     }

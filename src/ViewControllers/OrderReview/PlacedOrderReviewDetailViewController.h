@@ -1,18 +1,18 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductReviewsReply.h"
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductReview.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewingBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
+class ReplyVerdict;
 
 // The buyer's review of one product, read-only: the stars, the text with its time and the
 // pictures (a tap opens them in the picture pager). Without a review from the opener it
@@ -61,8 +61,8 @@ protected:
 private:
     void reloadBottomBar();
     void adjustFlowViewFrame();
-    void fetched(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void removed(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void fetched(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
+    void removed(const ReplyVerdict &verdict);
     void fillReviewRows(const ProductReview &review);
     void fillText(const ProductReview &review);
     void fillDate(const ProductReview &review);

@@ -2,7 +2,9 @@
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/Commerce/OrderPlacementVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Commerce/ShopReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -602,18 +604,18 @@ void FormConfirmViewController::searchPlacedOrder()
     QPointer<FormConfirmViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getPlacedOrdersWithStatus(
         QString(), QString(), PlacedOrderSearch::kPageSize,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyReading::handing(&OrderPageReply::fromReply, [self](const OrderPageReply &page) {
             if (!self)
                 JVSDUtilitiesToast::removeToastFromParentView();
             else if (self->m_placing == Placing::Searching)
-                self->placedOrderSearchDidFinish(reply, error);
-        }));
+                self->placedOrderSearchDidFinish(page);
+        })));
 }
 
-void FormConfirmViewController::placedOrderSearchDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void FormConfirmViewController::placedOrderSearchDidFinish(const OrderPageReply &page)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const PlacedOrderSearch::Result found = PlacedOrderSearch::search(m_sent, reply, error);
+    const PlacedOrderSearch::Result found = PlacedOrderSearch::search(m_sent, page);
     switch (found.outcome) {
     case PlacedOrderSearch::Outcome::Found:
         orderWasPlaced(found.order);

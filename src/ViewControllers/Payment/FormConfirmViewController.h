@@ -31,6 +31,7 @@ class ConfirmBottomBar;
 class JurvanOrder;
 class JurvanProduct;
 class JurvanShop;
+struct OrderPageReply;
 struct OrderPlacementVerdict;
 
 namespace pf {
@@ -191,7 +192,7 @@ private:
     void shareCodeDidCheck(const QString &code, const QJsonValue &reply, const std::optional<pf::Error> &error);
     void placeOrderDidFinish(const OrderPlacementVerdict &verdict);
     void searchPlacedOrder();
-    void placedOrderSearchDidFinish(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void placedOrderSearchDidFinish(const OrderPageReply &page);
     void orderWasPlaced(const std::shared_ptr<JurvanOrder> &order);
     void openOnlinePayment(const std::shared_ptr<JurvanOrder> &order);
     void onlinePaymentControllerDidPlacedOrder(const pf::Notification &notification);

@@ -1,6 +1,8 @@
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
+#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -173,7 +175,9 @@ void OrderManagementBaseViewController::refreshSubviewDidTriggerRefresh()
     const QString tab = status();
     m_requests.startFirstPage(
         QString(), [this, tab](Completion completion) { return getOrdersWithStatus(tab, QString(), std::move(completion)); },
-        [this](const QJsonValue &reply, const std::optional<pf::Error> &error) { didFetchData(reply, error); });
+        ReplyReading::handing(&OrderPageReply::fromReply, [this](const OrderPageReply &page, const ReplyVerdict &verdict) {
+            didFetchData(page, verdict);
+        }));
 }
 
 void OrderManagementBaseViewController::footerViewDidTriggerMore()
@@ -182,7 +186,9 @@ void OrderManagementBaseViewController::footerViewDidTriggerMore()
     const QString offset = next();
     m_requests.startNextPage(
         [this, tab, offset](Completion completion) { return getOrdersWithStatus(tab, offset, std::move(completion)); },
-        [this](const QJsonValue &reply, const std::optional<pf::Error> &error) { didFetchMoreData(reply, error); });
+        ReplyReading::handing(&OrderPageReply::fromReply, [this](const OrderPageReply &page, const ReplyVerdict &verdict) {
+            didFetchMoreData(page, verdict);
+        }));
 }
 
 void OrderManagementBaseViewController::footerViewDidCancelMore()
@@ -195,12 +201,12 @@ bool OrderManagementBaseViewController::shouldDisplayDragFooterViewAtIndexPath(c
     return indexPath.section() == m_rules.count() - 1;
 }
 
-void OrderManagementBaseViewController::didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void OrderManagementBaseViewController::didFetchData(const OrderPageReply &page, const ReplyVerdict &verdict)
 {
-    if (wasCancelled(error))
+    if (wasCancelled(verdict.error()))
         return;
     resetTableRefreshSubview();
-    const OrderManagementRules::Answer answer = m_rules.firstPageAnswered(reply, error.has_value());
+    const OrderManagementRules::Answer answer = m_rules.firstPageAnswered(page);
     if (answer.used) {
         if (answer.badgeChanged)
             reloadSegmentedView();
@@ -212,12 +218,12 @@ void OrderManagementBaseViewController::didFetchData(const QJsonValue &reply, co
     reloadIndicatorView();
 }
 
-void OrderManagementBaseViewController::didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void OrderManagementBaseViewController::didFetchMoreData(const OrderPageReply &page, const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
-    if (wasCancelled(error))
+    if (wasCancelled(verdict.error()))
         return;
-    const OrderManagementRules::Answer answer = m_rules.nextPageAnswered(reply, error.has_value());
+    const OrderManagementRules::Answer answer = m_rules.nextPageAnswered(page);
     if (!answer.used) {
         showToast(answer.failureText);
         return;
@@ -285,7 +291,7 @@ void OrderManagementBaseViewController::didProcessOrder(const QString &orderId, 
     m_rules.actionEnded(orderId, succeeded);
     reloadActionStates();
     if (!succeeded) {
-        showToast(OrderManagementRules::messageOf(verdict.reply(), ProcessFailedText));
+        showToast(ReplyMessage::textOr(verdict.reply(), ProcessFailedText));
         return;
     }
     if (!succeedToastText.isEmpty())

@@ -129,8 +129,8 @@ protected:
     void footerViewDidCancelMore() override;
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
-    void didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didFetchData(const OrderPageReply &page, const ReplyVerdict &verdict);
+    void didFetchMoreData(const OrderPageReply &page, const ReplyVerdict &verdict);
     void reloadTableView();
     void reloadIndicatorView();
     void reloadSegmentedView();

@@ -1,62 +1,53 @@
 #include "ViewControllers/Payment/OrderManagementRules.h"
 
-#include "Core/API/FacadeBase/JurvanPagingCursor.h"
-#include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/ProductInfo.h"
-
-#include <QJsonArray>
-
-namespace {
-
-bool isUsable(const QJsonValue &reply, bool failed)
-{
-    return !failed && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-}
-
-} // namespace
 
 std::shared_ptr<JurvanOrder> OrderManagementRules::orderAt(qsizetype index) const
 {
     return index >= 0 && index < m_orders.size() ? m_orders.at(index) : nullptr;
 }
 
-OrderManagementRules::Answer OrderManagementRules::firstPageAnswered(const QJsonValue &reply, bool failed)
+OrderManagementRules::Answer OrderManagementRules::firstPageAnswered(const OrderPageReply &page)
 {
     Answer answer;
     const bool newTab = std::exchange(m_tabChanged, false);
-    if (!isUsable(reply, failed)) {
-        answer.failureText = messageOf(reply, FailedText);
+    if (!page.succeeded) {
+        answer.failureText = failureTextOf(page);
         if (newTab)
             m_orders.clear();
         return answer;
     }
     answer.used = true;
-    answer.badgeChanged = takeBadge(reply);
-    m_orders = ordersOf(reply);
-    answer.next = cursorOf(reply);
+    answer.badgeChanged = takeBadge(page.badge);
+    m_orders = page.orders;
+    answer.next = page.next;
     m_done.clear();
     return answer;
 }
 
-OrderManagementRules::Answer OrderManagementRules::nextPageAnswered(const QJsonValue &reply, bool failed)
+OrderManagementRules::Answer OrderManagementRules::nextPageAnswered(const OrderPageReply &page)
 {
     Answer answer;
-    if (!isUsable(reply, failed)) {
-        answer.failureText = messageOf(reply, FailedText);
+    if (!page.succeeded) {
+        answer.failureText = failureTextOf(page);
         return answer;
     }
     answer.used = true;
-    answer.badgeChanged = takeBadge(reply);
-    m_orders += ordersOf(reply);
-    answer.next = cursorOf(reply);
+    answer.badgeChanged = takeBadge(page.badge);
+    m_orders += page.orders;
+    answer.next = page.next;
     return answer;
 }
 
-bool OrderManagementRules::takeBadge(const QJsonValue &reply)
+QString OrderManagementRules::failureTextOf(const OrderPageReply &page)
 {
-    const std::optional<QJsonObject> badge = JurvanAPIUtil::dictionaryOrNilOfData(reply[QStringLiteral("badge")]);
+    return page.message.isEmpty() ? FailedText : page.message;
+}
+
+bool OrderManagementRules::takeBadge(const std::optional<QJsonObject> &badge)
+{
     if (m_badge && badge == m_badge)
         return false;
     m_badge = badge;
@@ -71,28 +62,6 @@ QString OrderManagementRules::badgeForStatus(const QString &status) const
     bool ok = false;
     const qint32 count = text.toInt(&ok);
     return ok && count > 0 ? text : QString();
-}
-
-QString OrderManagementRules::cursorOf(const QJsonValue &reply)
-{
-    const QJsonValue next = reply[QStringLiteral("next")];
-    const QString text = next.isString() || next.isDouble() ? JurvanAPIUtil::stringOrNilOfData(next) : QString();
-    return text.isEmpty() ? JurvanPagingCursor::EndCursor : text;
-}
-
-OrderManagementRules::Orders OrderManagementRules::ordersOf(const QJsonValue &reply)
-{
-    Orders orders;
-    for (const QJsonValue &item : JurvanAPIUtil::arrayOrNilOfData(reply[QStringLiteral("items")]).value_or(QJsonArray()))
-        if (auto order = JurvanOrder::fromDictionary(item))
-            orders.append(order);
-    return orders;
-}
-
-QString OrderManagementRules::messageOf(const QJsonValue &reply, const QString &fallback)
-{
-    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[JurvanSDLibraryCompletionMessageKey]);
-    return message.isEmpty() ? fallback : message;
 }
 
 bool OrderManagementRules::isActing(const QString &orderId) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/Model/Money.h"
 
 #include <QHash>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -15,7 +15,7 @@
 class JurvanOrder;
 
 // The orders of an order list's selected tab, its tab counts and what each reply does to them,
-// without the screen. A reply counts only with "code" 0; a failure keeps the rows, except the
+// without the screen. A page counts only when it succeeded ("code" 0); a failure keeps the rows, except the
 // first page of a newly chosen tab, which must not leave the old tab's orders under the new one.
 class OrderManagementRules
 {
@@ -26,7 +26,7 @@ public:
     struct Answer
     {
         bool used = false;
-        // The toast of a failure: the reply's message, else FailedText.
+        // The toast of a failure: the server's message, else FailedText.
         QString failureText;
         bool badgeChanged = false;
         // The cursor to keep; "-1" when no page follows.
@@ -39,18 +39,11 @@ public:
 
     // The next first page is of another tab than the rows shown.
     void tabChanged() { m_tabChanged = true; }
-    Answer firstPageAnswered(const QJsonValue &reply, bool failed);
-    Answer nextPageAnswered(const QJsonValue &reply, bool failed);
+    Answer firstPageAnswered(const OrderPageReply &page);
+    Answer nextPageAnswered(const OrderPageReply &page);
 
     // The count of the tab as text when it is above 0; nil otherwise.
     QString badgeForStatus(const QString &status) const;
-
-    // A missing or unreadable cursor ends the list as "-1" does: a request without one would
-    // fetch the first page again and append it a second time.
-    static QString cursorOf(const QJsonValue &reply);
-    static Orders ordersOf(const QJsonValue &reply);
-    // The reply's message when it has one, else the fallback.
-    static QString messageOf(const QJsonValue &reply, const QString &fallback);
 
     // An order's actions are off while one of them runs and once one succeeded, until fresh rows
     // show what the server made of it.
@@ -66,7 +59,8 @@ public:
     static qint64 quantitySum(const JurvanOrder &order);
 
 private:
-    bool takeBadge(const QJsonValue &reply);
+    static QString failureTextOf(const OrderPageReply &page);
+    bool takeBadge(const std::optional<QJsonObject> &badge);
 
     Orders m_orders;
     std::optional<QJsonObject> m_badge;

@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/OrderOnlinePaymentViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Application/JurvanAppDelegateBridges.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -247,15 +248,14 @@ void OrderOnlinePaymentViewController::fetchOrderWithMessage(const QString &mess
 {
     QPointer<OrderOnlinePaymentViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getOrderWithOrderId(
-        m_order->orderId, [self, message](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        m_order->orderId, ReplyReading::handing(&ReplyReading::record<JurvanOrder>, [self, message](const std::shared_ptr<JurvanOrder> &fresh) {
             if (!self)
                 return;
-            const std::shared_ptr<JurvanOrder> fresh = error ? nullptr : JurvanOrder::fromDictionary(reply);
             if (!fresh || fresh->orderId.isEmpty())
                 self->finishWithToast(PaymentReplies::ProcessingText);
             else
                 self->announce(fresh, message);
-        }));
+        })));
 }
 
 void OrderOnlinePaymentViewController::finishWithToast(const QString &text)

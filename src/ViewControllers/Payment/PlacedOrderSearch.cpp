@@ -2,12 +2,10 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanShop.h"
-#include "ViewControllers/Payment/OrderPageReply.h"
+#include "Core/API/Commerce/OrderPageReply.h"
 
-PlacedOrderSearch::Result PlacedOrderSearch::search(const Placing &placing, const QJsonValue &reply,
-                                                    const std::optional<pf::Error> &error)
+PlacedOrderSearch::Result PlacedOrderSearch::search(const Placing &placing, const OrderPageReply &page)
 {
-    const OrderPageReply page = OrderPageReply::fromReply(reply, error);
     if (!page.succeeded)
         return {};
     // The server lists the newest first.

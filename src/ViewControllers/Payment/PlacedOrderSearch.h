@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
-
 #include <QDateTime>
-#include <QJsonValue>
 #include <QMap>
 #include <QString>
 
@@ -12,6 +9,7 @@
 #include <optional>
 
 class JurvanOrder;
+struct OrderPageReply;
 
 // Looks for the order a placing may have made when its reply was lost: among the buyer's newest
 // orders (the first page of all his orders), the newest one with the same shop and the same
@@ -42,6 +40,7 @@ public:
 
     PlacedOrderSearch() = delete;
 
-    static Result search(const Placing &placing, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    // Unknown when the page did not succeed.
+    static Result search(const Placing &placing, const OrderPageReply &page);
     static bool matches(const Placing &placing, const JurvanOrder &order);
 };

@@ -1,7 +1,7 @@
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -13,7 +13,7 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Payment/OrderPageReply.h"
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "ViewControllers/Payment/OrderScreenRegistration.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchAmountTableViewCell.h"
@@ -94,20 +94,19 @@ void ReceivedGroupOrderBatchViewController::fetchGroupOrder()
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ReceivedGroupOrderBatchViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getOrderWithOrderId(
-        m_orderId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            JVSDUtilitiesToast::removeToastFromParentView();
-            if (self)
-                self->groupOrderAnswered(reply, error);
-        }));
+        m_orderId, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanOrder>,
+                                         [self](const std::shared_ptr<JurvanOrder> &order, const ReplyVerdict &verdict) {
+                                             JVSDUtilitiesToast::removeToastFromParentView();
+                                             if (self)
+                                                 self->groupOrderAnswered(order, verdict);
+                                         })));
 }
 
-void ReceivedGroupOrderBatchViewController::groupOrderAnswered(const QJsonValue &reply,
-                                                               const std::optional<pf::Error> &error)
+void ReceivedGroupOrderBatchViewController::groupOrderAnswered(const std::shared_ptr<JurvanOrder> &order,
+                                                               const ReplyVerdict &verdict)
 {
     resetTableRefreshSubview();
-    const ReplyVerdict verdict(reply, error);
-    const std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
-    if (!verdict.accepted() || !order) {
+    if (!order) {
         PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
         JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(FetchFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,
@@ -150,19 +149,20 @@ void ReceivedGroupOrderBatchViewController::requestPage(bool first)
     const int generation = pagingGeneration();
     auto operation = JurvanSDLibraryOrders::getGroupOrders(
         m_order->orderId, m_groupSegmentedStatus, first ? QStringLiteral("") : next(), 0,
-        [self, first, generation](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (first)
-                JVSDUtilitiesToast::removeToastFromParentView();
-            if (self)
-                self->pageAnswered(first, generation, reply, error);
-        });
+        ReplyReading::handing(&OrderPageReply::fromReply,
+                              [self, first, generation](const OrderPageReply &page, const ReplyVerdict &verdict) {
+                                  if (first)
+                                      JVSDUtilitiesToast::removeToastFromParentView();
+                                  if (self)
+                                      self->pageAnswered(first, generation, page, verdict);
+                              }));
     setActiveOperation(operation);
     if (!first)
         m_moreOperation = operation;
 }
 
-void ReceivedGroupOrderBatchViewController::pageAnswered(bool first, int generation, const QJsonValue &reply,
-                                                         const std::optional<pf::Error> &error)
+void ReceivedGroupOrderBatchViewController::pageAnswered(bool first, int generation, const OrderPageReply &page,
+                                                         const ReplyVerdict &verdict)
 {
     if (!first) {
         m_moreOperation.reset();
@@ -170,9 +170,7 @@ void ReceivedGroupOrderBatchViewController::pageAnswered(bool first, int generat
             return;
     }
     first ? resetTableRefreshSubview() : resetTableDragFooterView();
-    const OrderPageReply page = OrderPageReply::fromReply(reply, error);
     if (!page.succeeded) {
-        const ReplyVerdict verdict(reply, error);
         PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
         JVSDUtilitiesToast::showToastInView(view(), verdict.failureText(FetchFailedText),
                                             JVSDUtilitiesToast::kDefaultSeconds,

@@ -8,7 +8,6 @@
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCellDelegate.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchTableViewCellDelegate.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -18,10 +17,7 @@
 
 class ReceivedGroupOrderBatchViewControllerDelegate;
 class ReplyVerdict;
-
-namespace pf {
-class Error;
-} // namespace pf
+struct OrderPageReply;
 
 // The seller's screen of one group purchase: a summary of the group order, then the buyers'
 // sub-orders in the status of the tab it was opened from, page by page; once the last page is in,
@@ -95,9 +91,9 @@ private:
     enum class Confirmation { Idle, Running, Done };
 
     void fetchGroupOrder();
-    void groupOrderAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void groupOrderAnswered(const std::shared_ptr<JurvanOrder> &order, const ReplyVerdict &verdict);
     void requestPage(bool first);
-    void pageAnswered(bool first, int generation, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void pageAnswered(bool first, int generation, const OrderPageReply &page, const ReplyVerdict &verdict);
     void reloadTableSoon();
     void openSubOrder(const std::shared_ptr<JurvanOrder> &subOrder);
     void subOrderProcessed();

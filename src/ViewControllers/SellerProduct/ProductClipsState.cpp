@@ -1,10 +1,8 @@
 #include "ViewControllers/SellerProduct/ProductClipsState.h"
 
-#include "Core/Model/RecordReader.h"
+#include "Core/API/Catalog/ProductClipsReply.h"
 
 namespace {
-
-const QString kCodeKey = QStringLiteral("code");
 
 QStringList idsOf(const ProductClip::List &clips)
 {
@@ -14,38 +12,20 @@ QStringList idsOf(const ProductClip::List &clips)
     return ids;
 }
 
-// Only a non-empty list replaces what the screen holds.
-std::optional<ProductClip::List> nonEmptyClips(const RecordReader &reader, const QString &key)
-{
-    auto clips = ProductClip::clipsWithArray(reader.raw(key));
-    if (!clips || reader.array(key)->isEmpty())
-        return std::nullopt;
-    return clips;
-}
-
 } // namespace
 
-bool ProductClipsState::isGoodReply(const QJsonValue &reply)
+std::optional<ProductClip::List> ProductClipsState::applyReply(const ProductClipsReply &reply)
 {
-    if (!reply.isObject())
-        return false;
-    const QJsonObject dictionary = reply.toObject();
-    return !dictionary.contains(kCodeKey) || dictionary.value(kCodeKey) == QJsonValue(0);
-}
-
-std::optional<ProductClip::List> ProductClipsState::applyReply(const QJsonValue &reply)
-{
-    const RecordReader reader(RecordReader::unchecked(reply));
-    if (reader.number(QStringLiteral("applyTime")))
-        applyTime = reader.epochWholeSecondsFromMilliseconds(QStringLiteral("applyTime"));
-    if (reader.number(QStringLiteral("approveTime")))
-        approveTime = reader.epochWholeSecondsFromMilliseconds(QStringLiteral("approveTime"));
-    clipStatus = reader.numberToInt(QStringLiteral("status"));
-    if (auto approved = nonEmptyClips(reader, QStringLiteral("approved")))
-        clipsApproved = *approved;
-    if (auto applied = nonEmptyClips(reader, QStringLiteral("clips")))
-        clipsApplied = *applied;
-    return nonEmptyClips(reader, QStringLiteral("all"));
+    if (reply.applyTime)
+        applyTime = *reply.applyTime;
+    if (reply.approveTime)
+        approveTime = *reply.approveTime;
+    clipStatus = reply.status;
+    if (reply.approved)
+        clipsApproved = *reply.approved;
+    if (reply.applied)
+        clipsApplied = *reply.applied;
+    return reply.all;
 }
 
 QString ProductClipsState::statusText() const

@@ -3,14 +3,15 @@
 #include "Core/Model/ProductClip.h"
 
 #include <QDateTime>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// Where a product's column application stands, read from the last "product/listClips" reply,
+// Where a product's column application stands, as the last "product/listClips" reply said,
 // and the columns the seller has ticked. No widgets: the column application screen shows it.
+struct ProductClipsReply;
+
 class ProductClipsState
 {
 public:
@@ -20,12 +21,8 @@ public:
     static inline const QString NoClipsText = QStringLiteral("暂无分类栏目");
     static inline const QString ReviewingText = QStringLiteral("正在审核，请耐心等待");
 
-    // A dictionary whose "code", when present, is 0. An error envelope would otherwise read as a
-    // product that never applied.
-    static bool isGoodReply(const QJsonValue &reply);
-
-    // Takes the state of a good reply; answers the full column list when the reply carries one.
-    std::optional<ProductClip::List> applyReply(const QJsonValue &reply);
+    // Takes the state the reply said; answers the full column list when the reply carries one.
+    std::optional<ProductClip::List> applyReply(const ProductClipsReply &reply);
 
     // The second run of the header line.
     QString statusText() const;

@@ -1,7 +1,8 @@
 #include "ViewControllers/SellerProduct/ProductClipsViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/Catalog/ProductClipsReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/ColoredText.h"
@@ -161,24 +162,26 @@ void ProductClipsViewController::loadProductClips()
     const QString productId = m_product ? m_product->productId : QString();
     QPointer<ProductClipsViewController> self(this);
     setActiveOperation(JurvanSDLibraryProductEditing::listClipsOfProduct(
-        productId, m_allClips.isEmpty(), [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->clipsArrived(reply, error);
-        }));
+        productId, m_allClips.isEmpty(),
+        ReplyReading::handing(&ProductClipsReply::ofReply,
+                              [self](const std::optional<ProductClipsReply> &clips, const ReplyVerdict &verdict) {
+                                  if (self)
+                                      self->clipsArrived(clips, verdict);
+                              })));
 }
 
 // A failed load leaves only the grey button: nothing can be sent on a state the screen never read.
-void ProductClipsViewController::clipsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ProductClipsViewController::clipsArrived(const std::optional<ProductClipsReply> &clips, const ReplyVerdict &verdict)
 {
-    if (isCancelled(error))
+    if (isCancelled(verdict.error()))
         return;
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (error || !ProductClipsState::isGoodReply(reply)) {
+    if (!clips) {
         JVSDUtilitiesToast::showToastInView(view(), LoadFailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    if (auto all = m_state.applyReply(reply)) {
+    if (auto all = m_state.applyReply(*clips)) {
         JurvanAppStatus::sharedInstance().productClips = *all;
         m_allClips = *all;
     }

@@ -2,7 +2,6 @@
 
 #include "Core/Model/ProductClip.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
@@ -13,7 +12,6 @@
 #include "ViewControllers/SellerProduct/ProductClipsState.h"
 
 #include <QColor>
-#include <QJsonValue>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -23,6 +21,7 @@
 
 class JurvanProduct;
 class ReplyVerdict;
+struct ProductClipsReply;
 
 // "选择进入的栏目分类": the seller ticks commerce columns for one product (`product`) or a batch
 // (`productIds`, joined with ",") and sends them for review. The header says where the last
@@ -81,7 +80,7 @@ private:
     void loadTableFooterView();
     pf::Label *footerLabel(const QString &text, qreal top, pf::View *footer);
     pf::Button *buttonWithFrame(const QRectF &frame, const QColor &fillColor, const QString &title) const;
-    void clipsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void clipsArrived(const std::optional<ProductClipsReply> &clips, const ReplyVerdict &verdict);
     void applicationArrived(const ReplyVerdict &verdict);
 
     std::shared_ptr<JurvanProduct> m_product;

@@ -1,6 +1,5 @@
 #include "ViewControllers/ShopEdit/ShopEditRules.h"
 
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanFormContact.h"
@@ -106,9 +105,4 @@ QString ShopEditRules::publishLineText(const JurvanClip &clip, const QString &ta
 bool ShopEditRules::hasTags(const JurvanClip *clip)
 {
     return clip && clip->tags && !clip->tags->isEmpty();
-}
-
-bool ShopEditRules::acceptsDefaults(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    return !error && reply.isObject() && !JurvanServiceRefusal::isRefusal(reply);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Core/Model/GeoCoordinate.h"
-#include "Platform/Foundation/Error.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <memory>
@@ -69,8 +67,4 @@ public:
     static QString publishLineText(const JurvanClip &clip, const QString &tagId);
 
     static bool hasTags(const JurvanClip *clip);
-
-    // A reply fills the form when it is a dictionary without an error whose "code", when
-    // present, is 0: a refusal is a failure, not an empty form.
-    static bool acceptsDefaults(const QJsonValue &reply, const std::optional<pf::Error> &error);
 };

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanClip.h"
@@ -345,19 +346,20 @@ void ShopEditViewController::loadDefaults()
     JVSDUtilitiesToast::showToastInView(view(), LoadingToast, JVSDUtilitiesToast::kGravityCenter);
     QPointer<ShopEditViewController> self(this);
     setActiveOperation(JurvanSDLibraryShops::getShopContactWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->defaultsArrived(reply, error);
-        }));
+        ReplyReading::handing(&ShopDefaults::ofReply,
+                              [self](const std::optional<ShopDefaults> &defaults, const ReplyVerdict &verdict) {
+                                  if (self)
+                                      self->defaultsArrived(defaults, verdict);
+                              })));
 }
 
-void ShopEditViewController::defaultsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ShopEditViewController::defaultsArrived(const std::optional<ShopDefaults> &defaults, const ReplyVerdict &verdict)
 {
-    if (error && error->code() == WelmURLError::Cancelled)
+    if (verdict.error() && verdict.error()->code() == WelmURLError::Cancelled)
         return;
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (ShopEditRules::acceptsDefaults(reply, error)) {
-        fillFromDefaults(reply);
+    if (defaults) {
+        fillFromDefaults(*defaults);
         scrollView()->setHidden(false);
     } else {
         JVSDUtilitiesToast::showToastInView(view(), LoadFailedToast, JVSDUtilitiesToast::kDefaultSeconds,
@@ -367,11 +369,9 @@ void ShopEditViewController::defaultsArrived(const QJsonValue &reply, const std:
     rearrangeScrollView();
 }
 
-void ShopEditViewController::fillFromDefaults(const QJsonValue &reply)
+void ShopEditViewController::fillFromDefaults(const ShopDefaults &defaults)
 {
-    for (const QJsonValue &field : reply[QStringLiteral("fields")].toArray())
-        if (auto made = JurvanFormField::fromDictionary(field))
-            m_defaultFields.append(made);
+    m_defaultFields.append(defaults.fields);
     if (m_updatingForm) {
         const JurvanShop &shop = *m_updatingForm;
         m_titleTextView->setText(shop.title);
@@ -387,7 +387,7 @@ void ShopEditViewController::fillFromDefaults(const QJsonValue &reply)
         m_gallery->setPictures(QList<pf::CodingPtr>(shop.pics.cbegin(), shop.pics.cend()));
         return;
     }
-    if (const auto contact = JurvanFormContact::fromDictionary(reply[QStringLiteral("contact")])) {
+    if (const auto &contact = defaults.contact) {
         loadContact(*contact);
         loadLocation(ShopEditRules::regionCentreOf(contact.get()));
     }

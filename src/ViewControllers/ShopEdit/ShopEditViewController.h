@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/API/Commerce/ShopDefaults.h"
 #include "Core/Model/GeoCoordinate.h"
 #include "Platform/Foundation/Coding.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Notification.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/Switch.h"
@@ -15,7 +15,6 @@
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -29,6 +28,7 @@ class JurvanFormContact;
 class JurvanFormField;
 struct JurvanFormDraft;
 class JurvanShop;
+class ReplyVerdict;
 class ShopEditColumnChoice;
 class ShopEditPicture;
 
@@ -150,8 +150,8 @@ private:
     JVSDTextView *addField(qreal height, const QString &placeholder);
 
     void loadDefaults();
-    void defaultsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void fillFromDefaults(const QJsonValue &reply);
+    void defaultsArrived(const std::optional<ShopDefaults> &defaults, const ReplyVerdict &verdict);
+    void fillFromDefaults(const ShopDefaults &defaults);
     void loadColumnState();
     void loadContact(const JurvanFormContact &contact);
     void reloadColumnTexts();

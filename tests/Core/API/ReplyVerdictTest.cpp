@@ -66,4 +66,78 @@ TEST_P(ReplyVerdictTest, JudgesTheReplyAndKeepsTheRecordOutOfTheEnvelope)
 INSTANTIATE_TEST_SUITE_P(Replies, ReplyVerdictTest, ::testing::ValuesIn(verdictCases),
                          [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+// Every kind of "code" under both rules: the facade's calls accept only the number 0 (false reads
+// as 0), the coupon calls read the code as text.
+struct CodeRuleCase
+{
+    const char *name;
+    QJsonValue reply;
+    std::optional<pf::Error> error;
+    bool numberAccepts;
+    bool numberRefuses;
+    bool textAccepts;
+    bool textRefuses;
+    QString messageText; // null when there is none
+};
+
+QJsonObject withCode(const QJsonValue &code)
+{
+    return QJsonObject{{"code", code}, {"message", "已领完"}};
+}
+
+// clang-format off
+const CodeRuleCase codeRuleCases[] = {
+    {"NumberZero", withCode(0), std::nullopt, true, false, true, false, "已领完"},
+    {"TextZero", withCode("0"), std::nullopt, false, true, true, false, "已领完"},
+    {"TextDoubleZero", withCode("00"), std::nullopt, false, true, false, true, "已领完"},
+    {"NumberOne", withCode(1), std::nullopt, false, true, false, true, "已领完"},
+    {"TextOne", withCode("1"), std::nullopt, false, true, false, true, "已领完"},
+    {"True", withCode(true), std::nullopt, false, true, false, true, "已领完"},
+    {"False", withCode(false), std::nullopt, true, false, true, false, "已领完"},
+    {"Null", withCode(QJsonValue()), std::nullopt, false, true, false, false, "已领完"},
+    {"CodeAnArray", withCode(QJsonArray{0}), std::nullopt, false, true, false, true, "已领完"},
+    {"RecordWithoutCode", QJsonObject{{"couponId", "51"}}, std::nullopt, false, false, false, false, QString()},
+    {"ReplyAnArray", QJsonArray{withCode(0)}, std::nullopt, false, false, false, false, QString()},
+    {"Missing", QJsonValue(), std::nullopt, false, false, false, false, QString()},
+    {"ErrorPresent", withCode(0), pf::Error("NSURLErrorDomain", -1005), false, false, false, false, "已领完"},
+    {"ErrorWithARefusingCode", withCode("3"), pf::Error("NSURLErrorDomain", -1005), false, false, false, false, "已领完"},
+};
+// clang-format on
+
+class ReplyVerdictCodeRuleTest : public ::testing::TestWithParam<CodeRuleCase>
+{
+};
+
+TEST_P(ReplyVerdictCodeRuleTest, AcceptsAndRefusesByTheRuleAndKeepsTheMessage)
+{
+    const CodeRuleCase &c = GetParam();
+    const ReplyVerdict byNumber(c.reply, c.error);
+    const ReplyVerdict byText(c.reply, c.error, ReplyVerdict::CodeRule::Text);
+
+    EXPECT_EQ(byNumber.accepted(), c.numberAccepts);
+    EXPECT_EQ(byNumber.refused(), c.numberRefuses);
+    EXPECT_EQ(byText.accepted(), c.textAccepts);
+    EXPECT_EQ(byText.refused(), c.textRefuses);
+    for (const ReplyVerdict *verdict : {&byNumber, &byText}) {
+        EXPECT_EQ(verdict->messageText(), c.messageText);
+        EXPECT_EQ(verdict->messageText().isNull(), c.messageText.isNull());
+        EXPECT_EQ(verdict->failureText(QStringLiteral("领取失败")), c.messageText.isNull() ? QStringLiteral("领取失败") : c.messageText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ReplyVerdictCodeRuleTest, ::testing::ValuesIn(codeRuleCases),
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ReplyVerdictJudging, TheCompletionJudgesByItsRuleAndDropsANilBlock)
+{
+    std::optional<bool> accepted;
+    ReplyVerdict::judging([&accepted](const ReplyVerdict &verdict) { accepted = verdict.accepted(); },
+                          ReplyVerdict::CodeRule::Text)(QJsonObject{{"code", "0"}}, std::nullopt);
+    EXPECT_EQ(accepted, true);
+    ReplyVerdict::judging([&accepted](const ReplyVerdict &verdict) { accepted = verdict.accepted(); })(
+        QJsonObject{{"code", "0"}}, std::nullopt);
+    EXPECT_EQ(accepted, false);
+    ReplyVerdict::judging(nullptr)(QJsonObject{{"code", 0}}, std::nullopt); // a nil block drops the reply
+}
+
 } // namespace

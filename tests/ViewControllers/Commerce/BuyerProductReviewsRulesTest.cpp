@@ -1,5 +1,6 @@
 #include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"
 
@@ -22,6 +23,12 @@ QJsonObject page(int n, int firstId = 1, const QJsonValue &next = QJsonValue::Un
     if (!next.isUndefined())
         reply.insert(QStringLiteral("next"), next);
     return reply;
+}
+
+// The page the screen is handed for a reply, as the request failed or not.
+std::optional<ProductReviewsReply::Page> productReviewsRead(const QJsonValue &reply, bool failed)
+{
+    return ProductReviewsReply::pageOf(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
 }
 
 QStringList ids(const Rules &rules)
@@ -56,14 +63,14 @@ TEST(BuyerProductReviewsRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Rules first;
-        ASSERT_TRUE(first.firstPageAnswered(page(Rules::kPageSize, 1, c.next), false));
+        ASSERT_TRUE(first.firstPageAnswered(productReviewsRead(page(Rules::kPageSize, 1, c.next), false)));
         EXPECT_EQ(first.count(), Rules::kPageSize);
         EXPECT_EQ(first.nextOffset(), c.offset);
         EXPECT_EQ(first.paging().isNoMore(), c.offset.isNull());
 
         Rules further;
-        further.firstPageAnswered(page(20, 1, 20), false);
-        ASSERT_TRUE(further.nextPageAnswered(page(5, 21, c.next), false));
+        further.firstPageAnswered(productReviewsRead(page(20, 1, 20), false));
+        ASSERT_TRUE(further.nextPageAnswered(productReviewsRead(page(5, 21, c.next), false)));
         EXPECT_EQ(further.count(), 25) << "a further page is appended";
         EXPECT_EQ(further.nextOffset(), c.offset);
     }
@@ -74,7 +81,7 @@ TEST(BuyerProductReviewsRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
 TEST(BuyerProductReviewsRules, OnlyASuccessfulReplyChangesTheList)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page(3, 1, 3), false));
+    ASSERT_TRUE(rules.firstPageAnswered(productReviewsRead(page(3, 1, 3), false)));
     QJsonObject withoutCode = page(1);
     withoutCode.remove(QStringLiteral("code"));
     QJsonObject textCode = page(1);
@@ -98,15 +105,15 @@ TEST(BuyerProductReviewsRules, OnlyASuccessfulReplyChangesTheList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(rules.firstPageAnswered(c.reply, c.failed));
-        EXPECT_FALSE(rules.nextPageAnswered(c.reply, c.failed));
+        EXPECT_FALSE(rules.firstPageAnswered(productReviewsRead(c.reply, c.failed)));
+        EXPECT_FALSE(rules.nextPageAnswered(productReviewsRead(c.reply, c.failed)));
         EXPECT_EQ(ids(rules), QStringList({"1", "2", "3"}));
         EXPECT_EQ(rules.nextOffset(), QStringLiteral("3"));
-        EXPECT_EQ(Rules::failureText(c.reply), c.message);
+        EXPECT_EQ(ReplyVerdict(c.reply, std::nullopt).failureText(Rules::FailedText), c.message);
     }
-    ASSERT_TRUE(rules.nextPageAnswered(page(2, 4, -1), false));
+    ASSERT_TRUE(rules.nextPageAnswered(productReviewsRead(page(2, 4, -1), false)));
     EXPECT_TRUE(rules.paging().isNoMore());
-    ASSERT_TRUE(rules.firstPageAnswered(page(0, 1, 7), false));
+    ASSERT_TRUE(rules.firstPageAnswered(productReviewsRead(page(0, 1, 7), false)));
     EXPECT_EQ(rules.count(), 0) << "an empty first page empties the list";
     EXPECT_EQ(rules.nextOffset(), QStringLiteral("7")) << "a first page reopens paging";
 }
@@ -123,7 +130,7 @@ TEST(BuyerProductReviewsRules, ItemsThatAreNoReviewsAreLeftOut)
     items.append(QJsonObject{{QStringLiteral("reviewId"), 30}, {QStringLiteral("rating"), 4}, {QStringLiteral("status"), -1}});
     reply.insert(QStringLiteral("items"), items);
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(reply, false));
+    ASSERT_TRUE(rules.firstPageAnswered(productReviewsRead(reply, false)));
     EXPECT_EQ(ids(rules), QStringList({"10", "11", "30"}));
     EXPECT_EQ(rules.reviewAt(2)->rate, 4);
     EXPECT_EQ(rules.reviewAt(3), nullptr);
@@ -133,7 +140,7 @@ TEST(BuyerProductReviewsRules, ItemsThatAreNoReviewsAreLeftOut)
         QJsonObject empty{{QStringLiteral("code"), 0}, {QStringLiteral("next"), -1}};
         if (!noList.isUndefined())
             empty.insert(QStringLiteral("items"), noList);
-        ASSERT_TRUE(rules.firstPageAnswered(empty, false));
+        ASSERT_TRUE(rules.firstPageAnswered(productReviewsRead(empty, false)));
         EXPECT_EQ(rules.count(), 0);
     }
 }

@@ -20,6 +20,12 @@ QJsonValue page(const QStringList &numbers, const QJsonValue &next, int code = 0
     return QJsonObject{{"code", code}, {"items", items}, {"next", next}};
 }
 
+// The page the screen is handed for a reply, as the request failed or not.
+std::optional<CouponListReply::NumberPage> couponNumbersRead(const QJsonValue &reply, bool failed)
+{
+    return CouponListReply::numberPageOf(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
+}
+
 QStringList numbersOf(const Rules &rules)
 {
     QStringList numbers;
@@ -33,11 +39,11 @@ QStringList numbersOf(const Rules &rules)
 TEST(CouponNumberSortedListRulesTest, FirstPagesReplaceAndNextPagesAppendUntilTheCursorEnds)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({"1", "2"}, "10"), false));
+    ASSERT_TRUE(rules.firstPageAnswered(couponNumbersRead(page({"1", "2"}, "10"), false)));
     EXPECT_FALSE(rules.paging().isNoMore());
     EXPECT_EQ(rules.paging().next(), QStringLiteral("10"));
     rules.paging().setFetchingMore(true);
-    ASSERT_TRUE(rules.nextPageAnswered(page({"3"}, -1), false));
+    ASSERT_TRUE(rules.nextPageAnswered(couponNumbersRead(page({"3"}, -1), false)));
     EXPECT_FALSE(rules.paging().isFetchingMore());
     EXPECT_TRUE(rules.paging().isNoMore());
     EXPECT_EQ(numbersOf(rules), (QStringList{"1", "2", "3"}));
@@ -47,10 +53,10 @@ TEST(CouponNumberSortedListRulesTest, FirstPagesReplaceAndNextPagesAppendUntilTh
 TEST(CouponNumberSortedListRulesTest, EveryFirstPageOpensTheListForPagingAgain)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({"1"}, "-1"), false));
+    ASSERT_TRUE(rules.firstPageAnswered(couponNumbersRead(page({"1"}, "-1"), false)));
     ASSERT_TRUE(rules.paging().isNoMore());
     rules.setSegment(Rules::Segment::Used);
-    ASSERT_TRUE(rules.firstPageAnswered(page({"7", "8"}, "10"), false));
+    ASSERT_TRUE(rules.firstPageAnswered(couponNumbersRead(page({"7", "8"}, "10"), false)));
     EXPECT_FALSE(rules.paging().isNoMore());
     EXPECT_TRUE(rules.paging().canFetchMore());
     EXPECT_EQ(numbersOf(rules), (QStringList{"7", "8"}));
@@ -71,9 +77,9 @@ TEST(CouponNumberSortedListRulesTest, FailedRepliesKeepTheRowsAndTheCursor)
     };
     for (const auto &c : cases) {
         Rules rules;
-        ASSERT_TRUE(rules.firstPageAnswered(page({"1", "2"}, "10"), false));
-        EXPECT_FALSE(rules.firstPageAnswered(c.reply, c.failed)) << c.name;
-        EXPECT_FALSE(rules.nextPageAnswered(c.reply, c.failed)) << c.name;
+        ASSERT_TRUE(rules.firstPageAnswered(couponNumbersRead(page({"1", "2"}, "10"), false)));
+        EXPECT_FALSE(rules.firstPageAnswered(couponNumbersRead(c.reply, c.failed))) << c.name;
+        EXPECT_FALSE(rules.nextPageAnswered(couponNumbersRead(c.reply, c.failed))) << c.name;
         EXPECT_EQ(numbersOf(rules), (QStringList{"1", "2"})) << c.name;
         EXPECT_EQ(rules.paging().next(), QStringLiteral("10")) << c.name;
     }
@@ -82,7 +88,7 @@ TEST(CouponNumberSortedListRulesTest, FailedRepliesKeepTheRowsAndTheCursor)
 TEST(CouponNumberSortedListRulesTest, ADeletedCouponLeavesEveryRowOfIt)
 {
     Rules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page({"1", "2", "1"}, "-1"), false));
+    ASSERT_TRUE(rules.firstPageAnswered(couponNumbersRead(page({"1", "2", "1"}, "-1"), false)));
     JurvanCoupon deleted;
     deleted.shopId = QStringLiteral("6001");
     deleted.couponId = QStringLiteral("1");

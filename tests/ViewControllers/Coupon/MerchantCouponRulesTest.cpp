@@ -169,18 +169,6 @@ TEST(CouponClaimersRulesTest, CountsTakeTheLargerTotalAndOnlyLoadedUses)
     EXPECT_EQ(CouponClaimersRules::usedCount(page->rows), 2u);
 }
 
-TEST(CouponListRulesTest, AListIsReadOnlyFromAnAcceptedReply)
-{
-    const QJsonArray items{item("9003"), QJsonValue("not a coupon"), item("9004")};
-    EXPECT_EQ(CouponListRules::readCoupons(QJsonObject{{"code", 0}, {"items", items}})->size(), 2);
-    EXPECT_FALSE(CouponListRules::readCoupons(QJsonObject{{"code", 1}, {"message", "x"}, {"items", items}}));
-    EXPECT_FALSE(CouponListRules::readCoupons(QJsonObject{{"code", 0}}));
-    EXPECT_FALSE(CouponListRules::readCoupons(QJsonValue()));
-    EXPECT_EQ(CouponListRules::readAllCoupons(QJsonObject{{"code", 0}}), CouponListRules::Coupons())
-        << "the overview reads a missing list as empty";
-    EXPECT_FALSE(CouponListRules::readAllCoupons(QJsonObject{{"code", 2}, {"message", "x"}}));
-}
-
 TEST(CouponListRulesTest, UpdatesMatchTheWholeIdExactly)
 {
     struct Case

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -123,20 +124,20 @@ TEST(ShopMemberListPageTest, TotalCursorAndRefusals)
     };
     for (const auto &c : cases) {
         ShopMemberListPage page;
-        ASSERT_TRUE(page.takeFirstPage(replyJson(c.reply), kNoError)) << c.reply;
+        ASSERT_TRUE(page.takeFirstPage(MembershipReplies::memberPageOfReply(replyJson(c.reply), kNoError))) << c.reply;
         EXPECT_EQ(page.total(), c.total) << c.reply;
         EXPECT_EQ(page.paging().isNoMore(), c.noMore) << c.reply;
     }
 
     ShopMemberListPage page;
-    ASSERT_TRUE(page.takeFirstPage(replyJson(R"({"code":0,"items":[{"userId":1}],"next":"1","total":3})"), kNoError));
-    EXPECT_FALSE(page.takeFurtherPage(replyJson(R"({"code":5,"message":"忙"})"), kNoError));
+    ASSERT_TRUE(page.takeFirstPage(MembershipReplies::memberPageOfReply(replyJson(R"({"code":0,"items":[{"userId":1}],"next":"1","total":3})"), kNoError)));
+    EXPECT_FALSE(page.takeFurtherPage(MembershipReplies::memberPageOfReply(replyJson(R"({"code":5,"message":"忙"})"), kNoError)));
     EXPECT_EQ(page.members().size(), 1) << "a refused page keeps the rows";
     EXPECT_EQ(page.paging().next(), QStringLiteral("1"));
-    ASSERT_TRUE(page.takeFurtherPage(replyJson(R"({"code":0,"items":[{"userId":2},{"userId":3}],"next":"-1","total":3})"), kNoError));
+    ASSERT_TRUE(page.takeFurtherPage(MembershipReplies::memberPageOfReply(replyJson(R"({"code":0,"items":[{"userId":2},{"userId":3}],"next":"-1","total":3})"), kNoError)));
     EXPECT_EQ(page.members().size(), 3);
     EXPECT_EQ(page.headerTitle(), QStringLiteral("你当前共有3位会员"));
-    EXPECT_FALSE(page.takeFirstPage(replyJson(R"({"message":"no code"})"), kNoError));
+    EXPECT_FALSE(page.takeFirstPage(MembershipReplies::memberPageOfReply(replyJson(R"({"message":"no code"})"), kNoError)));
     EXPECT_EQ(page.members().size(), 3);
 }
 

@@ -19,6 +19,12 @@ struct Review
     int status = 0;
 };
 
+// The page the screen is handed for a reply, as the request failed or not.
+std::optional<ProductReviewsReply::Page> orderReviewsRead(const QJsonValue &reply, bool failed)
+{
+    return ProductReviewsReply::pageOf(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
+}
+
 QJsonObject reviewPage(const QList<Review> &reviews, const QJsonValue &next = -1)
 {
     QJsonArray items;
@@ -47,30 +53,30 @@ TEST(OrderReviewListRules, StatesAppearOnlyOnceAFirstPageHasArrived)
     for (const Case &c : failures) {
         SCOPED_TRACE(c.name);
         ReviewListRules rules;
-        EXPECT_FALSE(rules.firstPageAnswered(c.reply, c.failed));
+        EXPECT_FALSE(rules.firstPageAnswered(orderReviewsRead(c.reply, c.failed)));
         EXPECT_FALSE(rules.hasFetchedProductReviews());
         EXPECT_TRUE(rules.statusMessageOf(QStringLiteral("8104")).isNull());
         EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), ReviewAction::None);
     }
 
     ReviewListRules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({}), false));
+    ASSERT_TRUE(rules.firstPageAnswered(orderReviewsRead(reviewPage({}), false)));
     EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8104")), ReviewListRules::NotReviewedText);
     EXPECT_EQ(rules.actionOf(QStringLiteral("8104")), ReviewAction::RequestReview);
     // A later failure keeps what is known.
-    EXPECT_FALSE(rules.firstPageAnswered(QJsonValue(), true));
+    EXPECT_FALSE(rules.firstPageAnswered(orderReviewsRead(QJsonValue(), true)));
     EXPECT_TRUE(rules.hasFetchedProductReviews());
 }
 
 TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 {
     ReviewListRules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), QStringLiteral("8107"), -1},
+    ASSERT_TRUE(rules.firstPageAnswered(orderReviewsRead(reviewPage({{QStringLiteral("1"), QStringLiteral("8107"), -1},
                                               {QStringLiteral("2"), 8104, 0},
                                               {QStringLiteral("3"), QStringLiteral("1x3"), 0},
                                               {QStringLiteral("4"), 8107, 0},
                                               {QStringLiteral("5"), QStringLiteral("8109"), -1}}),
-                                        false));
+                                        false)));
     struct Case
     {
         QString productId;
@@ -100,11 +106,11 @@ TEST(OrderReviewListRules, AProductTakesTheLastReviewWhoseIdIsExactlyItsOwn)
 TEST(OrderReviewListRules, FurtherPagesAddReviewsAndAFailedPageKeepsThem)
 {
     ReviewListRules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(reviewPage({{QStringLiteral("1"), 8111}}, 20), false));
+    ASSERT_TRUE(rules.firstPageAnswered(orderReviewsRead(reviewPage({{QStringLiteral("1"), 8111}}, 20), false)));
     EXPECT_EQ(rules.nextOffset(), QStringLiteral("20"));
     EXPECT_EQ(rules.actionOf(QStringLiteral("8114")), ReviewAction::RequestReview);
-    EXPECT_FALSE(rules.nextPageAnswered(QJsonValue(), true));
-    ASSERT_TRUE(rules.nextPageAnswered(reviewPage({{QStringLiteral("2"), 8114}}), false));
+    EXPECT_FALSE(rules.nextPageAnswered(orderReviewsRead(QJsonValue(), true)));
+    ASSERT_TRUE(rules.nextPageAnswered(orderReviewsRead(reviewPage({{QStringLiteral("2"), 8114}}), false)));
     EXPECT_EQ(rules.reviews().size(), 2);
     EXPECT_EQ(rules.statusMessageOf(QStringLiteral("8114")), ReviewListRules::ReviewedText);
     EXPECT_TRUE(rules.paging().isNoMore());

@@ -1,5 +1,4 @@
 #include "ViewControllers/Payment/OrderClosingForm.h"
-#include "ViewControllers/Payment/OrderPageReply.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderTexts.h"
 
@@ -10,7 +9,6 @@
 #include "UIUtils/FailureDiagnostic.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -30,45 +28,6 @@ std::shared_ptr<JurvanOrder> orderWith(const QJsonArray &products, const QJsonOb
     for (auto it = extra.begin(); it != extra.end(); ++it)
         dictionary.insert(it.key(), it.value());
     return JurvanOrder::fromDictionary(dictionary);
-}
-
-TEST(OrderPageReply, TheCursorEndsAtMinusOneAndWhenMissingOrUnreadable)
-{
-    struct Case
-    {
-        QJsonValue next;
-        QString cursor;
-    };
-    const QList<Case> cases{
-        {QJsonValue(20), "20"},      {QJsonValue("20"), "20"},     {QJsonValue(-1), "-1"},
-        {QJsonValue("-1"), "-1"},    {QJsonValue(-1.0), "-1"},     {QJsonValue(" -1 "), "-1"},
-        {QJsonValue(), "-1"},        {QJsonValue(""), "-1"},       {QJsonValue(QJsonObject()), "-1"},
-        {QJsonValue(true), "-1"},    {QJsonValue(QJsonValue::Undefined), "-1"},
-    };
-    for (const Case &c : cases) {
-        QJsonObject reply{{"code", 0}, {"items", QJsonArray{QJsonObject{{"orderId", "7"}}, 3, "x"}}};
-        if (!c.next.isUndefined())
-            reply.insert("next", c.next);
-        const OrderPageReply page = OrderPageReply::fromReply(reply, std::nullopt);
-        EXPECT_TRUE(page.succeeded);
-        EXPECT_EQ(page.next, c.cursor) << QJsonDocument(QJsonArray{c.next}).toJson().constData();
-        ASSERT_EQ(page.orders.size(), 1) << "entries that make no order are skipped";
-        EXPECT_EQ(page.orders.first()->orderId, "7");
-    }
-}
-
-TEST(OrderPageReply, OnlyCodeZeroWithoutAnErrorIsAPage)
-{
-    const QJsonObject items{{"items", QJsonArray{QJsonObject{{"orderId", "7"}}}}, {"next", -1}};
-    QJsonObject expired = items;
-    expired.insert("code", 4);
-    QJsonObject noCode = items;
-    const QJsonObject fine{{"code", 0}, {"items", items["items"]}, {"next", -1}};
-    EXPECT_FALSE(OrderPageReply::fromReply(expired, std::nullopt).succeeded);
-    EXPECT_FALSE(OrderPageReply::fromReply(noCode, std::nullopt).succeeded);
-    EXPECT_FALSE(OrderPageReply::fromReply(fine, pf::Error(QStringLiteral("net"), -1)).succeeded);
-    EXPECT_FALSE(OrderPageReply::fromReply(QJsonArray{}, std::nullopt).succeeded);
-    EXPECT_TRUE(OrderPageReply::fromReply(fine, std::nullopt).succeeded);
 }
 
 TEST(OrderReply, TheFailureTextAndTheDiagnosticLeaveTheBuyerOut)

@@ -8,6 +8,7 @@
 #include "ViewControllers/Payment/PhoneCodeCheck.h"
 #include "ViewControllers/Payment/PlacedOrderSearch.h"
 
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/GroupProduct.h"
@@ -215,13 +216,13 @@ TEST(PlacedOrderSearch, FindsTheNewestOrderOfTheShopWithTheSameProductsMadeSince
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = PlacedOrderSearch::search(placing, QJsonObject{{"code", 0}, {"items", c.items}}, std::nullopt);
+        const auto result = PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonObject{{"code", 0}, {"items", c.items}}, std::nullopt));
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.order ? result.order->orderId : QString(), QString::fromLatin1(c.orderId));
     }
     const pf::Error lost = pf::Error::withDescription("WelmURLErrorDomain", -1005, "lost", "");
-    EXPECT_EQ(PlacedOrderSearch::search(placing, QJsonValue(), lost).outcome, PlacedOrderSearch::Outcome::Unknown);
-    EXPECT_EQ(PlacedOrderSearch::search(placing, QJsonObject{{"code", 1}, {"message", "未登录进行操作"}}, std::nullopt).outcome,
+    EXPECT_EQ(PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonValue(), lost)).outcome, PlacedOrderSearch::Outcome::Unknown);
+    EXPECT_EQ(PlacedOrderSearch::search(placing, OrderPageReply::fromReply(QJsonObject{{"code", 1}, {"message", "未登录进行操作"}}, std::nullopt)).outcome,
               PlacedOrderSearch::Outcome::Unknown)
         << "a refused page tells nothing";
 }

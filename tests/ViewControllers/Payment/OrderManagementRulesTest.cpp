@@ -29,6 +29,12 @@ QJsonObject page(const QStringList &ids, const QJsonValue &next, const QJsonValu
     return reply;
 }
 
+// The page the screen is handed for a reply, as the request failed or not.
+OrderPageReply orderPageRead(const QJsonValue &reply, bool failed)
+{
+    return OrderPageReply::fromReply(reply, failed ? std::optional(pf::Error("NSURLErrorDomain", -1005)) : std::nullopt);
+}
+
 QStringList idsOf(const Rules &rules)
 {
     QStringList ids;
@@ -57,8 +63,8 @@ TEST(OrderManagementRulesTest, OnlyACursorNamingAFurtherPageKeepsTheListOpen)
     };
     for (const Case &c : cases) {
         Rules rules;
-        EXPECT_EQ(rules.firstPageAnswered(page({"1"}, c.next), false).next, c.cursor) << c.name;
-        EXPECT_EQ(rules.nextPageAnswered(page({"2"}, c.next), false).next, c.cursor) << c.name;
+        EXPECT_EQ(rules.firstPageAnswered(orderPageRead(page({"1"}, c.next), false)).next, c.cursor) << c.name;
+        EXPECT_EQ(rules.nextPageAnswered(orderPageRead(page({"2"}, c.next), false)).next, c.cursor) << c.name;
     }
 }
 
@@ -66,24 +72,24 @@ TEST(OrderManagementRulesTest, ATabShowsItsCountOnlyWhenItIsAboveZero)
 {
     Rules rules;
     const QJsonObject badge{{"201", "5"}, {"202", 5}, {"203", "0"}, {"204", "-3"}, {"205", "abc"}, {"206", 2.5}};
-    ASSERT_TRUE(rules.firstPageAnswered(page({}, -1, badge), false).badgeChanged);
+    ASSERT_TRUE(rules.firstPageAnswered(orderPageRead(page({}, -1, badge), false)).badgeChanged);
     EXPECT_EQ(rules.badgeForStatus("201"), "5");
     EXPECT_EQ(rules.badgeForStatus("202"), "5");
     for (const char *none : {"203", "204", "205", "206", "207", ""})
         EXPECT_TRUE(rules.badgeForStatus(none).isNull()) << none;
 
-    EXPECT_FALSE(rules.firstPageAnswered(page({}, -1, badge), false).badgeChanged) << "the same counts";
-    EXPECT_FALSE(rules.firstPageAnswered(QJsonObject{{"code", 1}}, false).badgeChanged) << "a failure keeps them";
+    EXPECT_FALSE(rules.firstPageAnswered(orderPageRead(page({}, -1, badge), false)).badgeChanged) << "the same counts";
+    EXPECT_FALSE(rules.firstPageAnswered(orderPageRead(QJsonObject{{"code", 1}}, false)).badgeChanged) << "a failure keeps them";
     EXPECT_EQ(rules.badgeForStatus("201"), "5");
-    EXPECT_TRUE(rules.firstPageAnswered(page({}, -1), false).badgeChanged) << "no counts clear them";
+    EXPECT_TRUE(rules.firstPageAnswered(orderPageRead(page({}, -1), false)).badgeChanged) << "no counts clear them";
     EXPECT_TRUE(rules.badgeForStatus("201").isNull());
 }
 
 TEST(OrderManagementRulesTest, AFailedPageKeepsTheRowsSaysWhyAndANewTabsFailureClearsThem)
 {
     Rules rules;
-    rules.firstPageAnswered(page({"1", "2"}, 20), false);
-    rules.nextPageAnswered(page({"3"}, -1), false);
+    rules.firstPageAnswered(orderPageRead(page({"1", "2"}, 20), false));
+    rules.nextPageAnswered(orderPageRead(page({"3"}, -1), false));
     ASSERT_EQ(idsOf(rules), (QStringList{"1", "2", "3"}));
 
     struct Case {
@@ -100,7 +106,7 @@ TEST(OrderManagementRulesTest, AFailedPageKeepsTheRowsSaysWhyAndANewTabsFailureC
     };
     for (const Case &c : failures) {
         for (const bool first : {true, false}) {
-            const Rules::Answer answer = first ? rules.firstPageAnswered(c.reply, c.error) : rules.nextPageAnswered(c.reply, c.error);
+            const Rules::Answer answer = first ? rules.firstPageAnswered(orderPageRead(c.reply, c.error)) : rules.nextPageAnswered(orderPageRead(c.reply, c.error));
             EXPECT_FALSE(answer.used) << c.name;
             EXPECT_EQ(answer.failureText, c.toast) << c.name;
             EXPECT_EQ(idsOf(rules), (QStringList{"1", "2", "3"})) << c.name;
@@ -108,22 +114,22 @@ TEST(OrderManagementRulesTest, AFailedPageKeepsTheRowsSaysWhyAndANewTabsFailureC
     }
 
     rules.tabChanged();
-    rules.firstPageAnswered(QJsonObject{{"code", 1}}, false);
+    rules.firstPageAnswered(orderPageRead(QJsonObject{{"code", 1}}, false));
     EXPECT_TRUE(rules.orders().isEmpty()) << "no old tab's orders under the new tab";
-    rules.firstPageAnswered(page({"4"}, -1), false);
-    rules.firstPageAnswered(QJsonObject{{"code", 1}}, false);
+    rules.firstPageAnswered(orderPageRead(page({"4"}, -1), false));
+    rules.firstPageAnswered(orderPageRead(QJsonObject{{"code", 1}}, false));
     EXPECT_EQ(idsOf(rules), QStringList{"4"}) << "a refresh of the same tab keeps its rows";
 }
 
 TEST(OrderManagementRulesTest, PagesAppendTheirOrdersAndSkipEntriesThatAreNoOrder)
 {
     Rules rules;
-    rules.firstPageAnswered(page({"1"}, 20), false);
+    rules.firstPageAnswered(orderPageRead(page({"1"}, 20), false));
     QJsonObject second = page({"2"}, -1);
     second.insert("items", QJsonArray{orderJson("2"), "x", QJsonObject(), orderJson("3")});
-    rules.nextPageAnswered(second, false);
+    rules.nextPageAnswered(orderPageRead(second, false));
     EXPECT_EQ(idsOf(rules), (QStringList{"1", "2", "3"}));
-    rules.firstPageAnswered(QJsonObject{{"code", 0}}, false);
+    rules.firstPageAnswered(orderPageRead(QJsonObject{{"code", 0}}, false));
     EXPECT_TRUE(rules.orders().isEmpty()) << "a first page without items empties the list";
 }
 
@@ -137,9 +143,9 @@ TEST(OrderManagementRulesTest, AnOrdersActionsAreOffWhileOneRunsAndAfterItSuccee
     EXPECT_FALSE(rules.isActing("1")) << "a failure lets the seller or buyer try again";
     rules.actionEnded("2", true);
     EXPECT_TRUE(rules.isActing("2"));
-    rules.nextPageAnswered(page({"5"}, -1), false);
+    rules.nextPageAnswered(orderPageRead(page({"5"}, -1), false));
     EXPECT_TRUE(rules.isActing("2")) << "a next page says nothing of the order";
-    rules.firstPageAnswered(page({"2"}, -1), false);
+    rules.firstPageAnswered(orderPageRead(page({"2"}, -1), false));
     EXPECT_FALSE(rules.isActing("2"));
 }
 

@@ -1,8 +1,9 @@
 #include "ViewControllers/SellerProduct/ProductClipsState.h"
 
+#include "Core/API/Catalog/ProductClipsReply.h"
+
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -15,6 +16,12 @@ constexpr qint64 kDay = 86400;
 QJsonValue json(const char *text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+// What the screen is handed of an accepted reply.
+ProductClipsReply clipsReply(const char *text)
+{
+    return ProductClipsReply::ofReply(json(text), std::nullopt).value();
 }
 
 QDateTime daysAfterApplying(qint64 days)
@@ -40,8 +47,9 @@ TEST_P(ProductClipsStandingTest, HeaderTicksAndSubmitFollowTheReply)
 {
     const StandingCase &c = GetParam();
     ProductClipsState state;
-    ASSERT_TRUE(ProductClipsState::isGoodReply(json(c.reply)));
-    state.applyReply(json(c.reply));
+    const std::optional<ProductClipsReply> reply = ProductClipsReply::ofReply(json(c.reply), std::nullopt);
+    ASSERT_TRUE(reply);
+    state.applyReply(*reply);
     state.resetSelection();
     EXPECT_EQ(state.statusText(), c.status);
     EXPECT_EQ(state.selectedClips, c.ticked);
@@ -70,27 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductClipsState::NoClipsText, {"121", "122"}, true}),
     [](const ::testing::TestParamInfo<StandingCase> &testInfo) { return std::string(testInfo.param.name); });
 
-TEST(ProductClipsStateTest, OnlyADictionaryWithoutAFailureCodeIsAGoodReply)
-{
-    EXPECT_TRUE(ProductClipsState::isGoodReply(json(R"({"status": 0})")));
-    EXPECT_TRUE(ProductClipsState::isGoodReply(json(R"({"code": 0})")));
-    EXPECT_FALSE(ProductClipsState::isGoodReply(json(R"({"code": 3, "message": "没有权限"})")));
-    EXPECT_FALSE(ProductClipsState::isGoodReply(json(R"({"code": "x"})")));
-    EXPECT_FALSE(ProductClipsState::isGoodReply(QJsonArray {}));
-    EXPECT_FALSE(ProductClipsState::isGoodReply(QJsonValue("ok")));
-}
-
 TEST(ProductClipsStateTest, EmptyListsKeepWhatWasThereAndBadEntriesAreSkipped)
 {
     ProductClipsState state;
-    auto all = state.applyReply(json(R"({"status": 0, "clips": [{"id": "121", "name": "县城好物"}, 7, {}],
+    auto all = state.applyReply(clipsReply(R"({"status": 0, "clips": [{"id": "121", "name": "县城好物"}, 7, {}],
                                          "all": [{"id": "121", "name": "县城好物"}, "x", {"id": "122", "name": "限时团购"}]})"));
     ASSERT_TRUE(all);
     ASSERT_EQ(all->size(), 2);
     EXPECT_EQ(all->at(1)->clipName, QStringLiteral("限时团购"));
     ASSERT_EQ(state.clipsApplied.size(), 1);
 
-    EXPECT_FALSE(state.applyReply(json(R"({"status": 0, "clips": [], "all": []})")));
+    EXPECT_FALSE(state.applyReply(clipsReply(R"({"status": 0, "clips": [], "all": []})")));
     EXPECT_EQ(state.clipsApplied.size(), 1) << "an empty list replaces nothing";
     EXPECT_FALSE(state.applyTime.isValid());
 }

@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include <functional>
 
 namespace {
@@ -134,16 +131,6 @@ TEST(ShopEditRulesTest, ThePickedTagReachesTheRecordAndTheColumnItselfMeansNone)
     clip.tags = QList<std::shared_ptr<JurvanClipTag>> {fruit};
     EXPECT_EQ(Rules::publishLineText(clip, QStringLiteral("31")), QStringLiteral("商家/水果"));
     EXPECT_EQ(Rules::publishLineText(clip, QStringLiteral("32")), QStringLiteral("商家"));
-}
-
-TEST(ShopEditRulesTest, OnlyAnAcceptedDictionaryFillsTheForm)
-{
-    auto json = [](const char *text) { return QJsonDocument::fromJson(text).object(); };
-    EXPECT_TRUE(Rules::acceptsDefaults(json(R"({"code":0,"fields":[]})"), std::nullopt));
-    EXPECT_TRUE(Rules::acceptsDefaults(json(R"({"fields":[]})"), std::nullopt));
-    EXPECT_FALSE(Rules::acceptsDefaults(json(R"({"code":5,"message":"账号暂不能开店"})"), std::nullopt));
-    EXPECT_FALSE(Rules::acceptsDefaults(QJsonValue(QJsonArray()), std::nullopt));
-    EXPECT_FALSE(Rules::acceptsDefaults(json(R"({"code":0})"), pf::Error(QStringLiteral("d"), -1001)));
 }
 
 TEST(ShopEditRulesTest, FlowTypesThreeTwelveAndThirtyTwoCreate)

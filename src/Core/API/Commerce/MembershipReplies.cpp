@@ -1,7 +1,9 @@
 #include "Core/API/Commerce/MembershipReplies.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
+#include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordReader.h"
 
@@ -35,5 +37,21 @@ std::optional<QList<std::shared_ptr<JurvanShop>>> MembershipReplies::shopsOfRepl
 std::shared_ptr<JurvanShop> MembershipReplies::updatedShopOfReply(const QJsonValue &reply,
                                                                   const std::optional<pf::Error> &error)
 {
-    return isAccepted(reply, error) ? JurvanShop::fromDictionary(reply) : nullptr;
+    return ReplyReading::acceptedRecord<JurvanShop>(reply, error);
+}
+
+std::optional<MembershipReplies::MemberPage> MembershipReplies::memberPageOfReply(const QJsonValue &reply,
+                                                                                 const std::optional<pf::Error> &error)
+{
+    if (!isAccepted(reply, error))
+        return std::nullopt;
+    MemberPage page;
+    page.records = RecordLists::listWithArray<JurvanShopMember>(reply[QStringLiteral("items")])
+                       .value_or(QList<std::shared_ptr<JurvanShopMember>>());
+    page.next = JurvanPagingCursor::nextOf(reply);
+    bool counted = false;
+    const qint64 total = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("total")]).toLongLong(&counted);
+    if (counted && total >= 0)
+        page.total = total;
+    return page;
 }

@@ -15,6 +15,9 @@ public:
 
     // The decimal text of a number; nil for anything else.
     static QString fromReply(const QJsonValue &next);
+    // A page's "next" as text: a string as it stands, a number as its decimal text; null for
+    // anything else or none.
+    static QString nextOf(const QJsonValue &reply);
     // A cursor is present and is not "-1".
     static bool hasMore(const QString &cursor);
 };

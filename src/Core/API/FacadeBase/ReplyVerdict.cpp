@@ -9,24 +9,33 @@ namespace {
 const QString kCodeKey = QStringLiteral("code");
 const QString kMessageKey = QStringLiteral("message");
 
+// Whether the reply's code accepts: nothing when the reply names no code under the rule.
+std::optional<bool> codeAccepts(const QJsonValue &reply, ReplyVerdict::CodeRule rule)
+{
+    const QJsonValue code = reply.toObject().value(kCodeKey);
+    if (code.isUndefined() || (rule == ReplyVerdict::CodeRule::Text && code.isNull()))
+        return std::nullopt;
+    if (rule == ReplyVerdict::CodeRule::Text)
+        return JurvanAPIUtil::stringOrNilOfData(code) == QLatin1String("0");
+    return JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
+}
+
 } // namespace
 
-ReplyVerdict::ReplyVerdict(const QJsonValue &reply, const std::optional<pf::Error> &error)
-    : m_reply(reply), m_error(error), m_accepted(!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+ReplyVerdict::ReplyVerdict(const QJsonValue &reply, const std::optional<pf::Error> &error, CodeRule rule)
+    : m_reply(reply), m_error(error)
 {
+    const std::optional<bool> accepts = error ? std::nullopt : codeAccepts(reply, rule);
+    m_accepted = accepts == true;
+    m_refused = accepts == false;
 }
 
-ReplyVerdict::Completion ReplyVerdict::judging(Block block)
+ReplyVerdict::Completion ReplyVerdict::judging(Block block, CodeRule rule)
 {
-    return [block = std::move(block)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    return [block = std::move(block), rule](const QJsonValue &reply, const std::optional<pf::Error> &error) {
         if (block)
-            block(ReplyVerdict(reply, error));
+            block(ReplyVerdict(reply, error, rule));
     };
-}
-
-bool ReplyVerdict::refused() const
-{
-    return !m_error && m_reply.toObject().contains(kCodeKey) && !m_accepted;
 }
 
 bool ReplyVerdict::carriesRecord() const

@@ -1,8 +1,9 @@
-#include "ViewControllers/Payment/OrderPageReply.h"
+#include "Core/API/Commerce/OrderPageReply.h"
 
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanOrder.h"
-#include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 
 #include <QJsonArray>
 
@@ -10,20 +11,23 @@
 
 OrderPageReply OrderPageReply::fromReply(const QJsonValue &reply, const std::optional<pf::Error> &error)
 {
+    const ReplyVerdict verdict(reply, error);
     OrderPageReply page;
-    page.succeeded = ReplyVerdict(reply, error).accepted();
+    page.succeeded = verdict.accepted();
+    page.message = verdict.messageText();
     if (!page.succeeded)
         return page;
     for (const QJsonValue &item : reply[QStringLiteral("items")].toArray())
         if (std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(item))
             page.orders.append(order);
     page.next = nextOf(reply[QStringLiteral("next")]);
+    page.badge = JurvanAPIUtil::dictionaryOrNilOfData(reply[QStringLiteral("badge")]);
     return page;
 }
 
 QString OrderPageReply::nextOf(const QJsonValue &next)
 {
-    const QString end = RefreshMoreTableViewController::NoMoreNext;
+    const QString &end = JurvanPagingCursor::EndCursor;
     if (next.isDouble()) {
         const double value = next.toDouble();
         return std::isfinite(value) && std::trunc(value) != -1 ? QString::number(qint64(value)) : end;
