@@ -1,12 +1,13 @@
-// Building feed records from reply bytes as the client reads them (the strict reader, then the
-// records), as a ratio to a bare parse of the same bytes, and archiving and restoring a cache of
-// articles.
+// Building a feed page's records from its reply bytes on the feed calls' own path (the
+// transport's strict check into simdjson's document, then ClipPageReply), as a ratio to a bare
+// parse of the same bytes, measured in turns; and archiving and restoring a cache of articles.
+#include "Core/API/Feeds/ClipPageReply.h"
+#include "Core/API/Transport/WelmAPIResponseSerializer.h"
 #include "Core/Model/JurvanArticle.h"
-#include "Core/Model/RecordReader.h"
-#include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/KeyedArchiver.h"
 #include "Platform/Foundation/KeyedUnarchiver.h"
 #include "BenchResult.h"
+#include "InTurns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -50,48 +51,66 @@ QJsonObject feedItem(int index)
     return item;
 }
 
+// A "clip/items" page as the server sends it: the column, the articles, the carousel, the cursor.
 QByteArray feedPage(int count)
 {
     QJsonArray items;
     for (int i = 0; i < count; ++i)
         items.append(feedItem(i));
-    return QJsonDocument(QJsonObject{{"code", 0}, {"items", items}, {"next", "cursor"}}).toJson(QJsonDocument::Compact);
+    const QJsonObject clip{{"clipId", 12}, {"name", "本地新闻"}, {"type", 0}, {"template", 1}, {"updateTime", 1700000900}};
+    const QJsonArray headlines{QJsonObject{{"imageId", "h1"}, {"itemId", 500001}, {"title", "头条"}},
+                               QJsonObject{{"imageId", "h2"}, {"itemId", 500002}, {"title", "头条二"}}};
+    return QJsonDocument(QJsonObject{{"code", 0}, {"clip", clip}, {"articles", items}, {"headlines", headlines}, {"next", 10}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// What the feed call hands on for a page's bytes: the transport's check into the document (the
+// body's step of WelmAPIResponseSerializer after the status), then the page's records.
+ClipPageReply clipPageOf(const WelmAPIResponseSerializer &serializer, const QByteArray &bytes)
+{
+    std::optional<pf::Error> error;
+    const auto document = serializer.decodedDocument(bytes, QUrl(QStringLiteral("http://portal.example/api/clip/items")), &error);
+    return ClipPageReply::read(document.value_or(pf::JsonDom()), ClipPageReply::Strictness::ArraysMayBeEmpty);
+}
+
+constexpr int kPageRounds = 200;
+
+// The app's path and a bare QJsonDocument parse of the same bytes, in turns after a warm-up, a
+// fixed count of rounds; the ratio is the median of the rounds' own.
+double feedRecordsToParse(int items)
+{
+    const QByteArray bytes = feedPage(items);
+    const auto serializer = WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
+    if (clipPageOf(*serializer, bytes).articles.value_or(ClipPageReply::ArticleList()).size() != items)
+        std::printf("the page did not come back whole\n");
+    // Each side's result is let go outside its timing: the measure is of building.
+    std::optional<ClipPageReply> page;
+    std::optional<QJsonDocument> parsed;
+    bench::InTurns turns(
+        [&] {
+            page.reset();
+            return bench::InTurns::seconds([&] { page = clipPageOf(*serializer, bytes); });
+        },
+        [&] {
+            parsed.reset();
+            return bench::InTurns::seconds([&] { parsed = QJsonDocument::fromJson(bytes); });
+        });
+    turns.run(kPageRounds);
+    std::printf("%d-item page of %lld bytes, median of %d rounds in turns: records %.1f us, bare parse %.1f us\n", items,
+                static_cast<long long>(bytes.size()), kPageRounds, 1e6 * turns.medianOursSeconds(),
+                1e6 * turns.medianBaselineSeconds());
+    return turns.medianRatio();
 }
 
 QList<std::shared_ptr<JurvanArticle>> articlesOf(const QJsonObject &page)
 {
     QList<std::shared_ptr<JurvanArticle>> articles;
-    for (const QJsonValue &item : page.value("items").toArray()) {
+    for (const QJsonValue &item : page.value("articles").toArray()) {
         if (auto article = JurvanArticle::fromDictionary(item))
             articles.append(std::move(article));
     }
     return articles;
 }
-
-// Times the parse and the parse with records side by side, so the ratio holds on any machine.
-void BM_FeedPageRecords(benchmark::State &state)
-{
-    using Clock = std::chrono::steady_clock;
-    const QByteArray bytes = feedPage(int(state.range(0)));
-    std::chrono::duration<double> parseOnly{};
-    std::chrono::duration<double> withRecords{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
-        benchmark::DoNotOptimize(parsed.object().size());
-        const auto parsedAt = Clock::now();
-        const auto articles = articlesOf(pf::JsonReader::readObject(bytes).value_or(QJsonObject()));
-        benchmark::DoNotOptimize(articles.size());
-        const auto builtAt = Clock::now();
-        parseOnly += parsedAt - start;
-        withRecords += builtAt - parsedAt;
-        state.SetIterationTime(std::chrono::duration<double>(builtAt - parsedAt).count());
-    }
-    state.counters["parse_us"] = benchmark::Counter(parseOnly.count() * 1e6 / double(state.iterations()));
-    state.counters["ratio_to_parse"] = withRecords.count() / parseOnly.count();
-    state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
-}
-BENCHMARK(BM_FeedPageRecords)->Arg(20)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 QVariant articleCache()
 {
@@ -133,6 +152,6 @@ int main(int argc, char **argv)
 {
     bench::Results results;
     bench::runAll(argc, argv, results);
-    bench::printRatio("feed_records_to_parse", results.counter("BM_FeedPageRecords/200", "ratio_to_parse"));
+    bench::printRatio("feed_records_to_parse", feedRecordsToParse(200));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/Context/AppContext.h"
 #include "Core/Model/Json/JsonNumber.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -50,7 +51,8 @@ QSizeF sizeFromDimensions(const QString &dimensions)
     return QSizeF(RecordReader::intValue(parts.at(0)), RecordReader::intValue(parts.at(1)));
 }
 
-bool hasEntries(const std::optional<QJsonArray> &array)
+template <class Array>
+bool hasEntries(const std::optional<Array> &array)
 {
     return array && !array->isEmpty();
 }
@@ -59,17 +61,32 @@ bool hasEntries(const std::optional<QJsonArray> &array)
 
 std::shared_ptr<JurvanArticle> JurvanArticle::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
-    if (!dictionary)
-        return nullptr;
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanArticle> JurvanArticle::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanArticle> JurvanArticle::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::standardGuard(value);
+    return dictionary ? fromReader(Reader(*dictionary)) : nullptr;
+}
+
+template <class Reader>
+std::shared_ptr<JurvanArticle> JurvanArticle::fromReader(const Reader &reader)
+{
     auto article = std::make_shared<JurvanArticle>();
-    article->readFeedItem(*dictionary);
+    article->readFeedItem(reader);
     return article;
 }
 
-void JurvanArticle::readFeedItem(const QJsonObject &dictionary)
+template <class Reader>
+void JurvanArticle::readFeedItem(const Reader &reader)
 {
-    const RecordReader reader(dictionary);
     articleId = reader.string(QStringLiteral("id"));
     welmUrl = reader.string(QStringLiteral("welmURL"));
     title = reader.string(QStringLiteral("title"));
@@ -79,55 +96,58 @@ void JurvanArticle::readFeedItem(const QJsonObject &dictionary)
     itemId = reader.numberText(QStringLiteral("itemId"));
     imageRatio = reader.stringToFloat(QStringLiteral("imgRatio"));
     imageSize = sizeFromDimensions(reader.string(QStringLiteral("imgDim")));
-    postImageIdsArray = reader.array(QStringLiteral("imageIds"));
+    postImageIdsArray = reader.jsonArray(QStringLiteral("imageIds"));
     articleTime = reader.epochSeconds(QStringLiteral("articleTime"));
     updateTime = reader.epochSeconds(QStringLiteral("updateTime"));
     userOpinion = reader.numberToInt(QStringLiteral("like"));
     hasRead = reader.numberToBool(QStringLiteral("read"));
     hasCommented = reader.numberToBool(QStringLiteral("commented"));
     note = reader.string(QStringLiteral("note"));
-    noteUser = reader.record<JurvanUser>(QStringLiteral("noteUser"));
-    topic = reader.record<JurvanTopic>(QStringLiteral("topic"));
-    source = reader.record<JurvanSource>(QStringLiteral("source"));
+    noteUser = reader.template record<JurvanUser>(QStringLiteral("noteUser"));
+    topic = reader.template record<JurvanTopic>(QStringLiteral("topic"));
+    source = reader.template record<JurvanSource>(QStringLiteral("source"));
     pin = reader.numberToPositive(QStringLiteral("pin"));
     closed = reader.numberToPositive(QStringLiteral("closed"));
-    readCounts(reader.raw(QStringLiteral("stat")));
-    readVideosAndCover(dictionary);
+    readCounts(reader);
+    readVideosAndCover(reader);
     showType = JsonNumber::toInt32(double(reader.numberToInteger(QStringLiteral("showType"))));
     if (const auto sellItem = reader.dictionary(QStringLiteral("sellItem"))) {
-        const RecordReader shop(*sellItem);
+        const Reader shop(*sellItem);
         formId = shop.string(QStringLiteral("itemId"));
         formType = shop.numberToInt(QStringLiteral("type"));
     }
-    creator = reader.record<JurvanUser>(QStringLiteral("creator"));
+    creator = reader.template record<JurvanUser>(QStringLiteral("creator"));
     direct = reader.string(QStringLiteral("direct")) == QStringLiteral("1");
     orgURL = reader.string(QStringLiteral("orgUrl"));
     cat = reader.stringToInt(QStringLiteral("cat"));
     entityId = reader.string(QStringLiteral("entity"));
     clipId = reader.string(QStringLiteral("clipId"));
-    coupon = reader.record<JurvanCoupon>(QStringLiteral("coupon"));
-    if (const auto ad = RecordReader::standardGuard(reader.raw(QStringLiteral("ad"))))
-        adID = RecordReader(*ad).string(QStringLiteral("ios"));
+    coupon = reader.template record<JurvanCoupon>(QStringLiteral("coupon"));
+    if (const auto ad = Reader::standardGuard(reader.raw(QStringLiteral("ad"))))
+        adID = Reader(*ad).string(QStringLiteral("ios"));
 }
 
-void JurvanArticle::readCounts(const QJsonValue &stat)
+template <class Reader>
+void JurvanArticle::readCounts(const Reader &reader)
 {
-    if (!stat.isObject())
+    const auto stat = reader.dictionary(QStringLiteral("stat"));
+    if (!stat)
         return;
-    const RecordReader reader(stat.toObject());
-    commentsCount = reader.numberToInt(QStringLiteral("comments"));
-    likesCount = reader.numberToInt(QStringLiteral("likes"));
-    sharesCount = reader.numberToInt(QStringLiteral("shares"));
-    readsCount = reader.numberToInt(QStringLiteral("views"));
+    const Reader counts(*stat);
+    commentsCount = counts.numberToInt(QStringLiteral("comments"));
+    likesCount = counts.numberToInt(QStringLiteral("likes"));
+    sharesCount = counts.numberToInt(QStringLiteral("shares"));
+    readsCount = counts.numberToInt(QStringLiteral("views"));
 }
 
-void JurvanArticle::readVideosAndCover(const QJsonObject &dictionary)
+template <class Reader>
+void JurvanArticle::readVideosAndCover(const Reader &reader)
 {
-    const RecordReader reader(dictionary);
+    using Value = typename Reader::Value;
     const auto videoList = reader.array(QStringLiteral("videos"));
     if (hasEntries(videoList)) {
         videos.emplace();
-        for (const QJsonValue &element : *videoList) {
+        for (const Value &element : *videoList) {
             auto video = JurvanVideo::fromDictionary(element);
             if (!video)
                 continue;
@@ -144,10 +164,10 @@ void JurvanArticle::readVideosAndCover(const QJsonObject &dictionary)
     const auto images = reader.array(QStringLiteral("images"));
     if (!imageId.isEmpty() || !hasEntries(images))
         return;
-    const auto first = RecordReader::standardGuard(images->first());
+    const auto first = Reader::standardGuard(images->first());
     if (!first)
         return;
-    const RecordReader cover(*first);
+    const Reader cover(*first);
     imageId = cover.string(QStringLiteral("imageId"));
     const double width = cover.number(QStringLiteral("width")).value_or(0.0);
     const double height = cover.number(QStringLiteral("height")).value_or(0.0);
@@ -161,37 +181,42 @@ void JurvanArticle::readVideosAndCover(const QJsonObject &dictionary)
 // API facade, which apply them after this reader.
 void JurvanArticle::loadDetailInfoWithDictionary(const QJsonObject &dictionary)
 {
-    const RecordReader reader(dictionary);
+    readDetailInfo(RecordReader(dictionary));
+}
+
+template <class Reader>
+void JurvanArticle::readDetailInfo(const Reader &reader)
+{
     isShareable = reader.numberToBool(QStringLiteral("share"));
     cmtAble = reader.numberToBool(QStringLiteral("cmtAble"));
     likeAble = reader.numberToBool(QStringLiteral("likeAble"));
     actionType = JsonNumber::toInt32(double(reader.numberToInteger(QStringLiteral("action"))));
-    readDetailImages(dictionary);
+    readDetailImages(reader);
     shareText = reader.string(QStringLiteral("shareText"));
     orginalUrl = reader.string(QStringLiteral("url"));
     if (reader.contains(QStringLiteral("topics")))
-        topics = RecordLists::listWithArray<JurvanTopic>(reader.raw(QStringLiteral("topics")))
-                     .value_or(QList<std::shared_ptr<JurvanTopic>>());
+        topics = reader.template list<JurvanTopic>(QStringLiteral("topics")).value_or(QList<std::shared_ptr<JurvanTopic>>());
     isHtmlContent = !reader.numberToBool(QStringLiteral("type"));
     content = reader.string(QStringLiteral("content"));
     if (content.isNull())
         content = QStringLiteral("");
-    readCounts(reader.raw(QStringLiteral("stat")));
-    readDetailLists(dictionary);
+    readCounts(reader);
+    readDetailLists(reader);
     hasDetailInfoLoaded = true;
 }
 
-void JurvanArticle::readDetailImages(const QJsonObject &dictionary)
+template <class Reader>
+void JurvanArticle::readDetailImages(const Reader &reader)
 {
-    const RecordReader reader(dictionary);
+    using Value = typename Reader::Value;
     const auto ids = reader.array(QStringLiteral("imageIds"));
     if (!hasEntries(ids)) {
         imageIds = ids ? std::optional<QStringList>(QStringList()) : std::nullopt;
         return;
     }
     imageIds.emplace();
-    for (const QJsonValue &element : *ids) {
-        const QString id = JurvanAPIUtil::stringOrNilOfData(element);
+    for (const Value &element : *ids) {
+        const QString id = Reader::stringOf(element);
         if (!id.isEmpty() && !id.startsWith(webPrefix))
             imageIds->append(id);
     }
@@ -200,7 +225,7 @@ void JurvanArticle::readDetailImages(const QJsonObject &dictionary)
     QMap<QString, std::shared_ptr<JurvanImage>> sizes;
     const auto images = reader.array(QStringLiteral("images"));
     if (hasEntries(images)) {
-        for (const QJsonValue &element : *images) {
+        for (const Value &element : *images) {
             auto image = element.isObject() ? JurvanImage::fromDictionary(element) : nullptr;
             if (image && !image->imageId.isEmpty())
                 sizes.insert(image->imageId, image);
@@ -217,29 +242,30 @@ void JurvanArticle::readDetailImages(const QJsonObject &dictionary)
     imageSizes = sizes;
 }
 
-void JurvanArticle::readDetailLists(const QJsonObject &dictionary)
+template <class Reader>
+void JurvanArticle::readDetailLists(const Reader &reader)
 {
-    const RecordReader reader(dictionary);
+    using Value = typename Reader::Value;
     const auto related = reader.array(QStringLiteral("related"));
     if (hasEntries(related)) {
         relatedItemsArray.emplace();
-        for (const QJsonValue &element : *related) {
+        for (const Value &element : *related) {
             if (element.isObject())
-                relatedItemsArray->append(JurvanRelatedItemsGroup::fromDictionary(element));
+                relatedItemsArray->append(RecordLists::recordWith<JurvanRelatedItemsGroup>(element));
         }
     }
     const auto userList = reader.array(QStringLiteral("users"));
     if (hasEntries(userList)) {
         users.emplace();
-        for (const QJsonValue &element : *userList) {
+        for (const Value &element : *userList) {
             if (auto user = JurvanUser::fromDictionary(element))
                 users->insert(user->userId, user);
         }
     }
     const auto comments = reader.array(QStringLiteral("comments"));
     if (hasEntries(comments)) {
-        for (const QJsonValue &element : *comments) {
-            if (auto comment = JurvanAudioComment::fromDictionary(element))
+        for (const Value &element : *comments) {
+            if (auto comment = RecordLists::recordWith<JurvanAudioComment>(element))
                 hotComments.append(std::move(comment));
         }
     }
@@ -383,3 +409,7 @@ std::shared_ptr<JurvanShareUploadTask> JurvanArticle::shareUploadTask() const
 {
     return presetShareUploadTask(ShareUploadTaskFactory::Kind::Article);
 }
+template void JurvanArticle::readDetailInfo<RecordReader>(const RecordReader &reader);
+template void JurvanArticle::readDetailInfo<DomRecordReader>(const DomRecordReader &reader);
+template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<RecordReader>(const RecordReader &reader);
+template std::shared_ptr<JurvanArticle> JurvanArticle::fromReader<DomRecordReader>(const DomRecordReader &reader);

@@ -17,6 +17,7 @@
 #include "Core/Model/JurvanSharableEntity.h"
 #include "Platform/Foundation/Coding.h"
 
+class DomValue;
 class JurvanAudioComment;
 class JurvanClip;
 class JurvanCoupon;
@@ -99,8 +100,15 @@ public:
     std::shared_ptr<JurvanAudioComment> audiocomment;
 
     static std::shared_ptr<JurvanArticle> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanArticle> fromDictionary(const DomValue &value);
+    // The same from a reader of a dictionary that has entries (RecordReader, DomRecordReader).
+    template <class Reader>
+    static std::shared_ptr<JurvanArticle> fromReader(const Reader &reader);
     // Fills the detail fields from a detail reply (callers pass a dictionary).
     void loadDetailInfoWithDictionary(const QJsonObject &dictionary);
+    // The same from a reader of either kind (RecordReader, DomRecordReader).
+    template <class Reader>
+    void readDetailInfo(const Reader &reader);
 
     std::optional<QStringList> appropriateImageIds() const;
     QString appropriateImageId() const;
@@ -123,9 +131,16 @@ public:
 
 private:
     static const ArchiveKeys<JurvanArticle> &archiveKeys();
-    void readFeedItem(const QJsonObject &dictionary);
-    void readCounts(const QJsonValue &stat);
-    void readVideosAndCover(const QJsonObject &dictionary);
-    void readDetailImages(const QJsonObject &dictionary);
-    void readDetailLists(const QJsonObject &dictionary);
+    template <class Reader>
+    static std::shared_ptr<JurvanArticle> readFrom(const typename Reader::Value &value);
+    template <class Reader>
+    void readFeedItem(const Reader &reader);
+    template <class Reader>
+    void readCounts(const Reader &reader);
+    template <class Reader>
+    void readVideosAndCover(const Reader &reader);
+    template <class Reader>
+    void readDetailImages(const Reader &reader);
+    template <class Reader>
+    void readDetailLists(const Reader &reader);
 };

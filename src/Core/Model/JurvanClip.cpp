@@ -9,6 +9,7 @@
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -83,20 +84,31 @@ std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value)
 
 std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const QJsonValue &value, qint32 defaultLayoutType)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
+    return readFrom<RecordReader>(value, defaultLayoutType);
+}
+
+std::shared_ptr<JurvanClip> JurvanClip::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value, AppContext::current().defaultLayoutType());
+}
+
+template <class Reader>
+std::shared_ptr<JurvanClip> JurvanClip::readFrom(const typename Reader::Value &value, qint32 defaultLayoutType)
+{
+    const auto dictionary = Reader::standardGuard(value);
     if (!dictionary)
         return nullptr;
     auto clip = std::make_shared<JurvanClip>();
-    read(*clip, *dictionary, defaultLayoutType);
+    read(*clip, Reader(*dictionary), defaultLayoutType);
     return clip;
 }
 
-void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary, qint32 defaultLayoutType)
+template <class Reader>
+void JurvanClip::read(JurvanClip &clip, const Reader &reader, qint32 defaultLayoutType)
 {
-    const RecordReader reader(dictionary);
     clip.imageId = reader.string(QStringLiteral("image"));
     clip.memo = reader.string(QStringLiteral("memo"));
-    clip.creator = reader.record<JurvanUser>(QStringLiteral("creator"));
+    clip.creator = reader.template record<JurvanUser>(QStringLiteral("creator"));
     clip.background = reader.string(QStringLiteral("bg"));
     clip.desc = reader.string(QStringLiteral("desc"));
     clip.editable = reader.numberToInt(QStringLiteral("editable")) != 0;
@@ -107,18 +119,18 @@ void JurvanClip::read(JurvanClip &clip, const QJsonObject &dictionary, qint32 de
     clip.showOrder = reader.number(QStringLiteral("showOrder"));
     clip.rectangleShowType = reader.number(QStringLiteral("showType"));
     clip.type = reader.number(QStringLiteral("type"));
-    clip.layout = clip.derivedLayout(dictionary, defaultLayoutType);
+    clip.layout = clip.derivedLayout(reader.numberToInteger(QStringLiteral("template")), defaultLayoutType);
     clip.vip = reader.number(QStringLiteral("vip"));
     clip.role = reader.string(QStringLiteral("role"));
     clip.badgeType = clip.badgeTypeForType();
-    clip.tags = JurvanClipTag::tagsWithArray(reader.raw(QStringLiteral("tags")));
+    clip.tags = JurvanClipTag::tagsWithArray(reader.json(QStringLiteral("tags")));
     clip.url = reader.string(QStringLiteral("url"));
     clip.hpos = reader.number(QStringLiteral("hpos"));
     clip.htext = reader.string(QStringLiteral("htext"));
     clip.following = reader.numberToBool(QStringLiteral("following"));
     clip.contrib = reader.numberToPositive(QStringLiteral("contrib"));
     clip.sub = reader.numberToInt(QStringLiteral("sub"));
-    clip.params = reader.dictionary(QStringLiteral("params"));
+    clip.params = reader.jsonDictionary(QStringLiteral("params"));
     if (clip.params)
         clip.m_streetType = RecordReader(*clip.params).stringToInt(QStringLiteral("streetType"));
 }
@@ -131,12 +143,12 @@ qint32 JurvanClip::layoutForTemplateIndex(qint64 index)
 }
 
 // Only article-like columns read their template.
-qint32 JurvanClip::derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const
+qint32 JurvanClip::derivedLayout(qint64 templateIndex, qint32 defaultLayoutType) const
 {
     const qint32 kind = typeValue();
     if (kind != 0 && kind != 2 && kind != 3 && kind != 11)
         return 0;
-    const qint32 templateLayout = layoutForTemplateIndex(RecordReader(dictionary).numberToInteger(QStringLiteral("template")));
+    const qint32 templateLayout = layoutForTemplateIndex(templateIndex);
     return templateLayout != 0 ? templateLayout : defaultLayoutType;
 }
 
@@ -345,7 +357,7 @@ std::shared_ptr<SteetColumn> SteetColumn::fromDictionary(const QJsonValue &value
     if (!dictionary)
         return nullptr;
     auto column = std::make_shared<SteetColumn>();
-    read(*column, *dictionary, defaultLayoutType);
+    read(*column, RecordReader(*dictionary), defaultLayoutType);
     return column;
 }
 

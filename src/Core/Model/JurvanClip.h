@@ -14,6 +14,8 @@
 class JurvanClipTag;
 class JurvanUser;
 
+class DomValue;
+
 // A column: one entry of the application's navigation, which names the screen that shows it.
 class JurvanClip : public pf::Coding
 {
@@ -50,6 +52,7 @@ public:
     // state's, or the one given.
     static std::shared_ptr<JurvanClip> fromDictionary(const QJsonValue &value);
     static std::shared_ptr<JurvanClip> fromDictionary(const QJsonValue &value, qint32 defaultLayoutType);
+    static std::shared_ptr<JurvanClip> fromDictionary(const DomValue &value);
     // The layout bits of a server template index; 0 for an index outside the table.
     static qint32 layoutForTemplateIndex(qint64 index);
     // The frame's square navigation style is style 4: the configuration's, or the one given.
@@ -87,11 +90,14 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 protected:
-    static void read(JurvanClip &clip, const QJsonObject &dictionary, qint32 defaultLayoutType);
+    template <class Reader>
+    static void read(JurvanClip &clip, const Reader &reader, qint32 defaultLayoutType);
 
 private:
     static const ArchiveKeys<JurvanClip> &archiveKeys();
-    qint32 derivedLayout(const QJsonObject &dictionary, qint32 defaultLayoutType) const;
+    template <class Reader>
+    static std::shared_ptr<JurvanClip> readFrom(const typename Reader::Value &value, qint32 defaultLayoutType);
+    qint32 derivedLayout(qint64 templateIndex, qint32 defaultLayoutType) const;
     QString screenByLayout() const;
 
     qint32 m_streetType = 0;

@@ -6,6 +6,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/RecordDescription.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -36,15 +37,26 @@ qsizetype lastMatch(const Elements &elements, const QString &itemId, ItemIdOf it
 
 std::shared_ptr<JurvanHeadline> JurvanHeadline::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanHeadline> JurvanHeadline::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanHeadline> JurvanHeadline::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::standardGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto headline = std::make_shared<JurvanHeadline>();
     headline->imageId = reader.string(QStringLiteral("imageId"));
     headline->itemId = reader.numberText(QStringLiteral("itemId"));
     headline->title = reader.string(QStringLiteral("title"));
-    headline->article = reader.record<JurvanArticle>(QStringLiteral("article"));
+    headline->article = reader.template record<JurvanArticle>(QStringLiteral("article"));
     return headline;
 }
 
@@ -81,11 +93,27 @@ void JurvanHeadline::setAdWithArray(const QJsonArray &elements,
 
 void JurvanHeadline::setAdWithArticlesData(const QJsonValue &items)
 {
+    readAdOfItems<RecordReader>(items);
+}
+
+void JurvanHeadline::setAdWithArticlesData(const DomValue &items)
+{
+    readAdOfItems<DomRecordReader>(items);
+}
+
+template <class Reader>
+void JurvanHeadline::readAdOfItems(const typename Reader::Value &items)
+{
+    using Value = typename Reader::Value;
     if (!items.isArray())
         return;
-    setAdWithArray(items.toArray(), [](const QJsonValue &element) {
-        return JurvanAPIUtil::stringOrNilOfData(element.toObject().value(QStringLiteral("ad")));
-    });
+    std::optional<QString> lastAd;
+    for (const Value &element : items.toArray()) {
+        if (JVSDUtilities::isString(Reader::stringOf(Reader::valueIn(element, QStringLiteral("itemId"))), itemId))
+            lastAd = Reader::stringOf(Reader::valueIn(element, adKey));
+    }
+    if (lastAd)
+        ad = *lastAd;
 }
 
 void JurvanHeadline::setAdWithArticles(const QList<std::shared_ptr<JurvanArticle>> &articles)

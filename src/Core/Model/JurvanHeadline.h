@@ -11,6 +11,7 @@
 #include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
+class DomValue;
 class JurvanArticle;
 
 // One entry of the focus-image carousel above a feed; a non-empty `ad` makes it an ad place.
@@ -24,6 +25,7 @@ public:
     QString ad;
 
     static std::shared_ptr<JurvanHeadline> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanHeadline> fromDictionary(const DomValue &value);
     // Same headlines (exactly of this class) in the same order, by item id and ad.
     static bool isHeadlines(const QList<std::shared_ptr<JurvanHeadline>> &a,
                             const QList<std::shared_ptr<JurvanHeadline>> &b);
@@ -34,6 +36,7 @@ public:
                         const std::function<QString(const QJsonValue &)> &resultHandler);
     // Item dictionaries: their "ad".
     void setAdWithArticlesData(const QJsonValue &items);
+    void setAdWithArticlesData(const DomValue &items);
     // Articles: their adID.
     void setAdWithArticles(const QList<std::shared_ptr<JurvanArticle>> &articles);
 
@@ -44,5 +47,9 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    template <class Reader>
+    static std::shared_ptr<JurvanHeadline> readFrom(const typename Reader::Value &value);
+    template <class Reader>
+    void readAdOfItems(const typename Reader::Value &items);
     static const ArchiveKeys<JurvanHeadline> &archiveKeys();
 };

@@ -3,6 +3,7 @@
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/RecordCoding.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -11,10 +12,21 @@ PF_REGISTER_CODING(JurvanImage)
 
 std::shared_ptr<JurvanImage> JurvanImage::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::dictionaryGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanImage> JurvanImage::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanImage> JurvanImage::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::dictionaryGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto image = std::make_shared<JurvanImage>();
     image->width = reader.numberToInt(QStringLiteral("width"));
     image->height = reader.numberToInt(QStringLiteral("height"));
@@ -22,7 +34,7 @@ std::shared_ptr<JurvanImage> JurvanImage::fromDictionary(const QJsonValue &value
     image->imageId = reader.string(QStringLiteral("imageId"));
     image->type = reader.string(QStringLiteral("type"));
     image->desc = reader.string(QStringLiteral("desc"));
-    const auto links = reader.array(QStringLiteral("links"));
+    const auto links = reader.jsonArray(QStringLiteral("links"));
     if (links && !links->isEmpty())
         image->linkInfo = JurvanAPIUtil::dictionaryOrNilOfData(links->first());
     return image;

@@ -10,6 +10,8 @@
 #include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
+class DomValue;
+
 // A server image with its size, kind, caption and link.
 class JurvanImage : public pf::Coding
 {
@@ -24,6 +26,7 @@ public:
 
     // Accepts an empty dictionary.
     static std::shared_ptr<JurvanImage> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanImage> fromDictionary(const DomValue &value);
 
     // linkInfo takes no part.
     bool operator==(const JurvanImage &other) const;
@@ -34,5 +37,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    template <class Reader>
+    static std::shared_ptr<JurvanImage> readFrom(const typename Reader::Value &value);
     static const ArchiveKeys<JurvanImage> &archiveKeys();
 };

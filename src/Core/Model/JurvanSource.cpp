@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanSource.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/CodingRegistry.h"
 #include "Platform/Foundation/KeyedArchiver.h"
@@ -10,10 +11,21 @@ PF_REGISTER_CODING(JurvanSource)
 
 std::shared_ptr<JurvanSource> JurvanSource::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::dictionaryGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanSource> JurvanSource::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanSource> JurvanSource::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::dictionaryGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto source = std::make_shared<JurvanSource>();
     source->sourceId = reader.string(QStringLiteral("id"));
     source->name = reader.string(QStringLiteral("name"));

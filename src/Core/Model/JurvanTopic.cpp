@@ -1,6 +1,7 @@
 #include "Core/Model/JurvanTopic.h"
 
 #include "Core/Model/ArchiveKeys.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -11,10 +12,21 @@ PF_REGISTER_CODING(JurvanTopic)
 
 std::shared_ptr<JurvanTopic> JurvanTopic::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanTopic> JurvanTopic::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanTopic> JurvanTopic::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::standardGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto topic = std::make_shared<JurvanTopic>();
     topic->topicId = reader.string(QStringLiteral("id"));
     topic->name = reader.string(QStringLiteral("name"));

@@ -8,6 +8,8 @@
 #include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
+class DomValue;
+
 // A topic that an article belongs to.
 class JurvanTopic : public pf::Coding
 {
@@ -19,6 +21,7 @@ public:
     bool hasFollowed = false;
 
     static std::shared_ptr<JurvanTopic> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanTopic> fromDictionary(const DomValue &value);
 
     bool operator==(const JurvanTopic &other) const;
 
@@ -27,5 +30,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    template <class Reader>
+    static std::shared_ptr<JurvanTopic> readFrom(const typename Reader::Value &value);
     static const ArchiveKeys<JurvanTopic> &archiveKeys();
 };

@@ -6,6 +6,7 @@
 #include "Core/Model/JurvanVendor.h"
 #include "Core/Model/RecordCoding.h"
 #include "Core/Model/RecordDescription.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/SimpleGroupProduct.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -15,10 +16,21 @@ PF_REGISTER_CODING(JurvanUser)
 
 std::shared_ptr<JurvanUser> JurvanUser::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanUser> JurvanUser::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanUser> JurvanUser::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::standardGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto user = std::make_shared<JurvanUser>();
     user->userId = reader.numberId(reader.contains(QStringLiteral("id")) ? QStringLiteral("id")
                                                                         : QStringLiteral("userId"));
@@ -40,26 +52,28 @@ std::shared_ptr<JurvanUser> JurvanUser::fromDictionary(const QJsonValue &value)
     user->showLike = reader.numberToBool(QStringLiteral("showLike"));
     user->phoneNumber = reader.string(QStringLiteral("phone"));
     user->following = reader.numberToBool(QStringLiteral("following"));
-    user->region = reader.record<JurvanRegion>(QStringLiteral("region"));
+    user->region = reader.template record<JurvanRegion>(QStringLiteral("region"));
     user->addr = reader.string(QStringLiteral("addr"));
     user->provider = reader.string(QStringLiteral("provider"));
     user->weiboId = reader.string(QStringLiteral("weiboId"));
     user->shop = reader.numberToPositive(QStringLiteral("shop"));
     user->coupon = reader.numberToPositive(QStringLiteral("coupon"));
     if (reader.contains(QStringLiteral("score")))
-        user->score = reader.record<JurvanUserScore>(QStringLiteral("score"));
+        user->score = reader.template record<JurvanUserScore>(QStringLiteral("score"));
     user->level = reader.stringToInt(QStringLiteral("level"));
-    user->readStatistics(reader.raw(QStringLiteral("stat")));
+    user->readStatistics(reader);
     user->readGroups(reader.raw(QStringLiteral("product")));
     user->groupNext = reader.string(QStringLiteral("nextProduct"));
     return user;
 }
 
-void JurvanUser::readStatistics(const QJsonValue &stat)
+template <class Reader>
+void JurvanUser::readStatistics(const Reader &user)
 {
-    if (!stat.isObject())
+    const auto stat = user.dictionary(QStringLiteral("stat"));
+    if (!stat)
         return;
-    const RecordReader reader(stat.toObject());
+    const Reader reader(*stat);
     userClipsCount = reader.numberToInt(QStringLiteral("clips"));
     userLinksCount = reader.numberToInt(QStringLiteral("links"));
     userViewsCount = reader.numberToInt(QStringLiteral("views"));
@@ -72,9 +86,10 @@ void JurvanUser::readStatistics(const QJsonValue &stat)
     userFollowersCount = reader.numberToInt(QStringLiteral("followers"));
 }
 
-void JurvanUser::readGroups(const QJsonValue &products)
+template <class Value>
+void JurvanUser::readGroups(const Value &products)
 {
-    const auto all = RecordLists::listWithArray<SimpleGroupProduct>(products);
+    const auto all = RecordLists::listWithArray<SimpleGroupProduct, Value>(products);
     if (!all || products.toArray().isEmpty())
         return;
     groups.emplace();

@@ -16,6 +16,8 @@ class JurvanUserScore;
 class JurvanVendor;
 class SimpleGroupProduct;
 
+class DomValue;
+
 // A person of the portal: the signed-in user, the anonymous device user, or any other user.
 class JurvanUser : public pf::Coding
 {
@@ -58,6 +60,7 @@ public:
     QString groupNext;
 
     static std::shared_ptr<JurvanUser> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanUser> fromDictionary(const DomValue &value);
 
     // Not equality by id: a profile edit, a sign-in or a new token makes a different value.
     bool operator==(const JurvanUser &other) const;
@@ -72,7 +75,11 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    template <class Reader>
+    static std::shared_ptr<JurvanUser> readFrom(const typename Reader::Value &value);
     static const ArchiveKeys<JurvanUser> &archiveKeys();
-    void readStatistics(const QJsonValue &stat);
-    void readGroups(const QJsonValue &products);
+    template <class Reader>
+    void readStatistics(const Reader &user);
+    template <class Value>
+    void readGroups(const Value &products);
 };

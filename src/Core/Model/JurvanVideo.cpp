@@ -2,6 +2,7 @@
 
 #include "Core/Model/ArchiveKeys.h"
 #include "Core/Model/RecordKeys.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Platform/Foundation/CodingRegistry.h"
@@ -16,10 +17,21 @@ const QString mp4Key = QStringLiteral("mp4");
 
 std::shared_ptr<JurvanVideo> JurvanVideo::fromDictionary(const QJsonValue &value)
 {
-    const auto dictionary = RecordReader::standardGuard(value);
+    return readFrom<RecordReader>(value);
+}
+
+std::shared_ptr<JurvanVideo> JurvanVideo::fromDictionary(const DomValue &value)
+{
+    return readFrom<DomRecordReader>(value);
+}
+
+template <class Reader>
+std::shared_ptr<JurvanVideo> JurvanVideo::readFrom(const typename Reader::Value &value)
+{
+    const auto dictionary = Reader::standardGuard(value);
     if (!dictionary)
         return nullptr;
-    const RecordReader reader(*dictionary);
+    const Reader reader(*dictionary);
     auto video = std::make_shared<JurvanVideo>();
     video->desc = reader.string(RecordKeys::desc);
     video->imageId = reader.string(RecordKeys::image);

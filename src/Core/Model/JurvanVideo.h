@@ -8,6 +8,8 @@
 #include "Core/Model/ArchiveKeysFwd.h"
 #include "Platform/Foundation/Coding.h"
 
+class DomValue;
+
 // A video attached to an article.
 class JurvanVideo : public pf::Coding
 {
@@ -19,6 +21,7 @@ public:
     QString url;
 
     static std::shared_ptr<JurvanVideo> fromDictionary(const QJsonValue &value);
+    static std::shared_ptr<JurvanVideo> fromDictionary(const DomValue &value);
 
     bool operator==(const JurvanVideo &other) const;
 
@@ -27,5 +30,7 @@ public:
     void initWithCoder(const pf::KeyedUnarchiver &coder) override;
 
 private:
+    template <class Reader>
+    static std::shared_ptr<JurvanVideo> readFrom(const typename Reader::Value &value);
     static const ArchiveKeys<JurvanVideo> &archiveKeys();
 };

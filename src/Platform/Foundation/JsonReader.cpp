@@ -232,14 +232,64 @@ bool fitsFastCheck(const QByteArray &text)
     return text.size() <= 256 * 1024;
 }
 
-bool isWellFormed(const QByteArray &text, JsonReader::Top top)
+simdjson::dom::parser *fastParser()
 {
     thread_local simdjson::dom::parser parser;
     thread_local const bool limited = parser.allocate(simdjson::SIMDJSON_PADDING, JsonReader::MaxDepth) == simdjson::SUCCESS;
-    simdjson::dom::element root;
-    if (!limited || parser.parse(text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
-        return false;
+    return limited ? &parser : nullptr;
+}
+
+bool hasFittingTop(simdjson::dom::element root, JsonReader::Top top)
+{
     return top == JsonReader::Top::AnyValue || root.is_object() || root.is_array();
+}
+
+bool isWellFormed(const QByteArray &text, JsonReader::Top top)
+{
+    simdjson::dom::parser *parser = fastParser();
+    simdjson::dom::element root;
+    if (!parser || parser->parse(text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
+        return false;
+    return hasFittingTop(root, top);
+}
+
+// Qt refuses a number whose text is not zero but whose value rounds to it, where simdjson reads
+// 0; a document with a zero written as a fraction or with an exponent is left to Qt's verdict.
+bool holdsFractionalZero(simdjson::dom::element value)
+{
+    switch (value.type()) {
+    case simdjson::dom::element_type::DOUBLE:
+        return value.get_double().value_unsafe() == 0.0;
+    case simdjson::dom::element_type::ARRAY:
+        for (const simdjson::dom::element element : value.get_array().value_unsafe()) {
+            if (holdsFractionalZero(element))
+                return true;
+        }
+        return false;
+    case simdjson::dom::element_type::OBJECT:
+        for (const auto field : value.get_object().value_unsafe()) {
+            if (holdsFractionalZero(field.value))
+                return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The document of a text simdjson holds exactly as Qt would read it; null for any other.
+std::shared_ptr<const simdjson::dom::document> fastDocument(const QByteArray &text, JsonReader::Top top)
+{
+    simdjson::dom::parser *parser = fastParser();
+    if (!parser || !fitsFastCheck(text))
+        return nullptr;
+    auto document = std::make_shared<simdjson::dom::document>();
+    simdjson::dom::element root;
+    if (parser->parse_into_document(*document, text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
+        return nullptr;
+    if (!hasFittingTop(root, top) || holdsFractionalZero(root))
+        return nullptr;
+    return document;
 }
 
 } // namespace
@@ -276,6 +326,16 @@ std::optional<QJsonObject> JsonReader::readObject(const QByteArray &text, QStrin
         return std::nullopt;
     }
     return value->toObject();
+}
+
+std::optional<JsonDom> JsonReader::readDom(const QByteArray &text, Top top, QString *error)
+{
+    if (auto document = fastDocument(text, top))
+        return JsonDom(std::move(document));
+    const std::optional<QJsonValue> value = read(text, top, error);
+    if (!value)
+        return std::nullopt;
+    return JsonDom(*value);
 }
 
 } // namespace pf

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include "Platform/Foundation/JsonDom.h"
+
 #include <optional>
 
 namespace pf {
@@ -33,6 +35,8 @@ public:
     static std::optional<QJsonValue> read(const QByteArray &text, Top top = Top::Container, QString *error = nullptr);
     // The object the text holds, or nullopt for anything else.
     static std::optional<QJsonObject> readObject(const QByteArray &text, QString *error = nullptr);
+    // What read accepts, with the same reason for what it refuses, kept as simdjson's document.
+    static std::optional<JsonDom> readDom(const QByteArray &text, Top top = Top::Container, QString *error = nullptr);
 };
 
 } // namespace pf

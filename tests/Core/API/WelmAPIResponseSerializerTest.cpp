@@ -2,6 +2,7 @@
 #include "Core/API/Transport/WelmAPIResponseSerializer.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/CoreTestSupport.h"
+#include "Core/Model/DomValue.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ struct DecodeCase
     const char *decoded;          // the expected value as JSON text
 };
 
-TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragments)
+const QList<DecodeCase> &serializerDecodeCases()
 {
-    const DecodeCase cases[] = {
+    static const QList<DecodeCase> cases = {
         {R"({"code":0})", "application/json; charset=utf-8", 200, std::nullopt, R"({"code":0})"},
         {"[1,2]", "text/json", 201, std::nullopt, "[1,2]"},
         {"7", "text/javascript", 200, std::nullopt, "7"},
@@ -43,13 +44,24 @@ TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragment
         {R"(["\a"])", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {"7]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
         {"{", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        // Texts the fast check and Qt judge apart: Qt's verdict stands.
+        {"[1e-400]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"[1e400]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {"[\"\xFF\"]", "application/json", 200, WelmURLError::CannotParseResponse, "null"},
+        {R"(["\ud800", 0.0, 123456789012345678901234567890])", "application/json", 200, std::nullopt,
+         R"(["\ud800", 0.0, 123456789012345678901234567890])"},
         {R"({"code":0})", "text/html", 200, WelmURLError::CannotDecodeContentData, "null"},
         {R"({"code":0})", "application/json", 500, WelmURLError::BadServerResponse, "null"},
         {R"({"code":0})", "application/json", 302, WelmURLError::BadServerResponse, "null"},
     };
+    return cases;
+}
+
+TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragments)
+{
     const auto serializer =
         WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
-    for (const DecodeCase &c : cases) {
+    for (const DecodeCase &c : serializerDecodeCases()) {
         std::optional<pf::Error> error;
         const QJsonValue value =
             serializer->responseObjectForResponse(response(c.status, c.contentType), QByteArray(c.body), &error);
@@ -60,6 +72,30 @@ TEST(WelmAPIResponseSerializerTest, JudgesStatusAndContentTypeAndDecodesFragment
     serializer->responseObjectForResponse(response(200, "application/json"), QByteArray(), &error);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->localizedFailureReason().contains(QStringLiteral("no data"))) << error->localizedFailureReason().toStdString();
+}
+
+// The feed calls' reading: the same verdicts with the same errors, the same value.
+TEST(WelmAPIResponseSerializerTest, TheCheckedDocumentJudgesAndRefusesAsTheValueDoes)
+{
+    const auto serializer =
+        WelmAPIResponseSerializer::serializerWithReadingOptions(WelmAPIResponseSerializer::AllowFragments);
+    for (const DecodeCase &c : serializerDecodeCases()) {
+        std::optional<pf::Error> valueError;
+        const QJsonValue value = serializer->responseObjectForResponse(response(c.status, c.contentType),
+                                                                       QByteArray(c.body), &valueError);
+        std::optional<pf::Error> documentError;
+        const std::optional<pf::JsonDom> document = serializer->documentForResponse(
+            response(c.status, c.contentType), QByteArray(c.body), &documentError);
+        ASSERT_EQ(documentError.has_value(), valueError.has_value()) << c.body;
+        EXPECT_EQ(document.has_value(), !valueError) << c.body;
+        if (valueError) {
+            EXPECT_EQ(documentError->code(), valueError->code()) << c.body;
+            EXPECT_EQ(documentError->localizedFailureReason(), valueError->localizedFailureReason()) << c.body;
+        } else {
+            const simdjson::dom::document *dom = document->document();
+            EXPECT_EQ(dom ? DomValue(dom->root()).toJson() : document->value(), value) << c.body;
+        }
+    }
 }
 
 TEST(WelmAPIResponseSerializerTest, WithoutTheFragmentOptionABareValueIsRefused)

@@ -294,4 +294,44 @@ TEST(WelmHTTPRequestOperationManagerRequestTest, TheResultBlockReducesEveryReply
     EXPECT_FALSE(WelmHTTPRequestOperationManager::dataBlockWithResultBlock({}));
 }
 
+// The feed calls' GET, which hands the checked document on, ends a faulty reply with the very
+// error the value GET gives for it, and with no document.
+TEST_F(WelmHTTPRequestOperationManagerTest, TheDocumentGetRefusesAFaultyReplyWithTheValueGetsError)
+{
+    for (const Fault::Kind kind : {Fault::Kind::MalformedJson, Fault::Kind::ServerError, Fault::Kind::WrongVerifyText}) {
+        server.faults().inject(QStringLiteral("/api/version"), Fault::of(kind));
+        Completion byValue;
+        manager.GETOperationOfPath(QStringLiteral("version"), {}, byValue.block());
+        int documentCalls = 0;
+        std::optional<pf::Error> documentError;
+        pf::JsonDom document(QJsonValue(QStringLiteral("untouched")));
+        manager.GETDocumentOfPath(QStringLiteral("version"), {},
+                                  [&](const pf::JsonDom &reply, const std::optional<pf::Error> &error) {
+                                      ++documentCalls;
+                                      document = reply;
+                                      documentError = error;
+                                  });
+        ASSERT_TRUE(byValue.waitForCall());
+        ASSERT_TRUE(waitUntil([&] { return documentCalls > 0; }));
+        server.faults().clearAll();
+
+        ASSERT_TRUE(byValue.error);
+        ASSERT_TRUE(documentError);
+        EXPECT_EQ(documentError->domain(), byValue.error->domain());
+        EXPECT_EQ(documentError->code(), byValue.error->code());
+        EXPECT_EQ(documentError->localizedDescription(), byValue.error->localizedDescription());
+        EXPECT_EQ(documentError->localizedFailureReason(), byValue.error->localizedFailureReason());
+        EXPECT_FALSE(document.document());
+        EXPECT_TRUE(document.value().isNull());
+    }
+    Completion byValue;
+    manager.GETOperationOfPath(QStringLiteral("version"), {}, byValue.block());
+    std::optional<pf::JsonDom> answered;
+    manager.GETDocumentOfPath(QStringLiteral("version"), {},
+                              [&](const pf::JsonDom &reply, const std::optional<pf::Error> &) { answered = reply; });
+    ASSERT_TRUE(byValue.waitForCall());
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); }));
+    ASSERT_TRUE(answered->document()) << "a sound reply comes as simdjson's document";
+}
+
 } // namespace

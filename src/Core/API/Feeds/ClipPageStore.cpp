@@ -40,14 +40,16 @@ pf::Error unusableReplyError(ClipPageRequest::Kind kind)
 
 } // namespace
 
-QVariantMap ClipPageStore::keep(const ClipPageRequest &request, const QJsonValue &reply,
-                                const std::optional<pf::Error> &error, const ClipPageReply &page)
+QVariantMap ClipPageStore::keep(const ClipPageRequest &request, const std::optional<pf::Error> &error,
+                                const ClipPageReply &page)
 {
-    if (isRefused(request, reply, error)) {
+    if (isRefused(request, page, error)) {
         JurvanAppStatus::sharedInstance().headlines.reset();
         return refusal(request, error);
     }
     QVariantMap result;
+    // The reply itself; a page that brings an article list answers the list in its place.
+    const QJsonValue &reply = page.replyWithoutArticles;
     if (!reply.isNull() && !reply.isUndefined())
         result.insert(JurvanSDLibraryBase::DataKey, QVariant::fromValue(reply));
     if (error)
@@ -69,13 +71,14 @@ QVariantMap ClipPageStore::keep(const ClipPageRequest &request, const QJsonValue
 
 // The calls read on the main queue answer a failed call or an unusable reply with an error and
 // keep nothing; the worker-read ones go on as if the reply had brought no articles.
-bool ClipPageStore::isRefused(const ClipPageRequest &request, const QJsonValue &reply,
+bool ClipPageStore::isRefused(const ClipPageRequest &request, const ClipPageReply &page,
                               const std::optional<pf::Error> &error)
 {
     if (request.isReadOnWorker())
         return false;
-    const bool emptyTagReply = request.kind == ClipPageRequest::Kind::Tag && reply.toObject().isEmpty();
-    return error || !reply.isObject() || emptyTagReply;
+    const bool emptyTagReply = request.kind == ClipPageRequest::Kind::Tag && !page.articles
+        && page.replyWithoutArticles.toObject().isEmpty();
+    return error || !page.isDictionary() || emptyTagReply;
 }
 
 QVariantMap ClipPageStore::refusal(const ClipPageRequest &request, const std::optional<pf::Error> &error)

@@ -3,7 +3,6 @@
 #include "Core/API/Feeds/ClipPageRequest.h"
 #include "Platform/Foundation/Error.h"
 
-#include <QJsonValue>
 #include <QVariantMap>
 
 #include <optional>
@@ -19,11 +18,11 @@ class ClipPageStore
 public:
     ClipPageStore() = delete;
 
-    static QVariantMap keep(const ClipPageRequest &request, const QJsonValue &reply,
-                            const std::optional<pf::Error> &error, const ClipPageReply &page);
+    static QVariantMap keep(const ClipPageRequest &request, const std::optional<pf::Error> &error,
+                            const ClipPageReply &page);
 
 private:
-    static bool isRefused(const ClipPageRequest &request, const QJsonValue &reply,
+    static bool isRefused(const ClipPageRequest &request, const ClipPageReply &page,
                           const std::optional<pf::Error> &error);
     static QVariantMap refusal(const ClipPageRequest &request, const std::optional<pf::Error> &error);
     static QString cachedListPath(const ClipPageRequest &request);

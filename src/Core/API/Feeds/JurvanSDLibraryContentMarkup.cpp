@@ -3,6 +3,7 @@
 #include "Core/API/Feeds/HtmlEntityDecoder.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanQuote.h"
+#include "Core/Model/DomRecordReader.h"
 #include "Core/Model/RecordReader.h"
 #include "Core/Utilities/ImageURLs.h"
 
@@ -108,7 +109,18 @@ QString JurvanSDLibraryContentMarkup::articleAbstractOfContent(const QString &co
 
 void JurvanSDLibraryContentMarkup::loadArticleDetailInfo(JurvanArticle &article, const QJsonObject &dictionary)
 {
-    article.loadDetailInfoWithDictionary(dictionary);
-    article.abstract = articleAbstractOfContent(RecordReader(dictionary).string(QStringLiteral("content")));
+    readArticleDetailInfo(article, RecordReader(dictionary));
+}
+
+template <class Reader>
+void JurvanSDLibraryContentMarkup::readArticleDetailInfo(JurvanArticle &article, const Reader &reader)
+{
+    article.readDetailInfo(reader);
+    article.abstract = articleAbstractOfContent(reader.string(QStringLiteral("content")));
     extractQuotes(article);
 }
+
+template void JurvanSDLibraryContentMarkup::readArticleDetailInfo<RecordReader>(JurvanArticle &article,
+                                                                               const RecordReader &reader);
+template void JurvanSDLibraryContentMarkup::readArticleDetailInfo<DomRecordReader>(JurvanArticle &article,
+                                                                                  const DomRecordReader &reader);

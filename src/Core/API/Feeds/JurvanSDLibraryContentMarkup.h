@@ -39,6 +39,9 @@ public:
     // The article's detail reader followed by the content passes that belong to it: the abstract
     // from the content, then the quote extraction. Every feed and body call loads details so.
     static void loadArticleDetailInfo(JurvanArticle &article, const QJsonObject &dictionary);
+    // The same from a reader of either kind (RecordReader, DomRecordReader).
+    template <class Reader>
+    static void readArticleDetailInfo(JurvanArticle &article, const Reader &reader);
 
 private:
     static bool extractQuotes(JurvanArticle &article);

@@ -104,17 +104,17 @@ JurvanSDLibraryFeeds::OperationPtr JurvanSDLibraryFeeds::requestClipPage(const Q
                                                                          ClipPageRequest request,
                                                                          LegacyCompletion completion)
 {
-    return client().GETOperationOfPath(
+    return client().GETDocumentOfPath(
         path, parameters,
-        [request, completion = std::move(completion)](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        [request, completion = std::move(completion)](const pf::JsonDom &reply, const std::optional<pf::Error> &error) {
             const auto strictness = strictnessOf(request.kind);
             if (!request.isReadOnWorker()) {
-                answer(completion, ClipPageStore::keep(request, reply, error, ClipPageReply::read(reply, strictness)));
+                answer(completion, ClipPageStore::keep(request, error, ClipPageReply::read(reply, strictness)));
                 return;
             }
             pf::BackgroundQueue::run([reply, strictness] { return ClipPageReply::read(reply, strictness); }, {},
-                                     [request, reply, error, completion](const ClipPageReply &page) {
-                                         answer(completion, ClipPageStore::keep(request, reply, error, page));
+                                     [request, error, completion](const ClipPageReply &page) {
+                                         answer(completion, ClipPageStore::keep(request, error, page));
                                      });
         });
 }

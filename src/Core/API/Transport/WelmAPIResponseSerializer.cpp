@@ -44,24 +44,36 @@ std::optional<pf::Error> WelmAPIResponseSerializer::validateResponse(const WelmH
     return std::nullopt;
 }
 
-QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &body, const QUrl &url,
-                                                    std::optional<pf::Error> *error) const
+template <class Read>
+auto WelmAPIResponseSerializer::decodedWith(const QByteArray &body, const QUrl &url, std::optional<pf::Error> *error,
+                                            Read read) const
 {
+    using Decoded = decltype(read(body, pf::JsonReader::Top::Container, nullptr));
     // Some servers start UTF-8 text with a byte-order mark; JSON readers skip it.
     const QByteArray data = body.startsWith(ByteOrderMark) ? body.sliced(ByteOrderMark.size()) : body;
     // A reply with nothing in it is no answer, however well its status reads.
     if (data.trimmed().isEmpty()) {
         *error = WelmURLError::undecodableJson(QStringLiteral("no data"), url);
-        return QJsonValue();
+        return Decoded();
     }
     const auto top = m_readingOptions & AllowFragments ? pf::JsonReader::Top::AnyValue : pf::JsonReader::Top::Container;
     QString reason;
-    const std::optional<QJsonValue> value = pf::JsonReader::read(data, top, &reason);
-    if (!value) {
+    Decoded decoded = read(data, top, &reason);
+    if (!decoded)
         *error = WelmURLError::undecodableJson(reason, url);
-        return QJsonValue();
-    }
-    return *value;
+    return decoded;
+}
+
+QJsonValue WelmAPIResponseSerializer::decodedObject(const QByteArray &body, const QUrl &url,
+                                                    std::optional<pf::Error> *error) const
+{
+    return decodedWith(body, url, error, &pf::JsonReader::read).value_or(QJsonValue());
+}
+
+std::optional<pf::JsonDom> WelmAPIResponseSerializer::decodedDocument(const QByteArray &body, const QUrl &url,
+                                                                      std::optional<pf::Error> *error) const
+{
+    return decodedWith(body, url, error, &pf::JsonReader::readDom);
 }
 
 QJsonValue WelmAPIResponseSerializer::responseObjectForResponse(const WelmHTTPResponse &response,
@@ -71,4 +83,13 @@ QJsonValue WelmAPIResponseSerializer::responseObjectForResponse(const WelmHTTPRe
     if ((*error = validateResponse(response, data)))
         return QJsonValue();
     return decodedObject(data, response.url, error);
+}
+
+std::optional<pf::JsonDom> WelmAPIResponseSerializer::documentForResponse(const WelmHTTPResponse &response,
+                                                                         const QByteArray &data,
+                                                                         std::optional<pf::Error> *error) const
+{
+    if ((*error = validateResponse(response, data)))
+        return std::nullopt;
+    return decodedDocument(data, response.url, error);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/API/Transport/WelmHTTPResponse.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/JsonDom.h"
 
 #include <QJsonValue>
 #include <QSet>
@@ -38,8 +39,19 @@ public:
     // Validation, then decoding: what a reply amounts to.
     QJsonValue responseObjectForResponse(const WelmHTTPResponse &response, const QByteArray &data,
                                          std::optional<pf::Error> *error) const;
+    // The same body, read by the same checks with the same errors, kept as JsonReader's checked
+    // document for callers that read records straight from it; no document (nullopt) on failure.
+    std::optional<pf::JsonDom> decodedDocument(const QByteArray &body, const QUrl &url,
+                                               std::optional<pf::Error> *error) const;
+    std::optional<pf::JsonDom> documentForResponse(const WelmHTTPResponse &response, const QByteArray &data,
+                                                   std::optional<pf::Error> *error) const;
 
 private:
+    // The body past a byte-order mark, read by the reader given; nullopt with the error when
+    // there is nothing else in it or the reader refuses it.
+    template <class Read>
+    auto decodedWith(const QByteArray &body, const QUrl &url, std::optional<pf::Error> *error, Read read) const;
+
     int m_readingOptions;
     bool m_checksVipHeader = false;
     QSet<QString> m_acceptableContentTypes;

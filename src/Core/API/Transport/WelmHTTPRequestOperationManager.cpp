@@ -157,6 +157,30 @@ WelmHTTPRequestOperationManager::GETOperationOfPath(const QString &path, const Q
 }
 
 WelmHTTPRequestOperationManager::OperationPtr
+WelmHTTPRequestOperationManager::GETDocumentOfPath(const QString &path, const QVariantMap &parameters,
+                                                   DocumentCompletion completion)
+{
+    auto shared = std::make_shared<DocumentCompletion>(std::move(completion));
+    SuccessBlock success = [shared](const OperationPtr &operation, const QJsonValue &) {
+        pf::MainQueue::post([shared, reply = operation->responseDocument()] {
+            if (*shared)
+                (*shared)(reply, std::nullopt);
+        });
+    };
+    FailureBlock failure = [shared](const OperationPtr &, const pf::Error &error) {
+        pf::MainQueue::post([shared, error] {
+            if (*shared)
+                (*shared)(pf::JsonDom(), error);
+        });
+    };
+    OperationPtr operation
+        = HTTPRequestOperationWithRequest(requestWithMethod("GET", path, parameters), std::move(success), std::move(failure));
+    operation->setDecoding(WelmRequestOperation::Decoding::Document);
+    operation->start();
+    return operation;
+}
+
+WelmHTTPRequestOperationManager::OperationPtr
 WelmHTTPRequestOperationManager::GETOperationOfPathSentOnce(const QString &path, const QVariantMap &parameters,
                                                             CompletionBlock completion)
 {

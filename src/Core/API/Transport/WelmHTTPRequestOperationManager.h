@@ -38,6 +38,8 @@ public:
     using FailureBlock = WelmRequestOperation::FailureBlock;
     using CompletionBlock = std::function<void(const QJsonValue &responseObject, const std::optional<pf::Error> &error)>;
     using ResultBlock = std::function<void(bool succeeded, const std::optional<pf::Error> &error)>;
+    // (checked document, nil) or (no document, error).
+    using DocumentCompletion = std::function<void(const pf::JsonDom &reply, const std::optional<pf::Error> &error)>;
     using BodyBlock = WelmAPIRequestSerializer::BodyBlock;
 
     static inline const QString ServiceErrorDomain = QStringLiteral("com.welm.error.service");
@@ -70,6 +72,9 @@ public:
                                      const QVariantMap &parameters) const;
 
     OperationPtr GETOperationOfPath(const QString &path, const QVariantMap &parameters, CompletionBlock completion);
+    // The same GET, judged and checked alike, whose completion gets the reply as the checked
+    // document instead of Qt's value, for callers that read records straight from it.
+    OperationPtr GETDocumentOfPath(const QString &path, const QVariantMap &parameters, DocumentCompletion completion);
     // A GET that changes the server: like a POST, never sent again by the network layer.
     OperationPtr GETOperationOfPathSentOnce(const QString &path, const QVariantMap &parameters,
                                             CompletionBlock completion);

@@ -41,6 +41,12 @@ void WelmRequestOperation::setRequest(const WelmURLRequest &request)
     m_request = request;
 }
 
+void WelmRequestOperation::setDecoding(Decoding decoding)
+{
+    QMutexLocker lock(&m_mutex);
+    m_decoding = decoding;
+}
+
 void WelmRequestOperation::setCompletionBlocks(SuccessBlock success, FailureBlock failure)
 {
     QMutexLocker lock(&m_mutex);
@@ -211,12 +217,21 @@ void WelmRequestOperation::finishDecoding(const std::optional<QByteArray> &body,
         finish(QJsonValue(), WelmURLError::undecodableContent(response.url));
         return;
     }
+    QMutexLocker lock(&m_mutex);
+    const Decoding decoding = m_decoding;
+    lock.unlock();
     std::optional<pf::Error> error;
+    if (decoding == Decoding::Document) {
+        const auto document = m_responseSerializer->documentForResponse(response, *body, &error);
+        finish(QJsonValue(), std::move(error), document);
+        return;
+    }
     const QJsonValue responseObject = m_responseSerializer->responseObjectForResponse(response, *body, &error);
     finish(responseObject, std::move(error));
 }
 
-void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optional<pf::Error> error)
+void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optional<pf::Error> error,
+                                  const std::optional<pf::JsonDom> &responseDocument)
 {
     QMutexLocker lock(&m_mutex);
     if (m_state == State::Finished)
@@ -225,6 +240,7 @@ void WelmRequestOperation::finish(const QJsonValue &responseObject, std::optiona
     m_state = State::Finished;
     error = WelmURLError::reportedEnding(m_cancelled, std::move(error), m_request.url());
     m_responseObject = error ? QJsonValue() : responseObject;
+    m_responseDocument = error ? pf::JsonDom() : responseDocument.value_or(pf::JsonDom());
     m_error = error;
     SuccessBlock success = std::move(m_success);
     FailureBlock failure = std::move(m_failure);
@@ -266,6 +282,12 @@ QJsonValue WelmRequestOperation::responseObject() const
 {
     QMutexLocker lock(&m_mutex);
     return m_responseObject;
+}
+
+pf::JsonDom WelmRequestOperation::responseDocument() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_responseDocument;
 }
 
 std::optional<pf::Error> WelmRequestOperation::error() const

@@ -5,6 +5,7 @@
 #include "Core/API/Transport/WelmTransferLimits.h"
 #include "Core/API/Transport/WelmURLRequest.h"
 #include "Platform/Foundation/Error.h"
+#include "Platform/Foundation/JsonDom.h"
 
 #include <QByteArrayList>
 #include <QJsonValue>
@@ -48,7 +49,14 @@ public:
                          std::shared_ptr<const WelmAPIResponseSerializer> responseSerializer,
                          const WelmTransferLimits &limits = WelmTransferLimits::apiCall());
 
+    // What the body is decoded into: Qt's value (responseObject), or, for callers that read
+    // records straight from it, the serializer's checked document (responseDocument; the
+    // success block's value is then null). The same checks and errors either way.
+    enum class Decoding { Value, Document };
+
     void setRequest(const WelmURLRequest &request);
+    // Set before the request starts.
+    void setDecoding(Decoding decoding);
     void setCompletionBlocks(SuccessBlock success, FailureBlock failure);
     // Set before the request starts.
     void setUploadProgressBlock(UploadProgressBlock progress);
@@ -63,6 +71,7 @@ public:
     bool isFinished() const;
     // The outcome, once finished.
     QJsonValue responseObject() const;
+    pf::JsonDom responseDocument() const;
     std::optional<pf::Error> error() const;
     int statusCode() const;
 
@@ -81,7 +90,8 @@ private:
     void decodeOnWorker(const QByteArray &data, const WelmHTTPResponse &response);
     void finishDecoding(const std::optional<QByteArray> &body, WelmContentDecoder::Failure failure,
                         const WelmHTTPResponse &response);
-    void finish(const QJsonValue &responseObject, std::optional<pf::Error> error);
+    void finish(const QJsonValue &responseObject, std::optional<pf::Error> error,
+                const std::optional<pf::JsonDom> &responseDocument = std::nullopt);
 
     const std::weak_ptr<WelmNetworkSession> m_session;
     const std::shared_ptr<const WelmAPIResponseSerializer> m_responseSerializer;
@@ -95,7 +105,9 @@ private:
     FailureBlock m_failure;
     UploadProgressBlock m_uploadProgress;
     QPointer<QNetworkReply> m_reply;
+    Decoding m_decoding = Decoding::Value;
     QJsonValue m_responseObject;
+    pf::JsonDom m_responseDocument;
     std::optional<pf::Error> m_error;
     int m_statusCode = 0;
     QVariantMap m_userInfo;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include "Core/Model/DomValue.h"
+#include "Core/Model/RecordConversions.h"
+#include "Core/Model/RecordReader.h"
+
+// RecordReader's readings of one server dictionary, answered from simdjson's document instead
+// of Qt's JSON object: the same guards, the same conversions (RecordConversions), the same
+// values for the same text. A key given twice reads as its last value, as in Qt's object.
+class DomRecordReader : public RecordConversions<DomRecordReader>
+{
+public:
+    using Value = DomValue;
+
+    static std::optional<DomValue> standardGuard(const DomValue &value);
+    static std::optional<DomValue> dictionaryGuard(const DomValue &value);
+    static DomValue unchecked(const DomValue &value);
+
+    static QString stringOf(const DomValue &value) { return value.string(); }
+    static std::optional<double> numberOf(const DomValue &value) { return value.number(); }
+    static QJsonValue jsonOf(const DomValue &value) { return value.toJson(); }
+    // One key of a dictionary, without reading the rest; absent for anything else.
+    static DomValue valueIn(const DomValue &dictionary, const QString &key);
+
+    explicit DomRecordReader(const DomValue &dictionary);
+
+    bool contains(const QString &key) const { return raw(key).isPresent(); }
+    DomValue raw(const QString &key) const;
+
+    std::optional<DomValue> array(const QString &key) const;
+    std::optional<DomValue> dictionary(const QString &key) const;
+    std::optional<QJsonArray> jsonArray(const QString &key) const;
+    std::optional<QJsonObject> jsonDictionary(const QString &key) const;
+
+    template <class T>
+    std::shared_ptr<T> record(const QString &key) const
+    {
+        return RecordLists::recordWith<T>(raw(key));
+    }
+    template <class T>
+    std::optional<QList<std::shared_ptr<T>>> list(const QString &key) const
+    {
+        return RecordLists::listWithArray<T, DomValue>(raw(key));
+    }
+
+private:
+    // A key's length and first seven bytes in one word: most keys compare whole in it.
+    struct Field
+    {
+        quint64 signature;
+        std::string_view key;
+        simdjson::dom::element value;
+    };
+    static quint64 signatureOf(std::string_view key);
+    static quint64 signatureOf(QStringView asciiKey);
+    static bool isKey(std::string_view fieldKey, std::string_view key) { return fieldKey == key; }
+    static bool isKey(std::string_view fieldKey, QStringView asciiKey);
+    void index() const;
+    template <class Key>
+    qsizetype find(Key key) const;
+
+    // In document order. A dictionary of more than a few fields read for more than a few keys
+    // also gets a small open-addressed table of its keys (field index + 1; 0 an empty slot), so
+    // that the few dozen keys a record reads are each found at once; a key given twice keeps its
+    // last field in it.
+    static constexpr int kScannedFields = 8;
+    static constexpr int kScannedLookups = 4;
+    static constexpr int kSlotBits = 7;
+    static constexpr qsizetype kIndexedFields = (1 << kSlotBits) / 2;
+    QVarLengthArray<Field, 48> m_fields;
+    mutable std::array<quint8, (1 << kSlotBits)> m_slots;
+    mutable bool m_indexed = false;
+    mutable int m_lookups = 0;
+};
