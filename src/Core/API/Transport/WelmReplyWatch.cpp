@@ -142,9 +142,12 @@ void WelmReplyWatch::checkRate(quint64 window)
 
 void WelmReplyWatch::breakOff(const pf::Error &error)
 {
-    if (m_breach || !m_reply->isRunning())
+    if (m_breach)
         return;
+    // A finished reply still read here can pass the cap too: its breach stands, with nothing to
+    // abort.
     m_breach = error;
     stopTimers();
-    m_reply->abort(); // reports finished at once; the owner then reads the breach
+    if (m_reply->isRunning())
+        m_reply->abort(); // reports finished at once; the owner then reads the breach
 }
