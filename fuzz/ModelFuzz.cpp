@@ -1,6 +1,8 @@
 // libFuzzer target for the data model: arbitrary bytes parsed as JSON go to every record builder
-// (each element of an array too), every built record is archived and read back, and the bytes
+// (each element of an array too), every built record is archived and read back, the bytes are read
+// as a column page straight from the checked document as the feed calls read it, and the bytes
 // themselves are read as a keyed archive of each record class.
+#include "Core/API/Feeds/ClipPageReply.h"
 #include "Core/Model/JurvanActivity.h"
 #include "Core/Model/JurvanAdItem.h"
 #include "Core/Model/JurvanArticle.h"
@@ -191,6 +193,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const QJsonValue &element : value->toArray())
                 buildEveryRecord(element);
         }
+    }
+    if (const auto document = pf::JsonReader::readDom(bytes)) {
+        ClipPageReply::read(*document, ClipPageReply::Strictness::ArraysMayBeEmpty);
+        ClipPageReply::read(*document, ClipPageReply::Strictness::ArraysMustHaveEntries);
     }
     readEveryArchive(bytes);
     return 0;

@@ -27,7 +27,9 @@ DomRecordReader::DomRecordReader(const DomValue &dictionary)
 {
     if (!dictionary.isObject())
         return;
-    for (const auto field : dictionary.element().get_object().value_unsafe())
+    // Held here: a range over the temporary result's value would outlive it.
+    const simdjson::dom::object object = dictionary.element().get_object().value_unsafe();
+    for (const auto field : object)
         m_fields.append(Field{signatureOf(field.key), field.key, field.value});
 }
 
@@ -118,7 +120,8 @@ DomValue DomRecordReader::valueIn(const DomValue &dictionary, const QString &key
     const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
     const QByteArray utf8 = ascii ? QByteArray() : key.toUtf8();
     DomValue found;
-    for (const auto field : dictionary.element().get_object().value_unsafe()) {
+    const simdjson::dom::object object = dictionary.element().get_object().value_unsafe();
+    for (const auto field : object) {
         // The last of a key given twice counts.
         if (ascii ? isKey(field.key, QStringView(key)) : isKey(field.key, std::string_view(utf8.constData(), std::size_t(utf8.size()))))
             found = DomValue(field.value);

@@ -260,18 +260,23 @@ bool holdsFractionalZero(simdjson::dom::element value)
     switch (value.type()) {
     case simdjson::dom::element_type::DOUBLE:
         return value.get_double().value_unsafe() == 0.0;
-    case simdjson::dom::element_type::ARRAY:
-        for (const simdjson::dom::element element : value.get_array().value_unsafe()) {
+    case simdjson::dom::element_type::ARRAY: {
+        // Held here: a range over the temporary result's value would outlive it.
+        const simdjson::dom::array array = value.get_array().value_unsafe();
+        for (const simdjson::dom::element element : array) {
             if (holdsFractionalZero(element))
                 return true;
         }
         return false;
-    case simdjson::dom::element_type::OBJECT:
-        for (const auto field : value.get_object().value_unsafe()) {
+    }
+    case simdjson::dom::element_type::OBJECT: {
+        const simdjson::dom::object object = value.get_object().value_unsafe();
+        for (const auto field : object) {
             if (holdsFractionalZero(field.value))
                 return true;
         }
         return false;
+    }
     default:
         return false;
     }
