@@ -1,7 +1,8 @@
 #include "ViewControllers/Commerce/BuyerGroupProductDetailViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Catalog/ProductShareInfoReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/ProductShareInfo.h"
 #include "Core/Model/RenderableGroupProduct.h"
@@ -141,25 +142,25 @@ void BuyerGroupProductDetailViewController::fetchShareInfoIfPossible()
     if (productId.isEmpty())
         return;
     QPointer<BuyerGroupProductDetailViewController> self(this);
-    JurvanSDLibraryProducts::getProductShareInfo(productId,
-                                                 [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                                     if (self)
-                                                         self->didFetchShareInfo(reply, error);
-                                                 });
+    JurvanSDLibraryProducts::getProductShareInfo(
+        productId, ReplyReading::handing(&ProductShareInfoReply::shareInfoOf,
+                                         [self](const std::optional<std::shared_ptr<ProductShareInfo>> &info,
+                                                const ReplyVerdict &verdict) {
+                                             if (self)
+                                                 self->didFetchShareInfo(info, verdict);
+                                         }));
 }
 
 // A failed request keeps the share data fetched before.
-void BuyerGroupProductDetailViewController::didFetchShareInfo(const QJsonValue &reply,
-                                                              const std::optional<pf::Error> &error)
+void BuyerGroupProductDetailViewController::didFetchShareInfo(
+    const std::optional<std::shared_ptr<ProductShareInfo>> &info, const ReplyVerdict &verdict)
 {
-    if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        const auto data = JurvanAPIUtil::dictionaryOrNilOfData(reply.toObject().value(QStringLiteral("data")));
-        m_shareInfo = data && !data->isEmpty() ? ProductShareInfo::fromDictionary(*data) : nullptr;
+    if (info) {
+        m_shareInfo = *info;
         return;
     }
-    m_shareInfoErrorMessage =
-        JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(JurvanSDLibraryCompletionMessageKey));
-    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    m_shareInfoErrorMessage = verdict.messageText();
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
 }
 
 // Sharing ------------------------------------------------------------------------------------------

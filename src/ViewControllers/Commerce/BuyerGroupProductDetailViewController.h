@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ProductShareInfo;
 class ProductSharableIndicatorCellView;
@@ -60,7 +61,7 @@ protected:
     void shareContentMissing(ShareTarget target) override;
 
 private:
-    void didFetchShareInfo(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didFetchShareInfo(const std::optional<std::shared_ptr<ProductShareInfo>> &info, const ReplyVerdict &verdict);
 
     QPointer<ProductSharableIndicatorCellView> m_sharableCellView;
     QPointer<pf::Button> m_sharableBottomButton;

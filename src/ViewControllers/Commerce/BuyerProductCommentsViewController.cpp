@@ -386,19 +386,19 @@ void BuyerProductCommentsViewController::deleteWithProductComment(const std::sha
     busyToast(DeletingText);
     QPointer<BuyerProductCommentsViewController> screen(this);
     JurvanSDLibrarySettings::removeCommentWithId(
-        comment->commentId, [screen, comment](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        comment->commentId, ReplyVerdict::judging([screen, comment](const ReplyVerdict &verdict) {
             if (!screen)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-                screen->toast(error ? Rules::DeleteFailedText : Rules::messageOfReply(reply, Rules::DeleteFailedText));
+            if (!verdict.accepted()) {
+                screen->toast(verdict.error() ? Rules::DeleteFailedText : verdict.messageOr(Rules::DeleteFailedText));
                 return;
             }
             screen->removeProductComment(comment);
             screen->updateTitleWithCount(screen->m_commentsCount - 1);
             pf::NotificationCenter::defaultCenter().post(BuyerProductCommentsViewControllerDidDeleteCommentNotification,
                                                          QVariant::fromValue(pf::CodingPtr(comment)));
-        });
+        }));
 }
 
 // The row is looked for when the answer lands: pages may have come meanwhile.

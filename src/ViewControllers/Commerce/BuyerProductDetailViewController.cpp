@@ -2,11 +2,12 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/API/Catalog/ProductInfoReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/API/Commerce/ShopReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/Context/ScreenRequest.h"
 #include "Core/Model/Context/ViewControllerRegistry.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanProduct.h"
@@ -36,7 +37,6 @@
 #include "ViewControllers/Commerce/BuyerProductBuyChecks.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
 #include "ViewControllers/Commerce/CommercialCellView.h"
-#include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailView.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductConfirmInfoView.h"
@@ -171,37 +171,30 @@ void BuyerProductDetailViewController::fetchProductInfoWithProductId(const QStri
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<BuyerProductDetailViewController> self(this);
     setActiveOperation(
-        productInfoOperation(productId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            JVSDUtilitiesToast::removeToastFromParentView();
-            self->resetTableRefreshSubview();
-            self->didFetchProductInfoWithData(reply, error);
-        }));
+        productInfoOperation(productId, ReplyReading::handing(&ProductInfoReply::ofReply,
+                                                              [self](const std::optional<ProductInfoReply> &info,
+                                                                     const ReplyVerdict &verdict) {
+                                                                  if (!self)
+                                                                      return;
+                                                                  JVSDUtilitiesToast::removeToastFromParentView();
+                                                                  self->resetTableRefreshSubview();
+                                                                  self->didFetchProductInfo(info, verdict);
+                                                              })));
 }
 
-std::shared_ptr<RenderableProduct> BuyerProductDetailViewController::productFromData(const QJsonValue &reply) const
+// On failure the page and its id stay, so that a pull can fetch again.
+void BuyerProductDetailViewController::didFetchProductInfo(const std::optional<ProductInfoReply> &info,
+                                                           const ReplyVerdict &verdict)
 {
-    return JurvanProduct::productWithDictionary(reply);
-}
-
-// A reply counts only with "code" 0: an error envelope would read as an empty product. On
-// failure the page and its id stay, so that a pull can fetch again.
-void BuyerProductDetailViewController::didFetchProductInfoWithData(const QJsonValue &reply,
-                                                                   const std::optional<pf::Error> &error)
-{
-    const bool succeeded = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-    const auto fetched = succeeded ? productFromData(reply) : nullptr;
-    if (!fetched || !conformsToProductBasedProtocol(*fetched)) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-        showToast(error ? FetchFailedText : ProductCommentRules::messageOfReply(reply, FetchFailedText));
+    if (!info || !conformsToProductBasedProtocol(*info->product)) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+        showToast(verdict.error() ? FetchFailedText : verdict.messageOr(FetchFailedText));
         return;
     }
-    setProduct(fetched);
+    setProduct(info->product);
     m_productId = QString();
     pf::MainQueue::post(this, [this] { reloadView(); });
-    const std::optional<QJsonObject> shop = JurvanAPIUtil::dictionaryOrNilOfData(reply.toObject().value("shop"));
-    m_shop = shop ? JurvanShop::fromDictionary(*shop) : nullptr;
+    m_shop = info->shop;
     fetchAdditionalInfo();
 }
 
@@ -243,11 +236,12 @@ void BuyerProductDetailViewController::fetchCommitmentsInfoIfPossible()
     if (commitments.isNull())
         return;
     QPointer<BuyerProductDetailViewController> self(this);
-    JurvanSDLibraryProducts::getCommitmentInfo(commitments,
-                                               [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                                   if (self && !error)
-                                                       self->m_commitmentsInfo = JurvanAPIUtil::dictionaryOrNilOfData(reply);
-                                               });
+    JurvanSDLibraryProducts::getCommitmentInfo(
+        commitments, ReplyReading::handing(&ReplyReading::dictionary,
+                                           [self](const std::optional<QJsonObject> &texts, const ReplyVerdict &verdict) {
+                                               if (self && !verdict.error())
+                                                   self->m_commitmentsInfo = texts;
+                                           }));
 }
 
 // Composing the flow -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductInfoReply.h"
 #include "Core/API/FacadeBase/JurvanSDLibraryBase.h"
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
@@ -9,7 +10,6 @@
 #include "ViewControllers/Commerce/ProductDetailBaseViewController.h"
 
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
@@ -18,10 +18,6 @@
 
 class JurvanShop;
 class ReplyVerdict;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // The buyer's page of a retail product, and the base of the flash-sale and group pages: it
 // fetches the product with its shop (the shop alone when the reply had none) and the texts of
@@ -96,8 +92,9 @@ public:
     // The product request of the page's kind.
     virtual JurvanSDLibraryBase::OperationPtr productInfoOperation(const QString &productId,
                                                                    JurvanSDLibraryBase::CompletionBlock completion);
-    virtual std::shared_ptr<RenderableProduct> productFromData(const QJsonValue &reply) const;
-    virtual void didFetchProductInfoWithData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    // The product of an accepted reply of the page's kind; none (a failure shown with the server's
+    // message) otherwise.
+    virtual void didFetchProductInfo(const std::optional<ProductInfoReply> &info, const ReplyVerdict &verdict);
     virtual void fetchAdditionalInfo();
 
     void reloadImagesCellViewWithProduct(const RenderableProduct &product);

@@ -3,7 +3,6 @@
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanClip.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
@@ -13,8 +12,6 @@
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/CommercialTableViewCell.h"
-
-#include <QJsonObject>
 
 namespace {
 
@@ -49,7 +46,7 @@ void CommercialColumnGroupProductViewController::fetchDataWithOrderType(qint32 o
                 clipId, QStringLiteral(""), QStringLiteral(""), CommercialColumnRules::kPageSize, orderType,
                 locationString, std::move(completion));
         },
-        orderType, locationString, [this](const QJsonValue &reply, bool accepted) { takeNextStatus(reply, accepted); });
+        orderType, locationString, [this](const ProductPageReply &page) { takeNextStatus(page); });
 }
 
 void CommercialColumnGroupProductViewController::fetchMoreDataWithOrderType(qint32 orderType,
@@ -64,14 +61,13 @@ void CommercialColumnGroupProductViewController::fetchMoreDataWithOrderType(qint
                 clipId, state, offset, CommercialColumnRules::kPageSize, orderType, locationString,
                 std::move(completion));
         },
-        [this](const QJsonValue &reply, bool accepted) { takeNextStatus(reply, accepted); });
+        [this](const ProductPageReply &page) { takeNextStatus(page); });
 }
 
 // Only a page that was taken moves the cursor: a retry after a failure asks for the same page.
-void CommercialColumnGroupProductViewController::takeNextStatus(const QJsonValue &reply, bool accepted)
+void CommercialColumnGroupProductViewController::takeNextStatus(const ProductPageReply &page)
 {
-    if (accepted)
-        m_nextStatus = JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("nextStatus")));
+    m_nextStatus = page.nextStatus;
 }
 
 bool CommercialColumnGroupProductViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath)

@@ -42,7 +42,7 @@ protected:
     QRectF properFrameForTableView() override;
 
 private:
-    void takeNextStatus(const QJsonValue &reply, bool accepted);
+    void takeNextStatus(const ProductPageReply &page);
     std::shared_ptr<JurvanProduct> productAt(const pf::IndexPath &indexPath) const;
 
     QString m_nextStatus;

@@ -1,11 +1,7 @@
 #include "ViewControllers/Commerce/CommercialColumnRules.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanProduct.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 const QList<CommercialColumnRules::Segment> &CommercialColumnRules::segments()
 {
@@ -28,32 +24,23 @@ CommercialColumnRules::Prompt CommercialColumnRules::promptFor(bool locatingFail
     return listEmpty ? Prompt::Empty : Prompt::None;
 }
 
-bool CommercialColumnRules::isGoodReply(const QJsonValue &reply)
+bool CommercialColumnRules::acceptFirstPage(const std::optional<ProductPageReply> &page)
 {
-    return ReplyVerdict(reply, std::nullopt).carriesRecord();
-}
-
-bool CommercialColumnRules::acceptFirstPage(const QJsonValue &reply)
-{
-    if (!isGoodReply(reply))
+    if (!page)
         return false;
-    const QJsonObject page = reply.toObject();
-    m_products = productsOf(page.value(QStringLiteral("items")));
-    m_paging.takeFirstPageCursorOf(page);
-    m_headlines.clear();
-    for (const QJsonValue &element : page.value(QStringLiteral("headline")).toArray())
-        if (auto headline = JurvanHeadline::fromDictionary(element))
-            m_headlines.append(std::move(headline));
+    m_products = page->records;
+    m_paging.reopen();
+    m_paging.takeCursor(page->next);
+    m_headlines = page->headlines;
     return true;
 }
 
-bool CommercialColumnRules::acceptNextPage(const QJsonValue &reply)
+bool CommercialColumnRules::acceptNextPage(const std::optional<ProductPageReply> &page)
 {
-    if (!isGoodReply(reply))
+    if (!page)
         return false;
-    const QJsonObject page = reply.toObject();
-    m_products += productsOf(page.value(QStringLiteral("items")));
-    m_paging.takeCursorOf(page);
+    m_products += page->records;
+    m_paging.takeCursor(page->next);
     return true;
 }
 
@@ -63,13 +50,4 @@ std::shared_ptr<JurvanHeadline> CommercialColumnRules::headlineForItemId(const Q
         if ((*it)->itemId == itemId)
             return *it;
     return nullptr;
-}
-
-CommercialColumnRules::ProductList CommercialColumnRules::productsOf(const QJsonValue &items)
-{
-    ProductList products;
-    for (const QJsonValue &element : items.toArray())
-        if (auto product = JurvanProduct::productWithDictionary(element))
-            products.append(std::move(product));
-    return products;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class JurvanHeadline;
 class JurvanProduct;
@@ -38,14 +39,11 @@ public:
     static constexpr const char *ReloadText = "重新加载";
     static Prompt promptFor(bool locatingFailed, bool networkReachable, bool listEmpty);
 
-    // A dictionary whose "code", when present, is 0: an error envelope is a failure, never an
-    // empty list.
-    static bool isGoodReply(const QJsonValue &reply);
-
-    // A good first page replaces products, cursor and headlines; a good next page appends its
-    // products and moves the cursor. Answer false (changing nothing) for a bad reply.
-    bool acceptFirstPage(const QJsonValue &reply);
-    bool acceptNextPage(const QJsonValue &reply);
+    // A first page replaces products, cursor and headlines; a next page appends its products and
+    // moves the cursor. Answer false (changing nothing) for no page: an error envelope is a
+    // failure, never an empty list.
+    bool acceptFirstPage(const std::optional<ProductPageReply> &page);
+    bool acceptNextPage(const std::optional<ProductPageReply> &page);
 
     const ProductList &products() const { return m_products; }
     const HeadlineList &headlines() const { return m_headlines; }
@@ -57,8 +55,6 @@ public:
     std::shared_ptr<JurvanHeadline> headlineForItemId(const QString &itemId) const;
 
 private:
-    static ProductList productsOf(const QJsonValue &items);
-
     ProductList m_products;
     HeadlineList m_headlines;
     CursorPaging m_paging{&CursorPaging::endsAtMinusOneOnly};

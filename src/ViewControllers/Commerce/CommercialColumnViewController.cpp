@@ -1,6 +1,7 @@
 #include "ViewControllers/Commerce/CommercialColumnViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanClip.h"
@@ -261,40 +262,40 @@ void CommercialColumnViewController::fetchMoreDataWithOrderType(qint32 orderType
 }
 
 void CommercialColumnViewController::startFirstPage(const PagedListRequests::Start &start, qint32 orderType,
-                                                    const QString &locationString,
-                                                    std::function<void(const QJsonValue &, bool)> after)
+                                                    const QString &locationString, PageTaken taken)
 {
     // A newer first page cancels the one on its way.
-    m_requests.startFirstPage(QString(), start,
-                              [this, orderType, locationString, after = std::move(after)](
-                                  const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  if (isCancelled(error))
+    m_requests.startFirstPage(
+        QString(), start,
+        ReplyReading::handing(&ProductPageReply::carriedOf,
+                              [this, orderType, locationString, taken = std::move(taken)](
+                                  const std::optional<ProductPageReply> &page, const ReplyVerdict &verdict) {
+                                  if (isCancelled(verdict.error()))
                                       return;
-                                  const bool accepted = didFetchData(reply, error, orderType, locationString);
-                                  if (after)
-                                      after(reply, accepted);
-                              });
+                                  if (didFetchData(page, orderType, locationString) && taken)
+                                      taken(*page);
+                              }));
 }
 
-void CommercialColumnViewController::startNextPage(const PagedListRequests::Start &start,
-                                                   std::function<void(const QJsonValue &, bool)> after)
+void CommercialColumnViewController::startNextPage(const PagedListRequests::Start &start, PageTaken taken)
 {
-    m_requests.startNextPage(start, [this, after = std::move(after)](const QJsonValue &reply,
-                                                                     const std::optional<pf::Error> &error) {
-        if (isCancelled(error))
-            return;
-        const bool accepted = didFetchMoreData(reply, error);
-        if (after)
-            after(reply, accepted);
-    });
+    m_requests.startNextPage(
+        start, ReplyReading::handing(&ProductPageReply::carriedOf,
+                                     [this, taken = std::move(taken)](const std::optional<ProductPageReply> &page,
+                                                                      const ReplyVerdict &verdict) {
+                                         if (isCancelled(verdict.error()))
+                                             return;
+                                         if (didFetchMoreData(page) && taken)
+                                             taken(*page);
+                                     }));
 }
 
-bool CommercialColumnViewController::didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error,
-                                                  qint32 orderType, const QString &locationString)
+bool CommercialColumnViewController::didFetchData(const std::optional<ProductPageReply> &page, qint32 orderType,
+                                                  const QString &locationString)
 {
     resetTableRefreshSubview();
     applyTooltipRule();
-    if (error || !m_rules.acceptFirstPage(reply)) {
+    if (!m_rules.acceptFirstPage(page)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, kColumnToastSeconds, JVSDUtilitiesToast::kGravityCenter);
         return false;
     }
@@ -303,10 +304,10 @@ bool CommercialColumnViewController::didFetchData(const QJsonValue &reply, const
     return true;
 }
 
-bool CommercialColumnViewController::didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+bool CommercialColumnViewController::didFetchMoreData(const std::optional<ProductPageReply> &page)
 {
     resetTableDragFooterView();
-    if (error || !m_rules.acceptNextPage(reply)) {
+    if (!m_rules.acceptNextPage(page)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, kColumnToastSeconds, JVSDUtilitiesToast::kGravityCenter);
         return false;
     }

@@ -8,9 +8,9 @@
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/CommercialColumnRules.h"
 
-#include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -90,14 +90,14 @@ protected:
     // The requests; the group-buy column asks for its own kind.
     virtual void fetchDataWithOrderType(qint32 orderType, const QString &locationString);
     virtual void fetchMoreDataWithOrderType(qint32 orderType, const QString &locationString);
+    // Hears a page the list took.
+    using PageTaken = std::function<void(const ProductPageReply &page)>;
     void startFirstPage(const PagedListRequests::Start &start, qint32 orderType, const QString &locationString,
-                        std::function<void(const QJsonValue &reply, bool accepted)> after = {});
-    void startNextPage(const PagedListRequests::Start &start,
-                       std::function<void(const QJsonValue &reply, bool accepted)> after = {});
-    // Whether the reply was taken (a cancelled one is neither taken nor shown).
-    bool didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error, qint32 orderType,
-                      const QString &locationString);
-    bool didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+                        PageTaken taken = {});
+    void startNextPage(const PagedListRequests::Start &start, PageTaken taken = {});
+    // Whether the page was taken (a cancelled one is neither taken nor shown).
+    bool didFetchData(const std::optional<ProductPageReply> &page, qint32 orderType, const QString &locationString);
+    bool didFetchMoreData(const std::optional<ProductPageReply> &page);
 
     virtual void reloadTableView();
     virtual void reloadTableViewWithLocatingFailed(bool locatingFailed);

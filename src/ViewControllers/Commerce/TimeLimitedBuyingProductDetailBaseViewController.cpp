@@ -1,7 +1,7 @@
 #include "ViewControllers/Commerce/TimeLimitedBuyingProductDetailBaseViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/RenderableTimeLimitedBuyingProduct.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Button.h"
@@ -11,7 +11,6 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
-#include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
 #include "ViewControllers/Commerce/ProductDetailTimeIntervalCellView.h"
@@ -95,10 +94,10 @@ bool TimeLimitedBuyingProductDetailBaseViewController::conformsToProductBasedPro
     return dynamic_cast<const RenderableTimeLimitedBuyingProduct *>(&product) != nullptr;
 }
 
-void TimeLimitedBuyingProductDetailBaseViewController::didFetchProductInfoWithData(const QJsonValue &reply,
-                                                                                   const std::optional<pf::Error> &error)
+void TimeLimitedBuyingProductDetailBaseViewController::didFetchProductInfo(const std::optional<ProductInfoReply> &info,
+                                                                           const ReplyVerdict &verdict)
 {
-    BuyerProductDetailViewController::didFetchProductInfoWithData(reply, error);
+    BuyerProductDetailViewController::didFetchProductInfo(info, verdict);
     reloadBottomButton();
 }
 
@@ -238,25 +237,23 @@ void TimeLimitedBuyingProductDetailBaseViewController::requestNotice(bool action
     QPointer<TimeLimitedBuyingProductDetailBaseViewController> self(this);
     JurvanSDLibraryProducts::requestNoticeWithProduct(
         product()->renderProductId(), action ? 1 : 0,
-        [self, action, successMessage, errorMessage](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyVerdict::judging([self, action, successMessage, errorMessage](const ReplyVerdict &verdict) {
             if (!self)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
-            self->didRequestNoticeWithData(reply, error, action, successMessage, errorMessage);
-        });
+            self->didRequestNotice(verdict, action, successMessage, errorMessage);
+        }));
 }
 
 // The reminder changes the product in memory only; the next fetch brings the server's values.
-void TimeLimitedBuyingProductDetailBaseViewController::didRequestNoticeWithData(const QJsonValue &reply,
-                                                                                const std::optional<pf::Error> &error,
-                                                                                bool action,
-                                                                                const QString &successMessage,
-                                                                                const QString &errorMessage)
+void TimeLimitedBuyingProductDetailBaseViewController::didRequestNotice(const ReplyVerdict &verdict, bool action,
+                                                                        const QString &successMessage,
+                                                                        const QString &errorMessage)
 {
     UIButtonActivityIndicator::setWorking(bottomButton(), false);
     const auto timed = timeLimitedProduct();
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) || !timed) {
-        showToast(error ? errorMessage : ProductCommentRules::messageOfReply(reply, errorMessage));
+    if (!verdict.accepted() || !timed) {
+        showToast(verdict.error() ? errorMessage : verdict.messageOr(errorMessage));
         return;
     }
     auto *alert = new pf::AlertView(QStringLiteral(""), successMessage, nullptr, NoticeConfirmTitle);

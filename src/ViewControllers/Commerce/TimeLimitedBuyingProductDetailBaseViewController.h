@@ -33,7 +33,7 @@ public:
     std::shared_ptr<RenderableTimeLimitedBuyingProduct> timeLimitedProduct() const;
 
     bool conformsToProductBasedProtocol(const RenderableProduct &product) const override;
-    void didFetchProductInfoWithData(const QJsonValue &reply, const std::optional<pf::Error> &error) override;
+    void didFetchProductInfo(const std::optional<ProductInfoReply> &info, const ReplyVerdict &verdict) override;
     void reloadBottomButton() override;
     // Not after the sale nor sold out; a group buy then by its online flag, others as retail.
     bool isProductOnline(const RenderableProduct &product) const override;
@@ -51,8 +51,8 @@ public:
     void cancelNoticeRequest(pf::Button *button);
     void requestNotice(bool action, const QString &loadingMessage, const QString &successMessage,
                        const QString &errorMessage);
-    void didRequestNoticeWithData(const QJsonValue &reply, const std::optional<pf::Error> &error, bool action,
-                                  const QString &successMessage, const QString &errorMessage);
+    void didRequestNotice(const ReplyVerdict &verdict, bool action, const QString &successMessage,
+                          const QString &errorMessage);
     void countdownTimerCellViewDidStop(ProductDetailTimeIntervalCellView *cellView) override;
 
 protected:

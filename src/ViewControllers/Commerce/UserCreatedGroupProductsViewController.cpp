@@ -1,6 +1,7 @@
 #include "ViewControllers/Commerce/UserCreatedGroupProductsViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/GroupProduct.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -74,26 +75,30 @@ PagedListRequests::Start UserCreatedGroupProductsViewController::page(const QStr
 void UserCreatedGroupProductsViewController::refreshProductList()
 {
     m_requests.startFirstPage(BusyText, page(QString()),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+                              ReplyReading::handing(&ProductPageReply::carriedOf,
+                                                    [this](const std::optional<ProductPageReply> &products,
+                                                           const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(products, verdict);
+                                                    }));
 }
 
 void UserCreatedGroupProductsViewController::fetchMoreProducts()
 {
-    m_requests.startNextPage(page(next()), [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        nextPageAnswered(reply, error);
-    });
+    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::carriedOf,
+                                                                 [this](const std::optional<ProductPageReply> &products,
+                                                                        const ReplyVerdict &) {
+                                                                     nextPageAnswered(products);
+                                                                 }));
 }
 
-void UserCreatedGroupProductsViewController::firstPageAnswered(const QJsonValue &reply,
-                                                               const std::optional<pf::Error> &error)
+void UserCreatedGroupProductsViewController::firstPageAnswered(const std::optional<ProductPageReply> &products,
+                                                               const ReplyVerdict &verdict)
 {
     resetTableRefreshSubview();
     m_requests.removeBusyToast();
-    if (error && error->code() == kCreatedCancelledCode)
+    if (verdict.error() && verdict.error()->code() == kCreatedCancelledCode)
         return;
-    if (error || !m_list.acceptFirstPage(reply)) {
+    if (!m_list.acceptFirstPage(products)) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, kCreatedToastSeconds, JVSDUtilitiesToast::kGravityCenter);
         return;
     }
@@ -101,11 +106,10 @@ void UserCreatedGroupProductsViewController::firstPageAnswered(const QJsonValue 
     tableView()->reloadData();
 }
 
-void UserCreatedGroupProductsViewController::nextPageAnswered(const QJsonValue &reply,
-                                                              const std::optional<pf::Error> &error)
+void UserCreatedGroupProductsViewController::nextPageAnswered(const std::optional<ProductPageReply> &products)
 {
     resetTableDragFooterView();
-    if (error || !m_list.acceptNextPage(reply))
+    if (!m_list.acceptNextPage(products))
         return;
     followCursor();
     tableView()->reloadData();

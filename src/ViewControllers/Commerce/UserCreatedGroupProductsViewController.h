@@ -5,10 +5,11 @@
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/CommercialColumnRules.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <optional>
+
+class ReplyVerdict;
 
 // The group buys one user created ("TA的拼团"), in the server's order, twenty a page, on a grouped
 // table without top and bottom spacing. A row opens the group-buy page of its product. A failed
@@ -54,8 +55,8 @@ protected:
 
 private:
     PagedListRequests::Start page(const QString &offset) const;
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
+    void nextPageAnswered(const std::optional<ProductPageReply> &products);
     void followCursor();
 
     QString m_userId;

@@ -1,6 +1,7 @@
 #include "ViewControllers/CommercialStreet/EssenceBaseViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanHeadline.h"
@@ -128,49 +129,54 @@ PagedListRequests::Start EssenceBaseViewController::streetPage(const QString &of
 void EssenceBaseViewController::fetchData()
 {
     m_requests.startFirstPage(BusyText, streetPage(QStringLiteral("")),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  didFetchData(reply, error);
-                              });
+                              ReplyReading::handing(&StreetPageReply::ofReply,
+                                                    [this](const std::optional<StreetPageReply> &page,
+                                                           const ReplyVerdict &verdict) {
+                                                        didFetchData(page, verdict);
+                                                    }));
 }
 
 void EssenceBaseViewController::fetchMoreData()
 {
     m_requests.startNextPage(streetPage(m_list.next()),
-                             [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                 didFetchMoreData(reply, error);
-                             });
+                             ReplyReading::handing(&StreetPageReply::ofReply,
+                                                   [this](const std::optional<StreetPageReply> &page,
+                                                          const ReplyVerdict &verdict) {
+                                                       didFetchMoreData(page, verdict);
+                                                   }));
 }
 
-void EssenceBaseViewController::didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void EssenceBaseViewController::didFetchData(const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict)
 {
-    if (error && error->code() == WelmURLError::Cancelled)
+    if (verdict.error() && verdict.error()->code() == WelmURLError::Cancelled)
         return;
     m_requests.removeBusyToast();
     resetTableRefreshSubview();
-    if (!m_list.firstPageAnswered(reply, error.has_value())) {
-        showFailure(reply, error);
+    if (!m_list.firstPageAnswered(page)) {
+        showFailure(verdict);
         return;
     }
     applyPaging();
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
 
-void EssenceBaseViewController::didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void EssenceBaseViewController::didFetchMoreData(const std::optional<StreetPageReply> &page,
+                                                 const ReplyVerdict &verdict)
 {
-    if (error && error->code() == WelmURLError::Cancelled)
+    if (verdict.error() && verdict.error()->code() == WelmURLError::Cancelled)
         return;
     resetTableDragFooterView();
-    if (!m_list.nextPageAnswered(reply, error.has_value())) {
-        showFailure(reply, error);
+    if (!m_list.nextPageAnswered(page)) {
+        showFailure(verdict);
         return;
     }
     applyPaging();
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
 
-void EssenceBaseViewController::showFailure(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void EssenceBaseViewController::showFailure(const ReplyVerdict &verdict)
 {
-    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
     JVSDUtilitiesToast::showToastInView(view(), EssenceFeedList::FailureText, kFailureToastSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }

@@ -12,12 +12,13 @@
 #include "ViewControllers/CommercialStreet/EssenceTypesViewDelegate.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewControllerDelegate.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class ReplyVerdict;
 
 // A page of the commercial-street tab: a pulled, paged list of products under a header of
 // headlines, the strip of street columns with their new-content dots, and a line for an empty or
@@ -53,8 +54,8 @@ public:
 
     void fetchData();
     void fetchMoreData();
-    void didFetchData(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void didFetchMoreData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didFetchData(const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict);
+    void didFetchMoreData(const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict);
     Q_INVOKABLE void pullTableViewToRefresh();
     void reloadTableView();
     void reloadTableHeaderView();
@@ -103,7 +104,7 @@ protected:
 
 private:
     PagedListRequests::Start streetPage(const QString &offset);
-    void showFailure(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void showFailure(const ReplyVerdict &verdict);
     void applyPaging();
     void showPrompt(bool offline);
     std::shared_ptr<JurvanProduct> productOfCell(EssenceBaseViewTableViewCell *cell) const;

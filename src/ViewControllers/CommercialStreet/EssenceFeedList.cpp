@@ -1,39 +1,14 @@
 #include "ViewControllers/CommercialStreet/EssenceFeedList.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanProduct.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace {
 
-const QString kProductsKey = QStringLiteral("products");
-const QString kHeadlinesKey = QStringLiteral("hl");
-const QString kColumnsKey = QStringLiteral("columns");
 const QString kNilClipId = QStringLiteral("(null)");
 
-template <class Record, class Build>
-QList<std::shared_ptr<Record>> recordsOf(const QJsonValue &entries, Build build)
-{
-    QList<std::shared_ptr<Record>> records;
-    for (const QJsonValue &entry : entries.toArray()) {
-        if (auto record = build(entry))
-            records.append(record);
-    }
-    return records;
-}
-
 } // namespace
-
-// An error envelope is no feed: without this check {"code": n, "message": …} would empty the
-// rows and show "暂无内容". A reply without "code" is accepted.
-bool EssenceFeedList::isUsableReply(const QJsonValue &reply, bool failed)
-{
-    return !failed && ReplyVerdict(reply, std::nullopt).carriesRecord();
-}
 
 QList<EssenceFeedList::ColumnPtr> EssenceFeedList::displayingColumnsOf(const QList<ColumnPtr> &all)
 {
@@ -63,42 +38,35 @@ QHash<QString, qint64> EssenceFeedList::badgesOf(const QList<ColumnPtr> &columns
     return badges;
 }
 
-bool EssenceFeedList::firstPageAnswered(const QJsonValue &reply, bool failed)
+// An error envelope is no feed: it would otherwise empty the rows and show "暂无内容".
+bool EssenceFeedList::firstPageAnswered(const std::optional<StreetPageReply> &page)
 {
-    if (!isUsableReply(reply, failed))
+    if (!page)
         return false;
-    const QJsonObject page = reply.toObject();
     m_products.clear();
     m_expandedRows.clear();
     m_countResetProductIds.clear();
-    appendProducts(page.value(kProductsKey));
-    m_paging.takeFirstPageCursorOf(page);
-    m_headlines = recordsOf<JurvanHeadline>(page.value(kHeadlinesKey), [](const QJsonValue &entry) {
-        return JurvanHeadline::fromDictionary(entry);
-    });
-    m_allColumns = recordsOf<SteetColumn>(page.value(kColumnsKey), [](const QJsonValue &entry) {
-        return SteetColumn::fromDictionary(entry);
-    });
+    appendProducts(page->records);
+    m_paging.reopen();
+    m_paging.takeCursor(page->next);
+    m_headlines = page->headlines;
+    m_allColumns = page->columns;
     m_displayingColumns = displayingColumnsOf(m_allColumns);
     return true;
 }
 
-bool EssenceFeedList::nextPageAnswered(const QJsonValue &reply, bool failed)
+bool EssenceFeedList::nextPageAnswered(const std::optional<StreetPageReply> &page)
 {
-    if (!isUsableReply(reply, failed))
+    if (!page)
         return false;
-    const QJsonObject page = reply.toObject();
-    appendProducts(page.value(kProductsKey));
-    m_paging.takeCursorOf(page);
+    appendProducts(page->records);
+    m_paging.takeCursor(page->next);
     return true;
 }
 
-void EssenceFeedList::appendProducts(const QJsonValue &products)
+void EssenceFeedList::appendProducts(const QList<ProductPtr> &products)
 {
-    const auto added = recordsOf<JurvanProduct>(products, [](const QJsonValue &entry) {
-        return JurvanProduct::productWithDictionary(entry);
-    });
-    m_products.append(added);
+    m_products.append(products);
     // Every product shown restarts its countdown from the reply just taken.
     for (const auto &product : std::as_const(m_products))
         m_countResetProductIds.insert(product->productId);

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "Core/API/Catalog/StreetPageReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QHash>
-#include <QJsonValue>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class JurvanHeadline;
 class JurvanProduct;
 class SteetColumn;
 
 // The content of a street feed page and the rules that change it, without widgets: the rows,
-// the paging cursor, the headlines and the street columns of the last good first page. A failed
-// or refused reply (an error, not a dictionary, or a "code" other than 0) changes nothing. The
+// the paging cursor, the headlines and the street columns of the last good first page. No page
+// (an error, not a dictionary, or a "code" other than 0: `StreetPageReply`) changes nothing. The
 // strip shows up to 8 columns; with more, the first 7 and the "全部" placeholder.
 class EssenceFeedList
 {
@@ -36,8 +37,6 @@ public:
     // The column that keeps its badge when opened (the user's own post notices).
     static inline const QString KeptBadgeColumnId = QStringLiteral("1003");
 
-    // Whether a reply may change the feed.
-    static bool isUsableReply(const QJsonValue &reply, bool failed);
     static QList<ColumnPtr> displayingColumnsOf(const QList<ColumnPtr> &all);
     static bool hasColumnId(const SteetColumn &column);
     // Badges by bare column id for the columns of the strip that have an id.
@@ -45,9 +44,9 @@ public:
                                            const CounterKey &keyOf, const HasNewContent &hasNew,
                                            const BadgeNumber &badgeNumber);
 
-    // Each answers whether the reply was taken.
-    bool firstPageAnswered(const QJsonValue &reply, bool failed);
-    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+    // Each answers whether there was a page to take.
+    bool firstPageAnswered(const std::optional<StreetPageReply> &page);
+    bool nextPageAnswered(const std::optional<StreetPageReply> &page);
 
     const QList<ProductPtr> &products() const { return m_products; }
     const QList<HeadlinePtr> &headlines() const { return m_headlines; }
@@ -67,7 +66,7 @@ public:
     void expandRow(int row) { m_expandedRows.insert(row); }
 
 private:
-    void appendProducts(const QJsonValue &products);
+    void appendProducts(const QList<ProductPtr> &products);
 
     QList<ProductPtr> m_products;
     QList<HeadlinePtr> m_headlines;

@@ -1,7 +1,8 @@
 #include "ViewControllers/Coupon/CouponFeedListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
+#include "Core/API/Feeds/ArticleBodyReply.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanNotificationCenter.h"
@@ -383,23 +384,22 @@ void CouponFeedListViewController::searchBarDidSelectSearchResultItem(
     JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<CouponFeedListViewController> self(this);
     setActiveOperation(JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-        articleId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->articleFetched(reply, error);
-        }));
+        articleId, ReplyReading::handing(&ArticleBodyReply::servedArticleOf,
+                                         [self](const std::shared_ptr<JurvanArticle> &article, const ReplyVerdict &verdict) {
+                                             if (self)
+                                                 self->articleFetched(article, verdict);
+                                         })));
 }
 
-void CouponFeedListViewController::articleFetched(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void CouponFeedListViewController::articleFetched(const std::shared_ptr<JurvanArticle> &article,
+                                                  const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    auto article = error || JurvanServiceRefusal::isRefusal(reply) ? nullptr : JurvanArticle::fromDictionary(reply);
     if (!article) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         showToast(FetchFailedText);
         return;
     }
-    if (article->formId.isEmpty())
-        article->loadDetailInfoWithDictionary(reply.toObject());
     std::unique_ptr<QObject> made = JurvanArticleUIViewController::controller(article);
     auto *screen = qobject_cast<pf::ViewController *>(made.get());
     if (!screen)

@@ -27,8 +27,10 @@ class ColumnBoardBar;
 class FeedTableHeader;
 class JVDragRefreshTableHeaderView;
 class JVNavigationBar;
+class JurvanArticle;
 class JurvanClip;
 class JurvanSegmentedView;
+class ReplyVerdict;
 class WelmRequestOperation;
 
 namespace pf {
@@ -133,7 +135,7 @@ private:
     void reloadTableHeaderView();
     void couponListDidUpdate();
     void pushDetail(const CouponFeedListRules::Entry &entry);
-    void articleFetched(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void articleFetched(const std::shared_ptr<JurvanArticle> &article, const ReplyVerdict &verdict);
     void showToast(const QString &text);
 
     std::shared_ptr<JurvanClip> m_clip;

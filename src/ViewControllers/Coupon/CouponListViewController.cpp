@@ -1,10 +1,9 @@
 #include "ViewControllers/Coupon/CouponListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Model/RecordReader.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
@@ -63,22 +62,22 @@ void CouponListViewController::fetchMoreCoupons()
     QPointer<CouponListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getValidCouponsWithShopId(
         m_form ? m_form->formId : QString(),
-        [self, ticket = ++m_ticket](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            JVSDUtilitiesToast::removeToastFromParentView();
-            if (self && self->m_ticket == ticket)
-                self->couponsArrived(reply, error);
-        }));
+        ReplyReading::handing(&CouponListReply::validCouponsOf,
+                              [self, ticket = ++m_ticket](const std::optional<CouponListReply::Coupons> &coupons) {
+                                  JVSDUtilitiesToast::removeToastFromParentView();
+                                  if (self && self->m_ticket == ticket)
+                                      self->couponsArrived(coupons);
+                              })));
 }
 
-void CouponListViewController::couponsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void CouponListViewController::couponsArrived(const std::optional<CouponListReply::Coupons> &coupons)
 {
-    const bool usable = !error && reply.isObject() && !reply.toObject().isEmpty() && !JurvanServiceRefusal::isRefusal(reply);
-    if (!usable) {
+    if (!coupons) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    mutableData() = RecordLists::listWithArray<JurvanCoupon>(reply[QStringLiteral("items")]).value_or(Coupons());
+    mutableData() = *coupons;
     reloadTableView();
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
-
-#include <QJsonValue>
 
 #include <memory>
 #include <optional>
 
 class JurvanShop;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // "优惠券": a shop's valid coupons in flash-sale rows, one section; a row opens the coupon's
 // detail. The list loads on opening and again whenever a detail page reports, on leaving, that
@@ -55,7 +50,7 @@ protected:
 
 private:
     void addObservers();
-    void couponsArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void couponsArrived(const std::optional<CouponListReply::Coupons> &coupons);
 
     std::shared_ptr<JurvanShop> m_form;
     bool m_addedObserver = false;

@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
@@ -108,12 +109,13 @@ void CouponNumberPickedUserListViewController::fetchData()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, QStringLiteral(""), CouponClaimersRules::kPageSize,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            JVSDUtilitiesToast::removeToastFromParentView();
-            self->pageArrived(error ? std::nullopt : CouponClaimersRules::readPage(reply), true);
-        }));
+        ReplyReading::handing(&CouponListReply::claimerPageOf,
+                              [self](const std::optional<CouponListReply::ClaimerPage> &page) {
+                                  if (!self)
+                                      return;
+                                  JVSDUtilitiesToast::removeToastFromParentView();
+                                  self->pageArrived(page, true);
+                              })));
 }
 
 void CouponNumberPickedUserListViewController::fetchMoreData()
@@ -121,15 +123,16 @@ void CouponNumberPickedUserListViewController::fetchMoreData()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, m_paged.next(), CouponClaimersRules::kPageSize,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            self->m_paged.resetTableDragFooterView();
-            self->pageArrived(error ? std::nullopt : CouponClaimersRules::readPage(reply), false);
-        }));
+        ReplyReading::handing(&CouponListReply::claimerPageOf,
+                              [self](const std::optional<CouponListReply::ClaimerPage> &page) {
+                                  if (!self)
+                                      return;
+                                  self->m_paged.resetTableDragFooterView();
+                                  self->pageArrived(page, false);
+                              })));
 }
 
-void CouponNumberPickedUserListViewController::pageArrived(const std::optional<CouponClaimersRules::Page> &page,
+void CouponNumberPickedUserListViewController::pageArrived(const std::optional<CouponListReply::ClaimerPage> &page,
                                                            bool first)
 {
     if (!page) {
@@ -142,7 +145,7 @@ void CouponNumberPickedUserListViewController::pageArrived(const std::optional<C
         m_total = page->total;
         m_paged.setIsNoMore(false);
     }
-    mutableData().append(page->rows);
+    mutableData().append(page->records);
     m_paged.setNext(page->next);
     reloadTableView();
 }

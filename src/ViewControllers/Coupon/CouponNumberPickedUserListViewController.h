@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
@@ -83,7 +84,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void pageArrived(const std::optional<CouponClaimersRules::Page> &page, bool first);
+    void pageArrived(const std::optional<CouponListReply::ClaimerPage> &page, bool first);
     void reloadTableView();
     pf::View *tableHeaderView();
     void saveAnswered(bool accepted);

@@ -1,5 +1,7 @@
 #include "ViewControllers/Coupon/CouponShopOpener.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
+#include "Core/API/Feeds/ArticleBodyReply.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
@@ -13,11 +15,8 @@
 
 namespace {
 
-void shopEntryArrived(JVBaseViewController *page, const QJsonValue &reply, bool failed)
+void shopEntryArrived(JVBaseViewController *page, const std::shared_ptr<JurvanArticle> &article)
 {
-    auto article = failed ? nullptr : JurvanArticle::fromDictionary(reply);
-    if (article && article->formId.isEmpty())
-        article->loadDetailInfoWithDictionary(reply.toObject());
     std::unique_ptr<QObject> made = article ? JurvanArticleUIViewController::controller(article) : nullptr;
     auto *screen = qobject_cast<pf::ViewController *>(made.get());
     if (!screen) {
@@ -41,9 +40,9 @@ void CouponShopOpener::open(const QString &shopId, JVBaseViewController *page)
     JVSDUtilitiesToast::showToastInView(page->view(), BusyText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JVBaseViewController> self(page);
     page->setActiveOperation(JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-        shopId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        shopId, ReplyReading::handing(&ArticleBodyReply::articleOf, [self](const std::shared_ptr<JurvanArticle> &article) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                shopEntryArrived(self, reply, error.has_value());
-        }));
+                shopEntryArrived(self, article);
+        })));
 }

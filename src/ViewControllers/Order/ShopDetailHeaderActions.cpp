@@ -2,7 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
@@ -46,11 +46,11 @@ void ShopDetailHeaderActions::follow(bool unfollowing)
     JVSDUtilitiesToast::showToastInView(m_page->view(), Rules::followProgressText(unfollowing),
                                         JVSDUtilitiesToast::kGravityCenter);
     QPointer<ShopDetailViewController> page = m_page;
-    auto completion = [page, unfollowing](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto completion = ReplyVerdict::judging([page, unfollowing](const ReplyVerdict &verdict) {
         if (!page)
             return;
         JVSDUtilitiesToast::removeToastFromParentView();
-        if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+        if (verdict.accepted()) {
             page->setLiked(!unfollowing);
             return;
         }
@@ -59,7 +59,7 @@ void ShopDetailHeaderActions::follow(bool unfollowing)
         JVSDUtilitiesToast::showToastInView(page->view(), Rules::followFailedText(unfollowing),
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
-    };
+    });
     const QString shopId = m_page->shop()->formId;
     m_page->setActiveOperation(unfollowing ? JurvanSDLibraryShops::unlikeShop(shopId, completion)
                                            : JurvanSDLibraryShops::likeShop(shopId, completion));

@@ -1,8 +1,6 @@
 #include "ViewControllers/Order/ShopListRules.h"
 
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Model/RecordReader.h"
 
 #include <algorithm>
 
@@ -11,11 +9,9 @@ bool ShopListRules::isDeleted(const JurvanShop &shop)
     return shop.status == kDeletedStatus;
 }
 
-std::optional<ShopListRules::Shops> ShopListRules::shopsOf(const QJsonValue &reply) const
+ShopListRules::Shops ShopListRules::listedOf(const Page &page) const
 {
-    if (!reply.isObject() || JurvanServiceRefusal::isRefusal(reply))
-        return std::nullopt;
-    Shops shops = RecordLists::listWithArray<JurvanShop>(reply[QStringLiteral("items")]).value_or(Shops());
+    Shops shops = page.records;
     if (m_listing == Listing::WithoutDeleted)
         shops.removeIf([](const ShopPtr &shop) { return isDeleted(*shop); });
     return shops;
@@ -26,25 +22,23 @@ ShopListRules::ShopPtr ShopListRules::shopAt(int row) const
     return row >= 0 && row < m_shops.size() ? m_shops.at(row) : nullptr;
 }
 
-bool ShopListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
+bool ShopListRules::firstPageAnswered(const std::optional<Page> &page)
 {
-    std::optional<Shops> page = failed ? std::nullopt : shopsOf(reply);
     if (!page)
         return false;
-    m_shops = std::move(*page);
+    m_shops = listedOf(*page);
     m_paging.reopen();
-    m_paging.takeCursorOf(reply);
+    m_paging.takeCursor(page->next);
     return true;
 }
 
-bool ShopListRules::nextPageAnswered(const QJsonValue &reply, bool failed)
+bool ShopListRules::nextPageAnswered(const std::optional<Page> &page)
 {
     m_paging.setFetchingMore(false);
-    std::optional<Shops> page = failed ? std::nullopt : shopsOf(reply);
     if (!page)
         return false;
-    m_shops.append(*page);
-    m_paging.takeCursorOf(reply);
+    m_shops.append(listedOf(*page));
+    m_paging.takeCursor(page->next);
     return true;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Core/API/FacadeBase/RecordPage.h"
+#include "Core/Model/JurvanShop.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include "Core/Model/JurvanShop.h"
-
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -13,9 +12,9 @@
 
 
 // The rows and paging of a list of shops, without a screen: the column's shops, the favourites
-// and the created shops. A first page replaces the rows, a further page appends; a failed
-// request, a reply that is no dictionary or an error envelope changes nothing. A reply whose
-// "items" is missing or not a list is a page without shops. Only a cursor that names a further
+// and the created shops. A first page replaces the rows, a further page appends; no page (a
+// failed request, a reply that is no dictionary or an error envelope:
+// `ReplyReading::unrefusedPage`) changes nothing. Only a cursor that names a further
 // page keeps the list open (CursorPaging). A first page started after a next page was asked for
 // makes that next page's late reply stale, so a tag change never mixes two tags' shops.
 class ShopListRules
@@ -23,6 +22,7 @@ class ShopListRules
 public:
     using ShopPtr = std::shared_ptr<JurvanShop>;
     using Shops = QList<ShopPtr>;
+    using Page = RecordPage<JurvanShop>;
 
     static constexpr qint32 kPageSize = 20;
     static constexpr qint32 kDeletedStatus = -1;
@@ -33,8 +33,6 @@ public:
 
     explicit ShopListRules(Listing listing = Listing::AllShops) : m_listing(listing) {}
 
-    // The page's shops; nil when the reply is no usable page.
-    std::optional<Shops> shopsOf(const QJsonValue &reply) const;
     static bool isInReview(const JurvanShop &shop) { return shop.status == kInReviewStatus; }
     static bool isDeleted(const JurvanShop &shop);
 
@@ -49,9 +47,9 @@ public:
     // generation, which a next page's reply brings back.
     int beginFirstPage() { return ++m_generation; }
     int generation() const { return m_generation; }
-    // Each answers whether the reply was usable; failed means the request itself failed.
-    bool firstPageAnswered(const QJsonValue &reply, bool failed);
-    bool nextPageAnswered(const QJsonValue &reply, bool failed);
+    // Each answers whether there was a page to take.
+    bool firstPageAnswered(const std::optional<Page> &page);
+    bool nextPageAnswered(const std::optional<Page> &page);
 
     // The first shop with this id gets a copy whose call count is one higher; answers its row.
     std::optional<int> raiseCallCount(const QString &formId);
@@ -68,6 +66,9 @@ public:
     bool isExhaustedAndEmpty() const { return m_paging.isNoMore() && m_shops.isEmpty(); }
 
 private:
+    // The page's shops the listing shows.
+    Shops listedOf(const Page &page) const;
+
     Shops m_shops;
     CursorPaging m_paging;
     Listing m_listing;

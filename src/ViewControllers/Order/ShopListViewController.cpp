@@ -1,6 +1,7 @@
 #include "ViewControllers/Order/ShopListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanShop.h"
@@ -117,21 +118,22 @@ void ShopListViewController::requestPage(const QString &offset, bool first)
     const int generation = mutableRules().generation();
     setActiveOperation(JurvanSDLibraryShops::getShopListWithClipId(
         clipId, m_selectedTagId, offset, ShopListRules::kPageSize,
-        [self, first, generation](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            if (first)
-                self->firstPageArrived(reply, error);
-            else
-                self->nextPageArrived(generation, reply, error);
-        }));
+        ReplyReading::handing(&ReplyReading::unrefusedPage<JurvanShop>,
+                              [self, first, generation](const std::optional<ShopListRules::Page> &page) {
+                                  if (!self)
+                                      return;
+                                  if (first)
+                                      self->firstPageArrived(page);
+                                  else
+                                      self->nextPageArrived(generation, page);
+                              })));
 }
 
-void ShopListViewController::firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ShopListViewController::firstPageArrived(const std::optional<ShopListRules::Page> &page)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     resetTableRefreshSubview();
-    if (!mutableRules().firstPageAnswered(reply, error.has_value())) {
+    if (!mutableRules().firstPageAnswered(page)) {
         showToast(FailedText);
         return;
     }
@@ -143,13 +145,12 @@ void ShopListViewController::firstPageArrived(const QJsonValue &reply, const std
 }
 
 // A page asked for before the tag changed belongs to the old tag: it is dropped.
-void ShopListViewController::nextPageArrived(int generation, const QJsonValue &reply,
-                                             const std::optional<pf::Error> &error)
+void ShopListViewController::nextPageArrived(int generation, const std::optional<ShopListRules::Page> &page)
 {
     finishFetchingMore();
     if (generation != mutableRules().generation())
         return;
-    if (!mutableRules().nextPageAnswered(reply, error.has_value())) {
+    if (!mutableRules().nextPageAnswered(page)) {
         showToast(FailedText);
         return;
     }

@@ -4,7 +4,6 @@
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/Order/ShopListBaseViewController.h"
 
-#include <QJsonValue>
 #include <QString>
 
 #include <memory>
@@ -14,7 +13,6 @@ class JurvanClip;
 class JurvanSegmentedView;
 
 namespace pf {
-class Error;
 class Notification;
 } // namespace pf
 
@@ -68,8 +66,8 @@ private:
     void setSubcolumnViewHidden(bool hidden);
     void reloadTableView();
     void requestPage(const QString &offset, bool first);
-    void firstPageArrived(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageArrived(int generation, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageArrived(const std::optional<ShopListRules::Page> &page);
+    void nextPageArrived(int generation, const std::optional<ShopListRules::Page> &page);
     void configureEditor(pf::ViewController *editor);
     void didCreatedNewForm(const pf::Notification &notification);
 

@@ -1,5 +1,7 @@
 #include "ViewControllers/Order/ShopPagedListViewController.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
+#include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
@@ -67,15 +69,15 @@ void ShopPagedListViewController::requestPage(const QString &offset, bool first)
 {
     QPointer<ShopPagedListViewController> self(this);
     setActiveOperation(requestShops(offset, ShopListRules::kPageSize,
-                                    [self, first, ticket = m_ticket](const QJsonValue &reply,
-                                                                     const std::optional<pf::Error> &error) {
-                                        if (self && self->m_ticket == ticket)
-                                            self->pageArrived(first, reply, error);
-                                    }));
+                                    ReplyReading::handing(&ReplyReading::unrefusedPage<JurvanShop>,
+                                                          [self, first, ticket = m_ticket](
+                                                              const std::optional<ShopListRules::Page> &page) {
+                                                              if (self && self->m_ticket == ticket)
+                                                                  self->pageArrived(first, page);
+                                                          })));
 }
 
-void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &reply,
-                                              const std::optional<pf::Error> &error)
+void ShopPagedListViewController::pageArrived(bool first, const std::optional<ShopListRules::Page> &page)
 {
     if (first) {
         JVSDUtilitiesToast::removeToastFromParentView();
@@ -83,8 +85,7 @@ void ShopPagedListViewController::pageArrived(bool first, const QJsonValue &repl
     } else {
         m_paged.resetTableDragFooterView();
     }
-    const bool usable = first ? m_rules.firstPageAnswered(reply, error.has_value())
-                              : m_rules.nextPageAnswered(reply, error.has_value());
+    const bool usable = first ? m_rules.firstPageAnswered(page) : m_rules.nextPageAnswered(page);
     if (!usable) {
         showToast(FailedText);
         return;

@@ -83,7 +83,7 @@ protected:
 
 private:
     void requestPage(const QString &offset, bool first);
-    void pageArrived(bool first, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void pageArrived(bool first, const std::optional<ShopListRules::Page> &page);
 
     ShopListRules m_rules;
     // The footer, on the rules' paging.

@@ -1,18 +1,18 @@
 #include "ViewControllers/Payment/FormConfirmViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
+#include "Core/API/Catalog/ProductShareStat.h"
+#include "Core/API/Catalog/ShareCodeCheck.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/Commerce/OrderPlacementVerdict.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Commerce/ShopReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -194,13 +194,14 @@ void FormConfirmViewController::fetchShareStat()
 {
     QPointer<FormConfirmViewController> self(this);
     JurvanSDLibraryProducts::getProductShareStat(
-        m_products.last()->productId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || error || !reply.isObject())
+        m_products.last()->productId,
+        ReplyReading::handing(&ProductShareStat::ofReply, [self](const std::optional<ProductShareStat> &stat) {
+            if (!self || !stat)
                 return;
-            self->m_inviteCount = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("inviteCount")]).toInt();
-            self->m_inviteDiscount = Money::fromText(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("inviteAmount")]));
+            self->m_inviteCount = stat->inviteCount;
+            self->m_inviteDiscount = stat->inviteDiscount;
             self->reloadBottomBar();
-        });
+        }));
 }
 
 // The table --------------------------------------------------------------------------------------
@@ -479,31 +480,34 @@ void FormConfirmViewController::checkShareCode(const QString &code)
     JVSDUtilitiesToast::showToastInView(view(), CheckingCodeText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<FormConfirmViewController> self(this);
     JurvanSDLibraryProducts::getProductDiscount(
-        product.productId, code, amount, [self, code](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        product.productId, code, amount,
+        ReplyReading::handing(&ShareCodeCheck::ofReply, [self, code](const ShareCodeCheck &check) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->shareCodeDidCheck(code, reply, error);
-        });
+                self->shareCodeDidCheck(code, check);
+        }));
 }
 
-void FormConfirmViewController::shareCodeDidCheck(const QString &code, const QJsonValue &reply,
-                                                  const std::optional<pf::Error> &error)
+void FormConfirmViewController::shareCodeDidCheck(const QString &code, const ShareCodeCheck &check)
 {
     tableView()->setUserInteractionEnabled(true);
     m_bottomBar->setUserInteractionEnabled(true);
-    if (error || !reply.isObject()) {
+    switch (check.outcome) {
+    case ShareCodeCheck::Outcome::Failed:
         showToast(CodeCheckFailedText, JVSDUtilitiesToast::kGravityCenter);
         return;
-    }
-    if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-        m_discount = Money::fromText(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("discount")]));
+    case ShareCodeCheck::Outcome::Accepted:
+        m_discount = check.discount;
         m_discountCode = code;
         reloadTableView();
         reloadBottomBar();
         return;
+    case ShareCodeCheck::Outcome::Refused:
+        (new pf::AlertView(QString(), check.message.isEmpty() ? WrongCodeText : check.message, nullptr,
+                           QStringLiteral("确定")))
+            ->show();
+        return;
     }
-    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
-    (new pf::AlertView(QString(), message.isEmpty() ? WrongCodeText : message, nullptr, QStringLiteral("确定")))->show();
 }
 
 // Placing the order ------------------------------------------------------------------------------

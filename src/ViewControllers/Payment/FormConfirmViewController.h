@@ -17,7 +17,6 @@
 #include "ViewControllers/Payment/PlacedOrderSearch.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -25,17 +24,16 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 
 class ConfirmBottomBar;
 class JurvanOrder;
 class JurvanProduct;
 class JurvanShop;
+struct ShareCodeCheck;
 struct OrderPageReply;
 struct OrderPlacementVerdict;
 
 namespace pf {
-class Error;
 class Notification;
 class TextView;
 } // namespace pf
@@ -189,7 +187,7 @@ private:
     void deselectRow(const std::shared_ptr<JurvanRow> &row);
     void postResignFirstResponder();
     void didVerify(const pf::Notification &notification);
-    void shareCodeDidCheck(const QString &code, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void shareCodeDidCheck(const QString &code, const ShareCodeCheck &check);
     void placeOrderDidFinish(const OrderPlacementVerdict &verdict);
     void searchPlacedOrder();
     void placedOrderSearchDidFinish(const OrderPageReply &page);

@@ -1,9 +1,9 @@
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
 #include "UICategories/JurvanSeparator.h"
@@ -107,21 +107,22 @@ void OrderDetailBaseViewController::fetchOrderWithId(const QString &orderId, boo
         JVSDUtilitiesToast::showToastInView(view(), FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<OrderDetailBaseViewController> self(this);
     setActiveOperation(JurvanSDLibraryOrders::getOrderWithOrderId(
-        orderId, [self, toastHidden](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!toastHidden)
-                JVSDUtilitiesToast::removeToastFromParentView();
-            if (!self)
-                return;
-            self->resetTableRefreshSubview();
-            self->didFetchOrderData(reply.isObject() ? reply : QJsonValue(), error);
-        }));
+        orderId, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanOrder>,
+                                       [self, toastHidden](const std::shared_ptr<JurvanOrder> &order,
+                                                           const ReplyVerdict &verdict) {
+                                           if (!toastHidden)
+                                               JVSDUtilitiesToast::removeToastFromParentView();
+                                           if (!self)
+                                               return;
+                                           self->resetTableRefreshSubview();
+                                           self->didFetchOrderData(order, verdict);
+                                       })));
 }
 
-void OrderDetailBaseViewController::didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void OrderDetailBaseViewController::didFetchOrderData(const std::shared_ptr<JurvanOrder> &order,
+                                                      const ReplyVerdict &verdict)
 {
-    const ReplyVerdict verdict(reply, error);
-    const std::shared_ptr<JurvanOrder> order = JurvanOrder::fromDictionary(reply);
-    if (verdict.accepted() && order) {
+    if (order) {
         orderDidArrive(order);
         return;
     }

@@ -8,18 +8,13 @@
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class JurvanOrder;
-
-namespace pf {
-class Error;
-} // namespace pf
+class ReplyVerdict;
 
 // The frame of both order details: an order given as a record, or fetched by id ("order/order")
 // at once or on pull-to-refresh, shown as a grouped table of the sections a subclass builds, with
@@ -60,8 +55,8 @@ public:
     virtual void reloadDataSource();
     // Subclasses set the bar's items and its visibility, then call the base.
     virtual void reloadBottomBar();
-    // A reply counts only when its verdict accepts it and it makes an order.
-    virtual void didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    // The order of an accepted reply; none (a failure shown with the verdict's message) otherwise.
+    virtual void didFetchOrderData(const std::shared_ptr<JurvanOrder> &order, const ReplyVerdict &verdict);
 
     void reloadTableView();
     void adjustTableViewFrame();

@@ -1,12 +1,12 @@
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/API/Commerce/VerifyCodeReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/NSStringExtensions.h"
-#include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
@@ -167,23 +167,22 @@ void PhoneVerificationViewController::requestCode()
     const QString phone = m_phone;
     setActiveOperation(JurvanSDLibraryOrders::getSMSCheckPhone(
         NSStringExtensions::alphanumeric(phone),
-        [self, phone](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        ReplyReading::handing(&VerifyCodeReply::verifyOf, [self, phone](const std::optional<QString> &verify) {
             JVSDUtilitiesToast::removeToastFromParentView();
             if (self)
-                self->codeRequestDidFinish(phone, reply, error.has_value());
-        }));
+                self->codeRequestDidFinish(phone, verify);
+        })));
 }
 
-void PhoneVerificationViewController::codeRequestDidFinish(const QString &phone, const QJsonValue &reply, bool failed)
+void PhoneVerificationViewController::codeRequestDidFinish(const QString &phone, const std::optional<QString> &verify)
 {
-    const QString verify = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("verify")]);
     // A reply for a phone edited meanwhile proves nothing about the phone now shown.
-    if (failed || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) || verify.isEmpty() || phone != m_phone) {
+    if (!verify || verify->isEmpty() || phone != m_phone) {
         showToast(SendFailedText);
         return;
     }
     pf::NotificationCenter::defaultCenter().post(PhoneVerificationViewControllerRequestTimeCountNotification);
-    m_check.codeWasSent(phone, verify);
+    m_check.codeWasSent(phone, *verify);
     m_codeEditable = true;
 }
 

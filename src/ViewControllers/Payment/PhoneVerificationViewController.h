@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class JurvanRow;
 
@@ -72,7 +73,7 @@ protected:
 private:
     void resignEditing();
     void requestCode();
-    void codeRequestDidFinish(const QString &phone, const QJsonValue &reply, bool failed);
+    void codeRequestDidFinish(const QString &phone, const std::optional<QString> &verify);
     void showToast(const QString &text);
 
     QString m_phone;

@@ -5,9 +5,7 @@
 #include "Core/Model/ProductInfo.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanShop.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/OrderStatus.h"
-#include "Core/Model/RecordReader.h"
 #include "Core/Utilities/NSStringExtensions.h"
 
 PlacedOrderDetailRules::TotalTexts PlacedOrderDetailRules::totalTexts(const JurvanOrder &order)
@@ -55,14 +53,6 @@ QString PlacedOrderDetailRules::closingReasonText(const JurvanOrder &order)
     if (!order.sellerMemo.isEmpty())
         text += QStringLiteral("  ") + order.sellerMemo;
     return text;
-}
-
-std::optional<qint32> PlacedOrderDetailRules::polledStatus(const QJsonValue &reply)
-{
-    const QString text = JurvanAPIUtil::stringOrNilOfData(reply);
-    if (text.isNull())
-        return std::nullopt;
-    return qint32(RecordReader::intValue(text));
 }
 
 namespace {

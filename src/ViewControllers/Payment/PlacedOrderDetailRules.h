@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
-#include <optional>
 
 class JurvanOrder;
 class JurvanProduct;
 
 // What the buyer's order page decides from an order, apart from the page: the total line, the
-// voucher and its brightness, the delivery lines, the closing reason, the poll's answer and what
-// a share for the discount sends.
+// voucher and its brightness, the delivery lines, the closing reason and what a share for the
+// discount sends.
 class PlacedOrderDetailRules
 {
 public:
@@ -39,9 +37,6 @@ public:
     static QString pickUpAddress(const JurvanOrder &order);
     // The reason, then two spaces and the seller's memo when there is one.
     static QString closingReasonText(const JurvanOrder &order);
-    // "order/orderStatus" answers a bare number or text; anything else (an error envelope) is
-    // no status at all, so the shown one stays.
-    static std::optional<qint32> polledStatus(const QJsonValue &reply);
     // The shared product is the order's last line: its first image id, nil without any.
     static QString sharedImageId(const JurvanOrder &order);
     static QString sharedProductName(const JurvanOrder &order);

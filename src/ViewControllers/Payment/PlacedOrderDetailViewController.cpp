@@ -2,6 +2,8 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/OrderStatusReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/GroupInfo.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanFormContact.h"
@@ -150,9 +152,10 @@ void PlacedOrderDetailViewController::prepareForPopover()
     stopGroupProductStatusRefreshTimer();
 }
 
-void PlacedOrderDetailViewController::didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void PlacedOrderDetailViewController::didFetchOrderData(const std::shared_ptr<JurvanOrder> &order,
+                                                        const ReplyVerdict &verdict)
 {
-    OrderDetailBaseViewController::didFetchOrderData(reply, error);
+    OrderDetailBaseViewController::didFetchOrderData(order, verdict);
     reloadGroupProductStatusRefreshTimerIfNeeded();
     reloadShareIconButton();
 }
@@ -439,12 +442,8 @@ void PlacedOrderDetailViewController::groupProductStatusRefreshTimerFire()
     // Polls overlap on a slow line: an answer older than the one shown must not take the status back.
     const int round = ++m_pollRound;
     QPointer<PlacedOrderDetailViewController> self(this);
-    JurvanSDLibraryOrders::getOrderStatus(order()->orderId, [self, round](const QJsonValue &reply,
-                                                                          const std::optional<pf::Error> &error) {
-        if (!self || error || !self->order() || round < self->m_shownPollRound)
-            return;
-        const std::optional<qint32> status = Rules::polledStatus(reply);
-        if (!status)
+    const auto polled = [self, round](const std::optional<qint32> &status) {
+        if (!self || !status || !self->order() || round < self->m_shownPollRound)
             return;
         self->m_shownPollRound = round;
         if (*status == self->order()->status)
@@ -452,7 +451,8 @@ void PlacedOrderDetailViewController::groupProductStatusRefreshTimerFire()
         self->order()->status = *status;
         self->reloadBottomBar();
         self->reloadTableView();
-    });
+    };
+    JurvanSDLibraryOrders::getOrderStatus(order()->orderId, ReplyReading::handing(&OrderStatusReply::statusOf, polled));
 }
 
 // --- Actions ------------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ public:
 
     void reloadDataSource() override;
     void reloadBottomBar() override;
-    void didFetchOrderData(const QJsonValue &reply, const std::optional<pf::Error> &error) override;
+    void didFetchOrderData(const std::shared_ptr<JurvanOrder> &order, const ReplyVerdict &verdict) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     // The pop hook: the request and the poll end with it.
     void prepareForPopover() override;

@@ -1,6 +1,7 @@
 #include "ViewControllers/ProductManagement/GroupProductSelectViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -109,16 +110,20 @@ PagedListRequests::Start GroupProductSelectViewController::page(const QString &o
 void GroupProductSelectViewController::fetchData()
 {
     m_requests.startFirstPage(QString(), page(QString()),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+                              ReplyReading::handing(&ProductPageReply::carriedOf,
+                                                    [this](const std::optional<ProductPageReply> &products,
+                                                           const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(products, verdict);
+                                                    }));
 }
 
 void GroupProductSelectViewController::fetchMoreData()
 {
-    m_requests.startNextPage(page(next()), [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        nextPageAnswered(reply, error);
-    });
+    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::carriedOf,
+                                                                 [this](const std::optional<ProductPageReply> &products,
+                                                                        const ReplyVerdict &verdict) {
+                                                                     nextPageAnswered(products, verdict);
+                                                                 }));
 }
 
 void GroupProductSelectViewController::footerViewDidTriggerMore()
@@ -126,13 +131,13 @@ void GroupProductSelectViewController::footerViewDidTriggerMore()
     fetchMoreData();
 }
 
-void GroupProductSelectViewController::firstPageAnswered(const QJsonValue &reply,
-                                                         const std::optional<pf::Error> &error)
+void GroupProductSelectViewController::firstPageAnswered(const std::optional<ProductPageReply> &products,
+                                                         const ReplyVerdict &verdict)
 {
-    if (error && WelmURLError::isCancellation(*error))
+    if (verdict.error() && WelmURLError::isCancellation(*verdict.error()))
         return;
-    if (error || !m_list.acceptFirstPage(reply)) {
-        failed(reply, error);
+    if (!m_list.acceptFirstPage(products)) {
+        failed(verdict);
         return;
     }
     followCursor();
@@ -141,22 +146,23 @@ void GroupProductSelectViewController::firstPageAnswered(const QJsonValue &reply
         moveOnToEmptyEditor();
 }
 
-void GroupProductSelectViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void GroupProductSelectViewController::nextPageAnswered(const std::optional<ProductPageReply> &products,
+                                                        const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
-    if (error && WelmURLError::isCancellation(*error))
+    if (verdict.error() && WelmURLError::isCancellation(*verdict.error()))
         return;
-    if (error || !m_list.acceptNextPage(reply)) {
-        failed(reply, error);
+    if (!m_list.acceptNextPage(products)) {
+        failed(verdict);
         return;
     }
     followCursor();
     tableView()->reloadData();
 }
 
-void GroupProductSelectViewController::failed(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void GroupProductSelectViewController::failed(const ReplyVerdict &verdict)
 {
-    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
     JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                         JVSDUtilitiesToast::kGravityCenter);
 }

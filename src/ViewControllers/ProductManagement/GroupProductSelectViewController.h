@@ -7,7 +7,6 @@
 #include "ViewControllers/Commerce/CommercialColumnRules.h"
 #include "ViewControllers/ProductManagement/GroupProductSelectRules.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
@@ -15,6 +14,7 @@
 
 class JurvanProduct;
 class JurvanShop;
+class ReplyVerdict;
 
 // The first step of a new group buy: the shop's group buys the server offers for re-use, twenty a
 // page, each opening the group product editor filled with it, and the orange "创建新团购" bar over
@@ -70,9 +70,9 @@ protected:
 private:
     void loadBottomBar();
     PagedListRequests::Start page(const QString &offset) const;
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void failed(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
+    void nextPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
+    void failed(const ReplyVerdict &verdict);
     void followCursor();
     void moveOnToEmptyEditor();
     std::unique_ptr<pf::ViewController> editor(const std::shared_ptr<JurvanProduct> &product) const;

@@ -1,44 +1,27 @@
 #include "ViewControllers/ProductManagement/ProductManagementRules.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanProduct.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-bool ProductManagementRules::isGoodReply(const QJsonValue &reply)
+bool ProductManagementRules::acceptFirstPage(const std::optional<ProductPageReply> &page)
 {
-    return ReplyVerdict(reply, std::nullopt).accepted();
+    return acceptPage(page, true);
 }
 
-QString ProductManagementRules::messageOr(const QJsonValue &reply, const QString &fallback)
+bool ProductManagementRules::acceptNextPage(const std::optional<ProductPageReply> &page)
 {
-    return ReplyVerdict(reply, std::nullopt).failureText(fallback);
+    return acceptPage(page, false);
 }
 
-bool ProductManagementRules::acceptFirstPage(const QJsonValue &reply)
+bool ProductManagementRules::acceptPage(const std::optional<ProductPageReply> &page, bool replace)
 {
-    return acceptPage(reply, true);
-}
-
-bool ProductManagementRules::acceptNextPage(const QJsonValue &reply)
-{
-    return acceptPage(reply, false);
-}
-
-bool ProductManagementRules::acceptPage(const QJsonValue &reply, bool replace)
-{
-    if (!isGoodReply(reply))
+    if (!page)
         return false;
-    const QJsonObject page = reply.toObject();
-    if (replace)
+    if (replace) {
         m_products.clear();
-    for (const QJsonValue &element : page.value(QStringLiteral("items")).toArray())
-        if (auto product = JurvanProduct::productWithDictionary(element))
-            m_products.append(std::move(product));
-    if (replace)
         m_paging.reopen();
-    m_paging.takeCursorOf(page);
+    }
+    m_products += page->records;
+    m_paging.takeCursor(page->next);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class JurvanProduct;
 
@@ -20,15 +21,10 @@ public:
 
     static constexpr int kPageSize = 20;
 
-    // A dictionary whose "code" is 0.
-    static bool isGoodReply(const QJsonValue &reply);
-    // A good reply's "message" when it is a non-empty text, else the fallback.
-    static QString messageOr(const QJsonValue &reply, const QString &fallback);
-
-    // A good first page replaces the products and the cursor; a good next page appends. A bad
-    // reply changes nothing and answers false, so the rows shown stay.
-    bool acceptFirstPage(const QJsonValue &reply);
-    bool acceptNextPage(const QJsonValue &reply);
+    // A first page replaces the products and the cursor; a next page appends. No page (a reply
+    // that was not accepted) changes nothing and answers false, so the rows shown stay.
+    bool acceptFirstPage(const std::optional<ProductPageReply> &page);
+    bool acceptNextPage(const std::optional<ProductPageReply> &page);
 
     const ProductList &products() const { return m_products; }
     void setProducts(const ProductList &products) { m_products = products; }
@@ -50,7 +46,7 @@ public:
     bool replaceProduct(const JurvanProduct &old, const std::shared_ptr<JurvanProduct> &saved);
 
 private:
-    bool acceptPage(const QJsonValue &reply, bool replace);
+    bool acceptPage(const std::optional<ProductPageReply> &page, bool replace);
 
     ProductList m_products;
     CursorPaging m_paging;

@@ -1,6 +1,8 @@
 #include "ViewControllers/ProductManagement/ProductManagementViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
@@ -49,11 +51,6 @@ const char *const kSortTitles[ProductManagementViewController::kSortSegmentCount
 bool wasCancelled(const std::optional<pf::Error> &error)
 {
     return error && error->code() == kCancelledCode;
-}
-
-bool succeeded(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    return !error && ProductManagementRules::isGoodReply(reply);
 }
 
 } // namespace
@@ -238,16 +235,20 @@ PagedListRequests::Start ProductManagementViewController::page(const QString &of
 void ProductManagementViewController::refreshSubviewDidTriggerRefresh()
 {
     m_requests.startFirstPage(BusyText, page(QString()),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+                              ReplyReading::handing(&ProductPageReply::acceptedOf,
+                                                    [this](const std::optional<ProductPageReply> &products,
+                                                           const ReplyVerdict &verdict) {
+                                                        firstPageAnswered(products, verdict);
+                                                    }));
 }
 
 void ProductManagementViewController::footerViewDidTriggerMore()
 {
-    m_requests.startNextPage(page(next()), [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        nextPageAnswered(reply, error);
-    });
+    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::acceptedOf,
+                                                                 [this](const std::optional<ProductPageReply> &products,
+                                                                        const ReplyVerdict &verdict) {
+                                                                     nextPageAnswered(products, verdict);
+                                                                 }));
 }
 
 void ProductManagementViewController::footerViewDidCancelMore()
@@ -256,13 +257,14 @@ void ProductManagementViewController::footerViewDidCancelMore()
 }
 
 // A failed refresh keeps the rows shown; an error envelope is a failure, never an empty list.
-void ProductManagementViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ProductManagementViewController::firstPageAnswered(const std::optional<ProductPageReply> &products,
+                                                        const ReplyVerdict &verdict)
 {
     resetTableRefreshSubview();
     m_requests.removeBusyToast();
-    if (wasCancelled(error))
+    if (wasCancelled(verdict.error()))
         return;
-    if (error || !m_list.acceptFirstPage(reply)) {
+    if (!m_list.acceptFirstPage(products)) {
         showToast(FailedText);
         return;
     }
@@ -271,10 +273,11 @@ void ProductManagementViewController::firstPageAnswered(const QJsonValue &reply,
     reloadData();
 }
 
-void ProductManagementViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ProductManagementViewController::nextPageAnswered(const std::optional<ProductPageReply> &products,
+                                                       const ReplyVerdict &verdict)
 {
     resetTableDragFooterView();
-    if (error || !m_list.acceptNextPage(reply))
+    if (verdict.error() || !m_list.acceptNextPage(products))
         return;
     followCursor();
     reloadData();
@@ -499,23 +502,23 @@ void ProductManagementViewController::sendBatch(Action action, const ProductBatc
         showToast(progress);
     QPointer<ProductManagementViewController> self(this);
     const QStringList taken = plan.takenIds;
-    auto answered = [self, action, taken](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto answered = [self, action, taken](const ReplyVerdict &verdict) {
         if (self)
-            self->batchAnswered(action, taken, reply, error);
+            self->batchAnswered(action, taken, verdict);
     };
-    ProductActionRequests::send(action, plan.productIds, answered);
+    ProductActionRequests::send(action, plan.productIds, ReplyVerdict::judging(answered));
 }
 
 // The list changes by the ids taken at the tap, then the table reloads from it: rows that came
 // or went meanwhile cannot make the two disagree.
-void ProductManagementViewController::batchAnswered(Action action, const QStringList &takenIds, const QJsonValue &reply,
-                                                    const std::optional<pf::Error> &error)
+void ProductManagementViewController::batchAnswered(Action action, const QStringList &takenIds,
+                                                    const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (wasCancelled(error))
+    if (wasCancelled(verdict.error()))
         return;
-    if (!succeeded(reply, error)) {
-        showToast(ProductManagementRules::messageOr(reply, ProductBatchRules::failedText(action)));
+    if (!verdict.accepted()) {
+        showToast(verdict.failureText(ProductBatchRules::failedText(action)));
         return;
     }
     showToast(ProductBatchRules::succeededText(action));
@@ -554,16 +557,16 @@ void ProductManagementViewController::cellPinButtonTapped(ProductManagementTable
     const bool pin = product->pin == 0;
     const QString productId = product->productId;
     QPointer<ProductManagementViewController> self(this);
-    auto answered = [self, pin, productId](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        if (!self || wasCancelled(error))
+    auto answered = [self, pin, productId](const ReplyVerdict &verdict) {
+        if (!self || wasCancelled(verdict.error()))
             return;
-        if (!succeeded(reply, error)) {
+        if (!verdict.accepted()) {
             self->showToast(pin ? QStringLiteral("置顶失败，请稍后重试") : QStringLiteral("取消置顶失败，请稍后重试"));
             return;
         }
         self->didPinProduct(productId, pin);
     };
-    ProductActionRequests::send(pin ? Action::Pin : Action::Unpin, productId, answered);
+    ProductActionRequests::send(pin ? Action::Pin : Action::Unpin, productId, ReplyVerdict::judging(answered));
 }
 
 // Pinned: to the top at once. Unpinned: to the end, then the server's order again.
@@ -585,23 +588,23 @@ void ProductManagementViewController::cellOnSaleButtonTapped(ProductManagementTa
     showToast(online ? QStringLiteral("商品正在上架...") : QStringLiteral("商品正在下架..."));
     const QString productId = product->productId;
     QPointer<ProductManagementViewController> self(this);
-    auto answered = [self, productId, online](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto answered = [self, productId, online](const ReplyVerdict &verdict) {
         if (self)
-            self->saleAnswered(productId, online, reply, error);
+            self->saleAnswered(productId, online, verdict);
     };
-    ProductActionRequests::send(online ? Action::PutOnSale : Action::TakeOffSale, productId, answered);
+    ProductActionRequests::send(online ? Action::PutOnSale : Action::TakeOffSale, productId,
+                                ReplyVerdict::judging(answered));
 }
 
 // The row is found by its product when the answer lands: the list may have changed meanwhile.
-void ProductManagementViewController::saleAnswered(const QString &productId, bool online, const QJsonValue &reply,
-                                                   const std::optional<pf::Error> &error)
+void ProductManagementViewController::saleAnswered(const QString &productId, bool online,
+                                                   const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    if (wasCancelled(error))
+    if (wasCancelled(verdict.error()))
         return;
-    if (!succeeded(reply, error)) {
-        showToast(ProductManagementRules::messageOr(reply, online ? QStringLiteral("商品上架失败")
-                                                                  : QStringLiteral("商品下架失败")));
+    if (!verdict.accepted()) {
+        showToast(verdict.failureText(online ? QStringLiteral("商品上架失败") : QStringLiteral("商品下架失败")));
         return;
     }
     showToast(online ? QStringLiteral("商品已上架") : QStringLiteral("商品已下架"));

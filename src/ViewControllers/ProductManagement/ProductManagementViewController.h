@@ -11,13 +11,13 @@
 #include "ViewControllers/ProductManagement/ProductManagementRules.h"
 #include "ViewControllers/ProductManagement/ProductManagementTableViewCellDelegate.h"
 
-#include <QJsonValue>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class JurvanShop;
+class ReplyVerdict;
 
 namespace pf {
 class Button;
@@ -118,22 +118,20 @@ private:
     void reloadData();
 
     PagedListRequests::Start page(const QString &offset) const;
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
+    void nextPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void followCursor();
 
     void toggleExpandedRow(const pf::IndexPath &indexPath);
     void reloadRowOfProduct(const QString &productId);
     void didPinProduct(const QString &productId, bool pinned);
-    void saleAnswered(const QString &productId, bool online, const QJsonValue &reply,
-                      const std::optional<pf::Error> &error);
+    void saleAnswered(const QString &productId, bool online, const ReplyVerdict &verdict);
 
     void setBatchMode(bool on);
     QList<int> selectedRows() const;
     void performBatchAction(ProductBatchRules::Action action, const QList<int> &rows);
     void sendBatch(ProductBatchRules::Action action, const ProductBatchRules::Plan &plan);
-    void batchAnswered(ProductBatchRules::Action action, const QStringList &takenIds, const QJsonValue &reply,
-                       const std::optional<pf::Error> &error);
+    void batchAnswered(ProductBatchRules::Action action, const QStringList &takenIds, const ReplyVerdict &verdict);
 
     void removeProductTypeSelectView();
     bool checkOnlinePayEnabled();

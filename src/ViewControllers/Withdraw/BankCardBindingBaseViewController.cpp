@@ -2,9 +2,9 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/Commerce/VerifyCodeReply.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanBank.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
@@ -24,8 +24,6 @@
 #include "ViewControllers/Withdraw/BankCardCodeCheckerTableViewCell.h"
 #include "ViewControllers/Withdraw/BankPickerSheet.h"
 #include "ViewControllers/Withdraw/PayoutReply.h"
-
-#include <QJsonArray>
 
 BankCardBindingBaseViewController::BankCardBindingBaseViewController(QObject *parent)
     : BankCardBaseViewController(parent)
@@ -174,19 +172,20 @@ void BankCardBindingBaseViewController::sendCodeWithCompletion(const std::functi
     PayoutReply::showBusy(view(), SendingCodeText);
     QPointer<BankCardBindingBaseViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getVerifyCodeWithCompletionBlock(
-        ReplyVerdict::judging([self, completion](const ReplyVerdict &verdict) {
+        ReplyReading::handing(&VerifyCodeReply::verifyOf, [self, completion](const std::optional<QString> &verify,
+                                                                              const ReplyVerdict &verdict) {
             PayoutReply::removeBusy();
             if (!self)
                 return;
-            if (verdict.accepted()) {
-                self->m_verify = JurvanAPIUtil::stringOrNilOfData(verdict.reply()[QStringLiteral("verify")]);
+            if (verify) {
+                self->m_verify = *verify;
                 if (completion)
                     completion();
                 return;
             }
             PRINT_FAILURE_DIAGNOSTIC(verdict.error() ? FailureDiagnostic::describe(QJsonValue(), verdict.error())
                                                      : QStringLiteral("code refused"));
-            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(verdict.reply(), SendCodeFailedText));
+            PayoutReply::showOutcome(self->view(), verdict.messageOr(SendCodeFailedText));
         })));
 }
 
@@ -218,7 +217,7 @@ void BankCardBindingBaseViewController::saveAccount()
                 return;
             }
             PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-            PayoutReply::showOutcome(self->view(), ReplyMessage::textOr(verdict.reply(), SaveFailedText));
+            PayoutReply::showOutcome(self->view(), verdict.messageOr(SaveFailedText));
         })));
 }
 
@@ -226,23 +225,20 @@ void BankCardBindingBaseViewController::fetchWithdrawBanksWithCompletion(const s
 {
     QPointer<BankCardBindingBaseViewController> self(this);
     const auto operation = JurvanSDLibrarySeller::getWithdrawBanksWithCompletionBlock(
-        [self, completion](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self)
-                return;
-            const bool succeeded = !error && reply.isArray();
-            if (succeeded) {
-                BankPickerSheet::Banks banks;
-                for (const QJsonValue &element : reply.toArray())
-                    if (auto bank = JurvanBank::fromDictionary(element))
-                        banks.append(bank);
-                self->m_bankPicker->setBanks(banks);
-            } else {
-                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-            }
-            self->m_fetchWithdrawBanksOperation.reset();
-            if (completion)
-                completion(succeeded);
-        });
+        ReplyReading::handing(&ReplyReading::recordList<JurvanBank>,
+                              [self, completion](const std::optional<BankPickerSheet::Banks> &banks,
+                                                 const ReplyVerdict &verdict) {
+                                  if (!self)
+                                      return;
+                                  if (banks)
+                                      self->m_bankPicker->setBanks(*banks);
+                                  else
+                                      PRINT_FAILURE_DIAGNOSTIC(
+                                          FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+                                  self->m_fetchWithdrawBanksOperation.reset();
+                                  if (completion)
+                                      completion(banks.has_value());
+                              }));
     m_fetchWithdrawBanksOperation = operation;
 }
 

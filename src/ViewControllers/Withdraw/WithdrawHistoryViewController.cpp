@@ -1,6 +1,7 @@
 #include "ViewControllers/Withdraw/WithdrawHistoryViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/WithdrawHistoryItem.h"
 #include "Platform/Foundation/MainQueue.h"
@@ -9,8 +10,6 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Withdraw/PayoutReply.h"
 #include "ViewControllers/Withdraw/WithdrawHistoryTableViewCell.h"
-
-#include <QJsonArray>
 
 JV_REGISTER_VIEW_CONTROLLER(WithdrawHistoryViewController)
 
@@ -55,33 +54,31 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
     const QString offset = more ? m_paged.next() : QStringLiteral("");
     QPointer<WithdrawHistoryViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getWithdrawListWithShopId(
-        m_shopId, status, offset, kPageSize, ReplyVerdict::judging([self, more](const ReplyVerdict &page) {
-            if (!more)
-                PayoutReply::removeBusy();
-            if (!self)
-                return;
-            if (more)
-                self->m_paged.resetTableDragFooterView();
-            if (!self->takePage(page, more))
-                PayoutReply::showOutcome(self->view(), FetchFailedText);
-        })));
+        m_shopId, status, offset, kPageSize,
+        ReplyReading::handing(&ReplyReading::carriedPage<WithdrawHistoryItem>,
+                              [self, more](const std::optional<Page> &page, const ReplyVerdict &verdict) {
+                                  if (!more)
+                                      PayoutReply::removeBusy();
+                                  if (!self)
+                                      return;
+                                  if (more)
+                                      self->m_paged.resetTableDragFooterView();
+                                  if (!self->takePage(page, verdict, more))
+                                      PayoutReply::showOutcome(self->view(), FetchFailedText);
+                              })));
 }
 
-bool WithdrawHistoryViewController::takePage(const ReplyVerdict &page, bool more)
+bool WithdrawHistoryViewController::takePage(const std::optional<Page> &page, const ReplyVerdict &verdict, bool more)
 {
     // A refusal is not an empty page.
-    if (!page.carriesRecord()) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(page.reply(), page.error()));
+    if (!page) {
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         return false;
     }
-    const QJsonValue &reply = page.reply();
     if (!more)
         m_data.clear();
-    const QJsonValue items = reply[QStringLiteral("items")];
-    for (const QJsonValue &element : items.toArray())
-        if (element.isObject())
-            m_data.append(WithdrawHistoryItem::fromDictionary(element));
-    m_paged.takeCursorOf(reply);
+    m_data.append(page->records);
+    m_paged.setNext(page->next);
     pf::MainQueue::post(this, [this] { reloadTableView(); });
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Core/API/FacadeBase/RecordPage.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -15,10 +15,6 @@
 
 class ReplyVerdict;
 class WithdrawHistoryItem;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // "提现记录": a shop's withdrawals in the server's order, twenty a page, with a load-more footer
 // while further pages may follow ("next" -1 ends the list). A failed page keeps the rows and the
@@ -65,7 +61,9 @@ protected:
 private:
     void fetchPage(const QString &status, bool more);
     // Answers whether the page was taken.
-    bool takePage(const ReplyVerdict &page, bool more);
+    using Page = RecordPage<WithdrawHistoryItem>;
+
+    bool takePage(const std::optional<Page> &page, const ReplyVerdict &verdict, bool more);
 
     QString m_shopId;
     QList<std::shared_ptr<WithdrawHistoryItem>> m_data;

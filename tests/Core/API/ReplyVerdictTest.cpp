@@ -61,6 +61,7 @@ TEST_P(ReplyVerdictTest, JudgesTheReplyAndKeepsTheRecordOutOfTheEnvelope)
     EXPECT_EQ(verdict.codeText().isNull(), c.codeText.isNull());
     EXPECT_EQ(verdict.messageText(), c.messageText);
     EXPECT_EQ(verdict.messageText().isNull(), c.messageText.isNull());
+    EXPECT_EQ(verdict.messageOr(QStringLiteral("失败")), c.messageText.isEmpty() ? QStringLiteral("失败") : c.messageText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ReplyVerdictTest, ::testing::ValuesIn(verdictCases),

@@ -18,23 +18,28 @@ QJsonValue json(const char *text)
     return QJsonDocument::fromJson(text).object();
 }
 
+std::optional<ProductPageReply> columnPage(const QJsonValue &reply)
+{
+    return ProductPageReply::carriedOf(reply, std::nullopt);
+}
+
 TEST(CommercialColumnRulesTest, AnErrorEnvelopeIsAFailureThatKeepsTheList)
 {
     CommercialColumnRules rules;
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"items":[{"id":1,"type":0,"name":"a"},{"id":2,"type":7},
-        {"id":3,"type":2,"name":"c"}],"next":"20","headline":[{"itemId":12,"imageId":"x"}]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(columnPage(json(R"({"code":0,"items":[{"id":1,"type":0,"name":"a"},{"id":2,"type":7},
+        {"id":3,"type":2,"name":"c"}],"next":"20","headline":[{"itemId":12,"imageId":"x"}]})"))));
     EXPECT_EQ(rules.products().size(), 2) << "an unknown kind is skipped";
     EXPECT_EQ(rules.next(), QStringLiteral("20"));
     EXPECT_FALSE(rules.isNoMore());
 
     for (const char *bad : {R"({"code":5,"message":"栏目已关闭"})", R"({"code":"0"})", "[]"})
-        EXPECT_FALSE(rules.acceptFirstPage(QJsonDocument::fromJson(bad).isObject() ? json(bad) : QJsonValue(QJsonArray())))
+        EXPECT_FALSE(rules.acceptFirstPage(columnPage(QJsonDocument::fromJson(bad).isObject() ? json(bad) : QJsonValue(QJsonArray()))))
             << bad;
-    EXPECT_FALSE(rules.acceptNextPage(json(R"({"code":1})")));
+    EXPECT_FALSE(rules.acceptNextPage(columnPage(json(R"({"code":1})"))));
     EXPECT_EQ(rules.products().size(), 2);
     EXPECT_EQ(rules.next(), QStringLiteral("20"));
 
-    EXPECT_TRUE(rules.acceptNextPage(json(R"({"items":[{"id":4,"type":0}],"next":-1})"))) << "no code is no error";
+    EXPECT_TRUE(rules.acceptNextPage(columnPage(json(R"({"items":[{"id":4,"type":0}],"next":-1})")))) << "no code is no error";
     EXPECT_EQ(rules.products().size(), 3);
     EXPECT_TRUE(rules.isNoMore());
 }
@@ -42,8 +47,8 @@ TEST(CommercialColumnRulesTest, AnErrorEnvelopeIsAFailureThatKeepsTheList)
 TEST(CommercialColumnRulesTest, ATappedHeadlineIsFoundByItsExactId)
 {
     CommercialColumnRules rules;
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"items":[],"headline":[
-        {"itemId":123,"title":"a"},{"itemId":12,"title":"b"},{"itemId":12,"title":"c"},{"itemId":312,"title":"d"}]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(columnPage(json(R"({"code":0,"items":[],"headline":[
+        {"itemId":123,"title":"a"},{"itemId":12,"title":"b"},{"itemId":12,"title":"c"},{"itemId":312,"title":"d"}]})"))));
     EXPECT_EQ(rules.headlineForItemId(QStringLiteral("12"))->title, QStringLiteral("c")) << "the last exact one";
     EXPECT_EQ(rules.headlineForItemId(QStringLiteral("123"))->title, QStringLiteral("a"));
     EXPECT_EQ(rules.headlineForItemId(QStringLiteral("1")), nullptr);
@@ -66,9 +71,9 @@ TEST(CommercialColumnRulesTest, ThePromptLine)
 TEST(CommercialColumnRulesTest, GroupBuysAreSectionedByPhaseInReplyOrder)
 {
     CommercialColumnRules rules;
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"items":[
+    ASSERT_TRUE(rules.acceptFirstPage(columnPage(json(R"({"items":[
         {"id":1,"type":2,"groupStatus":3},{"id":2,"type":2,"groupStatus":1},{"id":3,"type":1,"groupStatus":2},
-        {"id":4,"type":2,"groupStatus":0},{"id":5,"type":2,"groupStatus":9},{"id":6,"type":2,"groupStatus":3}]})")));
+        {"id":4,"type":2,"groupStatus":0},{"id":5,"type":2,"groupStatus":9},{"id":6,"type":2,"groupStatus":3}]})"))));
     const auto sections = CommercialGroupSections::sectionsOf(rules.products());
     ASSERT_EQ(sections.size(), 2) << "no running group buy: no headerless section";
     EXPECT_EQ(sections[0].header, QStringLiteral("即将开团的商品"));
@@ -80,7 +85,7 @@ TEST(CommercialColumnRulesTest, GroupBuysAreSectionedByPhaseInReplyOrder)
     ASSERT_EQ(sections[1].products.size(), 2);
     EXPECT_EQ(sections[1].products[1]->productId, QStringLiteral("6"));
 
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"items":[{"id":7,"type":2,"groupStatus":2}]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(columnPage(json(R"({"items":[{"id":7,"type":2,"groupStatus":2}]})"))));
     const auto running = CommercialGroupSections::sectionsOf(rules.products());
     ASSERT_EQ(running.size(), 1);
     EXPECT_TRUE(running[0].header.isNull());

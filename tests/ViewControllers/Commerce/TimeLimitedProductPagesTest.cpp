@@ -2,6 +2,7 @@
 // limit, the refresh when a countdown ends and the ended sale's way to the retail page.
 #include "ViewControllers/Commerce/TimedProductPagesTestSupport.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/FlashSaleProduct.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Timer.h"
@@ -104,12 +105,12 @@ TEST_F(TimedProductPagesTest, TheReminderGoesOnAndOffAtTheServerAndCountsTheWait
 
     // Cancelling with nobody waiting stays at 0; a refusal shows the server's words and changes nothing.
     page->timeLimitedProduct()->setRenderGroupWantAmount(0);
-    page->didRequestNoticeWithData(QJsonObject{{"code", 0}}, std::nullopt, false, "ok", "failed");
+    page->didRequestNotice(ReplyVerdict(QJsonObject{{"code", 0}}, std::nullopt), false, "ok", "failed");
     EXPECT_EQ(page->timeLimitedProduct()->renderGroupWantAmount(), 0);
-    page->didRequestNoticeWithData(QJsonObject{{"code", 1}, {"message", "操作无效"}}, std::nullopt, true, "ok", "failed");
+    page->didRequestNotice(ReplyVerdict(QJsonObject{{"code", 1}, {"message", "操作无效"}}, std::nullopt), true, "ok", "failed");
     EXPECT_EQ(toastText(), QStringLiteral("操作无效"));
     EXPECT_FALSE(page->timeLimitedProduct()->renderGroupNoticeRequested());
-    page->didRequestNoticeWithData(QJsonValue(), pf::Error(QStringLiteral("net"), -1), true, "ok", "申请失败");
+    page->didRequestNotice(ReplyVerdict(QJsonValue(), pf::Error(QStringLiteral("net"), -1)), true, "ok", "申请失败");
     EXPECT_EQ(toastText(), QStringLiteral("申请失败"));
 }
 

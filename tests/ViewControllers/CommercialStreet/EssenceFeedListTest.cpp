@@ -36,6 +36,13 @@ QJsonObject page(int productCount, int firstId, const QJsonValue &next, int colu
                        {"columns", columns(columnCount)}};
 }
 
+// What the street reader makes of a reply, after a transport error when failed.
+std::optional<StreetPageReply> streetPage(const QJsonValue &reply, bool failed)
+{
+    return StreetPageReply::ofReply(reply, failed ? std::optional(pf::Error(QStringLiteral("NSURLErrorDomain"), -1005))
+                                                  : std::nullopt);
+}
+
 QStringList names(const QList<EssenceFeedList::ColumnPtr> &shown)
 {
     QStringList all;
@@ -59,7 +66,7 @@ TEST(EssenceFeedList, TheStripShowsSevenColumnsAndAllOnlyBeyondEight)
              {0, 0, QString()}, {7, 7, QStringLiteral("栏目6")}, {8, 8, QStringLiteral("栏目7")},
              {9, 8, QStringLiteral("全部")}, {20, 8, QStringLiteral("全部")}}) {
         EssenceFeedList list;
-        ASSERT_TRUE(list.firstPageAnswered(page(1, 1, "-1", count), false));
+        ASSERT_TRUE(list.firstPageAnswered(streetPage(page(1, 1, "-1", count), false)));
         EXPECT_EQ(list.allColumns().size(), count);
         EXPECT_EQ(list.displayingColumns().size(), shown) << count;
         if (shown > 0) {
@@ -73,20 +80,20 @@ TEST(EssenceFeedList, TheStripShowsSevenColumnsAndAllOnlyBeyondEight)
 TEST(EssenceFeedList, ARefusedOrMalformedReplyKeepsTheRows)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(3, 1, "3", 9), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(3, 1, "3", 9), false)));
     for (const auto &[reply, failed] : std::initializer_list<std::pair<QJsonValue, bool>>{
              {QJsonObject{{"code", 1}, {"message", QStringLiteral("未知列表")}}, false},
              {QJsonObject{{"code", "2"}}, false},
              {QJsonArray{}, false},
              {QJsonValue(), false},
              {page(5, 10, "-1"), true}}) {
-        EXPECT_FALSE(list.firstPageAnswered(reply, failed));
-        EXPECT_FALSE(list.nextPageAnswered(reply, failed));
+        EXPECT_FALSE(list.firstPageAnswered(streetPage(reply, failed)));
+        EXPECT_FALSE(list.nextPageAnswered(streetPage(reply, failed)));
         EXPECT_EQ(ids(list), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(list.allColumns().size(), 9);
         EXPECT_EQ(list.next(), QStringLiteral("3"));
     }
-    EXPECT_TRUE(list.firstPageAnswered(QJsonObject{{"products", products(1, 7)}}, false)) << "no code is accepted";
+    EXPECT_TRUE(list.firstPageAnswered(streetPage(QJsonObject{{"products", products(1, 7)}}, false))) << "no code is accepted";
     EXPECT_EQ(ids(list), QStringList{"7"});
     EXPECT_TRUE(list.headlines().isEmpty());
     EXPECT_TRUE(list.allColumns().isEmpty());
@@ -95,14 +102,14 @@ TEST(EssenceFeedList, ARefusedOrMalformedReplyKeepsTheRows)
 TEST(EssenceFeedList, PagesAppendUntilMinusOneAndARefreshReopens)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(2, 1, "2"), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(2, 1, "2"), false)));
     EXPECT_FALSE(list.isNoMore());
-    ASSERT_TRUE(list.nextPageAnswered(QJsonObject{{"products", products(2, 3)}, {"next", -1}}, false));
+    ASSERT_TRUE(list.nextPageAnswered(streetPage(QJsonObject{{"products", products(2, 3)}, {"next", -1}}, false)));
     EXPECT_EQ(ids(list), (QStringList{"1", "2", "3", "4"}));
     EXPECT_TRUE(list.isNoMore());
     EXPECT_EQ(list.headlines().size(), 2) << "a next page keeps the headlines";
 
-    ASSERT_TRUE(list.firstPageAnswered(QJsonObject{{"products", products(1, 9)}}, false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(QJsonObject{{"products", products(1, 9)}}, false)));
     EXPECT_FALSE(list.isNoMore());
     EXPECT_TRUE(list.next().isNull()) << "a missing cursor is nil";
 }
@@ -111,7 +118,7 @@ TEST(EssenceFeedList, PagesAppendUntilMinusOneAndARefreshReopens)
 TEST(EssenceFeedList, AHeadlineIsFoundByItsExactId)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(0, 1, "-1"), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(0, 1, "-1"), false)));
     ASSERT_TRUE(list.headlineWithItemId(QStringLiteral("12")));
     EXPECT_EQ(list.headlineWithItemId(QStringLiteral("12"))->itemId, QStringLiteral("12"));
     EXPECT_EQ(list.headlineWithItemId(QStringLiteral("123"))->itemId, QStringLiteral("123"));
@@ -124,10 +131,10 @@ TEST(EssenceFeedList, AHeadlineIsFoundByItsExactId)
 TEST(EssenceFeedList, CountdownsResetOnceAfterEachLoad)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(2, 1, "2"), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(2, 1, "2"), false)));
     EXPECT_TRUE(list.takeCountReset(QStringLiteral("1")));
     EXPECT_FALSE(list.takeCountReset(QStringLiteral("1")));
-    ASSERT_TRUE(list.nextPageAnswered(QJsonObject{{"products", products(1, 3)}}, false));
+    ASSERT_TRUE(list.nextPageAnswered(streetPage(QJsonObject{{"products", products(1, 3)}}, false)));
     EXPECT_TRUE(list.takeCountReset(QStringLiteral("1"))) << "every product shown counts again after a page";
     EXPECT_TRUE(list.takeCountReset(QStringLiteral("3")));
 }
@@ -135,11 +142,11 @@ TEST(EssenceFeedList, CountdownsResetOnceAfterEachLoad)
 TEST(EssenceFeedList, ExpandedRowsAreForgottenAtTheNextRefresh)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(3, 1, "3"), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(3, 1, "3"), false)));
     list.expandRow(1);
-    ASSERT_TRUE(list.nextPageAnswered(page(1, 4, "-1"), false));
+    ASSERT_TRUE(list.nextPageAnswered(streetPage(page(1, 4, "-1"), false)));
     EXPECT_TRUE(list.isExpanded(1));
-    ASSERT_TRUE(list.firstPageAnswered(page(3, 1, "3"), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(3, 1, "3"), false)));
     EXPECT_FALSE(list.isExpanded(1));
 }
 
@@ -148,7 +155,7 @@ TEST(EssenceFeedList, ExpandedRowsAreForgottenAtTheNextRefresh)
 TEST(EssenceFeedList, BadgesComeFromTheCounterUnderTheColumnsOwnIds)
 {
     EssenceFeedList list;
-    ASSERT_TRUE(list.firstPageAnswered(page(0, 1, "-1", 9), false));
+    ASSERT_TRUE(list.firstPageAnswered(streetPage(page(0, 1, "-1", 9), false)));
     const QHash<QString, qint64> counts{{"g-500", 3}, {"g-502", 1}};
     const auto badges = EssenceFeedList::badgesOf(
         list.displayingColumns(), {{"999", 4}},

@@ -1,7 +1,9 @@
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
 #include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
 
+#include "Core/API/Commerce/CouponListReply.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
@@ -148,25 +150,25 @@ TEST(CouponClaimersRulesTest, APageIsReadOnlyFromAnAcceptedReply)
         {"not a dictionary", QJsonArray{two}, false, {}, false, 0},
     };
     for (const Case &c : cases) {
-        const auto page = CouponClaimersRules::readPage(c.reply);
+        const auto page = CouponListReply::claimerPageOf(c.reply, std::nullopt);
         ASSERT_EQ(page.has_value(), c.read) << c.name;
         if (!page)
             continue;
-        EXPECT_EQ(page->rows.size(), 2) << c.name;
+        EXPECT_EQ(page->records.size(), 2) << c.name;
         EXPECT_EQ(page->next, c.next) << c.name;
-        EXPECT_EQ(page->ended, c.ended) << c.name;
+        EXPECT_EQ(CursorPaging::endsAtNegativeOrNone(page->next), c.ended) << c.name;
         EXPECT_EQ(page->total, c.total) << c.name;
     }
 }
 
 TEST(CouponClaimersRulesTest, CountsTakeTheLargerTotalAndOnlyLoadedUses)
 {
-    const auto page = CouponClaimersRules::readPage(
-        QJsonObject{{"code", 0}, {"items", QJsonArray{item("1", 1), item("2", 0), item("3", 1), item("4", 2)}}});
+    const auto page = CouponListReply::claimerPageOf(
+        QJsonObject{{"code", 0}, {"items", QJsonArray{item("1", 1), item("2", 0), item("3", 1), item("4", 2)}}}, std::nullopt);
     ASSERT_TRUE(page);
-    EXPECT_EQ(CouponClaimersRules::pickedCount(25, page->rows.size()), 25u);
-    EXPECT_EQ(CouponClaimersRules::pickedCount(2, page->rows.size()), 4u);
-    EXPECT_EQ(CouponClaimersRules::usedCount(page->rows), 2u);
+    EXPECT_EQ(CouponClaimersRules::pickedCount(25, page->records.size()), 25u);
+    EXPECT_EQ(CouponClaimersRules::pickedCount(2, page->records.size()), 4u);
+    EXPECT_EQ(CouponClaimersRules::usedCount(page->records), 2u);
 }
 
 TEST(CouponListRulesTest, UpdatesMatchTheWholeIdExactly)

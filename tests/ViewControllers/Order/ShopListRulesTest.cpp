@@ -1,5 +1,7 @@
 #include "ViewControllers/Order/ShopListRules.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -10,6 +12,14 @@ namespace {
 QJsonObject shop(int id, int status = 1, const QString &times = QStringLiteral("7"))
 {
     return {{"itemId", id}, {"title", QStringLiteral("店%1").arg(id)}, {"status", status}, {"times", times}};
+}
+
+// What the shop lists' reader makes of a reply, after a transport error when failed.
+std::optional<ShopListRules::Page> shopListPage(const QJsonValue &reply, bool failed)
+{
+    const std::optional<pf::Error> error =
+        failed ? std::optional(pf::Error(QStringLiteral("NSURLErrorDomain"), -1005)) : std::nullopt;
+    return ReplyReading::unrefusedPage<JurvanShop>(reply, error);
 }
 
 QJsonObject page(const QJsonArray &items, const QJsonValue &next = QJsonValue::Undefined)
@@ -51,7 +61,7 @@ TEST(ShopListRulesTest, OnlyACursorNamingAFurtherPageKeepsTheListOpen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ShopListRules list;
-        ASSERT_TRUE(list.firstPageAnswered(page({shop(1)}, c.next), false));
+        ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1)}, c.next), false)));
         EXPECT_EQ(list.paging().isNoMore(), c.noMore);
         EXPECT_EQ(list.paging().canFetchMore(), !c.noMore);
     }
@@ -60,9 +70,9 @@ TEST(ShopListRulesTest, OnlyACursorNamingAFurtherPageKeepsTheListOpen)
 TEST(ShopListRulesTest, PagesReplaceThenAppendAndBadRepliesChangeNothing)
 {
     ShopListRules list;
-    ASSERT_TRUE(list.firstPageAnswered(page({shop(1), shop(2)}, 20), false));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1), shop(2)}, 20), false)));
     list.paging().setFetchingMore(true);
-    ASSERT_TRUE(list.nextPageAnswered(page({shop(3), "not a shop", QJsonObject()}, 40), false));
+    ASSERT_TRUE(list.nextPageAnswered(shopListPage(page({shop(3), "not a shop", QJsonObject()}, 40), false)));
     EXPECT_EQ(ids(list), (QStringList{"1", "2", "3"})) << "items that make no shop are skipped";
     EXPECT_FALSE(list.paging().isFetchingMore());
     EXPECT_EQ(list.paging().next(), QStringLiteral("40"));
@@ -81,15 +91,15 @@ TEST(ShopListRulesTest, PagesReplaceThenAppendAndBadRepliesChangeNothing)
     for (const auto &c : bad) {
         SCOPED_TRACE(c.name);
         list.paging().setFetchingMore(true);
-        EXPECT_FALSE(list.nextPageAnswered(c.reply, c.failed));
+        EXPECT_FALSE(list.nextPageAnswered(shopListPage(c.reply, c.failed)));
         EXPECT_FALSE(list.paging().isFetchingMore()) << "the footer may ask again";
-        EXPECT_FALSE(list.firstPageAnswered(c.reply, c.failed));
+        EXPECT_FALSE(list.firstPageAnswered(shopListPage(c.reply, c.failed)));
         EXPECT_EQ(ids(list), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(list.paging().next(), QStringLiteral("40"));
         EXPECT_FALSE(list.paging().isNoMore());
     }
 
-    ASSERT_TRUE(list.firstPageAnswered(QJsonObject{{"code", 0}, {"next", -1}}, false));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(QJsonObject{{"code", 0}, {"next", -1}}, false)));
     EXPECT_TRUE(list.isEmpty()) << "a page without items is an empty page";
     EXPECT_TRUE(list.isExhaustedAndEmpty());
 }
@@ -99,18 +109,18 @@ TEST(ShopListRulesTest, TheColumnListNeverShowsDeletedShops)
     ShopListRules column(ShopListRules::Listing::WithoutDeleted);
     ShopListRules all;
     const QJsonObject reply = page({shop(1, -1), shop(2, 1), shop(3, 11), shop(4, -1)}, 20);
-    ASSERT_TRUE(column.firstPageAnswered(reply, false));
-    ASSERT_TRUE(all.firstPageAnswered(reply, false));
+    ASSERT_TRUE(column.firstPageAnswered(shopListPage(reply, false)));
+    ASSERT_TRUE(all.firstPageAnswered(shopListPage(reply, false)));
     EXPECT_EQ(ids(column), (QStringList{"2", "3"}));
     EXPECT_EQ(ids(all), (QStringList{"1", "2", "3", "4"}));
-    ASSERT_TRUE(column.nextPageAnswered(page({shop(5, -1), shop(6)}, -1), false));
+    ASSERT_TRUE(column.nextPageAnswered(shopListPage(page({shop(5, -1), shop(6)}, -1), false)));
     EXPECT_EQ(ids(column), (QStringList{"2", "3", "6"}));
 }
 
 TEST(ShopListRulesTest, ACallRaisesTheFirstMatchingShopOnANewRecord)
 {
     ShopListRules list;
-    ASSERT_TRUE(list.firstPageAnswered(page({shop(1, 1, "9999"), shop(2, 1, ""), shop(1, 1, "3")}), false));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1, 1, "9999"), shop(2, 1, ""), shop(1, 1, "3")}), false)));
     const auto before = list.shopAt(0);
 
     EXPECT_EQ(list.raiseCallCount("1"), 0);
@@ -128,7 +138,7 @@ TEST(ShopListRulesTest, ACallRaisesTheFirstMatchingShopOnANewRecord)
 TEST(ShopListRulesTest, CreatedEditedAndDeletedShopsKeepTheirPlaces)
 {
     ShopListRules list;
-    ASSERT_TRUE(list.firstPageAnswered(page({shop(1), shop(2), shop(3)}, -1), false));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1), shop(2), shop(3)}, -1), false)));
 
     auto created = JurvanShop::fromDictionary(shop(4, 11));
     list.insertAtTop(created);
@@ -159,10 +169,10 @@ TEST(ShopListRulesTest, CreatedEditedAndDeletedShopsKeepTheirPlaces)
 TEST(ShopListRulesTest, AFailedFirstPageKeepsTheEndOfTheList)
 {
     ShopListRules list;
-    ASSERT_TRUE(list.firstPageAnswered(page({shop(1)}, -1), false));
-    EXPECT_FALSE(list.firstPageAnswered(QJsonObject{{"code", 1}}, false));
-    EXPECT_FALSE(list.firstPageAnswered(QJsonValue(), true));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1)}, -1), false)));
+    EXPECT_FALSE(list.firstPageAnswered(shopListPage(QJsonObject{{"code", 1}}, false)));
+    EXPECT_FALSE(list.firstPageAnswered(shopListPage(QJsonValue(), true)));
     EXPECT_TRUE(list.paging().isNoMore());
-    ASSERT_TRUE(list.firstPageAnswered(page({shop(1)}, 20), false));
+    ASSERT_TRUE(list.firstPageAnswered(shopListPage(page({shop(1)}, 20), false)));
     EXPECT_FALSE(list.paging().isNoMore()) << "a new first page opens the list again";
 }

@@ -1,5 +1,6 @@
 #include "ViewControllers/Payment/PlacedOrderDetailRules.h"
 
+#include "Core/API/Commerce/OrderStatusReply.h"
 #include "Core/Model/JurvanOrder.h"
 
 #include <QJsonArray>
@@ -65,12 +66,12 @@ TEST(PlacedOrderDetailRules, DeliveryLinesAndTheClosingReason)
 
 TEST(PlacedOrderDetailRules, ThePollTakesABareNumberOrTextAndNothingElse)
 {
-    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue(3)), 3);
-    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue("3")), 3);
-    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonObject{{"code", 1}, {"message", "订单不存在"}}), std::nullopt)
+    EXPECT_EQ(OrderStatusReply::statusOf(QJsonValue(3), std::nullopt), 3);
+    EXPECT_EQ(OrderStatusReply::statusOf(QJsonValue("3"), std::nullopt), 3);
+    EXPECT_EQ(OrderStatusReply::statusOf(QJsonObject{{"code", 1}, {"message", "订单不存在"}}, std::nullopt), std::nullopt)
         << "an error envelope never becomes status 0";
-    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonValue()), std::nullopt);
-    EXPECT_EQ(PlacedDetailRules::polledStatus(QJsonArray{3}), std::nullopt);
+    EXPECT_EQ(OrderStatusReply::statusOf(QJsonValue(), std::nullopt), std::nullopt);
+    EXPECT_EQ(OrderStatusReply::statusOf(QJsonArray{3}, std::nullopt), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The product list's rules without widgets: replies, the cursor, moves after pin and addition,
 // the batch actions' pre-checks, id texts and list changes, and a row's texts.
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanProduct.h"
 #include "ViewControllers/ProductManagement/ProductBatchRules.h"
@@ -21,6 +22,11 @@ using ProductList = ProductManagementRules::ProductList;
 QJsonValue json(const char *text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+std::optional<ProductPageReply> sellerPage(const QJsonValue &reply)
+{
+    return ProductPageReply::acceptedOf(reply, std::nullopt);
 }
 
 std::shared_ptr<JurvanProduct> product(int id, int pin = 0, bool online = true, bool editable = true)
@@ -54,28 +60,28 @@ ProductList ten()
 TEST(ProductManagementRulesTest, PagesOnGoodRepliesOnlyAndReadsTheCursor)
 {
     ProductManagementRules rules;
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"next":"0","items":[{"id":1,"type":0},{"id":2,"type":2},{"id":3,"type":9}]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(sellerPage(json(R"({"code":0,"next":"0","items":[{"id":1,"type":0},{"id":2,"type":2},{"id":3,"type":9}]})"))));
     EXPECT_EQ(idsOf(rules.products()), QStringList({"1", "2"})) << "an unknown type is skipped";
     EXPECT_EQ(rules.next(), QStringLiteral("0"));
     EXPECT_FALSE(rules.isNoMore()) << "\"0\" is an offset";
     EXPECT_TRUE(std::dynamic_pointer_cast<GroupProduct>(rules.products().at(1)));
 
     for (const char *bad : {R"({"code":3,"message":"店铺已关闭","items":[]})", R"({"items":[{"id":9,"type":0}]})", "[]"}) {
-        EXPECT_FALSE(rules.acceptFirstPage(json(bad))) << bad;
-        EXPECT_FALSE(rules.acceptNextPage(json(bad))) << bad;
+        EXPECT_FALSE(rules.acceptFirstPage(sellerPage(json(bad)))) << bad;
+        EXPECT_FALSE(rules.acceptNextPage(sellerPage(json(bad)))) << bad;
     }
-    EXPECT_FALSE(rules.acceptFirstPage(QJsonValue(QJsonArray())));
+    EXPECT_FALSE(rules.acceptFirstPage(sellerPage(QJsonValue(QJsonArray()))));
     EXPECT_EQ(idsOf(rules.products()), QStringList({"1", "2"})) << "a bad reply keeps the rows";
 
-    ASSERT_TRUE(rules.acceptNextPage(json(R"({"code":0,"next":-1,"items":[{"id":4,"type":1}]})")));
+    ASSERT_TRUE(rules.acceptNextPage(sellerPage(json(R"({"code":0,"next":-1,"items":[{"id":4,"type":1}]})"))));
     EXPECT_EQ(idsOf(rules.products()), QStringList({"1", "2", "4"}));
     EXPECT_TRUE(rules.isNoMore());
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"next":"20","items":[]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(sellerPage(json(R"({"code":0,"next":"20","items":[]})"))));
     EXPECT_FALSE(rules.isNoMore()) << "a first page opens the list again";
-    ASSERT_TRUE(rules.acceptFirstPage(json(R"({"code":0,"next":"","items":[]})")));
+    ASSERT_TRUE(rules.acceptFirstPage(sellerPage(json(R"({"code":0,"next":"","items":[]})"))));
     EXPECT_TRUE(rules.isNoMore()) << "an empty cursor would ask for the first page again";
-    EXPECT_EQ(ProductManagementRules::messageOr(json(R"({"code":3,"message":"店铺已关闭"})"), "x"), QStringLiteral("店铺已关闭"));
-    EXPECT_EQ(ProductManagementRules::messageOr(json(R"({"code":3,"message":""})"), "x"), QStringLiteral("x"));
+    EXPECT_EQ(ReplyVerdict(json(R"({"code":3,"message":"店铺已关闭"})"), std::nullopt).failureText("x"), QStringLiteral("店铺已关闭"));
+    EXPECT_EQ(ReplyVerdict(json(R"({"code":3,"message":""})"), std::nullopt).failureText("x"), QStringLiteral("x"));
 }
 
 TEST(ProductManagementRulesTest, MovesPinnedRowsAndPlacesNewProductsAfterThePinnedOnes)

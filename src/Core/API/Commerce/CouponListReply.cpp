@@ -1,7 +1,9 @@
 #include "Core/API/Commerce/CouponListReply.h"
 
 #include "Core/API/FacadeBase/JurvanPagingCursor.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/RecordReader.h"
 
@@ -32,4 +34,25 @@ std::optional<CouponListReply::NumberPage> CouponListReply::numberPageOf(const Q
     if (!coupons)
         return std::nullopt;
     return NumberPage{std::move(*coupons), JurvanPagingCursor::nextOf(reply)};
+}
+
+std::optional<CouponListReply::ClaimerPage> CouponListReply::claimerPageOf(const QJsonValue &reply,
+                                                                          const std::optional<pf::Error> &error)
+{
+    const std::optional<Coupons> coupons = couponsOf(reply, error);
+    if (!coupons)
+        return std::nullopt;
+    ClaimerPage page;
+    page.records = *coupons;
+    page.next = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]);
+    page.total = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("total")]).toInt();
+    return page;
+}
+
+std::optional<CouponListReply::Coupons> CouponListReply::validCouponsOf(const QJsonValue &reply,
+                                                                       const std::optional<pf::Error> &error)
+{
+    if (error || !reply.isObject() || reply.toObject().isEmpty() || JurvanServiceRefusal::isRefusal(reply))
+        return std::nullopt;
+    return RecordLists::listWithArray<JurvanCoupon>(reply[QStringLiteral("items")]).value_or(Coupons());
 }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Core/API/FacadeBase/JurvanPagingCursor.h"
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/RecordPage.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/Model/RecordReader.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 
 #include <memory>
 #include <optional>
@@ -32,6 +39,55 @@ public:
         return error ? nullptr : T::fromDictionary(reply);
     }
 
+    // The dictionary a reply is, none after an error or for anything else.
+    static std::optional<QJsonObject> dictionary(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        if (error || !reply.isObject())
+            return std::nullopt;
+        return reply.toObject();
+    }
+
+    // The records of a reply that is the list itself, in order, leaving out entries that make none:
+    // nothing after an error or for a reply that is no list.
+    template <class T>
+    static std::optional<QList<std::shared_ptr<T>>> recordList(const QJsonValue &reply,
+                                                                const std::optional<pf::Error> &error)
+    {
+        if (error)
+            return std::nullopt;
+        return RecordLists::listWithArray<T>(reply);
+    }
+
+    // A page of an accepted reply ("code" the number 0): the records make() builds of the
+    // dictionaries in "items" (none when it is no list) and the "next" cursor; nothing otherwise.
+    template <class T, auto make = &T::fromDictionary>
+    static std::optional<RecordPage<T>> acceptedPage(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        if (!ReplyVerdict(reply, error).accepted())
+            return std::nullopt;
+        return pageOf<T, make>(reply);
+    }
+
+    // The same for a reply that carries a record (`ReplyVerdict::carriesRecord`): no "code" is
+    // needed, a refusal is none.
+    template <class T, auto make = &T::fromDictionary>
+    static std::optional<RecordPage<T>> carriedPage(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        if (!ReplyVerdict(reply, error).carriesRecord())
+            return std::nullopt;
+        return pageOf<T, make>(reply);
+    }
+
+    // The same for a dictionary that refuses nothing (no "result" or "code" other than 0,
+    // `JurvanServiceRefusal`): the lists that never needed an acceptance.
+    template <class T, auto make = &T::fromDictionary>
+    static std::optional<RecordPage<T>> unrefusedPage(const QJsonValue &reply, const std::optional<pf::Error> &error)
+    {
+        if (error || !reply.isObject() || JurvanServiceRefusal::isRefusal(reply))
+            return std::nullopt;
+        return pageOf<T, make>(reply);
+    }
+
     // reader(reply, error) makes what block(...) takes first.
     template <typename Reader, typename Block>
     static ReplyVerdict::Completion handing(Reader reader, Block block)
@@ -44,5 +100,17 @@ public:
             else
                 block(reader(reply, error));
         };
+    }
+
+private:
+    template <class T, auto make>
+    static RecordPage<T> pageOf(const QJsonValue &reply)
+    {
+        RecordPage<T> page;
+        for (const QJsonValue &element : reply[QStringLiteral("items")].toArray())
+            if (auto record = element.isObject() ? make(element) : nullptr)
+                page.records.append(std::move(record));
+        page.next = JurvanPagingCursor::nextOf(reply);
+        return page;
     }
 };

@@ -1,6 +1,7 @@
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/Json/ReplyMessage.h"
 
 #include <QJsonObject>
 
@@ -57,6 +58,11 @@ QString ReplyVerdict::failureText(const QString &fallback) const
 {
     const QJsonValue message = m_reply[kMessageKey];
     return message.isString() && !message.toString().isEmpty() ? message.toString() : fallback;
+}
+
+QString ReplyVerdict::messageOr(const QString &fallback) const
+{
+    return ReplyMessage::textOr(m_reply, fallback);
 }
 
 QJsonValue ReplyVerdict::envelope() const

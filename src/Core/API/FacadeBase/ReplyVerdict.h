@@ -40,6 +40,8 @@ public:
     QString messageText() const;
     // The reply's "message" when it is a non-empty text, else the fallback.
     QString failureText(const QString &fallback) const;
+    // The reply's "message" read as text (a number too) when it is not empty, else the fallback.
+    QString messageOr(const QString &fallback) const;
     // What a failure's diagnostic may print of the reply: a dictionary narrowed to its "code" and
     // "message", never the record it may carry (an order holds a buyer's phone and address).
     QJsonValue envelope() const;

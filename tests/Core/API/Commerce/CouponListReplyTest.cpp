@@ -78,4 +78,67 @@ TEST(CouponListReply, ANumberPageIsOnlyAReplyThatCarriesAList)
     }
 }
 
+TEST(CouponListReply, AClaimerPageIsAnAcceptedListWithItsCursorAndTotal)
+{
+    const QJsonArray items{QJsonObject{{"id", 1}, {"num", "1"}}, QJsonValue(7), QJsonObject{{"id", 2}, {"num", "2"}}};
+    const struct
+    {
+        const char *name;
+        QJsonValue reply;
+        std::optional<pf::Error> error;
+        bool isPage;
+        QString next; // null when none
+        qint32 total;
+    } cases[] = {
+        {"Accepted", QJsonObject{{"code", 0}, {"items", items}, {"next", 20}, {"total", "25"}}, std::nullopt, true, "20", 25},
+        {"TotalAsNumber", QJsonObject{{"code", 0}, {"items", items}, {"next", "-1"}, {"total", 2}}, std::nullopt, true, "-1", 2},
+        {"WithoutCursorOrTotal", QJsonObject{{"code", 0}, {"items", items}}, std::nullopt, true, QString(), 0},
+        {"TotalUnreadable", QJsonObject{{"code", 0}, {"items", items}, {"total", "many"}}, std::nullopt, true, QString(), 0},
+        {"ItemsNotAList", QJsonObject{{"code", 0}, {"items", "x"}}, std::nullopt, false, QString(), 0},
+        {"Refused", QJsonObject{{"code", 3}, {"message", "无权管理该店铺"}, {"items", items}}, std::nullopt, false, QString(), 0},
+        {"WithoutCode", QJsonObject{{"items", items}}, std::nullopt, false, QString(), 0},
+        {"Malformed", QJsonArray{items}, std::nullopt, false, QString(), 0},
+        {"Error", QJsonObject{{"code", 0}, {"items", items}}, pf::Error("NSURLErrorDomain", -1005), false, QString(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto page = CouponListReply::claimerPageOf(c.reply, c.error);
+        ASSERT_EQ(page.has_value(), c.isPage);
+        if (!page)
+            continue;
+        EXPECT_EQ(page->records.size(), 2);
+        EXPECT_EQ(page->next, c.next);
+        EXPECT_EQ(page->next.isNull(), c.next.isNull());
+        EXPECT_EQ(page->total, c.total);
+    }
+}
+
+TEST(CouponListReply, ValidCouponsAreAnyDictionaryThatRefusesNothing)
+{
+    const QJsonArray items{QJsonObject{{"id", "9003"}, {"title", "券"}}, QJsonObject{{"id", "9004"}}};
+    const struct
+    {
+        const char *name;
+        QJsonValue reply;
+        std::optional<pf::Error> error;
+        std::optional<qsizetype> coupons;
+    } cases[] = {
+        {"Accepted", QJsonObject{{"code", 0}, {"items", items}}, std::nullopt, 2},
+        {"WithoutCode", QJsonObject{{"items", items}}, std::nullopt, 2},
+        {"WithoutItems", QJsonObject{{"code", 0}}, std::nullopt, 0},
+        {"ItemsOfAnotherType", QJsonObject{{"result", 0}, {"items", "9003"}}, std::nullopt, 0},
+        {"RefusedByCode", QJsonObject{{"code", 1}, {"items", items}}, std::nullopt, std::nullopt},
+        {"RefusedByResult", QJsonObject{{"result", 2}, {"items", items}}, std::nullopt, std::nullopt},
+        {"CodeAsTextRefuses", QJsonObject{{"code", "0"}, {"items", items}}, std::nullopt, std::nullopt},
+        {"Empty", QJsonObject(), std::nullopt, std::nullopt},
+        {"Malformed", QJsonArray{items}, std::nullopt, std::nullopt},
+        {"Error", QJsonObject{{"code", 0}, {"items", items}}, pf::Error("NSURLErrorDomain", -1005), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto coupons = CouponListReply::validCouponsOf(c.reply, c.error);
+        EXPECT_EQ(coupons ? std::optional(coupons->size()) : std::nullopt, c.coupons);
+    }
+}
+
 } // namespace
