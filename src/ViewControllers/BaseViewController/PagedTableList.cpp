@@ -27,25 +27,35 @@ PagedTableList::~PagedTableList()
 
 void PagedTableList::attach(pf::TableView *table, pf::View *parking)
 {
+    m_scrollView = table;
     m_table = table;
     m_parking = parking;
 }
 
+void PagedTableList::attachScrollView(pf::ScrollView *scrollView)
+{
+    m_scrollView = scrollView;
+}
+
+// A table's footer waits in the parking view; a flow's belongs to the part until its screen
+// places it.
 void PagedTableList::loadFooter(qreal height)
 {
-    m_footer = new JVDragFooterView(QRectF(0, 0, m_table->frame().width(), height));
+    m_footer = new JVDragFooterView(QRectF(0, 0, m_scrollView->frame().width(), height));
+    m_footer->setBackgroundColor(m_scrollView->backgroundColor());
+    m_footer->setDelegate(this);
+    if (!m_parking)
+        return;
     m_footer->setHidden(true);
     m_parking->addSubview(m_footer);
-    m_footer->setBackgroundColor(m_table->backgroundColor());
-    m_footer->setDelegate(this);
 }
 
 void PagedTableList::loadHeader(const QRectF &frame)
 {
     m_header = new JVDragRefreshTableHeaderView(frame);
-    m_header->setBackgroundColor(m_table->backgroundColor());
+    m_header->setBackgroundColor(m_scrollView->backgroundColor());
     m_header->setDelegate(this);
-    m_table->addSubview(m_header);
+    m_scrollView->addSubview(m_header);
 }
 
 void PagedTableList::loadEmptyListLabel(const QString &text)
@@ -55,7 +65,9 @@ void PagedTableList::loadEmptyListLabel(const QString &text)
 
 bool PagedTableList::footerIsInstalled() const
 {
-    return m_footer && m_table && m_table->tableFooterView() == m_footer;
+    if (!m_footer || !m_scrollView)
+        return false;
+    return m_table ? m_table->tableFooterView() == m_footer : m_footer->superview() == m_scrollView;
 }
 
 void PagedTableList::setFooterInstalled(bool installed)
@@ -86,7 +98,7 @@ void PagedTableList::followNoMore(bool noMore)
 void PagedTableList::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
     if (footerIsInstalled())
-        m_footer->refreshScrollViewDidScroll(m_table);
+        m_footer->refreshScrollViewDidScroll(m_scrollView);
     if (m_header)
         m_header->refreshScrollViewDidScroll(scrollView);
 }
@@ -94,7 +106,7 @@ void PagedTableList::scrollViewDidScroll(pf::ScrollView *scrollView)
 void PagedTableList::scrollViewDidEndDragging(pf::ScrollView *scrollView)
 {
     if (footerIsInstalled())
-        m_footer->refreshScrollViewDidEndDragging(m_table);
+        m_footer->refreshScrollViewDidEndDragging(m_scrollView);
     if (m_header)
         m_header->refreshScrollViewDidEndDragging(scrollView);
 }
@@ -107,6 +119,13 @@ void PagedTableList::tableViewWillDisplayCell(const pf::IndexPath &indexPath)
 
 void PagedTableList::refresh()
 {
+    beginRefresh();
+    if (m_hooks.firstPage)
+        m_hooks.firstPage();
+}
+
+void PagedTableList::beginRefresh()
+{
     m_isRefreshing = true;
     ++m_pagingGeneration;
     if (m_paging->isFetchingMore()) {
@@ -114,8 +133,6 @@ void PagedTableList::refresh()
             m_hooks.cancelMore();
         resetTableDragFooterView();
     }
-    if (m_hooks.firstPage)
-        m_hooks.firstPage();
 }
 
 void PagedTableList::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
@@ -128,8 +145,10 @@ bool PagedTableList::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHea
     return m_isRefreshing;
 }
 
-void PagedTableList::refreshFooterDidTriggerRefresh(JVDragFooterView *)
+void PagedTableList::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
+    if (refreshFooterDataSourceIsLoading(view))
+        return;
     m_paging->setFetchingMore(true);
     if (m_hooks.nextPage)
         m_hooks.nextPage();
@@ -145,7 +164,7 @@ void PagedTableList::resetTableRefreshSubview()
     m_paging->reopen();
     m_isRefreshing = false;
     if (m_header)
-        m_header->refreshScrollViewDataSourceDidFinishedLoading(m_table);
+        m_header->refreshScrollViewDataSourceDidFinishedLoading(m_scrollView);
     if (m_emptyListLabel)
         m_emptyListLabel->listAnswered();
 }
@@ -154,7 +173,7 @@ void PagedTableList::resetTableDragFooterView()
 {
     m_paging->setFetchingMore(false);
     if (m_footer)
-        m_footer->refreshScrollViewDataSourceDidFinishedLoading(m_table);
+        m_footer->refreshScrollViewDataSourceDidFinishedLoading(m_scrollView);
 }
 
 void PagedTableList::nextPageOnItsWay()
@@ -166,6 +185,6 @@ void PagedTableList::nextPageOnItsWay()
 
 void PagedTableList::pullTableViewToRefresh()
 {
-    m_table->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_header->refreshScrollViewDidEndDragging(m_table);
+    m_scrollView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
+    m_header->refreshScrollViewDidEndDragging(m_scrollView);
 }

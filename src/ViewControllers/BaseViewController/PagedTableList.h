@@ -27,12 +27,15 @@ class View;
 // screen's hooks; the screen issues the requests there and reports back with the two reset
 // operations, also after a failure (keeping its rows). A "next" the end rule ends (by default
 // "-1") ends the paging: store it with setNext(). The screen forwards its table's scrolling and
-// cell display here; the part is the header's and the footer's delegate itself.
+// cell display here; the part is the header's and the footer's delegate itself. A list drawn by
+// another scroll view (a flow of tiles) pages on the same part: it attaches its scroll view and
+// places the footer itself.
 //
 // A refresh outdates a running load-more: its page must not land on the fresh list. The part
 // stops it (the cancel hook, the footer back to normal) and moves the paging generation on; the
 // screen takes pagingGeneration() when it sends a request and drops a reply whose generation
-// isPagingGenerationCurrent() no longer accepts. No load-more starts while a refresh runs.
+// isPagingGenerationCurrent() no longer accepts. No load-more starts while a refresh runs, nor
+// once the list ended, however the footer is asked.
 class PagedTableList : public JVRefreshTableHeaderDelegate, public JVDragFooterViewDelegate
 {
 public:
@@ -60,6 +63,8 @@ public:
 
     // The table paged, and the view that keeps the footer, hidden, while the table shows none.
     void attach(pf::TableView *table, pf::View *parking);
+    // The scroll view of a list that is not a table: its screen puts the footer in and out.
+    void attachScrollView(pf::ScrollView *scrollView);
     void loadFooter(qreal height = kFooterHeight);
     void loadHeader(const QRectF &frame = JVDragRefreshTableHeaderView::defaultFrame());
     // The line an answered, empty list shows.
@@ -88,6 +93,8 @@ public:
 
     // A first page begins, as a pull that reaches -39 begins one.
     void refresh();
+    // A first page the screen asked for itself begins: the same rule, without the first-page hook.
+    void beginRefresh();
     // A first page arrived (or failed): clears isNoMore and isRefreshing, hides the header.
     void resetTableRefreshSubview();
     // A next page arrived (or failed): clears isFetchingMore, the footer back to normal.
@@ -114,7 +121,8 @@ private:
     bool footerIsInstalled() const;
 
     Hooks m_hooks;
-    QPointer<pf::TableView> m_table;
+    QPointer<pf::ScrollView> m_scrollView;
+    QPointer<pf::TableView> m_table; // null for a list that is not a table
     QPointer<pf::View> m_parking;
     QPointer<JVDragRefreshTableHeaderView> m_header;
     QPointer<JVDragFooterView> m_footer;

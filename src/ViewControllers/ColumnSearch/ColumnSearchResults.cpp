@@ -26,18 +26,32 @@ int ColumnSearchResults::next() const
     return int(std::floor(float(rows) / float(kPageSize))) * kPageSize;
 }
 
+ColumnSearchResults::Paging ColumnSearchResults::paging() const
+{
+    if (m_paging.isNoMore())
+        return Paging::NoMore;
+    return m_paging.isFetchingMore() ? Paging::FetchingMore : Paging::MorePages;
+}
+
+void ColumnSearchResults::startFetchingMore()
+{
+    m_paging.reopen();
+    m_paging.setFetchingMore(true);
+}
+
 void ColumnSearchResults::stopFetchingMore()
 {
-    if (m_paging == Paging::FetchingMore)
-        m_paging = Paging::MorePages;
+    m_paging.setFetchingMore(false);
 }
 
 void ColumnSearchResults::setNoMore(bool noMore)
 {
-    if (noMore)
-        m_paging = Paging::NoMore;
-    else if (m_paging == Paging::NoMore)
-        m_paging = Paging::MorePages;
+    if (!noMore) {
+        m_paging.reopen();
+        return;
+    }
+    m_paging.close();
+    m_paging.setFetchingMore(false);
 }
 
 std::optional<ColumnSearchResults::ItemList> ColumnSearchResults::rowsAfterReply(const std::optional<AdItemList> &ads,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchReply.h"
 
 #include <QString>
@@ -31,15 +32,18 @@ public:
     // The row offset of the next page: whole pages of 20 rows, promoted rows included.
     int next() const;
 
-    Paging paging() const { return m_paging; }
-    bool isFetchingMore() const { return m_paging == Paging::FetchingMore; }
-    bool isNoMore() const { return m_paging == Paging::NoMore; }
+    Paging paging() const;
+    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
+    bool isNoMore() const { return m_paging.isNoMore(); }
     // The load-more footer takes no pull while a page is on its way or none is left.
-    bool isBusy() const { return m_paging != Paging::MorePages; }
-    void startFetchingMore() { m_paging = Paging::FetchingMore; }
+    bool isBusy() const { return !m_paging.canFetchMore(); }
+    // A page asked for opens the list again: the offset, not the end, says what comes.
+    void startFetchingMore();
     // A page on its way is no longer awaited; the end stays.
     void stopFetchingMore();
     void setNoMore(bool noMore);
+    // The paging state itself, for the bar's load-more footer.
+    CursorPaging &cursorPaging() { return m_paging; }
 
     // The rows after a reply (failed, or read into promoted items and results; nil lists for an
     // odd reply); nothing when the rows shown stay.
@@ -52,5 +56,6 @@ public:
 
 private:
     std::optional<ItemList> m_rows;
-    Paging m_paging = Paging::MorePages;
+    // Never ended and fetching at once: the offset counts rows, not a cursor.
+    CursorPaging m_paging;
 };

@@ -140,12 +140,8 @@ void CommentListViewController::buildTable()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     view()->insertSubview(m_tableView, 0);
-
-    // Kept by the page's view, hidden, while the table has no footer.
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight), view());
-    m_footerView->setBackgroundColor(background);
-    m_footerView->setDelegate(this);
-    m_footerView->setHidden(true);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kFooterHeight);
 
     m_emptyLabel = new EmptyListLabel(m_tableView, NoCommentsText);
 }
@@ -222,11 +218,13 @@ void CommentListViewController::checkCommentsCount()
 void CommentListViewController::fetchComments()
 {
     showBusyToast(FetchingText);
+    m_paged.beginRefresh();
     requestComments(QString(), [this](std::optional<Comments> page) {
         JVSDUtilitiesToast::removeToastFromParentView();
-        m_paging.firstPageEnded(page.has_value(), page && CommentListRules::isLastPage(page->size()));
-        endFooterLoading();
-        installFooter(false);
+        m_paged.resetTableRefreshSubview();
+        m_paged.setIsNoMore(page && CommentListRules::isLastPage(page->size()));
+        m_paged.resetTableDragFooterView();
+        m_paged.setFooterInstalled(false);
         if (!page) {
             showToastWithMessage(FailedToLoadText);
             return;
@@ -239,19 +237,23 @@ void CommentListViewController::fetchComments()
     });
 }
 
+// As the footer asks: nothing while a page loads or after the last one.
 void CommentListViewController::fetchMoreComments()
 {
+    m_paged.refreshFooterDidTriggerRefresh(m_paged.footer());
+}
+
+void CommentListViewController::requestMoreComments()
+{
     const auto last = m_rows.last();
-    m_paging.startFetchingMore();
     requestComments(last ? last->commentId : QString(), [this](std::optional<Comments> page) {
-        m_paging.furtherPageEnded(page.has_value(), page && CommentListRules::isLastPage(page->size()));
-        endFooterLoading();
+        m_paged.resetTableDragFooterView();
         if (!page) {
             showToastWithMessage(FailedToLoadText);
             return;
         }
         if (CommentListRules::isLastPage(page->size()))
-            installFooter(false);
+            m_paged.followNoMore(true);
         m_rows.append(*page);
         m_tableView->reloadData();
     });
@@ -274,20 +276,9 @@ void CommentListViewController::requestComments(const QString &maxId,
         });
 }
 
-void CommentListViewController::endFooterLoading()
-{
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-}
-
 void CommentListViewController::setNoMore()
 {
-    m_paging.setNoMore();
-    installFooter(false);
-}
-
-void CommentListViewController::installFooter(bool installed)
-{
-    m_footerView->setInstalled(m_tableView, installed, view());
+    m_paged.followNoMore(true);
 }
 
 void CommentListViewController::resetTextView()
@@ -400,8 +391,7 @@ void CommentListViewController::tableViewWillDisplayCell(pf::TableView *, pf::Ta
                                                          const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    if (indexPath.row() == m_rows.count() - 1)
-        installFooter(!m_paging.isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void CommentListViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,
@@ -551,24 +541,14 @@ void CommentListViewController::commentListCellAvatarTapped(const pf::Notificati
     navigationController()->pushViewController(home.release(), true);
 }
 
-void CommentListViewController::scrollViewDidScroll(pf::ScrollView *)
+void CommentListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_footerView->refreshScrollViewDidScroll(m_tableView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
-void CommentListViewController::scrollViewDidEndDragging(pf::ScrollView *, bool)
+void CommentListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_footerView->refreshScrollViewDidEndDragging(m_tableView);
-}
-
-void CommentListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    fetchMoreComments();
-}
-
-bool CommentListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_paging.isBusy();
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 void CommentListViewController::viewWillAppear(bool animated)

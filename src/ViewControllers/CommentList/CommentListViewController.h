@@ -11,10 +11,10 @@
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/CommentList/CommentListNotifications.h"
-#include "ViewControllers/CommentList/CommentListPaging.h"
 #include "ViewControllers/CommentList/CommentListRows.h"
 #include "ViewControllers/CommentList/CommentListRules.h"
 #include "ViewControllers/CommentList/CommentUploadSession.h"
@@ -48,7 +48,7 @@ class Notification;
 class CommentListViewController : public JVBaseViewController,
                                   public pf::TableViewDataSource,
                                   public pf::TableViewDelegate,
-                                  public JVDragFooterViewDelegate,
+                                  public PagedTableListDelegates,
                                   public JVSDDropDownSheetDelegate,
                                   public JurvanReplyTextViewDelegate
 {
@@ -104,11 +104,11 @@ public:
     void setShowsKeyboardWhenDidAppear(bool shows) { m_showsKeyboardWhenDidAppear = shows; }
 
     CommentListRules::Filter filter() const { return m_filter; }
-    bool isNoMore() const { return m_paging.isNoMore(); }
-    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
+    bool isNoMore() const { return m_paged.isNoMore(); }
+    bool isFetchingMore() const { return m_paged.isFetchingMore(); }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
     // NoCommentsText in the table while the list is known to hold no comment.
     EmptyListLabel *emptyLabel() const { return m_emptyLabel; }
     JurvanReplyTextView *textView() const { return m_textView; }
@@ -155,9 +155,6 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     void dropDownSheetDidSelectTitle(JVSDDropDownSheet *sheet, const QString &title,
                                      const pf::IndexPath &indexPath) override;
     void dropDownSheetWillDismiss(JVSDDropDownSheet *sheet) override;
@@ -170,6 +167,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidEndPopover() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     using Completion = std::function<void(const QJsonValue &, const std::optional<pf::Error> &)>;
@@ -179,9 +177,8 @@ private:
     void buildTable();
     // Starts a list request; a newer request makes the reply of an older one void.
     void requestComments(const QString &maxId, const std::function<void(std::optional<Comments>)> &handle);
-    void endFooterLoading();
+    void requestMoreComments();
     void setNoMore();
-    void installFooter(bool installed);
     void showCommentActions(const std::shared_ptr<JurvanAudioComment> &comment);
     void removeCommentRow(const std::shared_ptr<JurvanAudioComment> &comment);
     void commentListCellAvatarTapped(const pf::Notification &notification);
@@ -208,7 +205,9 @@ private:
     std::shared_ptr<JurvanPost> m_post;
     bool m_showsKeyboardWhenDidAppear = false;
     CommentListRules::Filter m_filter = CommentListRules::Filter::All;
-    CommentListPaging m_paging;
+    // A first page counts as its refresh: no further page is asked while it loads.
+    PagedTableList m_paged{{{}, [this] { requestMoreComments(); }, {},
+                            [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_rows.count() - 1; }}};
     bool m_addedObserver = false;
     bool m_removedTextObserver = false;
     quint64 m_fetchGeneration = 0;
@@ -216,7 +215,6 @@ private:
     std::weak_ptr<WelmRequestOperation> m_informCommentOperation;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
-    QPointer<JVDragFooterView> m_footerView;
     QPointer<EmptyListLabel> m_emptyLabel;
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<JVSDDropDownSheet> m_dropDownSheet;

@@ -52,10 +52,8 @@ CouponClaimDetailViewController::~CouponClaimDetailViewController()
 void CouponClaimDetailViewController::loadView()
 {
     JurvanCouponBaseViewController::loadView();
-    m_tableRefreshSubview = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_tableRefreshSubview->setBackgroundColor(scrollView()->backgroundColor());
-    m_tableRefreshSubview->setDelegate(this);
-    scrollView()->addSubview(m_tableRefreshSubview);
+    m_refresh.attachScrollView(scrollView());
+    m_refresh.loadHeader();
     loadCouponCountView();
 }
 
@@ -172,38 +170,22 @@ void CouponClaimDetailViewController::pullTableViewToRefresh()
 {
     if (!isViewLoaded())
         return;
-    scrollView()->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView());
-}
-
-void CouponClaimDetailViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    getCouponInfoWithToastHidden(false);
-}
-
-bool CouponClaimDetailViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
+    m_refresh.pullTableViewToRefresh();
 }
 
 void CouponClaimDetailViewController::resetTableRefreshSubview()
 {
-    m_isRefreshing = false;
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(scrollView());
+    m_refresh.resetTableRefreshSubview();
 }
 
 void CouponClaimDetailViewController::scrollViewDidScroll(pf::ScrollView *scroll)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidScroll(scroll);
+    m_refresh.scrollViewDidScroll(scroll);
 }
 
 void CouponClaimDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scroll, bool)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidEndDragging(scroll);
+    m_refresh.scrollViewDidEndDragging(scroll);
 }
 
 void CouponClaimDetailViewController::showToast(const QString &text)

@@ -4,7 +4,8 @@
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UICommon/Countdown/JurvanTimerViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Coupon/JurvanCouponBaseViewController.h"
 
 #include <QJsonValue>
@@ -26,7 +27,7 @@ class Error;
 // needs one), the location refresh, and the list notification on leaving after a phase change.
 // The column's page adds the shop card; the shop's page leaves out what a shop page below gives.
 class CouponClaimDetailViewController : public JurvanCouponBaseViewController,
-                                        public JVRefreshTableHeaderDelegate,
+                                        public PagedTableListDelegates,
                                         public JurvanTimerViewDelegate
 {
     Q_OBJECT
@@ -53,12 +54,12 @@ public:
     const std::shared_ptr<JurvanCoupon> &pickedCouponNumber() const { return m_pickedCouponNumber; }
     bool hasPickedCouponNumber() const { return m_pickedCouponNumber != nullptr; }
     bool isUpdataCouponList() const { return m_isUpdataCouponList; }
-    bool isRefreshing() const { return m_isRefreshing; }
+    bool isRefreshing() const { return m_refresh.isRefreshing(); }
     bool isPickingCoupon() const { return m_isPickingCoupon; }
     bool shouldPickCoupon() const { return m_shouldPickCoupon; }
     JurvanTimerView *timerView() const { return m_timerView; }
     pf::View *flashSaleSlot() const { return m_flashSaleSlot; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_tableRefreshSubview; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refresh.header(); }
     CouponLocationUpdater *locationUpdater() const { return m_locationUpdater; }
 
     void pullTableViewToRefresh();
@@ -72,8 +73,6 @@ public:
     void startTimerIsOver() override;
     void endtTimerIsOver() override;
     void timerIsOver();
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
     void navigationLeftButtonTapped() override;
@@ -98,6 +97,7 @@ protected:
 
     void showToast(const QString &text);
     void showBusyToast(const QString &text);
+    PagedTableList &pagedTableList() override { return m_refresh; }
 
 private:
     void loadFlashSaleSlot();
@@ -120,12 +120,12 @@ private:
     std::shared_ptr<JurvanCoupon> m_pickedCouponNumber;
     QPointer<JurvanTimerView> m_timerView;
     QPointer<pf::View> m_flashSaleSlot;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
+    // Its refresh side only: the page shows one coupon.
+    PagedTableList m_refresh{{[this] { getCouponInfoWithToastHidden(false); }, {}, {}, {}}};
     pf::Timer m_timer;
     CouponLocationUpdater *m_locationUpdater;
     qint32 m_recordRemainSeconds = 0;
     bool m_isUpdataCouponList = false;
-    bool m_isRefreshing = false;
     bool m_isPickingCoupon = false;
     bool m_shouldPickCoupon = false;
     bool m_addedObserver = false;

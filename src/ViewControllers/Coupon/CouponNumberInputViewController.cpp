@@ -57,10 +57,8 @@ void CouponNumberInputViewController::loadScrollView()
     m_tableView->setDelegate(this);
     view()->insertSubviewBelow(m_tableView, navigationBar());
 
-    m_tableRefreshSubview = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_tableRefreshSubview->setBackgroundColor(m_tableView->backgroundColor());
-    m_tableRefreshSubview->setDelegate(this);
-    m_tableView->addSubview(m_tableRefreshSubview);
+    m_refresh.attachScrollView(m_tableView);
+    m_refresh.loadHeader();
     replaceScrollView(m_tableView);
 }
 
@@ -72,8 +70,7 @@ void CouponNumberInputViewController::viewDidLoad()
 
 void CouponNumberInputViewController::pullTableViewToRefresh()
 {
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(m_tableView);
+    m_refresh.pullTableViewToRefresh();
 }
 
 void CouponNumberInputViewController::getCouponslist()
@@ -103,8 +100,7 @@ void CouponNumberInputViewController::replyArrived(const std::optional<QList<std
 
 void CouponNumberInputViewController::restTableRefreshSubview()
 {
-    m_isRefreshSubview = false;
-    m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_refresh.resetTableRefreshSubview();
 }
 
 pf::View *CouponNumberInputViewController::emptyHeaderView()
@@ -190,23 +186,10 @@ void CouponNumberInputViewController::tableViewDidSelectRowAtIndexPath(pf::Table
 
 void CouponNumberInputViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidScroll(scrollView);
+    m_refresh.scrollViewDidScroll(scrollView);
 }
 
 void CouponNumberInputViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView);
-}
-
-void CouponNumberInputViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshSubview = true;
-    getCouponslist();
-}
-
-bool CouponNumberInputViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshSubview;
+    m_refresh.scrollViewDidEndDragging(scrollView);
 }

@@ -5,7 +5,8 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Coupon/JurvanCouponInputBaseViewController.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ class JurvanCoupon;
 class CouponNumberInputViewController : public JurvanCouponInputBaseViewController,
                                         public pf::TableViewDataSource,
                                         public pf::TableViewDelegate,
-                                        public JVRefreshTableHeaderDelegate
+                                        public PagedTableListDelegates
 {
     Q_OBJECT
 
@@ -38,8 +39,8 @@ public:
 
     const QList<std::shared_ptr<JurvanCoupon>> &dataArray() const { return m_dataArray; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_tableRefreshSubview; }
-    bool isRefreshSubview() const { return m_isRefreshSubview; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refresh.header(); }
+    bool isRefreshSubview() const { return m_refresh.isRefreshing(); }
 
     void getCouponslist();
     void pullTableViewToRefresh();
@@ -56,12 +57,11 @@ public:
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
 
 protected:
     void loadScrollView() override;
     void viewDidLoad() override;
+    PagedTableList &pagedTableList() override { return m_refresh; }
 
 private:
     void replyArrived(const std::optional<QList<std::shared_ptr<JurvanCoupon>>> &coupons);
@@ -70,6 +70,6 @@ private:
     QList<std::shared_ptr<JurvanCoupon>> m_dataArray;
     QPointer<pf::TableView> m_tableView;
     WelmRequestOperation::Ptr m_getCouponsOperation;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
-    bool m_isRefreshSubview = false;
+    // Its refresh side only: the list is one page.
+    PagedTableList m_refresh{{[this] { getCouponslist(); }, {}, {}, {}}};
 };

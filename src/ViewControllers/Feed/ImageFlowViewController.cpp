@@ -29,11 +29,19 @@ constexpr double kRevealDelaySeconds = 0.35;
 
 } // namespace
 
-ImageFlowViewController::ImageFlowViewController(QObject *parent) : pf::ViewController(parent) {}
-
-ImageFlowViewController::~ImageFlowViewController()
+ImageFlowViewController::ImageFlowViewController(QObject *parent)
+    : pf::ViewController(parent),
+      m_paged({[this] {
+                   if (m_delegate)
+                       m_delegate->willRefreshData();
+               },
+               [this] {
+                   if (m_delegate)
+                       m_delegate->willLoadMore();
+               },
+               {},
+               {}})
 {
-    delete m_footerView;
 }
 
 QSizeF ImageFlowViewController::tileSize(const JurvanArticle &article)
@@ -56,7 +64,7 @@ void ImageFlowViewController::loadView()
             const auto article = m_articles.value(path.item());
             return article ? tileSize(*article) : QSizeF();
         },
-        [this] { return m_paging.isNoMore() || m_articles.isEmpty() ? 0 : kFooterHeight; });
+        [this] { return m_paged.isNoMore() || m_articles.isEmpty() ? 0 : kFooterHeight; });
     layout->setColumnCount(2);
     layout->setColumnSpacing(5);
     layout->setItemSpacing(5);
@@ -70,14 +78,11 @@ void ImageFlowViewController::loadView()
     m_imageFlowView->setShowsVerticalScrollIndicator(false);
     m_imageFlowView->setAlwaysBounceVertical(true);
 
-    m_headerView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_headerView->setBackgroundColor(m_imageFlowView->backgroundColor());
-    m_headerView->setDelegate(this);
+    m_paged.attachScrollView(m_imageFlowView);
+    m_paged.loadHeader();
+    m_paged.loadFooter(kFooterHeight);
     m_searchBar = new FeedForumSearchBar;
     m_searchBar->setDelegate(this);
-    m_imageFlowView->addSubview(m_headerView);
-    m_footerView = new JVDragFooterView(QRectF(0, 0, frame.width(), kFooterHeight));
-    m_footerView->setDelegate(this);
     setView(root);
 }
 
@@ -111,10 +116,10 @@ void ImageFlowViewController::feedsViewControllerDidGetMore(FeedsViewController 
 void ImageFlowViewController::feedsViewControllerWillRefresh(FeedsViewController *)
 {
     view();
-    if (m_isRefreshing)
+    if (m_paged.isRefreshing())
         return;
-    m_isRefreshing = true;
-    m_headerView->setState(JVDragRefreshTableHeaderView::Loading);
+    m_paged.beginRefresh();
+    headerView()->setState(JVDragRefreshTableHeaderView::Loading);
     QPointer<ImageFlowViewController> self(this);
     pf::ViewAnimation::animate(
         kInsetAnimation, [this] { m_imageFlowView->setContentInset(QMarginsF(0, kRefreshInset, 0, 0)); },
@@ -143,18 +148,22 @@ void ImageFlowViewController::feedsViewControllerDidRemoveArticle(FeedsViewContr
 
 bool ImageFlowViewController::noMoreArticle() const
 {
-    return m_articles.isEmpty() || m_paging.isNoMore() || m_articles.size() % kPageSize != 0;
+    return m_articles.isEmpty() || m_paged.isNoMore() || m_articles.size() % kPageSize != 0;
+}
+
+void ImageFlowViewController::closeAtAShortPage()
+{
+    if (noMoreArticle())
+        m_paged.setIsNoMore(true);
 }
 
 void ImageFlowViewController::reloadArticles(const ArticleList &articles)
 {
     view();
-    m_isRefreshing = false;
-    m_paging.setFetchingMore(false);
-    m_paging.reopen();
+    m_paged.resetTableDragFooterView();
+    m_paged.resetTableRefreshSubview();
     m_articles = articles;
-    if (noMoreArticle())
-        m_paging.close();
+    closeAtAShortPage();
     reloadTiles();
     if (!m_searchBar->superview()) {
         m_searchBar->setFrame(QRectF(QPointF(0, 0), m_searchBar->sizeThatFits(QSizeF())));
@@ -179,10 +188,9 @@ void ImageFlowViewController::reloadMoreArticles(const std::optional<ArticleList
         return;
     }
     m_articles.append(*articles);
-    if (noMoreArticle())
-        m_paging.close();
+    closeAtAShortPage();
     reloadTiles();
-    if (m_paging.isNoMore())
+    if (m_paged.isNoMore())
         JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("无更多数据"), JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityBottom);
 }
@@ -196,28 +204,28 @@ void ImageFlowViewController::reloadTiles()
 
 void ImageFlowViewController::placeFooter()
 {
-    const bool shown = !m_paging.isNoMore() && !m_articles.isEmpty();
+    JVDragFooterView *footer = footerView();
+    const bool shown = !m_paged.isNoMore() && !m_articles.isEmpty();
     if (!shown) {
-        m_footerView->removeFromSuperview();
+        footer->removeFromSuperview();
         return;
     }
-    m_footerView->setFrame(QRectF(0, m_flowLayout->footerTop(), m_imageFlowView->bounds().width(), kFooterHeight));
-    if (m_footerView->superview() != m_imageFlowView)
-        m_imageFlowView->addSubview(m_footerView);
+    footer->setFrame(QRectF(0, m_flowLayout->footerTop(), m_imageFlowView->bounds().width(), kFooterHeight));
+    if (footer->superview() != m_imageFlowView)
+        m_imageFlowView->addSubview(footer);
 }
 
 void ImageFlowViewController::resetRefreshHeaderViewStatus()
 {
     view();
-    m_isRefreshing = false;
-    m_headerView->refreshScrollViewDataSourceDidFinishedLoading(m_imageFlowView);
+    m_paged.resetTableRefreshSubview();
+    closeAtAShortPage();
 }
 
 void ImageFlowViewController::resetRefreshFooterViewStatus()
 {
     view();
-    m_paging.setFetchingMore(false);
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_imageFlowView);
+    m_paged.resetTableDragFooterView();
 }
 
 // Collection view.
@@ -247,50 +255,18 @@ void ImageFlowViewController::collectionViewDidSelectItemAtIndexPath(pf::Collect
 
 void ImageFlowViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    m_headerView->refreshScrollViewDidScroll(scrollView);
-    if (m_footerView->superview())
-        m_footerView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void ImageFlowViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    m_headerView->refreshScrollViewDidEndDragging(scrollView);
-    if (m_footerView->superview())
-        m_footerView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 bool ImageFlowViewController::scrollViewShouldScrollToTop(pf::ScrollView *scrollView)
 {
     m_searchBar->hideWithScrollView(scrollView);
     return false;
-}
-
-// Refresh header and footer.
-
-void ImageFlowViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    if (m_delegate)
-        m_delegate->willRefreshData();
-}
-
-bool ImageFlowViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
-}
-
-void ImageFlowViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    if (m_paging.isNoMore())
-        return;
-    m_paging.setFetchingMore(true);
-    if (m_delegate)
-        m_delegate->willLoadMore();
-}
-
-bool ImageFlowViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_paging.isFetchingMore() || m_isRefreshing;
 }
 
 // Column search.

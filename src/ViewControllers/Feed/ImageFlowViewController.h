@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
-#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 
@@ -16,8 +15,6 @@
 
 class FeedForumSearchBar;
 class ImageFlowLayout;
-class JVDragFooterView;
-class JVDragRefreshTableHeaderView;
 
 namespace pf {
 class CollectionView;
@@ -26,38 +23,37 @@ class CollectionView;
 // The image waterfall content controller of the feed screen (layout bit 4): tiles in two columns
 // of unequal height, pull-to-refresh above, load-more below, and the column search bar in a
 // 38-point band above the first row. A short page (not a multiple of 20) ends the feed. It loads
-// nothing itself: the feed screen does, through the two feed protocols. GUI thread.
+// nothing itself: the feed screen does, through the two feed protocols. It pages on the part of
+// the paged tables, placing the footer under the tiles itself. GUI thread.
 class ImageFlowViewController : public pf::ViewController,
                                 public FeedsViewControllerDelegate,
                                 public pf::CollectionViewDataSource,
                                 public pf::CollectionViewDelegate,
-                                public JVDragFooterViewDelegate,
-                                public JVRefreshTableHeaderDelegate,
+                                public PagedTableListDelegates,
                                 public ColumnSearchBarDelegate
 {
     Q_OBJECT
 
 public:
     static constexpr int kPageSize = 20;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static constexpr qreal kSearchBand = 38;
     static constexpr qreal kRefreshInset = 60;
 
     explicit ImageFlowViewController(QObject *parent = nullptr);
-    ~ImageFlowViewController() override;
 
     // The tile's reported size: the whole-point half of (screen width - 15) wide, as high as the
     // picture's ratio makes it (square without a picture size).
     static QSizeF tileSize(const JurvanArticle &article);
 
     const ArticleList &articles() const { return m_articles; }
-    bool isRefreshing() const { return m_isRefreshing; }
-    bool isGettingMore() const { return m_paging.isFetchingMore(); }
-    bool hasNoMore() const { return m_paging.isNoMore(); }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
+    bool isGettingMore() const { return m_paged.isFetchingMore(); }
+    bool hasNoMore() const { return m_paged.isNoMore(); }
     pf::CollectionView *imageFlowView() const { return m_imageFlowView; }
     FeedForumSearchBar *searchBar() const { return m_searchBar; }
-    JVDragFooterView *footerView() const { return m_footerView; }
-    JVDragRefreshTableHeaderView *headerView() const { return m_headerView; }
+    JVDragFooterView *footerView() const { return m_paged.footer(); }
+    JVDragRefreshTableHeaderView *headerView() const { return m_paged.header(); }
     FeedListViewDelegate *delegate() const { return m_delegate; }
 
     void reloadArticles(const ArticleList &articles);
@@ -87,12 +83,6 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
     bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
 
-    // Refresh header and load-more footer.
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     // Column search.
     void searchBarDidSelectSearchResultItem(ColumnSearchBar *bar, const std::shared_ptr<JurvanSearchResultItem> &item) override;
     pf::View *expandToViewForSearchBar(ColumnSearchBar *bar) override;
@@ -103,18 +93,17 @@ public:
 
 protected:
     void loadView() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void reloadTiles();
     void placeFooter();
+    void closeAtAShortPage();
 
-    bool m_isRefreshing = false;
     // Paged by size: a short page ends the flow.
-    CursorPaging m_paging;
+    PagedTableList m_paged;
     int m_layout = 0;
     FeedListViewDelegate *m_delegate = nullptr;
-    QPointer<JVDragFooterView> m_footerView;
-    QPointer<JVDragRefreshTableHeaderView> m_headerView;
     pf::CollectionView *m_imageFlowView = nullptr;
     ImageFlowLayout *m_flowLayout = nullptr;
     QPointer<FeedForumSearchBar> m_searchBar;

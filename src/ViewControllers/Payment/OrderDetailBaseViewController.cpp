@@ -19,11 +19,7 @@ OrderDetailBaseViewController::OrderDetailBaseViewController(QObject *parent) : 
     m_dataSource.setDelegate(this);
 }
 
-OrderDetailBaseViewController::~OrderDetailBaseViewController()
-{
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->setDelegate(nullptr);
-}
+OrderDetailBaseViewController::~OrderDetailBaseViewController() = default;
 
 void OrderDetailBaseViewController::loadView()
 {
@@ -43,10 +39,8 @@ void OrderDetailBaseViewController::loadBottomBar()
 void OrderDetailBaseViewController::loadTableView()
 {
     PaymentBaseTableViewController::loadTableView();
-    m_tableRefreshSubview = new JVDragRefreshTableHeaderView;
-    m_tableRefreshSubview->setBackgroundColor(tableView()->backgroundColor());
-    m_tableRefreshSubview->setDelegate(this);
-    tableView()->addSubview(m_tableRefreshSubview);
+    m_refresh.attachScrollView(tableView());
+    m_refresh.loadHeader();
 }
 
 JurvanTableViewDataSource &OrderDetailBaseViewController::dataSource()
@@ -143,29 +137,19 @@ void OrderDetailBaseViewController::orderDidArrive(const std::shared_ptr<JurvanO
 
 void OrderDetailBaseViewController::pullTableViewToRefresh()
 {
-    if (!tableView() || !m_tableRefreshSubview)
-        return;
-    tableView()->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(tableView());
+    if (m_refresh.header())
+        m_refresh.pullTableViewToRefresh();
 }
 
 void OrderDetailBaseViewController::resetTableRefreshSubview()
 {
-    m_isRefreshing = false;
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(tableView());
+    m_refresh.resetTableRefreshSubview();
 }
 
-void OrderDetailBaseViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
+void OrderDetailBaseViewController::fetchShownOrder()
 {
-    m_isRefreshing = true;
     const QString id = !m_orderId.isNull() ? m_orderId : m_order ? m_order->orderId : QStringLiteral("");
     fetchOrderWithId(id, false);
-}
-
-bool OrderDetailBaseViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
 }
 
 void OrderDetailBaseViewController::cellDidClickAccessoryButton(OrderCommonTableViewCell *)
@@ -219,12 +203,10 @@ pf::View *OrderDetailBaseViewController::tableViewViewForFooterInSection(pf::Tab
 
 void OrderDetailBaseViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidScroll(scrollView);
+    m_refresh.scrollViewDidScroll(scrollView);
 }
 
 void OrderDetailBaseViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView);
+    m_refresh.scrollViewDidEndDragging(scrollView);
 }

@@ -3,7 +3,8 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PaymentBaseTableViewController.h"
@@ -23,7 +24,7 @@ class ReplyVerdict;
 class OrderDetailBaseViewController : public PaymentBaseTableViewController,
                                       public JurvanTableViewDataSourceDelegate,
                                       public OrderCommonTableViewCellDelegate,
-                                      public JVRefreshTableHeaderDelegate
+                                      public PagedTableListDelegates
 {
     Q_OBJECT
 
@@ -48,8 +49,8 @@ public:
     std::shared_ptr<JurvanSection> sectionDataSourceForSection(qint64 section);
     std::shared_ptr<JurvanRow> rowDataSourceForIndexPath(const pf::IndexPath &indexPath);
     OrderBottomBar *bottomBar() const { return m_bottomBar; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_tableRefreshSubview; }
-    bool isRefreshing() const { return m_isRefreshing; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refresh.header(); }
+    bool isRefreshing() const { return m_refresh.isRefreshing(); }
 
     // Subclasses call the base first, then append their sections.
     virtual void reloadDataSource();
@@ -69,9 +70,6 @@ public:
     void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
     // OrderCommonTableViewCellDelegate
     void cellDidClickAccessoryButton(OrderCommonTableViewCell *cell) override;
-    // JVRefreshTableHeaderDelegate
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
 
     int numberOfSectionsInTableView(pf::TableView *tableView) override;
     int tableViewNumberOfRowsInSection(pf::TableView *tableView, int section) override;
@@ -88,15 +86,17 @@ protected:
     void loadView() override;
     void loadTableView() override;
     void loadBottomBar();
+    PagedTableList &pagedTableList() override { return m_refresh; }
 
 private:
+    void fetchShownOrder();
     void orderDidArrive(const std::shared_ptr<JurvanOrder> &order);
 
     JurvanTableViewDataSource m_dataSource;
     bool m_dataSourceBuilt = false;
-    bool m_isRefreshing = false;
     QPointer<OrderBottomBar> m_bottomBar;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
+    // Its refresh side only: the page shows one order.
+    PagedTableList m_refresh{{[this] { fetchShownOrder(); }, {}, {}, {}}};
     std::shared_ptr<JurvanOrder> m_order;
     QString m_orderId;
 };

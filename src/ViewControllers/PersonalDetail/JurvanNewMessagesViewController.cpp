@@ -55,12 +55,13 @@ constexpr int kPlacedOrderType = 5;
 
 JurvanNewMessagesViewController::JurvanNewMessagesViewController(QObject *parent)
     : JVBaseViewController(QString(), parent), m_list(new NewMessagesList(this)),
-      m_fetches(new MessageSubjectFetches(this))
+      m_fetches(new MessageSubjectFetches(this)),
+      m_paged({{}, [this] { askForMore(); }, {},
+               [this](const pf::IndexPath &indexPath) { return indexPath.row() == m_list->count() - 1; }},
+              m_list->paging())
 {
     m_list->setStartHandler([this](bool busyToast) { startedFirstPage(busyToast); });
-    m_list->setPageHandler([this](const NewMessagesList::Page &page) {
-        pageAnswered(page.fetch == NewMessagesList::Fetch::More, page.failed, page.busyToast, page.ended);
-    });
+    m_list->setPageHandler([this](const NewMessagesList::Page &page) { pageAnswered(page); });
 }
 
 // Reply uploads already started finish on their own; only their toasts go with the screen.
@@ -132,14 +133,10 @@ void JurvanNewMessagesViewController::buildTable()
     m_tableView->setSectionFooterHeight(kSectionGap);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_emptyListLabel = new EmptyListLabel(m_tableView);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadEmptyListLabel();
     view()->insertSubview(m_tableView, 0);
-
-    // Kept by the screen's view, hidden, while the table has no footer.
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight), view());
-    m_footerView->setBackgroundColor(background);
-    m_footerView->setDelegate(this);
-    m_footerView->setHidden(true);
+    m_paged.loadFooter(kFooterHeight);
 }
 
 void JurvanNewMessagesViewController::viewDidLoad()
@@ -149,6 +146,7 @@ void JurvanNewMessagesViewController::viewDidLoad()
     if (auto *swipeBack = panGestureRecognizerForPopViewController())
         m_tableView->panGestureRecognizer()->requireGestureRecognizerToFail(swipeBack);
     addObservers();
+    m_paged.beginRefresh();
     m_list->fetchFirstPage(selectedType(), NewMessagesList::Fetch::Replace, true);
 }
 
@@ -192,26 +190,33 @@ void JurvanNewMessagesViewController::startedFirstPage(bool busyToast)
         showBusyToast();
 }
 
-void JurvanNewMessagesViewController::pageAnswered(bool fetchedMore, bool failed, bool busyToast, bool ended)
+// The list took the page's cursor (or kept its own after a failure) before it reports: the part
+// follows its end. A merge of new messages is no refresh of the segment.
+void JurvanNewMessagesViewController::pageAnswered(const NewMessagesList::Page &page)
 {
-    if (busyToast)
+    if (page.busyToast)
         JVSDUtilitiesToast::removeToastFromParentView();
-    if (fetchedMore)
-        m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    if (page.fetch == NewMessagesList::Fetch::More)
+        m_paged.resetTableDragFooterView();
+    else if (page.fetch == NewMessagesList::Fetch::Replace)
+        m_paged.resetTableRefreshSubview();
     else
-        m_emptyListLabel->listAnswered();
-    if (failed) {
+        m_paged.emptyListLabel()->listAnswered();
+    if (page.failed) {
+        m_paged.setIsNoMore(page.ended);
         showToast(FailedToLoadText);
         return;
     }
-    if (ended)
-        installFooter(false);
+    m_paged.followNoMore(page.ended);
     m_tableView->reloadData();
 }
 
-void JurvanNewMessagesViewController::installFooter(bool installed)
+// The list asks for nothing while another of its requests runs or no page named a cursor yet.
+void JurvanNewMessagesViewController::askForMore()
 {
-    m_footerView->setInstalled(m_tableView, installed, view());
+    m_list->fetchMore(selectedType());
+    if (!m_list->isFetchingMore())
+        m_paged.resetTableDragFooterView();
 }
 
 // The old segment's rows stay until the new segment's first page replaces them.
@@ -222,10 +227,8 @@ void JurvanNewMessagesViewController::segmentedViewWillSelectItemAtIndexPath(Jur
         return;
     if (m_tableView->contentOffset() != QPointF(0, 0))
         m_tableView->setContentOffset(QPointF(0, 0), true);
-    const bool wasFetchingMore = m_list->isFetchingMore();
     m_list->switchTo(NewMessagesRules::SegmentTypes.value(indexPath.row(), NewMessagesRules::SegmentTypes.first()));
-    if (wasFetchingMore)
-        m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.beginRefresh();
 }
 
 void JurvanNewMessagesViewController::removeComment(const pf::Notification &notification)
@@ -271,32 +274,17 @@ void JurvanNewMessagesViewController::tableViewWillDisplayCell(pf::TableView *, 
         kindCell->setBackgroundColor(Qt::white);
     else
         cell->setBackgroundColor(Qt::white);
-    if (indexPath.row() == m_list->count() - 1)
-        installFooter(!m_list->isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
-void JurvanNewMessagesViewController::scrollViewDidScroll(pf::ScrollView *)
+void JurvanNewMessagesViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_footerView)
-        m_footerView->refreshScrollViewDidScroll(m_tableView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
-void JurvanNewMessagesViewController::scrollViewDidEndDragging(pf::ScrollView *, bool)
+void JurvanNewMessagesViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_footerView)
-        m_footerView->refreshScrollViewDidEndDragging(m_tableView);
-}
-
-void JurvanNewMessagesViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    m_list->fetchMore(selectedType());
-    if (!m_list->isFetchingMore())
-        m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-}
-
-bool JurvanNewMessagesViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_list->isFooterBusy();
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 // ---- Taps ----

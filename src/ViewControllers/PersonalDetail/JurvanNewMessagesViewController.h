@@ -8,10 +8,12 @@
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/PersonalDetail/JurvanNewMessagesTableViewCellDelegate.h"
 #include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
+#include "ViewControllers/PersonalDetail/NewMessagesList.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRules.h"
 
 #include <QPointer>
@@ -21,7 +23,6 @@
 
 class JurvanNewMessage;
 class MessageSubjectFetches;
-class NewMessagesList;
 
 namespace pf {
 class Notification;
@@ -37,7 +38,7 @@ class JurvanNewMessagesViewController : public JVBaseViewController,
                                         public pf::TableViewDataSource,
                                         public pf::TableViewDelegate,
                                         public JurvanSegmentedViewDelegate,
-                                        public JVDragFooterViewDelegate,
+                                        public PagedTableListDelegates,
                                         public JurvanNewMessagesTableViewCellDelegate
 {
     Q_OBJECT
@@ -55,7 +56,7 @@ public:
     static constexpr qreal kSegmentsInset = 88.5;
     static constexpr qreal kFirstSegmentGap = 25;
     static constexpr qreal kSeparatorLeftInset = 55;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
 
     explicit JurvanNewMessagesViewController(QObject *parent = nullptr);
     ~JurvanNewMessagesViewController() override;
@@ -67,8 +68,8 @@ public:
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
     pf::TableView *tableView() const { return m_tableView; }
     // Says the answered list is empty.
-    EmptyListLabel *emptyListLabel() const { return m_emptyListLabel; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
+    EmptyListLabel *emptyListLabel() const { return m_paged.emptyListLabel(); }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
     // The server's type of the selected segment.
     QString selectedType() const;
 
@@ -91,9 +92,6 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     void messagesCommentTableViewCellDidClickImageView(JurvanNewMessagesTableViewCell *cell) override;
 
 protected:
@@ -101,6 +99,7 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void viewDidEndPopover() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void buildNavigationBar();
@@ -108,8 +107,8 @@ private:
     void buildTable();
     void addObservers();
     void startedFirstPage(bool busyToast);
-    void pageAnswered(bool fetchedMore, bool failed, bool busyToast, bool ended);
-    void installFooter(bool installed);
+    void pageAnswered(const NewMessagesList::Page &page);
+    void askForMore();
     void removeComment(const pf::Notification &notification);
     void openSubject(const std::shared_ptr<JurvanNewMessage> &message);
     void showCommentActions(const std::shared_ptr<JurvanNewMessage> &message);
@@ -128,11 +127,12 @@ private:
 
     NewMessagesList *m_list;
     MessageSubjectFetches *m_fetches;
+    // On the list's paging: a first page of the segment shown (or a switch waiting) counts as its
+    // refresh, during which the footer asks nothing.
+    PagedTableList m_paged;
     QPointer<MessageReplyFlow> m_reply;
     bool m_addedObservers = false;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<JurvanSegmentedView> m_segmentedView;
     QPointer<pf::TableView> m_tableView;
-    QPointer<EmptyListLabel> m_emptyListLabel;
-    QPointer<JVDragFooterView> m_footerView;
 };

@@ -60,6 +60,8 @@ public:
     std::shared_ptr<JurvanNewMessage> at(int row) const;
     QString next() const { return m_paging.next(); }
     bool isNoMore() const { return m_paging.isNoMore(); }
+    // The screen's load-more footer pages on it.
+    CursorPaging &paging() { return m_paging; }
     bool isFetchingMore() const { return m_running && m_runningFetch == Fetch::More; }
     bool isLoading() const { return static_cast<bool>(m_running); }
     bool isSwitchPending() const;

@@ -151,10 +151,9 @@ void UserHomeViewController::loadTable(pf::View *root)
     m_tableView->setSeparatorInset(QMarginsF(15, 0, 0, 0));
     m_tableView->setDataSource(&m_rows);
     m_tableView->setDelegate(&m_rows);
-    m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame(), m_tableView);
-    m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
-    m_refreshView->setDelegate(this);
-    m_rows.setRefreshView(m_refreshView);
+    m_refresh.attachScrollView(m_tableView);
+    m_refresh.loadHeader();
+    m_rows.setRefreshView(m_refresh.header());
     root->insertSubviewBelow(m_tableView, m_navigationBar);
 }
 
@@ -514,17 +513,6 @@ void UserHomeViewController::shopDidCreate(const pf::Notification &notification)
     push(std::move(shops));
 }
 
-void UserHomeViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    refresh();
-}
-
-bool UserHomeViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
-}
-
 void UserHomeViewController::headerViewDidTapCheckinButton(JurvanUserHomeTableHeaderView *)
 {
     if (!m_isSigningIn)
@@ -585,6 +573,11 @@ void UserHomeViewController::signInDidShow(const UserHomeRules::SignInOutcome &o
 
 void UserHomeViewController::refresh()
 {
+    m_refresh.refresh();
+}
+
+void UserHomeViewController::startCounts()
+{
     // The guest's counts and score would only be refused.
     if (isSignedOut())
         refreshDidEnd();
@@ -592,11 +585,11 @@ void UserHomeViewController::refresh()
         m_counts->start();
 }
 
+// Each of the three replies ends here; the refresh ends with the last.
 void UserHomeViewController::refreshDidEnd()
 {
-    m_isRefreshing = m_counts->isRunning();
-    if (!m_isRefreshing && m_refreshView)
-        m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    if (!m_counts->isRunning())
+        m_refresh.resetTableRefreshSubview();
 }
 
 UserHomeCounts *UserHomeViewController::makeCounts()

@@ -7,7 +7,8 @@
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItemView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeTableHeaderViewDelegate.h"
@@ -43,7 +44,7 @@ class Error;
 class UserHomeViewController : public JVBaseViewController,
                                public JurvanTableViewDataSourceDelegate,
                                public JurvanSimpleGridViewDelegate,
-                               public JVRefreshTableHeaderDelegate,
+                               public PagedTableListDelegates,
                                public JurvanUserHomeTableHeaderViewDelegate
 {
     Q_OBJECT
@@ -79,12 +80,12 @@ public:
     // regions, the centred one otherwise.
     JurvanUserHomeTableHeaderView *headerView() const { return m_shownHeader; }
     JurvanUserHomeShopItemView *shopItemView() const { return m_shopItemView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refresh.header(); }
     pf::Button *messageButton() const { return m_messageButton; }
     pf::Label *messageCountLabel() const { return m_messageCountLabel; }
     QString ordersBadge() const { return m_ordersBadge; }
     QString shopsBadge() const { return m_shopsBadge; }
-    bool isRefreshing() const { return m_isRefreshing; }
+    bool isRefreshing() const { return m_refresh.isRefreshing(); }
     // No account is signed in (the guest, or no user at all): the home offers the login page and
     // asks the server nothing.
     bool isSignedOut() const;
@@ -92,8 +93,6 @@ public:
     void dataSourceDidBeginReload(JurvanTableViewDataSource *dataSource) override;
     void simpleGridViewDidSelectedItem(JurvanSimpleGridView *gridView,
                                        const std::shared_ptr<JurvanSimpleGridItem> &item) override;
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
     // A tap while a sign-in runs does nothing.
     void headerViewDidTapCheckinButton(JurvanUserHomeTableHeaderView *headerView) override;
     void headerViewDidTapCreditButton(JurvanUserHomeTableHeaderView *headerView) override;
@@ -102,11 +101,12 @@ public:
     void navigationLeftButtonTapped();
     void navigationRightButtonTapped();
     void reloadTableView();
-    // The three requests of an appearance, started together.
+    // The three requests of an appearance, started together; a pull starts them too.
     void refresh();
 
 protected:
     void loadView() override;
+    PagedTableList &pagedTableList() override { return m_refresh; }
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
@@ -128,6 +128,7 @@ private:
     void openProfileEditor();
     void presentLogin();
     void forgetUserState();
+    void startCounts();
     void refreshDidEnd();
     void openNewMessages();
     void openShopItem(const JurvanUserHomeShopItem &item);
@@ -157,16 +158,16 @@ private:
     QPointer<JurvanUserHomeTableHeaderView> m_regionHeaderView;
     QPointer<JurvanUserHomeTableHeaderView> m_shownHeader;
     QPointer<JurvanUserHomeShopItemView> m_shopItemView;
-    QPointer<JVDragRefreshTableHeaderView> m_refreshView;
     QPointer<pf::Button> m_messageButton;
     QPointer<pf::Label> m_messageCountLabel;
     UserHomeTableSource m_rows;
     UserHomeCounts *m_counts;
+    // Its refresh side only: the home pages nothing.
+    PagedTableList m_refresh{{[this] { startCounts(); }, {}, {}, {}}};
     QString m_ordersBadge;
     QString m_shopsBadge;
     Operation m_userInfoOperation;
     Operation m_signOperation;
-    bool m_isRefreshing = false;
     bool m_isSigningIn = false;
     bool m_hasPerformedMessageViewForPush = false;
     bool m_hasRequestedShowMyCoupons = false;

@@ -1,3 +1,4 @@
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
@@ -64,7 +65,7 @@ public:
                          [this](const pf::IndexPath &indexPath) { return indexPath.row() == rows - 1; }}};
 };
 
-enum class PagedAct { Pull, FirstPage, DragPastTheEnd, NextPage };
+enum class PagedAct { Pull, ScreenRefresh, FirstPage, DragPastTheEnd, TapFooter, NextPage };
 
 struct PagedStep {
     PagedAct act;
@@ -79,6 +80,8 @@ struct PagedState {
 
 const PagedStep kPagedPull{PagedAct::Pull, 0, {}};
 const PagedStep kPagedDrag{PagedAct::DragPastTheEnd, 0, {}};
+const PagedStep kPagedScreenRefresh{PagedAct::ScreenRefresh, 0, {}};
+const PagedStep kPagedTap{PagedAct::TapFooter, 0, {}};
 PagedStep pagedFirstPage(int rows, const QString &next) { return {PagedAct::FirstPage, rows, next}; }
 PagedStep pagedNextPage(int rows, const QString &next) { return {PagedAct::NextPage, rows, next}; }
 
@@ -101,6 +104,13 @@ TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
          {2, 1, 1, 2, true, false, false, true, false}},
         {"no load-more while refreshing", {kPagedPull, pagedFirstPage(10, "10"), kPagedPull, kPagedDrag},
          {2, 0, 0, 2, true, false, false, true, false}},
+        {"the screen's own refresh asks nothing but outdates the load-more",
+         {kPagedPull, pagedFirstPage(10, "10"), kPagedDrag, kPagedScreenRefresh},
+         {1, 1, 1, 2, true, false, false, true, false}},
+        {"a footer asked while refreshing asks nothing", {kPagedPull, kPagedTap},
+         {1, 0, 0, 1, true, false, false, false, false}},
+        {"a footer asked after the end asks nothing", {kPagedPull, pagedFirstPage(10, "-1"), kPagedTap},
+         {1, 0, 0, 1, false, false, true, false, false}},
         {"-1 ends the paging and takes the footer out",
          {kPagedPull, pagedFirstPage(10, "10"), kPagedDrag, pagedNextPage(10, "-1"), kPagedDrag},
          {1, 1, 0, 1, false, false, true, false, false}},
@@ -121,6 +131,12 @@ TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
             switch (step.act) {
             case PagedAct::Pull:
                 screen.list.pullTableViewToRefresh();
+                break;
+            case PagedAct::ScreenRefresh:
+                screen.list.beginRefresh();
+                break;
+            case PagedAct::TapFooter:
+                screen.list.refreshFooterDidTriggerRefresh(screen.list.footer());
                 break;
             case PagedAct::FirstPage:
             case PagedAct::NextPage:
@@ -179,6 +195,37 @@ TEST(PagedTableListTest, TwoListsOnOneTableKeepTheirOwnPaging)
     search.tableViewWillDisplayCell(pf::IndexPath(0, screen.rows - 1));
     EXPECT_EQ(screen.table.tableFooterView(), search.footer());
     EXPECT_TRUE(screen.list.footer()->isHidden());
+}
+
+// A flow of tiles pages on the same part: its screen places the footer at the end of the tiles.
+TEST(PagedTableListTest, AScrollViewThatIsNoTablePagesOnTheSameRules)
+{
+    uitest::ImmediateAnimations immediate;
+    int firstPages = 0;
+    int nextPages = 0;
+    pf::ScrollView tiles(QRectF(0, 0, 320, 500));
+    tiles.setContentSize(QSizeF(320, 1000));
+    PagedTableList flow({[&firstPages] { ++firstPages; }, [&nextPages] { ++nextPages; }, {}, {}});
+    flow.attachScrollView(&tiles);
+    flow.loadHeader();
+    flow.loadFooter();
+    flow.pullTableViewToRefresh();
+    EXPECT_EQ(firstPages, 1);
+    EXPECT_EQ(flow.header()->state(), JVDragRefreshTableHeaderView::Loading);
+    flow.resetTableRefreshSubview();
+    EXPECT_EQ(flow.header()->state(), JVDragRefreshTableHeaderView::Normal);
+
+    const auto dragPastTheEnd = [&tiles, &flow] {
+        tiles.setContentOffset(QPointF(0, 1000 + 40 - 500));
+        flow.scrollViewDidEndDragging(&tiles);
+    };
+    dragPastTheEnd();
+    EXPECT_EQ(nextPages, 0) << "the footer is not in the tiles";
+    tiles.addSubview(flow.footer());
+    dragPastTheEnd();
+    EXPECT_EQ(nextPages, 1);
+    EXPECT_TRUE(flow.isFetchingMore());
+    EXPECT_EQ(flow.footer()->state(), JVDragFooterView::Loading);
 }
 
 } // namespace

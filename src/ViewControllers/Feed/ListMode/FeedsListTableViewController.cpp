@@ -41,21 +41,25 @@ bool isCursorEnd(const QString &cursor)
     return cursor.toLongLong(&ok) == -1 && ok;
 }
 
-// Views that left the hierarchy belong to the controller until they are put back.
-template <class T>
-void deleteIfDetached(const QPointer<T> &view)
-{
-    if (view && !view->superview())
-        delete view.data();
-}
-
 } // namespace
 
-FeedsListTableViewController::FeedsListTableViewController(QObject *parent) : pf::ViewController(parent) {}
-
-FeedsListTableViewController::~FeedsListTableViewController()
+// Only the user's own pull asks the feed screen for a first page: the screen's refresh pulls the
+// header itself. The feed screen's loader gives up a running further page for a first one.
+FeedsListTableViewController::FeedsListTableViewController(QObject *parent)
+    : pf::ViewController(parent),
+      m_paged({[this] {
+                   if (m_delegate && m_isHeaderTriggerRefresh)
+                       m_delegate->willRefreshData();
+               },
+               [this] {
+                   if (m_delegate)
+                       m_delegate->willLoadMore();
+               },
+               {},
+               [this](const pf::IndexPath &indexPath) {
+                   return !feedHasEnded() && indexPath.row() == m_nonheadlineArticles.size() - 1;
+               }})
 {
-    deleteIfDetached(m_tableRefreshFooterView);
 }
 
 void FeedsListTableViewController::loadView()
@@ -73,10 +77,9 @@ void FeedsListTableViewController::loadView()
     m_tableView->setSeparatorInset(QMarginsF());
     applySeparators();
 
-    m_tableRefreshHeaderView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_tableRefreshHeaderView->setBackgroundColor(m_tableView->backgroundColor());
-    m_tableRefreshHeaderView->setDelegate(this);
-    m_tableView->addSubview(m_tableRefreshHeaderView);
+    m_paged.attach(m_tableView, root);
+    m_paged.loadHeader();
+    m_paged.loadFooter(kFooterHeight);
 
     m_header = new FeedTableHeader(m_tableView, this, this, this);
     setView(root);
@@ -193,7 +196,13 @@ bool FeedsListTableViewController::isNoMore() const
 // until the next refresh; otherwise its last row would bring the footer straight back.
 bool FeedsListTableViewController::feedHasEnded() const
 {
-    return m_paging.isNoMore() || isNoMore();
+    return m_paged.isNoMore() || isNoMore();
+}
+
+// The paging takes the feed's end (and the footer goes) once a page brought it.
+void FeedsListTableViewController::followFeedEnd()
+{
+    m_paged.followNoMore(feedHasEnded());
 }
 
 void FeedsListTableViewController::reloadArticles(const std::optional<ArticleList> &articles)
@@ -203,7 +212,7 @@ void FeedsListTableViewController::reloadArticles(const std::optional<ArticleLis
     if (!articles || articles->isEmpty())
         return;
     applySeparators();
-    m_paging.setFetchingMore(false);
+    m_paged.resetTableDragFooterView();
     m_articles = *articles;
     m_nonheadlineArticles = nonheadlineArticlesWithArticles(*articles);
     reloadTableLater();
@@ -221,9 +230,8 @@ void FeedsListTableViewController::reloadMoreArticles(const std::optional<Articl
     m_articles.append(*articles);
     m_nonheadlineArticles.append(*articles);
     if (articles->isEmpty())
-        m_paging.close();
-    if (feedHasEnded())
-        removeTableFooterView();
+        m_paged.setIsNoMore(true);
+    followFeedEnd();
     m_tableView->reloadData();
     if (isNoMore())
         showNoMoreToast();
@@ -253,28 +261,23 @@ void FeedsListTableViewController::resetRefreshHeaderViewStatus()
 {
     view();
     removeTableFooterView();
-    m_paging.reopen();
     m_articles.clear();
     m_nonheadlineArticles.clear();
     m_tableView->reloadData();
     m_tableView->setSeparatorColor(skinColor(SkinPalette::k));
-    m_isRefreshing = false;
-    m_tableRefreshHeaderView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableRefreshSubview();
+    followFeedEnd();
 }
 
 void FeedsListTableViewController::resetRefreshFooterViewStatus()
 {
-    if (!m_tableRefreshFooterView || !m_tableView)
-        return;
-    m_paging.setFetchingMore(false);
-    m_tableRefreshFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
 }
 
 void FeedsListTableViewController::removeTableFooterView()
 {
     resetRefreshFooterViewStatus();
-    if (m_tableView)
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.setFooterInstalled(false);
 }
 
 void FeedsListTableViewController::pullTableViewToRefresh()
@@ -282,8 +285,7 @@ void FeedsListTableViewController::pullTableViewToRefresh()
     view();
     promptLabel()->setHidden(true);
     m_isHeaderTriggerRefresh = false;
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.pullTableViewToRefresh();
 }
 
 // Table.
@@ -317,19 +319,10 @@ pf::View *FeedsListTableViewController::tableViewViewForFooterInSection(pf::Tabl
     return new pf::View(QRectF());
 }
 
-void FeedsListTableViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *,
+void FeedsListTableViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *,
                                                             const pf::IndexPath &indexPath)
 {
-    if (feedHasEnded() || indexPath.row() != m_nonheadlineArticles.size() - 1)
-        return;
-    if (!m_tableRefreshFooterView) {
-        m_tableRefreshFooterView = new JVDragFooterView(
-            QRectF(0, 0, pf::Screen::main().applicationFrame().width(), kFooterHeight));
-        m_tableRefreshFooterView->setBackgroundColor(tableView->backgroundColor());
-        m_tableRefreshFooterView->setDelegate(this);
-    }
-    if (!tableView->tableFooterView())
-        tableView->setTableFooterView(m_tableRefreshFooterView);
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void FeedsListTableViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath)
@@ -343,9 +336,7 @@ void FeedsListTableViewController::scrollViewDidScroll(pf::ScrollView *scrollVie
 {
     if (scrollView->isDragging() && scrollView->contentOffset().y() < -JVDragRefreshTableHeaderView::triggerHeight())
         m_isHeaderTriggerRefresh = true;
-    m_tableRefreshHeaderView->refreshScrollViewDidScroll(scrollView);
-    if (m_tableRefreshFooterView && m_tableRefreshFooterView->superview())
-        m_tableRefreshFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void FeedsListTableViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
@@ -355,9 +346,7 @@ void FeedsListTableViewController::scrollViewWillBeginDragging(pf::ScrollView *s
 
 void FeedsListTableViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
 {
-    m_tableRefreshHeaderView->refreshScrollViewDidEndDragging(scrollView);
-    if (m_tableRefreshFooterView && m_tableRefreshFooterView->superview())
-        m_tableRefreshFooterView->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
     searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
 }
 
@@ -370,34 +359,6 @@ bool FeedsListTableViewController::scrollViewShouldScrollToTop(pf::ScrollView *s
 {
     searchBar()->hideWithScrollView(scrollView);
     return false;
-}
-
-// Refresh header and footer.
-
-void FeedsListTableViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    if (!m_delegate || !m_isHeaderTriggerRefresh)
-        return;
-    m_isRefreshing = true;
-    m_delegate->willRefreshData();
-}
-
-bool FeedsListTableViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
-}
-
-void FeedsListTableViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    if (feedHasEnded() || !m_delegate)
-        return;
-    m_paging.setFetchingMore(true);
-    m_delegate->willLoadMore();
-}
-
-bool FeedsListTableViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_paging.isFetchingMore();
 }
 
 // Headline carousel. The lookup runs over a copy, so pages appended meanwhile cannot disturb it.

@@ -4,16 +4,14 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
-#include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 
-#include <QPointer>
 #include <QString>
 
 namespace pf {
@@ -30,8 +28,7 @@ class FeedsListTableViewController : public pf::ViewController,
                                      public FeedsViewControllerDelegate,
                                      public pf::TableViewDataSource,
                                      public pf::TableViewDelegate,
-                                     public JVDragFooterViewDelegate,
-                                     public JVRefreshTableHeaderDelegate,
+                                     public PagedTableListDelegates,
                                      public JurvanFocusImageViewDelegate,
                                      public ColumnSearchBarDelegate
 {
@@ -39,21 +36,20 @@ class FeedsListTableViewController : public pf::ViewController,
 
 public:
     static constexpr qreal kCarouselHeight = FeedTableHeader::kCarouselHeight;
-    static constexpr qreal kFooterHeight = 56;
+    static constexpr qreal kFooterHeight = PagedTableList::kFooterHeight;
     static inline const QString HomeClipId = QStringLiteral("1001");
     static inline const QString NoMoreText = QStringLiteral("无更多数据");
 
     explicit FeedsListTableViewController(QObject *parent = nullptr);
-    ~FeedsListTableViewController() override;
 
     const ArticleList &articles() const { return m_articles; }
     const ArticleList &nonheadlineArticles() const { return m_nonheadlineArticles; }
-    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
-    bool isRefreshing() const { return m_isRefreshing; }
+    bool isFetchingMore() const { return m_paged.isFetchingMore(); }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
     FeedListViewDelegate *delegate() const { return m_delegate; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *tableRefreshFooterView() const { return m_tableRefreshFooterView; }
-    JVDragRefreshTableHeaderView *tableRefreshHeaderView() const { return m_tableRefreshHeaderView; }
+    JVDragFooterView *tableRefreshFooterView() const { return m_paged.footer(); }
+    JVDragRefreshTableHeaderView *tableRefreshHeaderView() const { return m_paged.header(); }
     JurvanFocusImageView *focusImageView() const { return m_header->focusImageView(); }
     pf::Label *promptLabel() const { return m_header->promptLabel(); }
     ColumnSearchBar *searchBar() const { return m_header->searchBar(); }
@@ -99,12 +95,6 @@ public:
     void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
     bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
 
-    // Refresh header and load-more footer.
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     // Headline carousel.
     void focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *view, const QString &itemId) override;
     void focusImageViewWillReloadData(JurvanFocusImageView *view) override;
@@ -120,22 +110,21 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     bool feedHasEnded() const;
+    void followFeedEnd();
     void applySeparators();
     void reloadTableLater();
     void showNoMoreToast();
 
-    // The cursors live in the application state; this closes at an empty further page.
-    CursorPaging m_paging;
-    bool m_isRefreshing = false;
+    // The cursors live in the application state; the paging also closes at an empty further page.
+    PagedTableList m_paged;
     bool m_isHeaderTriggerRefresh = false;
     int m_layout = 0;
     FeedListViewDelegate *m_delegate = nullptr;
     pf::TableView *m_tableView = nullptr;
-    QPointer<JVDragFooterView> m_tableRefreshFooterView;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshHeaderView;
     FeedTableHeader *m_header = nullptr;
     ArticleList m_articles;
     ArticleList m_nonheadlineArticles;
