@@ -35,7 +35,6 @@
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/Commerce/BuyerProductBuyChecks.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
-#include "ViewControllers/Commerce/CommercialCellView.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailView.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
@@ -44,7 +43,6 @@
 #include "ViewControllers/Commerce/ProductDescriptionView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
 #include "ViewControllers/Commerce/ProductPageRegistration.h"
-#include "ViewControllers/Commerce/ProductPromptTag.h"
 #include "ViewControllers/Commerce/ProductRecommendedCellView.h"
 #include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
@@ -52,6 +50,8 @@
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/ProductParts/CommercialCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductPromptTag.h"
 
 #include <QJsonObject>
 

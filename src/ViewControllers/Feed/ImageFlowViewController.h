@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
-#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedForumSearchBar.h"
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewDelegate.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
 
 #include <QPointer>
 

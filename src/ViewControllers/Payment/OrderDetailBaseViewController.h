@@ -4,9 +4,9 @@
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QJsonValue>
 #include <QPointer>

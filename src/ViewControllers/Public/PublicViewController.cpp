@@ -24,7 +24,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
-#include "ViewControllers/Albums/CommonAlbumViewController.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -39,6 +38,7 @@
 #include "ViewControllers/Public/PublicRetrySheet.h"
 #include "ViewControllers/Public/PublicTipHeader.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PublicViewController)
 

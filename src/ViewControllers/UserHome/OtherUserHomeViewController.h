@@ -2,9 +2,9 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
-#include "ViewControllers/UserHome/OtherUserHomeSections.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
+#include "ViewControllers/Shared/UserParts/OtherUserHomeSections.h"
 #include "ViewControllers/UserHome/UserHomeBaseViewController.h"
 
 #include <QList>

@@ -37,7 +37,7 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Contribute/DraftViewController.h"
+#include "ViewControllers/Forum/Contribute/DraftViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"

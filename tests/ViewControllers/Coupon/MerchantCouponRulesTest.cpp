@@ -1,6 +1,6 @@
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
-#include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormRules.h"
 
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanDraftImage.h"

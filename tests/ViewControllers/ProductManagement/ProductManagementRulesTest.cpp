@@ -2,9 +2,9 @@
 // the batch actions' pre-checks, id texts and list changes, and a row's texts.
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanProduct.h"
-#include "ViewControllers/ProductManagement/ProductBatchRules.h"
-#include "ViewControllers/ProductManagement/ProductManagementCellContent.h"
-#include "ViewControllers/ProductManagement/ProductManagementRules.h"
+#include "ViewControllers/Seller/ProductManagement/ProductBatchRules.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementCellContent.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,9 +9,9 @@
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
-#include "ViewControllers/Feed/FeedTableHeader.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedTableHeader.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,0 +1,106 @@
+#include "ViewControllers/Shop/ShopListRules.h"
+
+#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/Model/JurvanShop.h"
+#include "Core/Model/RecordReader.h"
+
+#include <algorithm>
+
+bool ShopListRules::isDeleted(const JurvanShop &shop)
+{
+    return shop.status == kDeletedStatus;
+}
+
+std::optional<ShopListRules::Shops> ShopListRules::shopsOf(const QJsonValue &reply) const
+{
+    if (!reply.isObject() || JurvanServiceRefusal::isRefusal(reply))
+        return std::nullopt;
+    Shops shops = RecordLists::listWithArray<JurvanShop>(reply[QStringLiteral("items")]).value_or(Shops());
+    if (m_listing == Listing::WithoutDeleted)
+        shops.removeIf([](const ShopPtr &shop) { return isDeleted(*shop); });
+    return shops;
+}
+
+ShopListRules::ShopPtr ShopListRules::shopAt(int row) const
+{
+    return row >= 0 && row < m_shops.size() ? m_shops.at(row) : nullptr;
+}
+
+bool ShopListRules::firstPageAnswered(const QJsonValue &reply, bool failed)
+{
+    std::optional<Shops> page = failed ? std::nullopt : shopsOf(reply);
+    if (!page)
+        return false;
+    m_shops = std::move(*page);
+    m_paging.reopen();
+    m_paging.takeCursorOf(reply);
+    return true;
+}
+
+bool ShopListRules::nextPageAnswered(const QJsonValue &reply, bool failed)
+{
+    m_paging.setFetchingMore(false);
+    std::optional<Shops> page = failed ? std::nullopt : shopsOf(reply);
+    if (!page)
+        return false;
+    m_shops.append(*page);
+    m_paging.takeCursorOf(reply);
+    return true;
+}
+
+std::optional<int> ShopListRules::raiseCallCount(const QString &formId)
+{
+    if (formId.isEmpty())
+        return std::nullopt;
+    const auto found = std::find_if(m_shops.begin(), m_shops.end(),
+                                    [&](const ShopPtr &shop) { return shop->formId == formId; });
+    if (found == m_shops.end())
+        return std::nullopt;
+    // A new record, so that a card that fills itself only for another shop object redraws.
+    ShopPtr counted = (*found)->copy();
+    counted->times = QString::number(counted->times.toLongLong() + 1);
+    *found = counted;
+    return int(found - m_shops.begin());
+}
+
+std::optional<int> ShopListRules::rowOf(const JurvanShop &shop) const
+{
+    for (int row = 0; row < m_shops.size(); ++row) {
+        if (m_shops.at(row).get() == &shop)
+            return row;
+    }
+    for (int row = 0; row < m_shops.size(); ++row) {
+        if (!shop.formId.isEmpty() && m_shops.at(row)->formId == shop.formId)
+            return row;
+    }
+    return std::nullopt;
+}
+
+void ShopListRules::insertAtTop(const ShopPtr &shop)
+{
+    if (shop)
+        m_shops.prepend(shop);
+}
+
+bool ShopListRules::replace(const ShopPtr &shop)
+{
+    const std::optional<int> row = shop ? rowOf(*shop) : std::nullopt;
+    if (!row)
+        return false;
+    m_shops[*row] = shop;
+    return true;
+}
+
+std::optional<int> ShopListRules::remove(const JurvanShop &shop)
+{
+    const std::optional<int> row = rowOf(shop);
+    if (row)
+        m_shops.removeAt(*row);
+    return row;
+}
+
+void ShopListRules::restore(const ShopPtr &shop, int row)
+{
+    if (shop)
+        m_shops.insert(std::clamp(row, 0, int(m_shops.size())), shop);
+}
