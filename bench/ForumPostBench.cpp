@@ -241,7 +241,7 @@ void BM_FloorsScroll(benchmark::State &state)
     saveFrameIfAsked("FORUM_POST_BENCH_FRAME", yardstickFrame, yardstick.view());
 }
 
-BENCHMARK(BM_PostOpen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostOpen)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorsScroll)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -263,8 +263,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!pageOpenMs.empty() && !scrollAreaOpenMs.empty()) {
-        const double ratio = median(pageOpenMs) / median(scrollAreaOpenMs);
-        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 1.3)\n",
+        // Each round's own ratio: the two sides of a round met the same load.
+        std::vector<double> roundRatios;
+        for (std::size_t i = 0; i < pageOpenMs.size() && i < scrollAreaOpenMs.size(); ++i)
+            roundRatios.push_back(pageOpenMs[i] / scrollAreaOpenMs[i]);
+        const double ratio = median(roundRatios);
+        std::printf("\nopen to first frame (ms, median): page %.1f, QScrollArea %.1f, ratio %.2f (target <= 0.9)\n",
                     median(pageOpenMs), median(scrollAreaOpenMs), ratio);
         bench::printRatio("forum_post_open", ratio);
     }

@@ -91,7 +91,7 @@ inline void printPairedFrames(const char *ours, const FrameTimes &ourTimes, cons
     std::printf("\n%-32s %8s %8s\n", "frame time (ms)", "median", "p99");
     std::printf("%-32s %8.3f %8.3f\n", ours, ourTimes.percentile(0.5), ourTimes.percentile(0.99));
     std::printf("%-32s %8.3f %8.3f\n", baseline, baselineTimes.percentile(0.5), baselineTimes.percentile(0.99));
-    std::printf("ratios: median %.2f, p99 %.2f (target <= 1.5)\n", median, p99);
+    std::printf("ratios: median %.2f, p99 %.2f (targets: bench/targets.tsv)\n", median, p99);
     printRatio(medianMetric, median);
     printRatio(p99Metric, p99);
 }

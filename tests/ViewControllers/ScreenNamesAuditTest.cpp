@@ -163,7 +163,7 @@ const QList<NamesUsedOn> &namesUsed()
         {"ShareActionView", {"delegate", "title"}},
         {"ShareAppActionView", {"delegate"}},
         {"ShareTextActionView", {"delegate", "shareParameters"}},
-        {"CreatedShopListViewController", {"clipId", "createdShop"}},
+        {"CreatedShopListViewController", {"clipId"}},
         {"JurvanSPDetailMapViewController", {"serviceProvider", "spArray"}},
         {"JurvanSPDetailViewController", {"serviceProvider"}},
         {"JurvanStoreListViewController", {"clip", "leftNaviButtonType"}},

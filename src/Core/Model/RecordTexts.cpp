@@ -1,6 +1,8 @@
 #include "Core/Model/RecordTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +68,22 @@ QStringView leadingNumberOf(const QString &text, bool real)
     return QStringView(text).first(at);
 }
 
+// The scan above leaves only ASCII. Qt's conversion runs through its locale machinery, several
+// times the cost of the number itself for the short texts records hold; what from_chars does not
+// read whole (a '+', a value out of range, a long text) keeps Qt's reading.
+double decimalOf(QStringView number)
+{
+    std::array<char, 32> ascii{};
+    if (number.isEmpty() || number.front() == u'+' || std::size_t(number.size()) > ascii.size())
+        return number.toDouble();
+    for (qsizetype i = 0; i < number.size(); ++i)
+        ascii[std::size_t(i)] = char(number[i].unicode());
+    const char *end = ascii.data() + number.size();
+    double value = 0;
+    const auto [stop, failure] = std::from_chars(ascii.data(), end, value);
+    return failure == std::errc() && stop == end ? value : number.toDouble();
+}
+
 } // namespace
 
 qint32 RecordTexts::intValue(const QString &text)
@@ -103,7 +121,7 @@ double RecordTexts::doubleValue(const QString &text)
     const QStringView number = leadingNumberOf(text, true);
     if (number.isEmpty())
         return 0.0;
-    const double value = number.trimmed().toDouble();
+    const double value = decimalOf(number.trimmed());
     return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
 }
 

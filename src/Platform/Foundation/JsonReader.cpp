@@ -6,6 +6,10 @@
 
 #include <simdjson.h>
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 namespace pf {
 
 namespace {
@@ -282,19 +286,66 @@ bool holdsFractionalZero(simdjson::dom::element value)
     }
 }
 
+// A document holds about ten times its text, most of it a tape sized by the text's length; made
+// anew for every reply, its pages would be mapped and faulted in each time. Documents let go come
+// back here, a few at most, and the next text is parsed into one of them.
+class DocumentShelf
+{
+public:
+    std::unique_ptr<simdjson::dom::document> take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_documents.empty())
+            return std::make_unique<simdjson::dom::document>();
+        auto document = std::move(m_documents.back());
+        m_documents.pop_back();
+        return document;
+    }
+
+    void giveBack(std::unique_ptr<simdjson::dom::document> document)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_documents.size() < kKept)
+            m_documents.push_back(std::move(document));
+    }
+
+    // Shared as read-only; back on the shelf when its last holder lets go, on whichever thread.
+    std::shared_ptr<const simdjson::dom::document> shared(std::unique_ptr<simdjson::dom::document> document)
+    {
+        return std::shared_ptr<const simdjson::dom::document>(document.release(), [this](const simdjson::dom::document *held) {
+            giveBack(std::unique_ptr<simdjson::dom::document>(const_cast<simdjson::dom::document *>(held)));
+        });
+    }
+
+    static DocumentShelf &instance()
+    {
+        // Never destroyed: a document may be let go by a thread still running at exit.
+        static DocumentShelf *const shelf = new DocumentShelf;
+        return *shelf;
+    }
+
+private:
+    static constexpr std::size_t kKept = 2;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<simdjson::dom::document>> m_documents;
+};
+
 // The document of a text simdjson holds exactly as Qt would read it; null for any other.
 std::shared_ptr<const simdjson::dom::document> fastDocument(const QByteArray &text, JsonReader::Top top)
 {
     simdjson::dom::parser *parser = fastParser();
     if (!parser || !fitsFastCheck(text))
         return nullptr;
-    auto document = std::make_shared<simdjson::dom::document>();
+    DocumentShelf &shelf = DocumentShelf::instance();
+    auto document = shelf.take();
     simdjson::dom::element root;
-    if (parser->parse_into_document(*document, text.constData(), std::size_t(text.size())).get(root) != simdjson::SUCCESS)
+    const bool held = parser->parse_into_document(*document, text.constData(), std::size_t(text.size())).get(root) == simdjson::SUCCESS
+                      && hasFittingTop(root, top) && !holdsFractionalZero(root);
+    if (!held) {
+        shelf.giveBack(std::move(document));
         return nullptr;
-    if (!hasFittingTop(root, top) || holdsFractionalZero(root))
-        return nullptr;
-    return document;
+    }
+    return shelf.shared(std::move(document));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTouchEvent>
 
+#include <cmath>
 #include <typeinfo>
 
 namespace pf {
@@ -174,7 +175,9 @@ void View::setHidden(bool hidden)
 void View::stow()
 {
     m_hidden = true;
-    m_frame.moveBottom(kStowedTop);
+    // By whole points: the fraction of a point the view sits at stays, so its subviews need no
+    // placing again (a cell stowed and reused as a list scrolls would move every one of them).
+    m_frame.translate(0, std::round(kStowedTop - m_frame.bottom()));
     applyGeometry();
 }
 

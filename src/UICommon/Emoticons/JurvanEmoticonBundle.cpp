@@ -87,9 +87,21 @@ pf::Image JurvanEmoticonBundle::pngImageWithName(const QString &fileName) const
 pf::Image JurvanEmoticonBundle::staticalImageWithName(const QString &fileName) const
 {
     if (m_bundleType == Png)
-        return pngImageWithName(fileName);
-    const QString path = pathOfFile(fileName, QStringLiteral(".gif"));
-    return path.isNull() ? pf::Image() : pf::AnimatedImage::firstFrameOfFile(path, kPictureScale);
+        return keptStillImage(pathOfFile(fileName, QStringLiteral("@2x.png")));
+    return keptStillImage(pathOfFile(fileName, QStringLiteral(".gif")));
+}
+
+pf::Image JurvanEmoticonBundle::keptStillImage(const QString &path) const
+{
+    if (path.isNull())
+        return {};
+    const auto kept = m_stillImages.constFind(path);
+    if (kept != m_stillImages.cend())
+        return kept.value();
+    const pf::Image image = path.endsWith(QStringLiteral(".gif")) ? pf::AnimatedImage::firstFrameOfFile(path, kPictureScale)
+                                                                  : pf::Image::fromFile(path, kPictureScale);
+    m_stillImages.insert(path, image);
+    return image;
 }
 
 pf::AnimatedImage JurvanEmoticonBundle::imageWithFileName(const QString &fileName) const
@@ -120,5 +132,5 @@ pf::Image JurvanEmoticonBundle::bundleDefaultImage() const
     if (m_bundleImageName.isEmpty())
         return {};
     const QString fileName = m_textToImageDic.value(m_bundleImageName);
-    return fileName.isEmpty() ? pf::Image() : pngImageWithName(fileName);
+    return fileName.isEmpty() ? pf::Image() : keptStillImage(pathOfFile(fileName, QStringLiteral("@2x.png")));
 }

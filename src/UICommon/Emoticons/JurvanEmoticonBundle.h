@@ -14,7 +14,8 @@ class JurvanEmoticon;
 // One emoticon set: a folder "<name>.bundle" holding its pictures and the property list
 // "emoticon.plist" that describes it. A still set ("png") keeps "<file>@2x.png" pictures and puts
 // its emoticons into texts as codes; an animated set ("gif") keeps "<file>.gif" stickers. Every
-// set's tab icon is a "@2x.png" picture. Pictures are read from the folder at every request.
+// set's tab icon is a "@2x.png" picture. Still pictures are read from the folder once and kept
+// (the selector shows them on every page that opens a comment bar); the others at every request.
 class JurvanEmoticonBundle : public std::enable_shared_from_this<JurvanEmoticonBundle>
 {
 public:
@@ -52,7 +53,7 @@ public:
     pf::AnimatedImage gifImageWithName(const QString &fileName) const;
     // "<file>@2x.png" (only the double-resolution file is looked for); null when missing.
     pf::Image pngImageWithName(const QString &fileName) const;
-    // The still picture: a gif set's first frame, a png set's picture.
+    // The still picture: a gif set's first frame, a png set's picture. GUI thread.
     pf::Image staticalImageWithName(const QString &fileName) const;
     // The picture as the set keeps it (animated for a gif set); null for a null name.
     pf::AnimatedImage imageWithFileName(const QString &fileName) const;
@@ -60,11 +61,13 @@ public:
     // Null when the set has no picture for the name, or is not held by a shared_ptr.
     std::shared_ptr<JurvanEmoticon> emoticonFromText(const QString &text) const;
     QString imageNameWithText(const QString &text) const;
-    // The tab icon; null when the set names none or has no picture for it.
+    // The tab icon; null when the set names none or has no picture for it. GUI thread.
     pf::Image bundleDefaultImage() const;
 
 private:
     QString pathOfFile(const QString &fileName, const QString &suffix) const;
+    // Read from the file the first time only.
+    pf::Image keptStillImage(const QString &path) const;
 
     QString m_bundleName;
     QString m_bundlePath;
@@ -81,4 +84,5 @@ private:
     QHash<QString, QString> m_textToImageDic;
     QStringList m_emoticonTextArray;
     QString m_bundleImageName;
+    mutable QHash<QString, pf::Image> m_stillImages; // by path
 };

@@ -33,6 +33,12 @@ void RichTextLayoutCache::insert(const std::shared_ptr<const RichTextLayout> &la
         return;
     m_entries.push_front(layout);
     m_byKey.insert(keyOf(*layout->text()), m_entries.begin());
+    setCapacity(m_capacity);
+}
+
+void RichTextLayoutCache::setCapacity(int capacity)
+{
+    m_capacity = std::max(1, capacity);
     while (int(m_entries.size()) > m_capacity)
         forget(std::prev(m_entries.end()));
 }

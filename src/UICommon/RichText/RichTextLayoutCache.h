@@ -31,6 +31,8 @@ public:
                                                int maxLines);
     void insert(const std::shared_ptr<const RichTextLayout> &layout);
     int count() const { return int(m_entries.size()); }
+    // The least recently used beyond it go at once.
+    void setCapacity(int capacity);
     void clear();
 
 private:

@@ -1,5 +1,7 @@
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 
+#include "UICommon/RichText/RLBAttributedLabel.h"
+
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/Json/ReplyMessage.h"
@@ -13,6 +15,7 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
+#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
@@ -238,8 +241,14 @@ void OrderManagementBaseViewController::didFetchMoreData(const OrderPageReply &p
 void OrderManagementBaseViewController::reloadTableView()
 {
     m_sections.clear();
-    for (const auto &order : m_rules.orders())
+    qsizetype rows = 0;
+    for (const auto &order : m_rules.orders()) {
         m_sections.append(sectionForOrder(order));
+        rows += m_sections.last()->rows.size();
+    }
+    // A product row shows three texts, the others fewer.
+    constexpr qsizetype textsPerRow = 3;
+    m_textLayouts.setCapacity(int(std::max<qsizetype>(RichTextLayoutCache::kSharedCapacity, textsPerRow * rows)));
     tableView()->reloadData();
 }
 
@@ -386,6 +395,8 @@ pf::TableViewCell *OrderManagementBaseViewController::tableViewCellForRowAtIndex
     pf::TableViewCell *cell = tableView->dequeueReusableCell(row->identifier());
     if (!cell) {
         cell = TableCellClassRegistry::make(row->cellClass(), row->style, row->identifier());
+        for (auto *label : cell->findChildren<RLBAttributedLabel *>())
+            label->setLayoutCache(&m_textLayouts);
         didMakeCell(cell);
     }
     fillCell(cell, row);

@@ -119,6 +119,11 @@ void CreatedShopListViewController::setCreatedShop(const pf::CodingPtr &shop)
     m_createdShop = std::dynamic_pointer_cast<JurvanShop>(shop);
 }
 
+void CreatedShopListViewController::takeHandOff(const CreatedShopOpening &opening)
+{
+    m_createdShop = opening.shop;
+}
+
 // A picker gets a user's only shop at once, whatever its status.
 void CreatedShopListViewController::firstPageShown()
 {

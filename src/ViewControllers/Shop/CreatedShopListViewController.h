@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/DelegatePointer.h"
+#include "ViewControllers/ScreenHandOffs/CreatedShopOpening.h"
 #include "ViewControllers/Shop/CreatedShopListViewControllerDelegate.h"
 #include "ViewControllers/Shop/ShopPagedListViewController.h"
 
@@ -27,7 +28,6 @@ class CreatedShopListViewController : public ShopPagedListViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString clipId READ clipId WRITE setClipId)
-    Q_PROPERTY(pf::CodingPtr createdShop READ createdShop WRITE setCreatedShop)
 
 public:
     static inline const QString ClassName = QStringLiteral("CreatedShopListViewController");
@@ -54,6 +54,8 @@ public:
     // load would take away at once a message shown before it.
     pf::CodingPtr createdShop() const { return m_createdShop; }
     void setCreatedShop(const pf::CodingPtr &shop);
+    // The same, handed over in one call by the screen that saw the shop created (ScreenHandOff).
+    Q_INVOKABLE void takeHandOff(const CreatedShopOpening &opening);
     pf::Button *createButton() const { return m_createButton; }
     static pf::Label *reviewMarkOf(pf::View *cell);
 

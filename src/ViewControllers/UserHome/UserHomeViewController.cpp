@@ -11,6 +11,7 @@
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanClip.h"
+#include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/JurvanUserScore.h"
 #include "Core/Skins/SkinColor.h"
@@ -36,9 +37,11 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Forum/Contribute/DraftViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
+#include "ViewControllers/ScreenHandOffs/CreatedShopOpening.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 #include "ViewControllers/UserHome/JurvanUserHomeRegionTableHeaderView.h"
 #include "ViewControllers/UserHome/JurvanUserHomeShopItem.h"
@@ -504,11 +507,10 @@ void UserHomeViewController::shopDidCreate(const pf::Notification &notification)
         posterStack->popToViewController(this, false);
     else if (posterStack)
         posterStack->popToRootViewController(false);
-    auto shops = ScreenByName::make(QStringLiteral("CreatedShopListViewController"));
-    if (shops) {
+    const auto created = std::dynamic_pointer_cast<JurvanShop>(notification.object().value<pf::CodingPtr>());
+    auto shops = ScreenHandOff::open(QStringLiteral("CreatedShopListViewController"), CreatedShopOpening{created});
+    if (shops)
         shops->setTitle(QStringLiteral("我的店铺"));
-        ScreenByName::set(shops.get(), "createdShop", notification.object());
-    }
     push(std::move(shops));
 }
 

@@ -8,6 +8,8 @@
 #include "ViewControllers/Shared/FormCells/PaymentButtonItemViewWrapperView.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -98,29 +100,35 @@ TEST(PaymentButtonItemView, ButtonsTakeTheItemsFillTintAndTitle)
     OrderActionItem filledUntinted = actor.item(QStringLiteral("去评价"), 0);
     filledUntinted.solidBackgroundColor = orange;
 
-    PaymentButtonItemView row;
-    row.setBarButtonItems({plain, tinted, filled, filledUntinted});
-    const QList<PaymentButton *> buttons = row.buttons();
-    ASSERT_EQ(buttons.size(), 4);
     struct Look {
         QColor background;
         QColor border;
         QColor title;
     };
     const QColor skinB = skinColor(SkinPalette::b);
-    const QList<Look> looks = {
+    QList<Look> looks = {
         {Qt::transparent, skinB, skinB},
         {Qt::transparent, skinColor(SkinPalette::e), skinColor(SkinPalette::e)},
         {orange, orange, Qt::white},
         {orange, orange, skinB},
     };
-    for (qsizetype i = 0; i < looks.size(); ++i) {
-        EXPECT_EQ(buttons.at(i)->backgroundColor(), looks.at(i).background) << i;
-        EXPECT_EQ(buttons.at(i)->borderColor(), looks.at(i).border) << i;
-        EXPECT_EQ(buttons.at(i)->titleColor(pf::Control::Normal), looks.at(i).title) << i;
-        EXPECT_EQ(buttons.at(i)->borderWidth(), 0.5) << i;
+    QList<OrderActionItem> items = {plain, tinted, filled, filledUntinted};
+    PaymentButtonItemView row;
+    // Filled again in the other order, as a reused row is: no button keeps its last item's look.
+    for (int fill = 0; fill < 2; ++fill) {
+        row.setBarButtonItems(items);
+        const QList<PaymentButton *> buttons = row.buttons();
+        ASSERT_EQ(buttons.size(), 4);
+        for (qsizetype i = 0; i < looks.size(); ++i) {
+            EXPECT_EQ(buttons.at(i)->backgroundColor(), looks.at(i).background) << fill << i;
+            EXPECT_EQ(buttons.at(i)->borderColor(), looks.at(i).border) << fill << i;
+            EXPECT_EQ(buttons.at(i)->titleColor(pf::Control::Normal), looks.at(i).title) << fill << i;
+            EXPECT_EQ(buttons.at(i)->borderWidth(), 0.5) << fill << i;
+            EXPECT_EQ(buttons.at(i)->currentTitle(), items.at(i).title) << fill << i;
+        }
+        std::reverse(items.begin(), items.end());
+        std::reverse(looks.begin(), looks.end());
     }
-    EXPECT_EQ(buttons.at(2)->currentTitle(), QStringLiteral("分享获免单"));
 }
 
 TEST(PaymentButtonItemView, ATapSendsTheItemsActionEvenWhenItReplacesTheButtons)

@@ -83,6 +83,9 @@ JurvanSDLibraryContentMarkup::formatArticleQuote(const std::shared_ptr<JurvanArt
 
 bool JurvanSDLibraryContentMarkup::extractQuotes(JurvanArticle &article)
 {
+    // Most contents hold no tag at all: no pattern runs over them.
+    if (!article.content.contains(QuoteTag, Qt::CaseInsensitive))
+        return false;
     auto matches = quoteBlockPattern().globalMatch(article.content);
     if (!matches.hasNext())
         return false;
@@ -100,6 +103,9 @@ bool JurvanSDLibraryContentMarkup::extractQuotes(JurvanArticle &article)
 QString JurvanSDLibraryContentMarkup::articleAbstractOfContent(const QString &content)
 {
     QString text = formatArticleAbstractForCoreText(content);
+    // Every tag below begins so; a text without it (most abstracts) has nothing to remove.
+    if (!text.contains(QStringLiteral("##jurvan"), Qt::CaseInsensitive))
+        return trimmingLineBreaks(text);
     text = removingMatches(text, QStringLiteral("##jurvanImageTag##.*?##jurvanImageTag##"));
     text = removingMatches(text, QStringLiteral("##jurvanQuoteTag##\\nid=\\d+.*?##jurvanQuoteTag##"));
     text.replace(markupPattern(QStringLiteral("##jurvanLinkTag##\\d\\|([^|]*)\\|.*?##jurvanLinkTag##")),

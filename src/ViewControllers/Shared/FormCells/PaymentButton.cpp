@@ -6,16 +6,21 @@
 
 PaymentButton::PaymentButton(const QRectF &frame, QWidget *parent) : pf::Button(frame, parent)
 {
-    const QColor outline = skinColor(SkinPalette::b);
-    setBackgroundColor(Qt::transparent);
     setBorderWidth(kBorderWidth);
-    setBorderColor(outline);
     titleLabel()->setFont(pf::Font::system(11));
     titleLabel()->setAdjustsFontSizeToFitWidth(true);
     titleLabel()->setMinimumScaleFactor(kMinimumScaleFactor);
-    setTitleColor(outline);
+    restoreOutline();
     // The capsule is the view's own rounded border; clipping to it would composite every button
     // through an offscreen picture on each paint, and the title never reaches the corners.
+}
+
+void PaymentButton::restoreOutline()
+{
+    const QColor outline = skinColor(SkinPalette::b);
+    setBackgroundColor(Qt::transparent);
+    setBorderColor(outline);
+    setTitleColor(outline);
 }
 
 void PaymentButton::layoutSubviews()

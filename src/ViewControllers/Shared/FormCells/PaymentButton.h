@@ -15,6 +15,9 @@ public:
 
     explicit PaymentButton(const QRectF &frame = {}, QWidget *parent = nullptr);
 
+    // The clear face with the skin's outline and title colour, as made.
+    void restoreOutline();
+
 protected:
     void layoutSubviews() override;
 };

@@ -13,14 +13,17 @@ PaymentButtonItemView::PaymentButtonItemView(const QRectF &frame, QWidget *paren
 
 void PaymentButtonItemView::setBarButtonItems(const QList<OrderActionItem> &items)
 {
-    // Later: the tap being handled may be the one that asked for the new items.
-    for (pf::View *old : m_buttonWrapperView->subviews()) {
-        old->removeFromSuperview();
-        old->deleteLater();
-    }
     m_items = items;
-    for (const OrderActionItem &item : m_items)
-        makeButton(item);
+    // A row refilled as the list scrolls keeps its buttons and dresses them anew.
+    QList<PaymentButton *> shown = buttons();
+    while (shown.size() > m_items.size()) {
+        // Later: the tap being handled may be the one that asked for the new items.
+        PaymentButton *surplus = shown.takeLast();
+        surplus->removeFromSuperview();
+        surplus->deleteLater();
+    }
+    for (qsizetype i = 0; i < m_items.size(); ++i)
+        dressButton(i < shown.size() ? shown.at(i) : makeButton(i), m_items.at(i));
     sizeToFit();
     setNeedsLayout();
 }
@@ -30,9 +33,23 @@ QList<PaymentButton *> PaymentButtonItemView::buttons() const
     return m_buttonWrapperView->findChildren<PaymentButton *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-PaymentButton *PaymentButtonItemView::makeButton(const OrderActionItem &item)
+PaymentButton *PaymentButtonItemView::makeButton(qsizetype index)
 {
     auto *button = new PaymentButton(QRectF(), m_buttonWrapperView);
+    // The item at the button's place when tapped; a copy runs, so an action that replaces the
+    // items keeps its own until it returns.
+    button->addTarget(this, pf::Control::TouchUpInside, [this, index](pf::Control *) {
+        if (index < m_items.size()) {
+            const OrderActionItem item = m_items.at(index);
+            item.trigger();
+        }
+    });
+    return button;
+}
+
+void PaymentButtonItemView::dressButton(PaymentButton *button, const OrderActionItem &item)
+{
+    button->restoreOutline();
     const bool tinted = !(item.tintColor == ThemedColor::clear());
     const QColor tint = tinted ? ThemedColorResolver::resolve(item.tintColor) : QColor();
     if (item.solidBackgroundColor) {
@@ -45,8 +62,6 @@ PaymentButton *PaymentButtonItemView::makeButton(const OrderActionItem &item)
         button->setTitleColor(tint);
     }
     button->setTitle(item.title);
-    button->addTarget(this, pf::Control::TouchUpInside, [item](pf::Control *) { item.trigger(); });
-    return button;
 }
 
 qreal PaymentButtonItemView::rowWidthOfItems(const QList<OrderActionItem> &items)

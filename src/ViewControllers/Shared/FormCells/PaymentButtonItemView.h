@@ -22,7 +22,7 @@ public:
     explicit PaymentButtonItemView(const QRectF &frame = {}, QWidget *parent = nullptr);
 
     const QList<OrderActionItem> &barButtonItems() const { return m_items; }
-    // Discards the old buttons and builds one per item, in order.
+    // One button per item, in order; the buttons shown are reused.
     void setBarButtonItems(const QList<OrderActionItem> &items);
     PaymentButtonItemViewWrapperView *buttonWrapperView() const { return m_buttonWrapperView; }
     QList<PaymentButton *> buttons() const;
@@ -37,7 +37,8 @@ protected:
     void layoutSubviews() override;
 
 private:
-    PaymentButton *makeButton(const OrderActionItem &item);
+    PaymentButton *makeButton(qsizetype index);
+    static void dressButton(PaymentButton *button, const OrderActionItem &item);
     void layoutButtons();
 
     QList<OrderActionItem> m_items;
