@@ -23,7 +23,7 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "ViewControllers/Forum/ForumCell.h"
 #include "ViewControllers/Forum/ForumPostHeights.h"
-#include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
+#include "ViewControllers/Forum/Secondhand/JurvanFSArticleTableViewCell.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
 #include "BenchSamplePortal.h"

@@ -13,7 +13,7 @@
 #include "Vendors/MapService/MAMapView.h"
 #include "Vendors/MapService/MAPointAnnotation.h"
 #include "Vendors/MapService/MapTileLayer.h"
-#include "ViewControllers/ServiceProvider/MapPinView.h"
+#include "ViewControllers/Shared/Map/MapPinView.h"
 #include "sample/PictureGenerator.h"
 #include "AppResources.h"
 #include "BenchResult.h"

@@ -18,7 +18,7 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
-#include "ViewControllers/Member/FormMemberListViewController.h"
+#include "ViewControllers/Seller/Member/FormMemberListViewController.h"
 #include "support/WaitUntil.h"
 #include "AppResources.h"
 #include "BenchResult.h"

@@ -16,7 +16,7 @@
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 #include "support/WaitUntil.h"
 #include "ScrollFrames.h"
 #include "AppResources.h"

@@ -137,15 +137,18 @@ endfunction()
 
 # The ctest test that fails on any include of src/ that reaches a layer its own layer may not
 # use. It reads the table the portal_layer lines recorded, so those lines stay the one place
-# that says which layer may use which.
+# that says which layer may use which. CHAIN_LIMITS <layer>=<count>... caps how many of a
+# layer's top folders one chain of includes between them may pass through.
 function(portal_layer_check test)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "CHAIN_LIMITS")
+  list(JOIN arg_CHAIN_LIMITS "," chain_limits)
   get_property(table GLOBAL PROPERTY PORTAL_LAYER_TABLE)
   list(JOIN table "\n" text)
   set(table_file ${CMAKE_BINARY_DIR}/portal_layers.txt)
   file(CONFIGURE OUTPUT ${table_file} CONTENT "${text}\n")
   set(script ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
   add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -DLAYERS=${table_file}
-    -DSOURCES=${CMAKE_SOURCE_DIR}/src -P ${script})
+    -DSOURCES=${CMAKE_SOURCE_DIR}/src -DCHAIN_LIMITS=${chain_limits} -P ${script})
   # The check itself finds exactly the two wrong includes of its small sample tree...
   set(fixture ${CMAKE_SOURCE_DIR}/cmake/LayerCheckFixture)
   add_test(NAME ${test}FindsUpwardIncludes COMMAND ${CMAKE_COMMAND} -DLAYERS=${fixture}/layers.txt
@@ -157,4 +160,10 @@ function(portal_layer_check test)
     -DSOURCES=${fixture}/src -P ${script})
   set_tests_properties(${test}FindsFolderLoops PROPERTIES PASS_REGULAR_EXPRESSION
     "in a loop \\(1\\):\n+ *src/Top: Feed, Search\n *Feed -> Search: src/Top/Feed/FeedScreen.h includes Top/Search/SearchBar.h\n *Search -> Feed: src/Top/Search/SearchBar.h includes Top/Feed/List/Row.h\n*$")
+  # ... and a chain of three folders where two are allowed, naming one include of each step.
+  set(chain_fixture ${CMAKE_SOURCE_DIR}/cmake/LayerChainFixture)
+  add_test(NAME ${test}FindsLongChains COMMAND ${CMAKE_COMMAND} -DLAYERS=${chain_fixture}/layers.txt
+    -DSOURCES=${chain_fixture}/src -DCHAIN_LIMITS=Screens=2 -P ${script})
+  set_tests_properties(${test}FindsLongChains PROPERTIES PASS_REGULAR_EXPRESSION
+    "src/Screens \\(at most 2, 3\\): Shop -> Forum -> Shared\n *Shop -> Forum: src/Screens/Shop/ShopComments.h includes Screens/Forum/ForumList.h\n *Forum -> Shared: src/Screens/Forum/ForumList.h includes Screens/Shared/CommentCell.h")
 endfunction()

@@ -1,6 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"

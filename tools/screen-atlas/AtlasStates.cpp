@@ -5,13 +5,13 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/NavigationController.h"
-#include "ViewControllers/Albums/ArticleAlbumViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/Issue/AtlasArticleViewController.h"
+#include "ViewControllers/Article/PostDetail/PostDetailViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
-#include "ViewControllers/Issue/AtlasArticleViewController.h"
-#include "ViewControllers/PostDetail/PostDetailViewController.h"
 
 #include <QDir>
 #include <QFile>

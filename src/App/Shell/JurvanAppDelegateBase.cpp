@@ -46,10 +46,10 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
 #include "ViewControllers/RootInterface/SplashView.h"
 #include "ViewControllers/Settings/SettingsNotifications.h"
+#include "ViewControllers/Shared/UsageTrackRecords.h"
 
 #include <QRegularExpression>
 

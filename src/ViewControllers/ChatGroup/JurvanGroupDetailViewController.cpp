@@ -20,11 +20,11 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
 #include "ViewControllers/ChatGroup/JurvanGroupDetailFooterView.h"
-#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
-#include "ViewControllers/Settings/ConversationPushSaver.h"
-#include "ViewControllers/Settings/JVSDSettingsRowCell.h"
-#include "ViewControllers/Settings/JVSDSettingsSwitchRow.h"
-#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
+#include "ViewControllers/Shared/Chat/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/SettingsRows/ConversationPushSaver.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsRowCell.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsSwitchRow.h"
 
 #include <cmath>
 

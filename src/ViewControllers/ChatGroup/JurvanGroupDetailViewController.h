@@ -3,7 +3,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
-#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/Chat/JurvanUBTHGroupView.h"
 
 #include <QPointer>
 #include <QString>

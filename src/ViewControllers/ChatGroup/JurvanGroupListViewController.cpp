@@ -13,9 +13,9 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
-#include "ViewControllers/ChatGroup/ChatRowCells.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/Chat/ChatRowCells.h"
+#include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanGroupListViewController)
 

@@ -9,10 +9,10 @@
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/ChatGroup/ChatRowCells.h"
-#include "ViewControllers/ChatGroup/ChatUserOpener.h"
-#include "ViewControllers/ChatGroup/SendMessageAccessory.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/Chat/ChatRowCells.h"
+#include "ViewControllers/Shared/Chat/ChatUserOpener.h"
+#include "ViewControllers/Shared/Chat/SendMessageAccessory.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 #include <QPointer>
 

@@ -14,9 +14,9 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberConfirmPopViewController.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberConfirmUsedViewController.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberConfirmPopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberConfirmUsedViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
 
 #include <QJsonObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellViewDelegate.h"
 #include "ViewControllers/Commerce/TimeLimitedBuyingProductDetailBaseViewController.h"
-#include "ViewControllers/Share/ShareFlow.h"
+#include "ViewControllers/Shared/Share/ShareFlow.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/RenderableProduct.h"
-#include "ViewControllers/Commerce/ProductPromptTag.h"
+#include "ViewControllers/Shared/ProductParts/ProductPromptTag.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
-#include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCellDelegate.h"
+#include "ViewControllers/Shared/ProductParts/BuyerProductReviewsRules.h"
 
 #include <QString>
 

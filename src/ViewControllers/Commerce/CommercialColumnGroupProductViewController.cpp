@@ -11,7 +11,7 @@
 #include "UICommon/Cells/JurvanCellView.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
-#include "ViewControllers/Commerce/CommercialColumnRules.h"
+#include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QObject>
 #include <QPointer>

@@ -18,8 +18,8 @@
 #include "ViewControllers/Commerce/CommercialColumnHeader.h"
 #include "ViewControllers/Commerce/CommercialColumnLocator.h"
 #include "ViewControllers/Commerce/CommercialSegmentedItem.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
 #include "ViewControllers/Commerce/TooltipCellView.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
-#include "ViewControllers/Commerce/CommercialColumnRules.h"
+#include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QString>
 

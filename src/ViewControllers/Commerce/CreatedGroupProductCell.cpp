@@ -9,7 +9,7 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
-#include "ViewControllers/Commerce/CommercialCellView.h"
+#include "ViewControllers/Shared/ProductParts/CommercialCellView.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Images/Image.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductCommentContentInfoCellViewDelegate.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
 
 #include <QPointer>
 

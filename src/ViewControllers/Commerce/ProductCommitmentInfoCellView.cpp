@@ -3,8 +3,8 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellViewCell.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Platform/UI/Screen.h"
 #include "UICommon/Controls/NumberSelectView.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionViewLayout.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionViewLayout.h"
 
 #include <QFontMetricsF>
 

@@ -4,7 +4,7 @@
 #include "Platform/UI/View.h"
 #include "UICommon/Controls/NumberSelectViewDelegate.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityViewDelegate.h"
-#include "ViewControllers/Commerce/ProductPromptTagsDataSource.h"
+#include "ViewControllers/Shared/ProductParts/ProductPromptTagsDataSource.h"
 
 #include <QList>
 #include <QString>

@@ -28,11 +28,11 @@
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductDescriptionView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
-#include "ViewControllers/Commerce/ProductDetailViewControllerDelegate.h"
 #include "ViewControllers/Commerce/ProductRecommendedCellView.h"
 #include "ViewControllers/Commerce/ProductReviewsCommentsView.h"
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductDetailViewControllerDelegate.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UIUtils/Text/JurvanTextDescriptor.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductRecommendedUserInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/Commerce/ProductReviewCellView.h"
 
-#include "ViewControllers/Commerce/ProductReviewContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductReviewUserInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewContentInfoCellView.h"
 
 ProductReviewCellView::ProductReviewCellView(const QRectF &frame, QWidget *parent)
     : UserContentContainerCellView(new ProductReviewUserInfoCellView, new ProductReviewContentInfoCellView, frame,

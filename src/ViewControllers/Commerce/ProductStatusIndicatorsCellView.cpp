@@ -1,8 +1,8 @@
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellView.h"
 
 #include "UICategories/JurvanSeparator.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellViewCell.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/Commerce/UserContentContainerCellView.h"
 
 #include "UICommon/Cells/JurvanCellViewContentView.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
 #include "UICommon/Cells/UserInfoCellView.h"
 
 UserContentContainerCellView::UserContentContainerCellView(const QRectF &frame, QWidget *parent)

@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Cells/JurvanCellView.h"
-#include "ViewControllers/Commerce/ContentInfoCellViewDelegate.h"
 #include "ViewControllers/Commerce/UserContentContainerCellViewDelegate.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellViewDelegate.h"
 #include "UICommon/Cells/UserInfoCellViewDelegate.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
-#include "ViewControllers/Commerce/CommercialColumnRules.h"
+#include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QString>
 

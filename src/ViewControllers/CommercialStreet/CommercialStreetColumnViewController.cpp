@@ -33,8 +33,8 @@
 #include "ViewControllers/CommercialStreet/EssenceColumnViewController.h"
 #include "ViewControllers/CommercialStreet/GroupProductColumnViewController.h"
 #include "ViewControllers/CommercialStreet/OpenGroupRoad.h"
-#include "ViewControllers/Feed/FeedScreenRules.h"
-#include "ViewControllers/Order/CreatedShopListViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
+#include "ViewControllers/Shop/CreatedShopListViewController.h"
 
 #include <QLoggingCategory>
 

@@ -6,7 +6,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbar.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbarDelegate.h"
-#include "ViewControllers/Order/CreatedShopListViewControllerDelegate.h"
+#include "ViewControllers/Shop/CreatedShopListViewControllerDelegate.h"
 
 #include <QList>
 #include <QPointer>

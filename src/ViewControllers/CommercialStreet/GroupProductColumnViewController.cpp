@@ -8,7 +8,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanShop.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/Order/ShopListRules.h"
+#include "ViewControllers/Shop/ShopListRules.h"
 
 #include <QMetaObject>
 

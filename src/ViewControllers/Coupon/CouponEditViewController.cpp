@@ -13,8 +13,8 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponEditorNotifications.h"
-#include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormRules.h"
 
 JV_REGISTER_VIEW_CONTROLLER(CouponEditViewController)
 

@@ -12,7 +12,7 @@
 #include "Platform/UI/Images/RemoteImageSlot.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/Coupon/CouponCellLooks.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 namespace {
 

@@ -29,12 +29,12 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
-#include "ViewControllers/ColumnBoard/ColumnTagBar.h"
-#include "ViewControllers/Coupon/CouponSearchBar.h"
 #include "ViewControllers/Coupon/CouponFeedListTableViewCell.h"
-#include "ViewControllers/Feed/FeedTableHeader.h"
+#include "ViewControllers/Coupon/CouponSearchBar.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardBar.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardFooter.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnTagBar.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedTableHeader.h"
 
 #include <QJsonObject>
 

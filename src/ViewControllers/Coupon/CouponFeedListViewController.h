@@ -12,9 +12,9 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
-#include "ViewControllers/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/SearchListScrollRelay.h"
 
 #include <QJsonValue>
 #include <QPointer>

@@ -18,8 +18,8 @@
 #include "ViewControllers/Coupon/CouponNumberTexts.h"
 #include "ViewControllers/Coupon/CouponSharing.h"
 #include "ViewControllers/Coupon/CouponShopCardActions.h"
-#include "ViewControllers/Order/JurvanCouponShopCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/ShopCells/JurvanCouponShopCell.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
 #include <QtMath>
 

@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "ViewControllers/Coupon/JurvanCouponBaseViewController.h"
-#include "ViewControllers/Order/JurvanCouponShopCell.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
+#include "ViewControllers/Shared/ShopCells/JurvanCouponShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
 
 #include <QPointer>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
 #include "ViewControllers/Coupon/JurvanCouponListBaseViewController.h"
-#include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
+#include "ViewControllers/Shared/CouponCells/JurvanCouponUserTableViewCellDelegate.h"
 
 #include <QPointer>
 

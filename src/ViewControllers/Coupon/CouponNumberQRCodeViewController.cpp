@@ -29,9 +29,9 @@
 #include "ViewControllers/Coupon/CouponShopCardActions.h"
 #include "ViewControllers/Coupon/QRCodeTableViewCell.h"
 #include "ViewControllers/Coupon/TitleTableViewCell.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/Order/JurvanCouponShopCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/ShopCells/JurvanCouponShopCell.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
 namespace {
 

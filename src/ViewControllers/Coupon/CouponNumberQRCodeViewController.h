@@ -6,7 +6,7 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
 
 #include <QJsonValue>
 #include <QPointer>

@@ -16,7 +16,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Coupon/CouponNumberSortedOutdatedTableViewCell.h"
 #include "ViewControllers/Coupon/CouponNumberSortedUsedTableViewCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
 JV_REGISTER_VIEW_CONTROLLER(CouponNumberSortedListViewController)
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewControllers/ColumnSearch/ColumnSearchBar.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDataSource.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBar.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDataSource.h"
 
 // The column search of the coupon feed: coupon rows with their pictures.
 class CouponSearchBar : public ColumnSearchBar, public ColumnSearchBarDataSource

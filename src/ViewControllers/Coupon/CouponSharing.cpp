@@ -6,8 +6,8 @@
 #include "Core/Model/JurvanScoreRule.h"
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
-#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Shared/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Shared/UsageTrackRecords.h"
 
 CouponSharing::CouponSharing(pf::ViewController *page) : QObject(page), ShareFlow(this, page)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Share/ShareFlow.h"
+#include "ViewControllers/Shared/Share/ShareFlow.h"
 
 #include <QObject>
 #include <QString>

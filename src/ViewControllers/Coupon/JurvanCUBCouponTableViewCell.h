@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Coupon/JurvanCouponUserBaseTableViewCell.h"
+#include "ViewControllers/Shared/CouponCells/JurvanCouponUserBaseTableViewCell.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ColoredLineText.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/Text/JVSDUtilitiesCountTexts.h"
 #include "ViewControllers/Coupon/CouponEditPreviewViewController.h"
-#include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormRules.h"
 
 #include <algorithm>
 

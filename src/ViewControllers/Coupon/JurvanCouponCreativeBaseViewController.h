@@ -12,7 +12,7 @@
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Coupon/CouponFlashsaleSection.h"
-#include "ViewControllers/Coupon/CouponFormPictures.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormPictures.h"
 
 #include <QList>
 #include <QPointer>

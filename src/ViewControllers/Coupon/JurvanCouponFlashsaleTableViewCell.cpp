@@ -9,7 +9,7 @@
 #include "Platform/UI/Images/HexColor.h"
 #include "UICategories/UIImageViewExtensions.h"
 #include "ViewControllers/Coupon/CouponCellLooks.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 namespace {
 

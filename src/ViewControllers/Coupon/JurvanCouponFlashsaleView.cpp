@@ -12,7 +12,7 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Sheets/JurvanPSESwitcherView.h"
 #include "UICommon/Sheets/JurvanPSETimeView.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 namespace {
 

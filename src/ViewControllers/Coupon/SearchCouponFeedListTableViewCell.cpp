@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Images/HexColor.h"
 #include "UICategories/UIImageViewExtensions.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
-#include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideView.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/Feed/FeedHelper.h"
 
 #include "Platform/UI/Screen.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <cmath>
 

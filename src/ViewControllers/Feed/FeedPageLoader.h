@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Config/StartupNotifications.h"
-#include "ViewControllers/Feed/FeedReply.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
 
 #include <QObject>
 #include <QPointer>

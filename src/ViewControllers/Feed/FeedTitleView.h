@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Feed/FeedScreenRules.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
 
 namespace pf {
 class Image;

@@ -28,9 +28,9 @@
 #include "ViewControllers/Feed/FeedContentControllers.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
 #include "ViewControllers/Feed/JVSDFeedsManager.h"
-#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRouting.h"
+#include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
 
 JV_REGISTER_VIEW_CONTROLLER(FeedsViewController)
 

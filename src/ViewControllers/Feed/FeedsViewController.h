@@ -8,9 +8,9 @@
 #include "ViewControllers/BaseViewController/JVSDTabbedViewController.h"
 #include "ViewControllers/Feed/FeedBarButtons.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
-#include "ViewControllers/Feed/FeedScreenRules.h"
 #include "ViewControllers/Feed/FeedTitleView.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 

@@ -11,10 +11,10 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedImageLoading.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedImageLoading.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <limits>
 

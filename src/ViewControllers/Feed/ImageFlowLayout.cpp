@@ -1,7 +1,7 @@
 #include "ViewControllers/Feed/ImageFlowLayout.h"
 
 #include "Platform/UI/CollectionView.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 ImageFlowLayout::ImageFlowLayout(SizeForItem sizeForItem, FooterHeight footerHeight)
     : m_sizeForItem(std::move(sizeForItem)), m_footerHeight(std::move(footerHeight))

@@ -10,15 +10,15 @@
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
-#include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/ImageFlowCell.h"
 #include "ViewControllers/Feed/ImageFlowLayout.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <chrono>
 

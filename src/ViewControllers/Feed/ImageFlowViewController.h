@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "Platform/UI/CollectionViewDataSource.h"
@@ -8,7 +8,7 @@
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 
 #include <QPointer>

@@ -7,12 +7,12 @@
 #include "Platform/UI/PanGestureRecognizer.h"
 #include "Platform/UI/ViewAnimation.h"
 #include "UIUtils/Images/JVSDImageCache.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDataSource.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDelegate.h"
 #include "ViewControllers/Feed/SlideFrameDriver.h"
 #include "ViewControllers/Feed/SlideStackRules.h"
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/LeftNavigationView/FeedPanGestureHolders.h"
-#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedPanGestureHolders.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRouting.h"
 
 #include <QTimer>
 

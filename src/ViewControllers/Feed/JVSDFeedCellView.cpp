@@ -12,11 +12,11 @@
 #include "Platform/UI/LongPressGestureRecognizer.h"
 #include "UICommon/Articles/JVSDLikeStatusView.h"
 #include "UICommon/Images/JurvanImageView.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/FeedHelper.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <limits>
 

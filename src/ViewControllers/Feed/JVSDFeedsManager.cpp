@@ -13,9 +13,9 @@
 #include "UICommon/Status/JurvanCardLoadingView.h"
 #include "UIUtils/Images/JVSDImageCache.h"
 #include "ViewControllers/Feed/FeedHelper.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVSDFeedCellView.h"
 #include "ViewControllers/Feed/JVSDFeedView.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/PersonalDetail/BlockListNotifications.h"
+#include "ViewControllers/Shared/BlockList/BlockListNotifications.h"
 
 #include <QString>
 

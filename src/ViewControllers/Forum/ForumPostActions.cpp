@@ -9,14 +9,14 @@
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/NavigationController.h"
+#include "ViewControllers/Article/PostDetail/PostDetailActions.h"
+#include "ViewControllers/Article/PostDetail/PostDetailMoreMenu.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Forum/ForumCell.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostsViewController.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
-#include "ViewControllers/PostDetail/PostDetailActions.h"
-#include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
-#include "ViewControllers/Share/JurvanSAPostView.h"
+#include "ViewControllers/Shared/Share/JurvanSAPostView.h"
 
 #include <QPointer>
 

@@ -14,6 +14,7 @@
 #include "Platform/UI/Screen.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
@@ -22,9 +23,8 @@
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
-#include "ViewControllers/PostDetail/PostDetailActions.h"
-#include "ViewControllers/Share/JurvanSAPostView.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
+#include "ViewControllers/Shared/Share/JurvanSAPostView.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/ForumPostList.h"
-#include "ViewControllers/Share/SharableArticleViewController.h"
+#include "ViewControllers/Shared/Share/SharableArticleViewController.h"
 
 #include <QPointer>
 #include <QString>

@@ -28,8 +28,8 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumListRules.h"
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
-#include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListUnblocking.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
-#include "ViewControllers/Albums/CommonAlbumViewController.h"
+#include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
 
 #include <memory>
 

@@ -19,12 +19,12 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Launch/AccountLoginReply.h"
-#include "ViewControllers/Launch/AccountLoginTableViewCell.h"
 #include "ViewControllers/Launch/AccountNavigation.h"
 #include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Registration/ForgotFlowViewController.h"
+#include "ViewControllers/Shared/FormCells/AccountLoginTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 
 JV_REGISTER_VIEW_CONTROLLER(AccountLoginViewController)
 

@@ -3,15 +3,15 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanTableViewController.h"
-#include "ViewControllers/Launch/AccountLoginTableViewCellDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationFlowViewDelegate.h"
+#include "ViewControllers/Shared/FormCells/AccountLoginTableViewCellDelegate.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
-#include "ViewControllers/Launch/AccountLoginTableViewCell.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/AccountLoginTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 
 class AccountLoginTableViewCell;
 class ButtonHeaderFooterView;

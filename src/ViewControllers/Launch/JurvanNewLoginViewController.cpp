@@ -27,11 +27,11 @@
 #include "ViewControllers/Launch/AccountLoginViewController.h"
 #include "ViewControllers/Launch/AccountNavigation.h"
 #include "ViewControllers/Launch/JurvanVendorsListView.h"
-#include "ViewControllers/Launch/OpenAuthViewController.h"
 #include "ViewControllers/Registration/AccountNotifications.h"
 #include "ViewControllers/Registration/PhoneBindingSocialViewController.h"
 #include "ViewControllers/Registration/PhoneRegisterViewController.h"
 #include "ViewControllers/Registration/UserBindedLoginViewController.h"
+#include "ViewControllers/Shared/OpenAuth/OpenAuthViewController.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"
 
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 #include "Platform/Foundation/Error.h"
 #include "ViewControllers/BaseViewController/JurvanScrollViewController.h"
 #include "ViewControllers/Launch/JurvanVendorsListViewDelegate.h"
-#include "ViewControllers/Launch/SocialSignInFailure.h"
+#include "ViewControllers/Shared/OpenAuth/SocialSignInFailure.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -20,8 +20,8 @@
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
+#include "ViewControllers/Shared/UsageTrackRecords.h"
 
 #include <chrono>
 

@@ -23,7 +23,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/LeftNavigationView/DrawerSkinKeys.h"
-#include "ViewControllers/LeftNavigationView/FeedPanGestureHolders.h"
+#include "ViewControllers/Shared/FeedCommon/FeedPanGestureHolders.h"
 
 #include <QtMath>
 

@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 OrderReviewActorCellView::OrderReviewActorCellView(const QRectF &frame, QWidget *parent)
     : OrderReviewCellView(frame, parent), m_buttonItemView(new PaymentButtonItemView(QRectF(), contentView()))

@@ -8,7 +8,7 @@
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Payment/ProductTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewCell.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
+#include "ViewControllers/Shared/ProductParts/BuyerProductReviewsRules.h"
 
 #include <QString>
 

@@ -23,7 +23,6 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/Drawing/PointRounding.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
 #include "ViewControllers/OrderReview/JurvanImagesCellView.h"
 #include "ViewControllers/OrderReview/OrderReviewAlbum.h"
 #include "ViewControllers/OrderReview/OrderReviewCellView.h"
@@ -32,7 +31,8 @@
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
 #include "ViewControllers/OrderReview/ProductStarRatingImages.h"
 #include "ViewControllers/OrderReview/ProductStarRatingView.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
+#include "ViewControllers/Shared/ProductParts/BuyerProductReviewsRules.h"
 
 
 JV_REGISTER_VIEW_CONTROLLER(PlacedOrderReviewDetailViewController)

@@ -4,8 +4,8 @@
 #include "Core/Model/OrderActor.h"
 #include "Core/Model/ProductReview.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewingBaseViewController.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Pictures/FormPictureGrid.h"
+#include "ViewControllers/Shared/FormPictures/FormPictureGrid.h"
 
 #include <functional>
 

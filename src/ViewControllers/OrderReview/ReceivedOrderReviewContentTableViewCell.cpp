@@ -4,7 +4,7 @@
 #include "Core/Model/ProductReview.h"
 #include "Platform/UI/Screen.h"
 #include "UICategories/JurvanSeparator.h"
-#include "ViewControllers/Commerce/ProductReviewContentInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewContentInfoCellView.h"
 
 ReceivedOrderReviewContentTableViewCell::ReceivedOrderReviewContentTableViewCell(const QString &reuseIdentifier,
                                                                                  QWidget *parent)

@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/TableViewCell.h"
-#include "ViewControllers/Commerce/ContentInfoCellViewDelegate.h"
 #include "ViewControllers/OrderReview/ReceivedOrderReviewContentTableViewCellDelegate.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellViewDelegate.h"
 
 #include <QMarginsF>
 

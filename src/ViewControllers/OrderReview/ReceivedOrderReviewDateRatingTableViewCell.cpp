@@ -2,7 +2,7 @@
 
 #include "Core/Model/ProductReview.h"
 #include "UICategories/JurvanSeparator.h"
-#include "ViewControllers/Commerce/ProductDateRatingView.h"
+#include "ViewControllers/Shared/ProductParts/ProductDateRatingView.h"
 
 ReceivedOrderReviewDateRatingTableViewCell::ReceivedOrderReviewDateRatingTableViewCell(const QString &reuseIdentifier,
                                                                                        QWidget *parent)

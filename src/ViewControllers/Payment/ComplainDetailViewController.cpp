@@ -15,13 +15,13 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
 #include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
 #include "ViewControllers/Payment/TextViewTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 JV_REGISTER_VIEW_CONTROLLER(ComplainDetailViewController)
 

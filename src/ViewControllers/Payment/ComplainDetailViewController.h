@@ -6,7 +6,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QPointer>
 #include <QString>

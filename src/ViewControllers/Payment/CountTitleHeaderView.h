@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 #include <QFont>
 #include <QMarginsF>

@@ -4,7 +4,7 @@
 #include "Platform/UI/Controls/TextViewDelegate.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 // A white caption band (system 14, insets 8/12/8/12) with hairlines above and below and a
 // 4-point bar in skin colour "d" along its left edge, which callers may recolour.

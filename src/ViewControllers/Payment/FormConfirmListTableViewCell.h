@@ -3,7 +3,7 @@
 #include "Core/Model/Money.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "UIUtils/Text/AttributedText.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <memory>
 

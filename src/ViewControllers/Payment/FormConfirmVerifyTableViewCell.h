@@ -4,7 +4,7 @@
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "ViewControllers/Payment/FormConfirmVerifyTableViewCellDelegate.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <memory>
 

@@ -29,7 +29,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
 #include "ViewControllers/Payment/FormConfirmNotifications.h"
 #include "ViewControllers/Payment/FormConfirmTextViewTableViewCell.h"
@@ -40,6 +39,7 @@
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,7 +6,6 @@
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/ConfirmChoices.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCellDelegate.h"
 #include "ViewControllers/Payment/FormConfirmSections.h"
@@ -16,6 +15,7 @@
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
 #include "ViewControllers/Payment/PlacedOrderSearch.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/Payment/BankCardTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/BankCardTableViewCell.h"
 
 #include <QString>
 

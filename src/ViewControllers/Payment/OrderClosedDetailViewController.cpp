@@ -17,7 +17,7 @@
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Payment/OrderClosedDetailTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCell.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 namespace {
 

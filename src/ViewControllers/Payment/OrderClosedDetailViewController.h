@@ -5,11 +5,11 @@
 #include "Platform/UI/Controls/PickerViewDataSource.h"
 #include "Platform/UI/Controls/PickerViewDelegate.h"
 #include "ViewControllers/BaseViewController/KeyboardFollower.h"
-#include "ViewControllers/Payment/BankCardTableViewCellDelegate.h"
 #include "ViewControllers/Payment/DonePickerSheet.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCellDelegate.h"
 #include "ViewControllers/Payment/OrderClosingForm.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/BankCardTableViewCellDelegate.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QPointer>
 #include <QString>

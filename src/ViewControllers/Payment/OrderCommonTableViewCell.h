@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "UICommon/Tables/JurvanRowCell.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <QString>
 

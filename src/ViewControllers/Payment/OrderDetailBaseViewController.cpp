@@ -10,8 +10,8 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 
 OrderDetailBaseViewController::OrderDetailBaseViewController(QObject *parent) : PaymentBaseTableViewController(parent)
 {

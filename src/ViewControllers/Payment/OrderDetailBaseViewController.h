@@ -5,9 +5,9 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCellDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QPointer>
 #include <QString>

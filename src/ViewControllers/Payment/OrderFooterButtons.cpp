@@ -1,7 +1,7 @@
 #include "ViewControllers/Payment/OrderFooterButtons.h"
 
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 #include <algorithm>
 

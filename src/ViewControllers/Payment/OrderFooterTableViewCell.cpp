@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/OrderActionItem.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <QList>
 #include <QString>

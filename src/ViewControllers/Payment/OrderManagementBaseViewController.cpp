@@ -23,13 +23,13 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Payment/OrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
-#include "ViewControllers/Payment/OrderFooterTableViewCell.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 #include <cmath>
 

@@ -16,12 +16,12 @@
 #include "Vendors/Alipay/AlipayAPI.h"
 #include "Vendors/WeChat/WXPayAPI.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/EdgeColorableHeaderFooterView.h"
 #include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/OrderOnlinePaymentRules.h"
 #include "ViewControllers/Payment/OrderOnlineTableViewCell.h"
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 
 JV_REGISTER_VIEW_CONTROLLER(OrderOnlinePaymentViewController)
 

@@ -4,9 +4,9 @@
 #include "Core/Model/JurvanOrder.h"
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/FormConfirmNotifications.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include <QPointer>
 #include <QString>

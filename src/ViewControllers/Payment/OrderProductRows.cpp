@@ -2,9 +2,9 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/ProductInfo.h"
-#include "ViewControllers/Payment/ProductTableViewCell.h"
-#include "ViewControllers/Payment/ProductTableViewRow.h"
 #include "ViewControllers/Payment/ProductsAmountTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewRow.h"
 
 OrderProductRows::Totals OrderProductRows::totalsOf(const JurvanOrder &order)
 {

@@ -6,9 +6,9 @@
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementRules.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
-#include "ViewControllers/Payment/ProductTableViewCell.h"
-#include "ViewControllers/Payment/ProductTableViewRow.h"
 #include "ViewControllers/Payment/ProductsAmountTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewRow.h"
 
 namespace {
 

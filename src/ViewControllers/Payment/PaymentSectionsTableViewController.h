@@ -2,7 +2,7 @@
 
 #include "UICommon/Tables/JurvanTableViewDataSource.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 // A payment screen whose table is a list of JurvanSection built whole by the subclass
 // (dataSourceDidBeginReload): built on first use, rebuilt by reloadDataSource, and every table

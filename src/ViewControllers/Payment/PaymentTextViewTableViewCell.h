@@ -2,8 +2,8 @@
 
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextViewDelegate.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCellDelegate.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 class JurvanPlaceholderTextView;
 

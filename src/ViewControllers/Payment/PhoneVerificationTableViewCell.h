@@ -3,8 +3,8 @@
 #include "Platform/Foundation/DelegatePointer.h"
 #include "Platform/UI/Controls/TextFieldDelegate.h"
 #include "UICommon/Tables/JurvanRowCell.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationTableViewCellDelegate.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <memory>
 

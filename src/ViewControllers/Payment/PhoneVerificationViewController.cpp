@@ -17,11 +17,11 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/PhoneVerificationCheckTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationHintTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationNotifications.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 #include <QPointer>
 

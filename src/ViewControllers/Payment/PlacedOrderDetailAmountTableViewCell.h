@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UICommon/Tables/JurvanRowCell.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <QMarginsF>
 #include <QString>

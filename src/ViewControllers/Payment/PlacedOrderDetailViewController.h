@@ -7,8 +7,8 @@
 #include "Platform/Foundation/Timer.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 #include "ViewControllers/Payment/ShareDiscountToastViewDelegate.h"
-#include "ViewControllers/Share/ShareFlow.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
+#include "ViewControllers/Shared/Share/ShareFlow.h"
 
 #include <QPointer>
 

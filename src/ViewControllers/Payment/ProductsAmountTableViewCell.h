@@ -2,7 +2,7 @@
 
 #include "Core/Model/Money.h"
 #include "UICommon/Tables/JurvanRowCell.h"
-#include "ViewControllers/Payment/JurvanSeparatorTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/JurvanSeparatorTableViewCell.h"
 
 #include <QString>
 

@@ -16,7 +16,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
 #include "ViewControllers/Payment/OrderColors.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCell.h"
@@ -25,9 +24,10 @@
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderProductRows.h"
 #include "ViewControllers/Payment/OrderScreenRegistration.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/ProductHeaderView.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 namespace {
 

@@ -40,11 +40,11 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Launch/OpenAuthViewController.h"
-#include "ViewControllers/Launch/SocialSignInFailure.h"
-#include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/PersonalDetail/UserAvatarTableViewCell.h"
 #include "ViewControllers/PersonalDetail/UserInfoTableViewCell.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarCropStep.h"
+#include "ViewControllers/Shared/OpenAuth/OpenAuthViewController.h"
+#include "ViewControllers/Shared/OpenAuth/SocialSignInFailure.h"
 
 #include <QStringList>
 

@@ -11,7 +11,7 @@
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QPointer>
 #include <QString>

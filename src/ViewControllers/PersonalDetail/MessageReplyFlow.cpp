@@ -7,8 +7,8 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
 #include "ViewControllers/PersonalDetail/ReplyBarTableFollower.h"
 

@@ -20,13 +20,13 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
-#include "ViewControllers/PersonalDetail/BlockListNotifications.h"
-#include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
 #include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/MessagesMyCommentedCell.h"
 #include "ViewControllers/PersonalDetail/MessagesViewCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListNotifications.h"
+#include "ViewControllers/Shared/BlockList/BlockListUnblocking.h"
 
 #include <QPointer>
 

@@ -10,7 +10,7 @@
 JURVAN_REGISTER_CELL_CLASS(UserInfoTableViewCell)
 
 namespace {
-constexpr qreal kTextLeft = 15;
+constexpr qreal kInfoTextLeft = 15;
 constexpr qreal kTextWidth = 90;
 constexpr qreal kDetailLeft = 105;
 } // namespace
@@ -47,7 +47,7 @@ void UserInfoTableViewCell::setRow(const std::shared_ptr<JurvanRow> &row)
 void UserInfoTableViewCell::layoutSubviews()
 {
     pf::TableViewCell::layoutSubviews();
-    placeLabel(m_textLabel, kTextLeft, kTextWidth);
+    placeLabel(m_textLabel, kInfoTextLeft, kTextWidth);
     placeLabel(m_detailTextLabel, kDetailLeft, contentView()->bounds().width() - kDetailLeft);
 }
 

@@ -8,9 +8,9 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Settings/ConversationPushSaver.h"
-#include "ViewControllers/Settings/JVSDSettingsRowCell.h"
-#include "ViewControllers/Settings/JVSDSettingsSwitchRow.h"
+#include "ViewControllers/Shared/SettingsRows/ConversationPushSaver.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsRowCell.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsSwitchRow.h"
 
 #include <QPointer>
 

@@ -28,10 +28,10 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
 #include "ViewControllers/Public/PublicViewController.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/UserHome/OtherUserHomeSections.h"
+#include "ViewControllers/Shared/UserParts/OtherUserHomeSections.h"
 
 QString PublicTipHeader::tipText()
 {

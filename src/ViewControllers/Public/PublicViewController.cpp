@@ -24,7 +24,6 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "UIUtils/UIViewControllerExtensions.h"
-#include "ViewControllers/Albums/CommonAlbumViewController.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
@@ -38,7 +37,8 @@
 #include "ViewControllers/Public/PublicMessageCellNotifications.h"
 #include "ViewControllers/Public/PublicRetrySheet.h"
 #include "ViewControllers/Public/PublicTipHeader.h"
-#include "ViewControllers/UserHome/OtherUserHomeViewController.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PublicViewController)
 
@@ -189,7 +189,7 @@ void PublicViewController::addObserveForNotifications()
     auto &center = pf::NotificationCenter::defaultCenter();
     if (!m_observesPopToRoot) {
         m_observesPopToRoot = true;
-        center.addObserver(this, OtherUserHomeViewController::WillPopToRootNotification,
+        center.addObserver(this, OtherUserHomeViewControllerWillPopToRootNotification,
                            [this](const pf::Notification &) { userDetailViewWillPopToRoot(); });
     }
     if (m_addedObserver)
@@ -690,8 +690,8 @@ void PublicViewController::cellAvatarTapped(const pf::Notification &notification
     const auto message = messageOfCell(notification);
     if (!message || !ConversationRules::opensHomeOf(message->publicUserId, JurvanSDLibraryAccount::loggedInUserId()))
         return;
-    auto home = std::make_unique<OtherUserHomeViewController>();
-    home->setUserId(message->publicUserId);
-    home->setSendMessageType(ConversationRules::sendMessageTypeFor(m_taskType));
+    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    ScreenByName::set(home.get(), "userId", message->publicUserId);
+    ScreenByName::set(home.get(), "sendMessageType", int(ConversationRules::sendMessageTypeFor(m_taskType)));
     FramePresenter::push(std::move(home), this);
 }

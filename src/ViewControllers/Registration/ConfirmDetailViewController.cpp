@@ -15,10 +15,10 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/AvatarCrop/UserAvatarCropStep.h"
 #include "ViewControllers/Registration/AccountRefusalText.h"
-#include "ViewControllers/Registration/PasswordPairCheck.h"
 #include "ViewControllers/Registration/FormLineHeight.h"
+#include "ViewControllers/Registration/PasswordPairCheck.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarCropStep.h"
 
 ConfirmDetailViewController::ConfirmDetailViewController(QObject *parent)
     : JurvanRegistrationStepSuperViewController(parent)

@@ -2,9 +2,9 @@
 
 #include "Platform/UI/Controls/ActionSheetDelegate.h"
 #include "Platform/ImagePicker/ImagePickerControllerDelegate.h"
-#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepConfirmDetailViewDelegate.h"
 #include "ViewControllers/Registration/JurvanRegistrationStepSuperViewController.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QImage>
 

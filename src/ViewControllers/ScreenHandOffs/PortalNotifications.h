@@ -21,3 +21,7 @@ inline const QString PlacedOrderReviewDetailViewControllerDidRemoveNotification 
 // Posted by the coupon code check's result page on "返回"; the tab that opened the check goes back.
 inline const QString JurvanCLBCodeDoneViewControllerPerformReturnBackNotification =
     QStringLiteral("JurvanCLBCodeDoneViewControllerPerformReturnBackNotification");
+// Posted by another user's home as it goes back to the root; the conversation that opened it
+// goes back with it.
+inline const QString OtherUserHomeViewControllerWillPopToRootNotification =
+    QStringLiteral("kUserDetailViewWillPopToRootNotification");

@@ -4,8 +4,8 @@
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
-#include "ViewControllers/ServiceProvider/MapCoordinateText.h"
-#include "ViewControllers/ServiceProvider/MapPinView.h"
+#include "ViewControllers/Shared/Map/MapCoordinateText.h"
+#include "ViewControllers/Shared/Map/MapPinView.h"
 
 MAAnnotationPtr JVMapServiceProviderViewController::annotationForData(const pf::CodingPtr &data)
 {

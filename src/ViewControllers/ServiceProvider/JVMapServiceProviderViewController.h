@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewControllers/ServiceProvider/JVMapBaseViewController.h"
+#include "ViewControllers/Shared/Map/JVMapBaseViewController.h"
 
 #include <QList>
 

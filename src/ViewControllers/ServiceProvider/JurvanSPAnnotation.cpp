@@ -1,7 +1,7 @@
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 
 #include "Core/Model/JurvanServiceProvider.h"
-#include "ViewControllers/ServiceProvider/MapCoordinateText.h"
+#include "ViewControllers/Shared/Map/MapCoordinateText.h"
 
 #include <utility>
 

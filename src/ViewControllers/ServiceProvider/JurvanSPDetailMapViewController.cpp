@@ -24,8 +24,8 @@
 #include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Order/JurvanSPShopCell.h"
 #include "ViewControllers/ServiceProvider/SPNavigationLinks.h"
+#include "ViewControllers/Shared/ShopCells/JurvanSPShopCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanSPDetailMapViewController)
 

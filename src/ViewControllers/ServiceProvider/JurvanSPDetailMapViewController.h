@@ -2,9 +2,9 @@
 
 #include "Platform/UI/Controls/AlertViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JurvanSPShopCell.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
 #include "ViewControllers/ServiceProvider/JVMapServiceProviderViewController.h"
+#include "ViewControllers/Shared/ShopCells/JurvanSPShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/Coding.h"
-#include "ViewControllers/FloorComments/FloorCommentsListViewController.h"
+#include "ViewControllers/Forum/FloorComments/FloorCommentsListViewController.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewControllers/Share/JVSDFeedbackTextView.h"
 #include "ViewControllers/Settings/SettingsSuperViewController.h"
+#include "ViewControllers/Shared/Share/JVSDFeedbackTextView.h"
 
 // "意见反馈": a free-text opinion and an e-mail address for the answer, sent with the "feedback"
 // call. The address is remembered per app. "发送" (or the field's Send key) is ignored while a

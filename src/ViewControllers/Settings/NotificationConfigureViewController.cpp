@@ -8,9 +8,9 @@
 #include "Platform/UI/RemoteNotificationSettings.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/NotificationSettingRows.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 
 namespace {
 constexpr int kBackButtonType = 1;

@@ -22,8 +22,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 #include "ViewControllers/TabBarNavigation/MoreTabAppSharing.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/NotificationSettingRows.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
-#include "ViewControllers/Share/ShareMailContent.h"
+#include "ViewControllers/Shared/Share/ShareMailContent.h"
 
 MoreTabAppSharing::MoreTabAppSharing(pf::ViewController *screen) : QObject(screen), ShareFlow(this, screen) {}
 

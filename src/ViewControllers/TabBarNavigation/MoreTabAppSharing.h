@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Application/JurvanApp.h"
-#include "ViewControllers/Share/ShareFlow.h"
+#include "ViewControllers/Shared/Share/ShareFlow.h"
 
 #include <QJsonValue>
 #include <QObject>

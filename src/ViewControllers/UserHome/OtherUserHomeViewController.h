@@ -2,8 +2,9 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/Order/JurvanShopCellDelegate.h"
-#include "ViewControllers/UserHome/OtherUserHomeSections.h"
+#include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
+#include "ViewControllers/Shared/UserParts/OtherUserHomeSections.h"
 #include "ViewControllers/UserHome/UserHomeBaseViewController.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ class OtherUserHomeViewController : public UserHomeBaseViewController, public Ju
 
 public:
     static inline const QString Title = QStringLiteral("详细资料");
-    static inline const QString WillPopToRootNotification = QStringLiteral("kUserDetailViewWillPopToRootNotification");
+    static inline const QString WillPopToRootNotification = OtherUserHomeViewControllerWillPopToRootNotification;
     static inline const QString BlockedByOtherText = QStringLiteral("你已被对方屏蔽，无法发送消息");
     static constexpr int kShopPageSize = 20;
     static constexpr int kHeaderLineTag = 15010901;

@@ -39,7 +39,7 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/Contribute/DraftViewController.h"
+#include "ViewControllers/Forum/Contribute/DraftViewController.h"
 #include "ViewControllers/PersonalDetail/JurvanUserInfoViewController.h"
 #include "ViewControllers/ScreenHandOffs/CreatedShopOpening.h"
 #include "ViewControllers/TabBarNavigation/MoreTabViewController.h"

@@ -13,8 +13,8 @@
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/OrderOnlinePaymentViewController.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 
 #include <QCoreApplication>
 #include <QDir>

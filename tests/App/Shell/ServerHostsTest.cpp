@@ -17,8 +17,8 @@
 #include "Vendors/Alipay/AlipayCashierSheet.h"
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/OrderOnlinePaymentViewController.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 #include "ShellTestSupport.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "Core/Utilities/ImageCacheAccess.h"
 #include "Platform/Device/PhotoLibrary.h"
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/Albums/ArticleAlbumViewController.h"
+#include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 

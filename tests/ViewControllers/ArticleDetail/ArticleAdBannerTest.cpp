@@ -1,4 +1,4 @@
-#include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleAdBanner.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/UI/ViewController.h"

@@ -1,4 +1,4 @@
-#include "ViewControllers/ArticleDetail/ArticleBodyMarkup.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleBodyMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ParagraphStyle.h"
-#include "ViewControllers/ArticleDetail/ArticleHyperLinkView.h"
-#include "ViewControllers/ArticleDetail/ArticleTelLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHyperLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTelLinkView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "support/LocalServer.h"
 

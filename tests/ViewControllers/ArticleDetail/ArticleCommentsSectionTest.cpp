@@ -1,4 +1,4 @@
-#include "ViewControllers/ArticleDetail/ArticleCommentsSection.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleCommentsSection.h"
 
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
@@ -14,19 +14,19 @@
 #include "UICommon/Headers/JVSDSectionHeaderView.h"
 #include "Vendors/AdNetwork/AdNetwork.h"
 #include "Vendors/AdNetwork/AdNetworkStandIn.h"
-#include "ViewControllers/Albums/ArticleAlbumViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleAdBanner.h"
-#include "ViewControllers/ArticleDetail/ArticleCommentRows.h"
-#include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
-#include "ViewControllers/ArticleDetail/ArticleCommentsSectionHost.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
-#include "ViewControllers/ArticleDetail/RelatedItemsListCell.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleAdBanner.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleCommentRows.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleCommentsSectionHost.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/RelatedItemsListCell.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 
 #include <QCoreApplication>
 #include <QImage>

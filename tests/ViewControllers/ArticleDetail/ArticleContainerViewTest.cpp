@@ -4,9 +4,9 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/RichText/RLBAttributedLabelSize.h"
-#include "ViewControllers/ArticleDetail/ArticleContainerView.h"
-#include "ViewControllers/ArticleDetail/ArticleTelLinkView.h"
-#include "ViewControllers/ArticleDetail/ArticleTextStyler.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleContainerView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTelLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTextStyler.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "ViewControllers/ArticleDetail/ArticleLikeToggle.h"
-#include "ViewControllers/ArticleDetail/ArticleReport.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleLikeToggle.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleReport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

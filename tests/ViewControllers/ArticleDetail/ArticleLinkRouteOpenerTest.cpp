@@ -3,10 +3,10 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Albums/ArticleAlbumViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
+#include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleLinkRouteOpener.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleDetailViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/Containers/JVArticleContainerView.h"
 #include "UIUtils/Text/AttributedText.h"
-#include "ViewControllers/ArticleDetail/ArticleHyperLinkView.h"
-#include "ViewControllers/ArticleDetail/ArticleTelLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHyperLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTelLinkView.h"
 
 #include <cmath>
 

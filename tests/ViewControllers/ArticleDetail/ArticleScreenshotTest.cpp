@@ -4,14 +4,14 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
-#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleFontMenu.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Controls/Font.h"
 #include "UIUtils/Text/ParagraphStyle.h"
-#include "ViewControllers/ArticleDetail/ArticleTextStyler.h"
-#include "ViewControllers/ArticleDetail/JVCoreTextStyle.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTextStyler.h"
+#include "ViewControllers/Article/ArticleDetail/JVCoreTextStyle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ViewControllers/FrameTestSupport.h"
 
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "UICategories/NSStringSizeOfFonts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/ArticleDetail/ArticleCreatorView.h"
-#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
-#include "ViewControllers/ArticleDetail/ArticleTitleViewDelegate.h"
-#include "ViewControllers/ArticleDetail/JVSDNoteView.h"
-#include "ViewControllers/ArticleDetail/JVSDQuoteView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleCreatorView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTitleView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTitleViewDelegate.h"
+#include "ViewControllers/Article/ArticleDetail/JVSDNoteView.h"
+#include "ViewControllers/Article/ArticleDetail/JVSDQuoteView.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/ArticleDetail/RelatedItemsListCell.h"
+#include "ViewControllers/Article/ArticleDetail/RelatedItemsListCell.h"
 
 #include "Core/Model/JurvanRelatedItem.h"
 #include "Platform/UI/Controls/Font.h"

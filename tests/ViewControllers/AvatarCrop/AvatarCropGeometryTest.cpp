@@ -1,6 +1,6 @@
 // Where the crop square lies, how the photo is fitted under it, and which part of the photo the
 // avatar is made of, whatever the square's side.
-#include "ViewControllers/AvatarCrop/AvatarCropGeometry.h"
+#include "ViewControllers/Shared/AvatarCrop/AvatarCropGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/ScrollView.h"
-#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
-#include "ViewControllers/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewController.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewControllerDelegate.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/Chat/JurvanUBTHGroupView.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
-#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
-#include "ViewControllers/Settings/ConversationPushSaver.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
-#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
+#include "ViewControllers/Shared/Chat/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/SettingsRows/ConversationPushSaver.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 #include "sample/ReplyHold.h"
 
 namespace {

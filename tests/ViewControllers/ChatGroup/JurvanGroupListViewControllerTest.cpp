@@ -8,9 +8,9 @@
 #include "Platform/UI/TableViewCell.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/ChatGroup/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/ChatGroup/JurvanGroupListViewController.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 #include "sample/ReplyHold.h"
 
 namespace {

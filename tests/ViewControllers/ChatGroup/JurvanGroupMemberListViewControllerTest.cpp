@@ -8,8 +8,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/ChatGroup/JurvanGroupMemberListViewController.h"
-#include "ViewControllers/ChatGroup/SendMessageAccessory.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/Chat/SendMessageAccessory.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 namespace {
 

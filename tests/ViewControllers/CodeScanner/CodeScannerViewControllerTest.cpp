@@ -12,10 +12,10 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/CodeScanner/CodeScanRouter.h"
 #include "ViewControllers/CodeScanner/ShapeView.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberConfirmPopViewController.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberConfirmUsedViewController.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
-#include "ViewControllers/CouponNumberUse/CouponNumberResultPopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberConfirmPopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberConfirmUsedViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultPopViewController.h"
 
 namespace {
 

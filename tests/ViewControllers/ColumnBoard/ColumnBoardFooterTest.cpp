@@ -1,4 +1,4 @@
-#include "ViewControllers/ColumnBoard/ColumnBoardFooter.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardFooter.h"
 
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"

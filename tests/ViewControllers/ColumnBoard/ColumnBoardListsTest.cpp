@@ -1,4 +1,4 @@
-#include "ViewControllers/ColumnBoard/ColumnBoardLists.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardLists.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanHeadline.h"

@@ -8,7 +8,7 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/Support/CodingList.h"
 #include "Platform/Foundation/ArchiveWriteQueue.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardLoader.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardLoader.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>

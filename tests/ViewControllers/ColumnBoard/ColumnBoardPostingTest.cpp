@@ -1,4 +1,4 @@
-#include "ViewControllers/ColumnBoard/ColumnBoardPosting.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardPosting.h"
 
 #include <gtest/gtest.h>
 

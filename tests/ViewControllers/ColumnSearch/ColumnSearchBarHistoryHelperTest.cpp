@@ -2,8 +2,8 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanUser.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarHistoryHelper.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
 #include "support/WaitUntil.h"
 
 #include <QStringList>

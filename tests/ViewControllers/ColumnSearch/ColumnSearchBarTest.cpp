@@ -7,14 +7,14 @@
 #include "Platform/UI/ScrollView.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Search/JurvanSearchBar.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarHistoryHelper.h"
 #include "ViewControllers/Coupon/CouponSearchBar.h"
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
-#include "ViewControllers/ColumnSearch/SearchFeedForumADTableViewCell.h"
-#include "ViewControllers/ColumnSearch/SearchFeedForumTableViewCell.h"
 #include "ViewControllers/Coupon/SearchCouponFeedListTableViewCell.h"
-#include "ViewControllers/ColumnSearch/JurvanFFTVCArticleBriefsADView.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarHistoryHelper.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Shared/ColumnSearch/JurvanFFTVCArticleBriefsADView.h"
+#include "ViewControllers/Shared/ColumnSearch/SearchFeedForumADTableViewCell.h"
+#include "ViewControllers/Shared/ColumnSearch/SearchFeedForumTableViewCell.h"
 
 #include <QCoreApplication>
 #include <QEvent>

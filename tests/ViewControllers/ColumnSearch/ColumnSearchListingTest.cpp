@@ -1,5 +1,5 @@
-#include "ViewControllers/ColumnSearch/ColumnSearchListing.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchScrollSnap.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchListing.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchScrollSnap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ViewControllers/ColumnSearch/ColumnSearchReply.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchResults.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchReply.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchResults.h"
 
 #include "Core/Model/AdSearchResultItem.h"
 

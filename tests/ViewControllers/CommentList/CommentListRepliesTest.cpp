@@ -6,10 +6,10 @@
 #include "Platform/UI/TableView.h"
 #include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "ViewControllers/CommentList/CommentListPaging.h"
-#include "ViewControllers/CommentList/CommentListRows.h"
+#include "ViewControllers/Article/CommentList/CommentListPaging.h"
+#include "ViewControllers/Article/CommentList/CommentListRows.h"
 
 #include "Core/Model/JurvanAudioComment.h"
 

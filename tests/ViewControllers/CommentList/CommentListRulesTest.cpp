@@ -1,4 +1,4 @@
-#include "ViewControllers/CommentList/CommentListRules.h"
+#include "ViewControllers/Article/CommentList/CommentListRules.h"
 
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"

@@ -10,12 +10,12 @@
 #include "UICommon/Comments/JVSDCommentListCell.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include "sample/PictureGenerator.h"

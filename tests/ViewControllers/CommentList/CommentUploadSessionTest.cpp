@@ -1,4 +1,4 @@
-#include "ViewControllers/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 
 #include "ViewControllers/ImageArticle/ImageArticleTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "ViewControllers/Commerce/BuyerGroupProductDetailViewController.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellView.h"
-#include "ViewControllers/Share/ShareGroupProductActionView.h"
+#include "ViewControllers/Shared/Share/ShareGroupProductActionView.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QJsonObject>

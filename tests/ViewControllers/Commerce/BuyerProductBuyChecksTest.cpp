@@ -6,7 +6,7 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
-#include "ViewControllers/Commerce/ProductPromptTag.h"
+#include "ViewControllers/Shared/ProductParts/ProductPromptTag.h"
 
 #include <gtest/gtest.h>
 

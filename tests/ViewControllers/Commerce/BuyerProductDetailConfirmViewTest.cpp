@@ -11,9 +11,9 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Controls/NumberSelectView.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
 #include "ViewControllers/Commerce/ProductConfirmInfoView.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Commerce/BuyerProductDetailConfirmView.h"
-#include "ViewControllers/Commerce/ProductConfirmQuantityCollectionViewCell.h"
 #include "ViewControllers/Commerce/ProductConfirmQuantityView.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
+#include "ViewControllers/Shared/ProductParts/ProductConfirmQuantityCollectionViewCell.h"
 
 namespace {
 

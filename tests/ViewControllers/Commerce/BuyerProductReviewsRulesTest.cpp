@@ -1,4 +1,4 @@
-#include "ViewControllers/Commerce/BuyerProductReviewsRules.h"
+#include "ViewControllers/Shared/ProductParts/BuyerProductReviewsRules.h"
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanUser.h"

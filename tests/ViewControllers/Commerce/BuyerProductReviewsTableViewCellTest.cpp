@@ -7,10 +7,10 @@
 #include "Core/Model/ProductReview.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Controls/JurvanStarRating.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductReviewCellView.h"
-#include "ViewControllers/Commerce/ProductReviewContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductReviewUserInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewContentInfoCellView.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsViewController.h"
 #include "ViewControllers/Commerce/ProductReviewCellView.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "support/ScopedScreenRegistrations.h"
 

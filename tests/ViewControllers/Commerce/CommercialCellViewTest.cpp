@@ -7,8 +7,8 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Skins/UIImageThemes.h"
-#include "ViewControllers/Commerce/CommercialCellView.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
+#include "ViewControllers/Shared/ProductParts/CommercialCellView.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,8 +2,8 @@
 // page, the prompt line, and the group buys' sections.
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanHeadline.h"
-#include "ViewControllers/Commerce/CommercialColumnRules.h"
 #include "ViewControllers/Commerce/CommercialGroupSections.h"
+#include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -20,15 +20,15 @@
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
-#include "ViewControllers/Commerce/CommercialCellView.h"
 #include "ViewControllers/Commerce/CommercialColumnGroupProductViewController.h"
 #include "ViewControllers/Commerce/CommercialColumnHeader.h"
 #include "ViewControllers/Commerce/CommercialColumnLocator.h"
 #include "ViewControllers/Commerce/CommercialColumnViewController.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
 #include "ViewControllers/Commerce/CreatedGroupProductCell.h"
 #include "ViewControllers/Commerce/TooltipCellView.h"
 #include "ViewControllers/Commerce/UserCreatedGroupProductsViewController.h"
+#include "ViewControllers/Shared/ProductParts/CommercialCellView.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Platform/UI/ViewRenderer.h"
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/Commerce/JurvanFormFieldsEditView.h"
+#include "ViewControllers/Shared/FormCells/JurvanFormFieldsEditView.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 #include "Platform/UI/CollectionViewDataSource.h"
 #include "Platform/UI/CollectionViewFlowLayoutDelegate.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/Screen.h"
-#include "ViewControllers/Commerce/ProductConfirmQuantityCollectionViewCell.h"
+#include "ViewControllers/Shared/ProductParts/ProductConfirmQuantityCollectionViewCell.h"
 
 #include <gtest/gtest.h>
 

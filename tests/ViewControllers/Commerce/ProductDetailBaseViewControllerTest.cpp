@@ -8,8 +8,8 @@
 #include "UICommon/Flow/UIViewFlowView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsViewController.h"
-#include "ViewControllers/Commerce/ProductDetailViewControllerDelegate.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductDetailViewControllerDelegate.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "UICommon/Cells/JurvanCellViewContentView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductDescriptionView.h"
 #include "ViewControllers/Commerce/ProductRecommendedCellView.h"
 #include "ViewControllers/Commerce/ProductRecommendedUserInfoCellView.h"
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
 #include "ViewControllers/Commerce/SellerInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
 
 #include <QTest>
 

@@ -11,7 +11,6 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
 #include "ViewControllers/Commerce/ProductCommitmentDetailView.h"
 #include "ViewControllers/Commerce/ProductCommitmentInfoCellView.h"
 #include "ViewControllers/Commerce/ProductDescriptionView.h"
@@ -21,6 +20,7 @@
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellView.h"
 #include "ViewControllers/Commerce/SellerInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/Commerce/ProductPromptTag.h"
+#include "ViewControllers/Shared/ProductParts/ProductPromptTag.h"
 
 #include "Core/Model/JurvanShop.h"
 

@@ -9,10 +9,10 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/NSAttributedStringExtensions.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
 #include "ViewControllers/Commerce/ProductPriceStatusCellView.h"
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellView.h"
 #include "ViewControllers/Commerce/ProductStatusIndicatorsCellViewCell.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
 #include "ViewControllers/Commerce/ProductDetailTimeIntervalCellView.h"
 #include "ViewControllers/Commerce/ProductSharableIndicatorCellView.h"
-#include "ViewControllers/Share/ShareGroupProductActionView.h"
+#include "ViewControllers/Shared/Share/ShareGroupProductActionView.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/Controls/JurvanStarRating.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
-#include "ViewControllers/Commerce/ProductDateRatingView.h"
 #include "ViewControllers/Commerce/ProductReviewUserInfoCellView.h"
 #include "ViewControllers/Commerce/UserContentContainerCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductDateRatingView.h"
 
 namespace {
 

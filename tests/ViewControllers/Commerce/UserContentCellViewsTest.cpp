@@ -13,10 +13,10 @@
 #include "UICommon/Controls/JurvanStarRating.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ParagraphStyle.h"
-#include "ViewControllers/Commerce/ContentInfoCellView.h"
-#include "ViewControllers/Commerce/ProductDateRatingView.h"
 #include "ViewControllers/Commerce/ProductReviewUserInfoCellView.h"
 #include "ViewControllers/Commerce/UserContentContainerCellView.h"
+#include "ViewControllers/Shared/ProductParts/ContentInfoCellView.h"
+#include "ViewControllers/Shared/ProductParts/ProductDateRatingView.h"
 
 #include <cmath>
 #include <functional>

@@ -10,7 +10,6 @@
 #include "Platform/UI/ScrollView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Commerce/CommercialTableViewCell.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetColumnViewController.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbar.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetToolbarItemView.h"
@@ -18,6 +17,7 @@
 #include "ViewControllers/CommercialStreet/GroupProductColumnViewController.h"
 #include "ViewControllers/CommercialStreet/StreetColumnCollectionViewCell.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
+#include "ViewControllers/Shared/ProductParts/CommercialTableViewCell.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/CommercialStreet/CommercialStreetColumnViewController.h"
 #include "ViewControllers/CommercialStreet/OpenGroupRoad.h"
-#include "ViewControllers/Order/CreatedShopListViewController.h"
+#include "ViewControllers/Shop/CreatedShopListViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 namespace roadtest {

@@ -17,10 +17,10 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
-#include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
+#include "ViewControllers/Forum/Contribute/JurvanDeliverPostViewController.h"
+#include "ViewControllers/Forum/Contribute/JurvanNoColumnDeliverViewController.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewCell.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 #include "support/TempDataRoot.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanDraft.h"
-#include "ViewControllers/Contribute/DeliverColumnChoice.h"
-#include "ViewControllers/Contribute/DeliverDraftFile.h"
-#include "ViewControllers/Contribute/DeliverFormCheck.h"
-#include "ViewControllers/Contribute/DeliverImageGrid.h"
-#include "ViewControllers/Contribute/DeliverPostKind.h"
+#include "ViewControllers/Forum/Contribute/DeliverDraftFile.h"
+#include "ViewControllers/Forum/Contribute/DeliverFormCheck.h"
+#include "ViewControllers/Forum/Contribute/DeliverPostKind.h"
+#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
+#include "ViewControllers/Shared/Pickers/DeliverColumnChoice.h"
 
 #include <gtest/gtest.h>
 

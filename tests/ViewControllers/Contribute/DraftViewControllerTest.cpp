@@ -9,8 +9,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Contribute/DraftCell.h"
-#include "ViewControllers/Contribute/DraftViewController.h"
+#include "ViewControllers/Forum/Contribute/DraftCell.h"
+#include "ViewControllers/Forum/Contribute/DraftViewController.h"
 #include "support/TempDataRoot.h"
 
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/OverlayDialog.h"
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/Contribute/JurvanInsertContactEditViewController.h"
+#include "ViewControllers/Forum/Contribute/JurvanInsertContactEditViewController.h"
 
 #include <QApplication>
 

@@ -5,10 +5,10 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/ScreenTexts.h"
-#include "ViewControllers/Contribute/AssetsGroupListViewController.h"
-#include "ViewControllers/Contribute/JVSDImagePickerCell.h"
-#include "ViewControllers/Contribute/JVSDImagePickerViewController.h"
-#include "ViewControllers/Contribute/JurvanMultiImagePickerViewController.h"
+#include "ViewControllers/Shared/ImagePicker/AssetsGroupListViewController.h"
+#include "ViewControllers/Shared/ImagePicker/JVSDImagePickerCell.h"
+#include "ViewControllers/Shared/ImagePicker/JVSDImagePickerViewController.h"
+#include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewController.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanDraftImage.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
+#include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 
 #include <QImage>
 

@@ -10,7 +10,7 @@
 #include "UICommon/Countdown/JurvanTimerView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
+#include "ViewControllers/Coupon/CouponFeedDetail/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"
 #include "ViewControllers/Coupon/JurvanCouponDetailCell.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"

@@ -15,15 +15,15 @@
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Scrolling/PagingGridView.h"
 #include "UICommon/Sheets/JurvanPSETimeView.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/Coupon/CouponCheckViewController.h"
 #include "ViewControllers/Coupon/CouponCreateViewController.h"
 #include "ViewControllers/Coupon/CouponEditPreviewViewController.h"
 #include "ViewControllers/Coupon/CouponEditViewController.h"
 #include "ViewControllers/Coupon/CouponFlashsaleSection.h"
-#include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/CouponManagementListViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponFlashsaleView.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormRules.h"
+#include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 #include "sample/ReplyHold.h"
 
 #include <QTemporaryDir>

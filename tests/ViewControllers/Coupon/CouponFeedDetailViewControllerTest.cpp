@@ -24,7 +24,7 @@
 #include "Vendors/MapService/MapWebServiceCoordinateConverter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Coupon/CouponDetailViewController.h"
-#include "ViewControllers/CouponFeedDetail/CouponFeedDetailViewController.h"
+#include "ViewControllers/Coupon/CouponFeedDetail/CouponFeedDetailViewController.h"
 #include "ViewControllers/Coupon/CouponLocationUpdater.h"
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/JurvanCouponCountView.h"

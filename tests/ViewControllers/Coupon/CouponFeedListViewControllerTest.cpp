@@ -17,7 +17,7 @@
 #include "ViewControllers/Coupon/CouponFeedListTableViewCell.h"
 #include "ViewControllers/Coupon/CouponFeedListViewController.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Feed/FeedTableHeader.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedTableHeader.h"
 #include "sample/Fault.h"
 #include "support/ScopedScreenRegistrations.h"
 

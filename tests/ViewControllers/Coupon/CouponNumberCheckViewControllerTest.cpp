@@ -8,8 +8,8 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "ViewControllers/Coupon/CouponNumberCheckShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberCheckViewController.h"
-#include "ViewControllers/Order/JurvanCouponShopCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/ShopCells/JurvanCouponShopCell.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 #include "sample/ReplyHold.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "ViewControllers/Coupon/CouponNumberQRCodeShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberQRCodeViewController.h"
 #include "ViewControllers/Coupon/QRCodeTableViewCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ViewControllers/Coupon/CouponNumberQRCodeShopViewController.h"
 #include "ViewControllers/Coupon/CouponNumberSortedListViewController.h"
 #include "ViewControllers/Coupon/CouponNumberSortedOutdatedTableViewCell.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
 
 namespace {
 

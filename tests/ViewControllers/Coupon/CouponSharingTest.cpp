@@ -8,7 +8,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/Coupon/CouponSharing.h"
-#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
+#include "ViewControllers/Shared/UsageTrackRecords.h"
 #include "support/LocalServer.h"
 #include "support/MessageComposerDouble.h"
 #include "support/WaitUntil.h"

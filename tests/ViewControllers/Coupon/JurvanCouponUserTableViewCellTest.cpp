@@ -1,5 +1,5 @@
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
-#include "ViewControllers/Coupon/JurvanCouponUserTableViewCellDelegate.h"
+#include "ViewControllers/Shared/CouponCells/JurvanCouponUserTableViewCellDelegate.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 

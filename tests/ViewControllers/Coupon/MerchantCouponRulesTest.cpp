@@ -1,7 +1,7 @@
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 #include "ViewControllers/Coupon/CouponClaimersRules.h"
-#include "ViewControllers/Coupon/CouponFormRules.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
+#include "ViewControllers/Shared/FormPictures/CouponFormRules.h"
 
 #include "Core/API/Commerce/CouponListReply.h"
 #include "Core/Model/JurvanCoupon.h"

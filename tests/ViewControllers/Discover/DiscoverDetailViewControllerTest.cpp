@@ -10,7 +10,7 @@
 #include "Platform/UI/Controls/OverlayDialog.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/Discover/DiscoverDetailViewController.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 #include <QFile>
 #include <QRegularExpression>

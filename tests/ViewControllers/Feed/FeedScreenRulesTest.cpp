@@ -1,4 +1,4 @@
-#include "ViewControllers/Feed/FeedScreenRules.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
 
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"

@@ -10,10 +10,9 @@
 #include "Platform/Foundation/Error.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
-#include "ViewControllers/Feed/FeedReply.h"
-#include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedsListTableViewController.h"
@@ -21,6 +20,7 @@
 #include "ViewControllers/Feed/ListMode/JurvanFLMIArticleTableViewCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLTextArticleTableViewCell.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
 
 #include <QJsonArray>
 

@@ -17,7 +17,7 @@
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
 #include "ViewControllers/Feed/JVNavigationBarViewController.h"
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
+#include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"

@@ -13,10 +13,10 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
-#include "ViewControllers/Feed/FeedReply.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ImageFlowCell.h"
 #include "ViewControllers/Feed/ImageFlowViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
 
 #include <QJsonArray>
 

@@ -2,10 +2,10 @@
 
 #include "Platform/UI/AnimationDriver.h"
 #include "Platform/UI/Screen.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/JVFeedsSlideView.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDataSource.h"
 #include "ViewControllers/Feed/JVFeedsSlideViewDelegate.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <QSet>
 

@@ -8,8 +8,8 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardLoader.h"
-#include "ViewControllers/FeedForumBoard/JurvanFeedForumViewController.h"
+#include "ViewControllers/Forum/FeedForumBoard/JurvanFeedForumViewController.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

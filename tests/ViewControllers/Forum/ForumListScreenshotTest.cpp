@@ -9,7 +9,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumListRules.h"
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/UiTestSupport.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
+#include "ViewControllers/Article/PostDetail/PostDetailActions.h"
+#include "ViewControllers/Forum/Contribute/JurvanDeliverPostViewController.h"
+#include "ViewControllers/Forum/Contribute/JurvanNoColumnDeliverViewController.h"
 #include "ViewControllers/Forum/ForumCellNotifications.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostActions.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
-#include "ViewControllers/Contribute/JurvanDeliverPostViewController.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
-#include "ViewControllers/Contribute/JurvanNoColumnDeliverViewController.h"
-#include "ViewControllers/PostDetail/PostDetailActions.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
 
 #include <chrono>
 

@@ -1,10 +1,10 @@
 // Floors of every kind in a table as the post page shows them, drawn offscreen at 320 × 568 to
 // build/tests/screenshots/ for a look; each shot also checks what it shows.
-#include "ViewControllers/ForumDetail/AudioCommentCell.h"
-#include "ViewControllers/ForumDetail/CommentCellMeasurer.h"
-#include "ViewControllers/ForumDetail/ImageCommentContentView.h"
-#include "ViewControllers/ForumDetail/ImageTextCommentCell.h"
-#include "ViewControllers/ForumDetail/RepliedCommentView.h"
+#include "ViewControllers/Forum/ForumDetail/AudioCommentCell.h"
+#include "ViewControllers/Forum/ForumDetail/CommentCellMeasurer.h"
+#include "ViewControllers/Forum/ForumDetail/ImageCommentContentView.h"
+#include "ViewControllers/Forum/ForumDetail/ImageTextCommentCell.h"
+#include "ViewControllers/Forum/ForumDetail/RepliedCommentView.h"
 
 #include "ForumCellsTestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "ViewControllers/ForumDetail/AudioCommentCell.h"
-#include "ViewControllers/ForumDetail/CommentCellMeasurer.h"
-#include "ViewControllers/ForumDetail/ImageCommentContentView.h"
-#include "ViewControllers/ForumDetail/ImageTextCommentCell.h"
-#include "ViewControllers/ForumDetail/RepliedCommentView.h"
+#include "ViewControllers/Forum/ForumDetail/AudioCommentCell.h"
+#include "ViewControllers/Forum/ForumDetail/CommentCellMeasurer.h"
+#include "ViewControllers/Forum/ForumDetail/ImageCommentContentView.h"
+#include "ViewControllers/Forum/ForumDetail/ImageTextCommentCell.h"
+#include "ViewControllers/Forum/ForumDetail/RepliedCommentView.h"
 
 #include "ForumCellsTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewRenderer.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ForumDetail/FeedForumAlbumViewController.h"
-#include "ViewControllers/Share/AlbumViewControllerPresentation.h"
+#include "ViewControllers/Forum/ForumDetail/FeedForumAlbumViewController.h"
+#include "ViewControllers/Shared/Share/AlbumViewControllerPresentation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,13 +6,13 @@
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/UiTestSupport.h"
-#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
-#include "ViewControllers/ForumDetail/CustomeButton.h"
-#include "ViewControllers/ForumDetail/ForumArticlePopUpView.h"
-#include "ViewControllers/ForumDetail/ForumArticleRules.h"
-#include "ViewControllers/ForumDetail/ForumArticleView.h"
-#include "ViewControllers/ForumDetail/ForumCommentBar.h"
-#include "ViewControllers/ForumDetail/GroupProductCardView.h"
+#include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
+#include "ViewControllers/Forum/ForumDetail/CustomeButton.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Forum/ForumDetail/GroupProductCardView.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/ForumDetail/ForumArticleRules.h"
-#include "ViewControllers/ForumDetail/ForumArticleTableHeaderView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleTableHeaderView.h"
 
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Platform/Foundation/Notification.h"
@@ -14,8 +14,8 @@
 #include "Vendors/AdNetwork/AdNetwork.h"
 #include "Vendors/AdNetwork/AdNetworkStandIn.h"
 #include "sample/ReplyHold.h"
-#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
-#include "ViewControllers/ForumDetail/ForumArticleView.h"
+#include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
 
 #include <QPointer>
 

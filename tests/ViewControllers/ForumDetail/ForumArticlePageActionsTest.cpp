@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Pasteboard.h"
-#include "ViewControllers/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
 #include "sample/ReplyHold.h"
 
 #include <QPointer>

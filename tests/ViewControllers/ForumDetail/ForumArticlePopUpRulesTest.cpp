@@ -1,4 +1,4 @@
-#include "ViewControllers/ForumDetail/ForumArticlePopUpRules.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ViewControllers/ForumDetail/CustomeButton.h"
-#include "ViewControllers/ForumDetail/ForumArticlePopUpView.h"
+#include "ViewControllers/Forum/ForumDetail/CustomeButton.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpView.h"
 
 #include "ForumCellsTestSupport.h"
 

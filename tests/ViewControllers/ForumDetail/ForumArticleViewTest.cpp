@@ -11,14 +11,14 @@
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UIUtils/Text/ParagraphStyle.h"
-#include "ViewControllers/ArticleDetail/ArticleHyperLinkView.h"
-#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
-#include "ViewControllers/ArticleDetail/ArticleTelLinkView.h"
-#include "ViewControllers/ArticleDetail/JVSDQuoteView.h"
-#include "ViewControllers/ForumDetail/ForumArticleActionButton.h"
-#include "ViewControllers/ForumDetail/ForumArticleHeaderView.h"
-#include "ViewControllers/ForumDetail/ForumArticleView.h"
-#include "ViewControllers/ForumDetail/GroupProductCardView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHyperLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTelLinkView.h"
+#include "ViewControllers/Article/ArticleDetail/JVSDQuoteView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleActionButton.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleHeaderView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
+#include "ViewControllers/Forum/ForumDetail/GroupProductCardView.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/ForumDetail/ForumCommentBarState.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBarState.h"
 
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanDraftImage.h"

@@ -16,11 +16,11 @@
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
-#include "ViewControllers/ForumDetail/FeedForumAlbumViewController.h"
-#include "ViewControllers/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Forum/ForumDetail/FeedForumAlbumViewController.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
 
 #include "support/AudioSamples.h"
 

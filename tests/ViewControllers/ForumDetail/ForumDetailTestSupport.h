@@ -8,8 +8,8 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/UI/TableView.h"
-#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
-#include "ViewControllers/ForumDetail/ForumArticlePageActions.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticlePageActions.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "ViewControllers/ForumDetail/ForumArticleRules.h"
-#include "ViewControllers/ForumDetail/ForumFloorList.h"
-#include "ViewControllers/ForumDetail/ForumFloorsPaging.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Forum/ForumDetail/ForumFloorList.h"
+#include "ViewControllers/Forum/ForumDetail/ForumFloorsPaging.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"

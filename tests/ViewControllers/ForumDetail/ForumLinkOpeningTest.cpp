@@ -2,11 +2,11 @@
 
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleLinkRouteOpener.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleLinkRouteOpener.h"
 #include "ViewControllers/ArticleDetail/OpenedScreen.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
-#include "ViewControllers/ForumDetail/ForumArticleLinks.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleLinks.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>

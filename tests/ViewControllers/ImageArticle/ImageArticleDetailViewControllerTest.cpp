@@ -9,10 +9,10 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Images/CachedImageSaver.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleDetailViewController.h"
+#include "ViewControllers/Article/ImageArticle/LinkLabel.h"
 #include "ViewControllers/BaseViewController/AlbumPaginatorView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
-#include "ViewControllers/ImageArticle/LinkLabel.h"
 
 namespace {
 

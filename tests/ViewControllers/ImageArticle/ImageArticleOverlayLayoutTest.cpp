@@ -1,4 +1,4 @@
-#include "ViewControllers/ImageArticle/ImageArticleOverlayLayout.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleOverlayLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/TableView.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleDetailViewController.h"
+#include "ViewControllers/Article/ImageFlow/ArticleImagesFlowViewController.h"
+#include "ViewControllers/Article/ImageFlow/ImagesArrayCell.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
-#include "ViewControllers/ImageFlow/ArticleImagesFlowViewController.h"
-#include "ViewControllers/ImageFlow/ImagesArrayCell.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ViewControllers/Issue/AtlasArticleViewControllerCell.h"
-#include "ViewControllers/Issue/AtlasArticleViewControllerCellDelegate.h"
+#include "ViewControllers/Article/Issue/AtlasArticleViewControllerCell.h"
+#include "ViewControllers/Article/Issue/AtlasArticleViewControllerCellDelegate.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanIssueItem.h"

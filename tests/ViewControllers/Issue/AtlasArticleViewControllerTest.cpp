@@ -11,12 +11,12 @@
 #include "Platform/UI/TableView.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/Issue/AtlasArticleViewController.h"
+#include "ViewControllers/Article/Issue/IssueArchive.h"
+#include "ViewControllers/Article/Issue/NavigationBar.h"
+#include "ViewControllers/Article/Issue/NavigationBarTitleView.h"
+#include "ViewControllers/Article/Issue/TitleView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Issue/AtlasArticleViewController.h"
-#include "ViewControllers/Issue/IssueArchive.h"
-#include "ViewControllers/Issue/NavigationBar.h"
-#include "ViewControllers/Issue/NavigationBarTitleView.h"
-#include "ViewControllers/Issue/TitleView.h"
 
 #include <QFileInfo>
 

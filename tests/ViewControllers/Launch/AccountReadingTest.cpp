@@ -1,8 +1,8 @@
 #include "Core/Model/JurvanUser.h"
 #include "ViewControllers/Launch/AccountLoginReply.h"
 #include "ViewControllers/Launch/JurvanVendorLook.h"
-#include "ViewControllers/Launch/OpenAuthAddress.h"
-#include "ViewControllers/Launch/SocialSignInFailure.h"
+#include "ViewControllers/Shared/OpenAuth/OpenAuthAddress.h"
+#include "ViewControllers/Shared/OpenAuth/SocialSignInFailure.h"
 #include "Vendors/QQ/QQApiObjects.h"
 
 #include <QJsonDocument>

@@ -12,9 +12,9 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/LeftNavigationView/JVSDColumnCell.h"
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
-#include "ViewControllers/LeftNavigationView/UsageTrackRecords.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
+#include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
+#include "ViewControllers/Shared/UsageTrackRecords.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanShopMember.h"
 #include "Platform/Foundation/Error.h"
-#include "ViewControllers/Member/MemberCardRows.h"
-#include "ViewControllers/Member/MemberIntroRules.h"
-#include "ViewControllers/Member/MemberMessageRules.h"
-#include "ViewControllers/Member/MemberStatusLook.h"
-#include "ViewControllers/Member/ShopMemberListPage.h"
+#include "ViewControllers/Seller/Member/MemberCardRows.h"
+#include "ViewControllers/Seller/Member/MemberIntroRules.h"
+#include "ViewControllers/Seller/Member/MemberMessageRules.h"
+#include "ViewControllers/Seller/Member/MemberStatusLook.h"
+#include "ViewControllers/Seller/Member/ShopMemberListPage.h"
 
 #include <gtest/gtest.h>
 

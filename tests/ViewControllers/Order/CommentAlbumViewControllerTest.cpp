@@ -8,8 +8,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Order/CommentAlbumViewController.h"
-#include "ViewControllers/Order/JurvanAudioCommentAlbumArticle.h"
+#include "ViewControllers/Shop/CommentAlbumViewController.h"
+#include "ViewControllers/Shop/JurvanAudioCommentAlbumArticle.h"
 
 #include <QBuffer>
 #include <QFileInfo>

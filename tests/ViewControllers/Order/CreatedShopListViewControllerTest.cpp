@@ -8,9 +8,9 @@
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/CreatedShopListViewController.h"
-#include "ViewControllers/Order/JurvanFormShopCell.h"
-#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
+#include "ViewControllers/Shop/CreatedShopListViewController.h"
+#include "ViewControllers/Shop/JurvanFormShopRowCell.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/FormListViewCell.h"
+#include "ViewControllers/Shop/FormListViewCell.h"
 
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/TimeZones.h"

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanContactInteractiveTableViewCell.h"
+#include "ViewControllers/Shop/JurvanContactInteractiveTableViewCell.h"
 
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Font.h"

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanFormShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 
@@ -9,7 +9,7 @@
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "UICommon/Tables/JurvanRow.h"
 #include "UICommon/Tables/JurvanTableViewDataSourceDelegate.h"
-#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shop/JurvanFormShopRowCell.h"
 
 #include <gtest/gtest.h>
 

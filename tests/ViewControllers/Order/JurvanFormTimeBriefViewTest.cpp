@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanFormTimeBriefView.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormTimeBriefView.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 

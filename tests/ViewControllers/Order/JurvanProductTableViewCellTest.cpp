@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
 
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/JurvanProduct.h"
@@ -8,8 +8,8 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/Controls/NumberSelectView.h"
-#include "ViewControllers/Order/JurvanProductTableViewCellDelegate.h"
-#include "ViewControllers/Order/ProductItemView.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCellDelegate.h"
+#include "ViewControllers/Shop/ProductItemView.h"
 
 #include <QObject>
 

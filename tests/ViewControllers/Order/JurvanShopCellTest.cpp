@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/JurvanShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCell.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 
@@ -14,7 +14,7 @@
 #include "Platform/UI/UiTestSupport.h"
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/Order/JurvanSPShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanSPShopCell.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "Platform/UI/ViewController.h"
 #include "UICommon/Labels/ColoredPrefixLabel.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JurvanShopCell.h"
-#include "ViewControllers/Order/JurvanShopDetailView.h"
-#include "ViewControllers/Order/ShopSharing.h"
-#include "ViewControllers/Share/ShareActionView.h"
+#include "ViewControllers/Shared/Share/ShareActionView.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopDetailView.h"
+#include "ViewControllers/Shop/ShopSharing.h"
 #include "Platform/UI/ScreenTexts.h"
 
 #include <QJsonArray>

@@ -9,10 +9,10 @@
 #include "Platform/UI/Touch.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/LikedShopListViewController.h"
-#include "ViewControllers/Order/ShopRowDeletion.h"
-#include "ViewControllers/Order/JurvanFormShopCell.h"
-#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
+#include "ViewControllers/Shop/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shop/LikedShopListViewController.h"
+#include "ViewControllers/Shop/ShopRowDeletion.h"
 
 namespace {
 

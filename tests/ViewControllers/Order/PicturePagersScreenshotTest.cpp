@@ -7,8 +7,8 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Order/CommentAlbumViewController.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
+#include "ViewControllers/Shop/CommentAlbumViewController.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 
 namespace {
 

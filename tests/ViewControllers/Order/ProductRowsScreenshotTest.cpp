@@ -1,6 +1,6 @@
 // A shop page's product rows with their chip strip and bottom bar, drawn offscreen at 320 × 568
 // to build/tests/screenshots/ for a look; each shot also checks what it shows.
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 
@@ -18,11 +18,11 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "UICommon/Controls/NumberSelectView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Commerce/JurvanMaximumSpacingCollectionView.h"
-#include "ViewControllers/Commerce/ProductConfirmQuantityCollectionViewCell.h"
-#include "ViewControllers/Order/ProductItemView.h"
-#include "ViewControllers/Order/ShopQuantityTable.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/ProductParts/JurvanMaximumSpacingCollectionView.h"
+#include "ViewControllers/Shared/ProductParts/ProductConfirmQuantityCollectionViewCell.h"
+#include "ViewControllers/Shop/ProductItemView.h"
+#include "ViewControllers/Shop/ShopQuantityTable.h"
 
 namespace {
 

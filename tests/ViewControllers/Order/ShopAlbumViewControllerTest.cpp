@@ -10,7 +10,7 @@
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 #include "support/AudioSamples.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 // The shop cards, their variants and the two shop cells as their screens stack them, drawn
 // offscreen at 320 × 568 to build/tests/screenshots/ for a look; each shot also checks what it
 // shows.
-#include "ViewControllers/Order/FormListViewCell.h"
-#include "ViewControllers/Order/JurvanContactInteractiveTableViewCell.h"
-#include "ViewControllers/Order/JurvanCouponShopCell.h"
-#include "ViewControllers/Order/JurvanFormShopCell.h"
-#include "ViewControllers/Order/JurvanSPShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanCouponShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
+#include "ViewControllers/Shared/ShopCells/JurvanSPShopCell.h"
+#include "ViewControllers/Shop/FormListViewCell.h"
+#include "ViewControllers/Shop/JurvanContactInteractiveTableViewCell.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopCheckoutChecks.h"
+#include "ViewControllers/Shop/ShopCheckoutChecks.h"
 
 #include "Core/Model/FlashSaleProduct.h"
 #include "Core/Model/JurvanFormContact.h"

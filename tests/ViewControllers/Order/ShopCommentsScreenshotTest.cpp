@@ -9,7 +9,7 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
 
 namespace {
 

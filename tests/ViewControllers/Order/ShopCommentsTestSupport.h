@@ -8,7 +8,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/Order/ShopCommentsListViewController.h"
+#include "ViewControllers/Shop/ShopCommentsListViewController.h"
 
 namespace shopcommentstest {
 

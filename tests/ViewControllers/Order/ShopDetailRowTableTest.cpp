@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopDetailRowTable.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailRowTable.h"
 
 #include "Core/Config/MainBundle.h"
 #include "Core/Model/JurvanFormContact.h"

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopDetailRules.h"
+#include "ViewControllers/Shop/ShopDetailRules.h"
 
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"

@@ -5,11 +5,11 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
-#include "ViewControllers/Order/JurvanShopDetailView.h"
-#include "ViewControllers/Order/ShopDetailRules.h"
-#include "ViewControllers/Order/ShopDetailTagsView.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopDetailView.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/ShopDetailRules.h"
+#include "ViewControllers/Shop/ShopDetailTagsView.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ViewControllers/Order/ShopDetailSections.h"
+#include "ViewControllers/Shop/ShopDetailSections.h"
 
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/UI/Controls/Font.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
-#include "ViewControllers/Order/ShopDetailProductRow.h"
-#include "ViewControllers/Order/ShopDetailRules.h"
-#include "ViewControllers/Order/ShopDetailTableViewCell.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/ShopDetailProductRow.h"
+#include "ViewControllers/Shop/ShopDetailRules.h"
+#include "ViewControllers/Shop/ShopDetailTableViewCell.h"
 
 #include <gtest/gtest.h>
 

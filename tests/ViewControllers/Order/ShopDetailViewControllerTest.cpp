@@ -5,12 +5,12 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
-#include "ViewControllers/Order/JurvanShopDetailView.h"
-#include "ViewControllers/Order/ShopDetailNotifications.h"
-#include "ViewControllers/Order/ShopDetailRules.h"
-#include "ViewControllers/Order/ShopDetailTagsView.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopDetailView.h"
+#include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
+#include "ViewControllers/Shop/ShopDetailRules.h"
+#include "ViewControllers/Shop/ShopDetailTagsView.h"
 
 namespace {
 

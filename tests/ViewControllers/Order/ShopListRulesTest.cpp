@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopListRules.h"
+#include "ViewControllers/Shop/ShopListRules.h"
 
 #include "Core/API/FacadeBase/ReplyReading.h"
 

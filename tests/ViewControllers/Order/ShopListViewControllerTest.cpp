@@ -16,13 +16,13 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBar.h"
-#include "ViewControllers/Order/JurvanStoreListViewController.h"
-#include "ViewControllers/Order/ShopListTableHeader.h"
-#include "ViewControllers/Order/ShopListViewController.h"
-#include "ViewControllers/Order/JurvanFormShopCell.h"
-#include "ViewControllers/Order/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardBar.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBar.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
+#include "ViewControllers/Shop/JurvanFormShopRowCell.h"
+#include "ViewControllers/Shop/JurvanStoreListViewController.h"
+#include "ViewControllers/Shop/ShopListTableHeader.h"
+#include "ViewControllers/Shop/ShopListViewController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -13,9 +13,9 @@
 #include "UICommon/Tables/JurvanSection.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Order/ShopDetailViewController.h"
 #include "ViewControllers/ScreenHandOffs/OrderDraft.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
+#include "ViewControllers/Shop/ShopDetailViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ViewControllers/Order/ShopQuantityTable.h"
+#include "ViewControllers/Shop/ShopQuantityTable.h"
 
 #include "Core/Model/JurvanProduct.h"
 

@@ -8,8 +8,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Commerce/ProductReviewContentInfoCellView.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
 #include "ViewControllers/OrderReview/OrderReviewActorCellView.h"
 #include "ViewControllers/OrderReview/OrderReviewNotifications.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewDetailViewController.h"
@@ -18,8 +16,10 @@
 #include "ViewControllers/OrderReview/ReceivedOrderReviewContentTableViewCell.h"
 #include "ViewControllers/OrderReview/ReceivedOrderReviewManagementViewController.h"
 #include "ViewControllers/OrderReview/ReceivedOrderReviewProductTableVewCell.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewContentInfoCellView.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 #include "sample/ReplyHold.h"
 
 namespace {

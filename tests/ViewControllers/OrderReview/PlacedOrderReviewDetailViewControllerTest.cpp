@@ -9,13 +9,13 @@
 #include "Platform/UI/Window.h"
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
-#include "ViewControllers/Order/ShopAlbumViewController.h"
 #include "ViewControllers/OrderReview/OrderReviewNotifications.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewDetailViewController.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
 #include "ViewControllers/OrderReview/ProductStarRatingImages.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
+#include "ViewControllers/Shop/ShopAlbumViewController.h"
 
 namespace {
 

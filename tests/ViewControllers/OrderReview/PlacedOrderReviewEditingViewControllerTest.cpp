@@ -14,10 +14,10 @@
 #include "Platform/UI/Touch.h"
 #include "UICommon/Grids/JurvanGridingImagesView.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
-#include "ViewControllers/Contribute/PostSelectedImageBrowserViewController.h"
 #include "ViewControllers/OrderReview/OrderReviewNotifications.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewEditingViewController.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewPictures.h"
+#include "ViewControllers/Shared/ImagePicker/PostSelectedImageBrowserViewController.h"
 #include "sample/ReplyHold.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/Label.h"

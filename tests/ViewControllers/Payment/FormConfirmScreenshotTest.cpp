@@ -8,11 +8,11 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "UICommon/Countdown/JurvanCodeCheckerButton.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/DiscountCodeVerifyCell.h"
 #include "ViewControllers/Payment/PaymentCheckedTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationCheckTableViewCell.h"
 #include "ViewControllers/Payment/PhoneVerificationViewController.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
 
 #include <chrono>
 

@@ -14,11 +14,11 @@
 #include "ViewControllers/Payment/OrderClosedDetailTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailTextViewTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewController.h"
 #include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
 #include "ViewControllers/Payment/TextViewTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/OrderHeaderTableViewCell.h"
 #include "ViewControllers/Payment/ProductHeaderView.h"
-#include "ViewControllers/Payment/ProductTableViewCell.h"
-#include "ViewControllers/Payment/ProductTableViewRow.h"
 #include "ViewControllers/Payment/ProductsAmountTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderHeaderTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewRow.h"
 
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/UI/Controls/Font.h"

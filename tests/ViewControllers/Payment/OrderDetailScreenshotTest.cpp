@@ -7,9 +7,9 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/QRCodeCellView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/Payment/OrderFooterTableViewCell.h"
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/ScreenHandOffs/OrderOpening.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 
 #include "Core/Model/OrderActor.h"
 #include "Core/Skins/SkinColor.h"
 #include "UICategories/JurvanSeparator.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemViewWrapperView.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemViewWrapperView.h"
 
 #include <QCoreApplication>
 

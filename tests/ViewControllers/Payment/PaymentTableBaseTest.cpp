@@ -1,4 +1,4 @@
-#include "ViewControllers/Payment/PaymentBaseTableViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentBaseTableViewController.h"
 
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
@@ -8,9 +8,9 @@
 #include "Platform/UI/Window.h"
 #include "UICategories/JurvanSeparator.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
-#include "ViewControllers/Payment/ButtonHeaderFooterView.h"
 #include "ViewControllers/Payment/EdgeColorableHeaderFooterView.h"
 #include "ViewControllers/Payment/PaymentTextViewTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ButtonHeaderFooterView.h"
 
 #include <QStringList>
 

@@ -13,8 +13,8 @@
 #include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementSegmentedItem.h"
 #include "ViewControllers/Payment/PlacedOrderManagementViewController.h"
-#include "ViewControllers/Payment/ProductTableViewCell.h"
 #include "ViewControllers/Payment/ProductsAmountTableViewCell.h"
+#include "ViewControllers/Shared/FormCells/ProductTableViewCell.h"
 #include "sample/ReplyHold.h"
 
 namespace {

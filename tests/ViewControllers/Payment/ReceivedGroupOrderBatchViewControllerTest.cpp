@@ -3,12 +3,12 @@
 #include "Core/Model/Context/ScreenRequest.h"
 #include "Core/Model/JurvanOrder.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchConfirmTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewController.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewControllerDelegate.h"
 #include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 #include "sample/ReplyHold.h"
 
 namespace {

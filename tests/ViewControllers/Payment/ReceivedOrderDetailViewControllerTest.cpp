@@ -5,11 +5,11 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
-#include "ViewControllers/Payment/PaymentButton.h"
-#include "ViewControllers/Payment/PaymentButtonItemView.h"
+#include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
+#include "ViewControllers/Shared/FormCells/PaymentButton.h"
+#include "ViewControllers/Shared/FormCells/PaymentButtonItemView.h"
 #include "sample/ReplyHold.h"
 
 namespace {

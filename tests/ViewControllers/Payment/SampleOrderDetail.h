@@ -5,14 +5,14 @@
 #include "Core/Model/OrderActor.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "ViewControllers/Payment/OrderBottomBar.h"
 #include "ViewControllers/Payment/OrderCommonTableViewCell.h"
 #include "ViewControllers/Payment/OrderDetailBaseViewController.h"
 #include "ViewControllers/Payment/OrderDynamicTableViewCell.h"
 #include "ViewControllers/Payment/OrderGroupBuyingTableViewCell.h"
 #include "ViewControllers/Payment/OrderGroupInfoRow.h"
 #include "ViewControllers/Payment/OrderQRCodeTableViewCell.h"
-#include "ViewControllers/Payment/SeparatorHeaderFooterView.h"
+#include "ViewControllers/Shared/FormCells/OrderBottomBar.h"
+#include "ViewControllers/Shared/FormCells/SeparatorHeaderFooterView.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
-#include "ViewControllers/Order/JurvanProductTableViewCell.h"
-#include "ViewControllers/Payment/ConfirmBottomBar.h"
 #include "ViewControllers/Payment/FormConfirmViewController.h"
+#include "ViewControllers/Shared/FormCells/ConfirmBottomBar.h"
+#include "ViewControllers/Shop/JurvanProductTableViewCell.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The block-list row: what it shows for a user, drawn in a list offscreen at 320 × 568 to
 // build/tests/screenshots/, and what its button posts.
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
-#include "ViewControllers/PersonalDetail/BlockListNotifications.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListNotifications.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 

@@ -21,9 +21,9 @@
 #include "UICommon/Emoticons/JurvanEmoticonSelector.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioRecordView.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
 
 #include "support/AudioSamples.h"

@@ -16,16 +16,16 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/Feed/ListMode/JurvanFLSIArticleTableViewCell.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumViewController.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
-#include "ViewControllers/PersonalDetail/BlockListCell.h"
-#include "ViewControllers/PersonalDetail/BlockListUnblocking.h"
 #include "ViewControllers/PersonalDetail/MessageReplyBar.h"
 #include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/MessagesMyCommentedCell.h"
 #include "ViewControllers/PersonalDetail/MessagesViewCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListCell.h"
+#include "ViewControllers/Shared/BlockList/BlockListUnblocking.h"
 
 #include <QSet>
 

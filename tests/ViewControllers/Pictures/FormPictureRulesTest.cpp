@@ -1,5 +1,5 @@
 #include "Core/Model/JurvanImage.h"
-#include "ViewControllers/Pictures/FormPictureRules.h"
+#include "ViewControllers/Shared/FormPictures/FormPictureRules.h"
 
 #include <gtest/gtest.h>
 

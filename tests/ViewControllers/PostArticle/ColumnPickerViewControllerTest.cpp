@@ -5,9 +5,9 @@
 #include "Core/Model/JurvanClipTag.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ViewRenderer.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewController.h"
-#include "ViewControllers/Secondhand/JurvanColumnTagPickerViewController.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewCell.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewController.h"
+#include "ViewControllers/Shared/Pickers/JurvanColumnTagPickerViewController.h"
 
 #include <QCoreApplication>
 #include <QDir>

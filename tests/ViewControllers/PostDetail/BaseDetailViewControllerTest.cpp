@@ -7,13 +7,13 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/Text/ParagraphStyle.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
-#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/PostDetail/BaseDetailViewController.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
-#include "ViewControllers/PostDetail/BaseDetailViewController.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/ViewController.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/PostDetail/PostDetailActions.h"
+#include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanPost.h"
 #include "Core/Model/JurvanUser.h"
-#include "ViewControllers/PostDetail/PostDetailMoreMenu.h"
+#include "ViewControllers/Article/PostDetail/PostDetailMoreMenu.h"
 
 #include <gtest/gtest.h>
 

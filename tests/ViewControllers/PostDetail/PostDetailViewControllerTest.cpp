@@ -4,15 +4,15 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
-#include "ViewControllers/ArticleDetail/ArticleHeaderView.h"
-#include "ViewControllers/ArticleDetail/ArticleNativeBody.h"
-#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleHeaderView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleNativeBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTitleView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/CommentList/CommentListViewController.h"
+#include "ViewControllers/Article/PostDetail/PostDetailActions.h"
+#include "ViewControllers/Article/PostDetail/PostDetailViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/CommentList/CommentListViewController.h"
-#include "ViewControllers/PostDetail/PostDetailActions.h"
-#include "ViewControllers/PostDetail/PostDetailViewController.h"
 
 namespace {
 

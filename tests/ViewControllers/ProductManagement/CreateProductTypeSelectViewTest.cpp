@@ -7,8 +7,8 @@
 #include "Platform/UI/LayoutScheduler.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UIUtils/Drawing/PointRounding.h"
-#include "ViewControllers/ProductManagement/CreateProductTypeSelectItemView.h"
-#include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
+#include "ViewControllers/Seller/ProductManagement/CreateProductTypeSelectItemView.h"
+#include "ViewControllers/Seller/ProductManagement/CreateProductTypeSelectView.h"
 
 #include <QTest>
 

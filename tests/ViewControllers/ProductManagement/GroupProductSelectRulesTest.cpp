@@ -1,4 +1,4 @@
-#include "ViewControllers/ProductManagement/GroupProductSelectRules.h"
+#include "ViewControllers/Seller/ProductManagement/GroupProductSelectRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ViewControllers/ProductManagement/SellerProductScreenTest.h"
 
 #include "Platform/UI/TableView.h"
-#include "ViewControllers/ProductManagement/GroupProductSelectViewController.h"
-#include "ViewControllers/ProductManagement/ProductManagementTableViewCell.h"
+#include "ViewControllers/Seller/ProductManagement/GroupProductSelectViewController.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementTableViewCell.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "ViewControllers/ProductManagement/ProductManagementTestSupport.h"
 
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/ProductManagement/CustomizedSegementView.h"
-#include "ViewControllers/ProductManagement/ProductActionLabel.h"
-#include "ViewControllers/ProductManagement/ProductManagementBatchActionBar.h"
+#include "ViewControllers/Seller/ProductManagement/CustomizedSegementView.h"
+#include "ViewControllers/Seller/ProductManagement/ProductActionLabel.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementBatchActionBar.h"
 #include "sample/Fault.h"
 
 namespace {

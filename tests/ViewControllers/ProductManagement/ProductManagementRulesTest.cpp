@@ -3,9 +3,9 @@
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanProduct.h"
-#include "ViewControllers/ProductManagement/ProductBatchRules.h"
-#include "ViewControllers/ProductManagement/ProductManagementCellContent.h"
-#include "ViewControllers/ProductManagement/ProductManagementRules.h"
+#include "ViewControllers/Seller/ProductManagement/ProductBatchRules.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementCellContent.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementRules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,10 +3,10 @@
 #include "ViewControllers/ProductManagement/ProductManagementTestSupport.h"
 
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/ProductManagement/CustomizedSegementView.h"
-#include "ViewControllers/ProductManagement/ProductActionLabel.h"
-#include "ViewControllers/ProductManagement/ProductManagementBatchActionBar.h"
-#include "ViewControllers/ProductManagement/SimpleSegementItemView.h"
+#include "ViewControllers/Seller/ProductManagement/CustomizedSegementView.h"
+#include "ViewControllers/Seller/ProductManagement/ProductActionLabel.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementBatchActionBar.h"
+#include "ViewControllers/Seller/ProductManagement/SimpleSegementItemView.h"
 #include "sample/Fault.h"
 
 namespace {

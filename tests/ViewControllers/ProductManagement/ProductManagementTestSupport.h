@@ -7,8 +7,8 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/ProductManagement/ProductManagementTableViewCell.h"
-#include "ViewControllers/ProductManagement/ProductManagementViewController.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementTableViewCell.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 namespace productmanagementtest {

@@ -6,10 +6,10 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Label.h"
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
-#include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
+#include "ViewControllers/Seller/ProductManagement/CreateProductTypeSelectView.h"
 #include "UICommon/Segmented/JurvanSegmentedItemView.h"
-#include "ViewControllers/ProductManagement/CustomizedSegementView.h"
-#include "ViewControllers/ProductManagement/ProductActionLabel.h"
+#include "ViewControllers/Seller/ProductManagement/CustomizedSegementView.h"
+#include "ViewControllers/Seller/ProductManagement/ProductActionLabel.h"
 #include "sample/Fault.h"
 #include "sample/ReplyHold.h"
 

@@ -7,13 +7,13 @@
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
-#include "ViewControllers/ProductManagement/CustomizedSegementView.h"
-#include "ViewControllers/ProductManagement/ProductActionLabel.h"
-#include "ViewControllers/ProductManagement/ProductManagementBatchActionBar.h"
-#include "ViewControllers/ProductManagement/ProductManagementTableViewCell.h"
-#include "ViewControllers/ProductManagement/SelectSegementItem.h"
-#include "ViewControllers/ProductManagement/SelectionSegementItemView.h"
-#include "ViewControllers/ProductManagement/SimpleSegementItemView.h"
+#include "ViewControllers/Seller/ProductManagement/CustomizedSegementView.h"
+#include "ViewControllers/Seller/ProductManagement/ProductActionLabel.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementBatchActionBar.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementTableViewCell.h"
+#include "ViewControllers/Seller/ProductManagement/SelectSegementItem.h"
+#include "ViewControllers/Seller/ProductManagement/SelectionSegementItemView.h"
+#include "ViewControllers/Seller/ProductManagement/SimpleSegementItemView.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

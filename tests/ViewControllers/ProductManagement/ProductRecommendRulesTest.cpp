@@ -1,4 +1,4 @@
-#include "ViewControllers/ProductManagement/ProductRecommendRules.h"
+#include "ViewControllers/Seller/ProductManagement/ProductRecommendRules.h"
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Platform/Foundation/Error.h"

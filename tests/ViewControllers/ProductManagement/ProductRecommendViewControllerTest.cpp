@@ -6,7 +6,7 @@
 #include "Platform/Foundation/TimeZones.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/ProductManagement/ProductRecommendViewController.h"
+#include "ViewControllers/Seller/ProductManagement/ProductRecommendViewController.h"
 
 #include <QDateTime>
 

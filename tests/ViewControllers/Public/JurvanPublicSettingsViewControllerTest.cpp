@@ -10,8 +10,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
-#include "ViewControllers/Settings/ConversationPushSaver.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/ConversationPushSaver.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 #include "sample/ReplyHold.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/Window.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 
 #include <QTemporaryDir>
 

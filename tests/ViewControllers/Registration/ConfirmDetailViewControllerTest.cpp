@@ -8,8 +8,8 @@
 #include "Platform/ImagePicker/ImagePickerController.h"
 #include "Platform/ImagePicker/PhotoLibraryViewController.h"
 #include "Platform/UI/Window.h"
-#include "ViewControllers/AvatarCrop/UserAvatarSettingViewController.h"
 #include "ViewControllers/Registration/ConfirmDetailViewController.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarSettingViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QTemporaryDir>

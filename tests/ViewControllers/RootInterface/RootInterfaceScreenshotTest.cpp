@@ -3,11 +3,11 @@
 #include "Core/Model/JurvanClip.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/ScreenTexts.h"
-#include "ViewControllers/Share/AlbumBaseViewController.h"
+#include "ViewControllers/BaseViewController/JVTabBarController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/RootInterface/RootInterfaceBuilder.h"
 #include "ViewControllers/RootInterface/SplashView.h"
-#include "ViewControllers/BaseViewController/JVTabBarController.h"
+#include "ViewControllers/Shared/Share/AlbumBaseViewController.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/SerialQueues.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/SPDirectory/JurvanLikedServiceProviderListViewController.h"
-#include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanLikedServiceProviderListViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanSPDetailViewController.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Order/JurvanShopCell.h"
-#include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
-#include "ViewControllers/SPDirectory/JurvanServiceProviderDetailView.h"
-#include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
 #include "ViewControllers/ServiceProvider/JurvanSPDetailMapViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanSPDetailViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanServiceProviderDetailView.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanServiceProviderListViewController.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopCell.h"
 
 namespace {
 

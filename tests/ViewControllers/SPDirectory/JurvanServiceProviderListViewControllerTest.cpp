@@ -11,13 +11,13 @@
 #include "Platform/UI/Controls/UrlOpener.h"
 #include "Vendors/MapService/MAAnnotationView.h"
 #include "Vendors/MapService/MAMapView.h"
-#include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/ColumnBoard/ColumnBoardBar.h"
-#include "ViewControllers/SPDirectory/JurvanSPDetailViewController.h"
-#include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
-#include "ViewControllers/SPDirectory/SPShopRowCell.h"
+#include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanSPDetailViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanServiceProviderListViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/SPShopRowCell.h"
+#include "ViewControllers/Shared/ColumnBoard/ColumnBoardBar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/SPDirectory/SPCategoryListRules.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/SPCategoryListRules.h"
 
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanSPCategory.h"

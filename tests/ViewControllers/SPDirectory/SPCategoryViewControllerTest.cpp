@@ -6,11 +6,11 @@
 #include "Core/Model/JurvanSPCategory.h"
 #include "Platform/Foundation/SerialQueues.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/SPDirectory/JurvanLikedServiceProviderListViewController.h"
-#include "ViewControllers/SPDirectory/JurvanServiceProviderListViewController.h"
-#include "ViewControllers/SPDirectory/SPCategoryItemView.h"
-#include "ViewControllers/SPDirectory/SPCategoryTableViewCell.h"
-#include "ViewControllers/SPDirectory/SPCategoryViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanLikedServiceProviderListViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/JurvanServiceProviderListViewController.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/SPCategoryItemView.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/SPCategoryTableViewCell.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/SPCategoryViewController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/SPDirectory/ServiceProviderListRules.h"
+#include "ViewControllers/ServiceProvider/SPDirectory/ServiceProviderListRules.h"
 
 #include "Core/Model/JurvanServiceProvider.h"
 

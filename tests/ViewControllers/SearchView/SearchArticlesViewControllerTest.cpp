@@ -14,8 +14,8 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/SearchView/AdSearchResultTableViewCell.h"
-#include "ViewControllers/SearchView/SearchArticlesViewController.h"
+#include "ViewControllers/Feed/SearchView/SearchArticlesViewController.h"
+#include "ViewControllers/Shared/ColumnSearch/AdSearchResultTableViewCell.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/BorderView.h"
+#include "ViewControllers/Forum/Secondhand/BorderView.h"
 
 #include "SecondhandTestSupport.h"
 

@@ -1,6 +1,6 @@
 // Forum-style cards in a table as the second-hand feed lists them, drawn offscreen at 320 × 568
 // to build/tests/screenshots/ for a look; each shot also checks what it shows.
-#include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
+#include "ViewControllers/Forum/Secondhand/JurvanFSArticleTableViewCell.h"
 
 #include "SecondhandTestSupport.h"
 
@@ -14,10 +14,10 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
-#include "ViewControllers/Secondhand/BorderView.h"
-#include "ViewControllers/Secondhand/CommentsPreviewCell.h"
-#include "ViewControllers/Secondhand/JurvanCommentsPreviewView.h"
-#include "ViewControllers/Secondhand/JurvanGridImagesView.h"
+#include "ViewControllers/Forum/Secondhand/BorderView.h"
+#include "ViewControllers/Forum/Secondhand/CommentsPreviewCell.h"
+#include "ViewControllers/Forum/Secondhand/JurvanCommentsPreviewView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanGridImagesView.h"
 
 #include <QApplication>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/JurvanCommentsPreviewView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanCommentsPreviewView.h"
 
 #include "SecondhandTestSupport.h"
 
@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Emoji/RLBEmojiLabel.h"
 #include "UICommon/Voice/AudioPlayView.h"
-#include "ViewControllers/Secondhand/CommentsPreviewCell.h"
+#include "ViewControllers/Forum/Secondhand/CommentsPreviewCell.h"
 #include "support/WaitUntil.h"
 
 using secondhandtest::commentsOf;

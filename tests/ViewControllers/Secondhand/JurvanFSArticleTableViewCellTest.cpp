@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/JurvanFSArticleTableViewCell.h"
+#include "ViewControllers/Forum/Secondhand/JurvanFSArticleTableViewCell.h"
 
 #include "SecondhandTestSupport.h"
 
@@ -7,12 +7,12 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/Labels/JurvanTagLabel.h"
-#include "ViewControllers/Secondhand/BorderView.h"
-#include "ViewControllers/Secondhand/JurvanCommentsPreviewView.h"
-#include "ViewControllers/Secondhand/JurvanGridImagesView.h"
-#include "ViewControllers/Secondhand/JurvanSHArticleTableViewCellDelegate.h"
-#include "ViewControllers/Secondhand/JurvanTextPreviewView.h"
-#include "ViewControllers/Secondhand/JurvanUserBriefsTitleView.h"
+#include "ViewControllers/Forum/Secondhand/BorderView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanCommentsPreviewView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanGridImagesView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanSHArticleTableViewCellDelegate.h"
+#include "ViewControllers/Forum/Secondhand/JurvanTextPreviewView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanUserBriefsTitleView.h"
 
 using secondhandtest::commentsOf;
 using secondhandtest::postOf;

@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/JurvanGridImagesView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanGridImagesView.h"
 
 #include "SecondhandTestSupport.h"
 

@@ -5,10 +5,10 @@
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/NavigationController.h"
-#include "ViewControllers/ArticleDetail/ArticleToolbarView.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleToolbarView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Secondhand/JurvanSHArticleDetailViewController.h"
+#include "ViewControllers/Forum/Secondhand/JurvanSHArticleDetailViewController.h"
 
 #include <QPointer>
 

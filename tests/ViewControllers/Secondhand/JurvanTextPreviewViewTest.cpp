@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/JurvanTextPreviewView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanTextPreviewView.h"
 
 #include "SecondhandTestSupport.h"
 

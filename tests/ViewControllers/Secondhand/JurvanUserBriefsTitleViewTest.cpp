@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/JurvanUserBriefsTitleView.h"
+#include "ViewControllers/Forum/Secondhand/JurvanUserBriefsTitleView.h"
 
 #include "SecondhandTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "ViewControllers/ArticleDetail/ArticleTestSupport.h"
 
-#include "ViewControllers/Secondhand/SecondhandLikes.h"
+#include "ViewControllers/Forum/Secondhand/SecondhandLikes.h"
 
 namespace {
 

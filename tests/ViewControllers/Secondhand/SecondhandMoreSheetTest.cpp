@@ -1,4 +1,4 @@
-#include "ViewControllers/Secondhand/SecondhandMoreSheet.h"
+#include "ViewControllers/Forum/Secondhand/SecondhandMoreSheet.h"
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanUser.h"

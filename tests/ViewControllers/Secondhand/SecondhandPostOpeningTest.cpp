@@ -1,13 +1,13 @@
-#include "ViewControllers/Secondhand/SecondhandPostOpening.h"
+#include "ViewControllers/Forum/Secondhand/SecondhandPostOpening.h"
 
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanClip.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
-#include "ViewControllers/ImageArticle/ImageArticleDetailViewController.h"
-#include "ViewControllers/PostDetail/PostDetailViewController.h"
-#include "ViewControllers/Secondhand/JurvanSHArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ImageArticle/ImageArticleDetailViewController.h"
+#include "ViewControllers/Article/PostDetail/PostDetailViewController.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/Forum/Secondhand/JurvanSHArticleDetailViewController.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Sheets/StartEndDatePickerView.h"
-#include "ViewControllers/SellerProduct/GroupProductEditViewController.h"
-#include "ViewControllers/SellerProduct/GroupProductSection.h"
-#include "ViewControllers/SellerProduct/ProductEditPictures.h"
-#include "ViewControllers/SellerProduct/ProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/GroupProductEditViewController.h"
+#include "ViewControllers/Seller/SellerProduct/GroupProductSection.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditPictures.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
 #include "support/ScopedNow.h"
 
 #include <QTimeZone>

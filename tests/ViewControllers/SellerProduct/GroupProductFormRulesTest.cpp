@@ -1,5 +1,5 @@
-#include "ViewControllers/SellerProduct/GroupProductFormRules.h"
-#include "ViewControllers/SellerProduct/ProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/GroupProductFormRules.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
 
 #include "Core/Model/JurvanProductDraft.h"
 #include "Core/Model/Support/JVSDUtilities.h"

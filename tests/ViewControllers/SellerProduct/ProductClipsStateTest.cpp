@@ -1,4 +1,4 @@
-#include "ViewControllers/SellerProduct/ProductClipsState.h"
+#include "ViewControllers/Seller/SellerProduct/ProductClipsState.h"
 
 #include "Core/API/Catalog/ProductClipsReply.h"
 

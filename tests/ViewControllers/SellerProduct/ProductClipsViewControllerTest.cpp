@@ -5,8 +5,8 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/PostArticle/ColumnPickerViewCell.h"
-#include "ViewControllers/SellerProduct/ProductClipsViewController.h"
+#include "ViewControllers/Seller/SellerProduct/ProductClipsViewController.h"
+#include "ViewControllers/Shared/Pickers/ColumnPickerViewCell.h"
 #include "support/ScopedNow.h"
 
 #include <QTimeZone>

@@ -4,7 +4,7 @@
 #include "Core/Model/JurvanProductDraft.h"
 #include "Platform/UI/Controls/AlertView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/SellerProduct/ProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
 #include "sample/ReplyHold.h"
 
 namespace {

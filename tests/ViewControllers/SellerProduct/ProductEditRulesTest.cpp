@@ -1,8 +1,8 @@
 #include "Core/Model/JurvanDraftImage.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanProductDraft.h"
-#include "ViewControllers/SellerProduct/ProductEditRules.h"
-#include "ViewControllers/SellerProduct/RetailProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/RetailProductEditRules.h"
 
 #include <gtest/gtest.h>
 

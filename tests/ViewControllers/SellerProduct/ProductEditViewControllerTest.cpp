@@ -8,8 +8,8 @@
 #include "ViewControllers/Commerce/BuyerProductDetailViewController.h"
 #include "ViewControllers/Commerce/ProductDetailImagesView.h"
 #include "ViewControllers/Commerce/ProductDetailIndicatorView.h"
-#include "ViewControllers/SellerProduct/ProductEditRules.h"
-#include "ViewControllers/SellerProduct/ProductEditViewController.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditRules.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditViewController.h"
 
 namespace {
 

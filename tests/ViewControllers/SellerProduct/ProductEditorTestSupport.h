@@ -7,8 +7,8 @@
 #include "Core/Model/JurvanProduct.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/SellerProduct/ProductEditBaseViewController.h"
-#include "ViewControllers/SellerProduct/ProductEditPictures.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditBaseViewController.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditPictures.h"
 
 #include <QImage>
 #include <QObject>

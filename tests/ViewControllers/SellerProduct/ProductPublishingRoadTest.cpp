@@ -9,12 +9,12 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/ProductManagement/CreateProductTypeSelectView.h"
-#include "ViewControllers/ProductManagement/ProductActionLabel.h"
-#include "ViewControllers/ProductManagement/ProductManagementTableViewCell.h"
-#include "ViewControllers/ProductManagement/ProductManagementViewController.h"
-#include "ViewControllers/SellerProduct/ProductEditPictures.h"
-#include "ViewControllers/SellerProduct/ProductEditViewController.h"
+#include "ViewControllers/Seller/ProductManagement/CreateProductTypeSelectView.h"
+#include "ViewControllers/Seller/ProductManagement/ProductActionLabel.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementTableViewCell.h"
+#include "ViewControllers/Seller/ProductManagement/ProductManagementViewController.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditPictures.h"
+#include "ViewControllers/Seller/SellerProduct/ProductEditViewController.h"
 
 #include <QImage>
 #include <QPointer>

@@ -29,11 +29,11 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Order/JurvanSPShopCell.h"
 #include "ViewControllers/ServiceProvider/JurvanSPAnnotation.h"
 #include "ViewControllers/ServiceProvider/JurvanSPDetailMapViewController.h"
-#include "ViewControllers/ServiceProvider/MapPinView.h"
 #include "ViewControllers/ServiceProvider/SPNavigationLinks.h"
+#include "ViewControllers/Shared/Map/MapPinView.h"
+#include "ViewControllers/Shared/ShopCells/JurvanSPShopCell.h"
 #include "support/LocalServer.h"
 #include "support/ScopedScreenRegistrations.h"
 

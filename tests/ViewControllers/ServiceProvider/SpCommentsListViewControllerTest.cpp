@@ -7,9 +7,9 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Input/JVSDTextView.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
-#include "ViewControllers/ForumDetail/CommentWithReplyTableViewCell.h"
-#include "ViewControllers/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
+#include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
 #include "sample/ReplyHold.h"
 
 #include <QFile>

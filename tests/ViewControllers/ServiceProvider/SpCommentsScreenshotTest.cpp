@@ -8,8 +8,8 @@
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Voice/AudioPlayView.h"
 #include "UICommon/Voice/AudioRecordView.h"
-#include "ViewControllers/ForumDetail/ForumCommentBar.h"
-#include "ViewControllers/ForumDetail/ImageCommentContentView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Forum/ForumDetail/ImageCommentContentView.h"
 
 namespace {
 

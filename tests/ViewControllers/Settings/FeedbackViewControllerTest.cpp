@@ -9,7 +9,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Settings/FeedbackViewController.h"
-#include "ViewControllers/Share/JVSDFeedbackTextView.h"
+#include "ViewControllers/Shared/Share/JVSDFeedbackTextView.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 

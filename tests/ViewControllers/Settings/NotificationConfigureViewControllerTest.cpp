@@ -7,9 +7,9 @@
 #include "Platform/UI/RemoteNotificationSettings.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/NotificationConfigureViewController.h"
 #include "ViewControllers/Settings/NotificationSettingRows.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 

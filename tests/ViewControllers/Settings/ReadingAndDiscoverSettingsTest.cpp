@@ -7,9 +7,9 @@
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/Settings/DiscoverSettingsViewController.h"
-#include "ViewControllers/Settings/JVSDFontSizeView.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/ReadingSetupViewController.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDFontSizeView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
 #include "support/LocalServer.h"
 #include "support/WaitUntil.h"
 

@@ -8,10 +8,10 @@
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/TableView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
-#include "ViewControllers/Settings/JVSDFontSizeView.h"
-#include "ViewControllers/Settings/JVSDSettingsViewCell.h"
 #include "ViewControllers/Settings/SettingsSuperViewController.h"
-#include "ViewControllers/Settings/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDFontSizeView.h"
+#include "ViewControllers/Shared/SettingsRows/JVSDSettingsViewCell.h"
+#include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ViewControllers/FrameTestSupport.h"
 
-#include "ViewControllers/Share/AlbumBaseViewController.h"
-#include "ViewControllers/Share/AlbumViewControllerPresentation.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
+#include "ViewControllers/Shared/Share/AlbumBaseViewController.h"
+#include "ViewControllers/Shared/Share/AlbumViewControllerPresentation.h"
 
 namespace {
 

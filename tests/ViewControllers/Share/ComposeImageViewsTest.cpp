@@ -4,10 +4,10 @@
 #include "Platform/UI/Images/Image.h"
 #include "UICommon/Scrolling/JurvanSimpleScrollView.h"
 #include "UICommon/TextViews/JurvanPlaceholderTextView.h"
-#include "ViewControllers/Share/ImageSelectionView/JurvanClipperImageView.h"
-#include "ViewControllers/Share/ImageSelectionView/JurvanImagableTextedView.h"
-#include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollView.h"
-#include "ViewControllers/Share/ImageSelectionView/ShareItemView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JurvanClipperImageView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JurvanImagableTextedView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JurvanShareImageScrollView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/ShareItemView.h"
 
 namespace {
 

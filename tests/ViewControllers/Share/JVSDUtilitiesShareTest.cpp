@@ -4,9 +4,9 @@
 #include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/AlertAnswers.h"
 #include "Platform/UI/Controls/UrlOpener.h"
-#include "ViewControllers/Share/JVSDUtilitiesShare.h"
-#include "ViewControllers/Share/ShareMailContent.h"
-#include "ViewControllers/Share/ShareViaBaseViewController.h"
+#include "ViewControllers/Shared/Share/JVSDUtilitiesShare.h"
+#include "ViewControllers/Shared/Share/ShareMailContent.h"
+#include "ViewControllers/Shared/Share/ShareViaBaseViewController.h"
 
 #include <QUrlQuery>
 

@@ -2,7 +2,7 @@
 #include "Core/Model/JurvanVendor.h"
 #include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/Share/JVSDVendorsView.h"
+#include "ViewControllers/Shared/Share/JVSDVendorsView.h"
 #include "support/TempDataRoot.h"
 #include "support/WaitUntil.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/UI/Controls/UrlOpener.h"
-#include "ViewControllers/Share/SharableArticleViewController.h"
+#include "ViewControllers/Shared/Share/SharableArticleViewController.h"
 
 #include <gtest/gtest.h>
 

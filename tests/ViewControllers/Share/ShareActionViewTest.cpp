@@ -8,12 +8,12 @@
 #include "Platform/UI/Controls/PageControl.h"
 #include "ViewControllers/BaseViewController/ShareActionViewDelegate.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
-#include "ViewControllers/Share/JSAPIShareItem.h"
-#include "ViewControllers/Share/ShareActionView.h"
-#include "ViewControllers/Share/ShareAppActionView.h"
-#include "ViewControllers/Share/ShareCategory.h"
-#include "ViewControllers/Share/ShareGroupProductActionView.h"
-#include "ViewControllers/Share/ShareTextActionView.h"
+#include "ViewControllers/Shared/Share/JSAPIShareItem.h"
+#include "ViewControllers/Shared/Share/ShareActionView.h"
+#include "ViewControllers/Shared/Share/ShareAppActionView.h"
+#include "ViewControllers/Shared/Share/ShareCategory.h"
+#include "ViewControllers/Shared/Share/ShareGroupProductActionView.h"
+#include "ViewControllers/Shared/Share/ShareTextActionView.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Controls/Label.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Share/JVSDShareTextCountView.h"
-#include "ViewControllers/Share/JurvanCountedLabel.h"
+#include "ViewControllers/Shared/Share/JVSDShareTextCountView.h"
+#include "ViewControllers/Shared/Share/JurvanCountedLabel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ViewControllers/Share/ShareContent.h"
-#include "ViewControllers/Share/ShareTargetRules.h"
+#include "ViewControllers/Shared/Share/ShareContent.h"
+#include "ViewControllers/Shared/Share/ShareTargetRules.h"
 
 #include <gtest/gtest.h>
 

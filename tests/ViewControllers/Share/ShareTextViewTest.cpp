@@ -7,11 +7,11 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/ScrollView.h"
 #include "UICommon/Images/JurvanImageView.h"
-#include "ViewControllers/Share/ImageSelectionView/JVSDImageSelectionCellView.h"
-#include "ViewControllers/Share/ImageSelectionView/JVSDImageSelectionView.h"
-#include "ViewControllers/Share/ImageSelectionView/JurvanShareImageScrollView.h"
-#include "ViewControllers/Share/JVSDShareTextCountView.h"
-#include "ViewControllers/Share/JVSDShareTextView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JVSDImageSelectionCellView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JVSDImageSelectionView.h"
+#include "ViewControllers/Shared/Share/ImageSelectionView/JurvanShareImageScrollView.h"
+#include "ViewControllers/Shared/Share/JVSDShareTextCountView.h"
+#include "ViewControllers/Shared/Share/JVSDShareTextView.h"
 
 namespace {
 

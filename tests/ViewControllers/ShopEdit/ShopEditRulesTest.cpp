@@ -1,4 +1,4 @@
-#include "ViewControllers/ShopEdit/ShopEditRules.h"
+#include "ViewControllers/Seller/ShopEdit/ShopEditRules.h"
 
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"

@@ -7,7 +7,7 @@
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Scrolling/PagingGridView.h"
-#include "ViewControllers/ShopEdit/ShopEditRules.h"
+#include "ViewControllers/Seller/ShopEdit/ShopEditRules.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Platform/UI/Window.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ShopEdit/ShopEditPicture.h"
-#include "ViewControllers/ShopEdit/ShopEditViewController.h"
+#include "ViewControllers/Seller/ShopEdit/ShopEditPicture.h"
+#include "ViewControllers/Seller/ShopEdit/ShopEditViewController.h"
 #include "support/ScopedScreenRegistrations.h"
 
 #include <QPointer>

@@ -21,10 +21,10 @@
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/Order/JurvanFormTimeBriefView.h"
-#include "ViewControllers/Order/JurvanShopDetailView.h"
-#include "ViewControllers/ShopEdit/ShopPreviewPublisher.h"
-#include "ViewControllers/ShopEdit/ShopPreviewViewController.h"
+#include "ViewControllers/Seller/ShopEdit/ShopPreviewPublisher.h"
+#include "ViewControllers/Seller/ShopEdit/ShopPreviewViewController.h"
+#include "ViewControllers/Shared/ShopCells/JurvanFormTimeBriefView.h"
+#include "ViewControllers/Shared/ShopCells/JurvanShopDetailView.h"
 #include "sample/ReplyHold.h"
 
 namespace {

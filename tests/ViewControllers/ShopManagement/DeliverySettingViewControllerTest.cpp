@@ -6,7 +6,7 @@
 #include "UICommon/Input/FieldEditCell.h"
 #include "UICommon/Input/JVSDTextView.h"
 #include "UICommon/Input/SwitchCell.h"
-#include "ViewControllers/ShopManagement/DeliverySettingViewController.h"
+#include "ViewControllers/Seller/ShopManagement/DeliverySettingViewController.h"
 #include "sample/ReplyHold.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/UserDefaults.h"
-#include "ViewControllers/ShopManagement/DeliverySettingRules.h"
-#include "ViewControllers/ShopManagement/GatherAccountTexts.h"
-#include "ViewControllers/ShopManagement/ShopManagementMenuRules.h"
+#include "ViewControllers/Seller/ShopManagement/DeliverySettingRules.h"
+#include "ViewControllers/Seller/ShopManagement/GatherAccountTexts.h"
+#include "ViewControllers/Seller/ShopManagement/ShopManagementMenuRules.h"
 
 #include <gtest/gtest.h>
 

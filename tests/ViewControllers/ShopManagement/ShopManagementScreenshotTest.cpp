@@ -8,10 +8,10 @@
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
 #include "UICommon/Input/SwitchCell.h"
-#include "ViewControllers/ShopManagement/DeliverySettingViewController.h"
-#include "ViewControllers/ShopManagement/ShopManagementBadgeTableViewCell.h"
-#include "ViewControllers/ShopManagement/ShopManagementViewController.h"
-#include "ViewControllers/ShopManagement/WithdrawDeleteShopViewController.h"
+#include "ViewControllers/Seller/ShopManagement/DeliverySettingViewController.h"
+#include "ViewControllers/Seller/ShopManagement/ShopManagementBadgeTableViewCell.h"
+#include "ViewControllers/Seller/ShopManagement/ShopManagementViewController.h"
+#include "ViewControllers/Seller/ShopManagement/WithdrawDeleteShopViewController.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/ShopMap/JVMapSelectionViewController.h"
+#include "ViewControllers/Shop/ShopMap/JVMapSelectionViewController.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -16,9 +16,9 @@
 #include "Vendors/MapService/MAUserLocation.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ShopMap/JurvanFormAnnotation.h"
-#include "ViewControllers/ShopMap/ShopDetailMapViewController.h"
-#include "ViewControllers/ServiceProvider/MapPinView.h"
+#include "ViewControllers/Shared/Map/MapPinView.h"
+#include "ViewControllers/Shop/ShopMap/JurvanFormAnnotation.h"
+#include "ViewControllers/Shop/ShopMap/ShopDetailMapViewController.h"
 
 #include <QCoreApplication>
 #include <QDir>

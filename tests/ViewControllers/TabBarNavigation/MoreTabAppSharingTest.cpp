@@ -6,7 +6,7 @@
 #include "Platform/UI/Controls/AlertView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "ViewControllers/Share/ShareAppActionView.h"
+#include "ViewControllers/Shared/Share/ShareAppActionView.h"
 #include "ViewControllers/TabBarNavigation/MoreTabAppSharing.h"
 #include "support/MessageComposerDouble.h"
 

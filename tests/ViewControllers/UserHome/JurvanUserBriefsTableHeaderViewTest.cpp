@@ -1,6 +1,6 @@
 // The briefs header of a chat group: layout and height from its lines, the pull stop, the group
 // set once; shot as a table's header at 320 × 568 to build/tests/screenshots/, at rest and pulled.
-#include "ViewControllers/UserHome/JurvanUBTHGroupView.h"
+#include "ViewControllers/Shared/Chat/JurvanUBTHGroupView.h"
 
 #include "ViewControllers/ForumDetail/ForumCellsTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "ViewControllers/UserHome/OtherUserHomeSections.h"
+#include "ViewControllers/Shared/UserParts/OtherUserHomeSections.h"
 
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/SimpleGroupProduct.h"

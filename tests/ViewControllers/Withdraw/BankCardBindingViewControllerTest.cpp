@@ -6,12 +6,12 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/Countdown/JurvanCodeCheckerButton.h"
-#include "ViewControllers/Payment/BankCardTableViewCell.h"
-#include "ViewControllers/Withdraw/BankCardCodeCheckerTableViewCell.h"
-#include "ViewControllers/Withdraw/BankPickerSheet.h"
-#include "ViewControllers/Withdraw/CardAlteringViewController.h"
-#include "ViewControllers/Withdraw/CardBindingViewController.h"
-#include "ViewControllers/Withdraw/CardCheckingViewController.h"
+#include "ViewControllers/Seller/Withdraw/BankCardCodeCheckerTableViewCell.h"
+#include "ViewControllers/Seller/Withdraw/BankPickerSheet.h"
+#include "ViewControllers/Seller/Withdraw/CardAlteringViewController.h"
+#include "ViewControllers/Seller/Withdraw/CardBindingViewController.h"
+#include "ViewControllers/Seller/Withdraw/CardCheckingViewController.h"
+#include "ViewControllers/Shared/FormCells/BankCardTableViewCell.h"
 #include "sample/ReplyHold.h"
 
 #include <QJsonObject>

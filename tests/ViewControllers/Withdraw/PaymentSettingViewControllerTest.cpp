@@ -4,9 +4,9 @@
 #include "Platform/UI/Controls/OverlayDialog.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Withdraw/PaymentSettingItem.h"
-#include "ViewControllers/Withdraw/PaymentSettingTableViewCell.h"
-#include "ViewControllers/Withdraw/PaymentSettingViewController.h"
+#include "ViewControllers/Seller/Withdraw/PaymentSettingItem.h"
+#include "ViewControllers/Seller/Withdraw/PaymentSettingTableViewCell.h"
+#include "ViewControllers/Seller/Withdraw/PaymentSettingViewController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Platform/Foundation/Digest.h"
-#include "ViewControllers/Withdraw/BankCardBindingChecks.h"
-#include "ViewControllers/Withdraw/WithdrawGate.h"
+#include "ViewControllers/Seller/Withdraw/BankCardBindingChecks.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawGate.h"
 
 #include <gtest/gtest.h>
 

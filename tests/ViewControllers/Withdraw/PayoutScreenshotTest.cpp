@@ -5,13 +5,13 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Payment/BankCardTableViewCell.h"
-#include "ViewControllers/Withdraw/BankPickerSheet.h"
-#include "ViewControllers/Withdraw/CardBindingViewController.h"
-#include "ViewControllers/Withdraw/PaymentSettingViewController.h"
-#include "ViewControllers/Withdraw/WithdrawHistoryViewController.h"
-#include "ViewControllers/Withdraw/WithdrawSettingViewController.h"
-#include "ViewControllers/Withdraw/WithdrawVerificationViewController.h"
+#include "ViewControllers/Seller/Withdraw/BankPickerSheet.h"
+#include "ViewControllers/Seller/Withdraw/CardBindingViewController.h"
+#include "ViewControllers/Seller/Withdraw/PaymentSettingViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawHistoryViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawSettingViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawVerificationViewController.h"
+#include "ViewControllers/Shared/FormCells/BankCardTableViewCell.h"
 
 #include <QJsonObject>
 

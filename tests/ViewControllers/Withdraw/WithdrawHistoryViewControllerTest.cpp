@@ -2,8 +2,8 @@
 
 #include "Core/Model/WithdrawHistoryItem.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/Withdraw/WithdrawHistoryTableViewCell.h"
-#include "ViewControllers/Withdraw/WithdrawHistoryViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawHistoryTableViewCell.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawHistoryViewController.h"
 #include "sample/ReplyHold.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/Withdraw/WithdrawVerificationTableViewCell.h"
-#include "ViewControllers/Withdraw/WithdrawVerificationViewController.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawVerificationTableViewCell.h"
+#include "ViewControllers/Seller/Withdraw/WithdrawVerificationViewController.h"
 #include "sample/ReplyHold.h"
 #include "Platform/UI/ScreenTexts.h"
 

@@ -6,11 +6,11 @@
 #include "Platform/UI/TableView.h"
 #include "PlatformWeb/WebTestSupport.h"
 #include "UICommon/Sheets/JVSDDropDownSheet.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleFontMenu.h"
-#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
-#include "ViewControllers/ArticleDetail/ArticleTopBar.h"
-#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleFontMenu.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTitleView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTopBar.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/ScreenTexts.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleTitleView.h"
-#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleTitleView.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
 
 #include <QFile>

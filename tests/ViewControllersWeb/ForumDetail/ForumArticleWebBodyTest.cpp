@@ -5,11 +5,11 @@
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleDetailViewController.h"
-#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleDetailViewController.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ForumDetail/ForumArticleActionButton.h"
-#include "ViewControllers/ForumDetail/ForumArticleView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleActionButton.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
 
 #include <QFile>
 #include <QJsonDocument>

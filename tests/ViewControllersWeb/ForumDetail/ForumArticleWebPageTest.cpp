@@ -6,10 +6,10 @@
 #include "Platform/Foundation/AtomicFile.h"
 #include "Platform/UI/ScreenTexts.h"
 #include "Platform/UI/TableView.h"
-#include "ViewControllers/ArticleDetail/ArticleWebBody.h"
+#include "ViewControllers/Article/ArticleDetail/ArticleWebBody.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/ForumDetail/ForumArticleDetailViewController.h"
-#include "ViewControllers/ForumDetail/ForumArticleView.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
+#include "ViewControllers/Forum/ForumDetail/ForumArticleView.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -5,8 +5,8 @@
 #include "Core/API/Accounts/SocialVendors.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "PlatformWeb/WebView.h"
-#include "ViewControllers/Launch/JurvanOpenAuthView.h"
-#include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/Shared/OpenAuth/JurvanOpenAuthView.h"
+#include "ViewControllers/Shared/OpenAuth/OpenAuthViewController.h"
 
 #include <QJsonArray>
 

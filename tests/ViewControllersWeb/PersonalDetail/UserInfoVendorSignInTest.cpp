@@ -1,6 +1,6 @@
 #include "ViewControllers/PersonalDetail/UserInfoTestSupport.h"
 
-#include "ViewControllers/Launch/OpenAuthViewController.h"
+#include "ViewControllers/Shared/OpenAuth/OpenAuthViewController.h"
 
 namespace {
 

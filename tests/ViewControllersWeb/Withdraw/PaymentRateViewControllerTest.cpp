@@ -5,7 +5,7 @@
 #include "Core/Config/WelmAppInfoManager.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationController.h"
-#include "ViewControllers/Withdraw/PaymentRateViewController.h"
+#include "ViewControllers/Seller/Withdraw/PaymentRateViewController.h"
 #include "support/LocalServer.h"
 
 namespace {

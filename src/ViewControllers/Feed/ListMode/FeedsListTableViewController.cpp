@@ -14,14 +14,14 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/ColumnSearch/FeedForumSearchBar.h"
 #include "ViewControllers/Feed/FeedDeviceCopy.h"
 #include "ViewControllers/Feed/FeedListViewDelegate.h"
 #include "ViewControllers/Feed/FeedPageLoader.h"
-#include "ViewControllers/Feed/FeedReply.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/FeedListArticleCells.h"
 #include "ViewControllers/Feed/ListMode/ImageFeedListCell.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedForumSearchBar.h"
+#include "ViewControllers/Shared/FeedCommon/FeedReply.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
-#include "ViewControllers/ColumnSearch/ColumnSearchBarDelegate.h"
-#include "ViewControllers/Feed/FeedTableHeader.h"
+#include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
+#include "ViewControllers/Shared/ColumnSearch/FeedTableHeader.h"
 #include "ViewControllers/Feed/FeedsViewControllerDelegate.h"
 
 #include <QString>

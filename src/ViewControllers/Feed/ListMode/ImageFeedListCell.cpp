@@ -16,10 +16,10 @@
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Images/JurvanImageView.h"
 #include "UICommon/RichText/RLBAttributedLabel.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Feed/FeedTextCut.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenRouting.h"
 
 namespace {
 

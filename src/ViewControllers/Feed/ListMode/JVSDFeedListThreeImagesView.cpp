@@ -3,7 +3,7 @@
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "UICommon/Images/JurvanImageView.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <QJsonArray>
 

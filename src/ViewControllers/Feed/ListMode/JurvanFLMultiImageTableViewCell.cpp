@@ -1,9 +1,9 @@
 #include "ViewControllers/Feed/ListMode/JurvanFLMultiImageTableViewCell.h"
 
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListMultiImageView.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 JurvanFLMultiImageTableViewCell::JurvanFLMultiImageTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : JurvanFeedsListTableViewCell(reuseIdentifier, parent),

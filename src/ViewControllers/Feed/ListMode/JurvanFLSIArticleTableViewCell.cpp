@@ -2,7 +2,7 @@
 
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Utilities/ImageURLs.h"
-#include "ViewControllers/FeedCommon/FeedImageLoading.h"
+#include "ViewControllers/Shared/FeedCommon/FeedImageLoading.h"
 
 JurvanFLSIArticleTableViewCell::JurvanFLSIArticleTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : JurvanFLSingleImageTableViewCell(reuseIdentifier, parent)

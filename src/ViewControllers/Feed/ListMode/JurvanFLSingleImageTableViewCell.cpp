@@ -3,8 +3,8 @@
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
 
 JurvanFLSingleImageTableViewCell::JurvanFLSingleImageTableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : JurvanFeedsListTableViewCell(reuseIdentifier, parent), m_strokeView(new pf::View)

@@ -4,7 +4,7 @@
 #include "Core/Skins/SkinColor.h"
 #include "Core/Utilities/ImageURLs.h"
 #include "Platform/UI/Controls/ImageView.h"
-#include "ViewControllers/FeedCommon/FeedImageLoading.h"
+#include "ViewControllers/Shared/FeedCommon/FeedImageLoading.h"
 
 JurvanFeedsListMultiImageView::JurvanFeedsListMultiImageView(const QPointF &origin, QWidget *parent)
     : pf::View(QRectF(origin, size()), parent), m_wrapView(new pf::View(bounds(), this))

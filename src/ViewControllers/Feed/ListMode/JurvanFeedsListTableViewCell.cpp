@@ -8,10 +8,10 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
 #include "Platform/UI/LongPressGestureRecognizer.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
 #include "ViewControllers/Feed/FeedsViewController.h"
 #include "ViewControllers/Feed/ListMode/JurvanFeedsListTimeView.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 namespace {
 

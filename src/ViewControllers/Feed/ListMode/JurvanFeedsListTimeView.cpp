@@ -8,8 +8,8 @@
 #include "Platform/UI/Controls/Font.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Label.h"
-#include "ViewControllers/FeedCommon/FeedGeometry.h"
-#include "ViewControllers/FeedCommon/FeedScreenMetrics.h"
+#include "ViewControllers/Shared/FeedCommon/FeedGeometry.h"
+#include "ViewControllers/Shared/FeedCommon/FeedScreenMetrics.h"
 
 #include <cmath>
 

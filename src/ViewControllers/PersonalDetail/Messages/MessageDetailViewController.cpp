@@ -22,12 +22,12 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Article/CommentList/CommentUploadSession.h"
 #include "ViewControllers/BaseViewController/FrameMetrics.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/CommentList/CommentUploadSession.h"
 #include "ViewControllers/PersonalDetail/CheckCommentVoiceCell.h"
 #include "ViewControllers/PersonalDetail/Messages/messageAlbumViewController.h"
 #include "ViewControllers/PersonalDetail/ReplyBarTableFollower.h"
@@ -38,10 +38,10 @@ JV_REGISTER_VIEW_CONTROLLER(MessageDetailViewController)
 
 namespace {
 
-constexpr qreal kSectionGap = 0.01;
+constexpr qreal kDetailSectionGap = 0.01;
 constexpr float kResultSeconds = 2;
 constexpr float kRefusalSeconds = 1;
-const QString kPostScreen = QStringLiteral("PostDetailViewController");
+const QString kDetailPostScreen = QStringLiteral("PostDetailViewController");
 
 } // namespace
 
@@ -345,7 +345,7 @@ void MessageDetailViewController::toolbarDidClickOpenSourceButton(MessageDetailV
 
 void MessageDetailViewController::pushPost()
 {
-    auto page = ScreenByName::makeWithRecord(kPostScreen, ScreenRequest::Initializer::WithArticle, m_message->contrib);
+    auto page = ScreenByName::makeWithRecord(kDetailPostScreen, ScreenRequest::Initializer::WithArticle, m_message->contrib);
     if (!page)
         return;
     page->setTitle(PostTitle);
@@ -454,10 +454,10 @@ qreal MessageDetailViewController::tableViewHeightForRowAtIndexPath(pf::TableVie
 
 qreal MessageDetailViewController::tableViewHeightForHeaderInSection(pf::TableView *, int)
 {
-    return kSectionGap;
+    return kDetailSectionGap;
 }
 
 qreal MessageDetailViewController::tableViewHeightForFooterInSection(pf::TableView *, int)
 {
-    return kSectionGap;
+    return kDetailSectionGap;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Model/JurvanNewMessage.h"
-#include "ViewControllers/Albums/CommonAlbumViewController.h"
+#include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
 
 #include <memory>
 

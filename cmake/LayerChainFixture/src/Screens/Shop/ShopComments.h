@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Screens/Forum/ForumList.h"

@@ -1,9 +1,0 @@
-#include "ViewControllers/Coupon/CouponFormPictures.h"
-
-#include "ViewControllers/Coupon/CouponFormRules.h"
-
-CouponFormPictures::CouponFormPictures(pf::ViewController *form, std::function<void()> willPick,
-                                       std::function<void()> changed)
-    : FormPictureGrid(form, CouponFormRules::kMaxImageCount, Picking::Album, std::move(willPick), std::move(changed))
-{
-}

@@ -1,0 +1,5 @@
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
+
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+
+JV_REGISTER_VIEW_CONTROLLER(CouponNumberResultExpiredPopViewController)

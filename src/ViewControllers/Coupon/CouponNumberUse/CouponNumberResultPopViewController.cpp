@@ -1,0 +1,5 @@
+#include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultPopViewController.h"
+
+#include "ViewControllers/BaseViewController/ScreenRegistration.h"
+
+JV_REGISTER_VIEW_CONTROLLER(CouponNumberResultPopViewController)

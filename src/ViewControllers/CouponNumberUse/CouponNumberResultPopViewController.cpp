@@ -1,5 +1,0 @@
-#include "ViewControllers/CouponNumberUse/CouponNumberResultPopViewController.h"
-
-#include "ViewControllers/BaseViewController/ScreenRegistration.h"
-
-JV_REGISTER_VIEW_CONTROLLER(CouponNumberResultPopViewController)

@@ -1,3 +1,0 @@
-#include "ViewControllers/LeftNavigationView/PanGestureFeedView.h"
-
-QPointer<pf::PanGestureRecognizer> PANGESTURE_FEEDVIEW;

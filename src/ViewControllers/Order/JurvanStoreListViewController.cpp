@@ -1,5 +1,0 @@
-#include "ViewControllers/Order/JurvanStoreListViewController.h"
-
-#include "ViewControllers/BaseViewController/ScreenRegistration.h"
-
-JV_REGISTER_VIEW_CONTROLLER(JurvanStoreListViewController)

@@ -1,0 +1,3 @@
+#include "ViewControllers/Shared/FeedCommon/PanGestureFeedView.h"
+
+QPointer<pf::PanGestureRecognizer> PANGESTURE_FEEDVIEW;

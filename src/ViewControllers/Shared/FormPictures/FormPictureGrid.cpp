@@ -1,0 +1,245 @@
+#include "ViewControllers/Shared/FormPictures/FormPictureGrid.h"
+
+#include "Core/Model/JurvanDraftImage.h"
+#include "Core/Model/JurvanImage.h"
+#include "Core/Skins/UIImageThemes.h"
+#include "Core/Utilities/ImageURLs.h"
+#include "Platform/Device/PhotoLibrary.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Images/ImageCatalog.h"
+#include "Platform/UI/NavigationController.h"
+#include "UICategories/UIImageViewJurvanDraftImage.h"
+#include "UICommon/Scrolling/DraftImageItem.h"
+#include "UIUtils/JVSDUtilitiesToast.h"
+#include "ViewControllers/Shared/AvatarCrop/UserAvatarCropStep.h"
+#include "ViewControllers/Shared/ImagePicker/DeliverImageGrid.h"
+#include "ViewControllers/Shared/ImagePicker/DeliverSheets.h"
+#include "ViewControllers/Shared/ImagePicker/JurvanMultiImagePickerViewController.h"
+#include "ViewControllers/Shared/ImagePicker/SelectedPicturesBrowsing.h"
+
+namespace {
+
+void showFormPicture(pf::ImageView *imageView, const pf::CodingPtr &picture)
+{
+    if (const auto draft = std::dynamic_pointer_cast<JurvanDraftImage>(picture)) {
+        UIImageViewJurvanDraftImage::setImageWithDraftImage(*imageView, draft);
+    } else if (const auto server = std::dynamic_pointer_cast<JurvanImage>(picture)) {
+        const QSizeF side(DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide);
+        pf::RemoteImageSlot::Request request;
+        request.url = ImageURLs::imageURLWithImageId(server->imageId, int(side.width()), int(side.height()));
+        request.placeholder = pf::ImageCatalog::shared().named(QStringLiteral("image_placeholder"));
+        request.displaySize = side;
+        request.options = pf::ImageLoader::Option::RetryFailed;
+        imageView->loadImage(request);
+    }
+}
+
+} // namespace
+
+FormPictureGrid::FormPictureGrid(pf::ViewController *form, int limit, Picking picking, std::function<void()> willPick,
+                                 std::function<void()> changed)
+    : QObject(form),
+      m_form(form),
+      m_picking(picking),
+      m_willPick(std::move(willPick)),
+      m_changed(std::move(changed)),
+      m_rules(limit)
+{
+}
+
+FormPictureGrid::~FormPictureGrid()
+{
+    pf::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_grid) {
+        m_grid->setDataSource(nullptr);
+        m_grid->setDelegate(nullptr);
+    }
+}
+
+void FormPictureGrid::setPictures(const QList<pf::CodingPtr> &pictures)
+{
+    m_rules.setPictures(pictures);
+    m_changed();
+}
+
+QSizeF FormPictureGrid::gridSize() const
+{
+    return DeliverImageGrid::size(itemCount());
+}
+
+void FormPictureGrid::layoutGrid(pf::View *box, const QPointF &origin)
+{
+    const QRectF frame(origin, gridSize());
+    if (!m_grid) {
+        m_grid = new PagingGridView(frame);
+        m_grid->setDataSource(this);
+        m_grid->setDelegate(this);
+        m_grid->setScrollEnabled(false);
+    } else if (m_grid->frame() != frame) {
+        m_grid->setFrame(frame);
+    }
+    if (m_grid->superview() != box)
+        box->addSubview(m_grid);
+    m_grid->reset();
+}
+
+int FormPictureGrid::pagingGridViewNumberOfPages(PagingGridView *)
+{
+    return 1;
+}
+
+int FormPictureGrid::pagingGridViewNumberOfItems(PagingGridView *, int)
+{
+    return itemCount();
+}
+
+PagingGridViewItem *FormPictureGrid::pagingGridViewItemAtIndexPath(PagingGridView *gridView,
+                                                                   const pf::IndexPath &indexPath)
+{
+    auto *item = qobject_cast<DraftImageItem *>(gridView->dequeueReusableItemWithReuseIdentifier(DraftImageIdentifier));
+    if (!item)
+        item = new DraftImageItem(DraftImageIdentifier);
+    item->setFrame(QRectF(0, 0, DeliverImageGrid::kItemSide, DeliverImageGrid::kItemSide));
+    if (m_rules.isAddItem(indexPath.row()))
+        item->imageView()->setImage(UIImageThemes::imageWithCurrentThemeNamed(AddImageName));
+    else
+        showFormPicture(item->imageView(), pictures().at(indexPath.row()));
+    return item;
+}
+
+std::optional<QPointF> FormPictureGrid::pagingGridViewCenterInPageOfItemAtIndexPath(PagingGridView *,
+                                                                                    const pf::IndexPath &indexPath)
+{
+    return DeliverImageGrid::centerOfItem(indexPath.row());
+}
+
+void FormPictureGrid::pagingGridViewDidSelectItemAtIndexPath(PagingGridView *, const pf::IndexPath &indexPath)
+{
+    if (m_rules.tapAt(indexPath.row()) == FormPictureRules::Tap::OfferSources)
+        showActionSheetForImagePicker();
+    else
+        showImageBrowser(indexPath.row());
+}
+
+void FormPictureGrid::showActionSheetForImagePicker()
+{
+    if (!m_form)
+        return;
+    if (m_willPick)
+        m_willPick();
+    DeliverSheets::showImageSource(m_form->view(), this, [this] { presentCameraView(); },
+                                   [this] { presentImagePickerView(); });
+}
+
+void FormPictureGrid::presentCameraView()
+{
+    insertImageWithSourceType(pf::ImagePickerController::SourceType::Camera);
+}
+
+void FormPictureGrid::presentImagePickerView()
+{
+    if (m_picking == Picking::SquareCrop) {
+        insertImageWithSourceType(pf::ImagePickerController::SourceType::PhotoLibrary);
+        return;
+    }
+    if (!m_form)
+        return;
+    auto *picker = new JurvanMultiImagePickerViewController(quint64(m_rules.limit()), pictures());
+    picker->setPickerDelegate(this);
+    m_form->presentViewController(picker, true);
+}
+
+void FormPictureGrid::insertImageWithSourceType(pf::ImagePickerController::SourceType sourceType)
+{
+    if (!m_form)
+        return;
+    if (!pf::ImagePickerController::isSourceTypeAvailable(sourceType)) {
+        JVSDUtilitiesToast::showToastInView(m_form->view(), NoCameraToast, JVSDUtilitiesToast::kDefaultSeconds,
+                                            JVSDUtilitiesToast::kGravityCenter);
+        return;
+    }
+    auto *picker = new pf::ImagePickerController(sourceType);
+    picker->setDelegate(this);
+    m_picker = picker;
+    m_form->presentViewController(picker, true);
+}
+
+void FormPictureGrid::imagePickerControllerDidFinishPicking(pf::ImagePickerController *picker, const QImage &picture)
+{
+    if (m_picking == Picking::Album) {
+        if (picker)
+            picker->dismissViewController(true);
+        takePhoto(picture);
+        return;
+    }
+    if (picture.isNull())
+        return;
+    if (!UserAvatarCropStep::push(picker, picture, this))
+        userAvatarSettingViewControllerDidFinishCreatingAvatar(nullptr, UserAvatarCropStep::centreSquare(picture));
+}
+
+void FormPictureGrid::takePhoto(const QImage &photo)
+{
+    if (photo.isNull())
+        return;
+    const auto image = JurvanDraftImage::withCameraImage(photo);
+    if (!m_rules.append(image))
+        return;
+    m_changed();
+    saveToAlbum(photo, image);
+}
+
+// The album address is taken only once the library finds the saved photo there.
+void FormPictureGrid::saveToAlbum(const QImage &photo, const std::weak_ptr<pf::Coding> &picture)
+{
+    pf::PhotoLibrary::writeImageToSavedPhotosAlbum(photo, this, [this, picture](const QUrl &url, const auto &error) {
+        if (error || !url.isValid())
+            return;
+        pf::PhotoLibrary::assetForURL(url, this, [picture, url](const std::shared_ptr<const pf::PhotoAsset> &asset) {
+            const auto draft = std::dynamic_pointer_cast<JurvanDraftImage>(picture.lock());
+            if (draft && asset)
+                draft->setAssetURL(url);
+        });
+    });
+}
+
+void FormPictureGrid::imagePickerControllerDidCancel(pf::ImagePickerController *picker)
+{
+    if (picker)
+        picker->dismissViewController(true);
+}
+
+void FormPictureGrid::imagePickerViewControllerDidSelectWithImages(JurvanMultiImagePickerViewController *picker,
+                                                                   const QList<pf::CodingPtr> &images)
+{
+    m_rules.takeChoice(images);
+    m_changed();
+    if (picker)
+        picker->dismissViewController(true);
+}
+
+void FormPictureGrid::userAvatarSettingViewControllerDidFinishCreatingAvatar(QObject *, const QImage &avatar)
+{
+    if (m_picker)
+        m_picker->dismissViewController(false);
+    m_picker = nullptr;
+    takeSquare(avatar);
+}
+
+void FormPictureGrid::takeSquare(const QImage &square)
+{
+    if (!square.isNull() && m_rules.append(JurvanDraftImage::withOriginImage(square)))
+        m_changed();
+}
+
+void FormPictureGrid::showImageBrowser(int index)
+{
+    if (!m_form)
+        return;
+    SelectedPicturesBrowsing::push(this, SelectedPicturesBrowsing::assetsOf(pictures()), index,
+                                   m_form->navigationController(), [this](const SelectedPicturesBrowsing::Assets &left) {
+                                       m_rules.setPictures(SelectedPicturesBrowsing::recordsOf(left));
+                                       m_changed();
+                                   });
+}

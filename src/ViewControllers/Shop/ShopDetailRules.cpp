@@ -1,0 +1,128 @@
+#include "ViewControllers/Shop/ShopDetailRules.h"
+
+#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/Json/ReplyMessage.h"
+#include "Core/Model/JurvanProduct.h"
+#include "Core/Model/JurvanShop.h"
+#include "Core/Skins/SkinColor.h"
+#include "Platform/UI/Controls/Font.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+constexpr qreal kShopDetailRowFontSize = 17;
+constexpr int kShopDeletedStatus = -1;
+
+QVariantMap shopDetailRowAttributes(const QString &skinKey)
+{
+    return {{AttributedText::FontAttribute, pf::Font::system(kShopDetailRowFontSize)},
+            {AttributedText::ForegroundColorAttribute, skinColor(skinKey)}};
+}
+
+} // namespace
+
+bool ShopDetailRules::isDeleted(const JurvanShop &shop)
+{
+    return shop.status == kShopDeletedStatus;
+}
+
+QString ShopDetailRules::loadFailureText(const ReplyVerdict &verdict)
+{
+    const QString reason = verdict.error() ? FetchFailedText : ReplyMessage::textOr(verdict.reply(), FetchFailedText);
+    return reason + u'\n' + RetryHintText;
+}
+
+QString ShopDetailRules::deletedMessage(const JurvanShop &shop)
+{
+    return QStringLiteral("“%1”").arg(shop.title);
+}
+
+std::optional<QList<std::shared_ptr<JurvanProduct>>> ShopDetailRules::productsFromReply(const QJsonValue &reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    QList<std::shared_ptr<JurvanProduct>> products;
+    const std::optional<QJsonArray> items = JurvanAPIUtil::arrayOrNilOfData(reply.toObject().value(QStringLiteral("items")));
+    for (const QJsonValue &item : items.value_or(QJsonArray()))
+        if (auto product = JurvanProduct::productWithDictionary(item))
+            products.append(product);
+    return products;
+}
+
+QString ShopDetailRules::nextFromReply(const QJsonValue &reply)
+{
+    return JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("next")));
+}
+
+bool ShopDetailRules::endsList(const QString &next)
+{
+    return next.isEmpty() || next.toLongLong() == -1;
+}
+
+std::optional<bool> ShopDetailRules::likedFromReply(const QJsonValue &reply, const QString &shopId)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    const std::optional<double> flag = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(shopId));
+    return flag.value_or(0) != 0;
+}
+
+std::optional<int> ShopDetailRules::memberStatusFromReply(const QJsonValue &reply)
+{
+    const std::optional<double> result = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(QStringLiteral("result")));
+    if (!result)
+        return std::nullopt;
+    switch (qint64(*result)) {
+    case 1:
+        return Member;
+    case 0:
+        return NotMember;
+    default:
+        return std::nullopt;
+    }
+}
+
+AttributedText ShopDetailRules::couponText(int couponNumber)
+{
+    AttributedText text(QStringLiteral("优惠券"), shopDetailRowAttributes(SkinPalette::a));
+    text.append(QStringLiteral("（%1种）").arg(couponNumber), shopDetailRowAttributes(SkinPalette::b));
+    return text;
+}
+
+AttributedText ShopDetailRules::memberText(int memberStatus)
+{
+    switch (memberStatus) {
+    case NotMember:
+        return AttributedText(QStringLiteral("加入会员，享受优惠"), shopDetailRowAttributes(SkinPalette::a));
+    case Member: {
+        AttributedText text(QStringLiteral("会员介绍"), shopDetailRowAttributes(SkinPalette::a));
+        text.append(QStringLiteral("（已是会员）"), shopDetailRowAttributes(SkinPalette::b));
+        return text;
+    }
+    default:
+        return {};
+    }
+}
+
+qint64 ShopDetailRules::memberAccessory(int memberStatus)
+{
+    return memberStatus == MemberStatusUnknown ? BusyAccessory : DisclosureAccessory;
+}
+
+QString ShopDetailRules::raisedTimes(const QString &times)
+{
+    return QString::number(times.toLongLong() + 1);
+}
+
+QString ShopDetailRules::followProgressText(bool unfollowing)
+{
+    return (unfollowing ? UnlikeText : LikeText) + QStringLiteral("中…");
+}
+
+QString ShopDetailRules::followFailedText(bool unfollowing)
+{
+    return (unfollowing ? UnlikeText : LikeText) + QStringLiteral("失败");
+}
