@@ -60,7 +60,9 @@ pf::AlertView *showWeChatDownloadAlert(pf::AlertViewDelegate *delegate)
 
 QString UtilHelper::getArticleIntervalString(double epochSeconds)
 {
-    return RelativeTimeText::forEpochSeconds(epochSeconds, pf::Clock::now());
+    // Now in UTC: the text needs only its instant, and a local one costs a zone look-up per row.
+    return RelativeTimeText::forEpochSeconds(epochSeconds,
+                                             QDateTime::fromSecsSinceEpoch(pf::Clock::currentSecsSinceEpoch(), Qt::UTC));
 }
 
 QString UtilHelper::getArticleIntervalString(const QDateTime &date)

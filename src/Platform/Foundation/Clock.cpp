@@ -20,7 +20,9 @@ QDateTime Clock::now()
 
 qint64 Clock::currentSecsSinceEpoch()
 {
-    return now().toSecsSinceEpoch();
+    // Without a local date-time: converting one back to seconds asks the C library for the zone.
+    QMutexLocker locker(&clockMutex);
+    return fixedTime.isValid() ? fixedTime.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
 }
 
 void Clock::setFixedTime(const QDateTime &time)

@@ -378,8 +378,11 @@ pf::TableViewCell *CommercialColumnViewController::tableViewCellForRowAtIndexPat
                                                                                  const pf::IndexPath &indexPath)
 {
     auto *cell = qobject_cast<CommercialTableViewCell *>(table->dequeueReusableCell(CommercialTableViewCell::CellIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = new CommercialTableViewCell;
+        m_textLayouts.adopt(cell);
+    }
+    m_textLayouts.keepFor(m_rules.products().size());
     if (indexPath.row() < m_rules.products().size())
         configureCell(cell, *m_rules.products().at(indexPath.row()));
     return cell;

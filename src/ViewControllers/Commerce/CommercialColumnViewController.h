@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Timer.h"
+#include "UICommon/RichText/ListTextLayouts.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
@@ -119,6 +120,8 @@ private:
 
     QString m_clipId;
     CommercialColumnRules m_rules;
+    // A product row's title and price texts.
+    ListTextLayouts m_textLayouts{2};
     PagedListRequests m_requests{this};
     CommercialColumnLocator *m_locator;
     pf::Timer m_locatingCountTimer;

@@ -1,6 +1,5 @@
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 
-#include "UICommon/RichText/RLBAttributedLabel.h"
 
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
@@ -15,7 +14,6 @@
 #include "Platform/UI/Images/ImageCatalog.h"
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
-#include "UICommon/RichText/RLBAttributedLabel.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Tables/JurvanRowCell.h"
 #include "UICommon/Tables/TableCellClassRegistry.h"
@@ -246,9 +244,7 @@ void OrderManagementBaseViewController::reloadTableView()
         m_sections.append(sectionForOrder(order));
         rows += m_sections.last()->rows.size();
     }
-    // A product row shows three texts, the others fewer.
-    constexpr qsizetype textsPerRow = 3;
-    m_textLayouts.setCapacity(int(std::max<qsizetype>(RichTextLayoutCache::kSharedCapacity, textsPerRow * rows)));
+    m_textLayouts.keepFor(rows);
     tableView()->reloadData();
 }
 
@@ -395,8 +391,7 @@ pf::TableViewCell *OrderManagementBaseViewController::tableViewCellForRowAtIndex
     pf::TableViewCell *cell = tableView->dequeueReusableCell(row->identifier());
     if (!cell) {
         cell = TableCellClassRegistry::make(row->cellClass(), row->style, row->identifier());
-        for (auto *label : cell->findChildren<RLBAttributedLabel *>())
-            label->setLayoutCache(&m_textLayouts);
+        m_textLayouts.adopt(cell);
         didMakeCell(cell);
     }
     fillCell(cell, row);

@@ -2,7 +2,7 @@
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
-#include "UICommon/RichText/RichTextLayoutCache.h"
+#include "UICommon/RichText/ListTextLayouts.h"
 #include "UICommon/Segmented/JurvanSegmentedGeometry.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
@@ -148,9 +148,8 @@ private:
     OrderManagementRules m_rules;
     PagedListRequests m_requests{this};
     QList<std::shared_ptr<JurvanSection>> m_sections;
-    // The rows' texts laid out once, kept for every loaded row: cells refilled as the list
-    // scrolls take them rather than laying the texts out again.
-    RichTextLayoutCache m_textLayouts{RichTextLayoutCache::kSharedCapacity};
+    // A product row shows three texts, the others fewer.
+    ListTextLayouts m_textLayouts{3};
     Items m_items;
     QPointer<JurvanSegmentedView> m_segmentedView;
     QPointer<OrderManagementIndicatorView> m_indicatorView;
