@@ -159,8 +159,11 @@ pf::TableViewCell *BuyerProductReviewsViewController::tableViewCellForRowAtIndex
 {
     auto *cell = qobject_cast<BuyerProductReviewsTableViewCell *>(
         table->dequeueReusableCell(BuyerProductReviewsTableViewCell::CellIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = new BuyerProductReviewsTableViewCell;
+        m_textLayouts.adopt(cell);
+    }
+    m_textLayouts.keepFor(m_list.count());
     cell->setDelegate(this);
     cell->setProductReview(m_list.reviewAt(indexPath.row()));
     return cell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UICommon/RichText/ListTextLayouts.h"
 #include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCellDelegate.h"
@@ -63,5 +64,7 @@ private:
 
     QString m_productId;
     BuyerProductReviewsRules m_list;
+    // A review's name, time, text and the shop's reply.
+    ListTextLayouts m_textLayouts{4};
     PagedListRequests m_requests{this};
 };
