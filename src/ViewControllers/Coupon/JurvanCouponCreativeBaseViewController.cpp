@@ -403,8 +403,6 @@ void JurvanCouponCreativeBaseViewController::startUploadWithCouponDraft(const Ju
         return;
     const JurvanCoupon &coupon = *draft.virtualCoupon;
     JVSDUtilitiesToast::showToastInView(topScreenView(), UploadingToast, JVSDUtilitiesToast::kGravityCenter);
-    removeTaskObserver();
-    addTaskObserver();
     auto task = std::make_shared<JurvanCouponUploadTask>();
     task->images = draft.draftImages;
     task->itemId = coupon.shopId;
@@ -418,36 +416,17 @@ void JurvanCouponCreativeBaseViewController::startUploadWithCouponDraft(const Ju
     if (coupon.startTime.isValid())
         task->startTime = JVSDUtilities::stringFromDate(coupon.startTime, JurvanPSETimeView::StampFormat);
     m_task = task;
+    watchTask();
     task->start();
 }
 
-bool JurvanCouponCreativeBaseViewController::isOwnTask(const pf::Notification &notification) const
+void JurvanCouponCreativeBaseViewController::watchTask()
 {
-    return m_task && notification.object().value<std::shared_ptr<JurvanUploadDataTask>>() == m_task;
-}
-
-void JurvanCouponCreativeBaseViewController::addTaskObserver()
-{
-    auto &center = pf::NotificationCenter::defaultCenter();
-    // Another editor's task is that editor's business.
-    auto failed = [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            uploadFailed(n);
-    };
-    center.addObserver(this, JurvanCouponUploadTask::FailedNotification, failed);
-    center.addObserver(this, JurvanCouponUploadTask::ImageFailedNotification, failed);
-    center.addObserver(this, JurvanCouponUploadTask::SucceedNotification, [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            uploadSucceed(n);
-    });
-}
-
-void JurvanCouponCreativeBaseViewController::removeTaskObserver()
-{
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, JurvanCouponUploadTask::FailedNotification);
-    center.removeObserver(this, JurvanCouponUploadTask::ImageFailedNotification);
-    center.removeObserver(this, JurvanCouponUploadTask::SucceedNotification);
+    auto failed = [this](const pf::Notification &n) { uploadFailed(n); };
+    m_taskWatch.watch(m_task, {{JurvanCouponUploadTask::FailedNotification, failed},
+                               {JurvanCouponUploadTask::ImageFailedNotification, failed},
+                               {JurvanCouponUploadTask::SucceedNotification,
+                                [this](const pf::Notification &n) { uploadSucceed(n); }}});
 }
 
 void JurvanCouponCreativeBaseViewController::uploadSucceed(const pf::Notification &)
@@ -462,7 +441,7 @@ void JurvanCouponCreativeBaseViewController::uploadFailed(const pf::Notification
 
 void JurvanCouponCreativeBaseViewController::navigationLeftButtonTapped()
 {
-    removeTaskObserver();
+    m_taskWatch.stop();
     if (pf::NavigationController *stack = navigationController())
         stack->popViewController(true);
 }

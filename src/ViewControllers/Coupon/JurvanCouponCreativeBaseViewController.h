@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/JurvanCouponDraft.h"
+#include "Core/API/Uploads/UploadTaskWatch.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/TapGestureRecognizer.h"
 #include "UICommon/Headers/JurvanAttributedHeaderFooterView.h"
@@ -118,8 +119,7 @@ protected:
     void loadSaveButton();
     void loadDeleteButton();
 
-    void addTaskObserver();
-    void removeTaskObserver();
+    void watchTask();
     // Drop the finished task; subclasses call these first.
     virtual void uploadSucceed(const pf::Notification &notification);
     virtual void uploadFailed(const pf::Notification &notification);
@@ -138,9 +138,9 @@ private:
     void reloadImages();
     void endEditing(JVSDTextView *textView);
     void keyboardWillShow(const KeyboardMove &move);
-    bool isOwnTask(const pf::Notification &notification) const;
 
     std::shared_ptr<JurvanCouponUploadTask> m_task;
+    UploadTaskWatch m_taskWatch{this};
     QPointer<JVSDTextView> m_nameTextView;
     QPointer<JVSDTextView> m_descTextView;
     QPointer<JVSDTextView> m_imageTextView;

@@ -55,19 +55,6 @@ void PlacedOrderReviewEditingViewController::viewDidLoad()
 {
     PlacedOrderReviewingBaseViewController::viewDidLoad();
     reloadView();
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.addObserver(this, ProductReviewUploadTask::ImageUploadFailedNotification, [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            imageUploadFailed();
-    });
-    center.addObserver(this, ProductReviewUploadTask::UploadFailedNotification, [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            uploadFailed(n);
-    });
-    center.addObserver(this, ProductReviewUploadTask::UploadSucceedNotification, [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            uploadSucceed();
-    });
 }
 
 void PlacedOrderReviewEditingViewController::reloadCellViews()
@@ -138,15 +125,14 @@ void PlacedOrderReviewEditingViewController::startTask()
     task->rate = qint32(m_inputRate);
     task->productId = productInfo() ? productInfo()->productId : QString();
     task->orderId = order() ? order()->orderId : QString();
-    m_task = task;
+    m_taskWatch.watch(task, {{ProductReviewUploadTask::ImageUploadFailedNotification,
+                              [this](const pf::Notification &) { imageUploadFailed(); }},
+                             {ProductReviewUploadTask::UploadFailedNotification,
+                              [this](const pf::Notification &n) { uploadFailed(n); }},
+                             {ProductReviewUploadTask::UploadSucceedNotification,
+                              [this](const pf::Notification &) { uploadSucceed(); }}});
     setPublishing(PlacedOrderReviewEditorRules::Publishing::Running);
     task->start();
-}
-
-bool PlacedOrderReviewEditingViewController::isOwnTask(const pf::Notification &notification) const
-{
-    const auto task = notification.object().value<std::shared_ptr<JurvanUploadDataTask>>();
-    return task && task == m_task.lock();
 }
 
 void PlacedOrderReviewEditingViewController::setPublishing(PlacedOrderReviewEditorRules::Publishing state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Uploads/UploadTaskWatch.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/Button.h"
 #include "ViewControllers/OrderReview/PlacedOrderReviewEditorRules.h"
@@ -52,8 +53,6 @@ protected:
 
 private:
     void startTask();
-    // The task of this editor's latest publish, or null for another one's notification.
-    bool isOwnTask(const pf::Notification &notification) const;
     void setPublishing(PlacedOrderReviewEditorRules::Publishing state);
     void imageUploadFailed();
     void uploadFailed(const pf::Notification &notification);
@@ -62,6 +61,7 @@ private:
     double m_inputRate = 0;
     QString m_inputReview;
     PlacedOrderReviewEditorRules::Publishing m_publishing = PlacedOrderReviewEditorRules::Publishing::Idle;
-    std::weak_ptr<JurvanUploadDataTask> m_task;
+    // Hears this editor's latest publish only.
+    UploadTaskWatch m_taskWatch{this};
     QPointer<pf::Button> m_publishButton;
 };

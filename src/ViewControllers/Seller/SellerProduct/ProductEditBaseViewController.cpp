@@ -364,9 +364,8 @@ void ProductEditBaseViewController::startUploadData()
         return;
     auto task = std::make_shared<JurvanProductUploadTask>(constructProductDraft());
     showToast(UploadingToast, 0);
-    removePostObserver();
     m_uploadTask = task;
-    observeTask();
+    watchTask();
     updateSaveButton();
     task->start();
 }
@@ -404,29 +403,20 @@ void ProductEditBaseViewController::popBack()
 
 // The task
 
-void ProductEditBaseViewController::observeTask()
+void ProductEditBaseViewController::watchTask()
 {
-    auto &center = pf::NotificationCenter::defaultCenter();
-    const QVariant object = QVariant::fromValue(std::static_pointer_cast<JurvanUploadDataTask>(m_uploadTask));
-    center.addObserver(this, JurvanProductUploadTask::PostImageFailedNotification, object,
-                       [this](const pf::Notification &n) { uploadImageFailed(n); });
-    center.addObserver(this, JurvanProductUploadTask::PostProductFailedNotification, object,
-                       [this](const pf::Notification &n) { uploadProductFailed(n); });
-    center.addObserver(this, JurvanProductUploadTask::PostProductSucceedNotification, object,
-                       [this](const pf::Notification &n) { uploadProductSucceed(n); });
-}
-
-void ProductEditBaseViewController::removePostObserver()
-{
-    auto &center = pf::NotificationCenter::defaultCenter();
-    center.removeObserver(this, JurvanProductUploadTask::PostImageFailedNotification);
-    center.removeObserver(this, JurvanProductUploadTask::PostProductFailedNotification);
-    center.removeObserver(this, JurvanProductUploadTask::PostProductSucceedNotification);
+    m_taskWatch.watch(m_uploadTask,
+                      {{JurvanProductUploadTask::PostImageFailedNotification,
+                        [this](const pf::Notification &n) { uploadImageFailed(n); }},
+                       {JurvanProductUploadTask::PostProductFailedNotification,
+                        [this](const pf::Notification &n) { uploadProductFailed(n); }},
+                       {JurvanProductUploadTask::PostProductSucceedNotification,
+                        [this](const pf::Notification &n) { uploadProductSucceed(n); }}});
 }
 
 void ProductEditBaseViewController::finishTask()
 {
-    removePostObserver();
+    m_taskWatch.stop();
     m_uploadTask.reset();
     updateSaveButton();
 }

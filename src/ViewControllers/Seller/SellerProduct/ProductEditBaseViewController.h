@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Uploads/UploadTaskWatch.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/Coding.h"
@@ -159,14 +160,14 @@ private:
     void loadFlowView();
     void resetTextViewPosition(JVSDTextView *textView);
     void viewTapped();
-    void observeTask();
-    void removePostObserver();
+    void watchTask();
     void finishTask();
     void updateSaveButton();
 
     std::shared_ptr<JurvanProduct> m_product;
     std::shared_ptr<JurvanShop> m_shop;
     std::shared_ptr<JurvanProductUploadTask> m_uploadTask;
+    UploadTaskWatch m_taskWatch{this};
     bool m_published = false;
     QList<pf::View *> m_subviewsInFlowView;
     QPointer<JurvanFlowView> m_flowView;

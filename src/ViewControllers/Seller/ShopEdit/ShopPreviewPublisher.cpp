@@ -59,7 +59,7 @@ bool ShopPreviewPublisher::publish()
 {
     if (!canPublish() || !m_draft || !m_draft->virtualForm)
         return false;
-    removePostObserver();
+    m_taskWatch.stop();
     if (!needsPictureUpload(*m_draft)) {
         startUploadData();
         return true;
@@ -103,42 +103,22 @@ void ShopPreviewPublisher::startUploadData()
 {
     m_state = State::RunningTask;
     m_task = std::make_shared<JurvanFormUploadTask>(m_draft);
-    observeTask();
+    watchTask();
     m_task->start();
 }
 
-bool ShopPreviewPublisher::isOwnTask(const pf::Notification &notification) const
+void ShopPreviewPublisher::watchTask()
 {
-    return m_task && notification.object().value<std::shared_ptr<JurvanUploadDataTask>>() == m_task;
-}
-
-void ShopPreviewPublisher::observeTask()
-{
-    auto &center = pf::NotificationCenter::defaultCenter();
-    auto failed = [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            taskFailed(n);
-    };
-    center.addObserver(this, JurvanFormUploadTask::PostFormFailedNotification, failed);
-    center.addObserver(this, JurvanFormUploadTask::PostFormPicsFailedNotification, failed);
-    center.addObserver(this, JurvanFormUploadTask::PostFormSucceedNotification, [this](const pf::Notification &n) {
-        if (isOwnTask(n))
-            taskSucceeded(n);
-    });
-}
-
-void ShopPreviewPublisher::removePostObserver()
-{
-    auto &center = pf::NotificationCenter::defaultCenter();
-    for (const QString &name : {JurvanFormUploadTask::PostFormFailedNotification,
-                                JurvanFormUploadTask::PostFormPicsFailedNotification,
-                                JurvanFormUploadTask::PostFormSucceedNotification})
-        center.removeObserver(this, name);
+    auto failed = [this](const pf::Notification &n) { taskFailed(n); };
+    m_taskWatch.watch(m_task, {{JurvanFormUploadTask::PostFormFailedNotification, failed},
+                               {JurvanFormUploadTask::PostFormPicsFailedNotification, failed},
+                               {JurvanFormUploadTask::PostFormSucceedNotification,
+                                [this](const pf::Notification &n) { taskSucceeded(n); }}});
 }
 
 void ShopPreviewPublisher::taskSucceeded(const pf::Notification &notification)
 {
-    removePostObserver();
+    m_taskWatch.stop();
     m_task.reset();
     m_state = State::Published;
     if (m_succeeded)
@@ -147,7 +127,7 @@ void ShopPreviewPublisher::taskSucceeded(const pf::Notification &notification)
 
 void ShopPreviewPublisher::taskFailed(const pf::Notification &notification)
 {
-    removePostObserver();
+    m_taskWatch.stop();
     m_task.reset();
     m_state = State::Idle;
     fail(notification.userInfo().value(JurvanUploadDataTaskMessageUserInfoKey).toString());

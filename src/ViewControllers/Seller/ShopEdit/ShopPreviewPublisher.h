@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/API/Transport/WelmRequestOperation.h"
+#include "Core/API/Uploads/UploadTaskWatch.h"
 
 #include <QObject>
 #include <QString>
@@ -57,9 +58,7 @@ public:
 private:
     void pictureUploaded(const QString &imageId, bool cancelled);
     void startUploadData();
-    bool isOwnTask(const pf::Notification &notification) const;
-    void observeTask();
-    void removePostObserver();
+    void watchTask();
     void taskSucceeded(const pf::Notification &notification);
     void taskFailed(const pf::Notification &notification);
     void fail(const QString &message);
@@ -68,6 +67,7 @@ private:
     State m_state = State::Idle;
     WelmRequestOperation::Ptr m_pictureUpload;
     std::shared_ptr<JurvanFormUploadTask> m_task;
+    UploadTaskWatch m_taskWatch{this};
     Succeeded m_succeeded;
     Failed m_failed;
 };
