@@ -564,8 +564,9 @@ void View::applyGeometry()
         topLeft += QPointF(m_transform.dx(), m_transform.dy());
     const ViewGeometry::Pixels pixels = ViewGeometry::pixelsFor(topLeft, m_frame.size());
     const QPointF widgetOrigin = m_boundsOrigin - pixels.fraction;
-    const bool originMoved = widgetOrigin != m_widgetOrigin;
-    m_widgetOrigin = widgetOrigin;
+    const bool originMoved = !ViewGeometry::sameFraction(widgetOrigin, m_widgetOrigin);
+    if (originMoved)
+        m_widgetOrigin = widgetOrigin;
     if (pixels.exact != m_wholePixels) {
         m_wholePixels = pixels.exact;
         updateOpaquePainting();

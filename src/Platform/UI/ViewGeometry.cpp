@@ -53,4 +53,9 @@ ViewGeometry::Pixels ViewGeometry::pixelsFor(const QPointF &topLeft, const QSize
     return {QRect(pixel, pixels), fraction, exact};
 }
 
+bool ViewGeometry::sameFraction(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) < kPixelEpsilon && qAbs(a.y() - b.y()) < kPixelEpsilon;
+}
+
 } // namespace pf

@@ -31,6 +31,9 @@ public:
         bool exact = false;
     };
     static Pixels pixelsFor(const QPointF &topLeft, const QSizeF &size);
+    // Two fractions that differ only by the rounding of where they were taken: a rectangle moved by
+    // whole points far off (a stowed cell) gets its fraction back only to within that.
+    static bool sameFraction(const QPointF &a, const QPointF &b);
 };
 
 } // namespace pf

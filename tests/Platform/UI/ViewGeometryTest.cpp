@@ -1,5 +1,7 @@
 #include "Platform/UI/ViewGeometry.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"NegativeOrigins", {-0.5, -10}, {1, 5}, QRect(-1, -10, 2, 5), {0.5, 0}, false},
                       PixelCase{"ANegativeSizeTakesNone", {0, 0}, {-5, -5}, QRect(0, 0, 0, 0), {0, 0}, false}),
     [](const ::testing::TestParamInfo<PixelCase> &testInfo) { return std::string(testInfo.param.name); });
+
+// A cell stowed far above its list moves by whole points: its fraction is the same, so its
+// subviews stay where they are, though the far-off arithmetic rounds the fraction.
+TEST(ViewGeometry, AFractionMovedByWholePointsFarOffIsTheSame)
+{
+    const QSizeF size(320, 87.25);
+    for (const qreal top : {123.4567, 1.0 / 3, 2004.1, 63.5, 5000.0 / 7}) {
+        const QPointF fraction = ViewGeometry::pixelsFor({0, top}, size).fraction;
+        const qreal stowedTop = top + std::round(-1e6 - (top + size.height()));
+        EXPECT_TRUE(ViewGeometry::sameFraction(fraction, ViewGeometry::pixelsFor({0, stowedTop}, size).fraction)) << top;
+        EXPECT_FALSE(ViewGeometry::sameFraction(fraction, ViewGeometry::pixelsFor({0, top + 0.5}, size).fraction)) << top;
+    }
+}
 
 TEST(ViewGeometry, TheTransformedBoxAndTheFrameUnderItAreOneAnothersInverse)
 {
