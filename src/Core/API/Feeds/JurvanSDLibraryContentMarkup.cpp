@@ -37,6 +37,13 @@ const QRegularExpression &quoteBlockPattern()
     return markupPattern(QStringLiteral("##jurvanQuoteTag##\\nid=(.*?)\\n.*?##jurvanQuoteTag##"));
 }
 
+// Every tag begins with "##", which case does not change: the case-blind search, slow over a
+// long text, runs only where a fast one found that.
+bool mayHoldTag(const QString &text, const QString &tag)
+{
+    return text.contains(QStringLiteral("##")) && text.contains(tag, Qt::CaseInsensitive);
+}
+
 QString removingMatches(QString text, const QString &pattern)
 {
     return text.remove(markupPattern(pattern));
@@ -84,7 +91,7 @@ JurvanSDLibraryContentMarkup::formatArticleQuote(const std::shared_ptr<JurvanArt
 bool JurvanSDLibraryContentMarkup::extractQuotes(JurvanArticle &article)
 {
     // Most contents hold no tag at all: no pattern runs over them.
-    if (!article.content.contains(QuoteTag, Qt::CaseInsensitive))
+    if (!mayHoldTag(article.content, QuoteTag))
         return false;
     auto matches = quoteBlockPattern().globalMatch(article.content);
     if (!matches.hasNext())
@@ -104,7 +111,7 @@ QString JurvanSDLibraryContentMarkup::articleAbstractOfContent(const QString &co
 {
     QString text = formatArticleAbstractForCoreText(content);
     // Every tag below begins so; a text without it (most abstracts) has nothing to remove.
-    if (!text.contains(QStringLiteral("##jurvan"), Qt::CaseInsensitive))
+    if (!mayHoldTag(text, QStringLiteral("##jurvan")))
         return trimmingLineBreaks(text);
     text = removingMatches(text, QStringLiteral("##jurvanImageTag##.*?##jurvanImageTag##"));
     text = removingMatches(text, QStringLiteral("##jurvanQuoteTag##\\nid=\\d+.*?##jurvanQuoteTag##"));

@@ -82,6 +82,17 @@ TEST(JurvanSDLibraryContentMarkupTest, QuotesMoveIntoQuoteRecordsInTextOrder)
     EXPECT_EQ(article->quotes->at(1)->weiboName, QStringLiteral("溪畔"));
 }
 
+// The server's tags are matched whatever their case.
+TEST(JurvanSDLibraryContentMarkupTest, AQuoteTagInAnotherCaseIsAQuote)
+{
+    auto article = articleWithContent(QStringLiteral("前##JURVANQUOTETAG##\nid=5\ntext=x\n##jurvanquotetag##后"));
+
+    ASSERT_EQ(Markup::formatArticleQuote(article), article);
+    ASSERT_TRUE(article->quotes);
+    ASSERT_EQ(article->quotes->size(), 1);
+    EXPECT_EQ(article->quotes->at(0)->quoteId, QStringLiteral("5"));
+}
+
 TEST(JurvanSDLibraryContentMarkupTest, ContentWithoutServerQuotesIsLeftAlone)
 {
     const QString converted = QStringLiteral("%1\nid=42%1 and %142%1").arg(Markup::QuoteTag);
