@@ -85,7 +85,9 @@ QJsonValue DomValue::toJson() const
         // Qt's reader builds its containers several times faster than inserting into them one
         // value at a time, so the container goes back to text (the same values, a key given twice
         // still twice and so its last value kept) and through Qt's reader.
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(simdjson::minify(m_element)));
+        // Qt's reader copies what it keeps, so the text is lent to it rather than copied.
+        const std::string text = simdjson::minify(m_element);
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
         return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
     }
     case DomElementType::STRING:
