@@ -36,15 +36,16 @@ public:
     // starts this one.
     void startFirstPage(const QString &busyText, const Start &start, Answered answered)
     {
-        m_requests.startFirstPage(busyText, start, ReplyReading::handing(read, std::move(answered)));
+        m_requests.startFirstPage(busyText, start, reading(std::move(answered)));
     }
-    void startNextPage(const Start &start, Answered answered)
-    {
-        m_requests.startNextPage(start, ReplyReading::handing(read, std::move(answered)));
-    }
+    void startNextPage(const Start &start, Answered answered) { m_requests.startNextPage(start, reading(std::move(answered))); }
     void removeBusyToast() { m_requests.removeBusyToast(); }
     void cancelNextPage() { m_requests.cancelNextPage(); }
     void leave() { m_requests.leave(); }
+
+    // The transport's completion that answers with the page and the verdict: for a list that keeps
+    // its requests itself.
+    static Completion reading(Answered answered) { return ReplyReading::handing(read, std::move(answered)); }
 
 private:
     PagedListRequests m_requests;
