@@ -43,9 +43,13 @@ public:
     void cancelNextPage() { m_requests.cancelNextPage(); }
     void leave() { m_requests.leave(); }
 
-    // The transport's completion that answers with the page and the verdict: for a list that keeps
-    // its requests itself.
-    static Completion reading(Answered answered) { return ReplyReading::handing(read, std::move(answered)); }
+    // The transport's completion that answers with the page (and the verdict, when the block takes
+    // it too): for a list that keeps its requests itself.
+    template <class Block>
+    static Completion reading(Block answered)
+    {
+        return ReplyReading::handing(read, std::move(answered));
+    }
 
 private:
     PagedListRequests m_requests;
