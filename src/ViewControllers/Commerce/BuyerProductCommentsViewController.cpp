@@ -4,11 +4,9 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
-#include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/API/Uploads/ProductCommentUploadTask.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductComment.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -34,7 +32,6 @@
 #include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductCommentSectionHeader.h"
 
-#include <QJsonObject>
 
 namespace {
 
@@ -55,12 +52,6 @@ JV_REGISTER_SCREEN_MADE_BY(BuyerProductCommentsViewController, makeBuyerProductC
 // The list's request: every message, the server's order.
 const QString AllMessages = QStringLiteral("0");
 const QString ServerOrder = QStringLiteral("0");
-
-void cancel(const std::weak_ptr<WelmRequestOperation> &slot)
-{
-    if (const auto running = slot.lock())
-        running->cancel();
-}
 
 QString currentUserId()
 {
@@ -160,8 +151,7 @@ void BuyerProductCommentsViewController::observeUploads()
 
 void BuyerProductCommentsViewController::prepareForPopover()
 {
-    cancel(m_firstPage);
-    cancel(m_nextPage);
+    m_requests.leave();
     JVSDUtilitiesToast::removeToastFromParentView();
     RefreshMoreTableViewController::prepareForPopover();
 }
@@ -180,70 +170,53 @@ void BuyerProductCommentsViewController::footerViewDidTriggerMore()
 
 void BuyerProductCommentsViewController::footerViewDidCancelMore()
 {
-    cancel(m_nextPage);
+    m_requests.cancelNextPage();
 }
 
 void BuyerProductCommentsViewController::fetchData()
 {
-    busyToast(BusyText);
-    cancel(m_firstPage);
-    m_firstPage = requestPage(QStringLiteral(""), &BuyerProductCommentsViewController::firstPageAnswered);
+    m_requests.startFirstPage(BusyText, page(QStringLiteral("")), [this](const Page &page, const ReplyVerdict &verdict) {
+        JVSDUtilitiesToast::removeToastFromParentView();
+        resetTableRefreshSubview();
+        if (!isUsablePage(page, verdict))
+            return;
+        m_comments.clear();
+        takePage(*page);
+    });
 }
 
 void BuyerProductCommentsViewController::fetchMoreData()
 {
-    m_nextPage = requestPage(next(), &BuyerProductCommentsViewController::nextPageAnswered);
+    m_requests.startNextPage(page(next()), [this](const Page &page, const ReplyVerdict &verdict) {
+        resetTableDragFooterView();
+        if (isUsablePage(page, verdict))
+            takePage(*page);
+    });
 }
 
-std::shared_ptr<WelmRequestOperation> BuyerProductCommentsViewController::requestPage(const QString &maxId,
-                                                                                      Answered answered)
+BuyerProductCommentsViewController::Requests::Start BuyerProductCommentsViewController::page(const QString &maxId) const
 {
-    QPointer<BuyerProductCommentsViewController> screen(this);
-    const int generation = pagingGeneration();
-    auto operation = JurvanSDLibraryEntityComments::getProductComments(
-        m_productId, maxId, AllMessages, ServerOrder,
-        [screen, generation, answered](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (screen && screen->isPagingGenerationCurrent(generation))
-                (screen->*answered)(reply, error);
-        });
-    setActiveOperation(operation);
-    return operation;
+    return [productId = m_productId, maxId](Requests::Completion completion) {
+        return JurvanSDLibraryEntityComments::getProductComments(productId, maxId, AllMessages, ServerOrder,
+                                                                 std::move(completion));
+    };
 }
 
-void BuyerProductCommentsViewController::firstPageAnswered(const QJsonValue &reply,
-                                                           const std::optional<pf::Error> &error)
+// Only a page changes the list; a refusal shows its message.
+bool BuyerProductCommentsViewController::isUsablePage(const Page &page, const ReplyVerdict &verdict)
 {
-    JVSDUtilitiesToast::removeToastFromParentView();
-    resetTableRefreshSubview();
-    if (!isUsablePage(reply, error))
-        return;
-    m_comments.clear();
-    takePage(reply);
-}
-
-void BuyerProductCommentsViewController::nextPageAnswered(const QJsonValue &reply,
-                                                          const std::optional<pf::Error> &error)
-{
-    resetTableDragFooterView();
-    if (isUsablePage(reply, error))
-        takePage(reply);
-}
-
-// A page counts only with "code" 0; a refusal shows its message and changes nothing.
-bool BuyerProductCommentsViewController::isUsablePage(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    if (!error && reply.isObject() && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+    if (page)
         return true;
-    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    toast(error ? Rules::LoadFailedText : Rules::messageOfReply(reply, Rules::LoadFailedText));
+    PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    toast(verdict.error() ? Rules::LoadFailedText : verdict.messageOr(Rules::LoadFailedText));
     return false;
 }
 
-void BuyerProductCommentsViewController::takePage(const QJsonValue &reply)
+void BuyerProductCommentsViewController::takePage(const ProductCommentsReply::Page &page)
 {
-    m_comments.addItemsFromData(reply);
-    setNext(Rules::nextOfReply(reply));
-    updateTitleWithCount(Rules::countOfReply(reply, QStringLiteral("total")));
+    m_comments.addComments(page.comments);
+    setNext(page.next);
+    updateTitleWithCount(page.total);
     reloadTableView();
 }
 
@@ -527,7 +500,7 @@ void BuyerProductCommentsViewController::taskUploadSucceed(const pf::Notificatio
         return;
     const QVariantMap data = notification.userInfo().value(JurvanUploadDataTaskDataUserInfoKey).toMap();
     const QJsonValue count = QJsonValue::fromVariant(data.value(QStringLiteral("count")));
-    updateTitleWithCount(Rules::countOfReply(QJsonObject{{QStringLiteral("count"), count}}, QStringLiteral("count")));
+    updateTitleWithCount(ProductCommentsReply::countOf(count));
     const auto comment = std::dynamic_pointer_cast<ProductComment>(
         data.value(ProductCommentUploadTask::CommentKey).value<pf::CodingPtr>());
     if (comment) {

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "Core/API/Commerce/ProductCommentsReply.h"
 #include "Platform/UI/Controls/ActionSheet.h"
 #include "UICommon/Input/JurvanReplyTextView.h"
 #include "UICommon/Input/JurvanReplyTextViewDelegate.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCellDelegate.h"
 #include "ViewControllers/Commerce/ProductCommentList.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class JurvanUploadDataTask;
 class ProductComment;
 class ProductCommentUploadTask;
 
 namespace pf {
-class Error;
 class GestureRecognizer;
 class Notification;
 class PanGestureRecognizer;
@@ -37,8 +36,8 @@ inline const QString BuyerProductCommentsViewControllerDidDeleteCommentNotificat
 // All messages of one product ("全部留言"): the most useful above the latest, paged by the
 // server's cursor, with the reply bar at the bottom. Reading needs no user; writing, replying,
 // liking's rise, reporting and deleting follow a row's sheet. A message goes out through its own
-// ProductCommentUploadTask, and the screen hears only the tasks it started. A reply counts only
-// with "code" 0; a refusal shows its message and keeps the list. Registered WithProductId
+// ProductCommentUploadTask, and the screen hears only the tasks it started. Only what
+// ProductCommentsReply reads as a page changes the list; a refusal shows its message and keeps it. Registered WithProductId
 // (argument: the product id). GUI thread.
 class BuyerProductCommentsViewController : public RefreshMoreTableViewController,
                                            public BuyerProductCommentsTableViewCellDelegate,
@@ -113,18 +112,17 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    using Answered = void (BuyerProductCommentsViewController::*)(const QJsonValue &, const std::optional<pf::Error> &);
+    using Requests = TypedPagedListRequests<&ProductCommentsReply::pageOf>;
+    using Page = Requests::Page;
 
     void loadTextView();
     void loadResignGestures();
     void observeUploads();
     void fetchData();
     void fetchMoreData();
-    std::shared_ptr<WelmRequestOperation> requestPage(const QString &maxId, Answered answered);
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    bool isUsablePage(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void takePage(const QJsonValue &reply);
+    Requests::Start page(const QString &maxId) const;
+    bool isUsablePage(const Page &page, const ReplyVerdict &verdict);
+    void takePage(const ProductCommentsReply::Page &page);
     void updateTitleWithCount(qint32 count);
     void reloadTableView();
     void setResignGesturesEnabled(bool enabled);
@@ -147,8 +145,7 @@ private:
     bool m_shouldShowKeyboard = false;
     // The sends of this screen: their notifications are the only ones it takes.
     QList<std::weak_ptr<JurvanUploadDataTask>> m_tasks;
-    std::weak_ptr<WelmRequestOperation> m_firstPage;
-    std::weak_ptr<WelmRequestOperation> m_nextPage;
+    Requests m_requests{this};
     QPointer<JurvanReplyTextView> m_textView;
     QPointer<pf::PanGestureRecognizer> m_pan;
     QPointer<pf::TapGestureRecognizer> m_tap;

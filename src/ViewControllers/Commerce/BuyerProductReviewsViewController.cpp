@@ -2,15 +2,11 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanImage.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/ProductReview.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/TableView.h"
-#include "UIUtils/FailureDiagnostic.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
@@ -28,12 +24,12 @@ std::unique_ptr<BuyerProductReviewsViewController> makeBuyerProductReviews(const
 
 JV_REGISTER_SCREEN_MADE_BY(BuyerProductReviewsViewController, makeBuyerProductReviews)
 
-constexpr float kFailedToastSeconds = 2;
-
 } // namespace
 
 BuyerProductReviewsViewController::BuyerProductReviewsViewController(const QString &productId, QObject *parent)
-    : RefreshMoreTableViewController(pf::TableView::Style::Plain, parent), m_productId(productId)
+    : RefreshMoreTableViewController(pf::TableView::Style::Plain, parent),
+      m_productId(productId),
+      m_reviews(this, &JurvanSDLibraryProducts::getReviewsOfProduct, [this] { tableView()->reloadData(); })
 {
     setTitle(Title);
     setHidesBottomBarWhenPushed(true);
@@ -59,7 +55,7 @@ void BuyerProductReviewsViewController::viewDidLoad()
 
 void BuyerProductReviewsViewController::prepareForPopover()
 {
-    m_requests.leave();
+    m_reviews.leave();
     RefreshMoreTableViewController::prepareForPopover();
 }
 
@@ -70,88 +66,32 @@ void BuyerProductReviewsViewController::refreshSubviewDidTriggerRefresh()
 
 void BuyerProductReviewsViewController::footerViewDidTriggerMore()
 {
-    fetchMoreDataWithProductId(m_productId, m_list.nextOffset());
+    fetchMoreDataWithProductId(m_productId, list().nextOffset());
 }
 
 void BuyerProductReviewsViewController::footerViewDidCancelMore()
 {
-    m_requests.cancelNextPage();
+    m_reviews.cancelNextPage();
 }
 
 bool BuyerProductReviewsViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath)
 {
-    return indexPath.row() + 1 == m_list.count();
+    return indexPath.row() + 1 == list().count();
 }
 
 void BuyerProductReviewsViewController::fetchDataWithProductId(const QString &productId)
 {
-    m_requests.startFirstPage(BusyText, reviewsPage(productId, QStringLiteral("")),
-                              ReplyReading::handing(&ProductReviewsReply::pageOf,
-                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
-                                                        firstPageAnswered(page, verdict);
-                                                    }));
+    m_reviews.fetchFirstPage(productId);
 }
 
-// An ended list asks nothing: without an offset the server would answer its first page again.
 void BuyerProductReviewsViewController::fetchMoreDataWithProductId(const QString &productId, const QString &next)
 {
-    if (next.isEmpty()) {
-        resetTableDragFooterView();
-        show(true, QString());
-        return;
-    }
-    m_requests.startNextPage(reviewsPage(productId, next),
-                             ReplyReading::handing(&ProductReviewsReply::pageOf,
-                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
-                                                       nextPageAnswered(page, verdict);
-                                                   }));
-}
-
-PagedListRequests::Start BuyerProductReviewsViewController::reviewsPage(const QString &productId, const QString &offset)
-{
-    return [productId, offset](PagedListRequests::Completion completion) {
-        return JurvanSDLibraryProducts::getReviewsOfProduct(productId, offset, BuyerProductReviewsRules::kPageSize,
-                                                            std::move(completion));
-    };
-}
-
-void BuyerProductReviewsViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
-                                                           const ReplyVerdict &verdict)
-{
-    m_requests.removeBusyToast();
-    resetTableRefreshSubview();
-    const bool usable = m_list.firstPageAnswered(page);
-    if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
-}
-
-void BuyerProductReviewsViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
-                                                          const ReplyVerdict &verdict)
-{
-    resetTableDragFooterView();
-    const bool usable = m_list.nextPageAnswered(page);
-    if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
-}
-
-void BuyerProductReviewsViewController::show(bool usable, const QString &failureText)
-{
-    setIsNoMore(false);
-    if (m_list.paging().isNoMore())
-        setNext(NoMoreNext);
-    if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), failureText, kFailedToastSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    pf::MainQueue::post(this, [this] { tableView()->reloadData(); });
+    m_reviews.fetchNextPage(productId, next);
 }
 
 int BuyerProductReviewsViewController::tableViewNumberOfRowsInSection(pf::TableView *, int)
 {
-    return m_list.count();
+    return list().count();
 }
 
 pf::TableViewCell *BuyerProductReviewsViewController::tableViewCellForRowAtIndexPath(pf::TableView *table,
@@ -163,15 +103,15 @@ pf::TableViewCell *BuyerProductReviewsViewController::tableViewCellForRowAtIndex
         cell = new BuyerProductReviewsTableViewCell;
         m_textLayouts.adopt(cell);
     }
-    m_textLayouts.keepFor(m_list.count());
+    m_textLayouts.keepFor(list().count());
     cell->setDelegate(this);
-    cell->setProductReview(m_list.reviewAt(indexPath.row()));
+    cell->setProductReview(list().reviewAt(indexPath.row()));
     return cell;
 }
 
 qreal BuyerProductReviewsViewController::tableViewHeightForRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
-    return BuyerProductReviewsTableViewCell::heightOfProductReview(m_list.reviewAt(indexPath.row()));
+    return BuyerProductReviewsTableViewCell::heightOfProductReview(list().reviewAt(indexPath.row()));
 }
 
 void BuyerProductReviewsViewController::cellDidTapImageAtIndex(BuyerProductReviewsTableViewCell *cell, quint64 index)

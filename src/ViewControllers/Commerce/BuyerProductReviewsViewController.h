@@ -1,17 +1,15 @@
 #pragma once
 
 #include "UICommon/RichText/ListTextLayouts.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCellDelegate.h"
 #include "ViewControllers/Shared/ProductParts/BuyerProductReviewsRules.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewsPaging.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-class ReplyVerdict;
 
 // All reviews of one product ("商品评价"), in the server's order, 20 a page: the first page when
 // the view loads (nothing is asked with an empty product id), again on a pull, further pages from
@@ -26,13 +24,13 @@ class BuyerProductReviewsViewController : public RefreshMoreTableViewController,
 public:
     static inline const QString ClassName = QStringLiteral("BuyerProductReviewsViewController");
     static inline const QString Title = QStringLiteral("商品评价");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString BusyText = BuyerProductReviewsRules::BusyText;
 
     explicit BuyerProductReviewsViewController(const QString &productId = {}, QObject *parent = nullptr);
     ~BuyerProductReviewsViewController() override;
 
     QString productId() const { return m_productId; }
-    const BuyerProductReviewsRules &list() const { return m_list; }
+    const BuyerProductReviewsRules &list() const { return m_reviews.rules(); }
 
     void fetchDataWithProductId(const QString &productId);
     void fetchMoreDataWithProductId(const QString &productId, const QString &next);
@@ -55,16 +53,10 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    static PagedListRequests::Start reviewsPage(const QString &productId, const QString &offset);
-    void firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
-    void nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
-    // The base's paging follows the list's; the rows are shown again on a later turn.
-    void show(bool usable, const QString &failureText);
     void push(std::unique_ptr<pf::ViewController> screen);
 
     QString m_productId;
-    BuyerProductReviewsRules m_list;
+    ProductReviewsPaging<BuyerProductReviewsRules> m_reviews;
     // A review's name, time, text and the shop's reply.
     ListTextLayouts m_textLayouts{4};
-    PagedListRequests m_requests{this};
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/Commerce/CommercialColumnViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanClip.h"
@@ -261,33 +260,30 @@ void CommercialColumnViewController::fetchMoreDataWithOrderType(qint32 orderType
     });
 }
 
-void CommercialColumnViewController::startFirstPage(const PagedListRequests::Start &start, qint32 orderType,
+void CommercialColumnViewController::startFirstPage(const Requests::Start &start, qint32 orderType,
                                                     const QString &locationString, PageTaken taken)
 {
     // A newer first page cancels the one on its way.
     m_requests.startFirstPage(
         QString(), start,
-        ReplyReading::handing(&ProductPageReply::carriedOf,
-                              [this, orderType, locationString, taken = std::move(taken)](
-                                  const std::optional<ProductPageReply> &page, const ReplyVerdict &verdict) {
-                                  if (isCancelled(verdict.error()))
-                                      return;
-                                  if (didFetchData(page, orderType, locationString) && taken)
-                                      taken(*page);
-                              }));
+        [this, orderType, locationString, taken = std::move(taken)](const std::optional<ProductPageReply> &page,
+                                                                    const ReplyVerdict &verdict) {
+            if (isCancelled(verdict.error()))
+                return;
+            if (didFetchData(page, orderType, locationString) && taken)
+                taken(*page);
+        });
 }
 
-void CommercialColumnViewController::startNextPage(const PagedListRequests::Start &start, PageTaken taken)
+void CommercialColumnViewController::startNextPage(const Requests::Start &start, PageTaken taken)
 {
     m_requests.startNextPage(
-        start, ReplyReading::handing(&ProductPageReply::carriedOf,
-                                     [this, taken = std::move(taken)](const std::optional<ProductPageReply> &page,
-                                                                      const ReplyVerdict &verdict) {
-                                         if (isCancelled(verdict.error()))
-                                             return;
-                                         if (didFetchMoreData(page) && taken)
-                                             taken(*page);
-                                     }));
+        start, [this, taken = std::move(taken)](const std::optional<ProductPageReply> &page, const ReplyVerdict &verdict) {
+            if (isCancelled(verdict.error()))
+                return;
+            if (didFetchMoreData(page) && taken)
+                taken(*page);
+        });
 }
 
 bool CommercialColumnViewController::didFetchData(const std::optional<ProductPageReply> &page, qint32 orderType,

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/Timer.h"
 #include "UICommon/RichText/ListTextLayouts.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QString>
@@ -76,7 +77,8 @@ public:
     void focusImageViewWillReloadData(JurvanFocusImageView *view) override;
 
 protected:
-    using Completion = PagedListRequests::Completion;
+    using Requests = TypedPagedListRequests<&ProductPageReply::carriedOf>;
+    using Completion = Requests::Completion;
 
     // Shows its own empty text.
     QString emptyListText() const override { return {}; }
@@ -93,9 +95,9 @@ protected:
     virtual void fetchMoreDataWithOrderType(qint32 orderType, const QString &locationString);
     // Hears a page the list took.
     using PageTaken = std::function<void(const ProductPageReply &page)>;
-    void startFirstPage(const PagedListRequests::Start &start, qint32 orderType, const QString &locationString,
+    void startFirstPage(const Requests::Start &start, qint32 orderType, const QString &locationString,
                         PageTaken taken = {});
-    void startNextPage(const PagedListRequests::Start &start, PageTaken taken = {});
+    void startNextPage(const Requests::Start &start, PageTaken taken = {});
     // Whether the page was taken (a cancelled one is neither taken nor shown).
     bool didFetchData(const std::optional<ProductPageReply> &page, qint32 orderType, const QString &locationString);
     bool didFetchMoreData(const std::optional<ProductPageReply> &page);
@@ -122,7 +124,7 @@ private:
     CommercialColumnRules m_rules;
     // A product row's title and price texts.
     ListTextLayouts m_textLayouts{2};
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     CommercialColumnLocator *m_locator;
     pf::Timer m_locatingCountTimer;
     QString m_locationString;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -32,9 +31,8 @@ public:
     QList<Section> sections() const;
 
     void clear();
-    // A page reply: its "items" that make messages, in order, with the name and avatar of the
-    // matching entry of its "users" (ids compared as exact text).
-    void addItemsFromData(const QJsonValue &reply);
+    // A page's messages (ProductCommentsReply), each to its section, in order.
+    void addComments(const Comments &comments);
     void insertNew(const std::shared_ptr<ProductComment> &comment);
     // False when the record is in neither section.
     bool remove(const std::shared_ptr<ProductComment> &comment);

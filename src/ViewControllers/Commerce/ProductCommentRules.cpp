@@ -1,9 +1,5 @@
 #include "ViewControllers/Commerce/ProductCommentRules.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
-
-#include <QJsonObject>
-
 #include <algorithm>
 #include <limits>
 
@@ -20,27 +16,6 @@ QString ProductCommentRules::placeholder(const QString &replyingUserName, bool r
 QString ProductCommentRules::title(qint32 count)
 {
     return count < 1 ? Title : QStringLiteral("%1 (%2)").arg(Title).arg(count);
-}
-
-qint32 ProductCommentRules::countOfReply(const QJsonValue &reply, const QString &key)
-{
-    const QString text = JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(key));
-    bool ok = false;
-    const qint32 count = text.trimmed().toInt(&ok);
-    return ok ? count : 0;
-}
-
-QString ProductCommentRules::nextOfReply(const QJsonValue &reply)
-{
-    static const QString noMore = QStringLiteral("-1");
-    const QString next = JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("next")));
-    return next.trimmed().isEmpty() ? noMore : next;
-}
-
-QString ProductCommentRules::messageOfReply(const QJsonValue &reply, const QString &fallback)
-{
-    const QString message = JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("message")));
-    return message.isEmpty() ? fallback : message;
 }
 
 qint32 ProductCommentRules::toggledLikeCount(bool liked, qint32 likedCount)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,13 +28,6 @@ public:
     static QString placeholder(const QString &replyingUserName, bool replying);
     // "全部留言" below 1, else "全部留言 (N)".
     static QString title(qint32 count);
-    // The reply's entry read as text, then as a whole number; missing or unreadable gives 0.
-    static qint32 countOfReply(const QJsonValue &reply, const QString &key);
-    // The cursor of a page; a missing or unreadable "next" ends paging ("-1"), so the first
-    // page is never asked for again as if it were the next one.
-    static QString nextOfReply(const QJsonValue &reply);
-    // The text to show for a refused or failed reply: its non-empty "message", else the fallback.
-    static QString messageOfReply(const QJsonValue &reply, const QString &fallback);
     // The count after the user's tap: one less when it was liked, one more otherwise, never
     // below 0.
     static qint32 toggledLikeCount(bool liked, qint32 likedCount);

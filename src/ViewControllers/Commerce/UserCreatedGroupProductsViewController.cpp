@@ -1,7 +1,6 @@
 #include "ViewControllers/Commerce/UserCreatedGroupProductsViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/GroupProduct.h"
 #include "Platform/UI/TableView.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
@@ -63,10 +62,10 @@ void UserCreatedGroupProductsViewController::footerViewDidCancelMore()
     m_requests.cancelNextPage();
 }
 
-PagedListRequests::Start UserCreatedGroupProductsViewController::page(const QString &offset) const
+UserCreatedGroupProductsViewController::Requests::Start UserCreatedGroupProductsViewController::page(const QString &offset) const
 {
     const QString userId = m_userId;
-    return [userId, offset](PagedListRequests::Completion completion) {
+    return [userId, offset](Requests::Completion completion) {
         return JurvanSDLibraryProductLists::getGroupProductListOfUser(userId, offset, CommercialColumnRules::kPageSize,
                                                                       std::move(completion));
     };
@@ -74,21 +73,16 @@ PagedListRequests::Start UserCreatedGroupProductsViewController::page(const QStr
 
 void UserCreatedGroupProductsViewController::refreshProductList()
 {
-    m_requests.startFirstPage(BusyText, page(QString()),
-                              ReplyReading::handing(&ProductPageReply::carriedOf,
-                                                    [this](const std::optional<ProductPageReply> &products,
-                                                           const ReplyVerdict &verdict) {
-                                                        firstPageAnswered(products, verdict);
-                                                    }));
+    m_requests.startFirstPage(BusyText, page(QString()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict) {
+        firstPageAnswered(products, verdict);
+    });
 }
 
 void UserCreatedGroupProductsViewController::fetchMoreProducts()
 {
-    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::carriedOf,
-                                                                 [this](const std::optional<ProductPageReply> &products,
-                                                                        const ReplyVerdict &) {
-                                                                     nextPageAnswered(products);
-                                                                 }));
+    m_requests.startNextPage(page(next()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &) {
+        nextPageAnswered(products);
+    });
 }
 
 void UserCreatedGroupProductsViewController::firstPageAnswered(const std::optional<ProductPageReply> &products,

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "Platform/Foundation/Error.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
 #include <QString>
@@ -54,7 +55,8 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    PagedListRequests::Start page(const QString &offset) const;
+    using Requests = TypedPagedListRequests<&ProductPageReply::carriedOf>;
+    Requests::Start page(const QString &offset) const;
     void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void nextPageAnswered(const std::optional<ProductPageReply> &products);
     void followCursor();
@@ -62,5 +64,5 @@ private:
     QString m_userId;
     // Shares the column's reply and paging rules: items, "next", error envelopes.
     CommercialColumnRules m_list;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/CommercialStreet/EssenceBaseViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanNotificationCenter.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanHeadline.h"
@@ -118,10 +117,10 @@ bool EssenceBaseViewController::shouldDisplayDragFooterViewAtIndexPath(const pf:
     return indexPath.row() + 1 == m_list.products().size();
 }
 
-PagedListRequests::Start EssenceBaseViewController::streetPage(const QString &offset)
+EssenceBaseViewController::Requests::Start EssenceBaseViewController::streetPage(const QString &offset)
 {
     QPointer<EssenceBaseViewController> page(this);
-    return [page, offset](PagedListRequests::Completion completion) -> PagedListRequests::Operation {
+    return [page, offset](Requests::Completion completion) -> Requests::Operation {
         return page ? page->requestStreetPage(offset, std::move(completion)) : nullptr;
     };
 }
@@ -129,21 +128,17 @@ PagedListRequests::Start EssenceBaseViewController::streetPage(const QString &of
 void EssenceBaseViewController::fetchData()
 {
     m_requests.startFirstPage(BusyText, streetPage(QStringLiteral("")),
-                              ReplyReading::handing(&StreetPageReply::ofReply,
-                                                    [this](const std::optional<StreetPageReply> &page,
-                                                           const ReplyVerdict &verdict) {
-                                                        didFetchData(page, verdict);
-                                                    }));
+                              [this](const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict) {
+                                  didFetchData(page, verdict);
+                              });
 }
 
 void EssenceBaseViewController::fetchMoreData()
 {
     m_requests.startNextPage(streetPage(m_list.next()),
-                             ReplyReading::handing(&StreetPageReply::ofReply,
-                                                   [this](const std::optional<StreetPageReply> &page,
-                                                          const ReplyVerdict &verdict) {
-                                                       didFetchMoreData(page, verdict);
-                                                   }));
+                             [this](const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict) {
+                                 didFetchMoreData(page, verdict);
+                             });
 }
 
 void EssenceBaseViewController::didFetchData(const std::optional<StreetPageReply> &page, const ReplyVerdict &verdict)

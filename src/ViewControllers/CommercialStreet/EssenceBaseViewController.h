@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Core/API/Catalog/StreetPageReply.h"
 #include "Platform/Foundation/Error.h"
 #include "UICommon/Labels/JurvanActionLabel.h"
 #include "UICommon/Scrolling/JurvanFocusImageView.h"
 #include "UICommon/Scrolling/JurvanFocusImageViewDelegate.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCellDelegate.h"
 #include "ViewControllers/CommercialStreet/EssenceFeedList.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
@@ -90,9 +91,10 @@ public:
 protected:
     // Shows its own empty text.
     QString emptyListText() const override { return {}; }
+    using Requests = TypedPagedListRequests<&StreetPageReply::ofReply>;
     // The street request of the page's kind from the cursor given ("" for the first page).
     virtual std::shared_ptr<WelmRequestOperation> requestStreetPage(const QString &offset,
-                                                                    PagedListRequests::Completion completion) = 0;
+                                                                    Requests::Completion completion) = 0;
     const std::shared_ptr<JurvanProduct> &productAt(int row) const;
 
     void loadTableView() override;
@@ -103,14 +105,14 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    PagedListRequests::Start streetPage(const QString &offset);
+    Requests::Start streetPage(const QString &offset);
     void showFailure(const ReplyVerdict &verdict);
     void applyPaging();
     void showPrompt(bool offline);
     std::shared_ptr<JurvanProduct> productOfCell(EssenceBaseViewTableViewCell *cell) const;
 
     EssenceFeedList m_list;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     // The header's parts stay in the header; a part left out is hidden with no height.
     QPointer<pf::View> m_headerView;
     QPointer<JurvanFocusImageView> m_focusImageView;

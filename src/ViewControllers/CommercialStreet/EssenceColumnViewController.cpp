@@ -11,7 +11,7 @@ EssenceColumnViewController::EssenceColumnViewController(QObject *parent) : Esse
 }
 
 std::shared_ptr<WelmRequestOperation> EssenceColumnViewController::requestStreetPage(
-    const QString &offset, PagedListRequests::Completion completion)
+    const QString &offset, Requests::Completion completion)
 {
     return JurvanSDLibraryProductLists::getProductRecommendationWithOffet(offset, EssenceFeedList::kPageSize,
                                                                           std::move(completion));

@@ -26,7 +26,7 @@ GroupProductColumnViewController::GroupProductColumnViewController(QObject *pare
 }
 
 std::shared_ptr<WelmRequestOperation> GroupProductColumnViewController::requestStreetPage(
-    const QString &offset, PagedListRequests::Completion completion)
+    const QString &offset, Requests::Completion completion)
 {
     return JurvanSDLibraryProductLists::getProductCouponsWithWithOffet(offset, EssenceFeedList::kPageSize,
                                                                        std::move(completion));

@@ -24,5 +24,5 @@ public:
 
 protected:
     std::shared_ptr<WelmRequestOperation> requestStreetPage(const QString &offset,
-                                                            PagedListRequests::Completion completion) override;
+                                                            Requests::Completion completion) override;
 };

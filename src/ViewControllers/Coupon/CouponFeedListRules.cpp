@@ -1,37 +1,28 @@
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
 
-#include "Core/API/FacadeBase/JurvanServiceRefusal.h"
 #include "Core/Model/CouponStatus.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanFormContact.h"
 #include "Core/Model/JurvanHeadline.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include <algorithm>
 
-bool CouponFeedListRules::isGoodReply(const QJsonValue &reply)
-{
-    return reply.isObject() && !reply.toObject().isEmpty() && !JurvanServiceRefusal::isRefusal(reply);
-}
-
-CouponFeedListRules::HeadlineList CouponFeedListRules::acceptFirstPage(const QJsonObject &reply)
+CouponFeedListRules::HeadlineList CouponFeedListRules::acceptFirstPage(const ClipCouponsReply::Page &page)
 {
     cleanup();
-    appendPage(reply.value(QStringLiteral("items")), reply.value(QStringLiteral("shops")));
-    const HeadlineList headlines = headlinesWithData(reply.value(QStringLiteral("headlines")));
-    m_paging.takeFirstPageCursorOf(reply);
+    appendPage(page);
+    const HeadlineList headlines = headlinesOfLoadedCoupons(page.headlines);
+    m_paging.reopen();
+    m_paging.takeCursor(page.next);
     return headlines;
 }
 
-void CouponFeedListRules::acceptNextPage(const QJsonObject &reply)
+void CouponFeedListRules::acceptNextPage(const ClipCouponsReply::Page &page)
 {
-    appendPage(reply.value(QStringLiteral("items")), reply.value(QStringLiteral("shops")));
-    m_paging.takeCursorOf(reply);
+    appendPage(page);
+    m_paging.takeCursor(page.next);
 }
 
 void CouponFeedListRules::cleanup()
@@ -41,16 +32,12 @@ void CouponFeedListRules::cleanup()
     m_shops.clear();
 }
 
-void CouponFeedListRules::appendPage(const QJsonValue &items, const QJsonValue &shops)
+void CouponFeedListRules::appendPage(const ClipCouponsReply::Page &page)
 {
-    for (const QJsonValue &value : JurvanAPIUtil::arrayOrNilOfData(shops).value_or(QJsonArray())) {
-        auto shop = JurvanShop::fromDictionary(value);
-        if (shop && !shop->formId.isEmpty())
-            m_shops.insert(shop->formId, shop);
-    }
-    for (const QJsonValue &value : JurvanAPIUtil::arrayOrNilOfData(items).value_or(QJsonArray())) {
-        auto coupon = JurvanCoupon::fromDictionary(value);
-        if (!coupon || CouponStatus(coupon->status) != CouponStatus::Unused)
+    for (const auto &shop : page.shops)
+        m_shops.insert(shop->formId, shop);
+    for (const auto &coupon : page.coupons) {
+        if (CouponStatus(coupon->status) != CouponStatus::Unused)
             continue;
         const auto shop = m_shops.value(coupon->shopId);
         if (shop)
@@ -70,12 +57,11 @@ void CouponFeedListRules::joinShop(JurvanCoupon &coupon, const JurvanShop &shop)
     coupon.showShopMsgButton = shop.msg;
 }
 
-CouponFeedListRules::HeadlineList CouponFeedListRules::headlinesWithData(const QJsonValue &headlines) const
+CouponFeedListRules::HeadlineList CouponFeedListRules::headlinesOfLoadedCoupons(const HeadlineList &headlines) const
 {
     HeadlineList chosen;
-    for (const QJsonValue &value : JurvanAPIUtil::arrayOrNilOfData(headlines).value_or(QJsonArray())) {
-        auto headline = JurvanHeadline::fromDictionary(value);
-        if (headline && entryForItemId(headline->itemId).coupon)
+    for (const auto &headline : headlines) {
+        if (entryForItemId(headline->itemId).coupon)
             chosen.append(headline);
     }
     return chosen;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Core/API/Commerce/ClipCouponsReply.h"
 #include "ViewControllers/BaseViewController/CursorPaging.h"
 
 #include <QHash>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -13,9 +13,9 @@ class JurvanCoupon;
 class JurvanHeadline;
 class JurvanShop;
 
-// The coupon column's list without widgets: which replies count, how a page's coupons meet
-// their shops, which headlines the carousel takes, which coupons are listed and the paging
-// cursor. Each coupon keeps the shop it arrived with, so a coupon is always shown and opened
+// The coupon column's list without widgets, from the pages ClipCouponsReply reads: how a page's
+// coupons meet their shops, which headlines the carousel takes, which coupons are listed and the
+// paging cursor. Each coupon keeps the shop it arrived with, so a coupon is always shown and opened
 // with its own shop, and both are dropped together.
 class CouponFeedListRules
 {
@@ -29,13 +29,10 @@ public:
 
     static constexpr int kPageSize = 20;
 
-    // A dictionary with at least one key whose "code" or "result", when present, is 0.
-    static bool isGoodReply(const QJsonValue &reply);
-
     // A first page replaces everything; a next page adds to it. Answers the carousel's headlines
     // for a first page (only those pointing at a loaded coupon), nothing for a next page.
-    HeadlineList acceptFirstPage(const QJsonObject &reply);
-    void acceptNextPage(const QJsonObject &reply);
+    HeadlineList acceptFirstPage(const ClipCouponsReply::Page &page);
+    void acceptNextPage(const ClipCouponsReply::Page &page);
     // Lists the loaded coupons less those the carousel shows.
     void rebuildListed(const HeadlineList &carouselHeadlines);
 
@@ -50,8 +47,8 @@ public:
 
 private:
     void cleanup();
-    void appendPage(const QJsonValue &items, const QJsonValue &shops);
-    HeadlineList headlinesWithData(const QJsonValue &headlines) const;
+    void appendPage(const ClipCouponsReply::Page &page);
+    HeadlineList headlinesOfLoadedCoupons(const HeadlineList &headlines) const;
     static void joinShop(JurvanCoupon &coupon, const JurvanShop &shop);
 
     EntryList m_original;

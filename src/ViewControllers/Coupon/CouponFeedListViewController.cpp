@@ -206,36 +206,34 @@ void CouponFeedListViewController::fetchCoupons(Page page)
     QPointer<CouponFeedListViewController> self(this);
     operation = JurvanSDLibraryCoupons::getClipCouponsWithClipId(
         m_clip ? m_clip->clipId : QString(), m_tagId, more ? m_rules.offset() : QString(), CouponFeedListRules::kPageSize,
-        [self, page, current](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        CouponPages::reading([self, page, current](const CouponPages::Page &coupons, const ReplyVerdict &verdict) {
             if (!self || current != (page == Page::More ? self->m_getMoreSerial : self->m_refreshSerial))
                 return;
-            self->pageArrived(page, reply, error);
-        });
+            self->pageArrived(page, coupons, verdict);
+        }));
 }
 
-void CouponFeedListViewController::pageArrived(Page page, const QJsonValue &reply,
-                                               const std::optional<pf::Error> &error)
+void CouponFeedListViewController::pageArrived(Page page, const CouponPages::Page &coupons, const ReplyVerdict &verdict)
 {
     (page == Page::More ? m_getMoreOperation : m_refreshOperation).reset();
     JVSDUtilitiesToast::removeToastFromParentView();
     // An error envelope is a failure too, never an empty column.
-    const bool good = !error && CouponFeedListRules::isGoodReply(reply);
-    if (!good)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+    if (!coupons)
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
     if (page == Page::First)
-        firstPageArrived(reply, good);
+        firstPageArrived(coupons);
     else
-        nextPageArrived(reply, good);
+        nextPageArrived(coupons);
 }
 
-void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, bool good)
+void CouponFeedListViewController::firstPageArrived(const CouponPages::Page &coupons)
 {
     resetTableRefreshSubview();
-    if (!good) {
+    if (!coupons) {
         showToast(LoadFailedText);
         return;
     }
-    m_headlines = m_rules.acceptFirstPage(reply.toObject());
+    m_headlines = m_rules.acceptFirstPage(*coupons);
     m_header->focusImageView()->setHeadlines(m_headlines);
     m_rules.rebuildListed(m_headlines);
     m_paged.followNoMore(m_rules.isNoMore());
@@ -246,18 +244,17 @@ void CouponFeedListViewController::firstPageArrived(const QJsonValue &reply, boo
         JurvanNotificationCenter::defaultCenter().setClipToLatest(m_clip->clipId);
 }
 
-void CouponFeedListViewController::nextPageArrived(const QJsonValue &reply, bool good)
+void CouponFeedListViewController::nextPageArrived(const CouponPages::Page &coupons)
 {
     m_paged.resetTableDragFooterView();
-    if (!good)
+    if (!coupons)
         return;
-    m_rules.acceptNextPage(reply.toObject());
+    m_rules.acceptNextPage(*coupons);
     m_rules.rebuildListed(m_headlines);
     m_paged.followNoMore(m_rules.isNoMore());
     m_tableView->reloadData();
 }
 
-// The rules keep their "no more" through a failed first page.
 void CouponFeedListViewController::resetTableRefreshSubview()
 {
     m_paged.resetTableRefreshSubview();

@@ -12,16 +12,15 @@
 #include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Coupon/CouponFeedListRules.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Shared/ColumnSearch/SearchListScrollRelay.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class ColumnBoardBar;
 class FeedTableHeader;
@@ -32,10 +31,6 @@ class JurvanClip;
 class JurvanSegmentedView;
 class ReplyVerdict;
 class WelmRequestOperation;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // The coupon column (a column of sub-type 3): its coupons twenty a page, each row with its shop's
 // name, picture and flash-sale badge between hairlines, the sub-column tags above, and the search
@@ -122,15 +117,16 @@ protected:
 
 private:
     enum class Page { First, More };
+    using CouponPages = TypedPagedListRequests<&ClipCouponsReply::pageOf>;
 
     void loadTableView();
     void reloadSubcolumnView();
     void cancelRequests();
     void cancelMore();
     void fetchCoupons(Page page);
-    void pageArrived(Page page, const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void firstPageArrived(const QJsonValue &reply, bool good);
-    void nextPageArrived(const QJsonValue &reply, bool good);
+    void pageArrived(Page page, const CouponPages::Page &coupons, const ReplyVerdict &verdict);
+    void firstPageArrived(const CouponPages::Page &coupons);
+    void nextPageArrived(const CouponPages::Page &coupons);
     void resetTableRefreshSubview();
     void reloadTableHeaderView();
     void couponListDidUpdate();

@@ -2,7 +2,6 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
@@ -17,6 +16,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponScreenRegistration.h"
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
@@ -26,6 +26,9 @@
 JV_REGISTER_COUPON_VIEW_CONTROLLER(CouponNumberPickedUserListViewController)
 
 namespace {
+
+// The reader of the list's pages.
+using CouponClaimerPages = TypedPagedListRequests<&CouponListReply::claimerPageOf>;
 
 constexpr qreal kNoHeight = 0.01;
 constexpr qreal kSwitchWidth = 51;
@@ -109,13 +112,12 @@ void CouponNumberPickedUserListViewController::fetchData()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, QStringLiteral(""), CouponClaimersRules::kPageSize,
-        ReplyReading::handing(&CouponListReply::claimerPageOf,
-                              [self](const std::optional<CouponListReply::ClaimerPage> &page) {
-                                  if (!self)
-                                      return;
-                                  JVSDUtilitiesToast::removeToastFromParentView();
-                                  self->pageArrived(page, true);
-                              })));
+        CouponClaimerPages::reading([self](const std::optional<CouponListReply::ClaimerPage> &page) {
+            if (!self)
+                return;
+            JVSDUtilitiesToast::removeToastFromParentView();
+            self->pageArrived(page, true);
+        })));
 }
 
 void CouponNumberPickedUserListViewController::fetchMoreData()
@@ -123,13 +125,12 @@ void CouponNumberPickedUserListViewController::fetchMoreData()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     setActiveOperation(JurvanSDLibraryCoupons::getCouponUsersWithCouponId(
         m_coupon->couponId, m_paged.next(), CouponClaimersRules::kPageSize,
-        ReplyReading::handing(&CouponListReply::claimerPageOf,
-                              [self](const std::optional<CouponListReply::ClaimerPage> &page) {
-                                  if (!self)
-                                      return;
-                                  self->m_paged.resetTableDragFooterView();
-                                  self->pageArrived(page, false);
-                              })));
+        CouponClaimerPages::reading([self](const std::optional<CouponListReply::ClaimerPage> &page) {
+            if (!self)
+                return;
+            self->m_paged.resetTableDragFooterView();
+            self->pageArrived(page, false);
+        })));
 }
 
 void CouponNumberPickedUserListViewController::pageArrived(const std::optional<CouponListReply::ClaimerPage> &page,

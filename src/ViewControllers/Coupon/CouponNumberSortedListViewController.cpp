@@ -1,7 +1,6 @@
 #include "ViewControllers/Coupon/CouponNumberSortedListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -14,6 +13,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Coupon/CouponNumberSortedOutdatedTableViewCell.h"
 #include "ViewControllers/Coupon/CouponNumberSortedUsedTableViewCell.h"
 #include "ViewControllers/Shared/ShopCells/ShopDetailNotifications.h"
@@ -21,6 +21,9 @@
 JV_REGISTER_VIEW_CONTROLLER(CouponNumberSortedListViewController)
 
 namespace {
+
+// The reader of the list's pages.
+using CouponNumberPages = TypedPagedListRequests<&CouponListReply::numberPageOf>;
 
 using Rules = CouponNumberSortedListRules;
 
@@ -143,16 +146,15 @@ void CouponNumberSortedListViewController::requestPage(const QString &offset, bo
         ++m_ticket;
     QPointer<CouponNumberSortedListViewController> self(this);
     setActiveOperation(requestOf(m_rules.segment())(
-        offset, ReplyReading::handing(&CouponListReply::numberPageOf,
-                                      [self, first, ticket = m_ticket](const std::optional<CouponListReply::NumberPage> &page,
-                                                                       const ReplyVerdict &verdict) {
-                                          if (!self) {
-                                              JVSDUtilitiesToast::removeToastFromParentView();
-                                              return;
-                                          }
-                                          if (self->m_ticket == ticket)
-                                              self->pageArrived(first, page, verdict);
-                                      })));
+        offset, CouponNumberPages::reading([self, first, ticket = m_ticket](
+                    const std::optional<CouponListReply::NumberPage> &page, const ReplyVerdict &verdict) {
+            if (!self) {
+                JVSDUtilitiesToast::removeToastFromParentView();
+                return;
+            }
+            if (self->m_ticket == ticket)
+                self->pageArrived(first, page, verdict);
+        })));
 }
 
 void CouponNumberSortedListViewController::pageArrived(bool first, const std::optional<CouponListReply::NumberPage> &page,

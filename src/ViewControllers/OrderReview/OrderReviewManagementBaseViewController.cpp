@@ -1,11 +1,7 @@
 #include "ViewControllers/OrderReview/OrderReviewManagementBaseViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProducts.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
-#include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/TableView.h"
-#include "UIUtils/FailureDiagnostic.h"
-#include "UIUtils/JVSDUtilitiesToast.h"
 
 namespace {
 
@@ -15,7 +11,8 @@ constexpr qreal kOrderReviewHeaderHeight = 1;
 } // namespace
 
 OrderReviewManagementBaseViewController::OrderReviewManagementBaseViewController(QObject *parent)
-    : RefreshMoreTableViewController(pf::TableView::Style::Grouped, parent)
+    : RefreshMoreTableViewController(pf::TableView::Style::Grouped, parent),
+      m_reviews(this, &JurvanSDLibraryProducts::getReviewsOfOrder, [this] { reloadTableView(); })
 {
     setTitle(Title);
     setHidesBottomBarWhenPushed(true);
@@ -23,7 +20,7 @@ OrderReviewManagementBaseViewController::OrderReviewManagementBaseViewController
 
 OrderReviewManagementBaseViewController::~OrderReviewManagementBaseViewController()
 {
-    m_requests.leave();
+    m_reviews.leave();
 }
 
 qint32 OrderReviewManagementBaseViewController::amountOf(const ProductInfo &productInfo) const
@@ -54,7 +51,7 @@ void OrderReviewManagementBaseViewController::viewDidLoad()
 
 void OrderReviewManagementBaseViewController::prepareForPopover()
 {
-    m_requests.leave();
+    m_reviews.leave();
     RefreshMoreTableViewController::prepareForPopover();
 }
 
@@ -67,12 +64,12 @@ void OrderReviewManagementBaseViewController::refreshSubviewDidTriggerRefresh()
 void OrderReviewManagementBaseViewController::footerViewDidTriggerMore()
 {
     if (m_order)
-        fetchMoreDataWithOrderId(m_order->orderId, m_reviews.nextOffset());
+        fetchMoreDataWithOrderId(m_order->orderId, reviews().nextOffset());
 }
 
 void OrderReviewManagementBaseViewController::footerViewDidCancelMore()
 {
-    m_requests.cancelNextPage();
+    m_reviews.cancelNextPage();
 }
 
 bool OrderReviewManagementBaseViewController::shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath)
@@ -82,69 +79,12 @@ bool OrderReviewManagementBaseViewController::shouldDisplayDragFooterViewAtIndex
 
 void OrderReviewManagementBaseViewController::fetchDataWithOrderId(const QString &orderId)
 {
-    m_requests.startFirstPage(BusyText, reviewsPage(orderId, QStringLiteral("")),
-                              ReplyReading::handing(&ProductReviewsReply::pageOf,
-                                                    [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
-                                                        firstPageAnswered(page, verdict);
-                                                    }));
+    m_reviews.fetchFirstPage(orderId);
 }
 
-// An ended list asks nothing: without an offset the server would answer its first page again.
 void OrderReviewManagementBaseViewController::fetchMoreDataWithOrderId(const QString &orderId, const QString &next)
 {
-    if (next.isEmpty()) {
-        resetTableDragFooterView();
-        show(true, QString());
-        return;
-    }
-    m_requests.startNextPage(reviewsPage(orderId, next),
-                             ReplyReading::handing(&ProductReviewsReply::pageOf,
-                                                   [this](const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict) {
-                                                       nextPageAnswered(page, verdict);
-                                                   }));
-}
-
-PagedListRequests::Start OrderReviewManagementBaseViewController::reviewsPage(const QString &orderId, const QString &offset)
-{
-    return [orderId, offset](PagedListRequests::Completion completion) {
-        return JurvanSDLibraryProducts::getReviewsOfOrder(orderId, offset, BuyerProductReviewsRules::kPageSize,
-                                                          std::move(completion));
-    };
-}
-
-void OrderReviewManagementBaseViewController::firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
-                                                                 const ReplyVerdict &verdict)
-{
-    m_requests.removeBusyToast();
-    resetTableRefreshSubview();
-    const bool usable = m_reviews.firstPageAnswered(page);
-    if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
-}
-
-void OrderReviewManagementBaseViewController::nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page,
-                                                                const ReplyVerdict &verdict)
-{
-    resetTableDragFooterView();
-    const bool usable = m_reviews.nextPageAnswered(page);
-    if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    show(usable, verdict.failureText(BuyerProductReviewsRules::FailedText));
-}
-
-void OrderReviewManagementBaseViewController::show(bool usable, const QString &failureText)
-{
-    setIsNoMore(false);
-    if (m_reviews.paging().isNoMore())
-        setNext(NoMoreNext);
-    if (!usable) {
-        JVSDUtilitiesToast::showToastInView(view(), failureText,
-                                            JVSDUtilitiesToast::kDefaultSeconds,
-                                            JVSDUtilitiesToast::kGravityCenter);
-        return;
-    }
-    pf::MainQueue::post(this, [this] { reloadTableView(); });
+    m_reviews.fetchNextPage(orderId, next);
 }
 
 void OrderReviewManagementBaseViewController::reloadTableView()

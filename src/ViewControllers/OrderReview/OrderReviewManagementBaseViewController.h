@@ -2,17 +2,15 @@
 
 #include "Core/Model/JurvanOrder.h"
 #include "Core/Model/ProductInfo.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
 #include "ViewControllers/OrderReview/OrderReviewListRules.h"
+#include "ViewControllers/Shared/ProductParts/ProductReviewsPaging.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-class ReplyVerdict;
 
 // The products of one order (those with a quantity) with the state of their reviews, which are
 // loaded from "product/reviews" 20 a page: the first page when the view loads and on every pull,
@@ -27,7 +25,7 @@ class OrderReviewManagementBaseViewController : public RefreshMoreTableViewContr
 
 public:
     static inline const QString Title = QStringLiteral("评价详情");
-    static inline const QString BusyText = QStringLiteral("努力获取中…");
+    static inline const QString BusyText = BuyerProductReviewsRules::BusyText;
     static constexpr qreal kSectionGap = 1;
 
     explicit OrderReviewManagementBaseViewController(QObject *parent = nullptr);
@@ -36,7 +34,7 @@ public:
     std::shared_ptr<JurvanOrder> order() const { return m_order; }
     void setOrder(const std::shared_ptr<JurvanOrder> &order) { m_order = order; }
     const QList<std::shared_ptr<ProductInfo>> &data() const { return m_data; }
-    const OrderReviewListRules &reviews() const { return m_reviews; }
+    const OrderReviewListRules &reviews() const { return m_reviews.rules(); }
 
     // The quantity the order holds of the line.
     qint32 amountOf(const ProductInfo &productInfo) const;
@@ -60,13 +58,7 @@ protected:
     virtual void reloadTableView();
 
 private:
-    static PagedListRequests::Start reviewsPage(const QString &orderId, const QString &offset);
-    void firstPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
-    void nextPageAnswered(const std::optional<ProductReviewsReply::Page> &page, const ReplyVerdict &verdict);
-    void show(bool usable, const QString &failureText);
-
     std::shared_ptr<JurvanOrder> m_order;
     QList<std::shared_ptr<ProductInfo>> m_data;
-    OrderReviewListRules m_reviews;
-    PagedListRequests m_requests{this};
+    ProductReviewsPaging<OrderReviewListRules> m_reviews;
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/Payment/OrderManagementBaseViewController.h"
 
 
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanOrder.h"
@@ -176,9 +175,7 @@ void OrderManagementBaseViewController::refreshSubviewDidTriggerRefresh()
     const QString tab = status();
     m_requests.startFirstPage(
         QString(), [this, tab](Completion completion) { return getOrdersWithStatus(tab, QString(), std::move(completion)); },
-        ReplyReading::handing(&OrderPageReply::fromReply, [this](const OrderPageReply &page, const ReplyVerdict &verdict) {
-            didFetchData(page, verdict);
-        }));
+        [this](const OrderPageReply &page, const ReplyVerdict &verdict) { didFetchData(page, verdict); });
 }
 
 void OrderManagementBaseViewController::footerViewDidTriggerMore()
@@ -187,9 +184,7 @@ void OrderManagementBaseViewController::footerViewDidTriggerMore()
     const QString offset = next();
     m_requests.startNextPage(
         [this, tab, offset](Completion completion) { return getOrdersWithStatus(tab, offset, std::move(completion)); },
-        ReplyReading::handing(&OrderPageReply::fromReply, [this](const OrderPageReply &page, const ReplyVerdict &verdict) {
-            didFetchMoreData(page, verdict);
-        }));
+        [this](const OrderPageReply &page, const ReplyVerdict &verdict) { didFetchMoreData(page, verdict); });
 }
 
 void OrderManagementBaseViewController::footerViewDidCancelMore()

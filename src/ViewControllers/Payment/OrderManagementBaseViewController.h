@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmHTTPRequestOperationManager.h"
 #include "UICommon/RichText/ListTextLayouts.h"
@@ -7,8 +8,8 @@
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "UICommon/Tables/JurvanSection.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Payment/OrderManagementIndicatorView.h"
 #include "ViewControllers/Payment/OrderManagementRules.h"
 
@@ -41,8 +42,9 @@ class OrderManagementBaseViewController : public RefreshMoreTableViewController,
     Q_OBJECT
 
 public:
-    using Operation = PagedListRequests::Operation;
-    using Completion = PagedListRequests::Completion;
+    using Requests = TypedPagedListRequests<&OrderPageReply::fromReply>;
+    using Operation = Requests::Operation;
+    using Completion = Requests::Completion;
     // An action's request on the order, handing its block the reply's verdict.
     using Action = std::function<Operation(ReplyVerdict::Block block)>;
     using Items = QList<std::shared_ptr<OrderManagementSegmentedItem>>;
@@ -146,7 +148,7 @@ private:
     void setActionsEnabledOfCell(pf::TableViewCell *cell, bool enabled);
 
     OrderManagementRules m_rules;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     QList<std::shared_ptr<JurvanSection>> m_sections;
     // A product row shows three texts, the others fewer.
     ListTextLayouts m_textLayouts{3};

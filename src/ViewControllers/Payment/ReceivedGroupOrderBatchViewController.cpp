@@ -1,10 +1,11 @@
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/Commerce/OrderPageReply.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/JurvanOrder.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
+#include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controls/ActionSheet.h"
@@ -13,7 +14,7 @@
 #include "UIUtils/FailureDiagnostic.h"
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
-#include "Core/API/Commerce/OrderPageReply.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Payment/OrderScreenRegistration.h"
 #include "ViewControllers/Payment/OrderTableViewRow.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderBatchAmountTableViewCell.h"
@@ -25,6 +26,9 @@
 #include "ViewControllers/Payment/ReceivedOrderDetailViewController.h"
 
 namespace {
+
+// The reader of the list's pages.
+using GroupOrderBatchPages = TypedPagedListRequests<&OrderPageReply::fromReply>;
 
 JV_REGISTER_ORDER_VIEW_CONTROLLER(ReceivedGroupOrderBatchViewController)
 
@@ -149,13 +153,12 @@ void ReceivedGroupOrderBatchViewController::requestPage(bool first)
     const int generation = pagingGeneration();
     auto operation = JurvanSDLibraryOrders::getGroupOrders(
         m_order->orderId, m_groupSegmentedStatus, first ? QStringLiteral("") : next(), 0,
-        ReplyReading::handing(&OrderPageReply::fromReply,
-                              [self, first, generation](const OrderPageReply &page, const ReplyVerdict &verdict) {
-                                  if (first)
-                                      JVSDUtilitiesToast::removeToastFromParentView();
-                                  if (self)
-                                      self->pageAnswered(first, generation, page, verdict);
-                              }));
+        GroupOrderBatchPages::reading([self, first, generation](const OrderPageReply &page, const ReplyVerdict &verdict) {
+            if (first)
+                JVSDUtilitiesToast::removeToastFromParentView();
+            if (self)
+                self->pageAnswered(first, generation, page, verdict);
+        }));
     setActiveOperation(operation);
     if (!first)
         m_moreOperation = operation;

@@ -1,26 +1,6 @@
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
 
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-
-std::optional<OtherUserPostsListRules::Articles> OtherUserPostsListRules::articlesOf(const QJsonValue &reply)
-{
-    const auto items = JurvanAPIUtil::arrayOrNilOfData(reply[QStringLiteral("items")]);
-    if (!reply.isObject() || !items)
-        return std::nullopt;
-    Articles articles;
-    for (const QJsonValue &element : *items) {
-        auto article = JurvanArticle::fromDictionary(element);
-        if (!article)
-            continue;
-        article->loadDetailInfoWithDictionary(element.toObject());
-        articles.append(std::move(article));
-    }
-    return articles;
-}
 
 std::shared_ptr<JurvanArticle> OtherUserPostsListRules::articleAt(int row) const
 {
@@ -32,28 +12,21 @@ QString OtherUserPostsListRules::nextOffset() const
     return m_paging.isNoMore() ? QString() : m_paging.next();
 }
 
-bool OtherUserPostsListRules::firstPageAnswered(const QJsonValue &reply)
+bool OtherUserPostsListRules::firstPageAnswered(const std::optional<UserPostsReply::Page> &page)
 {
-    std::optional<Articles> page = articlesOf(reply);
     if (!page)
         return false;
-    m_articles = std::move(*page);
+    m_articles = page->records;
     m_paging.reopen();
-    takeNext(reply);
+    m_paging.takeCursor(page->next);
     return true;
 }
 
-bool OtherUserPostsListRules::nextPageAnswered(const QJsonValue &reply)
+bool OtherUserPostsListRules::nextPageAnswered(const std::optional<UserPostsReply::Page> &page)
 {
-    std::optional<Articles> page = articlesOf(reply);
     if (!page)
         return false;
-    m_articles.append(*page);
-    takeNext(reply);
+    m_articles.append(page->records);
+    m_paging.takeCursor(page->next);
     return true;
-}
-
-void OtherUserPostsListRules::takeNext(const QJsonValue &reply)
-{
-    m_paging.takeCursor(JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("next")]));
 }

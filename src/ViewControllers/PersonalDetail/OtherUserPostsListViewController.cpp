@@ -96,10 +96,12 @@ void OtherUserPostsListViewController::footerViewDidCancelMore()
 void OtherUserPostsListViewController::fetchData()
 {
     setRefreshing(true);
-    m_requests.startFirstPage(BusyText, postsPage(QStringLiteral("")),
-                              [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-                                  firstPageAnswered(reply, error);
-                              });
+    m_requests.startFirstPage(BusyText, postsPage(QStringLiteral("")), [this](const Page &page, const ReplyVerdict &verdict) {
+        m_requests.removeBusyToast();
+        resetTableRefreshSubview();
+        setRefreshing(false);
+        answered(m_list.firstPageAnswered(page), verdict);
+    });
 }
 
 // An ended list asks nothing: without an offset the server would answer its first page again.
@@ -111,36 +113,24 @@ void OtherUserPostsListViewController::fetchMoreData()
         show(true);
         return;
     }
-    m_requests.startNextPage(postsPage(offset), [this](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        nextPageAnswered(reply, error);
+    m_requests.startNextPage(postsPage(offset), [this](const Page &page, const ReplyVerdict &verdict) {
+        resetTableDragFooterView();
+        answered(m_list.nextPageAnswered(page), verdict);
     });
 }
 
-PagedListRequests::Start OtherUserPostsListViewController::postsPage(const QString &offset) const
+OtherUserPostsListViewController::Requests::Start OtherUserPostsListViewController::postsPage(const QString &offset) const
 {
-    return [userId = m_userId, offset](PagedListRequests::Completion completion) {
+    return [userId = m_userId, offset](Requests::Completion completion) {
         return JurvanSDLibraryUserPoints::getPostsWithUserId(userId, offset, OtherUserPostsListRules::kPageSize,
                                                              std::move(completion));
     };
 }
 
-void OtherUserPostsListViewController::firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void OtherUserPostsListViewController::answered(bool usable, const ReplyVerdict &verdict)
 {
-    m_requests.removeBusyToast();
-    resetTableRefreshSubview();
-    setRefreshing(false);
-    const bool usable = !error && m_list.firstPageAnswered(reply);
     if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-    show(usable);
-}
-
-void OtherUserPostsListViewController::nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
-{
-    resetTableDragFooterView();
-    const bool usable = !error && m_list.nextPageAnswered(reply);
-    if (!usable)
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
     show(usable);
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/PersonalDetail/OtherUserPostsListRules.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-
-#include <optional>
 
 namespace pf {
 class ActivityIndicator;
@@ -69,16 +65,18 @@ protected:
     bool shouldDisplayDragFooterViewAtIndexPath(const pf::IndexPath &indexPath) override;
 
 private:
-    PagedListRequests::Start postsPage(const QString &offset) const;
-    void firstPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void nextPageAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    using Requests = TypedPagedListRequests<&UserPostsReply::pageOf>;
+    using Page = Requests::Page;
+
+    Requests::Start postsPage(const QString &offset) const;
+    void answered(bool usable, const ReplyVerdict &verdict);
     // The base's paging follows the list's; the rows are shown again on a later turn.
     void show(bool usable);
     void setRefreshing(bool refreshing);
 
     QString m_userId;
     OtherUserPostsListRules m_list;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     QPointer<pf::Button> m_refreshButton;
     QPointer<pf::ActivityIndicator> m_activityIndicator;
 };

@@ -8,8 +8,16 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Shared/ShopCells/JurvanFormShopCell.h"
 #include "ViewControllers/Shop/JurvanFormShopRowCell.h"
+
+namespace {
+
+// The reader of the list's pages.
+using ShopPagedListPages = TypedPagedListRequests<&ReplyReading::unrefusedPage<JurvanShop>>;
+
+} // namespace
 
 ShopPagedListViewController::ShopPagedListViewController(const QString &title, QObject *parent)
     : JurvanTableViewController(pf::TableView::Style::Plain, parent),
@@ -68,13 +76,12 @@ void ShopPagedListViewController::fetchMoreShops()
 void ShopPagedListViewController::requestPage(const QString &offset, bool first)
 {
     QPointer<ShopPagedListViewController> self(this);
-    setActiveOperation(requestShops(offset, ShopListRules::kPageSize,
-                                    ReplyReading::handing(&ReplyReading::unrefusedPage<JurvanShop>,
-                                                          [self, first, ticket = m_ticket](
-                                                              const std::optional<ShopListRules::Page> &page) {
-                                                              if (self && self->m_ticket == ticket)
-                                                                  self->pageArrived(first, page);
-                                                          })));
+    setActiveOperation(requestShops(
+        offset, ShopListRules::kPageSize,
+        ShopPagedListPages::reading([self, first, ticket = m_ticket](const std::optional<ShopListRules::Page> &page) {
+            if (self && self->m_ticket == ticket)
+                self->pageArrived(first, page);
+        })));
 }
 
 void ShopPagedListViewController::pageArrived(bool first, const std::optional<ShopListRules::Page> &page)

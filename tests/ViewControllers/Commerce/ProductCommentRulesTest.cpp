@@ -1,3 +1,4 @@
+#include "Core/API/Commerce/ProductCommentsReply.h"
 #include "Core/Model/ProductComment.h"
 #include "ViewControllers/Commerce/ProductCommentList.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
@@ -12,9 +13,13 @@ namespace {
 
 using CommentRules = ProductCommentRules;
 
-QJsonValue commentJson(const char *text)
+// The messages of an accepted page reply of the body given.
+ProductCommentList::Comments pageComments(const char *text)
 {
-    return QJsonDocument::fromJson(QByteArray(text)).object();
+    QJsonObject reply = QJsonDocument::fromJson(QByteArray(text)).object();
+    reply.insert(QStringLiteral("code"), 0);
+    const auto page = ProductCommentsReply::pageOf(reply, std::nullopt);
+    return page ? page->comments : ProductCommentList::Comments();
 }
 
 TEST(ProductCommentRules, TextsOverTheLimitAreRefusedCountingUtf16UnitsUntrimmed)
@@ -46,31 +51,6 @@ TEST(ProductCommentRules, TitlesPlaceholdersAndReplies)
     EXPECT_EQ(CommentRules::placeholder(QStringLiteral("星河"), true), QStringLiteral("回复 星河:"));
     EXPECT_EQ(CommentRules::placeholder(QString(), false), QStringLiteral("写留言…"));
     EXPECT_EQ(CommentRules::replyText(QStringLiteral("星河"), QStringLiteral("同问 %1")), QStringLiteral("回复 星河: 同问 %1"));
-}
-
-TEST(ProductCommentRules, RepliesAreReadForCountCursorAndMessage)
-{
-    struct Case
-    {
-        const char *reply;
-        qint32 total;
-        QString next;
-        QString message;
-    };
-    const Case cases[] = {
-        {R"({"total": 45, "next": 8941})", 45, "8941", "获取数据失败"},
-        {R"({"total": "12", "next": "-1"})", 12, "-1", "获取数据失败"},
-        {R"({"next": ""})", 0, "-1", "获取数据失败"},
-        {R"({"total": "many", "next": {}})", 0, "-1", "获取数据失败"},
-        {R"({"code": 5, "message": "商品留言暂时关闭"})", 0, "-1", "商品留言暂时关闭"},
-        {R"({"code": 5, "message": ""})", 0, "-1", "获取数据失败"},
-    };
-    for (const Case &c : cases) {
-        const QJsonValue reply = commentJson(c.reply);
-        EXPECT_EQ(CommentRules::countOfReply(reply, QStringLiteral("total")), c.total) << c.reply;
-        EXPECT_EQ(CommentRules::nextOfReply(reply), c.next) << c.reply;
-        EXPECT_EQ(CommentRules::messageOfReply(reply, CommentRules::LoadFailedText), c.message) << c.reply;
-    }
 }
 
 TEST(ProductCommentRules, LikesToggleNeverBelowZero)
@@ -122,14 +102,14 @@ TEST(ProductCommentRules, WritersAndOwnersAreDecidedByExactIds)
 TEST(ProductCommentList, PagesSplitIntoMostUsefulAndLatestWithTheUsersNamesByExactId)
 {
     ProductCommentList list;
-    list.addItemsFromData(commentJson(R"({
+    list.addComments(pageComments(R"({
         "items": [{"id": 1, "userId": "2003", "name": "旧名", "text": "a", "hot": 1},
                   {"id": 2, "userId": "20031", "name": "别人", "text": "b", "hot": 0},
                   "not a message",
                   {"id": 3, "userId": "2001", "text": "c", "hot": "1"}],
         "users": [{"id": 2003, "name": "新名", "avatar": "a13"}, {"name": "无号"}]})"));
-    list.addItemsFromData(commentJson(R"({"items": [{"id": 4, "userId": "2", "text": "d"}]})"));
-    list.addItemsFromData(commentJson(R"({"items": {"id": 5}})"));
+    list.addComments(pageComments(R"({"items": [{"id": 4, "userId": "2", "text": "d"}]})"));
+    list.addComments(pageComments(R"({"items": {"id": 5}})"));
 
     QStringList hot;
     for (const auto &comment : list.hotData())

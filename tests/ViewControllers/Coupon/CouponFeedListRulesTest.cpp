@@ -27,6 +27,12 @@ QJsonObject shop(int id, const QString &title, bool msg = true)
                        {"params", QJsonObject{{"msg", msg ? "1" : "0"}}}};
 }
 
+// What the list gets of a reply: the page ClipCouponsReply reads of it.
+ClipCouponsReply::Page couponsPage(const QJsonObject &reply)
+{
+    return ClipCouponsReply::pageOf(reply, std::nullopt).value();
+}
+
 QStringList ids(const CouponFeedListRules::EntryList &entries)
 {
     QStringList list;
@@ -43,33 +49,13 @@ QStringList shopTitles(const CouponFeedListRules::EntryList &entries)
     return list;
 }
 
-TEST(CouponFeedListRules, OnlyDictionariesWithoutARefusalAreGoodReplies)
-{
-    const struct {
-        const char *json;
-        bool good;
-    } cases[] = {
-        {R"({"code": 0, "items": []})", true},
-        {R"({"items": []})", true},
-        {R"({"code": 1, "message": "栏目不存在"})", false},
-        {R"({"result": 2, "items": []})", false},
-        {R"({})", false},
-        {R"([{"id": 1}])", false},
-        {R"("text")", false},
-    };
-    for (const auto &c : cases) {
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray("{\"r\": ") + c.json + "}");
-        EXPECT_EQ(CouponFeedListRules::isGoodReply(document.object().value("r")), c.good) << c.json;
-    }
-}
-
 TEST(CouponFeedListRules, KeepsUnusedCouponsEachWithTheShopItArrivedWith)
 {
     CouponFeedListRules rules;
-    const auto headlines = rules.acceptFirstPage(QJsonObject{
+    const auto headlines = rules.acceptFirstPage(couponsPage(QJsonObject{
         {"items", QJsonArray{couponJson(1, 61, 101), couponJson(2, 62, 102, 1), couponJson(3, 63, 103), couponJson(4, 99, 104)}},
         {"shops", QJsonArray{shop(61, "早餐铺"), shop(63, "茶铺", false), shop(61, "早餐铺二店"), QJsonObject{{"title", "无号"}}}},
-        {"next", "20"}});
+        {"next", "20"}}));
     rules.rebuildListed(headlines);
 
     EXPECT_EQ(ids(rules.listed()), (QStringList{"1", "3", "4"})) << "status 1 is dropped";
@@ -83,11 +69,11 @@ TEST(CouponFeedListRules, KeepsUnusedCouponsEachWithTheShopItArrivedWith)
     EXPECT_FALSE(rules.listed().at(1).coupon->showShopMsgButton);
     EXPECT_TRUE(rules.listed().at(2).coupon->shopName.isEmpty()) << "no shop to join: listed without a name";
 
-    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{couponJson(5, 63, 105)}}, {"next", "-1"}});
+    rules.acceptNextPage(couponsPage(QJsonObject{{"items", QJsonArray{couponJson(5, 63, 105)}}, {"next", "-1"}}));
     rules.rebuildListed(headlines);
     EXPECT_EQ(shopTitles(rules.listed()).last(), QStringLiteral("茶铺")) << "shops of earlier pages still join";
 
-    rules.acceptFirstPage(QJsonObject{{"items", QJsonArray{couponJson(7, 63, 107)}}, {"shops", QJsonArray{shop(63, "新茶铺")}}});
+    rules.acceptFirstPage(couponsPage(QJsonObject{{"items", QJsonArray{couponJson(7, 63, 107)}}, {"shops", QJsonArray{shop(63, "新茶铺")}}}));
     rules.rebuildListed({});
     EXPECT_EQ(ids(rules.original()), (QStringList{"7"})) << "a first page replaces the coupons and their shops together";
     EXPECT_EQ(shopTitles(rules.original()), (QStringList{"新茶铺"}));
@@ -96,10 +82,10 @@ TEST(CouponFeedListRules, KeepsUnusedCouponsEachWithTheShopItArrivedWith)
 TEST(CouponFeedListRules, TheCarouselTakesHeadlinesOfLoadedCouponsAndTheListLeavesThemOut)
 {
     CouponFeedListRules rules;
-    const auto headlines = rules.acceptFirstPage(QJsonObject{
+    const auto headlines = rules.acceptFirstPage(couponsPage(QJsonObject{
         {"items", QJsonArray{couponJson(1, 61, 101), couponJson(2, 61, 102), couponJson(3, 61, 103), couponJson(4, 61, 102)}},
         {"headlines", QJsonArray{QJsonObject{{"itemId", 102}, {"imageId", "a"}}, QJsonObject{{"itemId", 999}},
-                                 QJsonObject{{"itemId", 103}}, QJsonObject{}}}});
+                                 QJsonObject{{"itemId", 103}}, QJsonObject{}}}}));
     rules.rebuildListed(headlines);
 
     QStringList itemIds;
@@ -111,7 +97,7 @@ TEST(CouponFeedListRules, TheCarouselTakesHeadlinesOfLoadedCouponsAndTheListLeav
     EXPECT_EQ(rules.entryForItemId("999").coupon, nullptr);
     EXPECT_EQ(rules.entryForItemId(QString()).coupon, nullptr);
 
-    rules.acceptNextPage(QJsonObject{{"items", QJsonArray{couponJson(5, 61, 105)}}, {"headlines", QJsonArray{QJsonObject{{"itemId", 105}}}}});
+    rules.acceptNextPage(couponsPage(QJsonObject{{"items", QJsonArray{couponJson(5, 61, 105)}}, {"headlines", QJsonArray{QJsonObject{{"itemId", 105}}}}}));
     rules.rebuildListed(headlines);
     EXPECT_EQ(ids(rules.listed()), (QStringList{"1", "5"})) << "a next page brings no headlines";
 }
@@ -135,7 +121,7 @@ TEST(CouponFeedListRules, TheCursorEndsAtMinusOneOrWithoutNext)
         QJsonObject reply{{"items", QJsonArray{couponJson(1, 61, 101)}}};
         if (!c.next.isUndefined())
             reply.insert("next", c.next);
-        rules.acceptFirstPage(reply);
+        rules.acceptFirstPage(couponsPage(reply));
         EXPECT_EQ(rules.isNoMore(), c.noMore) << QJsonDocument(reply).toJson().toStdString();
         EXPECT_EQ(rules.offset(), QString::fromLatin1(c.offset));
     }

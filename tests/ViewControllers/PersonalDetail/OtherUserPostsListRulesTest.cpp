@@ -23,6 +23,12 @@ QJsonObject reply(int n, int firstId = 1, const QJsonValue &next = QJsonValue::U
     return page;
 }
 
+// What the list gets of a reply: the page UserPostsReply reads of it.
+std::optional<UserPostsReply::Page> postsPage(const QJsonValue &reply)
+{
+    return UserPostsReply::pageOf(reply, std::nullopt);
+}
+
 QStringList ids(const PostsListRules &rules)
 {
     QStringList all;
@@ -55,14 +61,14 @@ TEST(OtherUserPostsListRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PostsListRules first;
-        ASSERT_TRUE(first.firstPageAnswered(reply(20, 1, c.next)));
+        ASSERT_TRUE(first.firstPageAnswered(postsPage(reply(20, 1, c.next))));
         EXPECT_EQ(first.count(), 20);
         EXPECT_EQ(first.nextOffset(), c.offset);
         EXPECT_EQ(first.isNoMore(), c.offset.isNull());
 
         PostsListRules further;
-        further.firstPageAnswered(reply(20, 1, 20));
-        ASSERT_TRUE(further.nextPageAnswered(reply(5, 21, c.next)));
+        further.firstPageAnswered(postsPage(reply(20, 1, 20)));
+        ASSERT_TRUE(further.nextPageAnswered(postsPage(reply(5, 21, c.next))));
         EXPECT_EQ(further.count(), 25) << "a further page is appended";
         EXPECT_EQ(further.nextOffset(), c.offset);
     }
@@ -72,19 +78,19 @@ TEST(OtherUserPostsListRules, TheReplysNextDecidesWhetherAndWhereTheListGoesOn)
 TEST(OtherUserPostsListRules, OnlyADictionaryWithAnItemsListChangesTheList)
 {
     PostsListRules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(reply(3, 1, 3)));
+    ASSERT_TRUE(rules.firstPageAnswered(postsPage(reply(3, 1, 3))));
     const QList<QJsonValue> unusable{QJsonValue(QJsonArray{reply(1)}), QJsonValue(QStringLiteral("items")),
                                      QJsonValue(QJsonValue::Null), QJsonValue(QJsonObject{{QStringLiteral("next"), -1}}),
                                      QJsonValue(QJsonObject{{QStringLiteral("items"), QStringLiteral("[]")}})};
     for (const QJsonValue &bad : unusable) {
-        EXPECT_FALSE(rules.firstPageAnswered(bad));
-        EXPECT_FALSE(rules.nextPageAnswered(bad));
+        EXPECT_FALSE(rules.firstPageAnswered(postsPage(bad)));
+        EXPECT_FALSE(rules.nextPageAnswered(postsPage(bad)));
         EXPECT_EQ(ids(rules), QStringList({"1", "2", "3"}));
         EXPECT_EQ(rules.nextOffset(), QStringLiteral("3"));
     }
-    ASSERT_TRUE(rules.nextPageAnswered(reply(2, 4, -1)));
+    ASSERT_TRUE(rules.nextPageAnswered(postsPage(reply(2, 4, -1))));
     EXPECT_TRUE(rules.isNoMore());
-    ASSERT_TRUE(rules.firstPageAnswered(reply(0, 1, 7)));
+    ASSERT_TRUE(rules.firstPageAnswered(postsPage(reply(0, 1, 7))));
     EXPECT_EQ(rules.count(), 0) << "an empty first page empties the list";
     EXPECT_FALSE(rules.isNoMore()) << "a first page reopens paging";
     EXPECT_EQ(rules.nextOffset(), QStringLiteral("7"));
@@ -102,7 +108,7 @@ TEST(OtherUserPostsListRules, ItemsThatAreNoArticlesAreLeftOut)
     items.append(QJsonObject{{QStringLiteral("id"), 30}, {QStringLiteral("imageId"), QStringLiteral("portal.1.1")}});
     page.insert(QStringLiteral("items"), items);
     PostsListRules rules;
-    ASSERT_TRUE(rules.firstPageAnswered(page));
+    ASSERT_TRUE(rules.firstPageAnswered(postsPage(page)));
     EXPECT_EQ(ids(rules), QStringList({"10", "11", "30"}));
     EXPECT_EQ(rules.articleAt(2)->imageId, QStringLiteral("portal.1.1"));
     EXPECT_EQ(rules.articleAt(3), nullptr);

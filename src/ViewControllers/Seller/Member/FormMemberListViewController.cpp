@@ -1,7 +1,6 @@
 #include "ViewControllers/Seller/Member/FormMemberListViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/JurvanShopMember.h"
 #include "Core/Model/JurvanUser.h"
@@ -15,6 +14,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Seller/Member/JurvanFormMemberTableViewCell.h"
 #include "ViewControllers/Seller/Member/SendMemberMessageViewController.h"
 #include "ViewControllers/Shared/Chat/ChatUserOpener.h"
@@ -22,6 +22,9 @@
 JV_REGISTER_VIEW_CONTROLLER(FormMemberListViewController)
 
 namespace {
+
+// The reader of the list's pages.
+using FormMemberPages = TypedPagedListRequests<&MembershipReplies::memberPageOfReply>;
 
 constexpr QRectF kRightButtonFrame {266, 6, 44, 31};
 constexpr qreal kNoMemberHeight = 40;
@@ -102,11 +105,10 @@ void FormMemberListViewController::getMembers()
         running->cancel();
     setActiveOperation(JurvanSDLibraryShopMembers::getMemberListOfShopId(
         m_form ? m_form->formId : QString(),
-        ReplyReading::handing(&MembershipReplies::memberPageOfReply,
-                              [self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
-                                  if (self && self->m_ticket == ticket)
-                                      self->firstPageArrived(page);
-                              })));
+        FormMemberPages::reading([self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
+            if (self && self->m_ticket == ticket)
+                self->firstPageArrived(page);
+        })));
 }
 
 void FormMemberListViewController::getMoreMembers()
@@ -116,11 +118,10 @@ void FormMemberListViewController::getMoreMembers()
         running->cancel();
     setActiveOperation(JurvanSDLibraryShopMembers::getMemberListOfShopId(
         m_form ? m_form->formId : QString(), m_page.paging().next(),
-        ReplyReading::handing(&MembershipReplies::memberPageOfReply,
-                              [self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
-                                  if (self && self->m_ticket == ticket)
-                                      self->furtherPageArrived(page);
-                              })));
+        FormMemberPages::reading([self, ticket = ++m_ticket](const std::optional<MembershipReplies::MemberPage> &page) {
+            if (self && self->m_ticket == ticket)
+                self->furtherPageArrived(page);
+        })));
 }
 
 // A refused first page is a failure, never "你当前暂无会员".

@@ -1,7 +1,6 @@
 #include "ViewControllers/Seller/ProductManagement/GroupProductSelectViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -98,10 +97,10 @@ void GroupProductSelectViewController::prepareForPopover()
     RefreshMoreTableViewController::prepareForPopover();
 }
 
-PagedListRequests::Start GroupProductSelectViewController::page(const QString &offset) const
+GroupProductSelectViewController::Requests::Start GroupProductSelectViewController::page(const QString &offset) const
 {
     const QString shopId = m_shop ? m_shop->formId : QString();
-    return [shopId, offset](PagedListRequests::Completion completion) {
+    return [shopId, offset](Requests::Completion completion) {
         return JurvanSDLibraryProductLists::getEditableGroupProductListOfShop(
             shopId, offset, CommercialColumnRules::kPageSize, std::move(completion));
     };
@@ -109,21 +108,16 @@ PagedListRequests::Start GroupProductSelectViewController::page(const QString &o
 
 void GroupProductSelectViewController::fetchData()
 {
-    m_requests.startFirstPage(QString(), page(QString()),
-                              ReplyReading::handing(&ProductPageReply::carriedOf,
-                                                    [this](const std::optional<ProductPageReply> &products,
-                                                           const ReplyVerdict &verdict) {
-                                                        firstPageAnswered(products, verdict);
-                                                    }));
+    m_requests.startFirstPage(QString(), page(QString()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict) {
+        firstPageAnswered(products, verdict);
+    });
 }
 
 void GroupProductSelectViewController::fetchMoreData()
 {
-    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::carriedOf,
-                                                                 [this](const std::optional<ProductPageReply> &products,
-                                                                        const ReplyVerdict &verdict) {
-                                                                     nextPageAnswered(products, verdict);
-                                                                 }));
+    m_requests.startNextPage(page(next()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict) {
+        nextPageAnswered(products, verdict);
+    });
 }
 
 void GroupProductSelectViewController::footerViewDidTriggerMore()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Seller/ProductManagement/GroupProductSelectRules.h"
 #include "ViewControllers/Shared/ProductParts/CommercialColumnRules.h"
 
@@ -69,7 +70,9 @@ protected:
 
 private:
     void loadBottomBar();
-    PagedListRequests::Start page(const QString &offset) const;
+
+    using Requests = TypedPagedListRequests<&ProductPageReply::carriedOf>;
+    Requests::Start page(const QString &offset) const;
     void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void nextPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void failed(const ReplyVerdict &verdict);
@@ -81,6 +84,6 @@ private:
     // Items, "next" and error envelopes as the commerce lists read them.
     CommercialColumnRules m_list;
     GroupProductSelectRules m_rules;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     QPointer<pf::View> m_bottomBar;
 };

@@ -1,7 +1,6 @@
 #include "ViewControllers/Seller/ProductManagement/ProductManagementViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
-#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -220,12 +219,12 @@ void ProductManagementViewController::popBackHere(bool animated)
 
 // Loading.
 
-PagedListRequests::Start ProductManagementViewController::page(const QString &offset) const
+ProductManagementViewController::Requests::Start ProductManagementViewController::page(const QString &offset) const
 {
     const QString shopId = m_shop ? m_shop->formId : QString();
     const int order = m_orderType;
     const bool descend = m_isDescendSort;
-    return [shopId, order, descend, offset](PagedListRequests::Completion completion) {
+    return [shopId, order, descend, offset](Requests::Completion completion) {
         return JurvanSDLibraryProductLists::getProductListOfShop(shopId, order, descend, offset,
                                                                  ProductManagementRules::kPageSize,
                                                                  std::move(completion));
@@ -234,21 +233,16 @@ PagedListRequests::Start ProductManagementViewController::page(const QString &of
 
 void ProductManagementViewController::refreshSubviewDidTriggerRefresh()
 {
-    m_requests.startFirstPage(BusyText, page(QString()),
-                              ReplyReading::handing(&ProductPageReply::acceptedOf,
-                                                    [this](const std::optional<ProductPageReply> &products,
-                                                           const ReplyVerdict &verdict) {
-                                                        firstPageAnswered(products, verdict);
-                                                    }));
+    m_requests.startFirstPage(BusyText, page(QString()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict) {
+        firstPageAnswered(products, verdict);
+    });
 }
 
 void ProductManagementViewController::footerViewDidTriggerMore()
 {
-    m_requests.startNextPage(page(next()), ReplyReading::handing(&ProductPageReply::acceptedOf,
-                                                                 [this](const std::optional<ProductPageReply> &products,
-                                                                        const ReplyVerdict &verdict) {
-                                                                     nextPageAnswered(products, verdict);
-                                                                 }));
+    m_requests.startNextPage(page(next()), [this](const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict) {
+        nextPageAnswered(products, verdict);
+    });
 }
 
 void ProductManagementViewController::footerViewDidCancelMore()

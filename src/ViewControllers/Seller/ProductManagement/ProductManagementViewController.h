@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Error.h"
-#include "ViewControllers/BaseViewController/PagedListRequests.h"
 #include "ViewControllers/BaseViewController/RefreshMoreTableViewController.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Seller/ProductManagement/CreateProductTypeSelectView.h"
 #include "ViewControllers/Seller/ProductManagement/CustomizedSegementView.h"
 #include "ViewControllers/Seller/ProductManagement/ProductBatchRules.h"
@@ -117,7 +118,8 @@ private:
     void adjustTableViewFrame();
     void reloadData();
 
-    PagedListRequests::Start page(const QString &offset) const;
+    using Requests = TypedPagedListRequests<&ProductPageReply::acceptedOf>;
+    Requests::Start page(const QString &offset) const;
     void firstPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void nextPageAnswered(const std::optional<ProductPageReply> &products, const ReplyVerdict &verdict);
     void followCursor();
@@ -150,7 +152,7 @@ private:
     bool m_batchMode = false;
     QString m_expandedProductId;
     ProductManagementRules m_list;
-    PagedListRequests m_requests{this};
+    Requests m_requests{this};
     QPointer<pf::Button> m_addButton;
     QPointer<pf::View> m_noProductView;
     QPointer<pf::ImageView> m_noProductImage;

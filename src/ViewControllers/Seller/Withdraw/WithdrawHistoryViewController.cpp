@@ -8,8 +8,16 @@
 #include "Platform/UI/TableView.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/TypedPagedListRequests.h"
 #include "ViewControllers/Seller/Withdraw/PayoutReply.h"
 #include "ViewControllers/Seller/Withdraw/WithdrawHistoryTableViewCell.h"
+
+namespace {
+
+// The reader of the list's pages.
+using WithdrawHistoryPages = TypedPagedListRequests<&ReplyReading::carriedPage<WithdrawHistoryItem>>;
+
+} // namespace
 
 JV_REGISTER_VIEW_CONTROLLER(WithdrawHistoryViewController)
 
@@ -55,17 +63,16 @@ void WithdrawHistoryViewController::fetchPage(const QString &status, bool more)
     QPointer<WithdrawHistoryViewController> self(this);
     setActiveOperation(JurvanSDLibrarySeller::getWithdrawListWithShopId(
         m_shopId, status, offset, kPageSize,
-        ReplyReading::handing(&ReplyReading::carriedPage<WithdrawHistoryItem>,
-                              [self, more](const std::optional<Page> &page, const ReplyVerdict &verdict) {
-                                  if (!more)
-                                      PayoutReply::removeBusy();
-                                  if (!self)
-                                      return;
-                                  if (more)
-                                      self->m_paged.resetTableDragFooterView();
-                                  if (!self->takePage(page, verdict, more))
-                                      PayoutReply::showOutcome(self->view(), FetchFailedText);
-                              })));
+        WithdrawHistoryPages::reading([self, more](const std::optional<Page> &page, const ReplyVerdict &verdict) {
+            if (!more)
+                PayoutReply::removeBusy();
+            if (!self)
+                return;
+            if (more)
+                self->m_paged.resetTableDragFooterView();
+            if (!self->takePage(page, verdict, more))
+                PayoutReply::showOutcome(self->view(), FetchFailedText);
+        })));
 }
 
 bool WithdrawHistoryViewController::takePage(const std::optional<Page> &page, const ReplyVerdict &verdict, bool more)

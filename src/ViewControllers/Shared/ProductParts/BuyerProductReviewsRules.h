@@ -26,6 +26,7 @@ public:
 
     static constexpr qint32 kPageSize = 20;
     static inline const QString FailedText = QStringLiteral("获取数据失败");
+    static inline const QString BusyText = QStringLiteral("努力获取中…");
 
     // A reviewer's home opens for an id that is not empty and is not the reader's own (compared
     // as exact text); a nil reader matches no one.
