@@ -149,7 +149,8 @@ void PagedTableList::refreshFooterDidTriggerRefresh(JVDragFooterView *view)
 {
     if (refreshFooterDataSourceIsLoading(view))
         return;
-    m_paging->setFetchingMore(true);
+    if (!m_hooks.rulesStartNextPage)
+        m_paging->setFetchingMore(true);
     if (m_hooks.nextPage)
         m_hooks.nextPage();
 }
@@ -162,6 +163,11 @@ bool PagedTableList::refreshFooterDataSourceIsLoading(JVDragFooterView *)
 void PagedTableList::resetTableRefreshSubview()
 {
     m_paging->reopen();
+    finishRefresh();
+}
+
+void PagedTableList::finishRefresh()
+{
     m_isRefreshing = false;
     if (m_header)
         m_header->refreshScrollViewDataSourceDidFinishedLoading(m_scrollView);

@@ -50,6 +50,10 @@ public:
         // Whether the footer goes into the table when this row shows (paged lists: their last
         // row); never without one.
         std::function<bool(const pf::IndexPath &)> showsFooterAtRow;
+        // A list whose rules decide on a next page themselves (they may refuse it) and mark it on
+        // its way (nextPageOnItsWay, or on the paging they keep): the footer's ask goes to
+        // nextPage unmarked.
+        bool rulesStartNextPage = false;
     };
 
     static constexpr qreal kFooterHeight = 56;
@@ -97,6 +101,9 @@ public:
     void beginRefresh();
     // A first page arrived (or failed): clears isNoMore and isRefreshing, hides the header.
     void resetTableRefreshSubview();
+    // The same for a list whose rules took the first page's end (or kept the last one after a
+    // failure) before the screen hears of it: isNoMore stays.
+    void finishRefresh();
     // A next page arrived (or failed): clears isFetchingMore, the footer back to normal.
     void resetTableDragFooterView();
     // A next page the list asked for by itself (after an empty one) is on its way: the footer

@@ -97,6 +97,9 @@ void ProductDetailBaseViewController::loadFlowViwe()
     m_flowView->setDataSource(this);
     m_flowView->setDelegate(this);
     view()->insertSubviewBelow(m_flowView, navigationBar());
+    m_refresh.attachScrollView(m_flowView);
+    m_refresh.loadHeader();
+    keepCellView(m_refresh.header());
 }
 
 void ProductDetailBaseViewController::loadBottomButton()
@@ -174,18 +177,12 @@ void ProductDetailBaseViewController::reloadCellViews()
 {
     m_cellViews.clear();
     reloadTableRefreshSubview();
-    m_cellViews.append(m_tableRefreshSubview);
+    m_cellViews.append(m_refresh.header());
 }
 
 void ProductDetailBaseViewController::reloadTableRefreshSubview()
 {
-    if (!m_tableRefreshSubview) {
-        m_tableRefreshSubview = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-        m_tableRefreshSubview->setBackgroundColor(m_flowView->backgroundColor());
-        m_tableRefreshSubview->setDelegate(this);
-        keepCellView(m_tableRefreshSubview);
-    }
-    UIViewFlowView::setOffsetFrame(m_tableRefreshSubview, JVDragRefreshTableHeaderView::defaultFrame());
+    UIViewFlowView::setOffsetFrame(m_refresh.header(), JVDragRefreshTableHeaderView::defaultFrame());
 }
 
 void ProductDetailBaseViewController::adjustFlowViewFrame()
@@ -334,28 +331,13 @@ void ProductDetailBaseViewController::setNavigationBarAlpha(qreal alpha)
 
 void ProductDetailBaseViewController::pullTableViewToRefresh()
 {
-    if (!m_tableRefreshSubview)
-        return;
-    m_flowView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(m_flowView);
+    if (m_refresh.header())
+        m_refresh.pullTableViewToRefresh();
 }
 
 void ProductDetailBaseViewController::resetTableRefreshSubview()
 {
-    m_isRefreshing = false;
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(m_flowView);
-}
-
-void ProductDetailBaseViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_isRefreshing = true;
-    fetchProductInfoIfPossible();
-}
-
-bool ProductDetailBaseViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_isRefreshing;
+    m_refresh.resetTableRefreshSubview();
 }
 
 // Flow data source and scrolling -------------------------------------------------------------------
@@ -382,14 +364,12 @@ std::optional<QSizeF> ProductDetailBaseViewController::contentSizeOfFlowView(Jur
 void ProductDetailBaseViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
     setNavigationBarAlpha(alphaForVerticalOffset(scrollView->contentOffset().y()));
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidScroll(scrollView);
+    m_refresh.scrollViewDidScroll(scrollView);
 }
 
 void ProductDetailBaseViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_tableRefreshSubview)
-        m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView);
+    m_refresh.scrollViewDidEndDragging(scrollView);
 }
 
 // Shared checks and screens ------------------------------------------------------------------------

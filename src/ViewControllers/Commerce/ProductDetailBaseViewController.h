@@ -4,8 +4,9 @@
 #include "UICommon/Flow/JurvanFlowView.h"
 #include "UICommon/Flow/JurvanFlowViewDataSource.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
 #include "ViewControllers/BaseViewController/JurvanNavigationBarBaseViewController.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Commerce/ProductDetailImagesViewDelegate.h"
 #include "ViewControllers/Commerce/ProductReviewsCommentsViewDelegate.h"
 
@@ -42,7 +43,7 @@ class View;
 // does belong to the pages derived from it, through the hooks below.
 class ProductDetailBaseViewController : public JurvanNavigationBarBaseViewController,
                                         public pf::ScrollViewDelegate,
-                                        public JVRefreshTableHeaderDelegate,
+                                        public PagedTableListDelegates,
                                         public ProductDetailImagesViewDelegate,
                                         public ProductReviewsCommentsViewDelegate,
                                         public JurvanFlowViewDataSource
@@ -69,8 +70,8 @@ public:
     // The views the flow shows, in order; rebuilt by every reload, the refresh header first.
     QList<pf::View *> &cellViews() { return m_cellViews; }
     const QList<pf::View *> &cellViews() const { return m_cellViews; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_tableRefreshSubview; }
-    bool isRefreshing() const { return m_isRefreshing; }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refresh.header(); }
+    bool isRefreshing() const { return m_refresh.isRefreshing(); }
 
     QObject *delegateObject() const { return m_delegate; }
     void setDelegateObject(QObject *delegate) { m_delegate = delegate; }
@@ -138,10 +139,6 @@ public:
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
 
-    // Pull to refresh.
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-
     // Pictures and the reviews and messages panel.
     void imagesViewDidSelectImageAtIndex(ProductDetailImagesView *imagesView, const JurvanImageSource &image,
                                          int index) override;
@@ -155,6 +152,7 @@ public:
 
 protected:
     void loadView() override;
+    PagedTableList &pagedTableList() override { return m_refresh; }
 
 private:
     void loadFlowViwe();
@@ -175,8 +173,8 @@ private:
     QList<pf::View *> m_cellViews;
     QPointer<QObject> m_delegate;
     qint64 m_selectedCount = 0;
-    bool m_isRefreshing = false;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
+    // Its refresh side only: the page shows one product.
+    PagedTableList m_refresh{{[this] { fetchProductInfoIfPossible(); }, {}, {}, {}}};
     QPointer<ProductDetailImagesView> m_imagesCellView;
     QPointer<ProductSaleInfoView> m_saleInfoCellView;
     QPointer<ProductDescriptionView> m_descriptionCellView;

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr qreal kFooterHeight = 56;
 const QString kPostShopImage = QStringLiteral("feed_post_shop.png");
 
 // Navigation styles whose screens sit in the application's tab bar controller.
@@ -43,7 +42,15 @@ bool usesRootTabs()
 } // namespace
 
 ShopListBaseViewController::ShopListBaseViewController(ShopListRules::Listing listing, QObject *parent)
-    : JVBaseViewController(QString(), parent), m_rules(listing)
+    : JVBaseViewController(QString(), parent),
+      m_rules(listing),
+      m_paged({[this] {
+                   fetchData();
+                   m_bar->showRefreshing();
+               },
+               [this] { fetchMoreData(); }, {},
+               [this](const pf::IndexPath &indexPath) { return ColumnBoardFooter::isLastRow(m_tableView, indexPath); }},
+              m_rules.paging())
 {
     setTitle(DefaultTitle);
     setLeftNaviButtonType(JVNavigationBar::Back);
@@ -56,9 +63,6 @@ ShopListBaseViewController::~ShopListBaseViewController()
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footerView && !m_footerView->superview())
-        delete m_footerView.data();
 }
 
 JVNavigationBar *ShopListBaseViewController::navigationBar() const
@@ -97,15 +101,11 @@ void ShopListBaseViewController::loadTableView()
     m_tableView->setDelegate(this);
     view()->insertSubview(m_tableView, 0);
 
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
-    m_footerView->setBackgroundColor(m_tableView->backgroundColor());
-    m_footerView->setDelegate(this);
-    m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
-    m_refreshView->setDelegate(this);
-    m_tableView->addSubview(m_refreshView);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter();
+    m_paged.loadHeader();
     m_header = new ShopListTableHeader(m_tableView, this, this);
-    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
+    relayScrollingTo({m_tableView, m_paged.footer(), m_paged.header(), m_header->searchBar()});
 }
 
 void ShopListBaseViewController::viewDidLoad()
@@ -121,44 +121,18 @@ void ShopListBaseViewController::viewDidLoad()
 void ShopListBaseViewController::pullTableViewToRefresh()
 {
     m_header->promptLabel()->setHidden(true);
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.pullTableViewToRefresh();
 }
 
 void ShopListBaseViewController::resetTableRefreshSubview()
 {
-    m_refreshing = false;
-    m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.finishRefresh();
     m_bar->restoreRefresh();
 }
 
 void ShopListBaseViewController::finishFetchingMore()
 {
-    m_rules.paging().setFetchingMore(false);
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
-}
-
-void ShopListBaseViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    m_refreshing = true;
-    fetchData();
-    m_bar->showRefreshing();
-}
-
-bool ShopListBaseViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_refreshing;
-}
-
-void ShopListBaseViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    m_rules.paging().setFetchingMore(true);
-    fetchMoreData();
-}
-
-bool ShopListBaseViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return !m_rules.paging().canFetchMore();
+    m_paged.resetTableDragFooterView();
 }
 
 // Table.
@@ -189,11 +163,11 @@ qreal ShopListBaseViewController::tableViewHeightForRowAtIndexPath(pf::TableView
     return shop ? heightForOrder(*shop, tableView->bounds().width()) : 0;
 }
 
-void ShopListBaseViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+void ShopListBaseViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell,
                                                           const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(QColor(Qt::white));
-    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, m_rules.paging().isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void ShopListBaseViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *tableView,

@@ -4,8 +4,9 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Shared/ColumnSearch/SearchListScrollRelay.h"
 #include "ViewControllers/Shared/ShopCells/JurvanShopCellDelegate.h"
@@ -17,7 +18,6 @@
 #include <memory>
 
 class ColumnBoardBar;
-class JVDragRefreshTableHeaderView;
 class JVNavigationBar;
 class ShopListTableHeader;
 
@@ -30,13 +30,12 @@ class Notification;
 // pull-to-refresh header and the load-more footer, the shop search bar and empty prompt in the
 // table's header. It keeps the cards' call counts current, offers a card's phone, and opens a
 // tapped shop's page (a deleted shop only says so). The fetches are the subclass's; this class
-// only keeps the paging flags. GUI thread.
+// pages on the rules' paging through its PagedTableList. GUI thread.
 class ShopListBaseViewController : public JVBaseViewController,
                                    public pf::TableViewDataSource,
                                    public SearchListScrollRelay,
                                    public JurvanShopCellDelegate,
-                                   public JVDragFooterViewDelegate,
-                                   public JVRefreshTableHeaderDelegate,
+                                   public PagedTableListDelegates,
                                    public ColumnSearchBarDelegate
 {
     Q_OBJECT
@@ -54,12 +53,12 @@ public:
     ~ShopListBaseViewController() override;
 
     const ShopListRules &rules() const { return m_rules; }
-    bool isRefreshing() const { return m_refreshing; }
+    bool isRefreshing() const { return m_paged.isRefreshing(); }
     JVNavigationBar *navigationBar() const;
     ColumnBoardBar *bar() const { return m_bar; }
     pf::TableView *tableView() const { return m_tableView; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
-    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_refreshView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
+    JVDragRefreshTableHeaderView *tableRefreshSubview() const { return m_paged.header(); }
     ShopListTableHeader *header() const { return m_header; }
 
     // Starts a refresh as a pull by hand does.
@@ -83,11 +82,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     void searchBarDidSelectSearchResultItem(ColumnSearchBar *bar,
                                             const std::shared_ptr<JurvanSearchResultItem> &item) override;
     pf::View *expandToViewForSearchBar(ColumnSearchBar *bar) override;
@@ -107,6 +101,7 @@ protected:
     virtual void loadTableView();
 
     ShopListRules &mutableRules() { return m_rules; }
+    PagedTableList &pagedTableList() override { return m_paged; }
     // Ends a refresh: the header stops loading and the refresh button comes back. The end of the
     // list stays known until a first page replaces the rows, so a failed refresh never lets the
     // footer ask for the page after "-1".
@@ -121,10 +116,8 @@ private:
     pf::View *phoneSheetHost();
 
     ShopListRules m_rules;
-    bool m_refreshing = false;
+    PagedTableList m_paged;
     ColumnBoardBar *m_bar = nullptr;
     QPointer<pf::TableView> m_tableView;
-    QPointer<JVDragFooterView> m_footerView;
-    JVDragRefreshTableHeaderView *m_refreshView = nullptr;
     ShopListTableHeader *m_header = nullptr;
 };

@@ -15,8 +15,7 @@
 // and the created shops. A first page replaces the rows, a further page appends; no page (a
 // failed request, a reply that is no dictionary or an error envelope:
 // `ReplyReading::unrefusedPage`) changes nothing. Only a cursor that names a further
-// page keeps the list open (CursorPaging). A first page started after a next page was asked for
-// makes that next page's late reply stale, so a tag change never mixes two tags' shops.
+// page keeps the list open (CursorPaging).
 class ShopListRules
 {
 public:
@@ -43,10 +42,6 @@ public:
     CursorPaging &paging() { return m_paging; }
     const CursorPaging &paging() const { return m_paging; }
 
-    // A first page is asked for: a next page asked earlier becomes stale. Answers the page's
-    // generation, which a next page's reply brings back.
-    int beginFirstPage() { return ++m_generation; }
-    int generation() const { return m_generation; }
     // Each answers whether there was a page to take.
     bool firstPageAnswered(const std::optional<Page> &page);
     bool nextPageAnswered(const std::optional<Page> &page);
@@ -72,5 +67,4 @@ private:
     Shops m_shops;
     CursorPaging m_paging;
     Listing m_listing;
-    int m_generation = 0;
 };

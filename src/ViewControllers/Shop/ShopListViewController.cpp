@@ -102,7 +102,6 @@ void ShopListViewController::reloadTableView()
 
 void ShopListViewController::fetchData()
 {
-    mutableRules().beginFirstPage();
     requestPage(QString(), true);
 }
 
@@ -115,7 +114,7 @@ void ShopListViewController::requestPage(const QString &offset, bool first)
 {
     const QString clipId = m_clip ? m_clip->clipId : QString();
     QPointer<ShopListViewController> self(this);
-    const int generation = mutableRules().generation();
+    const int generation = pagedTableList().pagingGeneration();
     setActiveOperation(JurvanSDLibraryShops::getShopListWithClipId(
         clipId, m_selectedTagId, offset, ShopListRules::kPageSize,
         ReplyReading::handing(&ReplyReading::unrefusedPage<JurvanShop>,
@@ -139,23 +138,21 @@ void ShopListViewController::firstPageArrived(const std::optional<ShopListRules:
     }
     if (!mutableRules().isEmpty() && m_clip)
         JurvanNotificationCenter::defaultCenter().setClipToLatest(m_clip->clipId);
-    if (mutableRules().paging().isNoMore())
-        tableView()->setTableFooterView(nullptr);
+    pagedTableList().followNoMore(mutableRules().paging().isNoMore());
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
 
 // A page asked for before the tag changed belongs to the old tag: it is dropped.
 void ShopListViewController::nextPageArrived(int generation, const std::optional<ShopListRules::Page> &page)
 {
-    finishFetchingMore();
-    if (generation != mutableRules().generation())
+    if (!pagedTableList().isPagingGenerationCurrent(generation))
         return;
+    finishFetchingMore();
     if (!mutableRules().nextPageAnswered(page)) {
         showToast(FailedText);
         return;
     }
-    if (mutableRules().paging().isNoMore())
-        tableView()->setTableFooterView(nullptr);
+    pagedTableList().followNoMore(mutableRules().paging().isNoMore());
     pf::MainQueue::post(this, [this] { reloadTableView(); });
 }
 

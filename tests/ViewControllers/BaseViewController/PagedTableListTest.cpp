@@ -47,6 +47,14 @@ public:
         list.setNext(next);
         table.reloadData();
     }
+    // A first page whose rules took its cursor before the screen hears of it.
+    void rulesFirstPageArrived(int pageRows, const QString &next)
+    {
+        list.setNext(next);
+        list.finishRefresh();
+        rows = pageRows;
+        table.reloadData();
+    }
     // Lets go with the bottom of the visible area 40 points past the end of the content.
     void dragPastTheEnd()
     {
@@ -65,7 +73,7 @@ public:
                          [this](const pf::IndexPath &indexPath) { return indexPath.row() == rows - 1; }}};
 };
 
-enum class PagedAct { Pull, ScreenRefresh, FirstPage, DragPastTheEnd, TapFooter, NextPage };
+enum class PagedAct { Pull, ScreenRefresh, FirstPage, RulesFirstPage, DragPastTheEnd, TapFooter, NextPage };
 
 struct PagedStep {
     PagedAct act;
@@ -84,6 +92,7 @@ const PagedStep kPagedScreenRefresh{PagedAct::ScreenRefresh, 0, {}};
 const PagedStep kPagedTap{PagedAct::TapFooter, 0, {}};
 PagedStep pagedFirstPage(int rows, const QString &next) { return {PagedAct::FirstPage, rows, next}; }
 PagedStep pagedNextPage(int rows, const QString &next) { return {PagedAct::NextPage, rows, next}; }
+PagedStep pagedRulesFirstPage(int rows, const QString &next) { return {PagedAct::RulesFirstPage, rows, next}; }
 
 TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
 {
@@ -121,6 +130,8 @@ TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
          {2, 0, 0, 2, false, false, false, true, false}},
         {"an answered list without rows says so", {kPagedPull, pagedFirstPage(0, "-1")},
          {1, 0, 0, 1, false, false, true, false, true}},
+        {"a first page its rules ended stays ended", {kPagedPull, pagedRulesFirstPage(10, "-1"), kPagedDrag},
+         {1, 0, 0, 1, false, false, true, false, false}},
         {"rows hide the empty line again",
          {kPagedPull, pagedFirstPage(0, "-1"), kPagedPull, pagedFirstPage(3, "-1")},
          {2, 0, 0, 2, false, false, true, false, false}},
@@ -141,6 +152,9 @@ TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
             case PagedAct::FirstPage:
             case PagedAct::NextPage:
                 screen.pageArrived(step.act == PagedAct::FirstPage, step.rows, step.next);
+                break;
+            case PagedAct::RulesFirstPage:
+                screen.rulesFirstPageArrived(step.rows, step.next);
                 break;
             case PagedAct::DragPastTheEnd:
                 screen.dragPastTheEnd();
@@ -163,6 +177,33 @@ TEST(PagedTableListTest, PagesRefreshesAndEndsAsItsStepsSay)
                 << c.name << ": kept hidden by the screen";
         EXPECT_EQ(!list.emptyListLabel()->isHidden(), c.state.emptyShown) << c.name;
     }
+}
+
+// Rules that decide on a next page themselves get the footer's ask unmarked and mark the page
+// they start; one they refuse is not on its way.
+TEST(PagedTableListTest, RulesThatStartNextPagesMarkThemThemselves)
+{
+    int asked = 0;
+    bool refuse = false;
+    PagedTableList *self = nullptr;
+    PagedTableList list({{}, [&] {
+                             ++asked;
+                             if (!refuse)
+                                 self->nextPageOnItsWay();
+                         },
+                         {}, {}, true});
+    self = &list;
+    list.refreshFooterDidTriggerRefresh(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(list.isFetchingMore());
+    list.refreshFooterDidTriggerRefresh(nullptr);
+    EXPECT_EQ(asked, 1) << "none while one is on its way";
+
+    list.resetTableDragFooterView();
+    refuse = true;
+    list.refreshFooterDidTriggerRefresh(nullptr);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(list.isFetchingMore()) << "the rules refused it";
 }
 
 // Two lists on one table (a full list and its search): each pages on its own, and the one leaving

@@ -3,6 +3,7 @@
 #include "Platform/UI/TableView.h"
 #include "Platform/UI/TableViewCell.h"
 #include "Platform/UI/TableViewDataSource.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,20 @@ TEST(ColumnBoardFooterTest, TheFooterFollowsTheLastRowOfEitherSection)
         pf::TableView table(QRectF(0, 0, 320, 480));
         table.setDataSource(&rows);
         table.reloadData();
-        pf::View footer(QRectF(0, 0, 320, 56));
-        ColumnBoardFooter::followRow(&table, &footer, c.shown, false);
-        EXPECT_EQ(table.tableFooterView() == &footer, c.attaches) << c.pinned << " " << c.common << " " << c.shown.row();
+        pf::View parking(QRectF(0, 0, 320, 480));
+        PagedTableList list({{}, {}, {}, [&table](const pf::IndexPath &indexPath) {
+                                 return ColumnBoardFooter::isLastRow(&table, indexPath);
+                             }});
+        list.attach(&table, &parking);
+        list.loadFooter();
+        list.tableViewWillDisplayCell(c.shown);
+        EXPECT_EQ(table.tableFooterView() == list.footer(), c.attaches)
+            << c.pinned << " " << c.common << " " << c.shown.row();
         if (c.attaches) {
-            ColumnBoardFooter::followRow(&table, &footer, c.shown, true);
+            list.setIsNoMore(true);
+            list.tableViewWillDisplayCell(c.shown);
             EXPECT_EQ(table.tableFooterView(), nullptr) << "the last page takes the footer away";
         }
-        table.setTableFooterView(nullptr);
         table.setDataSource(nullptr);
     }
 }

@@ -5,6 +5,7 @@
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +54,8 @@ TEST(ForumFloorsPaging, AReplyMakesAPageOnlyAsADictionary)
 
 TEST(ForumFloorsPaging, FootersFollowTheStateAndTheRows)
 {
-    ForumFloorsPaging paging;
+    PagedTableList list({{}, {}, {}, {}, true});
+    ForumFloorsPaging paging(list);
     const auto first = paging.startFirstPage();
     EXPECT_EQ(paging.footer(0, false), Footer::Loading);
     EXPECT_FALSE(paging.takesPull());
@@ -79,7 +81,8 @@ TEST(ForumFloorsPaging, FootersFollowTheStateAndTheRows)
 
 TEST(ForumFloorsPaging, FailuresOfferARetryOrAnotherPull)
 {
-    ForumFloorsPaging paging;
+    PagedTableList list({{}, {}, {}, {}, true});
+    ForumFloorsPaging paging(list);
     auto first = paging.startFirstPage();
     paging.firstPageEnded(first, std::nullopt, true);
     EXPECT_EQ(paging.footer(0, false), Footer::Failed);
@@ -100,7 +103,8 @@ TEST(ForumFloorsPaging, FailuresOfferARetryOrAnotherPull)
 
 TEST(ForumFloorsPaging, AReplacedRequestsReplyIsVoid)
 {
-    ForumFloorsPaging paging;
+    PagedTableList list({{}, {}, {}, {}, true});
+    ForumFloorsPaging paging(list);
     const auto first = paging.startFirstPage();
     paging.firstPageEnded(first, pageOf(false), false);
     const auto next = paging.startNextPage(QStringLiteral("7520"));

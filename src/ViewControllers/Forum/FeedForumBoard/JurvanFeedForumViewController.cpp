@@ -71,7 +71,12 @@ QObject *senderOf(const pf::Notification &notification)
 } // namespace
 
 JurvanFeedForumViewController::JurvanFeedForumViewController(QObject *parent)
-    : JVBaseViewController(QString(), parent), m_loader(new ColumnBoardLoader(this))
+    : JVBaseViewController(QString(), parent),
+      m_loader(new ColumnBoardLoader(this)),
+      m_paged({[this] { startFirstPage(); }, [this] { startNextPage(); }, {},
+               [this](const pf::IndexPath &indexPath) { return ColumnBoardFooter::isLastRow(m_tableView, indexPath); },
+               true},
+              m_loader->paging())
 {
     setTitle(DefaultTitle);
     m_loader->setFirstPageHandler([this](const ColumnBoardLoader::Page &page) {
@@ -94,8 +99,6 @@ JurvanFeedForumViewController::~JurvanFeedForumViewController()
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
-    if (m_tableFooterView && !m_tableFooterView->superview())
-        delete m_tableFooterView.data();
 }
 
 std::shared_ptr<JurvanClip> JurvanFeedForumViewController::clip() const
@@ -171,13 +174,9 @@ void JurvanFeedForumViewController::loadTableView()
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     root->insertSubviewBelow(m_tableView, m_bar->navigationBar());
 
-    m_tableFooterView = new JVDragFooterView(QRectF(0, 0, m_tableView->bounds().width(), kFooterHeight));
-    m_tableFooterView->setBackgroundColor(m_tableView->backgroundColor());
-    m_tableFooterView->setDelegate(this);
-    m_tableRefreshSubview = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_tableRefreshSubview->setBackgroundColor(m_tableView->backgroundColor());
-    m_tableRefreshSubview->setDelegate(this);
-    m_tableView->addSubview(m_tableRefreshSubview);
+    m_paged.attach(m_tableView, root);
+    m_paged.loadFooter(kFooterHeight);
+    m_paged.loadHeader();
     m_header = new FeedTableHeader(m_tableView, this, this);
 }
 
@@ -249,18 +248,7 @@ void JurvanFeedForumViewController::pullTableViewToRefresh()
 {
     view();
     m_header->promptLabel()->setHidden(true);
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(m_tableView);
-}
-
-void JurvanFeedForumViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    startFirstPage();
-}
-
-bool JurvanFeedForumViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_loader->isRefreshing();
+    m_paged.pullTableViewToRefresh();
 }
 
 void JurvanFeedForumViewController::startFirstPage()
@@ -269,9 +257,17 @@ void JurvanFeedForumViewController::startFirstPage()
     setActiveOperation(m_loader->loadFirstPage());
 }
 
+// The loader decides on the page and marks it on its way (none while a first page loads).
+void JurvanFeedForumViewController::startNextPage()
+{
+    if (auto operation = m_loader->loadNextPage())
+        setActiveOperation(operation);
+}
+
+// The loader took the first page's end already.
 void JurvanFeedForumViewController::resetTableRefreshSubview()
 {
-    m_tableRefreshSubview->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.finishRefresh();
     m_bar->restoreRefresh();
 }
 
@@ -284,8 +280,7 @@ void JurvanFeedForumViewController::firstPageArrived(bool failed)
         JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText,
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
-    if (m_loader->isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_loader->isNoMore());
     adjustTableViewFrame();
     reloadTableLater();
 }
@@ -293,16 +288,14 @@ void JurvanFeedForumViewController::firstPageArrived(bool failed)
 // A failed page keeps the rows and the cursor; the footer can be pulled again.
 void JurvanFeedForumViewController::nextPageArrived(bool failed)
 {
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
     if (failed) {
         JVSDUtilitiesToast::showToastInView(view(), ColumnBoardLoader::LoadFailedText,
                                             JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;
     }
-    if (m_loader->isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_loader->isNoMore());
     reloadTableLater();
 }
 
@@ -317,17 +310,6 @@ void JurvanFeedForumViewController::reloadTableView()
     m_header->reloadWithHeadlines(m_lists.isEmpty());
 }
 
-void JurvanFeedForumViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    if (auto operation = m_loader->loadNextPage())
-        setActiveOperation(operation);
-}
-
-bool JurvanFeedForumViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_loader->isFetchingMore() || m_loader->isNoMore() || m_loader->isRefreshing();
-}
-
 // A tag chosen while a first page loads replaces that request: one list request per screen.
 void JurvanFeedForumViewController::segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *,
                                                                          const pf::IndexPath &indexPath)
@@ -338,7 +320,7 @@ void JurvanFeedForumViewController::segmentedViewDidSelectItemAtIndexPath(Jurvan
 
 void JurvanFeedForumViewController::refreshReplacingTheRunningPage()
 {
-    if (m_loader->isRefreshing())
+    if (m_paged.isRefreshing())
         startFirstPage();
     else
         pullTableViewToRefresh();
@@ -414,11 +396,11 @@ qreal JurvanFeedForumViewController::tableViewHeightForFooterInSection(pf::Table
     return kNoSectionGap;
 }
 
-void JurvanFeedForumViewController::tableViewWillDisplayCell(pf::TableView *tableView, pf::TableViewCell *cell,
+void JurvanFeedForumViewController::tableViewWillDisplayCell(pf::TableView *, pf::TableViewCell *cell,
                                                             const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(Qt::white);
-    ColumnBoardFooter::followRow(tableView, m_tableFooterView, indexPath, m_loader->isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void JurvanFeedForumViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
@@ -428,9 +410,7 @@ void JurvanFeedForumViewController::tableViewDidSelectRowAtIndexPath(pf::TableVi
 
 void JurvanFeedForumViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_tableFooterView && m_tableFooterView->superview())
-        m_tableFooterView->refreshScrollViewDidScroll(scrollView);
-    m_tableRefreshSubview->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void JurvanFeedForumViewController::scrollViewWillBeginDragging(pf::ScrollView *scrollView)
@@ -440,9 +420,7 @@ void JurvanFeedForumViewController::scrollViewWillBeginDragging(pf::ScrollView *
 
 void JurvanFeedForumViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate)
 {
-    if (m_tableFooterView && m_tableFooterView->superview())
-        m_tableFooterView->refreshScrollViewDidEndDragging(scrollView);
-    m_tableRefreshSubview->refreshScrollViewDidEndDragging(scrollView);
+    m_paged.scrollViewDidEndDragging(scrollView);
     m_header->searchBar()->searchScrollViewDidEndDragging(scrollView, willDecelerate);
 }
 

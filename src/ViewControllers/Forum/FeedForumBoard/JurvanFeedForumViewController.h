@@ -10,9 +10,8 @@
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
-#include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Shared/ColumnBoard/ColumnBoardBar.h"
 #include "ViewControllers/Shared/ColumnBoard/ColumnBoardLists.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
@@ -42,8 +41,7 @@ class Notification;
 class JurvanFeedForumViewController : public JVBaseViewController,
                                       public pf::TableViewDataSource,
                                       public pf::TableViewDelegate,
-                                      public JVRefreshTableHeaderDelegate,
-                                      public JVDragFooterViewDelegate,
+                                      public PagedTableListDelegates,
                                       public JurvanSegmentedViewDelegate,
                                       public JurvanFFArticleTableViewCellDelegate,
                                       public JurvanFocusImageViewDelegate,
@@ -89,7 +87,7 @@ public:
     FeedTableHeader *header() const { return m_header; }
     ColumnBoardBar *bar() const { return m_bar; }
     JurvanSegmentedView *segmentedView() const { return m_segmentedView; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
 
     void navigationLeftButtonTapped();
     void navigationRightButtonTapped();
@@ -108,12 +106,6 @@ public:
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
     void scrollViewWillBeginDecelerating(pf::ScrollView *scrollView) override;
     bool scrollViewShouldScrollToTop(pf::ScrollView *scrollView) override;
-
-    // Refresh header and load-more footer.
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *view, const pf::IndexPath &indexPath) override;
 
@@ -139,12 +131,14 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void loadTableView();
     void addSubcolumnView();
     void adjustTableViewFrame();
     void startFirstPage();
+    void startNextPage();
     // A first page now; one that loads already gives way to it.
     void refreshReplacingTheRunningPage();
     void firstPageArrived(bool failed);
@@ -161,12 +155,12 @@ private:
     std::shared_ptr<JurvanClip> m_clip;
     ColumnBoardLists m_lists{true};
     ColumnBoardLoader *m_loader;
+    // The refresh header and load-more footer, on the loader's paging.
+    PagedTableList m_paged;
     QPointer<ColumnBoardBar> m_bar;
     QPointer<FeedTableHeader> m_header;
     QPointer<pf::TableView> m_tableView;
     QPointer<EmptyListLabel> m_emptyListLabel;
-    QPointer<JVDragFooterView> m_tableFooterView;
-    QPointer<JVDragRefreshTableHeaderView> m_tableRefreshSubview;
     QPointer<JurvanSegmentedView> m_segmentedView;
     int m_sourceType = 1;
     int m_layoutType = 0;

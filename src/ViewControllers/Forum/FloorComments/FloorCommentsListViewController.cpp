@@ -136,11 +136,8 @@ void FloorCommentsListViewController::loadTableView()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
 
-    // Kept by the screen's view, hidden, while the table shows another footer or none.
-    m_dragFooterView = new JVDragFooterView(QRectF(0, 0, frame.width(), kDragFooterHeight), view());
-    m_dragFooterView->setBackgroundColor(m_tableView->backgroundColor());
-    m_dragFooterView->setDelegate(this);
-    m_dragFooterView->setHidden(true);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kDragFooterHeight);
 }
 
 // Pages ------------------------------------------------------------------------------------------
@@ -148,14 +145,14 @@ void FloorCommentsListViewController::loadTableView()
 void FloorCommentsListViewController::refreshCommentList()
 {
     busyToast(LoadingText);
-    requestComments(QString(), m_paging.startFirstPage(), true);
+    requestComments(QString(), m_floorRules.startFirstPage(), true);
 }
 
 void FloorCommentsListViewController::getMoreComment()
 {
-    const auto ticket = m_paging.startNextPage(m_comments.maxId());
+    const auto ticket = m_floorRules.startNextPage(m_comments.maxId());
     if (!ticket) {
-        m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+        m_paged.footer()->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
         return;
     }
     busyToast(LoadingText);
@@ -175,7 +172,7 @@ void FloorCommentsListViewController::requestComments(const QString &maxId, Foru
     auto operation = JurvanSDLibraryEntityComments::getForumArticleCommentsWithArticleId(
         articleId, maxId, CommentType, QString(), OldestFirst,
         [screen, ticket, firstPage](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!screen || !screen->m_paging.isCurrent(ticket))
+            if (!screen || !screen->m_floorRules.isCurrent(ticket))
                 return;
             if (firstPage)
                 screen->firstPageArrived(ticket, reply, error.has_value());
@@ -190,7 +187,7 @@ void FloorCommentsListViewController::firstPageArrived(ForumFloorsPaging::Ticket
                                                       bool failed)
 {
     const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
-    m_paging.firstPageEnded(ticket, page, failed);
+    m_floorRules.firstPageEnded(ticket, page, failed);
     if (failed) {
         toast(LoadFailedText);
         return;
@@ -204,8 +201,7 @@ void FloorCommentsListViewController::nextPageArrived(ForumFloorsPaging::Ticket 
                                                      bool failed)
 {
     const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
-    m_paging.nextPageEnded(ticket, page, failed);
-    m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_floorRules.nextPageEnded(ticket, page, failed);
     if (failed) {
         toast(LoadFailedText);
         return;
@@ -235,23 +231,14 @@ void FloorCommentsListViewController::takePage(const ForumFloorsPaging::Page &pa
 void FloorCommentsListViewController::showFooter()
 {
     const qsizetype rows = m_comments.count();
-    m_footer = m_lastRowShown || rows == 0 ? footerFor(m_paging.footer(rows, m_lastRowShown), m_subject.saysWhenEmpty)
-                                           : Footer::None;
+    m_footer = m_lastRowShown || rows == 0
+        ? footerFor(m_floorRules.footer(rows, m_lastRowShown), m_subject.saysWhenEmpty)
+        : Footer::None;
     pf::View *old = m_tableView->tableFooterView();
-    if (m_footer == Footer::Drag) {
-        if (old == m_dragFooterView)
-            return;
-        m_dragFooterView->setHidden(false);
-        m_tableView->setTableFooterView(m_dragFooterView);
-    } else {
+    m_paged.setFooterInstalled(m_footer == Footer::Drag);
+    if (m_footer != Footer::Drag)
         m_tableView->setTableFooterView(textFooterView());
-        if (old == m_dragFooterView) {
-            m_dragFooterView->setHidden(true);
-            view()->addSubview(m_dragFooterView);
-            return;
-        }
-    }
-    if (old && old != m_dragFooterView)
+    if (old && old != m_paged.footer())
         old->deleteLater();
 }
 
@@ -343,24 +330,12 @@ void FloorCommentsListViewController::tableViewWillDisplayCell(pf::TableView *, 
 
 void FloorCommentsListViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_footer == Footer::Drag)
-        m_dragFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void FloorCommentsListViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_footer == Footer::Drag)
-        m_dragFooterView->refreshScrollViewDidEndDragging(scrollView);
-}
-
-void FloorCommentsListViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    getMoreComment();
-}
-
-bool FloorCommentsListViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return !m_paging.takesPull();
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 // Acting on a comment ----------------------------------------------------------------------------

@@ -6,8 +6,9 @@
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Forum/ForumDetail/CommentCellMeasurer.h"
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCellDelegate.h"
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
@@ -44,7 +45,7 @@ class View;
 class FloorCommentsListViewController : public JVBaseViewController,
                                         public pf::TableViewDataSource,
                                         public pf::TableViewDelegate,
-                                        public JVDragFooterViewDelegate,
+                                        public PagedTableListDelegates,
                                         public CommentWithReplyTableViewCellDelegate,
                                         public ForumCommentBarDelegate
 {
@@ -84,11 +85,11 @@ public:
     ~FloorCommentsListViewController() override;
 
     const ForumFloorList &comments() const { return m_comments; }
-    const ForumFloorsPaging &paging() const { return m_paging; }
+    const ForumFloorsPaging &paging() const { return m_floorRules; }
     Footer footer() const { return m_footer; }
     pf::TableView *tableView() const { return m_tableView; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
-    JVDragFooterView *dragFooterView() const { return m_dragFooterView; }
+    JVDragFooterView *dragFooterView() const { return m_paged.footer(); }
     ForumCommentBar *commentBar() const { return m_commentBar; }
     pf::ActionSheet *commentSheet() const { return m_sheet; }
 
@@ -114,8 +115,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void commentListCellDidTapImageAtIndex(CommentWithReplyTableViewCell *cell, int index) override;
     void commentListCellLongPressed(CommentWithReplyTableViewCell *cell) override;
@@ -134,6 +133,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidEndPopover() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void loadNavigationBar();
@@ -154,7 +154,10 @@ private:
 
     Subject m_subject;
     ForumFloorList m_comments;
-    ForumFloorsPaging m_paging;
+    // The pull footer (kept by the screen's view, hidden, while the table shows another footer or
+    // none) and the paging state; the floors' rules page on it.
+    PagedTableList m_paged{{{}, [this] { getMoreComment(); }, [this] { cancelListRequest(); }, {}, true}};
+    ForumFloorsPaging m_floorRules{m_paged};
     CommentCellMeasurer m_measurer{&FloorCommentsListViewController::getCellWithComment};
     std::weak_ptr<WelmRequestOperation> m_listOperation;
     QSet<QString> m_deleting;
@@ -162,7 +165,6 @@ private:
     bool m_lastRowShown = false;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
-    QPointer<JVDragFooterView> m_dragFooterView;
     QPointer<ForumCommentBar> m_commentBar;
     QPointer<pf::ActionSheet> m_sheet;
 };

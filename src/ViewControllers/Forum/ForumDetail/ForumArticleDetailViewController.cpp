@@ -187,11 +187,8 @@ void ForumArticleDetailViewController::loadTableView()
     m_headerView->setArticle(m_article);
     layoutHeaderView();
 
-    // Kept by the page's view, hidden, while the table shows a text footer.
-    m_dragFooterView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kDragFooterHeight), view());
-    m_dragFooterView->setBackgroundColor(kBackgroundColor);
-    m_dragFooterView->setDelegate(this);
-    m_dragFooterView->setHidden(true);
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter(kDragFooterHeight);
     loadAdBanner();
 }
 
@@ -243,31 +240,31 @@ void ForumArticleDetailViewController::setForumArticleCommentsDescend(bool desce
 void ForumArticleDetailViewController::setOnlyAuthorComment(bool onlyAuthor)
 {
     m_onlyAuthor = onlyAuthor;
-    m_paging.resetEnd();
+    m_floorRules.resetEnd();
     refreshCommentList();
 }
 
 void ForumArticleDetailViewController::setDescendSortComment(bool descend)
 {
     m_descend = descend;
-    m_paging.resetEnd();
+    m_floorRules.resetEnd();
     setForumArticleCommentsDescend(descend);
     refreshCommentList();
 }
 
 void ForumArticleDetailViewController::refreshCommentList()
 {
-    const ForumFloorsPaging::Ticket ticket = m_paging.startFirstPage();
-    m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    const ForumFloorsPaging::Ticket ticket = m_floorRules.startFirstPage();
+    m_paged.footer()->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
     showFooter();
     requestFloors(QString(), ticket, true);
 }
 
 void ForumArticleDetailViewController::getMoreComments()
 {
-    const auto ticket = m_paging.startNextPage(m_floors.maxId());
+    const auto ticket = m_floorRules.startNextPage(m_floors.maxId());
     if (!ticket) {
-        m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+        m_paged.footer()->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
         return;
     }
     requestFloors(m_floors.maxId(), *ticket, false);
@@ -288,7 +285,7 @@ void ForumArticleDetailViewController::requestFloors(const QString &maxId, Forum
     m_floorsOperation = JurvanSDLibraryEntityComments::getForumArticleCommentsWithArticleId(
         m_article->articleId, maxId, QStringLiteral("0"), author, ForumFloorsPaging::sortParameter(m_descend),
         [page, ticket, firstPage](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!page || !page->m_paging.isCurrent(ticket))
+            if (!page || !page->m_floorRules.isCurrent(ticket))
                 return;
             if (firstPage)
                 page->firstPageArrived(ticket, reply, error.has_value());
@@ -301,7 +298,7 @@ void ForumArticleDetailViewController::firstPageArrived(ForumFloorsPaging::Ticke
                                                         bool failed)
 {
     const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
-    m_paging.firstPageEnded(ticket, page, failed);
+    m_floorRules.firstPageEnded(ticket, page, failed);
     if (!failed)
         JVSDUtilitiesToast::removeToastFromParentView();
     const qsizetype rowsBefore = m_floors.count();
@@ -316,8 +313,7 @@ void ForumArticleDetailViewController::nextPageArrived(ForumFloorsPaging::Ticket
                                                        bool failed)
 {
     const auto page = failed ? std::nullopt : ForumFloorsPaging::pageOfReply(reply);
-    m_paging.nextPageEnded(ticket, page, failed);
-    m_dragFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_floorRules.nextPageEnded(ticket, page, failed);
     if (!page) {
         JVSDUtilitiesToast::showToastInView(view(), ForumFloorsPaging::NextPageFailedText, 2,
                                             JVSDUtilitiesToast::kGravityCenter);
@@ -342,12 +338,9 @@ void ForumArticleDetailViewController::takePage(const ForumFloorsPaging::Page &p
 
 void ForumArticleDetailViewController::showFooter()
 {
-    const ForumFloorsPaging::Footer footer = m_paging.footer(m_floors.count(), m_lastRowShown);
+    const ForumFloorsPaging::Footer footer = m_floorRules.footer(m_floors.count(), m_lastRowShown);
     if (footer == ForumFloorsPaging::Footer::Drag) {
-        if (m_tableView->tableFooterView() != m_dragFooterView) {
-            m_dragFooterView->setHidden(false);
-            m_tableView->setTableFooterView(m_dragFooterView);
-        }
+        m_paged.setFooterInstalled(true);
         return;
     }
     using Footer = ForumFloorsPaging::Footer;
@@ -358,14 +351,10 @@ void ForumArticleDetailViewController::showFooter()
         retry->addAction([this](pf::GestureRecognizer *) { refreshCommentList(); });
         text->addGestureRecognizer(retry);
     }
-    if (m_tableView->tableFooterView() == m_dragFooterView) {
-        m_tableView->setTableFooterView(nullptr);
-        m_dragFooterView->setHidden(true);
-        view()->addSubview(m_dragFooterView);
-    }
+    m_paged.setFooterInstalled(false);
     pf::View *old = m_tableView->tableFooterView();
     m_tableView->setTableFooterView(text);
-    if (old && old != m_dragFooterView)
+    if (old)
         old->deleteLater();
 }
 
@@ -488,34 +477,16 @@ void ForumArticleDetailViewController::tableViewWillDisplayCell(pf::TableView *,
     showFooter();
 }
 
-bool ForumArticleDetailViewController::dragFooterFollowsScrolling() const
-{
-    return m_dragFooterView && m_tableView && m_tableView->tableFooterView() == m_dragFooterView
-        && !m_paging.isNoMore();
-}
-
 void ForumArticleDetailViewController::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
     if (ForumArticleView *body = articleView())
         body->moveBodyWindow(scrollView->contentOffset().y() - body->frame().y());
-    if (dragFooterFollowsScrolling())
-        m_dragFooterView->refreshScrollViewDidScroll(scrollView);
+    m_paged.scrollViewDidScroll(scrollView);
 }
 
 void ForumArticleDetailViewController::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (dragFooterFollowsScrolling())
-        m_dragFooterView->refreshScrollViewDidEndDragging(scrollView);
-}
-
-void ForumArticleDetailViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    getMoreComments();
-}
-
-bool ForumArticleDetailViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return !m_paging.takesPull();
+    m_paged.scrollViewDidEndDragging(scrollView);
 }
 
 // The body's and the floors' reports.

@@ -6,8 +6,9 @@
 #include "Platform/UI/TableViewDataSource.h"
 #include "Platform/UI/TableViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Forum/ForumDetail/CommentCellMeasurer.h"
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCellDelegate.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleTableHeaderView.h"
@@ -47,7 +48,7 @@ class TableViewCell;
 class ForumArticleDetailViewController : public SharableArticleViewController,
                                          public pf::TableViewDataSource,
                                          public pf::TableViewDelegate,
-                                         public JVDragFooterViewDelegate,
+                                         public PagedTableListDelegates,
                                          public ForumArticleViewDelegate,
                                          public CommentWithReplyTableViewCellDelegate,
                                          public ForumCommentBarDelegate
@@ -90,13 +91,13 @@ public:
     std::shared_ptr<JurvanArticle> theArticleForShareActionView(pf::View *shareActionView) override;
 
     const ForumFloorList &floors() const { return m_floors; }
-    const ForumFloorsPaging &paging() const { return m_paging; }
+    const ForumFloorsPaging &paging() const { return m_floorRules; }
     bool onlyAuthorComment() const { return m_onlyAuthor; }
     bool descendSortComment() const { return m_descend; }
     pf::TableView *tableView() const { return m_tableView; }
     JVNavigationBar *navigationBar() const { return m_navigationBar; }
     ForumArticleTableHeaderView *headerView() const { return m_headerView; }
-    JVDragFooterView *dragFooterView() const { return m_dragFooterView; }
+    JVDragFooterView *dragFooterView() const { return m_paged.footer(); }
     ForumArticlePageActions *actions() const { return m_actions; }
     ForumCommentBar *commentBar() const { return m_commentBar; }
     ForumArticleView *articleView() const;
@@ -134,8 +135,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void scrollViewDidScroll(pf::ScrollView *scrollView) override;
     void scrollViewDidEndDragging(pf::ScrollView *scrollView, bool willDecelerate) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
     void forumArticleViewDidTapAvatar(ForumArticleView *view) override;
     void forumArticleViewDidTapLikeIcon(ForumArticleView *view) override;
@@ -159,6 +158,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void loadNavigationBar();
@@ -172,7 +172,6 @@ private:
     // The footer the paging and the rows call for.
     void showFooter();
     void cancelRequests();
-    bool dragFooterFollowsScrolling() const;
     // A reply button of a floor of this page's own table.
     void commentMoreButtonTapped(const pf::Notification &notification);
     ArticleLinkRouter linkRouter() const;
@@ -184,13 +183,15 @@ private:
     bool m_descend = false;
     bool m_lastRowShown = false;
     ForumFloorList m_floors;
-    ForumFloorsPaging m_paging;
+    // The pull footer (kept by the page's view, hidden, while the table shows a text footer) and
+    // the paging state; the floors' rules page on it.
+    PagedTableList m_paged{{{}, [this] { getMoreComments(); }, [this] { cancelRequests(); }, {}, true}};
+    ForumFloorsPaging m_floorRules{m_paged};
     std::weak_ptr<WelmRequestOperation> m_floorsOperation;
     CommentCellMeasurer m_measurer;
     QPointer<JVNavigationBar> m_navigationBar;
     QPointer<pf::TableView> m_tableView;
     QPointer<ForumArticleTableHeaderView> m_headerView;
-    QPointer<JVDragFooterView> m_dragFooterView;
     QPointer<ArticleAdBanner> m_adBanner;
     QPointer<DetailPageTaps> m_taps;
     QPointer<ForumCommentBar> m_commentBar;

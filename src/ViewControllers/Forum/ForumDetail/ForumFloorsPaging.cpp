@@ -46,41 +46,43 @@ QString ForumFloorsPaging::footerText(Footer footer)
 
 ForumFloorsPaging::Ticket ForumFloorsPaging::startFirstPage()
 {
-    if (m_paging.isFetchingMore())
-        m_paging.furtherPageEnded(false, false);
-    m_running = true;
-    m_firstPage = true;
+    m_list.beginRefresh();
     m_failed = false;
-    return ++m_ticket;
+    return {m_list.pagingGeneration(), true};
 }
 
 std::optional<ForumFloorsPaging::Ticket> ForumFloorsPaging::startNextPage(const QString &maxId)
 {
     if (!takesPull() || maxId.isEmpty())
         return std::nullopt;
-    m_paging.startFetchingMore();
-    m_running = true;
-    m_firstPage = false;
-    return ++m_ticket;
+    m_list.nextPageOnItsWay();
+    return Ticket{m_list.pagingGeneration(), false};
 }
 
+bool ForumFloorsPaging::isCurrent(Ticket ticket) const
+{
+    if (!m_list.isPagingGenerationCurrent(ticket.generation))
+        return false;
+    return ticket.firstPage ? m_list.isRefreshing() : m_list.isFetchingMore();
+}
+
+// A first page that failed, or whose reply makes no page, ends paging until the retry it offers.
 void ForumFloorsPaging::firstPageEnded(Ticket ticket, const std::optional<Page> &page, bool failed)
 {
     if (!isCurrent(ticket))
         return;
-    m_running = false;
-    // A reply that makes no page is a failure too: the footer offers the retry.
+    m_list.resetTableRefreshSubview();
     m_failed = failed || !page;
-    if (page && !failed)
-        m_paging.firstPageEnded(true, page->last);
+    m_list.setIsNoMore(m_failed || page->last);
 }
 
 void ForumFloorsPaging::nextPageEnded(Ticket ticket, const std::optional<Page> &page, bool failed)
 {
     if (!isCurrent(ticket))
         return;
-    m_running = false;
-    m_paging.furtherPageEnded(!failed && page, page && page->last);
+    m_list.resetTableDragFooterView();
+    if (!failed && page && page->last)
+        m_list.setIsNoMore(true);
 }
 
 ForumFloorsPaging::Footer ForumFloorsPaging::footer(qsizetype rows, bool lastRowShown) const
@@ -89,7 +91,7 @@ ForumFloorsPaging::Footer ForumFloorsPaging::footer(qsizetype rows, bool lastRow
         return Footer::Loading;
     if (m_failed)
         return Footer::Failed;
-    if (m_paging.isNoMore())
+    if (m_list.isNoMore())
         return rows > 0 ? Footer::NoMoreFloors : Footer::NoFloors;
     return rows > 0 && lastRowShown ? Footer::Drag : Footer::Loading;
 }

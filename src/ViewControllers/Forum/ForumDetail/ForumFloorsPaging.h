@@ -1,21 +1,28 @@
 #pragma once
 
-#include "ViewControllers/Article/CommentList/CommentListPaging.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 
 #include <QJsonValue>
 #include <QString>
 
 #include <optional>
 
-// The paging of a post's floors, without widgets: which request may start, which reply still
-// counts, and what the table's footer says. A first page and a next page never run together:
-// starting either makes the other's reply void (the page cancels its operation too), so a
+// The rules of paging a post's floors: which request may start, which reply still counts, and
+// what the table's footer says. The paging state is the floors' PagedTableList's (its "no more",
+// next page on its way, refresh and generation); these rules add the failed first page, which
+// offers a retry and ends paging until then. A first page and a next page never run together:
+// a first page makes the next page's reply void (the page cancels its operation too), so a
 // cancelled or late reply is never shown. A page without floors ends paging, since there is no
 // floor to ask the next page after: no footer spins for ever.
 class ForumFloorsPaging
 {
 public:
-    using Ticket = quint64;
+    // The paging generation a request was sent in, and which page it asked for.
+    struct Ticket
+    {
+        int generation = 0;
+        bool firstPage = false;
+    };
 
     enum class Footer { Loading, Failed, Drag, NoMoreFloors, NoFloors };
 
@@ -42,30 +49,30 @@ public:
     static QString descendKey(const QString &articleId) { return QStringLiteral("CommentDescendSort_%1").arg(articleId); }
     static QString footerText(Footer footer);
 
+    // The floors' list, whose hooks say that its rules start a next page (rulesStartNextPage).
+    explicit ForumFloorsPaging(PagedTableList &list) : m_list(list) {}
+
     Ticket startFirstPage();
     // None while a page is on its way, after the last page, or without a floor to start after.
     std::optional<Ticket> startNextPage(const QString &maxId);
-    bool isCurrent(Ticket ticket) const { return ticket == m_ticket && m_running; }
+    bool isCurrent(Ticket ticket) const;
     // A page's reply (none when it was no dictionary) and whether the request failed.
     void firstPageEnded(Ticket ticket, const std::optional<Page> &page, bool failed);
     void nextPageEnded(Ticket ticket, const std::optional<Page> &page, bool failed);
     // A new filter or order: the list may have more again.
-    void resetEnd() { m_paging = CommentListPaging(); }
+    void resetEnd() { m_list.setIsNoMore(false); }
 
-    bool isLoadingFirstPage() const { return m_running && m_firstPage; }
-    bool isFetchingMore() const { return m_paging.isFetchingMore(); }
-    bool isNoMore() const { return m_paging.isNoMore(); }
+    bool isLoadingFirstPage() const { return m_list.isRefreshing(); }
+    bool isFetchingMore() const { return m_list.isFetchingMore(); }
+    bool isNoMore() const { return m_list.isNoMore() && !m_failed; }
     bool firstPageFailed() const { return m_failed; }
     // The footer takes a pull only while more pages may follow and none is on its way.
-    bool takesPull() const { return !m_running && !m_failed && m_paging.state() == CommentListPaging::State::MorePages; }
+    bool takesPull() const { return !m_list.isRefreshing() && m_list.paging().canFetchMore(); }
     // The footer for the rows shown; the pull footer replaces the loading one once the last row
     // has been on screen.
     Footer footer(qsizetype rows, bool lastRowShown) const;
 
 private:
-    CommentListPaging m_paging;
-    Ticket m_ticket = 0;
-    bool m_running = false;
-    bool m_firstPage = false;
+    PagedTableList &m_list;
     bool m_failed = false;
 };

@@ -43,7 +43,6 @@ namespace {
 
 JV_REGISTER_COLUMN_SCREEN(JurvanSecondhandViewController)
 
-constexpr qreal kFooterHeight = 56;
 constexpr qreal kEmptySectionHeight = 0.1;
 
 } // namespace
@@ -51,6 +50,10 @@ constexpr qreal kEmptySectionHeight = 0.1;
 JurvanSecondhandViewController::JurvanSecondhandViewController(QObject *parent)
     : SharableArticleViewController(QString(), parent),
       m_loader(new ColumnBoardLoader(this)),
+      m_paged({[this] { fetchData(); }, [this] { fetchMoreData(); }, {},
+               [this](const pf::IndexPath &indexPath) { return ColumnBoardFooter::isLastRow(m_tableView, indexPath); },
+               true},
+              m_loader->paging()),
       m_cellActions(new SecondhandCellActions(*this))
 {
     setTitle(DefaultTitle);
@@ -66,9 +69,6 @@ JurvanSecondhandViewController::~JurvanSecondhandViewController()
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
-    // Off the table after the last page, the footer is the screen's to free.
-    if (m_footerView && !m_footerView->superview())
-        delete m_footerView.data();
 }
 
 void JurvanSecondhandViewController::setClip(const std::shared_ptr<JurvanClip> &clip)
@@ -130,16 +130,12 @@ void JurvanSecondhandViewController::loadTableView()
     m_tableView->setAutoresizingMask(pf::View::FlexibleHeight);
     view()->insertSubviewBelow(m_tableView, m_bar->navigationBar());
 
-    // The table takes the footer by its last row; off the table it belongs to nothing on screen.
-    m_footerView = new JVDragFooterView(QRectF(0, 0, m_tableView->frame().width(), kFooterHeight));
-    m_footerView->setBackgroundColor(m_tableView->backgroundColor());
-    m_footerView->setDelegate(this);
-    m_refreshView = new JVDragRefreshTableHeaderView(JVDragRefreshTableHeaderView::defaultFrame());
-    m_refreshView->setBackgroundColor(m_tableView->backgroundColor());
-    m_refreshView->setDelegate(this);
-    m_tableView->addSubview(m_refreshView);
+    // The table takes the footer by its last row; off the table it waits hidden in the view.
+    m_paged.attach(m_tableView, view());
+    m_paged.loadFooter();
+    m_paged.loadHeader();
     m_header = new FeedTableHeader(m_tableView, this, this, this);
-    relayScrollingTo({m_tableView, m_footerView, m_refreshView, m_header->searchBar()});
+    relayScrollingTo({m_tableView, m_paged.footer(), m_paged.header(), m_header->searchBar()});
 }
 
 void JurvanSecondhandViewController::addSubcolumnView()
@@ -179,8 +175,7 @@ void JurvanSecondhandViewController::adjustTableViewFrame()
 void JurvanSecondhandViewController::pullTableViewToRefresh()
 {
     m_header->promptLabel()->setHidden(true);
-    m_tableView->setContentOffset(QPointF(0, -JVDragRefreshTableHeaderView::triggerHeight()));
-    m_refreshView->refreshScrollViewDidEndDragging(m_tableView);
+    m_paged.pullTableViewToRefresh();
 }
 
 void JurvanSecondhandViewController::fetchData()
@@ -189,6 +184,7 @@ void JurvanSecondhandViewController::fetchData()
     setActiveOperation(m_loader->loadFirstPage());
 }
 
+// The loader decides on the page and marks it on its way (none while a first page loads).
 void JurvanSecondhandViewController::fetchMoreData()
 {
     if (auto operation = m_loader->loadNextPage())
@@ -198,27 +194,26 @@ void JurvanSecondhandViewController::fetchMoreData()
 void JurvanSecondhandViewController::firstPageArrived(bool failed, const ColumnBoardLists::ArticleList &articles)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    m_refreshView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    // The loader took the first page's end already.
+    m_paged.finishRefresh();
     m_bar->restoreRefresh();
     m_emptyListLabel->listAnswered();
     if (failed)
         showToast(ColumnBoardLoader::LoadFailedText);
     m_lists.replace(articles, JurvanAppStatus::sharedInstance().headlines.value_or(ColumnBoardLists::HeadlineList()));
-    if (m_loader->isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_loader->isNoMore());
     reloadTableView();
 }
 
 void JurvanSecondhandViewController::nextPageArrived(bool failed, const ColumnBoardLists::ArticleList &articles)
 {
-    m_footerView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
     if (failed) {
         showToast(ColumnBoardLoader::LoadFailedText);
         return;
     }
     m_lists.append(articles, JurvanAppStatus::sharedInstance().headlines.value_or(ColumnBoardLists::HeadlineList()));
-    if (m_loader->isNoMore())
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(m_loader->isNoMore());
     reloadTableView();
 }
 
@@ -275,34 +270,12 @@ void JurvanSecondhandViewController::tableViewWillDisplayCell(pf::TableView *tab
                                                               const pf::IndexPath &indexPath)
 {
     cell->setBackgroundColor(tableView->backgroundColor());
-    ColumnBoardFooter::followRow(tableView, m_footerView, indexPath, m_loader->isNoMore());
+    m_paged.tableViewWillDisplayCell(indexPath);
 }
 
 void JurvanSecondhandViewController::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
 {
     pushControllerWithArticle(m_lists.common().value(indexPath.row()));
-}
-
-// Refresh widgets.
-
-void JurvanSecondhandViewController::refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *)
-{
-    fetchData();
-}
-
-bool JurvanSecondhandViewController::refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *)
-{
-    return m_loader->isRefreshing();
-}
-
-void JurvanSecondhandViewController::refreshFooterDidTriggerRefresh(JVDragFooterView *)
-{
-    fetchMoreData();
-}
-
-bool JurvanSecondhandViewController::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_loader->isFetchingMore() || m_loader->isNoMore();
 }
 
 // Tags: a choice always loads its own list, also while another first page is on its way (that
@@ -311,7 +284,7 @@ void JurvanSecondhandViewController::segmentedViewDidSelectItemAtIndexPath(Jurva
                                                                            const pf::IndexPath &indexPath)
 {
     m_loader->setSelectedTagId(ColumnTagBar::tagIdAt(m_clip.get(), indexPath));
-    if (m_loader->isRefreshing())
+    if (m_paged.isRefreshing())
         fetchData();
     else
         pullTableViewToRefresh();

@@ -7,8 +7,8 @@
 #include "UICommon/Segmented/JurvanSegmentedViewDelegate.h"
 #include "ViewControllers/BaseViewController/EmptyListLabel.h"
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
-#include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
-#include "ViewControllers/BaseViewController/JVRefreshTableHeaderDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
+#include "ViewControllers/BaseViewController/PagedTableListDelegates.h"
 #include "ViewControllers/Shared/ColumnBoard/ColumnBoardLists.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarDelegate.h"
 #include "ViewControllers/Shared/ColumnSearch/SearchListScrollRelay.h"
@@ -22,7 +22,6 @@
 class ColumnBoardBar;
 class FeedTableHeader;
 class ColumnBoardLoader;
-class JVDragRefreshTableHeaderView;
 class JurvanArticle;
 class JurvanClip;
 class JurvanSHArticleDetailViewController;
@@ -44,8 +43,7 @@ class Notification;
 class JurvanSecondhandViewController : public SharableArticleViewController,
                                        public pf::TableViewDataSource,
                                        public SearchListScrollRelay,
-                                       public JVRefreshTableHeaderDelegate,
-                                       public JVDragFooterViewDelegate,
+                                       public PagedTableListDelegates,
                                        public JurvanSegmentedViewDelegate,
                                        public JurvanFocusImageViewDelegate,
                                        public ColumnSearchBarDelegate
@@ -76,7 +74,7 @@ public:
     FeedTableHeader *header() const { return m_header; }
     ColumnBoardLoader *loader() const { return m_loader; }
     SecondhandCellActions *cellActions() const { return m_cellActions; }
-    JVDragFooterView *tableFooterView() const { return m_footerView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
     // The posts shown: the loaded ones less the headlines and the deleted.
     const ColumnBoardLists::ArticleList &data() const { return m_lists.common(); }
     QString selectedTagId() const;
@@ -98,12 +96,6 @@ public:
                                   const pf::IndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(pf::TableView *tableView, const pf::IndexPath &indexPath) override;
 
-
-    void refreshTableHeaderDidTriggerRefresh(JVDragRefreshTableHeaderView *view) override;
-    bool refreshTableHeaderDataSourceIsLoading(JVDragRefreshTableHeaderView *view) override;
-    void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
-    bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
-
     void segmentedViewDidSelectItemAtIndexPath(JurvanSegmentedView *view, const pf::IndexPath &indexPath) override;
     void focusImageViewDidSelectImageWithItemId(JurvanFocusImageView *view, const QString &itemId) override;
     void focusImageViewWillReloadData(JurvanFocusImageView *view) override;
@@ -121,6 +113,7 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    PagedTableList &pagedTableList() override { return m_paged; }
 
 private:
     void loadTableView();
@@ -138,6 +131,8 @@ private:
     std::shared_ptr<JurvanClip> m_clip;
     ColumnBoardLists m_lists{false};
     ColumnBoardLoader *m_loader;
+    // The refresh header and load-more footer, on the loader's paging.
+    PagedTableList m_paged;
     SecondhandCellActions *m_cellActions;
     ColumnBoardBar *m_bar = nullptr;
     FeedTableHeader *m_header = nullptr;
@@ -145,8 +140,6 @@ private:
     QPointer<pf::TableView> m_tableView;
     QPointer<EmptyListLabel> m_emptyListLabel;
     JurvanSegmentedView *m_segmentedView = nullptr;
-    JVDragRefreshTableHeaderView *m_refreshView = nullptr;
-    QPointer<JVDragFooterView> m_footerView;
     // The post page opened last: while it is there, it counts the comments of its post.
     QPointer<JurvanSHArticleDetailViewController> m_openedPage;
 };

@@ -11,10 +11,3 @@ bool ColumnBoardFooter::isLastRow(const pf::TableView *tableView, const pf::Inde
     }
     return false;
 }
-
-void ColumnBoardFooter::followRow(pf::TableView *tableView, pf::View *footer, const pf::IndexPath &indexPath,
-                                  bool noMore)
-{
-    if (tableView && isLastRow(tableView, indexPath))
-        tableView->setTableFooterView(noMore ? nullptr : footer);
-}

@@ -62,6 +62,8 @@ public:
     // Only "-1" ends the board; a page without a cursor leaves it open.
     bool isNoMore() const { return m_paging.isNoMore(); }
     QString next() const { return m_paging.next(); }
+    // The paging state, which the board's PagedTableList pages on.
+    CursorPaging &paging() { return m_paging; }
     OperationPtr activeOperation() const { return m_operation.lock(); }
 
     // The reply's "next" as text (a number in decimal); null without one.

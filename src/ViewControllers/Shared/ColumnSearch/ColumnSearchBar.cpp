@@ -39,7 +39,8 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
       m_searchBarSeparator(new JurvanSeparator(QRectF())),
       m_tap(new pf::TapGestureRecognizer(this)),
       m_historyHelper(new ColumnSearchBarHistoryHelper(this)),
-      m_table(new ColumnSearchTable(*this))
+      m_table(new ColumnSearchTable(*this)),
+      m_paged({{}, [this] { searchNextPage(); }, {}, {}, true}, m_results.cursorPaging())
 {
     m_historyHelper->setDelegate(this);
     setClipsToBounds(true);
@@ -60,9 +61,9 @@ ColumnSearchBar::ColumnSearchBar(const QRectF &frame, QWidget *parent)
     m_tableView->setHidden(true);
     addSubview(m_tableView);
 
-    m_tableFooterView = new JVDragFooterView(QRectF(0, 0, sizeThatFits(QSizeF()).width(), kFooterHeight));
-    m_tableFooterView->setBackgroundColor(m_tableView->backgroundColor());
-    m_tableFooterView->setDelegate(this);
+    // Out of the table, the footer waits hidden in the bar.
+    m_paged.attach(m_tableView, this);
+    m_paged.loadFooter(kFooterHeight);
 
     addSubview(m_searchingIndicator);
 
@@ -84,7 +85,6 @@ ColumnSearchBar::~ColumnSearchBar()
 {
     m_tableView->setDataSource(nullptr);
     m_tableView->setDelegate(nullptr);
-    delete m_tableFooterView;
     delete m_fakeStatusBar;
 }
 
@@ -360,15 +360,12 @@ void ColumnSearchBar::setResultData(const std::optional<ItemList> &rows)
 void ColumnSearchBar::setResultIsNoMore(bool noMore)
 {
     m_results.setNoMore(noMore);
-    if (noMore)
-        m_tableView->setTableFooterView(nullptr);
+    m_paged.followNoMore(noMore);
 }
 
 void ColumnSearchBar::searchBarDelegateDidFinishLoadMore()
 {
-    m_results.stopFetchingMore();
-    if (m_tableFooterView)
-        m_tableFooterView->refreshScrollViewDataSourceDidFinishedLoading(m_tableView);
+    m_paged.resetTableDragFooterView();
 }
 
 bool ColumnSearchBar::shouldShowPrompt() const
@@ -436,15 +433,20 @@ void ColumnSearchBar::historyHelperDidRemoveHistory(ColumnSearchBarHistoryHelper
 
 void ColumnSearchBar::refreshFooterDidTriggerRefresh(JVDragFooterView *)
 {
+    searchNextPage();
+}
+
+bool ColumnSearchBar::refreshFooterDataSourceIsLoading(JVDragFooterView *view)
+{
+    return m_paged.refreshFooterDataSourceIsLoading(view);
+}
+
+void ColumnSearchBar::searchNextPage()
+{
     if (!m_dataSource)
         return;
     m_results.startFetchingMore();
     m_dataSource->searchBarPerformSearchWithText(this, text(), resultOffset());
-}
-
-bool ColumnSearchBar::refreshFooterDataSourceIsLoading(JVDragFooterView *)
-{
-    return m_results.isBusy();
 }
 
 // Scroll hiding.

@@ -5,6 +5,7 @@
 #include "Platform/UI/View.h"
 #include "UICommon/Search/JurvanSearchBarDelegate.h"
 #include "ViewControllers/BaseViewController/JVDragFooterViewDelegate.h"
+#include "ViewControllers/BaseViewController/PagedTableList.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchBarHistoryHelperDelegate.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchListing.h"
 #include "ViewControllers/Shared/ColumnSearch/ColumnSearchRequest.h"
@@ -23,7 +24,6 @@ class ColumnSearchBarDataSource;
 class ColumnSearchBarDelegate;
 class ColumnSearchBarHistoryHelper;
 class ColumnSearchTable;
-class JVDragFooterView;
 class JurvanSearchBar;
 class JurvanSearchResultItem;
 class JurvanSeparator;
@@ -47,7 +47,8 @@ struct Touch;
 // scroll-hiding operations from its own scroll callbacks; the variants say what is searched and
 // how a result row looks. The rows and their paging are ColumnSearchResults, what the table lists
 // is ColumnSearchListing, the table's section is ColumnSearchTable and the search in flight is
-// ColumnSearchRequest. GUI thread.
+// ColumnSearchRequest; the load-more footer is a PagedTableList's on the results' paging. GUI
+// thread.
 class ColumnSearchBar : public pf::View,
                         public JurvanSearchBarDelegate,
                         public pf::GestureRecognizerDelegate,
@@ -88,7 +89,9 @@ public:
     SearchingIndicatorView *searchingIndicator() const { return m_searchingIndicator; }
     JurvanSeparator *searchBarSeparator() const { return m_searchBarSeparator; }
     pf::View *fakeStatusBar() const { return m_fakeStatusBar; }
-    JVDragFooterView *tableFooterView() const { return m_tableFooterView; }
+    JVDragFooterView *tableFooterView() const { return m_paged.footer(); }
+    // The results' load-more footer and its paging.
+    PagedTableList &pagedResults() { return m_paged; }
     ColumnSearchBarHistoryHelper *historyHelper() const { return m_historyHelper; }
     const ColumnSearchListing &listing() const { return m_listing; }
     const ColumnSearchResults &results() const { return m_results; }
@@ -163,7 +166,8 @@ public:
     void historyHelperDidCleanupAllData(ColumnSearchBarHistoryHelper *helper) override;
     void historyHelperDidRemoveHistory(ColumnSearchBarHistoryHelper *helper, const QString &history) override;
 
-    // Load-more footer.
+    // Load-more footer. Asked directly, the bar asks for the page at the offset whatever the end
+    // said: the offset, not the end, says what comes.
     void refreshFooterDidTriggerRefresh(JVDragFooterView *view) override;
     bool refreshFooterDataSourceIsLoading(JVDragFooterView *view) override;
 
@@ -183,6 +187,7 @@ private:
     void viewTapped();
     void fakeStatusBarTapped();
     void reloadHistory();
+    void searchNextPage();
 
     State m_state = ColumnSearchBarStateCollapsed;
     ColumnSearchBarDataSource *m_dataSource = nullptr;
@@ -192,7 +197,6 @@ private:
     SearchingIndicatorView *m_searchingIndicator;
     JurvanSeparator *m_searchBarSeparator;
     QPointer<pf::View> m_fakeStatusBar;
-    QPointer<JVDragFooterView> m_tableFooterView;
     pf::TapGestureRecognizer *m_tap;
     ColumnSearchBarHistoryHelper *m_historyHelper;
     ColumnSearchTable *m_table;
@@ -200,4 +204,5 @@ private:
     ColumnSearchListing m_listing;
     ColumnSearchResults m_results;
     ColumnSearchRequest m_request;
+    PagedTableList m_paged;
 };

@@ -118,10 +118,8 @@ void ColumnSearchTable::tableViewWillDisplayCell(pf::TableView *tableView, pf::T
 {
     const auto footer = m_bar.listing().footerWhenShowing(indexPath.row(), tableViewNumberOfRowsInSection(tableView, 0),
                                                           m_bar.results().isNoMore());
-    if (footer == ColumnSearchListing::Footer::None)
-        tableView->setTableFooterView(nullptr);
-    else if (footer == ColumnSearchListing::Footer::LoadMore)
-        tableView->setTableFooterView(m_bar.tableFooterView());
+    if (footer != ColumnSearchListing::Footer::Unchanged)
+        m_bar.pagedResults().setFooterInstalled(footer == ColumnSearchListing::Footer::LoadMore);
 }
 
 void ColumnSearchTable::tableViewDidSelectRowAtIndexPath(pf::TableView *, const pf::IndexPath &indexPath)
@@ -141,8 +139,7 @@ void ColumnSearchTable::tableViewDidSelectRowAtIndexPath(pf::TableView *, const 
 
 void ColumnSearchTable::scrollViewDidScroll(pf::ScrollView *scrollView)
 {
-    if (m_bar.tableView()->tableFooterView() && m_bar.tableFooterView())
-        m_bar.tableFooterView()->refreshScrollViewDidScroll(scrollView);
+    m_bar.pagedResults().scrollViewDidScroll(scrollView);
 }
 
 void ColumnSearchTable::scrollViewWillBeginDragging(pf::ScrollView *)
@@ -153,8 +150,7 @@ void ColumnSearchTable::scrollViewWillBeginDragging(pf::ScrollView *)
 
 void ColumnSearchTable::scrollViewDidEndDragging(pf::ScrollView *scrollView, bool)
 {
-    if (m_bar.tableView()->tableFooterView() && m_bar.tableFooterView())
-        m_bar.tableFooterView()->refreshScrollViewDidEndDragging(scrollView);
+    m_bar.pagedResults().scrollViewDidEndDragging(scrollView);
 }
 
 void ColumnSearchTable::cellDidClickClearButton(HistoryTableViewCell *cell)
