@@ -2,13 +2,10 @@
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/Json/ReplyMessage.h"
-#include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -31,30 +28,13 @@ bool ShopDetailRules::isDeleted(const JurvanShop &shop)
 
 QString ShopDetailRules::loadFailureText(const ReplyVerdict &verdict)
 {
-    const QString reason = verdict.error() ? FetchFailedText : ReplyMessage::textOr(verdict.reply(), FetchFailedText);
+    const QString reason = verdict.error() ? FetchFailedText : verdict.messageOr(FetchFailedText);
     return reason + u'\n' + RetryHintText;
 }
 
 QString ShopDetailRules::deletedMessage(const JurvanShop &shop)
 {
     return QStringLiteral("“%1”").arg(shop.title);
-}
-
-std::optional<QList<std::shared_ptr<JurvanProduct>>> ShopDetailRules::productsFromReply(const QJsonValue &reply)
-{
-    if (!reply.isObject())
-        return std::nullopt;
-    QList<std::shared_ptr<JurvanProduct>> products;
-    const std::optional<QJsonArray> items = JurvanAPIUtil::arrayOrNilOfData(reply.toObject().value(QStringLiteral("items")));
-    for (const QJsonValue &item : items.value_or(QJsonArray()))
-        if (auto product = JurvanProduct::productWithDictionary(item))
-            products.append(product);
-    return products;
-}
-
-QString ShopDetailRules::nextFromReply(const QJsonValue &reply)
-{
-    return JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("next")));
 }
 
 bool ShopDetailRules::endsList(const QString &next)
@@ -70,19 +50,11 @@ std::optional<bool> ShopDetailRules::likedFromReply(const QJsonValue &reply, con
     return flag.value_or(0) != 0;
 }
 
-std::optional<int> ShopDetailRules::memberStatusFromReply(const QJsonValue &reply)
+std::optional<int> ShopDetailRules::memberStatusOf(const std::optional<int> &replied)
 {
-    const std::optional<double> result = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(QStringLiteral("result")));
-    if (!result)
-        return std::nullopt;
-    switch (qint64(*result)) {
-    case 1:
-        return Member;
-    case 0:
-        return NotMember;
-    default:
-        return std::nullopt;
-    }
+    if (replied == Member || replied == NotMember)
+        return replied;
+    return std::nullopt;
 }
 
 AttributedText ShopDetailRules::couponText(int couponNumber)
