@@ -1,12 +1,9 @@
 #include "ViewControllers/Shop/ShopDetailRules.h"
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
-
-#include <QJsonObject>
 
 namespace {
 
@@ -40,14 +37,6 @@ QString ShopDetailRules::deletedMessage(const JurvanShop &shop)
 bool ShopDetailRules::endsList(const QString &next)
 {
     return next.isEmpty() || next.toLongLong() == -1;
-}
-
-std::optional<bool> ShopDetailRules::likedFromReply(const QJsonValue &reply, const QString &shopId)
-{
-    if (!reply.isObject())
-        return std::nullopt;
-    const std::optional<double> flag = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(shopId));
-    return flag.value_or(0) != 0;
 }
 
 std::optional<int> ShopDetailRules::memberStatusOf(const std::optional<int> &replied)

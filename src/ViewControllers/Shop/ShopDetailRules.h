@@ -1,20 +1,16 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
 #include "UIUtils/Text/AttributedText.h"
 
-#include <QJsonValue>
-#include <QList>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class JurvanShop;
 class ReplyVerdict;
 
-// What the shop page decides without its widgets: reading its replies, the end of its product
-// pages, the member row's look, the deleted shop and the raised call count. Texts of the page
+// What the shop page decides without its widgets: the failure text and the member status it
+// takes from its readers' answers, the end of its product pages, the member row's look, the deleted shop and the raised call count. Texts of the page
 // live here so that tests and the page say the same.
 class ShopDetailRules
 {
@@ -53,9 +49,6 @@ public:
     // since a request without an offset would fetch the first page again and append it once more.
     static bool endsList(const QString &next);
 
-    // The favourite flag of a status reply for the shop (a missing or non-number entry is NO);
-    // nil when the reply is no dictionary.
-    static std::optional<bool> likedFromReply(const QJsonValue &reply, const QString &shopId);
     // The member status the page moves to from what the membership reply said
     // (`MembershipReplies::statusOfReply`): member or not; nil for anything else, so the status
     // stays.

@@ -5,6 +5,7 @@
 #include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/LikedShops.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -310,12 +311,11 @@ void ShopDetailViewController::fetchLikeStatus(const QString &shopId)
         m_shopDetailView->setLikeToActivity();
     QPointer<ShopDetailViewController> self(this);
     m_fetchLikeStatusOperation = JurvanSDLibraryShops::getLikedStatusWithShopIds(
-        {shopId}, [self, shopId, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || self->m_requestRound != round || error)
-                return;
-            if (const std::optional<bool> liked = Rules::likedFromReply(reply, shopId))
-                self->setLiked(*liked);
-        });
+        {shopId}, ReplyReading::handing(&LikedShops::ofReply, [self, shopId, round = m_requestRound](
+                                                                   const std::optional<QSet<QString>> &liked) {
+            if (self && self->m_requestRound == round && liked)
+                self->setLiked(liked->contains(shopId));
+        }));
 }
 
 void ShopDetailViewController::fetchMemberStatus(const QString &shopId)

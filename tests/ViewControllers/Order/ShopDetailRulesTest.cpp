@@ -1,6 +1,7 @@
 #include "ViewControllers/Shop/ShopDetailRules.h"
 
 #include "Core/API/Catalog/ProductPageReply.h"
+#include "Core/API/Commerce/LikedShops.h"
 #include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -76,11 +77,12 @@ TEST(ShopDetailRulesTest, ProductsOfAPageKeepServerOrderAndSkipWhatMakesNoProduc
 
 TEST(ShopDetailRulesTest, FavouriteAndMemberStatusFromTheirReplies)
 {
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": 1, "6002": 0})"), QStringLiteral("6001")), true);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": 1, "6002": 0})"), QStringLiteral("6002")), false);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": "1"})"), QStringLiteral("6001")), false);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0})"), QStringLiteral("6001")), false);
-    EXPECT_EQ(Rules::likedFromReply(QJsonValue(1), QStringLiteral("6001")), std::nullopt);
+    const auto liked = [](const QJsonValue &reply) { return LikedShops::ofReply(reply, std::nullopt); };
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": 1, "6002": 0})"))->contains(QStringLiteral("6001")), true);
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": 1, "6002": 0})"))->contains(QStringLiteral("6002")), false);
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": "1"})"))->contains(QStringLiteral("6001")), false);
+    EXPECT_EQ(liked(json(R"({"code": 0})"))->contains(QStringLiteral("6001")), false);
+    EXPECT_EQ(liked(QJsonValue(1)), std::nullopt);
 
     struct Case
     {

@@ -60,12 +60,12 @@ public:
         return texts;
     }
 
-    // The record the reply is, none after an error: for the calls whose screens never judged the
-    // envelope (the record's own reading leaves out what is no record).
-    template <class T>
+    // The record make() builds of the reply, none after an error: for the calls whose screens
+    // never judged the envelope (the record's own reading leaves out what is no record).
+    template <class T, auto make = &T::fromDictionary>
     static std::shared_ptr<T> record(const QJsonValue &reply, const std::optional<pf::Error> &error)
     {
-        return error ? nullptr : T::fromDictionary(reply);
+        return error ? nullptr : make(reply);
     }
 
     // The dictionary a reply is, none after an error or for anything else.
