@@ -102,26 +102,23 @@ void UIViewControllerPushCodeScannerViewController::checkCouponNumber(pf::Naviga
         return;
     beginWaiting(stack, CheckingText);
     QPointer<pf::NavigationController> guard(stack);
-    JurvanSDLibraryCoupons::checkCouponNumber(
-        number, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanCoupon>,
-                                      [guard, number](const std::shared_ptr<JurvanCoupon> &coupon,
-                                                      const ReplyVerdict &verdict) {
-                                          if (!guard)
-                                              return;
-                                          endWaiting(guard);
-                                          if (verdict.error()) {
-                                              JVSDUtilitiesToast::showToastInView(guard->view(), CheckFailedText,
-                                                                                  2.0f, kCenter);
-                                              PRINT_FAILURE_DIAGNOSTIC(
-                                                  FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-                                              return;
-                                          }
-                                          if (pf::ViewController *screen = couponCheckScreen(coupon, verdict, number)) {
-                                              screen->setTitle(CheckTitle);
-                                              screen->setHidesBottomBarWhenPushed(true);
-                                              guard->pushViewController(screen, true);
-                                          }
-                                      }));
+    JurvanSDLibraryCoupons::checkCouponNumber(number, ReplyReading::handing(
+        &ReplyReading::acceptedRecord<JurvanCoupon>,
+        [guard, number](const std::shared_ptr<JurvanCoupon> &coupon, const ReplyVerdict &verdict) {
+            if (!guard)
+                return;
+            endWaiting(guard);
+            if (verdict.error()) {
+                JVSDUtilitiesToast::showToastInView(guard->view(), CheckFailedText, 2.0f, kCenter);
+                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+                return;
+            }
+            if (pf::ViewController *screen = couponCheckScreen(coupon, verdict, number)) {
+                screen->setTitle(CheckTitle);
+                screen->setHidesBottomBarWhenPushed(true);
+                guard->pushViewController(screen, true);
+            }
+        }));
 }
 
 void UIViewControllerPushCodeScannerViewController::useOrderNum(pf::NavigationController *stack, const QString &number)
@@ -131,12 +128,11 @@ void UIViewControllerPushCodeScannerViewController::useOrderNum(pf::NavigationCo
     beginWaiting(stack, CheckingText);
     QPointer<pf::NavigationController> guard(stack);
     JurvanSDLibraryOrders::useOrderNum(number, ReplyVerdict::judging([guard](const ReplyVerdict &verdict) {
-                                           if (!guard)
-                                               return;
-                                           endWaiting(guard);
-                                           JVSDUtilitiesToast::showToastInView(guard->view(), orderUseText(verdict),
-                                                                               2.0f, kCenter);
-                                       }));
+        if (!guard)
+            return;
+        endWaiting(guard);
+        JVSDUtilitiesToast::showToastInView(guard->view(), orderUseText(verdict), 2.0f, kCenter);
+    }));
 }
 
 void UIViewControllerPushCodeScannerViewController::showURL(pf::NavigationController *stack, const QString &url)

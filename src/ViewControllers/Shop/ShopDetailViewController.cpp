@@ -2,10 +2,10 @@
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
 #include "Core/API/Catalog/ProductPageReply.h"
-#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
 #include "Core/API/Commerce/LikedShops.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -312,7 +312,7 @@ void ShopDetailViewController::fetchLikeStatus(const QString &shopId)
     QPointer<ShopDetailViewController> self(this);
     m_fetchLikeStatusOperation = JurvanSDLibraryShops::getLikedStatusWithShopIds(
         {shopId}, ReplyReading::handing(&LikedShops::ofReply, [self, shopId, round = m_requestRound](
-                                                                   const std::optional<QSet<QString>> &liked) {
+                                                                  const std::optional<QSet<QString>> &liked) {
             if (self && self->m_requestRound == round && liked)
                 self->setLiked(liked->contains(shopId));
         }));

@@ -212,8 +212,8 @@ void AtlasArticleViewController::getArticleWithId(const QString &articleId)
 {
     QPointer<AtlasArticleViewController> self(this);
     setActiveOperation(JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-        articleId, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanArticle>,
-                                         [self](const std::shared_ptr<JurvanArticle> &article) {
+        articleId,
+        ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanArticle>, [self](const std::shared_ptr<JurvanArticle> &article) {
             if (!self)
                 return;
             if (!article || article->itemId.isEmpty()) {
