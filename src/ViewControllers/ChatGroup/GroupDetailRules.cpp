@@ -2,9 +2,7 @@
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanGroup.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 
-#include <QJsonObject>
 
 QStringList GroupDetailRules::sectionTitles(int standing)
 {
@@ -29,20 +27,6 @@ QString GroupDetailRules::memberListText(const JurvanGroup &group)
         return value == quint64(JurvanGroup::unknownCount) ? quint64(0) : value;
     };
     return QStringLiteral("成员列表 %1/%2").arg(count(group.currentMember)).arg(count(group.maxMember));
-}
-
-std::shared_ptr<JurvanGroup> GroupDetailRules::groupFromReply(const ReplyVerdict &verdict)
-{
-    if (!verdict.carriesRecord())
-        return nullptr;
-    std::shared_ptr<JurvanGroup> group = JurvanGroup::fromDictionary(verdict.reply());
-    return group && !group->groupId.isEmpty() ? group : nullptr;
-}
-
-bool GroupDetailRules::pushFromReply(const QJsonValue &reply)
-{
-    const std::optional<double> push = JurvanAPIUtil::numberOrNilOfData(reply[QStringLiteral("push")]);
-    return push && *push != 0;
 }
 
 bool GroupDetailRules::applySucceeded(const ReplyVerdict &verdict)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -52,12 +51,6 @@ public:
     // "成员列表 current/max"; an unknown count reads 0.
     static QString memberListText(const JurvanGroup &group);
 
-    // The group of a "mp/group" reply. An error envelope ("code" present and not 0) or a record
-    // without an id is no group: it would show as a nameless group offering "申请加入".
-    // A failed request is none either.
-    static std::shared_ptr<JurvanGroup> groupFromReply(const ReplyVerdict &verdict);
-    // The truth value of the reply's "push"; NO when absent or not a number.
-    static bool pushFromReply(const QJsonValue &reply);
     // "mp/apply" went through: no transport error and "code" 0.
     static bool applySucceeded(const ReplyVerdict &verdict);
     // "申请失败", then a line break and the server's "message" when it has one.

@@ -1,6 +1,8 @@
 #include "ViewControllers/ChatGroup/JurvanGroupDetailViewController.h"
 
+#include "Core/API/Community/GroupInfoReply.h"
 #include "Core/API/Community/JurvanSDLibraryDiscover.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanGroup.h"
@@ -80,23 +82,23 @@ void JurvanGroupDetailViewController::fetchGroup(const QString &groupId)
     JVSDUtilitiesToast::showToastInView(view(), Rules::FetchingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanGroupDetailViewController> self(this);
     m_groupOperation = JurvanSDLibraryDiscover::getGroupInfo(
-        groupId, ReplyVerdict::judging([self, round = m_requestRound](const ReplyVerdict &verdict) {
+        groupId, ReplyReading::handing(&GroupInfoReply::ofReply, [self, round = m_requestRound](const GroupInfoReply &info) {
             if (!self || self->m_requestRound != round)
                 return;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->m_groupOperation.reset();
-            self->groupDidArrive(verdict);
+            self->groupDidArrive(info);
         }));
 }
 
-void JurvanGroupDetailViewController::groupDidArrive(const ReplyVerdict &verdict)
+void JurvanGroupDetailViewController::groupDidArrive(const GroupInfoReply &info)
 {
-    const std::shared_ptr<JurvanGroup> group = Rules::groupFromReply(verdict);
+    const std::shared_ptr<JurvanGroup> group = info.group;
     if (!group) {
         showFailure(Rules::FetchFailedText);
         return;
     }
-    m_groupPushable = Rules::pushFromReply(verdict.reply());
+    m_groupPushable = info.pushable;
     m_savedPushable = m_groupPushable;
     pf::MainQueue::post(this, [this, group] { setGroup(group); });
 }
@@ -215,7 +217,7 @@ void JurvanGroupDetailViewController::joinOrQuitTapped(pf::Button *button)
 {
     if (!UIViewControllerExtensions::isWeiboBinded(this))
         return;
-    // A group always has an id (GroupDetailRules::groupFromReply): nothing to send without one.
+    // A group always has an id (GroupInfoReply): nothing to send without one.
     if (!m_group || m_group->groupId.isEmpty())
         return;
     button->setEnabled(false);

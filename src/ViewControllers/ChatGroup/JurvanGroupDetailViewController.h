@@ -12,6 +12,7 @@
 
 class JurvanGroup;
 class ReplyVerdict;
+struct GroupInfoReply;
 class WelmRequestOperation;
 
 namespace pf {
@@ -70,7 +71,7 @@ protected:
 
 private:
     void fetchGroup(const QString &groupId);
-    void groupDidArrive(const ReplyVerdict &verdict);
+    void groupDidArrive(const GroupInfoReply &info);
     void reloadTable();
     void refreshHeader();
     pf::View *makeSectionHeader(const QString &text);

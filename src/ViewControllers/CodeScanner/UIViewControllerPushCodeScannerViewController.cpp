@@ -2,11 +2,11 @@
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/Model/CouponStatus.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanCoupon.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Platform/UI/NavigationController.h"
 #include "Platform/UI/View.h"
@@ -18,7 +18,6 @@
 #include "ViewControllers/Coupon/CouponNumberUse/CouponNumberConfirmUsedViewController.h"
 #include "ViewControllers/Coupon/CouponNumberUse/CouponNumberResultExpiredPopViewController.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -41,12 +40,12 @@ void endWaiting(pf::NavigationController *stack)
 
 // The screen for a checked number: its coupon's state decides; a number whose last day is over
 // while the server still says unused counts as expired.
-pf::ViewController *couponCheckScreen(const QJsonValue &reply, const QString &number)
+pf::ViewController *couponCheckScreen(const std::shared_ptr<JurvanCoupon> &coupon, const ReplyVerdict &verdict,
+                                      const QString &number)
 {
-    const auto coupon = JurvanCoupon::fromDictionary(reply);
-    if (!JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) || !coupon || coupon->num.isEmpty()) {
+    if (!coupon || coupon->num.isEmpty()) {
         auto *failure = new CouponNumberResultNewViewController(QString(), false);
-        failure->setCustomFailedText(JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("message"))));
+        failure->setCustomFailedText(verdict.messageText());
         return failure;
     }
     switch (CouponStatus(coupon->status)) {
@@ -61,15 +60,11 @@ pf::ViewController *couponCheckScreen(const QJsonValue &reply, const QString &nu
     return nullptr;
 }
 
-QString orderUseText(const QJsonValue &reply, const std::optional<pf::Error> &error)
+QString orderUseText(const ReplyVerdict &verdict)
 {
-    const QJsonObject object = reply.toObject();
-    if (error || object.isEmpty())
+    if (verdict.error())
         return Self::OrderUseFailedText;
-    if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
-        return Self::OrderUsedText;
-    const QString message = JurvanAPIUtil::stringOrNilOfData(object.value(QStringLiteral("message")));
-    return message.isEmpty() ? Self::OrderUseFailedText : message;
+    return verdict.accepted() ? Self::OrderUsedText : verdict.messageOr(Self::OrderUseFailedText);
 }
 
 } // namespace
@@ -107,22 +102,23 @@ void UIViewControllerPushCodeScannerViewController::checkCouponNumber(pf::Naviga
         return;
     beginWaiting(stack, CheckingText);
     QPointer<pf::NavigationController> guard(stack);
-    JurvanSDLibraryCoupons::checkCouponNumber(number, [guard, number](const QJsonValue &reply,
-                                                                      const std::optional<pf::Error> &error) {
-        if (!guard)
-            return;
-        endWaiting(guard);
-        if (error) {
-            JVSDUtilitiesToast::showToastInView(guard->view(), CheckFailedText, 2.0f, kCenter);
-            PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
-            return;
-        }
-        if (pf::ViewController *screen = couponCheckScreen(reply, number)) {
-            screen->setTitle(CheckTitle);
-            screen->setHidesBottomBarWhenPushed(true);
-            guard->pushViewController(screen, true);
-        }
-    });
+    JurvanSDLibraryCoupons::checkCouponNumber(number, ReplyReading::handing(
+        &ReplyReading::acceptedRecord<JurvanCoupon>,
+        [guard, number](const std::shared_ptr<JurvanCoupon> &coupon, const ReplyVerdict &verdict) {
+            if (!guard)
+                return;
+            endWaiting(guard);
+            if (verdict.error()) {
+                JVSDUtilitiesToast::showToastInView(guard->view(), CheckFailedText, 2.0f, kCenter);
+                PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+                return;
+            }
+            if (pf::ViewController *screen = couponCheckScreen(coupon, verdict, number)) {
+                screen->setTitle(CheckTitle);
+                screen->setHidesBottomBarWhenPushed(true);
+                guard->pushViewController(screen, true);
+            }
+        }));
 }
 
 void UIViewControllerPushCodeScannerViewController::useOrderNum(pf::NavigationController *stack, const QString &number)
@@ -131,12 +127,12 @@ void UIViewControllerPushCodeScannerViewController::useOrderNum(pf::NavigationCo
         return;
     beginWaiting(stack, CheckingText);
     QPointer<pf::NavigationController> guard(stack);
-    JurvanSDLibraryOrders::useOrderNum(number, [guard](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    JurvanSDLibraryOrders::useOrderNum(number, ReplyVerdict::judging([guard](const ReplyVerdict &verdict) {
         if (!guard)
             return;
         endWaiting(guard);
-        JVSDUtilitiesToast::showToastInView(guard->view(), orderUseText(reply, error), 2.0f, kCenter);
-    });
+        JVSDUtilitiesToast::showToastInView(guard->view(), orderUseText(verdict), 2.0f, kCenter);
+    }));
 }
 
 void UIViewControllerPushCodeScannerViewController::showURL(pf::NavigationController *stack, const QString &url)

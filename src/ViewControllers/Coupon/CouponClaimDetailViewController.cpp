@@ -1,7 +1,7 @@
 #include "ViewControllers/Coupon/CouponClaimDetailViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppStatus.h"
@@ -220,8 +220,7 @@ void CouponClaimDetailViewController::couponInfoArrived(bool hidden, const Reply
     resetTableRefreshSubview();
     if (!hidden)
         JVSDUtilitiesToast::removeToastFromParentView();
-    const std::shared_ptr<JurvanCoupon> loaded =
-        answer.error() || answer.refused() ? nullptr : JurvanCoupon::fromDictionary(answer.reply());
+    const std::shared_ptr<JurvanCoupon> loaded = ReplyReading::carriedRecordOf<JurvanCoupon>(answer);
     if (!loaded) {
         if (!hidden)
             showToast(LoadFailedText);
@@ -369,7 +368,7 @@ void CouponClaimDetailViewController::couponNumberArrived(const ReplyVerdict &an
     m_timer.stop();
     JVSDUtilitiesToast::removeToastFromParentView();
     if (answer.accepted()) {
-        if (const std::shared_ptr<JurvanCoupon> number = JurvanCoupon::fromDictionary(answer.reply())) {
+        if (const std::shared_ptr<JurvanCoupon> number = ReplyReading::acceptedRecordOf<JurvanCoupon>(answer)) {
             m_pickedCouponNumber = number;
             setCoupon(number);
             couponCountView()->setCoupon(number, true);

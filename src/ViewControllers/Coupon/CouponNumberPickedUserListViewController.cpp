@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanUser.h"
@@ -94,10 +95,8 @@ void CouponNumberPickedUserListViewController::getCoupon()
     QPointer<CouponNumberPickedUserListViewController> self(this);
     m_upCouponOperation = JurvanSDLibraryCoupons::getCouponInfoWithCouponId(
         m_coupon->couponId, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
-            if (!self || !verdict.accepted())
-                return;
-            const auto fresh = JurvanCoupon::fromDictionary(verdict.reply());
-            if (!fresh)
+            const auto fresh = ReplyReading::acceptedRecordOf<JurvanCoupon>(verdict);
+            if (!self || !fresh)
                 return;
             // The switch shows what the owner chose; a refresh never undoes it.
             if (self->m_notify)

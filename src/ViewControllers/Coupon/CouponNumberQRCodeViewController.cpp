@@ -1,7 +1,7 @@
 #include "ViewControllers/Coupon/CouponNumberQRCodeViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryCoupons.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanShop.h"
@@ -190,8 +190,8 @@ void CouponNumberQRCodeViewController::checkCouponNumberWithNum(const QString &n
 
 void CouponNumberQRCodeViewController::couponInstanceArrived(const ReplyVerdict &verdict)
 {
-    const auto instance = verdict.error() ? nullptr : JurvanCoupon::fromDictionary(verdict.reply());
-    if (!instance || !verdict.accepted() || instance->num.isEmpty()
+    const auto instance = ReplyReading::acceptedRecordOf<JurvanCoupon>(verdict);
+    if (!instance || instance->num.isEmpty()
         || instance->qr.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(view(), FailedText, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);

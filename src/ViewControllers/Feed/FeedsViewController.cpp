@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Config/WelmAppInfoManager.h"
 #include "Core/Model/JurvanArticle.h"
@@ -421,16 +422,16 @@ void FeedsViewController::alertViewActionDeleteArticle(const std::shared_ptr<Jur
 {
     QPointer<FeedsViewController> self(this);
     JurvanSDLibrarySettings::removeArticleWithId(
-        article->itemId, [self, article](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        article->itemId, ReplyVerdict::judging([self, article](const ReplyVerdict &verdict) {
             if (!self)
                 return;
-            const FeedScreenRules::Removal removal = FeedScreenRules::removalOf(reply, error.has_value());
+            const FeedScreenRules::Removal removal = FeedScreenRules::removalOf(verdict);
             self->showToast(removal.toast);
             if (removal.removed) {
                 if (auto *content = self->contentController())
                     content->feedsViewControllerDidRemoveArticle(self, article);
             }
-        });
+        }));
 }
 
 void FeedsViewController::showToast(const QString &text)

@@ -1,6 +1,7 @@
 #include "ViewControllers/Payment/OrderClosedDetailViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -139,7 +140,7 @@ void OrderClosedDetailViewController::fetchReasons(bool busyToast)
 void OrderClosedDetailViewController::reasonsAnswered(bool busyToast, const ReplyVerdict &verdict)
 {
     m_fetchingReasons = false;
-    if (verdict.error() || !m_form.takeReasons(verdict.reply())) {
+    if (verdict.error() || !m_form.takeReasons(ReplyReading::textsOf(verdict))) {
         PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict));
         if (busyToast)
             showToast(FetchFailedText);

@@ -1,15 +1,13 @@
 #include "ViewControllers/Payment/OrderClosingForm.h"
 
-#include <QJsonArray>
-
-bool OrderClosingForm::takeReasons(const QJsonValue &reply)
+bool OrderClosingForm::takeReasons(const std::optional<QStringList> &offered)
 {
-    if (!reply.isArray())
+    if (!offered)
         return false;
     QStringList reasons;
-    for (const QJsonValue &entry : reply.toArray())
-        if (entry.isString() && !entry.toString().trimmed().isEmpty())
-            reasons.append(entry.toString());
+    for (const QString &reason : *offered)
+        if (!reason.trimmed().isEmpty())
+            reasons.append(reason);
     m_reasons = reasons;
     if (!m_reasons.contains(m_reason))
         m_reason = m_reasons.isEmpty() ? QString() : m_reasons.first();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the seller fills in to close an order: a reason from the server's list and a message to
 // the buyer. A close goes out only with a reason the server offered, never a blank one.
@@ -14,9 +15,9 @@ public:
 
     enum class Check { Ready, TooLong, NoReason, NeedsDetail };
 
-    // A reasons reply: a list of texts (blank and non-text entries are skipped). The first reason
-    // is chosen unless the chosen one is still offered. Answers whether the reply was a list.
-    bool takeReasons(const QJsonValue &reply);
+    // The reasons a reply offered (`ReplyReading::textsOf`; blank ones are skipped). The first
+    // reason is chosen unless the chosen one is still offered. Answers whether there was a list.
+    bool takeReasons(const std::optional<QStringList> &offered);
     const QStringList &reasons() const { return m_reasons; }
     // Null until a reason is chosen.
     QString reason() const { return m_reason; }

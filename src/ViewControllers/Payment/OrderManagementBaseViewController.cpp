@@ -2,7 +2,6 @@
 
 
 #include "Core/API/Transport/WelmURLError.h"
-#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -291,7 +290,7 @@ void OrderManagementBaseViewController::didProcessOrder(const QString &orderId, 
     m_rules.actionEnded(orderId, succeeded);
     reloadActionStates();
     if (!succeeded) {
-        showToast(ReplyMessage::textOr(verdict.reply(), ProcessFailedText));
+        showToast(verdict.messageOr(ProcessFailedText));
         return;
     }
     if (!succeedToastText.isEmpty())

@@ -1,7 +1,8 @@
 #include "ViewControllers/PersonalDetail/MessageSubjectFetches.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
+#include "Core/API/Feeds/ArticleBodyReply.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanArticle.h"
@@ -9,18 +10,14 @@
 #include "Platform/Foundation/Error.h"
 #include "UIUtils/FailureDiagnostic.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 namespace {
 
-// An error envelope would otherwise read as an empty article or order.
-bool isFailure(const ReplyVerdict &verdict)
+void printSubjectFailure(const ReplyVerdict &verdict)
 {
-    const bool failed = verdict.error() || verdict.refused();
-    if (failed)
+    if (verdict.error() || verdict.refused())
         PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    return failed;
 }
 
 } // namespace
@@ -35,19 +32,16 @@ MessageSubjectFetches::~MessageSubjectFetches()
 MessageSubjectFetches::Start MessageSubjectFetches::fetchArticle(const QString &articleId, ArticleDone done)
 {
     return fetch(Kind::Article, articleId, &JurvanSDLibraryArticles::getNoCachingArticleBodyOfId,
-                 [done = std::move(done)](const QJsonValue &reply, bool failed) {
-                     auto article = failed ? nullptr : JurvanArticle::fromDictionary(reply);
-                     if (article && article->formId.isEmpty())
-                         article->loadDetailInfoWithDictionary(reply.toObject());
-                     done(article);
+                 [done = std::move(done)](const ReplyVerdict &verdict) {
+                     done(ArticleBodyReply::carriedArticleOf(verdict));
                  });
 }
 
 MessageSubjectFetches::Start MessageSubjectFetches::fetchOrder(const QString &orderId, OrderDone done)
 {
     return fetch(Kind::Order, orderId, &JurvanSDLibraryOrders::getOrderWithOrderId,
-                 [done = std::move(done)](const QJsonValue &reply, bool failed) {
-                     done(failed ? nullptr : JurvanOrder::fromDictionary(reply));
+                 [done = std::move(done)](const ReplyVerdict &verdict) {
+                     done(ReplyReading::carriedRecordOf<JurvanOrder>(verdict));
                  });
 }
 
@@ -74,7 +68,7 @@ void MessageSubjectFetches::cancel(Kind kind)
 // The answer frees the id it was started with, whatever it says: an id read back from a failed
 // request's address could miss it and keep the subject locked.
 MessageSubjectFetches::Start MessageSubjectFetches::fetch(Kind kind, const QString &id, const Request &request,
-                                                          std::function<void(const QJsonValue &, bool)> done)
+                                                          std::function<void(const ReplyVerdict &)> done)
 {
     if (id.isEmpty())
         return Start::NoId;
@@ -88,7 +82,8 @@ MessageSubjectFetches::Start MessageSubjectFetches::fetch(Kind kind, const QStri
         if (!self || self->m_operations.value(kind).value(id).serial != serial)
             return;
         self->m_operations[kind].remove(id);
-        done(verdict.reply(), isFailure(verdict));
+        printSubjectFailure(verdict);
+        done(verdict);
     }));
     m_operations[kind].insert(id, {serial, operation});
     return Start::Started;

@@ -11,6 +11,7 @@
 
 class JurvanArticle;
 class JurvanOrder;
+class ReplyVerdict;
 
 // The message centre's fetches of what a message is about (an article's body, an order), one
 // subject of a kind at a time: the same subject asked again while it comes starts nothing,
@@ -24,7 +25,8 @@ public:
     enum class Kind { Article, Order };
     enum class Start { Started, AlreadyFetching, NoId };
 
-    // The record, or null for a failed request or a reply that gives none.
+    // The record, or null for a failed request or a reply that carries none (an error envelope
+    // would otherwise read as an empty article or order).
     using ArticleDone = std::function<void(const std::shared_ptr<JurvanArticle> &article)>;
     using OrderDone = std::function<void(const std::shared_ptr<JurvanOrder> &order)>;
 
@@ -42,7 +44,7 @@ private:
     using Request = std::function<JurvanSDLibraryBase::OperationPtr(const QString &id, Completion completion)>;
 
     Start fetch(Kind kind, const QString &id, const Request &request,
-                std::function<void(const QJsonValue &reply, bool failed)> done);
+                std::function<void(const ReplyVerdict &verdict)> done);
     void cancel(Kind kind);
 
     struct Running

@@ -1,8 +1,8 @@
 #include "ViewControllers/PersonalDetail/UserAddrSettingViewController.h"
 
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanUser.h"
 #include "UIUtils/FailureDiagnostic.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
@@ -26,10 +26,10 @@ UserAddrSettingViewController::UserAddrSettingViewController(const QString &valu
 
 WelmRequestOperation::Ptr UserAddrSettingViewController::sendText(const QString &text, SaveCompletion completion)
 {
-    return JurvanSDLibraryUserPoints::setUserAddr(text, [completion](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        const bool saved = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply);
-        completion(saved ? QString() : QStringLiteral("上传失败"), FailureDiagnostic::describe(reply, error));
-    });
+    return JurvanSDLibraryUserPoints::setUserAddr(text, ReplyVerdict::judging([completion](const ReplyVerdict &verdict) {
+        completion(verdict.accepted() ? QString() : QStringLiteral("上传失败"),
+                   FailureDiagnostic::describe(verdict.reply(), verdict.error()));
+    }));
 }
 
 UserInfoFieldRules::Prefill UserAddrSettingViewController::prefill() const

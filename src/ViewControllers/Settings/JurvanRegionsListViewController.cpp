@@ -1,6 +1,7 @@
 #include "ViewControllers/Settings/JurvanRegionsListViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/PerAppSettings.h"
@@ -433,16 +434,16 @@ void JurvanRegionsListViewController::setRegion(const std::shared_ptr<JurvanRegi
     JVSDUtilitiesToast::showToastInView(view(), SettingText, JVSDUtilitiesToast::kGravityCenter);
     QPointer<JurvanRegionsListViewController> self(this);
     setActiveOperation(JurvanRegionsCalls::setRegion(
-        region->regionId, [self, region](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->disposeSetRegionData(reply, error, region);
-        }));
+        region->regionId, ReplyReading::handing(&ReplyReading::record<JurvanRegion>,
+                                                [self, region](const std::shared_ptr<JurvanRegion> &confirmed) {
+                                                    if (self)
+                                                        self->disposeSetRegionData(confirmed, region);
+                                                })));
 }
 
-void JurvanRegionsListViewController::disposeSetRegionData(const QJsonValue &reply, const std::optional<pf::Error> &error,
+void JurvanRegionsListViewController::disposeSetRegionData(const std::shared_ptr<JurvanRegion> &confirmed,
                                                            const std::shared_ptr<JurvanRegion> &selectedRegion)
 {
-    const std::shared_ptr<JurvanRegion> confirmed = error ? nullptr : JurvanRegion::fromDictionary(reply);
     if (!confirmed || !selectedRegion || !(*confirmed == *selectedRegion) || !isDecimalAppId(confirmed->appId)) {
         JVSDUtilitiesToast::removeToastFromParentView();
         JVSDUtilitiesAlerts::alertErrorMessage(SetFailedText);

@@ -89,7 +89,7 @@ public:
     void hideAlertView();
     void disposeRegionsData(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void disposeSearchRegionsData(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void disposeSetRegionData(const QJsonValue &reply, const std::optional<pf::Error> &error,
+    void disposeSetRegionData(const std::shared_ptr<JurvanRegion> &confirmed,
                               const std::shared_ptr<JurvanRegion> &selectedRegion);
     void fetchDataWithLBS(const QString &lbs);
     void hideTableView(bool hidden);

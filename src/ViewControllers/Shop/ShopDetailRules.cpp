@@ -1,15 +1,9 @@
 #include "ViewControllers/Shop/ShopDetailRules.h"
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
-#include "Core/Model/Json/ReplyMessage.h"
-#include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Skins/SkinColor.h"
 #include "Platform/UI/Controls/Font.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -31,7 +25,7 @@ bool ShopDetailRules::isDeleted(const JurvanShop &shop)
 
 QString ShopDetailRules::loadFailureText(const ReplyVerdict &verdict)
 {
-    const QString reason = verdict.error() ? FetchFailedText : ReplyMessage::textOr(verdict.reply(), FetchFailedText);
+    const QString reason = verdict.error() ? FetchFailedText : verdict.messageOr(FetchFailedText);
     return reason + u'\n' + RetryHintText;
 }
 
@@ -40,49 +34,16 @@ QString ShopDetailRules::deletedMessage(const JurvanShop &shop)
     return QStringLiteral("“%1”").arg(shop.title);
 }
 
-std::optional<QList<std::shared_ptr<JurvanProduct>>> ShopDetailRules::productsFromReply(const QJsonValue &reply)
-{
-    if (!reply.isObject())
-        return std::nullopt;
-    QList<std::shared_ptr<JurvanProduct>> products;
-    const std::optional<QJsonArray> items = JurvanAPIUtil::arrayOrNilOfData(reply.toObject().value(QStringLiteral("items")));
-    for (const QJsonValue &item : items.value_or(QJsonArray()))
-        if (auto product = JurvanProduct::productWithDictionary(item))
-            products.append(product);
-    return products;
-}
-
-QString ShopDetailRules::nextFromReply(const QJsonValue &reply)
-{
-    return JurvanAPIUtil::stringOrNilOfData(reply.toObject().value(QStringLiteral("next")));
-}
-
 bool ShopDetailRules::endsList(const QString &next)
 {
     return next.isEmpty() || next.toLongLong() == -1;
 }
 
-std::optional<bool> ShopDetailRules::likedFromReply(const QJsonValue &reply, const QString &shopId)
+std::optional<int> ShopDetailRules::memberStatusOf(const std::optional<int> &replied)
 {
-    if (!reply.isObject())
-        return std::nullopt;
-    const std::optional<double> flag = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(shopId));
-    return flag.value_or(0) != 0;
-}
-
-std::optional<int> ShopDetailRules::memberStatusFromReply(const QJsonValue &reply)
-{
-    const std::optional<double> result = JurvanAPIUtil::numberOrNilOfData(reply.toObject().value(QStringLiteral("result")));
-    if (!result)
-        return std::nullopt;
-    switch (qint64(*result)) {
-    case 1:
-        return Member;
-    case 0:
-        return NotMember;
-    default:
-        return std::nullopt;
-    }
+    if (replied == Member || replied == NotMember)
+        return replied;
+    return std::nullopt;
 }
 
 AttributedText ShopDetailRules::couponText(int couponNumber)

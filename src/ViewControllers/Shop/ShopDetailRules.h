@@ -1,21 +1,16 @@
 #pragma once
 
-#include "Platform/Foundation/Error.h"
 #include "UIUtils/Text/AttributedText.h"
 
-#include <QJsonValue>
-#include <QList>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
-class JurvanProduct;
 class JurvanShop;
 class ReplyVerdict;
 
-// What the shop page decides without its widgets: reading its replies, the end of its product
-// pages, the member row's look, the deleted shop and the raised call count. Texts of the page
+// What the shop page decides without its widgets: the failure text and the member status it
+// takes from its readers' answers, the end of its product pages, the member row's look, the deleted shop and the raised call count. Texts of the page
 // live here so that tests and the page say the same.
 class ShopDetailRules
 {
@@ -50,21 +45,14 @@ public:
     // "“title”", the deleted shop's alert message.
     static QString deletedMessage(const JurvanShop &shop);
 
-    // The products of a page reply, elements that make no product skipped; nil when the reply
-    // is no dictionary.
-    static std::optional<QList<std::shared_ptr<JurvanProduct>>> productsFromReply(const QJsonValue &reply);
-    // The reply's "next" as text (a number as its decimal text); null when it has none.
-    static QString nextFromReply(const QJsonValue &reply);
     // Whether no page follows the one with this cursor: "-1", and also a missing or empty cursor,
     // since a request without an offset would fetch the first page again and append it once more.
     static bool endsList(const QString &next);
 
-    // The favourite flag of a status reply for the shop (a missing or non-number entry is NO);
-    // nil when the reply is no dictionary.
-    static std::optional<bool> likedFromReply(const QJsonValue &reply, const QString &shopId);
-    // The member status a membership reply moves to ("result" 1: member, 0: not); nil when the
-    // reply names neither, so the status stays.
-    static std::optional<int> memberStatusFromReply(const QJsonValue &reply);
+    // The member status the page moves to from what the membership reply said
+    // (`MembershipReplies::statusOfReply`): member or not; nil for anything else, so the status
+    // stays.
+    static std::optional<int> memberStatusOf(const std::optional<int> &replied);
 
     static AttributedText couponText(int couponNumber);
     // Empty while the status is unknown.

@@ -1,8 +1,11 @@
 #include "ViewControllers/Shop/ShopDetailViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductLists.h"
+#include "Core/API/Catalog/ProductPageReply.h"
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/JurvanSDLibraryShops.h"
+#include "Core/API/Commerce/LikedShops.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
@@ -257,27 +260,26 @@ void ShopDetailViewController::fetchProducts(const QString &shopId, const QStrin
     QPointer<ShopDetailViewController> self(this);
     m_fetchProductsOperation = JurvanSDLibraryProductLists::getProductListOfShop(
         shopId, false, offset, Rules::kPageSize,
-        [self, firstPage, round = m_requestRound, generation = pagingGeneration()](
-            const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && self->m_requestRound == round && self->isPagingGenerationCurrent(generation))
-                self->productsDidArrive(reply, error, firstPage);
-        });
+        ReplyReading::handing(&ProductPageReply::carriedOf,
+                              [self, firstPage, round = m_requestRound, generation = pagingGeneration()](
+                                  const std::optional<ProductPageReply> &page) {
+                                  if (self && self->m_requestRound == round
+                                      && self->isPagingGenerationCurrent(generation))
+                                      self->productsDidArrive(page, firstPage);
+                              }));
 }
 
-void ShopDetailViewController::productsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error,
-                                                 bool firstPage)
+void ShopDetailViewController::productsDidArrive(const std::optional<ProductPageReply> &page, bool firstPage)
 {
     if (!firstPage)
         resetTableDragFooterView();
-    const auto products = error ? std::nullopt : Rules::productsFromReply(reply);
-    if (!products)
+    if (!page)
         return;
     if (firstPage)
-        m_products = *products;
+        m_products = page->records;
     else
-        m_products.append(*products);
-    const QString next = Rules::nextFromReply(reply);
-    setNext(Rules::endsList(next) ? NoMoreNext : next);
+        m_products.append(page->records);
+    setNext(Rules::endsList(page->next) ? NoMoreNext : page->next);
     postReloadView();
 }
 
@@ -309,33 +311,34 @@ void ShopDetailViewController::fetchLikeStatus(const QString &shopId)
         m_shopDetailView->setLikeToActivity();
     QPointer<ShopDetailViewController> self(this);
     m_fetchLikeStatusOperation = JurvanSDLibraryShops::getLikedStatusWithShopIds(
-        {shopId}, [self, shopId, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (!self || self->m_requestRound != round || error)
-                return;
-            if (const std::optional<bool> liked = Rules::likedFromReply(reply, shopId))
-                self->setLiked(*liked);
-        });
+        {shopId}, ReplyReading::handing(&LikedShops::ofReply, [self, shopId, round = m_requestRound](
+                                                                  const std::optional<QSet<QString>> &liked) {
+            if (self && self->m_requestRound == round && liked)
+                self->setLiked(liked->contains(shopId));
+        }));
 }
 
 void ShopDetailViewController::fetchMemberStatus(const QString &shopId)
 {
     QPointer<ShopDetailViewController> self(this);
     m_memberStatusOperation = JurvanSDLibraryShopMembers::isMemberOfShopId(
-        shopId, [self, round = m_requestRound](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        shopId, ReplyReading::handing(&MembershipReplies::statusOfReply, [self, round = m_requestRound](
+                                                                              const std::optional<int> &status,
+                                                                              const ReplyVerdict &verdict) {
             if (!self || self->m_requestRound != round)
                 return;
             self->m_memberStatusOperation.reset();
-            if (error) {
+            if (verdict.error()) {
                 JVSDUtilitiesToast::showToastInView(self->view(), Rules::MemberFetchFailedText,
                                                     JVSDUtilitiesToast::kDefaultSeconds,
                                                     JVSDUtilitiesToast::kGravityCenter);
                 return;
             }
-            if (const std::optional<int> status = Rules::memberStatusFromReply(reply))
-                self->m_memberStatus = *status;
+            if (const std::optional<int> shown = Rules::memberStatusOf(status))
+                self->m_memberStatus = *shown;
             JVSDUtilitiesToast::removeToastFromParentView();
             self->postReloadView();
-        });
+        }));
 }
 
 void ShopDetailViewController::cancelAllOperations()

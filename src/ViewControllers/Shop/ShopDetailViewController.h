@@ -15,7 +15,6 @@
 #include "ViewControllers/Shop/ShopDetailTagsView.h"
 #include "ViewControllers/Shop/ShopSharing.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,6 +27,7 @@ class JurvanProduct;
 class JurvanRow;
 class JurvanSection;
 class ReplyVerdict;
+struct ProductPageReply;
 class ShopCheckoutFlow;
 class ShopDetailHeaderActions;
 class WelmRequestOperation;
@@ -152,7 +152,7 @@ private:
     void showLoadFailure(const QString &text);
     void shopInfoDidFetch();
     void fetchProducts(const QString &shopId, const QString &offset);
-    void productsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error, bool firstPage);
+    void productsDidArrive(const std::optional<ProductPageReply> &page, bool firstPage);
     void fetchLikeStatus(const QString &shopId);
     void fetchMemberStatus(const QString &shopId);
 

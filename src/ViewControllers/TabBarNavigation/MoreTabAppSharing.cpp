@@ -1,6 +1,7 @@
 #include "ViewControllers/TabBarNavigation/MoreTabAppSharing.h"
 
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Facade/JurvanMultiRegionLibrary.h"
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/BuildSettings.h"
@@ -16,22 +17,21 @@ MoreTabAppSharing::MoreTabAppSharing(pf::ViewController *screen) : QObject(scree
 void MoreTabAppSharing::getShareAppInfo()
 {
     QPointer<MoreTabAppSharing> self(this);
-    auto completion = [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        if (self)
-            self->didGetShareTextWithData(reply, error);
-    };
+    auto completion = ReplyReading::handing(&ReplyReading::record<JurvanApp, &JurvanApp::initWithDictionary>,
+                                            [self](const std::shared_ptr<JurvanApp> &app) {
+                                                if (self)
+                                                    self->didGetShareApp(app);
+                                            });
     if (BuildSettings::isPortalBuild())
         JurvanMultiRegionLibrary::getShareTextWithCompletionBlock(completion);
     else
         JurvanSDLibrarySession::getShareTextWithCompletionBlock(completion);
 }
 
-void MoreTabAppSharing::didGetShareTextWithData(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void MoreTabAppSharing::didGetShareApp(const std::shared_ptr<JurvanApp> &app)
 {
-    if (error || !reply.isObject())
-        return;
-    if (auto app = JurvanApp::initWithDictionary(reply))
-        m_app = std::move(app);
+    if (app)
+        m_app = app;
 }
 
 void MoreTabAppSharing::showSharePanel()

@@ -3,7 +3,6 @@
 #include "Core/Application/JurvanApp.h"
 #include "ViewControllers/Shared/Share/ShareFlow.h"
 
-#include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -12,7 +11,6 @@
 #include <optional>
 
 namespace pf {
-class Error;
 class ViewController;
 } // namespace pf
 
@@ -35,7 +33,7 @@ public:
 
     // "share/appText", from the portal's client in portal mode.
     void getShareAppInfo();
-    void didGetShareTextWithData(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didGetShareApp(const std::shared_ptr<JurvanApp> &app);
     std::shared_ptr<JurvanApp> app() const { return m_app; }
 
     // The panel over the screen, or the waiting toast while the share texts have not arrived.

@@ -2,6 +2,7 @@
 
 #include "Core/API/Community/JurvanSDLibraryUserCentre.h"
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanUserScore.h"
@@ -44,10 +45,11 @@ void UserHomeCounts::askForScore()
     m_running |= int(Request::Score);
     QPointer<UserHomeCounts> self(this);
     m_scoreOperation = JurvanSDLibraryUserPoints::getUserScoreWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->scoreDidArrive(reply, error);
-        });
+        ReplyReading::handing(&ReplyReading::record<JurvanUserScore>,
+                              [self](const std::shared_ptr<JurvanUserScore> &score, const ReplyVerdict &verdict) {
+                                  if (self)
+                                      self->scoreDidArrive(score, verdict);
+                              }));
 }
 
 void UserHomeCounts::askForOrderCounts()
@@ -71,13 +73,13 @@ void UserHomeCounts::messagesDidArrive(const QVariantMap &result)
     m_listener.answered();
 }
 
-void UserHomeCounts::scoreDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void UserHomeCounts::scoreDidArrive(const std::shared_ptr<JurvanUserScore> &score, const ReplyVerdict &verdict)
 {
     didEnd(Request::Score, m_scoreOperation);
-    if (auto score = error ? nullptr : JurvanUserScore::fromDictionary(reply))
+    if (score)
         m_listener.score(score);
     else
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
     m_listener.answered();
 }
 

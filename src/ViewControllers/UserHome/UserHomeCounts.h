@@ -11,6 +11,7 @@
 #include <optional>
 
 class JurvanUserScore;
+class ReplyVerdict;
 class WelmRequestOperation;
 
 namespace pf {
@@ -50,7 +51,7 @@ private:
     void askForScore();
     void askForOrderCounts();
     void messagesDidArrive(const QVariantMap &result);
-    void scoreDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void scoreDidArrive(const std::shared_ptr<JurvanUserScore> &score, const ReplyVerdict &verdict);
     void orderCountsDidArrive(const QJsonValue &reply, const std::optional<pf::Error> &error);
     void didEnd(Request request, Operation &slot);
 

@@ -2,6 +2,7 @@
 
 #include "Core/Model/GroupProduct.h"
 #include "Core/Model/JurvanBank.h"
+#include "Core/Model/JurvanCoupon.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Platform/Foundation/JsonReader.h"
 
@@ -75,6 +76,62 @@ TEST(ReplyReading, PagesByTheirVerdict)
     const auto page = accepted(readingJson(R"({"code":0,"items":[{"id":2,"type":2}]})"), std::nullopt);
     ASSERT_TRUE(page && page->records.size() == 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<GroupProduct>(page->records.first())) << "the maker picks the kind";
+}
+
+// A judged verdict's record under its own code rule: the coupon server's code may be text.
+TEST(ReplyReading, RecordsOfAJudgedVerdict)
+{
+    using Rule = ReplyVerdict::CodeRule;
+    const struct
+    {
+        const char *name;
+        const char *body;
+        std::optional<pf::Error> error;
+        Rule rule;
+        QString accepted; // the coupon's id, "none" for no record
+        QString carried;
+    } cases[] = {
+        {"AcceptedNumber", R"({"code":0,"id":"9001","title":"满减"})", std::nullopt, Rule::Number, "9001", "9001"},
+        {"TextCodeUnderTheTextRule", R"({"code":"0","id":"9001"})", std::nullopt, Rule::Text, "9001", "9001"},
+        {"TextCodeUnderTheNumberRule", R"({"code":"0","id":"9001"})", std::nullopt, Rule::Number, "none", "none"},
+        {"RecordWithoutCode", R"({"id":"9001"})", std::nullopt, Rule::Text, "none", "9001"},
+        {"NullCodeUnderTheTextRule", R"({"code":null,"id":"9001"})", std::nullopt, Rule::Text, "none", "9001"},
+        {"Refused", R"({"code":"7","message":"已领完","id":"9001"})", std::nullopt, Rule::Text, "none", "none"},
+        {"NotADictionary", R"(["9001"])", std::nullopt, Rule::Text, "none", "none"},
+        {"Error", R"({"code":0,"id":"9001"})", readingTimeout, Rule::Number, "none", "none"},
+    };
+    const auto idOf = [](const std::shared_ptr<JurvanCoupon> &coupon) {
+        return coupon ? coupon->couponId : QStringLiteral("none");
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReplyVerdict verdict(readingJson(c.body), c.error, c.rule);
+        EXPECT_EQ(idOf(ReplyReading::acceptedRecordOf<JurvanCoupon>(verdict)), c.accepted);
+        EXPECT_EQ(idOf(ReplyReading::carriedRecordOf<JurvanCoupon>(verdict)), c.carried);
+    }
+}
+
+TEST(ReplyReading, TextsOfAListReply)
+{
+    const struct
+    {
+        const char *name;
+        const char *body;
+        std::optional<pf::Error> error;
+        std::optional<QStringList> texts;
+    } cases[] = {
+        {"Texts", R"(["不想买了"," ","其它"])", std::nullopt, QStringList{"不想买了", " ", "其它"}},
+        {"EntriesOfOtherTypes", R"([4,null,"卖家缺货",{"a":"b"},["c"]])", std::nullopt, QStringList{"卖家缺货"}},
+        {"Empty", "[]", std::nullopt, QStringList()},
+        {"Refusal", R"({"code":500,"message":"订单不存在"})", std::nullopt, std::nullopt},
+        {"Text", R"("其它")", std::nullopt, std::nullopt},
+        {"Malformed", R"(["其它",)", std::nullopt, std::nullopt},
+        {"Error", R"(["其它"])", readingTimeout, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReplyReading::textsOf(ReplyVerdict(readingJson(c.body), c.error)), c.texts);
+    }
 }
 
 } // namespace

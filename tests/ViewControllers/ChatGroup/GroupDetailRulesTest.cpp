@@ -1,5 +1,6 @@
 #include "ViewControllers/ChatGroup/GroupDetailRules.h"
 
+#include "Core/API/Community/GroupInfoReply.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanGroup.h"
 #include "Platform/Foundation/Error.h"
@@ -74,7 +75,7 @@ TEST(GroupDetailRulesTest, OnlyASuccessfulReplyWithAnIdIsAGroup)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);
-        const auto group = Rules::groupFromReply(answered(json(c.reply)));
+        const auto group = GroupInfoReply::ofReply(json(c.reply), std::nullopt).group;
         if (!c.groupId) {
             EXPECT_EQ(group, nullptr);
             continue;
@@ -83,17 +84,17 @@ TEST(GroupDetailRulesTest, OnlyASuccessfulReplyWithAnIdIsAGroup)
         EXPECT_EQ(group->groupId, QString::fromLatin1(c.groupId));
         EXPECT_EQ(group->visibleState(), c.standing);
     }
-    EXPECT_EQ(Rules::groupFromReply(answered(QJsonValue(QStringLiteral("g601")))), nullptr);
-    EXPECT_EQ(Rules::groupFromReply(answered(QJsonValue())), nullptr);
+    EXPECT_EQ(GroupInfoReply::ofReply(QJsonValue(QStringLiteral("g601")), std::nullopt).group, nullptr);
+    EXPECT_EQ(GroupInfoReply::ofReply(QJsonValue(), std::nullopt).group, nullptr);
 }
 
 TEST(GroupDetailRulesTest, RepliesReadAsPushMemberCountsAndApplyOutcome)
 {
-    EXPECT_TRUE(Rules::pushFromReply(json(R"({"push":1})")));
-    EXPECT_TRUE(Rules::pushFromReply(json(R"({"push":true})")));
-    EXPECT_FALSE(Rules::pushFromReply(json(R"({"push":0})")));
-    EXPECT_FALSE(Rules::pushFromReply(json(R"({"push":"1"})")));
-    EXPECT_FALSE(Rules::pushFromReply(json(R"({})")));
+    EXPECT_TRUE(GroupInfoReply::ofReply(json(R"({"push":1})"), std::nullopt).pushable);
+    EXPECT_TRUE(GroupInfoReply::ofReply(json(R"({"push":true})"), std::nullopt).pushable);
+    EXPECT_FALSE(GroupInfoReply::ofReply(json(R"({"push":0})"), std::nullopt).pushable);
+    EXPECT_FALSE(GroupInfoReply::ofReply(json(R"({"push":"1"})"), std::nullopt).pushable);
+    EXPECT_FALSE(GroupInfoReply::ofReply(json(R"({})"), std::nullopt).pushable);
 
     JurvanGroup group;
     EXPECT_EQ(Rules::memberListText(group), QStringLiteral("成员列表 0/0"));

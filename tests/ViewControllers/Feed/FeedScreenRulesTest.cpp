@@ -1,5 +1,6 @@
 #include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
@@ -177,8 +178,10 @@ TEST(FeedScreenRules, AnEditorsRemovalSucceedsOnlyWhenTheServerSaysSo)
     };
     for (const auto &c : cases) {
         const QJsonDocument document = QJsonDocument::fromJson(c.reply);
-        const Rules::Removal removal =
-            Rules::removalOf(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), c.failed);
+        const std::optional<pf::Error> error =
+            c.failed ? std::optional(pf::Error(QStringLiteral("NSURLErrorDomain"), -1001)) : std::nullopt;
+        const Rules::Removal removal = Rules::removalOf(
+            ReplyVerdict(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), error));
         EXPECT_EQ(removal.removed, c.removed) << c.reply;
         EXPECT_EQ(removal.toast, c.toast) << c.reply;
     }

@@ -2,6 +2,7 @@
 #include "ViewControllers/Forum/ForumDetail/ForumFloorList.h"
 #include "ViewControllers/Forum/ForumDetail/ForumFloorsPaging.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
 #include "Core/Model/JurvanUser.h"
@@ -237,9 +238,10 @@ TEST(ForumArticleRules, ATradeChangeNeedsCodeZeroAndTheSamePostBack)
         if (changed)
             EXPECT_TRUE(changed->closed);
     }
-    EXPECT_EQ(ForumArticleRules::refusalText(json(R"({"code": 1, "message": "无权删除"})")), QStringLiteral("无权删除"));
-    EXPECT_EQ(ForumArticleRules::refusalText(json(R"({"code": 1, "message": ""})")), QStringLiteral("删除失败"));
-    EXPECT_EQ(ForumArticleRules::refusalText(json(R"({"code": 1, "message": 3})")), QStringLiteral("删除失败"));
+    const auto refused = [](const char *reply) { return ReplyVerdict(json(reply), std::nullopt); };
+    EXPECT_EQ(ForumArticleRules::refusalText(refused(R"({"code": 1, "message": "无权删除"})")), QStringLiteral("无权删除"));
+    EXPECT_EQ(ForumArticleRules::refusalText(refused(R"({"code": 1, "message": ""})")), QStringLiteral("删除失败"));
+    EXPECT_EQ(ForumArticleRules::refusalText(refused(R"({"code": 1, "message": 3})")), QStringLiteral("删除失败"));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ViewControllers/Shop/ShopDetailRules.h"
 
+#include "Core/API/Catalog/ProductPageReply.h"
+#include "Core/API/Commerce/LikedShops.h"
+#include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/Model/JurvanProduct.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/TimeLimitedBuyingProduct.h"
@@ -16,6 +19,12 @@ using Rules = ShopDetailRules;
 QJsonValue json(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+// What the page's reader makes of a product page reply.
+std::optional<ProductPageReply> shopDetailPage(const QJsonValue &reply)
+{
+    return ProductPageReply::carriedOf(reply, std::nullopt);
 }
 
 // Only "-1" used to end the products; a reply without a cursor asked for page one again.
@@ -38,7 +47,7 @@ TEST(ShopDetailRulesTest, AMissingEmptyOrEndCursorEndsTheProducts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);
-        const QString next = Rules::nextFromReply(json(c.reply));
+        const QString next = shopDetailPage(json(c.reply))->next;
         EXPECT_EQ(next, c.next);
         EXPECT_EQ(Rules::endsList(next), c.ends);
     }
@@ -46,13 +55,14 @@ TEST(ShopDetailRulesTest, AMissingEmptyOrEndCursorEndsTheProducts)
 
 TEST(ShopDetailRulesTest, ProductsOfAPageKeepServerOrderAndSkipWhatMakesNoProduct)
 {
-    const auto products = Rules::productsFromReply(json(R"({"items": [
+    const auto page = shopDetailPage(json(R"({"items": [
         {"id": "8001", "name": "鲜肉包", "price": "0.10", "type": 0},
         "not a product",
         {"id": "8009", "name": "套餐", "price": "7.50", "type": 1, "groupLimit": 3},
         {"id": "8099", "name": "未知", "type": 9}
     ], "next": "-1"})"));
-    ASSERT_TRUE(products);
+    ASSERT_TRUE(page);
+    const auto *products = &page->records;
     ASSERT_EQ(products->size(), 2);
     EXPECT_EQ(products->at(0)->productId, QStringLiteral("8001"));
     EXPECT_EQ(products->at(0)->price, Money::fromCents(10));
@@ -60,18 +70,19 @@ TEST(ShopDetailRulesTest, ProductsOfAPageKeepServerOrderAndSkipWhatMakesNoProduc
     ASSERT_TRUE(flashSale);
     EXPECT_EQ(flashSale->groupLimit, 3);
 
-    EXPECT_TRUE(Rules::productsFromReply(json(R"({"next": "-1"})"))->isEmpty());
-    EXPECT_FALSE(Rules::productsFromReply(QJsonValue(QStringLiteral("items"))));
-    EXPECT_FALSE(Rules::productsFromReply(QJsonValue()));
+    EXPECT_TRUE(shopDetailPage(json(R"({"next": "-1"})"))->records.isEmpty());
+    EXPECT_FALSE(shopDetailPage(QJsonValue(QStringLiteral("items"))));
+    EXPECT_FALSE(shopDetailPage(QJsonValue()));
 }
 
 TEST(ShopDetailRulesTest, FavouriteAndMemberStatusFromTheirReplies)
 {
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": 1, "6002": 0})"), QStringLiteral("6001")), true);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": 1, "6002": 0})"), QStringLiteral("6002")), false);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0, "6001": "1"})"), QStringLiteral("6001")), false);
-    EXPECT_EQ(Rules::likedFromReply(json(R"({"code": 0})"), QStringLiteral("6001")), false);
-    EXPECT_EQ(Rules::likedFromReply(QJsonValue(1), QStringLiteral("6001")), std::nullopt);
+    const auto liked = [](const QJsonValue &reply) { return LikedShops::ofReply(reply, std::nullopt); };
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": 1, "6002": 0})"))->contains(QStringLiteral("6001")), true);
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": 1, "6002": 0})"))->contains(QStringLiteral("6002")), false);
+    EXPECT_EQ(liked(json(R"({"code": 0, "6001": "1"})"))->contains(QStringLiteral("6001")), false);
+    EXPECT_EQ(liked(json(R"({"code": 0})"))->contains(QStringLiteral("6001")), false);
+    EXPECT_EQ(liked(QJsonValue(1)), std::nullopt);
 
     struct Case
     {
@@ -86,7 +97,7 @@ TEST(ShopDetailRulesTest, FavouriteAndMemberStatusFromTheirReplies)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);
-        EXPECT_EQ(Rules::memberStatusFromReply(json(c.reply)), c.status);
+        EXPECT_EQ(Rules::memberStatusOf(MembershipReplies::statusOfReply(json(c.reply), std::nullopt)), c.status);
     }
 }
 

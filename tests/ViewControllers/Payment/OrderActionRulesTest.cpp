@@ -2,6 +2,7 @@
 #include "ViewControllers/Payment/OrderProductRows.h"
 #include "ViewControllers/Payment/ReceivedGroupOrderTexts.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanOrder.h"
 #include "Platform/Foundation/Error.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using ClosingCheck = OrderClosingForm::Check;
+
+// The reasons the closing screen's reader makes of a reply.
+std::optional<QStringList> closingReasonsOf(const QJsonValue &reply)
+{
+    return ReplyReading::textsOf(ReplyVerdict(reply, std::nullopt));
+}
 
 QJsonObject line(const QString &id, const QString &price, int num)
 {
@@ -69,7 +76,7 @@ TEST(OrderClosingForm, TheRulesInTheOrderTheSellerIsTold)
     for (const Case &c : cases) {
         OrderClosingForm form;
         if (!c.reason.isEmpty()) {
-            ASSERT_TRUE(form.takeReasons(QJsonArray{"不想买了", "其它"}));
+            ASSERT_TRUE(form.takeReasons(closingReasonsOf(QJsonArray{"不想买了", "其它"})));
             ASSERT_TRUE(form.chooseReason(c.reason == "其它" ? 1 : 0));
         }
         form.setRemark(c.remark);
@@ -80,19 +87,19 @@ TEST(OrderClosingForm, TheRulesInTheOrderTheSellerIsTold)
 TEST(OrderClosingForm, OnlyOfferedReasonsCanBeChosen)
 {
     OrderClosingForm form;
-    EXPECT_FALSE(form.takeReasons(QJsonObject{{"code", 500}}));
+    EXPECT_FALSE(form.takeReasons(closingReasonsOf(QJsonObject{{"code", 500}})));
     EXPECT_TRUE(form.reason().isNull());
 
-    ASSERT_TRUE(form.takeReasons(QJsonArray{" ", 4, "卖家缺货", "其它"}));
+    ASSERT_TRUE(form.takeReasons(closingReasonsOf(QJsonArray{" ", 4, "卖家缺货", "其它"})));
     EXPECT_EQ(form.reasons(), (QStringList{"卖家缺货", "其它"})) << "blank and non-text entries are no reasons";
     EXPECT_EQ(form.reason(), "卖家缺货");
     EXPECT_TRUE(form.chooseReason(1));
     EXPECT_FALSE(form.chooseReason(2));
     EXPECT_EQ(form.reason(), "其它");
 
-    ASSERT_TRUE(form.takeReasons(QJsonArray{"不想买了", "其它"}));
+    ASSERT_TRUE(form.takeReasons(closingReasonsOf(QJsonArray{"不想买了", "其它"})));
     EXPECT_EQ(form.reason(), "其它") << "a reason still offered stays chosen";
-    ASSERT_TRUE(form.takeReasons(QJsonArray{}));
+    ASSERT_TRUE(form.takeReasons(closingReasonsOf(QJsonArray{})));
     EXPECT_TRUE(form.reason().isEmpty());
     EXPECT_EQ(form.check(), ClosingCheck::NoReason) << "never a blank reason";
 }

@@ -1,6 +1,5 @@
 #include "ViewControllers/Seller/ProductManagement/ProductRecommendRules.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Platform/Foundation/Error.h"
 #include "Platform/Foundation/TimeZones.h"
 
@@ -81,7 +80,7 @@ TEST(ProductRecommendRulesTest, RepliesBecomeSuccessTheWaitingTimeAlertOrAFailur
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Rules::Answer answer = Rules::answerOf(ReplyVerdict(c.reply, c.error));
+        const Rules::Answer answer = Rules::answerOf(ProductRecommendReply::ofReply(c.reply, c.error));
         EXPECT_EQ(answer.outcome, c.outcome);
         EXPECT_EQ(answer.text, c.text);
     }

@@ -1,6 +1,7 @@
 #include "ViewControllers/Share/ShareTestSupport.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/JurvanHttpClient.h"
 #include "Core/Config/PerAppSettings.h"
 #include "Core/Config/StartupNotifications.h"
@@ -381,12 +382,12 @@ TEST_F(JurvanRegionsListViewControllerTest, ARefusedOrForeignConfirmationFailsAn
         foreign->appId = appId;
         QJsonObject reply = same;
         reply["appId"] = appId;
-        chooser->disposeSetRegionData(reply, std::nullopt, foreign);
+        chooser->disposeSetRegionData(ReplyReading::record<JurvanRegion>(reply, std::nullopt), foreign);
         answer(0);
     }
-    chooser->disposeSetRegionData(other, std::nullopt, tapped);
+    chooser->disposeSetRegionData(ReplyReading::record<JurvanRegion>(other, std::nullopt), tapped);
     answer(0);
-    chooser->disposeSetRegionData(QJsonValue(), std::nullopt, tapped);
+    chooser->disposeSetRegionData(ReplyReading::record<JurvanRegion>(QJsonValue(), std::nullopt), tapped);
     answer(0);
     EXPECT_TRUE(delegate.chosen.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "ViewControllers/Share/ShareTestSupport.h"
 
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/AppDownloadPage.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Utilities/ImageCacheAccess.h"
@@ -39,7 +40,11 @@ protected:
         uitest::settle();
     }
 
-    void setShareTexts(const QJsonObject &reply) { sharing->didGetShareTextWithData(reply, std::nullopt); }
+    // What the share texts' reader makes of the reply, handed to the sharing.
+    void setShareTexts(const QJsonObject &reply)
+    {
+        sharing->didGetShareApp(ReplyReading::record<JurvanApp, &JurvanApp::initWithDictionary>(reply, std::nullopt));
+    }
     // A picture of the format in the image cache under the id, as the QR image.
     static void cacheQRPicture(const QString &imageId, const char *format)
     {

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -28,15 +29,43 @@ public:
     template <class T>
     static std::shared_ptr<T> acceptedRecord(const QJsonValue &reply, const std::optional<pf::Error> &error)
     {
-        return ReplyVerdict(reply, error).accepted() ? T::fromDictionary(reply) : nullptr;
+        return acceptedRecordOf<T>(ReplyVerdict(reply, error));
     }
 
-    // The record the reply is, none after an error: for the calls whose screens never judged the
-    // envelope (the record's own reading leaves out what is no record).
+    // The same of a verdict its call judged already, under that call's code rule.
     template <class T>
+    static std::shared_ptr<T> acceptedRecordOf(const ReplyVerdict &verdict)
+    {
+        return verdict.accepted() ? T::fromDictionary(verdict.reply()) : nullptr;
+    }
+
+    // The record a reply that carries one is (`ReplyVerdict::carriesRecord`, under the verdict's
+    // code rule: an accepted envelope or a record without "code"); none otherwise.
+    template <class T>
+    static std::shared_ptr<T> carriedRecordOf(const ReplyVerdict &verdict)
+    {
+        return verdict.carriesRecord() ? T::fromDictionary(verdict.reply()) : nullptr;
+    }
+
+    // The texts of a reply that is a list of them, in order, entries that are no text left out;
+    // nothing after an error or for a reply that is no list.
+    static std::optional<QStringList> textsOf(const ReplyVerdict &verdict)
+    {
+        if (verdict.error() || !verdict.reply().isArray())
+            return std::nullopt;
+        QStringList texts;
+        for (const QJsonValue &entry : verdict.reply().toArray())
+            if (entry.isString())
+                texts.append(entry.toString());
+        return texts;
+    }
+
+    // The record make() builds of the reply, none after an error: for the calls whose screens
+    // never judged the envelope (the record's own reading leaves out what is no record).
+    template <class T, auto make = &T::fromDictionary>
     static std::shared_ptr<T> record(const QJsonValue &reply, const std::optional<pf::Error> &error)
     {
-        return error ? nullptr : T::fromDictionary(reply);
+        return error ? nullptr : make(reply);
     }
 
     // The dictionary a reply is, none after an error or for anything else.

@@ -1,6 +1,7 @@
 #include "Core/API/Feeds/ArticleBodyReply.h"
 
 #include "Core/API/FacadeBase/JurvanServiceRefusal.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanArticle.h"
 
 #include <QJsonObject>
@@ -18,4 +19,9 @@ std::shared_ptr<JurvanArticle> ArticleBodyReply::servedArticleOf(const QJsonValu
                                                                  const std::optional<pf::Error> &error)
 {
     return JurvanServiceRefusal::isRefusal(reply) ? nullptr : articleOf(reply, error);
+}
+
+std::shared_ptr<JurvanArticle> ArticleBodyReply::carriedArticleOf(const ReplyVerdict &verdict)
+{
+    return verdict.carriesRecord() ? articleOf(verdict.reply(), verdict.error()) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class JurvanArticle;
+class ReplyVerdict;
 
 // What "article/body" without the cache gives a screen about to open an article: the article
 // the reply is, with its detail read too when it names no form (a form's page reads its own).
@@ -22,4 +23,7 @@ public:
     // `JurvanServiceRefusal`).
     static std::shared_ptr<JurvanArticle> servedArticleOf(const QJsonValue &reply,
                                                           const std::optional<pf::Error> &error);
+    // The same of a judged verdict, for a reply that carries a record (`ReplyVerdict::carriesRecord`:
+    // no "code" or an accepted one).
+    static std::shared_ptr<JurvanArticle> carriedArticleOf(const ReplyVerdict &verdict);
 };

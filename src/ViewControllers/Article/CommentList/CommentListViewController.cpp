@@ -4,6 +4,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -485,16 +486,15 @@ void CommentListViewController::deleteComment(const std::shared_ptr<JurvanAudioC
 {
     QPointer<CommentListViewController> page(this);
     JurvanSDLibrarySettings::removeCommentWithId(
-        comment->commentId, [page, comment](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        comment->commentId, ReplyVerdict::judging([page, comment](const ReplyVerdict &verdict) {
             if (!page)
                 return;
-            if (!error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+            if (verdict.accepted()) {
                 page->removeCommentRow(comment);
                 return;
             }
-            const QString message = error ? QString() : reply.toObject().value(QStringLiteral("message")).toString();
-            page->showToastWithMessage(message.isEmpty() ? DeleteFailedText : message);
-        });
+            page->showToastWithMessage(verdict.error() ? DeleteFailedText : verdict.failureText(DeleteFailedText));
+        }));
 }
 
 void CommentListViewController::removeCommentRow(const std::shared_ptr<JurvanAudioComment> &comment)

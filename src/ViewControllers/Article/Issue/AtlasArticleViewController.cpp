@@ -1,6 +1,7 @@
 #include "ViewControllers/Article/Issue/AtlasArticleViewController.h"
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/Model/JurvanArticle.h"
@@ -8,7 +9,6 @@
 #include "Core/Model/JurvanIssue.h"
 #include "Core/Model/JurvanIssueItem.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Routing/JurvanArticleUIViewController.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
 #include "Core/Skins/SkinColor.h"
@@ -212,19 +212,17 @@ void AtlasArticleViewController::getArticleWithId(const QString &articleId)
 {
     QPointer<AtlasArticleViewController> self(this);
     setActiveOperation(JurvanSDLibraryArticles::getNoCachingArticleBodyOfId(
-        articleId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        articleId,
+        ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanArticle>, [self](const std::shared_ptr<JurvanArticle> &article) {
             if (!self)
                 return;
-            const std::shared_ptr<JurvanArticle> article
-                = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? JurvanArticle::fromDictionary(reply)
-                                                                                    : nullptr;
             if (!article || article->itemId.isEmpty()) {
                 JVSDUtilitiesToast::showToastInView(self->view(), FetchFailedText, 2.0f, kAtlasToastCenter);
                 return;
             }
             self->m_article = article;
             self->getIssuesWithArticle(article);
-        }));
+        })));
 }
 
 void AtlasArticleViewController::getIssuesWithArticle(const std::shared_ptr<JurvanArticle> &article)
@@ -243,19 +241,18 @@ void AtlasArticleViewController::getIssuesWithIssueId(const QString &issueId, bo
         JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("正在获取数据"), kAtlasToastCenter);
     QPointer<AtlasArticleViewController> self(this);
     setActiveOperation(JurvanSDLibraryContent::getIssueWithItemId(
-        issueId, [self, showToast](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (showToast)
-                JVSDUtilitiesToast::removeToastFromParentView();
-            if (self)
-                self->didGetIssue(reply, error);
-        }));
+        issueId, ReplyReading::handing(&ReplyReading::acceptedRecord<JurvanIssue>,
+                                       [self, showToast](const std::shared_ptr<JurvanIssue> &issue) {
+                                           if (showToast)
+                                               JVSDUtilitiesToast::removeToastFromParentView();
+                                           if (self)
+                                               self->didGetIssue(issue);
+                                       })));
 }
 
 // A reply without the issue's head is no issue: the page needs it for its title and likes.
-void AtlasArticleViewController::didGetIssue(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void AtlasArticleViewController::didGetIssue(const std::shared_ptr<JurvanIssue> &issue)
 {
-    const std::shared_ptr<JurvanIssue> issue
-        = !error && JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply) ? JurvanIssue::fromDictionary(reply) : nullptr;
     if (!issue || !issue->issueInfo) {
         JVSDUtilitiesToast::showToastInView(view(), FetchFailedText, 2.0f, kAtlasToastCenter);
         return;

@@ -15,7 +15,6 @@
 #include "ViewControllers/Article/Issue/TitleView.h"
 #include "ViewControllers/BaseViewController/JVBaseViewController.h"
 
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 
@@ -24,10 +23,6 @@
 
 class JurvanArticle;
 class JurvanIssue;
-
-namespace pf {
-class Error;
-} // namespace pf
 
 // One issue: the head picture with its title controls, the abstract, the collected articles as
 // cards with 15-point gaps, and the related issues in a grid below. The page's own bar is clear
@@ -106,7 +101,7 @@ private:
     void getArticleWithId(const QString &articleId);
     void getIssuesWithArticle(const std::shared_ptr<JurvanArticle> &article);
     void getIssuesWithIssueId(const QString &issueId, bool showToast);
-    void didGetIssue(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didGetIssue(const std::shared_ptr<JurvanIssue> &issue);
     void setLikeOpinion(const std::shared_ptr<JurvanArticle> &head, qint32 opinion);
 
     void reloadTableView();

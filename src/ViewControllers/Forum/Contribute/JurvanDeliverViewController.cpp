@@ -1,6 +1,7 @@
 #include "ViewControllers/Forum/Contribute/JurvanDeliverViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Config/JurvanAppDelegateServices.h"
 #include "Core/Config/JurvanAppStatus.h"
 #include "Core/Model/JurvanUserContact.h"
@@ -370,12 +371,11 @@ void JurvanDeliverViewController::deleteUserContact()
 
 void JurvanDeliverViewController::fetchUserContact()
 {
-    JurvanSDLibraryOrders::getContactWithCompletionBlock([](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-        if (error)
-            return;
-        if (auto contact = JurvanUserContact::fromDictionary(reply))
-            JurvanAppStatus::sharedInstance().setContribUserContact(contact);
-    });
+    JurvanSDLibraryOrders::getContactWithCompletionBlock(ReplyReading::handing(
+        &ReplyReading::record<JurvanUserContact>, [](const std::shared_ptr<JurvanUserContact> &contact) {
+            if (contact)
+                JurvanAppStatus::sharedInstance().setContribUserContact(contact);
+        }));
 }
 
 // Image grid, camera and album

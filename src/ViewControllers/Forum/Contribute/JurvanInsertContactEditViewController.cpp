@@ -1,6 +1,7 @@
 #include "ViewControllers/Forum/Contribute/JurvanInsertContactEditViewController.h"
 
 #include "Core/API/Commerce/JurvanSDLibraryOrders.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanUserContact.h"
 #include "Core/Model/Support/JVSDUtilities.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -225,19 +226,19 @@ void JurvanInsertContactEditViewController::saveUserContact(const std::shared_pt
     const QPointer<JurvanInsertContactEditViewController> self(this);
     m_activeOperation = JurvanSDLibraryOrders::saveContactWithName(
         contact->name, contact->address, contact->phone,
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self)
-                self->saveAnswered(reply, error);
-        });
+        ReplyReading::handing(&ReplyReading::record<JurvanUserContact>,
+                              [self](const std::shared_ptr<JurvanUserContact> &saved) {
+                                  if (self)
+                                      self->saveAnswered(saved);
+                              }));
 }
 
 // Only a card the server gave back with its fields counts as saved: an empty card would
 // replace the user's stored one and be sent with every later post.
-void JurvanInsertContactEditViewController::saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void JurvanInsertContactEditViewController::saveAnswered(const std::shared_ptr<JurvanUserContact> &saved)
 {
     m_saveButton->setUserInteractionEnabled(true);
     JVSDUtilitiesToast::removeToastFromParentView();
-    const std::shared_ptr<JurvanUserContact> saved = error ? nullptr : JurvanUserContact::fromDictionary(reply);
     if (!saved || saved->name.isEmpty() || saved->phone.isEmpty()) {
         JVSDUtilitiesToast::showToastInView(view(), QStringLiteral("%1失败").arg(savingWork), 2, JVSDUtilitiesToast::kGravityCenter);
         return;

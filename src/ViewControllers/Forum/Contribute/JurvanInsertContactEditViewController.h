@@ -80,7 +80,7 @@ private:
     void rearrangeScrollView();
     void addDeleteArea();
     void saveUserContact(const std::shared_ptr<JurvanUserContact> &contact);
-    void saveAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void saveAnswered(const std::shared_ptr<JurvanUserContact> &saved);
     void postAndClose(const QString &name, const std::shared_ptr<JurvanUserContact> &contact);
     void endEditing();
 

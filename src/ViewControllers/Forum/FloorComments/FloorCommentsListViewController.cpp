@@ -4,6 +4,7 @@
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Commerce/JurvanSDLibraryEntityComments.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -416,16 +417,16 @@ void FloorCommentsListViewController::deleteComment(const std::shared_ptr<Jurvan
     m_deleting.insert(comment->commentId);
     QPointer<FloorCommentsListViewController> screen(this);
     JurvanSDLibrarySettings::removeCommentWithId(
-        comment->commentId, [screen, comment](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        comment->commentId, ReplyVerdict::judging([screen, comment](const ReplyVerdict &verdict) {
             if (!screen)
                 return;
             screen->m_deleting.remove(comment->commentId);
-            if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-                screen->toast(error ? DeleteFailedText : ForumArticleRules::refusalText(reply));
+            if (!verdict.accepted()) {
+                screen->toast(verdict.error() ? DeleteFailedText : ForumArticleRules::refusalText(verdict));
                 return;
             }
             screen->commentDeleted(comment);
-        });
+        }));
 }
 
 // The row is looked for now, not when the request started: pages may have come, and other

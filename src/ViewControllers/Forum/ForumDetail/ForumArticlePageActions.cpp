@@ -3,6 +3,7 @@
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Feeds/FeedArchive.h"
 #include "Core/API/Feeds/JurvanSDLibraryContent.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
@@ -181,13 +182,13 @@ void ForumArticlePageActions::deleteArticleConfirmed()
     busyToast(DeletingPostText);
     QPointer<ForumArticlePageActions> self(this);
     JurvanSDLibrarySettings::removeArticleWithId(
-        article->itemId, [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        article->itemId, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
             if (!self)
                 return;
             self->m_pending.remove(Pending::Delete);
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-                self->toast(error ? ForumArticleRules::DeleteFailedText : ForumArticleRules::refusalText(reply));
+            if (!verdict.accepted()) {
+                self->toast(verdict.error() ? ForumArticleRules::DeleteFailedText : ForumArticleRules::refusalText(verdict));
                 return;
             }
             self->toast(DeletedText);
@@ -197,7 +198,7 @@ void ForumArticlePageActions::deleteArticleConfirmed()
                 if (page)
                     page->dismiss();
             });
-        });
+        }));
 }
 
 void ForumArticlePageActions::shareArticle()
@@ -252,17 +253,17 @@ void ForumArticlePageActions::deleteComment(const std::shared_ptr<JurvanAudioCom
     m_deletingFloors.insert(floor->commentId);
     QPointer<ForumArticlePageActions> self(this);
     JurvanSDLibrarySettings::removeCommentWithId(
-        floor->commentId, [self, floor](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+        floor->commentId, ReplyVerdict::judging([self, floor](const ReplyVerdict &verdict) {
             if (!self)
                 return;
             self->m_deletingFloors.remove(floor->commentId);
             JVSDUtilitiesToast::removeToastFromParentView();
-            if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
-                self->toast(error ? ForumArticleRules::DeleteFailedText : ForumArticleRules::refusalText(reply));
+            if (!verdict.accepted()) {
+                self->toast(verdict.error() ? ForumArticleRules::DeleteFailedText : ForumArticleRules::refusalText(verdict));
                 return;
             }
             self->floorDeleted(floor);
-        });
+        }));
 }
 
 // The floor is looked for again now: pages may have come or gone while the request ran.

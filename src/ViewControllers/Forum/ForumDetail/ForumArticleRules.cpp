@@ -1,5 +1,6 @@
 #include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Core/Model/JurvanAudioComment.h"
@@ -67,8 +68,7 @@ std::shared_ptr<JurvanArticle> ForumArticleRules::tradeChangedPost(const QJsonVa
     return changed;
 }
 
-QString ForumArticleRules::refusalText(const QJsonValue &reply)
+QString ForumArticleRules::refusalText(const ReplyVerdict &verdict)
 {
-    const QJsonValue message = reply.toObject().value(QStringLiteral("message"));
-    return message.isString() && !message.toString().isEmpty() ? message.toString() : DeleteFailedText;
+    return verdict.failureText(DeleteFailedText);
 }

@@ -10,6 +10,7 @@
 class JurvanArticle;
 class JurvanAudioComment;
 class JurvanUser;
+class ReplyVerdict;
 
 // The post page's rules that need no screen (the menu's are ForumArticlePopUpRules): which floor action,
 // whose avatar opens a home, which picture a tapped id opens, how counts read, and which server
@@ -39,5 +40,5 @@ public:
     // The post a trade change answers: only with code 0 and the same post back.
     static std::shared_ptr<JurvanArticle> tradeChangedPost(const QJsonValue &reply, const JurvanArticle &article);
     // What a refused delete says: the reply's non-empty "message", else DeleteFailedText.
-    static QString refusalText(const QJsonValue &reply);
+    static QString refusalText(const ReplyVerdict &verdict);
 };

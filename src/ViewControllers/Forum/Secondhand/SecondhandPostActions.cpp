@@ -2,6 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibrarySession.h"
 #include "Core/API/Community/JurvanSDLibrarySettings.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanArticle.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/View.h"
@@ -19,15 +20,15 @@ void SecondhandPostActions::remove(const std::shared_ptr<JurvanArticle> &article
         return;
     QPointer<pf::View> target(view);
     JurvanSDLibrarySettings::removeArticleWithId(
-        article->itemId, [target, article](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            const FeedScreenRules::Removal removal = FeedScreenRules::removalOf(reply, error.has_value());
+        article->itemId, ReplyVerdict::judging([target, article](const ReplyVerdict &verdict) {
+            const FeedScreenRules::Removal removal = FeedScreenRules::removalOf(verdict);
             if (target)
                 JVSDUtilitiesToast::showToastInView(target, removal.toast, 2.0f, JVSDUtilitiesToast::kGravityCenter);
             if (removal.removed)
                 pf::NotificationCenter::defaultCenter().post(
                     JurvanSHArticleDetailViewControllerDidDestroyArticleNotification,
                     QVariant::fromValue(pf::CodingPtr(article)));
-        });
+        }));
 }
 
 void SecondhandPostActions::inform(const std::shared_ptr<JurvanArticle> &article, pf::View *view)

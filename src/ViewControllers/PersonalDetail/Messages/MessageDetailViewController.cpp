@@ -1,6 +1,7 @@
 #include "ViewControllers/PersonalDetail/Messages/MessageDetailViewController.h"
 
 #include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/Feeds/ArticleBodyReply.h"
 #include "Core/API/Feeds/JurvanSDLibraryArticles.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanArticle.h"
@@ -31,8 +32,6 @@
 #include "ViewControllers/PersonalDetail/CheckCommentVoiceCell.h"
 #include "ViewControllers/PersonalDetail/Messages/messageAlbumViewController.h"
 #include "ViewControllers/PersonalDetail/ReplyBarTableFollower.h"
-
-#include <QJsonObject>
 
 JV_REGISTER_VIEW_CONTROLLER(MessageDetailViewController)
 
@@ -372,15 +371,12 @@ void MessageDetailViewController::pushToArticleDetailWithMessage(const std::shar
 void MessageDetailViewController::articleFetched(const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
-    const QJsonValue &reply = verdict.reply();
-    auto article = verdict.error() || verdict.refused() ? nullptr : JurvanArticle::fromDictionary(reply);
+    const std::shared_ptr<JurvanArticle> article = ArticleBodyReply::carriedArticleOf(verdict);
     if (!article) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, verdict.error()));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         showToast(FetchFailedText, kResultSeconds);
         return;
     }
-    if (article->formId.isEmpty())
-        article->loadDetailInfoWithDictionary(reply.toObject());
     push(JurvanArticleUIViewController::controller(article));
 }
 

@@ -1,6 +1,7 @@
 #include "ViewControllers/PersonalDetail/Score/ScorePageViewController.h"
 
 #include "Core/API/Community/JurvanSDLibraryUserPoints.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/Model/JurvanScoreRule.h"
 #include "Core/Model/JurvanUserScore.h"
@@ -122,21 +123,22 @@ void ScorePageViewController::getUserScrore()
 {
     QPointer<ScorePageViewController> self(this);
     setRequest(JurvanSDLibraryUserPoints::getUserScoreWithCompletionBlock(
-        [self](const QJsonValue &reply, const std::optional<pf::Error> &error) {
-            if (self && self->isAnswerWanted())
-                self->didGetUserScore(reply, error);
-        }));
+        ReplyReading::handing(&ReplyReading::record<JurvanUserScore>,
+                              [self](const std::shared_ptr<JurvanUserScore> &score, const ReplyVerdict &verdict) {
+                                  if (self && self->isAnswerWanted())
+                                      self->didGetUserScore(score, verdict);
+                              })));
 }
 
-void ScorePageViewController::didGetUserScore(const QJsonValue &reply, const std::optional<pf::Error> &error)
+void ScorePageViewController::didGetUserScore(const std::shared_ptr<JurvanUserScore> &score,
+                                              const ReplyVerdict &verdict)
 {
     requestDidEnd();
-    auto score = error ? nullptr : JurvanUserScore::fromDictionary(reply);
     if (!score) {
-        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(reply, error));
+        PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
         return;
     }
-    m_userScore = std::move(score);
+    m_userScore = score;
     userScoreDidChange();
 }
 

@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QJsonValue>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -17,9 +16,9 @@
 
 class JurvanScoreRule;
 class JurvanUserScore;
+class ReplyVerdict;
 
 namespace pf {
-class Error;
 class Label;
 class TableView;
 } // namespace pf
@@ -74,7 +73,7 @@ protected:
 private:
     pf::CodingPtr userScoreRecord() const;
     void setUserScoreRecord(const pf::CodingPtr &record);
-    void didGetUserScore(const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void didGetUserScore(const std::shared_ptr<JurvanUserScore> &score, const ReplyVerdict &verdict);
 
     QPointer<JVNavigationBar> m_navigationBar;
     std::shared_ptr<JurvanUserScore> m_userScore;

@@ -3,7 +3,6 @@
 #include "Core/API/Commerce/JurvanSDLibraryShopMembers.h"
 #include "Core/API/Commerce/MembershipReplies.h"
 #include "Core/API/FacadeBase/ReplyReading.h"
-#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/SkinColor.h"
@@ -159,7 +158,7 @@ void MemberIntroViewController::changeMembership(bool leaves)
 void MemberIntroViewController::changeArrived(bool leaves, const ReplyVerdict &verdict)
 {
     if (!verdict.accepted()) {
-        const QString text = verdict.error() ? FailedText : ReplyMessage::textOr(verdict.reply(), FailedText);
+        const QString text = verdict.error() ? FailedText : verdict.messageOr(FailedText);
         JVSDUtilitiesToast::showToastInView(view(), text, JVSDUtilitiesToast::kDefaultSeconds,
                                             JVSDUtilitiesToast::kGravityCenter);
         return;

@@ -1,10 +1,6 @@
 #include "ViewControllers/Seller/ProductManagement/ProductRecommendRules.h"
 
-#include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/Support/JVSDUtilities.h"
-
-#include <QDateTime>
 
 namespace {
 
@@ -32,27 +28,25 @@ std::optional<QString> ProductRecommendRules::refusalOf(const QString &reason)
     return std::nullopt;
 }
 
-ProductRecommendRules::Answer ProductRecommendRules::answerOf(const ReplyVerdict &verdict)
+ProductRecommendRules::Answer ProductRecommendRules::answerOf(const ProductRecommendReply &reply)
 {
-    if (verdict.accepted())
+    switch (reply.outcome) {
+    case Outcome::Succeeded:
         return {Outcome::Succeeded, {}};
-    if (!verdict.error() && verdict.codeText() == RepeatedCode)
-        return {Outcome::Repeated, lastTimeMessage(verdict.reply()[QStringLiteral("time")])};
-    const QString message = verdict.messageText();
-    return {Outcome::Failed, message.isEmpty() ? FailedText : message};
+    case Outcome::Repeated:
+        return {Outcome::Repeated, lastTimeMessage(reply.lastTime)};
+    case Outcome::Failed:
+        break;
+    }
+    return {Outcome::Failed, reply.message.isEmpty() ? FailedText : reply.message};
 }
 
-// The server gives milliseconds; the alert shows whole seconds in the device's zone.
-QString ProductRecommendRules::lastTimeMessage(const QJsonValue &time)
+// The alert shows whole seconds in the device's zone.
+QString ProductRecommendRules::lastTimeMessage(const std::optional<QDateTime> &time)
 {
     const QString title = QStringLiteral("上次推荐时间");
-    std::optional<double> milliseconds = JurvanAPIUtil::numberOrNilOfData(time);
-    bool isNumber = false;
-    if (const qint64 fromText = time.toString().toLongLong(&isNumber); !milliseconds && isNumber)
-        milliseconds = double(fromText);
-    if (!milliseconds)
+    if (!time)
         return title;
-    const auto seconds = qint64(*milliseconds / 1000);
-    const QString text = JVSDUtilities::stringFromDate(QDateTime::fromSecsSinceEpoch(seconds), QString());
+    const QString text = JVSDUtilities::stringFromDate(*time, QString());
     return text.isEmpty() ? title : title + QLatin1Char('\n') + text;
 }

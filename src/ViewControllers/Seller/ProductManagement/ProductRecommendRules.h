@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Core/API/Catalog/ProductRecommendReply.h"
+
 #include <QColor>
-#include <QJsonValue>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
-
-class ReplyVerdict;
 
 // What the recommendation screen decides without its views: the length counter, the checks
 // before sending and the meaning of the server's answer. Lengths count UTF-16 units, as the
@@ -19,7 +19,6 @@ public:
     static inline const QString TooLongText = QStringLiteral("推荐理由不能超过200字");
     static inline const QString FailedText = QStringLiteral("推荐提交失败");
     static inline const QString RepeatedTitle = QStringLiteral("7天内不能重复推荐");
-    static inline const QString RepeatedCode = QStringLiteral("-9");
 
     ProductRecommendRules() = delete;
 
@@ -29,15 +28,15 @@ public:
     // The alert to show instead of sending; nullopt when the reason may go.
     static std::optional<QString> refusalOf(const QString &reason);
 
-    enum class Outcome { Succeeded, Repeated, Failed };
+    using Outcome = ProductRecommendReply::Outcome;
     struct Answer
     {
         Outcome outcome = Outcome::Failed;
         // Repeated: the alert's message with the last time; Failed: the toast.
         QString text;
     };
-    static Answer answerOf(const ReplyVerdict &verdict);
+    static Answer answerOf(const ProductRecommendReply &reply);
 
 private:
-    static QString lastTimeMessage(const QJsonValue &time);
+    static QString lastTimeMessage(const std::optional<QDateTime> &time);
 };

@@ -1,7 +1,7 @@
 #include "ViewControllers/Seller/ProductManagement/ProductRecommendViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryProductEditing.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
 #include "Core/API/Transport/WelmURLError.h"
 #include "Core/Model/JurvanProduct.h"
@@ -232,20 +232,22 @@ void ProductRecommendViewController::send(const QString &reason)
     QPointer<ProductRecommendViewController> self(this);
     const QString productId = m_product ? m_product->productId : QString();
     setActiveOperation(JurvanSDLibraryProductEditing::recomendProduct(
-        productId, reason, ReplyVerdict::judging([self](const ReplyVerdict &verdict) {
-            if (self)
-                self->replied(verdict);
-        })));
+        productId, reason,
+        ReplyReading::handing(&ProductRecommendReply::ofReply,
+                              [self](const ProductRecommendReply &reply, const ReplyVerdict &verdict) {
+                                  if (self)
+                                      self->replied(reply, verdict);
+                              })));
 }
 
-void ProductRecommendViewController::replied(const ReplyVerdict &verdict)
+void ProductRecommendViewController::replied(const ProductRecommendReply &reply, const ReplyVerdict &verdict)
 {
     JVSDUtilitiesToast::removeToastFromParentView();
     if (verdict.error() && WelmURLError::isCancellation(*verdict.error())) {
         m_state = State::Editing;
         return;
     }
-    const ProductRecommendRules::Answer answer = ProductRecommendRules::answerOf(verdict);
+    const ProductRecommendRules::Answer answer = ProductRecommendRules::answerOf(reply);
     QPointer<ProductRecommendViewController> self(this);
     m_state = answer.outcome == ProductRecommendRules::Outcome::Failed ? State::Editing : State::Done;
     switch (answer.outcome) {

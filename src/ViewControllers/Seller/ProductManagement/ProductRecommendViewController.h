@@ -16,6 +16,7 @@
 
 class JurvanProduct;
 class ReplyVerdict;
+struct ProductRecommendReply;
 
 // "推荐理由": the seller recommends one product to the platform's editors with a reason of at most
 // 200 characters. One request at a time, and none once the server accepted; a refusal within the server's waiting time is an alert
@@ -79,7 +80,7 @@ private:
     pf::View *hairline();
     pf::Label *noteLabel();
     void send(const QString &reason);
-    void replied(const ReplyVerdict &verdict);
+    void replied(const ProductRecommendReply &reply, const ReplyVerdict &verdict);
     void pop();
 
     std::shared_ptr<JurvanProduct> m_product;

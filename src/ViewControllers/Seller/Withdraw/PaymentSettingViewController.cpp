@@ -3,7 +3,6 @@
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
 #include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Config/WelmAppInfoManager.h"
-#include "Core/Model/Json/ReplyMessage.h"
 #include "Core/Model/JurvanShop.h"
 #include "Platform/Foundation/MainQueue.h"
 #include "Platform/UI/NavigationController.h"
@@ -124,7 +123,7 @@ void PaymentSettingViewController::disposeData(qint32 method, bool enabled, cons
     // The server keeps the old setting, and so do the row and the shared shop.
     setRowSelected(method, !enabled);
     PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-    PayoutReply::showOutcome(view(), ReplyMessage::textOr(verdict.reply(), FailedText));
+    PayoutReply::showOutcome(view(), verdict.messageOr(FailedText));
 }
 
 void PaymentSettingViewController::setRowSelected(qint32 method, bool selected)

@@ -1,8 +1,7 @@
 #include "ViewControllers/Seller/Withdraw/SellerAccountFetch.h"
 
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/ReplyMessage.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Platform/UI/View.h"
 #include "UIUtils/FailureDiagnostic.h"
@@ -22,10 +21,10 @@ WelmRequestOperation::Ptr SellerAccountFetch::start(pf::View *toastView, QObject
             if (!owner)
                 return;
             // An error envelope is no account: read as one it would send the seller to bind a card.
-            const auto account = verdict.accepted() ? JurvanGatherAccount::fromDictionary(verdict.reply()) : nullptr;
+            const auto account = ReplyReading::acceptedRecordOf<JurvanGatherAccount>(verdict);
             if (!account) {
                 PRINT_FAILURE_DIAGNOSTIC(FailureDiagnostic::describe(verdict.reply(), verdict.error()));
-                PayoutReply::showOutcome(toastOwner, ReplyMessage::textOr(verdict.reply(), FetchFailedText));
+                PayoutReply::showOutcome(toastOwner, verdict.messageOr(FetchFailedText));
                 return;
             }
             done(account);

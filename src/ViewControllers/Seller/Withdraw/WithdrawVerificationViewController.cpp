@@ -2,8 +2,7 @@
 
 #include "Core/API/Accounts/JurvanSDLibraryAccount.h"
 #include "Core/API/Commerce/JurvanSDLibrarySeller.h"
-#include "Core/API/FacadeBase/ReplyVerdict.h"
-#include "Core/Model/Json/ReplyMessage.h"
+#include "Core/API/FacadeBase/ReplyReading.h"
 #include "Core/Model/JurvanGatherAccount.h"
 #include "Core/Model/JurvanUser.h"
 #include "Core/Model/Support/JVSDUtilities.h"
@@ -192,14 +191,14 @@ void WithdrawVerificationViewController::didWithdraw(Money amount, const ReplyVe
 {
     m_withdrawing = false;
     if (verdict.accepted()) {
-        if (auto account = JurvanGatherAccount::fromDictionary(verdict.reply()))
+        if (auto account = ReplyReading::acceptedRecordOf<JurvanGatherAccount>(verdict))
             m_gatherAccount = account;
         m_inputPassword.clear();
         PayoutReply::showOutcome(view(), SucceededPattern.arg(amount.toText()));
         pf::NotificationCenter::defaultCenter().post(DidWithdrawNotification, QVariant::fromValue(m_gatherAccount));
         return;
     }
-    m_passwordPrompt = ReplyMessage::textOr(verdict.reply(), FailedText);
+    m_passwordPrompt = verdict.messageOr(FailedText);
     // The error's text, never the request: the password must not reach the output.
     PRINT_FAILURE_DIAGNOSTIC(verdict.error() ? verdict.error()->localizedDescription() : QStringLiteral("withdrawal refused"));
     pf::MainQueue::post(this, [this] { reloadTableView(); });

@@ -1,8 +1,8 @@
 #include "ViewControllers/ServiceProvider/SPDirectory/JurvanSPDetailViewController.h"
 
 #include "Core/API/Catalog/JurvanSDLibraryServiceProviders.h"
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/API/Transport/WelmRequestOperation.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "Core/Model/JurvanServiceProvider.h"
 #include "Core/Model/SkinPalette.h"
 #include "Core/Skins/JurvanSDSkinManager.h"
@@ -241,19 +241,18 @@ void JurvanSPDetailViewController::likeButtonTapped()
     setButtonStatus(ButtonStatus::Activity);
     const bool liking = !m_liked;
     QPointer<JurvanSPDetailViewController> self(this);
-    auto answered = [self, liking](const QJsonValue &reply, const std::optional<pf::Error> &error) {
+    auto answered = ReplyVerdict::judging([self, liking](const ReplyVerdict &verdict) {
         if (self)
-            self->toggleAnswered(liking, reply, error);
-    };
+            self->toggleAnswered(liking, verdict.accepted());
+    });
     const QString &spId = m_serviceProvider->spId;
     setActiveOperation(liking ? JurvanSDLibraryServiceProviders::likeServiceProvider(spId, answered)
                               : JurvanSDLibraryServiceProviders::unlikeServiceProvider(spId, answered));
 }
 
-void JurvanSPDetailViewController::toggleAnswered(bool liking, const QJsonValue &reply,
-                                                  const std::optional<pf::Error> &error)
+void JurvanSPDetailViewController::toggleAnswered(bool liking, bool accepted)
 {
-    if (error || !JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply)) {
+    if (!accepted) {
         setButtonStatus(m_liked ? ButtonStatus::Liked : ButtonStatus::Unliked);
         JVSDUtilitiesToast::showToastInView(view(), (liking ? LikeTitle : UnlikeActionName) + FailedSuffix,
                                             JVSDUtilitiesToast::kDefaultSeconds, JVSDUtilitiesToast::kGravityCenter);

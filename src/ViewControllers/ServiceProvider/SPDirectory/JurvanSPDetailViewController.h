@@ -94,7 +94,7 @@ private:
     qreal loadCommentsRow(qreal y);
     qreal loadLikeBar(qreal y);
     void likeStatusAnswered(const QJsonValue &reply, const std::optional<pf::Error> &error);
-    void toggleAnswered(bool liking, const QJsonValue &reply, const std::optional<pf::Error> &error);
+    void toggleAnswered(bool liking, bool accepted);
     void serviceProviderPhoneDidCall(const pf::Notification &notification);
     pf::ViewController *screenBelow() const;
 

@@ -1,9 +1,9 @@
 #include "ViewControllers/Shared/FeedCommon/FeedScreenRules.h"
 
+#include "Core/API/FacadeBase/ReplyVerdict.h"
 #include "Core/Model/JurvanClip.h"
 #include "Core/Model/JurvanClipTag.h"
 #include "Core/Model/JurvanUser.h"
-#include "Core/Model/Json/JurvanAPIUtil.h"
 #include "UICommon/Segmented/JurvanSegmentedItem.h"
 #include "UICommon/Segmented/JurvanSegmentedView.h"
 
@@ -76,15 +76,14 @@ bool FeedScreenRules::offersDeletion(const JurvanUser *user)
     return user && user->role == 1;
 }
 
-FeedScreenRules::Removal FeedScreenRules::removalOf(const QJsonValue &reply, bool failed)
+FeedScreenRules::Removal FeedScreenRules::removalOf(const ReplyVerdict &verdict)
 {
     const QString failure = QStringLiteral("删除失败");
-    if (failed)
+    if (verdict.error())
         return {false, failure};
-    if (JurvanAPIUtil::isExecutionSucceedByCheckReturnCode(reply))
+    if (verdict.accepted())
         return {true, QStringLiteral("删除成功")};
-    const QString message = JurvanAPIUtil::stringOrNilOfData(reply[QStringLiteral("message")]);
-    return {false, message.isEmpty() ? failure : message};
+    return {false, verdict.messageOr(failure)};
 }
 
 bool FeedScreenRules::presentsLoginFromRoot(qint32 naviStyle)

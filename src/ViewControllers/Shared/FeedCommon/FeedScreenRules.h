@@ -10,6 +10,7 @@
 class JurvanClip;
 class JurvanClipTag;
 class JurvanUser;
+class ReplyVerdict;
 class JurvanSegmentedItem;
 
 // The feed screen's rules that need no views: the layout its content controller takes, which
@@ -70,7 +71,7 @@ public:
     static bool offersDeletion(const JurvanUser *user);
     // "删除成功" for a reply that says it succeeded; else the reply's "message", or "删除失败" for
     // none and for a failed request.
-    static Removal removalOf(const QJsonValue &reply, bool failed);
+    static Removal removalOf(const ReplyVerdict &verdict);
     // Navigation styles 3 and 4 present the login page from the root stack.
     static bool presentsLoginFromRoot(qint32 naviStyle);
     static SearchHost searchHost(qint32 naviStyle);
