@@ -13,6 +13,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
 
 #include <QVariantList>
@@ -198,10 +199,9 @@ void BuyerProductReviewsViewController::cellDidTapAvatar(BuyerProductReviewsTabl
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!BuyerProductReviewsRules::opensReviewerHome(userId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(userId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     push(std::move(home));
 }
 

@@ -22,6 +22,7 @@
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsViewController.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
@@ -505,10 +506,7 @@ void ProductDetailBaseViewController::viewDidClickAvatarOfData(ProductReviewsCom
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (userId.isEmpty() || (user && user->userId == userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    if (home)
-        ScreenByName::set(home.get(), "userId", userId);
-    push(std::move(home));
+    push(UserHomeOpener::otherUserHome(userId));
 }
 
 // The panel shows the new state at once; the server's answer changes nothing.

@@ -27,6 +27,7 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCell.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewController.h"
@@ -395,9 +396,7 @@ void EssenceBaseViewController::cellDidClickAvatar(EssenceBaseViewTableViewCell 
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (ownerId.isEmpty() || (reader && reader->userId == ownerId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", ownerId);
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(UserHomeOpener::otherUserHome(ownerId), this);
 }
 
 void EssenceBaseViewController::cellDidClickCommentButton(EssenceBaseViewTableViewCell *cell)

@@ -17,6 +17,7 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponScreenRegistration.h"
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
@@ -345,9 +346,7 @@ void CouponNumberPickedUserListViewController::tableViewDidSelectRowAtIndexPath(
     const QString userId = otherUserIdAt(indexPath.row());
     if (userId.isEmpty())
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", userId);
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(UserHomeOpener::otherUserHome(userId), this);
 }
 
 void CouponNumberPickedUserListViewController::couponUserTableViewCellDidClickMessageIcon(

@@ -28,6 +28,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
 #include "ViewControllers/Public/PublicViewController.h"
 #include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
@@ -461,9 +462,7 @@ void PublicTaskListViewController::cellIconViewTapped(const pf::Notification &no
             detail->setTitle(GroupDetailTitle);
         FramePresenter::push(std::move(detail), this);
     } else if (opensUserHome(*task)) {
-        auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-        ScreenByName::set(home.get(), "userId", task->taskId);
-        FramePresenter::push(std::move(home), this);
+        FramePresenter::push(UserHomeOpener::otherUserHome(task->taskId), this);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 #include "ViewControllers/Public/PublicClearAlert.h"
 #include "ViewControllers/Public/PublicConversationFeed.h"
@@ -690,8 +691,6 @@ void PublicViewController::cellAvatarTapped(const pf::Notification &notification
     const auto message = messageOfCell(notification);
     if (!message || !ConversationRules::opensHomeOf(message->publicUserId, JurvanSDLibraryAccount::loggedInUserId()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "userId", message->publicUserId);
-    ScreenByName::set(home.get(), "sendMessageType", int(ConversationRules::sendMessageTypeFor(m_taskType)));
-    FramePresenter::push(std::move(home), this);
+    FramePresenter::push(
+        UserHomeOpener::otherUserHome(message->publicUserId, int(ConversationRules::sendMessageTypeFor(m_taskType))), this);
 }

@@ -23,6 +23,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/FloorComments/ForumShopAudioCommentCell.h"
 #include "ViewControllers/Forum/FloorComments/ForumShopImageTextCommentCell.h"
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
@@ -399,10 +400,9 @@ void FloorCommentsListViewController::commentListCellDidTapAvatar(CommentWithRep
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!comment || !navigation || !ForumArticleRules::opensUserHome(comment->commentUserId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(comment->commentUserId);
     if (!home)
         return;
-    ScreenByName::set(home.get(), "userId", comment->commentUserId);
     navigation->pushViewController(home.release(), true);
 }
 

@@ -24,6 +24,7 @@
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/ForumDetail/CustomeButton.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpRules.h"
@@ -301,11 +302,10 @@ void ForumArticlePageActions::openUserHome(const QString &userId)
     const auto reader = JurvanSDLibraryAccount::getCurrentUser();
     if (!ForumArticleRules::opensUserHome(userId, reader.get()))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
+    auto home = UserHomeOpener::otherUserHome(userId);
     auto *navigation = m_page.navigationController();
     if (!home || !navigation)
         return;
-    ScreenByName::set(home.get(), "userId", userId);
     navigation->pushViewController(home.release(), true);
 }
 

@@ -8,6 +8,7 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
+#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/Secondhand/JurvanFSArticleTableViewCell.h"
 #include "ViewControllers/Forum/Secondhand/SecondhandLikes.h"
 #include "ViewControllers/Forum/Secondhand/SecondhandMoreSheet.h"
@@ -40,9 +41,7 @@ void SecondhandCellActions::jurvanSHArticleTableViewCellUserAreaTapped(JurvanFSA
     const auto user = JurvanSDLibraryAccount::getCurrentUser();
     if (!author || (user && user->userId == author->userId))
         return;
-    auto home = ScreenByName::make(QStringLiteral("OtherUserHomeViewController"));
-    ScreenByName::set(home.get(), "user", QVariant::fromValue<pf::CodingPtr>(author));
-    FeedScreenRouting::push(&m_screen, std::move(home));
+    FeedScreenRouting::push(&m_screen, UserHomeOpener::otherUserHome(author));
 }
 
 void SecondhandCellActions::jurvanSHArticleTableViewCellLikeButtonTapped(JurvanFSArticleTableViewCell *cell)
