@@ -28,11 +28,11 @@
 #include "UIUtils/JVSDUtilitiesAlerts.h"
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsTableViewCell.h"
 #include "ViewControllers/Commerce/ProductCommentCellView.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
 #include "ViewControllers/Commerce/ProductCommentSectionHeader.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QJsonObject>
 

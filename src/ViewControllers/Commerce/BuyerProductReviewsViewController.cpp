@@ -13,8 +13,8 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsTableViewCell.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QVariantList>
 

@@ -22,7 +22,6 @@
 #include "UICommon/Labels/JurvanTaglineLabel.h"
 #include "ViewControllers/BaseViewController/JVDragRefreshTableHeaderView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Commerce/BuyerProductCommentsViewController.h"
 #include "ViewControllers/Commerce/BuyerProductReviewsViewController.h"
 #include "ViewControllers/Commerce/ProductCommentRules.h"
@@ -34,6 +33,7 @@
 #include "ViewControllers/Commerce/ProductSaleInfoView.h"
 #include "ViewControllers/Commerce/ProductSellerInfoCellView.h"
 #include "ViewControllers/Shared/ProductParts/ProductDetailViewControllerDelegate.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <cmath>
 

@@ -27,10 +27,10 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/CommercialStreet/EssenceBaseViewTableViewCell.h"
 #include "ViewControllers/CommercialStreet/EssenceTypesView.h"
 #include "ViewControllers/CommercialStreet/StreetColumnsViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 

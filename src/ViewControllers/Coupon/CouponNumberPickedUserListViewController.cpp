@@ -17,10 +17,10 @@
 #include "UIUtils/UIViewControllerExtensions.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Coupon/CouponListRules.h"
 #include "ViewControllers/Coupon/CouponScreenRegistration.h"
 #include "ViewControllers/Coupon/JurvanCUBCouponTableViewCell.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <cmath>
 

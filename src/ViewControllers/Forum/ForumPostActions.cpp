@@ -12,12 +12,12 @@
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/Article/PostDetail/PostDetailMoreMenu.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/ForumCell.h"
 #include "ViewControllers/Forum/ForumListRules.h"
 #include "ViewControllers/Forum/ForumPostsViewController.h"
 #include "ViewControllers/Forum/PostAlbumViewController.h"
 #include "ViewControllers/Shared/Share/JurvanSAPostView.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QPointer>
 

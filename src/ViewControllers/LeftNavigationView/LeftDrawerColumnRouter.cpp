@@ -20,9 +20,9 @@
 #include "ViewControllers/BaseViewController/FrameNotifications.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/LeftNavigationView/ViewController.h"
 #include "ViewControllers/Shared/UsageTrackRecords.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <chrono>
 

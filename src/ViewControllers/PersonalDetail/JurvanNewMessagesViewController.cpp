@@ -30,12 +30,12 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/PersonalDetail/JurvanNewMessagesTableViewCell.h"
 #include "ViewControllers/PersonalDetail/MessageReplyFlow.h"
 #include "ViewControllers/PersonalDetail/MessageSubjectFetches.h"
 #include "ViewControllers/PersonalDetail/NewMessagesList.h"
 #include "ViewControllers/PersonalDetail/NewMessagesRowCells.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 JV_REGISTER_VIEW_CONTROLLER(JurvanNewMessagesViewController)
 

@@ -28,11 +28,11 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Public/PublicTaskListCell.h"
 #include "ViewControllers/Public/PublicViewController.h"
 #include "ViewControllers/Shared/Chat/JurvanGroupDetailNotifications.h"
 #include "ViewControllers/Shared/SettingsRows/SettingsViewSectionView.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <chrono>
 

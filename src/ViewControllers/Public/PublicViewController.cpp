@@ -28,7 +28,6 @@
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Public/JurvanPublicSettingsViewController.h"
 #include "ViewControllers/Public/PublicClearAlert.h"
 #include "ViewControllers/Public/PublicConversationFeed.h"
@@ -40,6 +39,7 @@
 #include "ViewControllers/Public/PublicTipHeader.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
 #include "ViewControllers/Shared/Albums/CommonAlbumViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 JV_REGISTER_VIEW_CONTROLLER(PublicViewController)
 

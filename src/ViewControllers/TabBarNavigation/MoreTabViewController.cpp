@@ -33,8 +33,8 @@
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/ScreenHandOffs/PortalNotifications.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 #include "ViewControllers/TabBarNavigation/MoreTabCell.h"
 
 JV_REGISTER_VIEW_CONTROLLER(MoreTabViewController)

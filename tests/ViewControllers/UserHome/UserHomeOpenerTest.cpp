@@ -3,7 +3,7 @@
 
 #include "Core/Model/JurvanUser.h"
 #include "Platform/UI/ViewController.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 #include "ViewControllers/UserHome/OtherUserHomeViewController.h"
 #include "ViewControllers/UserHome/UserHomeViewController.h"
 

@@ -43,8 +43,8 @@
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Shared/UsageTrackRecords.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 

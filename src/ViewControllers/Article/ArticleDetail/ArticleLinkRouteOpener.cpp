@@ -17,8 +17,8 @@
 #include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/BaseViewController/WebViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QJsonObject>
 

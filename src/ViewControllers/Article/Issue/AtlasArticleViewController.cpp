@@ -35,7 +35,7 @@
 #include "ViewControllers/Article/Issue/TitleView.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/ScreenRegistration.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "ViewControllers/BaseViewController/JVDragFooterView.h"
 #include "ViewControllers/BaseViewController/JVNavigationBar.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/FloorComments/ForumShopAudioCommentCell.h"
 #include "ViewControllers/Forum/FloorComments/ForumShopImageTextCommentCell.h"
 #include "ViewControllers/Forum/ForumDetail/CommentWithReplyTableViewCell.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
 #include "ViewControllers/Forum/ForumDetail/ForumCommentBar.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 namespace {
 

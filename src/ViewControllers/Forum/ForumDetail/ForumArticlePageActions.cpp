@@ -24,12 +24,12 @@
 #include "ViewControllers/Article/PostDetail/PostDetailActions.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
 #include "ViewControllers/BaseViewController/SharePanelByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/ForumDetail/CustomeButton.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleDetailViewController.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpRules.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticlePopUpView.h"
 #include "ViewControllers/Forum/ForumDetail/ForumArticleRules.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <QJsonValue>
 #include <QVariant>

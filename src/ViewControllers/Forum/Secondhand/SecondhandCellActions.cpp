@@ -8,7 +8,6 @@
 #include "UIUtils/JVSDUtilitiesToast.h"
 #include "ViewControllers/Article/Albums/ArticleAlbumViewController.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
 #include "ViewControllers/Forum/Secondhand/JurvanFSArticleTableViewCell.h"
 #include "ViewControllers/Forum/Secondhand/SecondhandLikes.h"
 #include "ViewControllers/Forum/Secondhand/SecondhandMoreSheet.h"
@@ -16,6 +15,7 @@
 #include "ViewControllers/Shared/FeedCommon/FeedScreenRouting.h"
 #include "ViewControllers/Shared/Share/JurvanSAArticleView.h"
 #include "ViewControllers/Shared/Share/SharableArticleViewController.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/FramePresenter.h"
 #include "ViewControllers/BaseViewController/ScreenByName.h"
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 bool ChatUserOpener::isSomeoneElse(const JurvanUser &user)
 {

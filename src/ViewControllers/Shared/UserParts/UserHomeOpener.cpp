@@ -1,4 +1,4 @@
-#include "ViewControllers/BaseViewController/UserHomeOpener.h"
+#include "ViewControllers/Shared/UserParts/UserHomeOpener.h"
 
 #include "Platform/UI/ViewController.h"
 #include "ViewControllers/BaseViewController/ScreenHandOff.h"
